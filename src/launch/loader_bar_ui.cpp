@@ -9,9 +9,10 @@
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
-#include "engine/assets/content.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
+#include "engine/assets/texture.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/device/files.h"
@@ -128,15 +129,21 @@ void LoaderBarUI::OnDestroy() { Game::Event().UnsubscribeAll(this); }
 
 // A hot update may bring a still picture and, with a template that has a player, a video.
 void LoaderBarUI::SetUpBackground() {
-  if (std::optional<std::string> still = ReadHotFile("Video/loading_video_1.jpg")) {
-    Content::AddFile("Video/loading_still.jpg", std::move(*still));
-    Named("Bg")->Get<Image>()->sprite = LoadAsset<Sprite>("Video/loading_still");
+  if (const std::optional<std::string> still = ReadHotFile("Video/loading_video_1.jpg")) {
+    ShowStill(*still);
   }
   const Handle<Node> screen = Named("videoBg");
   if (!screen->Get<VideoPlayer>() || !screen->ActiveSelf()) return;
   Named("PlaceholderImage")->Get<Image>()->SetEnabled(true);
   VideoManager::PlayVideo({screen->Get<RawImage>(), "loading_video_1.mp4", true, {}});
   StartRoutine(HideStillNextFrame());
+}
+
+// One that does not decode leaves the packaged background in its place.
+void LoaderBarUI::ShowStill(std::string_view bytes) {
+  std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+  if (!picture) return Log::Error("The still of the loading bar does not decode");
+  Named("Bg")->Get<Image>()->sprite = MakeRef<Sprite>(MakeRef<Texture>(std::move(*picture)));
 }
 
 Task<> LoaderBarUI::HideStillNextFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/event_system.h"
@@ -65,6 +66,7 @@ class LoaderBarUI : public Component {
 
   Handle<Node> Named(std::string_view name) const;
   void SetUpBackground();
+  void ShowStill(std::string_view bytes);
   Task<> HideStillNextFrame();
   void SetData(bool isHaveProgress);
   void ShowIds();

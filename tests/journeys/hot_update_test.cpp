@@ -5,10 +5,14 @@
 
 #include "core/game.h"
 #include "engine/assets/bitmap.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/base/log.h"
 #include "engine/device/curl_transport.h"
 #include "engine/device/files.h"
+#include "engine/widgets/image.h"
 #include "launch/hot_update_helper.h"
+#include "launch/loader_bar_ui.h"
 #include "sandbox/server/listener.h"
 #include "tests/support/journey.h"
 #include "util/json.h"
@@ -226,6 +230,21 @@ TEST_F(HotUpdateJourney, AVersionRecordCutShortLeavesTheOldVersionToPlay) {
   Serve("Version.txt", JSON::Encode(Version{kNew, "1"}).substr(0, 9));
   EnterPastTheNotice();
   EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
+}
+
+TEST_F(HotUpdateJourney, ADownloadedStillShowsBehindTheNextLoadingBar) {
+  const std::vector<uint8_t> still = Bitmap(96, 54, {90, 160, 220, 255}).EncodePng();
+  Publish("Video/loading_video_1.jpg", std::string(still.begin(), still.end()));
+  player.EnterIsland();
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("the loading bar",
+                   [] { return static_cast<bool>(LoaderBarUI::GetLoaderBar()); });
+  const Ref<Sprite> shown =
+      LoaderBarUI::GetLoaderBar()->GetNode()->FindDeep("Bg")->Get<Image>()->sprite;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->texture->Size(), Vec2(96, 54));
+  player.Shot("the downloaded still");
 }
 
 // Settings left broken in the folder, as by a version that took them unread.

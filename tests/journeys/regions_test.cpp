@@ -7,6 +7,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "engine/render/sprite_renderer.h"
+#include "player/item_data_module.h"
 #include "protos/building.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
@@ -272,8 +273,10 @@ TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
   EXPECT_EQ(server.Energy(), 60 - 4);
 }
 
+// With its honey the hive gives the elves' tea, the island's own food for vigor.
 TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeeds) {
   constexpr int kHoney = 1603;
+  constexpr int kTea = 1701;
   const int honey = server.Stock(kHoney);
   // The order bubble of the cottage in front covers the hive's cell, so a player reaches it
   // only by its edge; the tap goes to the cell itself.
@@ -285,6 +288,8 @@ TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeed
   EXPECT_EQ(server.Only<protos::ReplaceOrnamentBuilding_C>()->strStream,
             Format("{0}_{1}_841102_0", island::kBeehive.x, island::kBeehive.y));
   EXPECT_EQ(server.Stock(kHoney), honey + 1);
+  EXPECT_EQ(server.Stock(kTea), 1);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kTea), 1);
 
   tapHive();
   player.WaitUntilQuiet();

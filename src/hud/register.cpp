@@ -6,6 +6,7 @@
 #include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
 #include "hud/strip/turn_table_ten_icon.h"
+#include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_fishing_btn.h"
 #include "hud/views/features_view.h"
@@ -19,6 +20,7 @@ namespace thornvale {
 void RegisterHud(ClassRegistry& registry) {
   registry.Add<NoticeScrollDataModuleImpl, INoticeScrollDataModule>();
   registry.Add<hud_main>();
+  registry.Add<AccountLevelUpView>();
   registry.Add<NoticeScrollTip>();
   registry.Add<HudGiftAndActivityView>();
   registry.Add<TurnTableTenIcon>();

@@ -7,10 +7,8 @@
 #include "player/user_data_module_impl.h"
 #include "player/user_multiple_data_module.h"
 #include "player/user_side_modules.h"
-#include "player/views/account_level_up_view.h"
 #include "player/views/expend_discount_view.h"
 #include "player/views/history_view.h"
-#include "player/views/select_item_view.h"
 #include "protos/offer_records.h"
 
 namespace thornvale {
@@ -27,10 +25,8 @@ void RegisterPlayer(ClassRegistry& registry) {
   registry.Add<UserVisitDataModuleImpl>();
   registry.Add<UserProsperRankBeanModuler>();
 
-  registry.Add<AccountLevelUpView>();
   registry.Add<ExpendDiscountView>();
   registry.Add<HistoryView>();
-  registry.Add<SelectItemView>();
 }
 
 }  // namespace thornvale

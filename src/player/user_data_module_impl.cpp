@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "core/log.h"
+#include "hud/views/account_level_up_view.h"
 #include "net/net_manager.h"
 #include "player/utility.h"
-#include "player/views/account_level_up_view.h"
 #include "protos/player_records.h"
 #include "protos/user.h"
 #include "services/guide/guide_progress.h"

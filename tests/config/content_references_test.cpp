@@ -14,7 +14,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "farm/factory/goods_catalogue.h"
-#include "player/views/account_level_up_view.h"
+#include "hud/views/account_level_up_view.h"
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"

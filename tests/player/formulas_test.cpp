@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "hud/views/account_level_up_view.h"
 #include "player/all_owner.h"
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
@@ -9,7 +10,6 @@
 #include "player/prop_info.h"
 #include "player/user_data.h"
 #include "player/utility.h"
-#include "player/views/account_level_up_view.h"
 #include "protos/player_records.h"
 #include "tables/Currency.h"
 #include "tables/Formula.h"

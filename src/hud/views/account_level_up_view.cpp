@@ -1,4 +1,4 @@
-#include "player/views/account_level_up_view.h"
+#include "hud/views/account_level_up_view.h"
 
 #include <algorithm>
 

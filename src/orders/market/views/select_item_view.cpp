@@ -1,4 +1,4 @@
-#include "player/views/select_item_view.h"
+#include "orders/market/views/select_item_view.h"
 
 #include "core/log.h"
 #include "core/timer.h"
@@ -9,11 +9,11 @@
 #include "engine/widgets/toggle.h"
 #include "net/net_manager.h"
 #include "orders/market/market_data_module.h"
+#include "orders/market/views/select_item_extension.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
-#include "player/views/select_item_extension.h"
 #include "protos/market.h"
 #include "services/guide/guide_service.h"
 #include "tables/Item.h"

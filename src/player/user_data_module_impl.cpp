@@ -2,8 +2,8 @@
 
 #include "core/game.h"
 #include "core/log.h"
-#include "hud/views/account_level_up_view.h"
 #include "net/net_manager.h"
+#include "player/level_rewards.h"
 #include "player/utility.h"
 #include "protos/player_records.h"
 #include "protos/user.h"
@@ -26,12 +26,12 @@ SequenceLineChunkGroupType CelebrationGroup() {
 // The level-up dialog's collect has flown the currencies into the HUD, which counted them as they
 // landed; this second flight of theirs only shows them, for the server granted them once.
 void DropRewards(int fromLevel, int level) {
-  for (const auto& [type, count] : AccountLevelUpView::RewardsOfRise(fromLevel, level, true)) {
+  for (const auto& [type, count] : LevelRewards::RewardsOfRise(fromLevel, level, true)) {
     DropSetting currency(static_cast<CurrencyType>(type), count);
     currency.IsOnlyShow = true;
     DropHelper::Drop(currency);
   }
-  for (const auto& [id, count] : AccountLevelUpView::RewardsOfRise(fromLevel, level, false)) {
+  for (const auto& [id, count] : LevelRewards::RewardsOfRise(fromLevel, level, false)) {
     DropHelper::Drop(DropSetting(id, count));
   }
 }

@@ -14,7 +14,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "farm/factory/goods_catalogue.h"
-#include "hud/views/account_level_up_view.h"
+#include "player/level_rewards.h"
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"
@@ -107,7 +107,7 @@ void MissingItem(int id, int item, Gaps& gaps) {
 
 // The items of an "id_count|..." cell.
 void MissingItems(int id, const std::string& cell, Gaps& gaps) {
-  for (const auto& [item, count] : AccountLevelUpView::GetRewardDataPiece(cell)) {
+  for (const auto& [item, count] : LevelRewards::GetRewardDataPiece(cell)) {
     MissingItem(id, item, gaps);
   }
 }
@@ -184,7 +184,7 @@ const std::vector<Reference>& TableReferences() {
              "AccountLevelUp_Data", [](const auto& row, Gaps& gaps) {
                MissingItems(row.id, row.RewardItem, gaps);
                for (const auto& [currency, count] :
-                    AccountLevelUpView::GetRewardDataPiece(row.RewardCurrencies)) {
+                    LevelRewards::GetRewardDataPiece(row.RewardCurrencies)) {
                  if (!Currency_currency::Get(currency))
                    gaps.push_back(Format("{0}: currency {1}", row.id, currency));
                }

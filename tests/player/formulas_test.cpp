@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
-#include "hud/views/account_level_up_view.h"
 #include "player/all_owner.h"
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "player/currency_data_module_impl.h"
 #include "player/item_func_param.h"
+#include "player/level_rewards.h"
 #include "player/prop_info.h"
 #include "player/user_data.h"
 #include "player/utility.h"
@@ -73,7 +73,7 @@ TEST_F(PlayerRules, ABoxGivesNoPartTwiceAndNoneWithoutWeight) {
 }
 
 TEST(PlayerCells, AreReadAsFarAsTheyMakeSense) {
-  EXPECT_THAT(AccountLevelUpView::GetRewardDataPiece("1_500|8|3_4_5"),
+  EXPECT_THAT(LevelRewards::GetRewardDataPiece("1_500|8|3_4_5"),
               ElementsAre(Pair(1, 500), Pair(8, 1), Pair(3, 1)));
   const std::vector<PropInfo> props = PropInfo::ParseByContent("1_5|x_2_3|1_7_2");
   ASSERT_EQ(props.size(), 1);

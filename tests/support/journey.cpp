@@ -9,6 +9,8 @@ namespace thornvale {
 
 void Journey::TearDown() {
   ReportNewErrors();
+  player.NoteFaultyLabels();
+  for (const std::string& label : player.FaultyLabels()) ADD_FAILURE() << "A label of " << label;
   for (const std::string& expected : _expectedErrors) {
     const auto holdsIt = [&](const std::string& error) { return Contains(error, expected); };
     if (std::ranges::none_of(player.Errors(), holdsIt)) {

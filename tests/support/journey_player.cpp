@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/screen.h"
@@ -24,9 +25,12 @@
 #include "net/net_queue.h"
 #include "tables/AssetsUtil.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/text_check.h"
 
 namespace thornvale {
 namespace {
+
+using screen_search::AsShown;
 
 namespace fs = std::filesystem;
 
@@ -53,13 +57,6 @@ std::string TestName() {
 std::set<std::string>& PicturedByAWait() {
   static std::set<std::string> views;
   return views;
-}
-
-// A text as it reads on the screen, without the tags that style it.
-std::string AsShown(const std::string& text) {
-  std::u32string letters;
-  for (const engine::StyledChar& letter : engine::ParseRichText(text, 1)) letters += letter.code;
-  return engine::EncodeUtf8(letters);
 }
 
 void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
@@ -112,7 +109,13 @@ void JourneyPlayer::Launch() {
                     .prepare = {kNoOwner, [this] { Prepare(); }}});
 }
 
+std::string JourneyPlayer::DefaultLocale() {
+  const char* locale = std::getenv("THORNVALE_LOCALE");
+  return locale && *locale ? locale : "en_US";
+}
+
 void JourneyPlayer::Prepare() {
+  Device::SetLocale(locale);
   Clock::Simulate(_server.Now() + deviceClockError);
   Random::Seed(_server.Now());
   Http::SetTransport(_server.Connect());
@@ -427,7 +430,13 @@ void JourneyPlayer::Shot(const std::string& name) {
   if (ShotsFolder()) SavePicture(fs::path(ShotsFolder()) / (TestName() + "." + name + ".png"));
 }
 
+void JourneyPlayer::NoteFaultyLabels() {
+  if (!_client) return;
+  for (std::string& fault : text_check::FaultyLabels()) _faultyLabels.insert(std::move(fault));
+}
+
 void JourneyPlayer::ShootNewViews(double openFor) {
+  if (openFor == 0) NoteFaultyLabels();
   if (!ShotsFolder() || !_client) return;
   std::map<std::string, int64_t> open;
   int64_t newest = 0;

@@ -57,6 +57,9 @@ class JourneyPlayer {
   bool firstTimeHintsSeen = true;
   // Whether the opening story video counts as closed once, so that the island comes at once.
   bool storyVideoSeen = true;
+  // The device's locale at the next launch, which picks the language of a new save: "zh_CN" for
+  // Chinese. THORNVALE_LOCALE sets it for every journey.
+  std::string locale = DefaultLocale();
 
   // Starts the client and no more.
   void Launch();
@@ -130,11 +133,16 @@ class JourneyPlayer {
   const std::vector<std::string>& Errors() const { return _errors; }
   void ShootNewViews(double openFor = 0);
   std::string DescribeScreen();
+  // The labels of open views that showed a text id, an unfilled placeholder or nothing where their
+  // template had a text, at any action so far (see text_check.h).
+  const std::set<std::string>& FaultyLabels() const { return _faultyLabels; }
+  void NoteFaultyLabels();
 
  private:
   // In journey_island.cpp.
   Vec2 CellOnScreen(Vec2i cell);
 
+  static std::string DefaultLocale();
   void Prepare();
   void MarkFirstTimeHintsSeen();
   void MarkStoryVideoSeenAtLogin();
@@ -162,6 +170,7 @@ class JourneyPlayer {
   // What toasts at rest stood over, and the toasts pictured so.
   std::set<std::string> _coveredTexts;
   std::set<std::string> _toastsPictured;
+  std::set<std::string> _faultyLabels;
 };
 
 }  // namespace thornvale

@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text/rich_text.h"
 #include "ui/base_ui_view.h"
 #include "ui/common/tips/toast_tip.h"
 #include "ui/ui_service.h"
@@ -150,6 +151,12 @@ std::vector<std::string> VisibleTexts() {
     if (text && !text->empty() && IsVisible(node)) texts.push_back(*text);
   }
   return texts;
+}
+
+std::string AsShown(const std::string& text) {
+  std::u32string letters;
+  for (const engine::StyledChar& letter : engine::ParseRichText(text, 1)) letters += letter.code;
+  return engine::EncodeUtf8(letters);
 }
 
 std::vector<std::string> OpenViews() {

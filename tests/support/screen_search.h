@@ -22,6 +22,8 @@ Vec2 ScreenCentre(const Handle<Node>& node);
 // Of the label on the node, or else of the first one below it.
 std::optional<std::string> TextOf(const Handle<Node>& node);
 std::vector<std::string> VisibleTexts();
+// A text as it reads on the screen, without the tags that style it.
+std::string AsShown(const std::string& text);
 std::vector<std::string> OpenViews();
 // A toast on the screen stands over the node.
 bool ToastOver(const Handle<Node>& node);

@@ -252,7 +252,8 @@ void BossBattleView::OnQuitBtnClick() {
              StopSpeed();
              DelayedCall(kQuitDelay, {this, &BossBattleView::Leave});
            }},
-          {this, &BossBattleView::HideSettingPanel}, "15", "16", "tip_BossBattleView_Tile");
+          {this, &BossBattleView::HideSettingPanel}, Game::Localize("15"), "16",
+          Game::Localize("tip_BossBattleView_Tile"));
 }
 
 void BossBattleView::Leave() {

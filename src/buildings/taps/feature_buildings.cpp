@@ -266,7 +266,8 @@ void BuildingManager::TransmitSceneEvent(const std::string& param) {
   };
   const std::string title = Game::Localize(Instance_Data::Get(island)->Title);
   Tip::Popup_P2(Game::Localize("UI_huodongfuben_langlangdao_chuansong2", title),
-                {kNoOwner, transmit}, {}, "btn_ok", "16", "UI_huodongfuben_langlangdao_chuansong");
+                {kNoOwner, transmit}, {}, "btn_ok", "16",
+                Game::Localize("UI_huodongfuben_langlangdao_chuansong"));
 }
 
 }  // namespace thornvale

@@ -655,7 +655,7 @@ void InstanceEntryItem::OnBtnClick() {
   if (_param->DeleteInstanceIds.empty()) return EnterInstance();
   const std::string titles = TableExtension::ReadTitles(_param->DeleteInstanceIds);
   Tip::P2(Game::Localize("CloseTipsDsc2", titles), {this, &InstanceEntryItem::EnterInstance}, {},
-          "CloseTipsDsc1", "16", "ui_tips");
+          Game::Localize("CloseTipsDsc1"), "16", "ui_tips");
 }
 
 void InstanceEntryItem::EnterInstance() {

@@ -84,7 +84,8 @@ Task<> InstanceState::Finish() {
   if (storage->UserLoad(CConst::IS_OLD_ACCOUNT_FIRST_LOGIN_KEY, false)) {
     storage->UserSave(CConst::IS_OLD_ACCOUNT_FIRST_LOGIN_KEY, false);
     Tip::P1(Game::Localize("OldUser_ResetReward"),
-            {this, [this, finish] { CloseLoadBarView(finish, {}, false); }}, "10030", "14");
+            {this, [this, finish] { CloseLoadBarView(finish, {}, false); }},
+            Game::Localize("10030"), Game::Localize("14"));
   } else {
     CloseLoadBarView(finish, {}, false);
   }

@@ -93,6 +93,23 @@ TEST_F(TextTest, AKeyFollowsTheLanguageUntilTheTextIsSet) {
   EXPECT_EQ(text->GetText(), "@typed");
 }
 
+// What the template gave stays known after the game has set its own texts.
+TEST_F(TextTest, KeepsWhatItsTemplateGaveIt) {
+  const auto keyed = Show(R"(<Label text="@you"/>)")->Get<Text>();
+  const auto written = Show(R"(<Label text="Wheat"/>)")->Get<Text>();
+  const auto blank = Show(R"(<Label/>)")->Get<Text>();
+  EXPECT_EQ(written->TemplateText(), "Wheat");
+  for (const auto& label : {keyed, written, blank}) {
+    const std::string given = label->TemplateText();
+    label->SetText("");
+    label->SetKey("later");
+    label->SetText("3");
+    EXPECT_EQ(label->TemplateText(), given);
+  }
+  EXPECT_EQ(keyed->TemplateText(), "@you");
+  EXPECT_EQ(blank->TemplateText(), "");
+}
+
 // The mean row, from the top of the picture, of the reddish pixels in each half of the screen.
 std::pair<float, float> InkRows(const Bitmap& picture) {
   float rows[2] = {0, 0};

@@ -490,7 +490,7 @@ void TimeLimitActivityView::GiveUp() {
              request.gridId = gridId;
              NetManager::Post(request);
            }},
-          {}, "btn_breakcontract", "btn_cancel", "ui_tips");
+          {}, Game::Localize("btn_breakcontract"), Game::Localize("btn_cancel"), "ui_tips");
 }
 
 void TimeLimitActivityView::Reset() {

@@ -41,15 +41,26 @@ const std::string& TextBlock::GetText() const {
 }
 
 void TextBlock::SetText(std::string text) {
+  KeepTemplateText();
   if (_text.key.empty() && text == _text.shown) return;
   _text = {std::move(text), ""};
   OnTextChanged();
 }
 
 void TextBlock::SetKey(std::string key) {
+  KeepTemplateText();
   _text = {"", std::move(key)};
   _languageRevision = -1;
   OnTextChanged();
+}
+
+std::string TextBlock::TemplateText() const {
+  if (_templateText) return *_templateText;
+  return _text.key.empty() ? _text.shown : "@" + _text.key;
+}
+
+void TextBlock::KeepTemplateText() {
+  if (!_templateText) _templateText = TemplateText();
 }
 
 void TextBlock::SetFontSize(float size) {

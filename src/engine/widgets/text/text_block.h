@@ -63,6 +63,9 @@ class TextBlock {
   virtual void SetText(std::string text);
   // Shows the localized text of `key` and follows changes of language, until SetText.
   void SetKey(std::string key);
+  // What it held before the game first set a text or a key, as its template gave it: the text, or
+  // "@" and the key.
+  std::string TemplateText() const;
   float FontSize() const { return _fontSize; }
   void SetFontSize(float size);
 
@@ -84,9 +87,11 @@ class TextBlock {
   // `picture` is the picture's place from `origin`, the corner of the text's box.
   void PaintMovedChars(Painter& painter, Vec2 origin, const Rect& picture, float alpha) const;
   Vec2 OffsetOf(size_t index) const;
+  void KeepTemplateText();
 
   mutable LabelText _text;
   mutable int _languageRevision = -1;
+  std::optional<std::string> _templateText;
   float _fontSize = 32;
 
   std::optional<TextSettings> _laidOutWith;

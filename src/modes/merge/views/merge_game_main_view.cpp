@@ -81,8 +81,8 @@ void MergeGameNextItem::OnBeginDrag(PointerEvent& event) {
   const auto board = Board();
   if (board->IsReqTryNext() || !icon || !nextItem) return;
   if (GameOverFlag) {
-    return Tip::P1Icon(ItemUtil::GetEffectDesc(kDeadHandleSkill), kDeadHandleSkill, {}, "10029",
-                       "MergeGame_GameOver_tip");
+    return Tip::P1Icon(ItemUtil::GetEffectDesc(kDeadHandleSkill), kDeadHandleSkill, {},
+                       Game::Localize("10029"), Game::Localize("MergeGame_GameOver_tip"));
   }
   tmpImgGo = Instantiate(icon->GetNode(), parentNode, Keep::World);
   tmpImgGo->SetLocalScale(Vec3(1));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buildings/building_utils.h"
+#include "core/game.h"
 #include "engine/scene/screen.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "sandbox/activities.h"
@@ -467,7 +468,7 @@ void TheBenchsSkins(JourneyPlayer& player, JourneyServer& server) {
   player.Wait(2);
   player.Tap("SkinPopUp/confirmBtn");
   player.Wait(1.5);
-  player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
+  player.Tap("BuildingSkinMainView/=" + Game::Localize("skin_bench_sky") + "/../useBtn");
 }
 
 // The holiday's gifts, from the activity centre's calendar while the holiday runs.
@@ -602,7 +603,7 @@ void TheFestivalsPacksInTheHub(JourneyPlayer& player, JourneyServer& server) {
   player.EnterIsland();
   player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
   player.WaitFor("OperatingCenterView/BtnGroup");
-  player.Tap("OperatingCenterView/BtnGroup/=Festival gifts");
+  player.Tap("OperatingCenterView/BtnGroup/=" + Game::Localize("opc_festival_gift"));
 }
 
 // Opens the view by its key, as the features that lead to it do.

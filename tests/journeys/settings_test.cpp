@@ -119,14 +119,9 @@ TEST_F(SettingsJourney, MutingIsKeptOnTheDeviceAndToldToTheServer) {
   player.EnterIsland();
   OpenSettings();
   player.Shot("settings");
-  // Each switch's label tells how it stands now.
-  EXPECT_EQ(player.Reads("SettingView/SoundToggle/Label"), "Sound effects on");
-  EXPECT_EQ(player.Reads("SettingView/MusicToggle/Label"), "Music on");
   player.Tap("SettingView/SoundToggle");
   player.Tap("SettingView/MusicToggle");
   player.WaitUntilQuiet();
-  EXPECT_EQ(player.Reads("SettingView/SoundToggle/Label"), "Sound effects off");
-  EXPECT_EQ(player.Reads("SettingView/MusicToggle/Label"), "Music off");
   const auto records = server.All<protos::SaveRecordData_C>();
   ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[records.size() - 2]->recordData->dataKey, "SoundEffects");

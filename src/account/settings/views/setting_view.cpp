@@ -60,17 +60,6 @@ void PlayTabFeedback(Handle<Toggle> toggle) {
 
 void Report(const std::string& button) { Game::Sdk()->ViewButtonClick(kKey, button, ""); }
 
-// A switch is on while its sound is muted; its label says which of the two it is now.
-void ShowMuteLabel(Handle<Toggle> toggle, const char* mutedKey, const char* playingKey) {
-  const Handle<Text> label = toggle->GetNode()->FindDeep<Text>("Label");
-  if (label) label->SetText(Game::Localize(toggle->IsOn() ? mutedKey : playingKey));
-}
-
-void ShowMuteLabels(BaseUIView& view) {
-  ShowMuteLabel(view.Find<Toggle>("SoundToggle"), "ui_settings_sound", "ui_settings_sound_on");
-  ShowMuteLabel(view.Find<Toggle>("MusicToggle"), "ui_settings_music", "ui_settings_music_on");
-}
-
 }  // namespace
 
 void SettingView::InitUI() {
@@ -228,7 +217,6 @@ void SettingView::ShowAccountPage() {
   }
   Find<Toggle>("SoundToggle")->SetOn(Game::Audio()->IsMute(SoundGroup::Sound));
   Find<Toggle>("MusicToggle")->SetOn(Game::Audio()->IsMute(SoundGroup::Bgm));
-  ShowMuteLabels(*this);
   _toggleIndex = kAccountPage;
 }
 
@@ -249,7 +237,6 @@ void SettingView::ShowHelpPage() {
 }
 
 void SettingView::OnSoundToggle(bool muted) {
-  ShowMuteLabels(*this);
   if (GuideRuns()) return;
   Game::Audio()->Mute(SoundGroup::Sound, muted);
   Game::Audio()->Mute(SoundGroup::UISound, muted);
@@ -257,7 +244,6 @@ void SettingView::OnSoundToggle(bool muted) {
 }
 
 void SettingView::OnMusicToggle(bool muted) {
-  ShowMuteLabels(*this);
   if (GuideRuns()) return;
   Game::Audio()->Mute(SoundGroup::Bgm, muted);
   ReportMute("Music", muted);

@@ -19,31 +19,48 @@
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/Achievement.h"
+#include "tables/ActivityCenter.h"
+#include "tables/AdGift.h"
 #include "tables/AgeLevelUp.h"
+#include "tables/AirportMutual.h"
+#include "tables/BattlePass.h"
 #include "tables/BeachMarket.h"
 #include "tables/Blueprint.h"
 #include "tables/Build.h"
 #include "tables/BuildUpdate.h"
 #include "tables/BuildingGift.h"
+#include "tables/BuildingLock.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
 #include "tables/DaySign.h"
+#include "tables/ElvesBegging.h"
+#include "tables/ElvesMutual.h"
 #include "tables/FarmStore.h"
 #include "tables/Fishing.h"
+#include "tables/GiftGrid.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
+#include "tables/Island.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
+#include "tables/KillTime.h"
 #include "tables/Language.h"
+#include "tables/LeaveReturnReward.h"
 #include "tables/LevelFund.h"
+#include "tables/LuckyWheel.h"
 #include "tables/MainTask.h"
 #include "tables/Market.h"
+#include "tables/Merge.h"
 #include "tables/MonthlyPass.h"
 #include "tables/OnlineReward.h"
 #include "tables/Order.h"
+#include "tables/PhotoCard.h"
 #include "tables/Prosperity.h"
+#include "tables/RebatePitcher.h"
+#include "tables/ShareConfig.h"
 #include "tables/ShipOrder.h"
 #include "tables/ShopMall.h"
+#include "tables/TimeLimitDuplicate.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/services_test.h"
 #include "util/assets_entry.h"
@@ -292,6 +309,62 @@ const std::vector<Reference>& TableReferences() {
        [] {
          return AssetsNamedBy("BuildUpdate_data", &BuildUpdate_data::ID,
                               &BuildUpdate_data::StuffList, &BuildUpdate_data::reward);
+       }},
+      {"the rewards of passes, gifts, tasks and activities have rows",
+       [] {
+         Gaps gaps;
+         for (Gaps more :
+              {AssetsNamedBy("ActivityCenter_data", &ActivityCenter_data::ID,
+                             &ActivityCenter_data::Reward),
+               AssetsNamedBy("AdGift_EveryDayData", &AdGift_EveryDayData::ID,
+                             &AdGift_EveryDayData::Reward),
+               AssetsNamedBy("AirportMutual_OwlReward", &AirportMutual_OwlReward::Id,
+                             &AirportMutual_OwlReward::Reward),
+               AssetsNamedBy("BattlePass_Data", &BattlePass_Data::ID,
+                             &BattlePass_Data::PayRewardItems, &BattlePass_Data::RewardItems),
+               AssetsNamedBy("BuildingLock_tile", &BuildingLock_tile::ID,
+                             &BuildingLock_tile::reward),
+               AssetsNamedBy("DaySign_Stage", &DaySign_Stage::ID, &DaySign_Stage::Rewards),
+               AssetsNamedBy("ElvesBegging_Data", &ElvesBegging_Data::ID,
+                             &ElvesBegging_Data::Reward),
+               AssetsNamedBy("ElvesMutual_Reward", &ElvesMutual_Reward::id,
+                             &ElvesMutual_Reward::Reward),
+               AssetsNamedBy("Fishing_Achievement", &Fishing_Achievement::ID,
+                             &Fishing_Achievement::Reward),
+               AssetsNamedBy("GiftGrid_Reward", &GiftGrid_Reward::ID, &GiftGrid_Reward::Reward),
+               AssetsNamedBy("Island_TaskData", &Island_TaskData::ID,
+                             &Island_TaskData::ItemReward_common,
+                             &Island_TaskData::ItemReward_special),
+               AssetsNamedBy("KillTime_Level", &KillTime_Level::id, &KillTime_Level::reward),
+               AssetsNamedBy("LeaveReturnReward_Data", &LeaveReturnReward_Data::id,
+                             &LeaveReturnReward_Data::reward),
+               AssetsNamedBy("LuckyWheel_GiftPackage", &LuckyWheel_GiftPackage::Id,
+                             &LuckyWheel_GiftPackage::Reward),
+               AssetsNamedBy("LuckyWheel_Reward", &LuckyWheel_Reward::Id,
+                             &LuckyWheel_Reward::Reward),
+               AssetsNamedBy("Merge_Reward", &Merge_Reward::ID, &Merge_Reward::Reward),
+               AssetsNamedBy("PhotoCard_Theme", &PhotoCard_Theme::ThemeID,
+                             &PhotoCard_Theme::Reward),
+               AssetsNamedBy("Prosperity_RankData", &Prosperity_RankData::id,
+                             &Prosperity_RankData::Reward),
+               AssetsNamedBy("RebatePitcher_data", &RebatePitcher_data::ID,
+                             &RebatePitcher_data::Reward),
+               AssetsNamedBy("ShareConfig_InviteReward", &ShareConfig_InviteReward::ID,
+                             &ShareConfig_InviteReward::Reward),
+               AssetsNamedBy("ShipOrder_Default", &ShipOrder_Default::id,
+                             &ShipOrder_Default::Reward_1, &ShipOrder_Default::Reward_2,
+                             &ShipOrder_Default::Reward_3, &ShipOrder_Default::Reward_4,
+                             &ShipOrder_Default::Reward_5, &ShipOrder_Default::Reward_6,
+                             &ShipOrder_Default::Reward_Big_1, &ShipOrder_Default::Reward_Big_2,
+                             &ShipOrder_Default::Reward_Big_3),
+               AssetsNamedBy("ShopMall_Purchase", &ShopMall_Purchase::ID,
+                             &ShopMall_Purchase::reward),
+               AssetsNamedBy("TimeLimitDuplicate_FinishReward",
+                             &TimeLimitDuplicate_FinishReward::id,
+                             &TimeLimitDuplicate_FinishReward::Reward)}) {
+           std::ranges::move(more, std::back_inserter(gaps));
+         }
+         return gaps;
        }},
       {"a blueprint makes an item of items",
        [] {

@@ -222,10 +222,27 @@ class WarehousePopupJourney : public WarehouseJourney {
 
 // Its close button closes the popup alone: the cell under it is not opened by the same click.
 TEST_F(WarehousePopupJourney, ItsCloseButtonClosesItAlone) {
+  // Enough goods for a row of cells, so that the close button of one lies over the next.
+  player.Back();
+  player.WaitUntilGone("SwitchNumView");
+  for (const int item : {kPlank, kNail, 1002, 1401, 1603, 1701})
+    server.Set(sandbox::Items(item, 1));
+  player.Sync();
+  player.Wait(1);
+  const int cells = player.Count("WareHouseView/Content/*");
+  ASSERT_GE(cells, 7);
+  player.Tap("WareHouseView/Content/*[" + std::to_string(cells - 2) + "]");
+  player.WaitFor("SwitchNumView/closeButton");
+  player.Wait(0.5);
   player.Shot("sell popup");
+  const std::string first = player.Reads("SwitchNumView/nameText");
   player.Click("SwitchNumView/closeButton");
   player.Wait(0.5);
-  EXPECT_FALSE(player.Sees("SwitchNumView"));
+  EXPECT_FALSE(player.Sees("SwitchNumView"))
+      << "after " << first << ", "
+      << (player.Sees("SwitchNumView/nameText") ? player.Reads("SwitchNumView/nameText")
+                                                : std::string())
+      << " opened";
   EXPECT_TRUE(player.Sees("WareHouseView"));
 }
 

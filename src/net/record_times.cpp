@@ -74,6 +74,9 @@ constexpr std::string_view kChanges[] = {"item",          "unlockTile",    "bigR
 
 bool IsChanges(std::string_view section) { return std::ranges::count(kChanges, section) > 0; }
 
+constexpr std::string_view kBoardSlots = "Order.Grid";
+constexpr std::string_view kBoardDelivery = "Order.ReceiveOrder";
+
 const SectionKey* KeyOfSection(std::string_view section) {
   const auto* found = std::ranges::find(kSectionKeys, section, &SectionKey::section);
   return found == std::end(kSectionKeys) ? nullptr : found;
@@ -134,12 +137,32 @@ bool RecordTimes::IsLatest(std::string_view kind, std::string_view key, int64_t 
   return found == _times.end() || found->second <= time;
 }
 
+// Each slot of the order board is a record of its own, as a reply tells only the slots that it
+// changed; the order on its way to the boat is one more, and a reply that tells none says that
+// none is.
+Ref<protos::Order> RecordTimes::FreshBoard(const Ref<protos::Order>& board, int64_t time) {
+  if (!board) return board;
+  const auto fresh = MakeRef<protos::Order>(*board);
+  std::erase_if(fresh->Grid, [&](const Ref<protos::OrderGrid>& slot) {
+    return slot && !Take(kBoardSlots, std::to_string(slot->orderId), time);
+  });
+  if (!Take(kBoardDelivery, {}, time)) {
+    if (fresh->Grid.empty()) return nullptr;
+    // The slots that no newer reply told stay. What this reply says of the delivery is out of
+    // date, though the board reads a reply without one as telling that none is on its way.
+    fresh->ReceiveOrder = nullptr;
+  }
+  return fresh;
+}
+
 Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int64_t time) {
   if (!updates || time < 1) return updates;
   const auto fresh = MakeRef<protos::Updates>(*updates);
   auto takeFresh = [&](std::string_view kind, auto& section) {
     using Section = std::decay_t<decltype(section)>;
-    if constexpr (kIsRef<Section>) {
+    if constexpr (std::is_same_v<Section, Ref<protos::Order>>) {
+      section = FreshBoard(section, time);
+    } else if constexpr (kIsRef<Section>) {
       if (section && !Take(kind, {}, time) && !IsChanges(kind)) section = nullptr;
     } else if constexpr (kIsList<Section>) {
       if constexpr (kIsRef<typename Section::value_type>) {

@@ -38,6 +38,7 @@ class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
  private:
   // Whether what the reply of that time says of the record is not out of date; if so, notes it.
   bool Take(std::string_view kind, const std::string& key, int64_t time);
+  Ref<protos::Order> FreshBoard(const Ref<protos::Order>& board, int64_t time);
 
   std::unordered_map<std::string, int64_t> _times;  // By kind and key.
 };

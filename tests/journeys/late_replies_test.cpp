@@ -23,6 +23,7 @@
 #include "heroes/photos/red_data_module.h"
 #include "net/envelope.h"
 #include "net/net_manager.h"
+#include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/user_data.h"
@@ -70,6 +71,8 @@ constexpr int kFirstOwlReward = 1;
 constexpr int kSecondOwlReward = 2;
 constexpr int kFirstDailyActivity = 1;
 constexpr int kSecondDailyActivity = 2;
+constexpr int kFirstOrderSlot = 1;
+constexpr int kSecondOrderSlot = 2;
 constexpr int kFirstRedPoint = 101;
 constexpr int kSecondRedPoint = 102;
 constexpr int kRuinedRegion = 10006;
@@ -104,6 +107,27 @@ std::string PlotSidAt(sandbox::Player& player, Vec2i cell) {
     if (plot->x == cell.x && plot->y == cell.y) return plot->sid;
   }
   throw std::logic_error("no plot on that cell");
+}
+
+// An order for a sack of wheat in that slot of the board, paying coins by the version told.
+void TellOrder(sandbox::Player& player, int slot, int version) {
+  if (!player.updates->Order) player.updates->Order = MakeRef<protos::Order>();
+  const auto order = player.updates->Order->Grid.emplace_back(MakeRef<protos::OrderGrid>());
+  order->orderId = slot;
+  order->rewardCoin = 1000 + version;
+  const auto wheat = order->consumables.emplace_back(MakeRef<protos::Item>());
+  wheat->cid = kWheat;
+  wheat->num = 1;
+}
+
+// Which version of the order, if any, the board shows in that slot.
+int OrderHeld(int slot) {
+  const auto* order = Injected<OrderDataModule>()->AllOrders().entries().Find(slot);
+  if (!order) return 0;
+  for (const auto& [currency, amount] : (*order)->RewardCurrencies()) {
+    if (currency == CurrencyType::Co) return amount - 1000;
+  }
+  return 0;
 }
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
@@ -482,6 +506,20 @@ const LateRecord kRecords[] = {
                           !daily->GetdataByActivityId(kFirstDailyActivity)
                       ? 2
                       : 1;
+         }},
+    {.name = "OrdersInOneSlot",
+     .tell = [](sandbox::Player& player,
+                int version) { TellOrder(player, kFirstOrderSlot, version); },
+     .held = [](JourneyServer&) { return OrderHeld(kFirstOrderSlot); }},
+    // A reply tells only the slots of the board that it changed: the late one still fills its own.
+    {.name = "OrdersInTwoSlots",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           TellOrder(player, version == 1 ? kFirstOrderSlot : kSecondOrderSlot, version);
+         },
+     .held =
+         [](JourneyServer&) {
+           return (OrderHeld(kFirstOrderSlot) == 1) + (OrderHeld(kSecondOrderSlot) == 2);
          }},
     // Regions opened are news from any reply: the late one still opens its own.
     {.name = "RegionsOpened",

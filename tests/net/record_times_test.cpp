@@ -8,6 +8,7 @@
 #include "net/messages/message_type.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
+#include "protos/order_records.h"
 
 namespace thornvale {
 namespace {
@@ -139,6 +140,33 @@ TEST(RecordTimes, ARecordWithoutAKeyIsItsWholeSection) {
   const auto late = times.Fresh(stories(2), kEarly);
   EXPECT_TRUE(late->story.empty());
   EXPECT_FALSE(late->Order);
+}
+
+// The order board with an order in each of those slots, and one on its way to the boat or none.
+Ref<protos::Updates> Board(std::initializer_list<int> slots, bool delivering) {
+  const auto updates = MakeRef<protos::Updates>();
+  updates->Order = MakeRef<protos::Order>();
+  for (const int slot : slots)
+    updates->Order->Grid.emplace_back(MakeRef<protos::OrderGrid>())->orderId = slot;
+  if (delivering) updates->Order->ReceiveOrder = MakeRef<protos::OrderGrid>();
+  return updates;
+}
+
+std::vector<int> SlotsOf(const protos::Order& board) {
+  std::vector<int> slots;
+  for (const auto& grid : board.Grid) slots.push_back(grid->orderId);
+  return slots;
+}
+
+TEST(RecordTimes, EachSlotOfTheOrderBoardIsARecordAndSoIsTheDelivery) {
+  RecordTimes times;
+  times.Fresh(Board({1}, true), kLate);
+  const auto late = times.Fresh(Board({1, 2}, true), kEarly)->Order;
+  ASSERT_TRUE(late);
+  EXPECT_EQ(SlotsOf(*late), std::vector{2});
+  EXPECT_FALSE(late->ReceiveOrder);
+  EXPECT_FALSE(times.Fresh(Board({1}, false), kEarly)->Order);
+  EXPECT_TRUE(times.Fresh(Board({}, false), kLate + 1)->Order);
 }
 
 TEST(RecordTimes, AReplyWithoutATimeIsTakenWholeAndNotesNothing) {

@@ -19,8 +19,12 @@
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/Achievement.h"
+#include "tables/ActivityBlindbox.h"
 #include "tables/ActivityCenter.h"
+#include "tables/ActivityDailyTask.h"
+#include "tables/ActivityDeZa.h"
 #include "tables/AdGift.h"
+#include "tables/AdvertisingCheckin.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/AirportMutual.h"
 #include "tables/BattlePass.h"
@@ -30,16 +34,24 @@
 #include "tables/BuildUpdate.h"
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
+#include "tables/Champion.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
+#include "tables/DailyTask.h"
+#include "tables/DartActivity.h"
 #include "tables/DaySign.h"
 #include "tables/ElvesBegging.h"
 #include "tables/ElvesMutual.h"
+#include "tables/ElvesSanctuary.h"
+#include "tables/FaneActivity.h"
 #include "tables/FarmStore.h"
+#include "tables/FestivalActivity.h"
 #include "tables/Fishing.h"
+#include "tables/GathererCamp.h"
 #include "tables/GiftGrid.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
+#include "tables/HolidayActivity.h"
 #include "tables/Island.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
@@ -57,9 +69,11 @@
 #include "tables/PhotoCard.h"
 #include "tables/Prosperity.h"
 #include "tables/RebatePitcher.h"
+#include "tables/ScrapsPaper.h"
 #include "tables/ShareConfig.h"
 #include "tables/ShipOrder.h"
 #include "tables/ShopMall.h"
+#include "tables/TActivityQuenloLibrary.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/services_test.h"
@@ -314,7 +328,78 @@ const std::vector<Reference>& TableReferences() {
        [] {
          Gaps gaps;
          for (Gaps more :
-              {AssetsNamedBy("ActivityCenter_data", &ActivityCenter_data::ID,
+              {AssetsNamedBy("ActivityBlindbox_Data", &ActivityBlindbox_Data::ID,
+                             &ActivityBlindbox_Data::Reward, &ActivityBlindbox_Data::ShowReward),
+               AssetsNamedBy("ActivityDailyTask_ActivityReward",
+                             &ActivityDailyTask_ActivityReward::id,
+                             &ActivityDailyTask_ActivityReward::Reward),
+               AssetsNamedBy("ActivityDeZa_Config", &ActivityDeZa_Config::GroupID,
+                             &ActivityDeZa_Config::BoxReward),
+               AssetsNamedBy("ActivityDeZa_Data", &ActivityDeZa_Data::TaskId,
+                             &ActivityDeZa_Data::Reward),
+               AssetsNamedBy("AdGift_GroupData", &AdGift_GroupData::GroupId,
+                             &AdGift_GroupData::Day1Reward, &AdGift_GroupData::Day2Reward,
+                             &AdGift_GroupData::Day3Reward, &AdGift_GroupData::Day4Reward,
+                             &AdGift_GroupData::Day5Reward, &AdGift_GroupData::Day6Reward,
+                             &AdGift_GroupData::Day7Reward),
+               AssetsNamedBy("AdvertisingCheckin_Data", &AdvertisingCheckin_Data::Id,
+                             &AdvertisingCheckin_Data::RewardsNow),
+               AssetsNamedBy("AirportMutual_BubbleData", &AirportMutual_BubbleData::Id,
+                             &AirportMutual_BubbleData::Rewards),
+               AssetsNamedBy("BattlePass_Config", &BattlePass_Config::ID,
+                             &BattlePass_Config::finalRewardItems, &BattlePass_Config::smallReward),
+               AssetsNamedBy("BeachMarket_NeedValue", &BeachMarket_NeedValue::Level,
+                             &BeachMarket_NeedValue::Reward),
+               AssetsNamedBy("BuildingGift_MonsterBuild", &BuildingGift_MonsterBuild::id,
+                             &BuildingGift_MonsterBuild::Reward),
+               AssetsNamedBy("Champion_TimeLimit", &Champion_TimeLimit::id,
+                             &Champion_TimeLimit::RewardItemTeam),
+               AssetsNamedBy("DailyTask_DailyTask", &DailyTask_DailyTask::ID,
+                             &DailyTask_DailyTask::RewardItems),
+               AssetsNamedBy("DartActivity_Stage", &DartActivity_Stage::id,
+                             &DartActivity_Stage::RewardItemTeam),
+               AssetsNamedBy("ElvesSanctuary_Data", &ElvesSanctuary_Data::ID,
+                             &ElvesSanctuary_Data::RewardItemTeam),
+               AssetsNamedBy("ElvesSanctuary_ScoreReward", &ElvesSanctuary_ScoreReward::ID,
+                             &ElvesSanctuary_ScoreReward::Reward),
+               AssetsNamedBy("FaneActivity_Stage", &FaneActivity_Stage::id,
+                             &FaneActivity_Stage::RewardItemTeam),
+               AssetsNamedBy("FestivalActivity_RewardGroups", &FestivalActivity_RewardGroups::ID,
+                             &FestivalActivity_RewardGroups::StageLevelReward,
+                             &FestivalActivity_RewardGroups::UnlockReward),
+               AssetsNamedBy("FestivalActivity_Reward_Stage", &FestivalActivity_Reward_Stage::ID,
+                             &FestivalActivity_Reward_Stage::Reward),
+               AssetsNamedBy("FestivalActivity_StageReward_Stage",
+                             &FestivalActivity_StageReward_Stage::ID,
+                             &FestivalActivity_StageReward_Stage::Reward),
+               AssetsNamedBy("GathererCamp_Config", &GathererCamp_Config::Id,
+                             &GathererCamp_Config::RewardValue),
+               AssetsNamedBy("HolidayActivity_RewardGroups", &HolidayActivity_RewardGroups::ID,
+                             &HolidayActivity_RewardGroups::NewUserRewards,
+                             &HolidayActivity_RewardGroups::OldUserRewards),
+               AssetsNamedBy("PhotoCard_Config", &PhotoCard_Config::GroupID,
+                             &PhotoCard_Config::FinallyReward),
+               AssetsNamedBy("ScrapsPaper_BpConfig", &ScrapsPaper_BpConfig::ID,
+                             &ScrapsPaper_BpConfig::finalRewardItems,
+                             &ScrapsPaper_BpConfig::smallReward),
+               AssetsNamedBy(
+                   "ScrapsPaper_BpData", &ScrapsPaper_BpData::ID,
+                   &ScrapsPaper_BpData::PayRewardItems_1, &ScrapsPaper_BpData::PayRewardItems_2,
+                   &ScrapsPaper_BpData::RewardItems_1, &ScrapsPaper_BpData::RewardItems_2),
+               AssetsNamedBy("ScrapsPaper_ScoreReward", &ScrapsPaper_ScoreReward::ID,
+                             &ScrapsPaper_ScoreReward::Reward),
+               AssetsNamedBy("ShareConfig_Data", &ShareConfig_Data::ID, &ShareConfig_Data::Reward),
+               AssetsNamedBy("ShopMall_DuplicateActivity", &ShopMall_DuplicateActivity::ID,
+                             &ShopMall_DuplicateActivity::StageReward),
+               AssetsNamedBy("TActivityQuenloLibrary_BoxConfig",
+                             &TActivityQuenloLibrary_BoxConfig::ID,
+                             &TActivityQuenloLibrary_BoxConfig::smallReward),
+               AssetsNamedBy("TimeLimitDuplicate_ProgressReward",
+                             &TimeLimitDuplicate_ProgressReward::id,
+                             &TimeLimitDuplicate_ProgressReward::Reward),
+               AssetsNamedBy("TimeLimitDuplicate_Ranking", &TimeLimitDuplicate_Ranking::id,
+                             &TimeLimitDuplicate_Ranking::Reward),
+               AssetsNamedBy("ActivityCenter_data", &ActivityCenter_data::ID,
                              &ActivityCenter_data::Reward),
                AssetsNamedBy("AdGift_EveryDayData", &AdGift_EveryDayData::ID,
                              &AdGift_EveryDayData::Reward),

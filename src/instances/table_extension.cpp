@@ -1,15 +1,19 @@
 #include "instances/table_extension.h"
 
+#include <algorithm>
+
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
+#include "player/utility.h"
 #include "protos/activity_records.h"
 #include "tables/Instance.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "tasks/task_types.h"
+#include "world/regions/region_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -42,6 +46,14 @@ bool TableExtension::IsMajorCity(const Instance_Data& row) {
 
 bool TableExtension::IsNormalInstance(const Instance_Data& row) {
   return IsOfType(row, InstanceType::NormalInstance);
+}
+
+bool TableExtension::IsRegionUnlocked(const Instance_Data& row) {
+  if (row.Region == 0) return true;
+  if (Utility::IsMajorCityScene())
+    return GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(row.Region);
+  return std::ranges::count(GameApp::Resolve<IUnlockTileDataModule>()->GetUnlockLTileInfo(),
+                            row.Region) > 0;
 }
 
 bool TableExtension::IsDuplicateInstance(const Instance_Data& row) {

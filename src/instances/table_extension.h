@@ -18,6 +18,9 @@ class TableExtension {
   static bool IsMajorCity(const Instance_Data& row);
   static bool IsNormalInstance(const Instance_Data& row);
   static bool IsDuplicateInstance(const Instance_Data& row);
+  // The region that opens it is unlocked: on the home island as its regions say, elsewhere by the
+  // unlocked tiles of the island the player is on. An island with no region has none to wait for.
+  static bool IsRegionUnlocked(const Instance_Data& row);
   // The title key and the icon: those of the theme of the running duplicate of its main island,
   // if the theme has a row for the island, else its own.
   static std::string Title(const Instance_Data& row);

@@ -5,10 +5,12 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/client_state.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/canvas.h"
+#include "instances/entry/instance_entry_param.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "net/net_manager.h"
@@ -19,13 +21,17 @@
 #include "protos/login_data.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
+#include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
+#include "services/localization/localization_service.h"
+#include "tables/Instance.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
 #include "tests/support/screen_search.h"
 #include "world/camera_controller.h"
+#include "world/regions/region_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -179,6 +185,24 @@ TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
   player.Click(ScreenPoint{go.x, go.y});
   WaitForIsland();
   EXPECT_EQ(Islands()->InstanceId(), kWillow);
+}
+
+// Before any duplicate runs their tabs stand locked behind one closed tab. The first opening of
+// the main line's first island opens them: the closed tab goes, and the entering of islands counts
+// as learnt.
+TEST_F(IslandsJourney, TheFirstIslandsOpeningOpensTheDuplicatesTabs) {
+  constexpr char kClosedTab[] = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle_closed";
+  constexpr int kEnterIslands = 13;
+  player.Tap(kIslandsButton);
+  player.WaitFor(kClosedTab);
+  player.Shot("the duplicates locked");
+  player.WaitUntilGone(kClosedTab, 3);
+  player.Wait(2.5);
+  EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(kEnterIslands));
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+  OpenIslands();
+  EXPECT_FALSE(player.Sees(kClosedTab)) << "the tabs stay open";
 }
 
 // The bubble of what an island pays hangs over the list on a clear close area: a quick click on a
@@ -490,6 +514,30 @@ TEST_F(CoveSwitchJourney, TheCoveIsKeptUnderItsRunWhenItsRectangleIsMissing) {
   SailTo(kCove);
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kCove);
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 1) << "only the first visit asked";
+}
+
+// Away from home an island's region is open when the unlocked tiles of the island the player is on
+// hold it; the home island's own regions have no say there.
+TEST_F(CoveSwitchJourney, AwayFromHomeAnIslandsRegionIsReadFromTheIslandsUnlockedTiles) {
+  SailTo(lantern_cove::kCove);
+  const auto homeRegions = GameApp::Resolve<IRegionDataModule>();
+  const std::vector<int> tiles = GameApp::Resolve<IUnlockTileDataModule>()->GetUnlockLTileInfo();
+  ASSERT_FALSE(tiles.empty());
+  const auto onTheCove =
+      std::ranges::find_if(tiles, [&](int region) { return !homeRegions->IsUnlockRegion(region); });
+  ASSERT_NE(onTheCove, tiles.end()) << "a region open on the cove alone";
+  const auto willowWithRegion = [](int region) {
+    auto row = MakeRef<Instance_Data>(*Instance_Data::Get(kWillow));
+    row->Region = region;
+    row->Task.clear();
+    return MakeRef<InstanceEntryItemParam>(row);
+  };
+  std::string describe = "before";
+  EXPECT_TRUE(willowWithRegion(*onTheCove)->IsOpen(describe));
+  EXPECT_EQ(describe, "");
+  constexpr int kNoSuchRegion = 999999;
+  EXPECT_FALSE(willowWithRegion(kNoSuchRegion)->IsOpen(describe));
+  EXPECT_EQ(describe, Game::LocalizationService()->GetRawString("btn_finishregion"));
 }
 
 }  // namespace

@@ -44,7 +44,6 @@
 #include "util/text_extensions.h"
 #include "util/timer_component.h"
 #include "util/widget_extensions.h"
-#include "world/regions/region_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -111,14 +110,7 @@ bool IsDuplicateShowEntryOpen(int status, const Instance_Data& row, std::string*
   if (row.Level >= 1 && SelfLevel() < row.Level) return say(LevelTooLow(row.Level));
   if (!row.Task.empty() && !GameApp::Resolve<IMainTaskModule>()->IsCompleteTask(row.Task))
     return say(Raw("btn_finishtask"));
-  if (row.Region != 0) {
-    const bool unlocked =
-        Utility::IsMajorCityScene()
-            ? GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(row.Region)
-            : std::ranges::count(GameApp::Resolve<IUnlockTileDataModule>()->GetUnlockLTileInfo(),
-                                 row.Region) > 0;
-    return unlocked || say(Raw("btn_finishregion"));
-  }
+  if (row.Region != 0) return TableExtension::IsRegionUnlocked(row) || say(Raw("btn_finishregion"));
   const auto islands = GameApp::Resolve<IInstanceDataModule>();
   if (islands->IsOpenInInstanceGroup(row.Id)) return true;
   const auto current = Instance_Data::Get(islands->GetCurrentInstanceIdInGroup(row.Id));

@@ -46,6 +46,10 @@ namespace thornvale {
 namespace {
 
 constexpr int kHome = 100000;
+// The first island of the main line: its first opening also opens the duplicates' tabs, which
+// stand locked until then.
+constexpr int kTabsOpeningIsland = 102001;
+constexpr float kTabsOpeningDelay = 0.1f;
 constexpr float kSelectedScale = 1.1f;
 constexpr float kAnimationLead = 0.6f;
 constexpr float kCheerSeconds = 2;
@@ -323,6 +327,10 @@ void InstanceEntryItem::ShowFinishState(float& delay) {
   if (!isOpen) return PlayLock();
   if (!islands->IsFirstOpen(row)) return Unlock();
   PlayUnlock(delay);
+  if (row.Id == kTabsOpeningIsland) {
+    DelayedCall(kTabsOpeningDelay,
+                {this, [] { Game::Event().Dispatch(LocalMessageType::InstanceToggetUnlcokAni); }});
+  }
 }
 
 void InstanceEntryItem::ShowFinishReward(const Instance_Data& row) {

@@ -9,14 +9,18 @@
 #include "instances/time_limit_duplicate_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/localization/localization_service.h"
 #include "tables/Instance.h"
 #include "tasks/main_task_module.h"
-#include "world/regions/region_data_module.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kDecidedByChecks = 1;
+
+std::string RawText(const std::string& key) {
+  return Game::LocalizationService()->GetRawString(key);
+}
 
 std::string LevelTooLow(int level) { return Game::Localize("btn_activitylevellimit_2", level); }
 
@@ -43,7 +47,7 @@ bool InstanceEntryItemParam::IsOpen(std::string& describe) const {
     return false;
   }
   if (!row.Task.empty() && !GameApp::Resolve<IMainTaskModule>()->IsCompleteTask(row.Task)) {
-    describe = Game::Localize("btn_finishtask");
+    describe = RawText("btn_finishtask");
     return false;
   }
   if (TableExtension::IsDuplicateInstance(row) && DuplicateClosed(row)) {
@@ -52,8 +56,8 @@ bool InstanceEntryItemParam::IsOpen(std::string& describe) const {
   }
   describe.clear();
   if (row.Region != 0) {
-    if (GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(row.Region)) return true;
-    describe = Game::Localize("btn_finishregion");
+    if (TableExtension::IsRegionUnlocked(row)) return true;
+    describe = RawText("btn_finishregion");
     return false;
   }
   const auto islands = GameApp::Resolve<IInstanceDataModule>();

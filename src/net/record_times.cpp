@@ -74,6 +74,10 @@ constexpr std::string_view kChanges[] = {"item",          "unlockTile",    "bigR
 
 bool IsChanges(std::string_view section) { return std::ranges::count(kChanges, section) > 0; }
 
+constexpr std::string_view kEraList = "ageTaskBean";
+constexpr std::string_view kEraTasks = "ageTaskBean.ageTaskList";
+constexpr int kEraTaskChanges = 0;  // The type of a section that tells only the tasks it changed.
+
 constexpr std::string_view kBoardSlots = "Order.Grid";
 constexpr std::string_view kBoardDelivery = "Order.ReceiveOrder";
 
@@ -155,6 +159,29 @@ Ref<protos::Order> RecordTimes::FreshBoard(const Ref<protos::Order>& board, int6
   return fresh;
 }
 
+// The era's tasks come as a whole list, when the era changes, or as the tasks that a request
+// moved on, each a record of its own. A whole list is taken unless a newer one came, since it may
+// be the only one of its era; a change is out of date once a newer list or change told its task.
+Ref<protos::AgeTaskBean> RecordTimes::FreshEraTasks(const Ref<protos::AgeTaskBean>& tasks,
+                                                    int64_t time) {
+  if (!tasks) return tasks;
+  if (tasks->type != kEraTaskChanges) {
+    if (!Take(kEraList, {}, time)) return nullptr;
+    for (const auto& task : tasks->ageTaskList) {
+      if (!task) continue;
+      int64_t& last = _times[Stamp(kEraTasks, std::to_string(task->taskId))];
+      last = std::max(last, time);
+    }
+    return tasks;
+  }
+  if (!IsLatest(kEraList, {}, time)) return nullptr;
+  const auto fresh = MakeRef<protos::AgeTaskBean>(*tasks);
+  std::erase_if(fresh->ageTaskList, [&](const Ref<protos::AgeTaskList>& task) {
+    return task && !Take(kEraTasks, std::to_string(task->taskId), time);
+  });
+  return fresh->ageTaskList.empty() ? nullptr : fresh;
+}
+
 Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int64_t time) {
   if (!updates || time < 1) return updates;
   const auto fresh = MakeRef<protos::Updates>(*updates);
@@ -162,6 +189,8 @@ Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int
     using Section = std::decay_t<decltype(section)>;
     if constexpr (std::is_same_v<Section, Ref<protos::Order>>) {
       section = FreshBoard(section, time);
+    } else if constexpr (std::is_same_v<Section, Ref<protos::AgeTaskBean>>) {
+      section = FreshEraTasks(section, time);
     } else if constexpr (kIsRef<Section>) {
       if (section && !Take(kind, {}, time) && !IsChanges(kind)) section = nullptr;
     } else if constexpr (kIsList<Section>) {

@@ -39,6 +39,7 @@ class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
   // Whether what the reply of that time says of the record is not out of date; if so, notes it.
   bool Take(std::string_view kind, const std::string& key, int64_t time);
   Ref<protos::Order> FreshBoard(const Ref<protos::Order>& board, int64_t time);
+  Ref<protos::AgeTaskBean> FreshEraTasks(const Ref<protos::AgeTaskBean>& tasks, int64_t time);
 
   std::unordered_map<std::string, int64_t> _times;  // By kind and key.
 };

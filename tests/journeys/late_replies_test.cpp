@@ -37,6 +37,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "tasks/daily/activity_daily_task_data.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
@@ -71,6 +72,8 @@ constexpr int kFirstOwlReward = 1;
 constexpr int kSecondOwlReward = 2;
 constexpr int kFirstDailyActivity = 1;
 constexpr int kSecondDailyActivity = 2;
+constexpr int kFirstEraTask = 50020001;
+constexpr int kSecondEraTask = 50020002;
 constexpr int kFirstOrderSlot = 1;
 constexpr int kSecondOrderSlot = 2;
 constexpr int kFirstRedPoint = 101;
@@ -128,6 +131,22 @@ int OrderHeld(int slot) {
     if (currency == CurrencyType::Co) return amount - 1000;
   }
   return 0;
+}
+
+// The progress of one task of the era, told as a change.
+void TellEraTask(sandbox::Player& player, int taskId, int done) {
+  if (!player.updates->ageTaskBean) player.updates->ageTaskBean = MakeRef<protos::AgeTaskBean>();
+  const auto task =
+      player.updates->ageTaskBean->ageTaskList.emplace_back(MakeRef<protos::AgeTaskList>());
+  task->taskId = taskId;
+  task->curNum = done;
+}
+
+int EraTaskDone(int taskId) {
+  for (const auto& task : Injected<IEraUpgradeModule>()->taskList()) {
+    if (task->taskId == taskId) return task->curNum;
+  }
+  return -1;
 }
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
@@ -520,6 +539,20 @@ const LateRecord kRecords[] = {
      .held =
          [](JourneyServer&) {
            return (OrderHeld(kFirstOrderSlot) == 1) + (OrderHeld(kSecondOrderSlot) == 2);
+         }},
+    {.name = "EraTaskProgress",
+     .tell = [](sandbox::Player& player,
+                int version) { TellEraTask(player, kFirstEraTask, version); },
+     .held = [](JourneyServer&) { return EraTaskDone(kFirstEraTask); }},
+    // A reply tells only the era's tasks that it moved on: the late one still counts its own.
+    {.name = "EraTasksEachCounted",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           TellEraTask(player, version == 1 ? kFirstEraTask : kSecondEraTask, version);
+         },
+     .held =
+         [](JourneyServer&) {
+           return (EraTaskDone(kFirstEraTask) == 1) + (EraTaskDone(kSecondEraTask) == 2);
          }},
     // Regions opened are news from any reply: the late one still opens its own.
     {.name = "RegionsOpened",

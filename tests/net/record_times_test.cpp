@@ -9,6 +9,7 @@
 #include "protos/envelope.h"
 #include "protos/map_records.h"
 #include "protos/order_records.h"
+#include "protos/task_records.h"
 
 namespace thornvale {
 namespace {
@@ -92,6 +93,8 @@ TEST(RecordTimes, AnOlderReplyTellsNothingOfAnyKindThatANewerOneTold) {
   for (const FieldInfo& field : protos::Updates::kType.fields) {
     if (field.kind == FieldKind::String && field.label != FieldLabel::Repeated) continue;
     const std::string section = field.name;
+    // An empty list of the era's changed tasks tells nothing; see its own test.
+    if (section == "ageTaskBean") continue;
     EXPECT_EQ(CountOf(*late, field), IsNews(section) ? 1u : 0u) << section;
     EXPECT_EQ(CountOf(*newer, field), 1u) << section;
   }
@@ -167,6 +170,39 @@ TEST(RecordTimes, EachSlotOfTheOrderBoardIsARecordAndSoIsTheDelivery) {
   EXPECT_FALSE(late->ReceiveOrder);
   EXPECT_FALSE(times.Fresh(Board({1}, false), kEarly)->Order);
   EXPECT_TRUE(times.Fresh(Board({}, false), kLate + 1)->Order);
+}
+
+// The era's tasks, as a whole list or as the changed ones, with the progress of each.
+Ref<protos::Updates> EraTasks(bool whole, std::initializer_list<std::pair<int, int>> tasks) {
+  const auto updates = MakeRef<protos::Updates>();
+  updates->ageTaskBean = MakeRef<protos::AgeTaskBean>();
+  updates->ageTaskBean->type = whole ? 1 : 0;
+  for (const auto& [id, done] : tasks) {
+    const auto task =
+        updates->ageTaskBean->ageTaskList.emplace_back(MakeRef<protos::AgeTaskList>());
+    task->taskId = id;
+    task->curNum = done;
+  }
+  return updates;
+}
+
+std::vector<int> EraTaskIds(const Ref<protos::Updates>& updates) {
+  std::vector<int> ids;
+  if (!updates->ageTaskBean) return ids;
+  for (const auto& task : updates->ageTaskBean->ageTaskList) ids.push_back(task->taskId);
+  return ids;
+}
+
+TEST(RecordTimes, EachEraTaskIsARecordAndAWholeListIsTakenUnlessANewerOneCame) {
+  RecordTimes times;
+  times.Fresh(EraTasks(false, {{1, 2}}), kLate);
+  EXPECT_EQ(EraTaskIds(times.Fresh(EraTasks(false, {{1, 1}, {2, 1}}), kEarly)), std::vector{2});
+  // The late whole list may be the only one of its era.
+  EXPECT_EQ(EraTaskIds(times.Fresh(EraTasks(true, {{1, 0}, {2, 0}}), kEarly)), (std::vector{1, 2}));
+  times.Fresh(EraTasks(true, {{3, 0}}), kLate + 2);
+  EXPECT_TRUE(EraTaskIds(times.Fresh(EraTasks(true, {{1, 0}}), kLate + 1)).empty());
+  EXPECT_TRUE(EraTaskIds(times.Fresh(EraTasks(false, {{4, 1}}), kLate + 1)).empty());
+  EXPECT_EQ(EraTaskIds(times.Fresh(EraTasks(false, {{3, 1}}), kLate + 3)), std::vector{3});
 }
 
 TEST(RecordTimes, AReplyWithoutATimeIsTakenWholeAndNotesNothing) {

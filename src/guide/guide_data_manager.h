@@ -97,6 +97,8 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void InitLocalData(const std::vector<Ref<protos::User>>& users);
   // Ends the local mode and sends the summary.
   void GuideEnd();
+  // Tells the server how the guide, which ran on the device, has ended.
+  void SynLocalData2Server() const;
 
   // The device's store: a value under the player's name for the key, "" when there is none.
   void Save2Local(const std::string& key, const std::string& value);

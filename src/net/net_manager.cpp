@@ -18,20 +18,13 @@
 #include "net/prediction/data_cache_provider.h"
 #include "net/record_times.h"
 #include "net/reply_dispatch.h"
-#include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "protos/gift.h"
-#include "protos/system.h"
-#include "services/guide/guide_progress.h"
-#include "tasks/era_upgrade_module.h"
-#include "tasks/main_task_module.h"
-#include "world/beach/beach_net_helper.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kLoginSyncProtos[] = {19, 91, 92, 95, 97, 6911};
-constexpr int kAfterGuideGiftType = 15;
 
 RunLocal<bool> isClosing;
 
@@ -55,12 +48,6 @@ int PostPredicted(protos::Common_request_C& envelope, const ReplyCallback& callb
       {}, {kNoOwner, [=] { OnActionLost(protoId, serialId); }});
   answer();
   return answer ? protoId + 1 : -1;
-}
-
-void AskForAfterGuideGifts() {
-  protos::GetIAPStorer_C request;
-  request.giftType = kAfterGuideGiftType;
-  NetManager::Post(request);
 }
 
 }  // namespace
@@ -114,19 +101,6 @@ std::string NetManager::GetIPAddress() {
     if (NetworkUtils::GetIpType(address) == AddressFamily::IPv4) return address;
   }
   return "Unknown";
-}
-
-void NetManager::SynLocalData2Server() {
-  GameApp::Resolve<IEraUpgradeModule>()->UpdateFourceGuide();
-  const auto guide = GameApp::Resolve<IGuideProgress>();
-  const auto currencies = GameApp::Resolve<ICurrencyDataModule>();
-  protos::GuideFinish_C request;
-  request.curVi = currencies->GetCurrencyNum(CurrencyType::Vi);
-  request.curDiamond = currencies->GetCurrencyNum(CurrencyType::Di);
-  request.plantWheatAgain = guide->GetBPlantWheatAgain();
-  request.costTime = GameApp::Resolve<IMainTaskModule>()->GetLastGuideTime();
-  Post(request, &AskForAfterGuideGifts, &NetLoading::Hide);
-  BeachNetHelper::RefeshBeach(true);
 }
 
 void NetManager::FailUnreadable(const std::exception& error, const ErrorCallback& errorCallBack) {

@@ -92,8 +92,6 @@ class NetManager : public LogServer, public PingProbe {
   static bool IsLess4Lv();
   // The device's first IPv4 address, or "Unknown".
   static std::string GetIPAddress();
-  // Tells the server how the beginner guide, which ran on the device, has ended.
-  static void SynLocalData2Server();
 
   static void FailUnreadable(const std::exception& error, const ErrorCallback& errorCallBack);
 };

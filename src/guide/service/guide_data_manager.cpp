@@ -15,6 +15,7 @@
 #include "farm/crops/plant_data_module.h"
 #include "farm/factory/factory_data_module.h"
 #include "guide/service/guide_local_store.h"
+#include "net/net_loading.h"
 #include "net/net_manager.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/order_data_module.h"
@@ -23,13 +24,17 @@
 #include "player/user_data_module.h"
 #include "protos/assets.h"
 #include "protos/factory.h"
+#include "protos/gift.h"
 #include "protos/guide.h"
 #include "protos/login.h"
 #include "protos/map_records.h"
 #include "protos/order_records.h"
 #include "protos/player_records.h"
+#include "protos/system.h"
 #include "protos/task_records.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
+#include "world/beach/beach_net_helper.h"
 #include "world/regions/region_data_module.h"
 #include "world/tile_data_module.h"
 
@@ -78,6 +83,14 @@ Ref<protos::User> LocalUserFrom(const protos::User& server) {
   user->isLevelUp = false;
   user->isChangedExp = false;
   return user;
+}
+
+constexpr int kAfterGuideGiftType = 15;
+
+void AskForAfterGuideGifts() {
+  protos::GetIAPStorer_C request;
+  request.giftType = kAfterGuideGiftType;
+  NetManager::Post(request);
 }
 
 }  // namespace
@@ -149,7 +162,19 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>& finishTasks,
 void GuideDataManager::GuideEnd() {
   if (const auto storage = Game::Storage()) storage->UserSave(kEndMarker, GuideEndTaskId);
   NeedWaitSyn = true;
-  NetManager::SynLocalData2Server();
+  SynLocalData2Server();
+}
+
+void GuideDataManager::SynLocalData2Server() const {
+  GameApp::Resolve<IEraUpgradeModule>()->UpdateFourceGuide();
+  const auto currencies = GameApp::Resolve<ICurrencyDataModule>();
+  protos::GuideFinish_C request;
+  request.curVi = currencies->GetCurrencyNum(CurrencyType::Vi);
+  request.curDiamond = currencies->GetCurrencyNum(CurrencyType::Di);
+  request.plantWheatAgain = GetBPlantWheatAgain();
+  request.costTime = GameApp::Resolve<IMainTaskModule>()->GetLastGuideTime();
+  NetManager::Post(request, &AskForAfterGuideGifts, &NetLoading::Hide);
+  BeachNetHelper::RefeshBeach(true);
 }
 
 // The store

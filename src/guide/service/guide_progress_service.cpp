@@ -34,8 +34,6 @@ bool GuideProgressService::CheckLocalTaskInfo() const { return Progress().CheckL
 
 bool GuideProgressService::RecordsGuide() const { return Progress().IsRecordGuide; }
 
-bool GuideProgressService::GetBPlantWheatAgain() const { return Progress().GetBPlantWheatAgain(); }
-
 void GuideProgressService::TakeLogin(int64_t uid, const protos::Updates& updates) {
   GuideDataManager& guide = Progress();
   guide.SetUId(uid);

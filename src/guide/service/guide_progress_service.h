@@ -12,7 +12,6 @@ class GuideProgressService : public SystemService, public IGuideProgress {
  public:
   bool CheckLocalTaskInfo() const override;
   bool RecordsGuide() const override;
-  bool GetBPlantWheatAgain() const override;
   void TakeLogin(int64_t uid, const protos::Updates& updates) override;
   void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records) override;
   void SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records) override;

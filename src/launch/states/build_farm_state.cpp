@@ -65,7 +65,8 @@ void ReadOpeningSettings() {
 }
 
 void ResumeGuides() {
-  if (GuideDataManager::Instance().NeedWaitSyn) NetManager::SynLocalData2Server();
+  GuideDataManager& guide = GuideDataManager::Instance();
+  if (guide.NeedWaitSyn) guide.SynLocalData2Server();
   const int jumpReturnPoint = Game::Guide()->JumpReturnPoint();
   if (jumpReturnPoint <= 0 && Game::Guide()->StartEnterGameGuide()) return;
   BaseFarmState::CheckLevelGuideReturnPoint(jumpReturnPoint);

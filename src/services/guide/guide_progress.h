@@ -19,8 +19,6 @@ class IGuideProgress {
   virtual bool CheckLocalTaskInfo() const = 0;
   // Whether the guide runs on the server's data, whose map changes are then logged.
   virtual bool RecordsGuide() const = 0;
-  // Whether the wheat was planted a second time in the guide.
-  virtual bool GetBPlantWheatAgain() const = 0;
 
   // The login of that player, with the updates that came with it, chooses the mode.
   virtual void TakeLogin(int64_t uid, const protos::Updates& updates) = 0;

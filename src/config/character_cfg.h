@@ -9,6 +9,8 @@ namespace thornvale {
 class CharacterCfg : public Singleton<CharacterCfg> {
  public:
   Ref<Character_PropertyData> Get(int id) const { return Character_PropertyData::Get(id); }
+  // A card at its first level, as a reward that names the card shows it; null for an unknown one.
+  Ref<Character_PropertyData> OfCard(int cardId) const;
   // -1 if the character or its card is unknown.
   int GetQuality(int id) const;
   // Throws for an unknown character.

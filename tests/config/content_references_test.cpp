@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "config/character_cfg.h"
 #include "config/item_cfg.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/assets/content.h"
@@ -17,6 +18,7 @@
 #include "player/level_rewards.h"
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
+#include "tables/AccountHeadIcon.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/Achievement.h"
 #include "tables/ActivityBlindbox.h"
@@ -35,6 +37,7 @@
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Champion.h"
+#include "tables/Character.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
 #include "tables/DailyTask.h"
@@ -47,7 +50,6 @@
 #include "tables/FarmStore.h"
 #include "tables/FestivalActivity.h"
 #include "tables/Fishing.h"
-#include "tables/GathererCamp.h"
 #include "tables/GiftGrid.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
@@ -55,6 +57,7 @@
 #include "tables/Island.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
+#include "tables/ItemsSpecial.h"
 #include "tables/KillTime.h"
 #include "tables/Language.h"
 #include "tables/LeaveReturnReward.h"
@@ -112,6 +115,18 @@ bool Exists(const AssetsEntry& entry) {
       return Ground_tile::Get(entry.id) && IsItem(entry.id);
     case AssetsType::ItemBox:
       return static_cast<bool>(ItemBox_Data::Get(entry.id));
+    case AssetsType::Hero:
+      return static_cast<bool>(CharacterCfg::Instance().OfCard(entry.id));
+    case AssetsType::HeroFrame:
+      return static_cast<bool>(AccountHeadIcon_HeadFrame::Get(entry.id));
+    case AssetsType::HeroIcon:
+      return static_cast<bool>(AccountHeadIcon_event::Get(entry.id));
+    case AssetsType::Special:
+      return static_cast<bool>(ItemsSpecial_Data::Get(entry.id));
+    case AssetsType::JouneryPhotos:
+      return static_cast<bool>(PhotoCard_CardPack::Get(entry.id));
+    case AssetsType::BlindBox:
+      return static_cast<bool>(ActivityBlindbox_Data::Get(entry.id));
     default:
       return true;
   }
@@ -333,8 +348,6 @@ const std::vector<Reference>& TableReferences() {
                AssetsNamedBy("ActivityDailyTask_ActivityReward",
                              &ActivityDailyTask_ActivityReward::id,
                              &ActivityDailyTask_ActivityReward::Reward),
-               AssetsNamedBy("ActivityDeZa_Config", &ActivityDeZa_Config::GroupID,
-                             &ActivityDeZa_Config::BoxReward),
                AssetsNamedBy("ActivityDeZa_Data", &ActivityDeZa_Data::TaskId,
                              &ActivityDeZa_Data::Reward),
                AssetsNamedBy("AdGift_GroupData", &AdGift_GroupData::GroupId,
@@ -372,8 +385,6 @@ const std::vector<Reference>& TableReferences() {
                AssetsNamedBy("FestivalActivity_StageReward_Stage",
                              &FestivalActivity_StageReward_Stage::ID,
                              &FestivalActivity_StageReward_Stage::Reward),
-               AssetsNamedBy("GathererCamp_Config", &GathererCamp_Config::Id,
-                             &GathererCamp_Config::RewardValue),
                AssetsNamedBy("HolidayActivity_RewardGroups", &HolidayActivity_RewardGroups::ID,
                              &HolidayActivity_RewardGroups::NewUserRewards,
                              &HolidayActivity_RewardGroups::OldUserRewards),
@@ -417,9 +428,6 @@ const std::vector<Reference>& TableReferences() {
                AssetsNamedBy("Fishing_Achievement", &Fishing_Achievement::ID,
                              &Fishing_Achievement::Reward),
                AssetsNamedBy("GiftGrid_Reward", &GiftGrid_Reward::ID, &GiftGrid_Reward::Reward),
-               AssetsNamedBy("Island_TaskData", &Island_TaskData::ID,
-                             &Island_TaskData::ItemReward_common,
-                             &Island_TaskData::ItemReward_special),
                AssetsNamedBy("KillTime_Level", &KillTime_Level::id, &KillTime_Level::reward),
                AssetsNamedBy("LeaveReturnReward_Data", &LeaveReturnReward_Data::id,
                              &LeaveReturnReward_Data::reward),
@@ -450,6 +458,17 @@ const std::vector<Reference>& TableReferences() {
            std::ranges::move(more, std::back_inserter(gaps));
          }
          return gaps;
+       }},
+      {"an island task's prize pools of weight_item_count hold items",
+       [] {
+         return EachRow<Island_TaskData>("Island_TaskData", [](const auto& row, Gaps& gaps) {
+           for (const std::string* pool : {&row.ItemReward_common, &row.ItemReward_special}) {
+             for (const std::string& entry : Split(*pool, '|')) {
+               const std::vector<std::string> parts = Split(entry, '_');
+               if (parts.size() >= 3) MissingItem(row.ID, ParseInt(parts[1]), gaps);
+             }
+           }
+         });
        }},
       {"a blueprint makes an item of items",
        [] {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
@@ -221,6 +222,25 @@ TEST_F(RewardJourney, TheChestIgnoresTapsUntilItIsOpenAndThenDrops) {
   EXPECT_EQ(coins->landed, 240);
 }
 
+TEST_F(RewardJourney, AHeroInAChestShowsByItsCard) {
+  constexpr int kBrambleCard = 23001;
+  OpenChestBoxExtension::OpenChestBoxViewNoQue(
+      {}, {{AssetsType::Hero, kBrambleCard, 1}, AssetsEntry::OfCurrency(CurrencyType::Co, 10)}, {},
+      Count());
+  player.Wait(2);
+  player.Shot("a hero in the chest");
+  std::vector<bool> pictured;
+  for (const Handle<Node>& slot : player.Find("OpenChestBoxView/RewardRoot")->Children()) {
+    if (!slot->ActiveSelf()) continue;
+    if (const Handle<Node> icon = slot->FindDeep("Icon"))
+      pictured.push_back(static_cast<bool>(icon->Get<Image>()->sprite));
+  }
+  EXPECT_THAT(pictured, ElementsAre(true, true));
+  player.Tap(ScreenPoint{200, 300});
+  WaitForDrops();
+  EXPECT_EQ(coins->landed, 10);
+}
+
 TEST_F(RewardJourney, TheBoxPopupClosesOnlyOnceEveryRewardIsOut) {
   OpenView("PopupRewardView", PopupRewardViewData{{{RewardDataType::Item, kPlank, 2},
                                                    {RewardDataType::Currency, 2, 5, true}},
@@ -241,7 +261,7 @@ TEST_F(RewardJourney, TheBoxPopupLeavesOutRewardsThatNoRowShows) {
   ExpectError("No table row shows the reward 777 of kind Building");
   ExpectError("No table row shows the reward 12345 of kind Currency");
   constexpr int kAirport = 43080012;
-  constexpr int kBramble = 23001001;
+  constexpr int kBramble = 23001;  // A card.
   OpenView("PopupRewardView",
            PopupRewardViewData{{{RewardDataType::Item, 999999, 1},
                                 {RewardDataType::Item, kPlank, 2},

@@ -12,6 +12,7 @@
 #include "services/entities/entity_service_extension.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/view_kit.h"
@@ -31,7 +32,12 @@ void Dress(Handle<Node> cell, const AssetsEntry& asset) {
   const Handle<Image> icon = cell->Find("frame/Icon")->GetOrAdd<Image>();
   const Handle<Text> value = cell->Find<Text>("frame/Value");
   if (asset.type == AssetsType::Hero) {
-    LoadSprite(icon, CharacterCfg::Instance().GetIconPath(asset.id));
+    // The asset names the hero's card.
+    if (const auto hero = CharacterCfg::Instance().OfCard(asset.id)) {
+      LoadSprite(icon, CharacterCfg::Instance().GetIconPath(hero->ID));
+    } else {
+      LogRewardWithoutRow(static_cast<RewardDataType>(asset.type), asset.id);
+    }
     return AddEffect(cell, CConst::HeroCardEffect);
   }
   SetContent(value, asset.count);

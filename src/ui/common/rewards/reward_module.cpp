@@ -63,9 +63,9 @@ bool PopupRewardData::DescribeItem() {
 }
 
 bool PopupRewardData::DescribeHero() {
-  const auto hero = CharacterCfg::Instance().Get(dataid);
+  const auto hero = CharacterCfg::Instance().OfCard(dataid);
   if (!hero) return false;
-  rewardIcon = CharacterCfg::Instance().GetIconPath(dataid);
+  rewardIcon = CharacterCfg::Instance().GetIconPath(hero->ID);
   rewardName = hero->CardName;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "net/record_times.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -63,6 +65,9 @@ const SectionKey kSectionKeys[] = {
     {"activityGiftBagList", {"activityId"}},
     {"commonCostViGiftBean", {"type"}},
     {"ageLevelPurchaseIdBean", {"level"}},
+    {"marketBean.gridBeans", {"index"}},
+    {"marketBean.wellGridBeans", {"index"}},
+    {"accountTask.gridBeans", {"id"}},
 };
 
 // Sections whose entries are news rather than a state: a change of an amount, a region opened,
@@ -73,6 +78,14 @@ constexpr std::string_view kChanges[] = {"item",          "unlockTile",    "bigR
                                          "photoCardPacks"};
 
 bool IsChanges(std::string_view section) { return std::ranges::count(kChanges, section) > 0; }
+
+// Sections of which a reply tells only the parts that it changed: each field is a record, or each
+// entry of a field listed above with its key; a field left at nothing tells nothing.
+constexpr std::string_view kToldInParts[] = {"marketBean", "accountTask"};
+
+bool IsToldInParts(std::string_view section) {
+  return std::ranges::count(kToldInParts, section) > 0;
+}
 
 constexpr std::string_view kEraList = "ageTaskBean";
 constexpr std::string_view kEraTasks = "ageTaskBean.ageTaskList";
@@ -111,6 +124,44 @@ std::string Stamp(std::string_view kind, std::string_view key) {
   stamp += '/';
   stamp += key;
   return stamp;
+}
+
+// What of the section is not older than the parts that it names; `take` is RecordTimes::Take.
+template <class Section>
+Ref<Section> FreshParts(std::string_view kind, const Ref<Section>& section, const auto& take) {
+  if (!section) return section;
+  const auto fresh = MakeRef<Section>(*section);
+  bool dropped = false;
+  bool tells = false;
+  auto freshPart = [&](std::string_view name, auto& part) {
+    using Part = std::decay_t<decltype(part)>;
+    const std::string partKind = fmt::format("{}.{}", kind, name);
+    const auto keep = [&](bool fresh) {
+      dropped |= !fresh;
+      return fresh;
+    };
+    if constexpr (kIsList<Part>) {
+      if constexpr (kIsRef<typename Part::value_type>) {
+        if (KeyOfSection(partKind)) {
+          std::erase_if(part, [&](const auto& entry) {
+            return entry && !keep(take(partKind, RecordTimes::KeyOf(partKind, *entry)));
+          });
+          tells |= !part.empty();
+          return;
+        }
+      }
+      if (!part.empty() && !keep(take(partKind, std::string()))) part.clear();
+      tells |= !part.empty();
+    } else if constexpr (kIsRef<Part>) {
+      if (part && !keep(take(partKind, std::string()))) part = nullptr;
+      tells |= bool(part);
+    } else if constexpr (std::is_arithmetic_v<Part>) {
+      if (part != Part{} && !keep(take(partKind, std::string()))) part = Part{};
+      tells |= part != Part{};
+    }
+  };
+  fresh->Fields(freshPart);
+  return tells || !dropped ? fresh : nullptr;
 }
 
 }  // namespace
@@ -192,7 +243,13 @@ Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int
     } else if constexpr (std::is_same_v<Section, Ref<protos::AgeTaskBean>>) {
       section = FreshEraTasks(section, time);
     } else if constexpr (kIsRef<Section>) {
-      if (section && !Take(kind, {}, time) && !IsChanges(kind)) section = nullptr;
+      if (IsToldInParts(kind)) {
+        section = FreshParts(kind, section, [&](std::string_view part, const std::string& key) {
+          return Take(part, key, time);
+        });
+      } else if (section && !Take(kind, {}, time) && !IsChanges(kind)) {
+        section = nullptr;
+      }
     } else if constexpr (kIsList<Section>) {
       if constexpr (kIsRef<typename Section::value_type>) {
         if (KeyOfSection(kind)) {

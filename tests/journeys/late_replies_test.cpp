@@ -5,6 +5,7 @@
 #include "account/achievements/achievement_module.h"
 #include "account/head_icon_data_module.h"
 #include "account/mail/mail_data_module.h"
+#include "account/tasks/account_task_data_module.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "battle/boss_battle_data_module.h"
@@ -74,6 +75,8 @@ constexpr int kFirstDailyActivity = 1;
 constexpr int kSecondDailyActivity = 2;
 constexpr int kFirstEraTask = 50020001;
 constexpr int kSecondEraTask = 50020002;
+constexpr int kFirstDailyGoal = 1;
+constexpr int kSecondDailyGoal = 2;
 constexpr int kFirstOrderSlot = 1;
 constexpr int kSecondOrderSlot = 2;
 constexpr int kFirstRedPoint = 101;
@@ -147,6 +150,21 @@ int EraTaskDone(int taskId) {
     if (task->taskId == taskId) return task->curNum;
   }
   return -1;
+}
+
+// How far one goal of the day's task board has come, told as a change.
+void TellDailyGoal(sandbox::Player& player, int goal, int amount) {
+  if (!player.updates->accountTask)
+    player.updates->accountTask = MakeRef<protos::AccountTaskBean>();
+  const auto grid =
+      player.updates->accountTask->gridBeans.emplace_back(MakeRef<protos::AccountTaskGridBean>());
+  grid->id = goal;
+  grid->amount = amount;
+}
+
+int DailyGoalAmount(int goal) {
+  const auto grid = Injected<IAccountTask>()->GetGrid(goal);
+  return grid ? grid->Amount() : -1;
 }
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
@@ -554,6 +572,21 @@ const LateRecord kRecords[] = {
          [](JourneyServer&) {
            return (EraTaskDone(kFirstEraTask) == 1) + (EraTaskDone(kSecondEraTask) == 2);
          }},
+    // A reply tells only the goals of the day that it moved on: the late one still counts its own.
+    {.name = "DailyGoalsEachCounted",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           TellDailyGoal(player, version == 1 ? kFirstDailyGoal : kSecondDailyGoal, version);
+         },
+     .held =
+         [](JourneyServer&) {
+           return (DailyGoalAmount(kFirstDailyGoal) == 1) +
+                  (DailyGoalAmount(kSecondDailyGoal) == 2);
+         }},
+    {.name = "DailyGoalProgress",
+     .tell = [](sandbox::Player& player,
+                int version) { TellDailyGoal(player, kFirstDailyGoal, version); },
+     .held = [](JourneyServer&) { return DailyGoalAmount(kFirstDailyGoal); }},
     // Regions opened are news from any reply: the late one still opens its own.
     {.name = "RegionsOpened",
      .tell =

@@ -93,8 +93,9 @@ TEST(RecordTimes, AnOlderReplyTellsNothingOfAnyKindThatANewerOneTold) {
   for (const FieldInfo& field : protos::Updates::kType.fields) {
     if (field.kind == FieldKind::String && field.label != FieldLabel::Repeated) continue;
     const std::string section = field.name;
-    // An empty list of the era's changed tasks tells nothing; see its own test.
-    if (section == "ageTaskBean") continue;
+    // An empty list of the era's changed tasks tells nothing, nor does a section told in parts
+    // that leaves each part at nothing; see their own tests.
+    if (section == "ageTaskBean" || section == "marketBean" || section == "accountTask") continue;
     EXPECT_EQ(CountOf(*late, field), IsNews(section) ? 1u : 0u) << section;
     EXPECT_EQ(CountOf(*newer, field), 1u) << section;
   }
@@ -203,6 +204,35 @@ TEST(RecordTimes, EachEraTaskIsARecordAndAWholeListIsTakenUnlessANewerOneCame) {
   EXPECT_TRUE(EraTaskIds(times.Fresh(EraTasks(true, {{1, 0}}), kLate + 1)).empty());
   EXPECT_TRUE(EraTaskIds(times.Fresh(EraTasks(false, {{4, 1}}), kLate + 1)).empty());
   EXPECT_EQ(EraTaskIds(times.Fresh(EraTasks(false, {{3, 1}}), kLate + 3)), std::vector{3});
+}
+
+// The market with those stalls and the time of its next refresh, 0 for none told.
+Ref<protos::Updates> Market(std::initializer_list<int> stalls, int64_t refresh) {
+  const auto updates = MakeRef<protos::Updates>();
+  updates->marketBean = MakeRef<protos::MarketBean>();
+  for (const int stall : stalls)
+    updates->marketBean->gridBeans.emplace_back(MakeRef<protos::MarketGridBean>())->index = stall;
+  updates->marketBean->nextRefreshGridTime = refresh;
+  return updates;
+}
+
+std::vector<int> StallsOf(const protos::MarketBean& market) {
+  std::vector<int> stalls;
+  for (const auto& stall : market.gridBeans) stalls.push_back(stall->index);
+  return stalls;
+}
+
+TEST(RecordTimes, ASectionToldInPartsKeepsWhatNoNewerReplyTold) {
+  RecordTimes times;
+  times.Fresh(Market({1}, 500), kLate);
+  const auto late = times.Fresh(Market({1, 2}, 400), kEarly)->marketBean;
+  ASSERT_TRUE(late);
+  EXPECT_EQ(StallsOf(*late), std::vector{2});
+  EXPECT_EQ(late->nextRefreshGridTime, 0);
+  EXPECT_FALSE(times.Fresh(Market({1}, 400), kEarly)->marketBean);
+  // A part left at nothing is not told: the refresh time of the later reply still counts.
+  times.Fresh(Market({3}, 0), kLate + 2);
+  EXPECT_EQ(times.Fresh(Market({}, 600), kLate + 1)->marketBean->nextRefreshGridTime, 600);
 }
 
 TEST(RecordTimes, AReplyWithoutATimeIsTakenWholeAndNotesNothing) {

@@ -30,6 +30,8 @@ class ITipService {
   virtual bool CloseHoverTip() = 0;
   virtual void ConfirmBuy(CurrencyType tp, const std::string& priceTxt,
                           Callback<void(int)> confirmCb, Callback<> cancelCb) = 0;
+  // Forgets the toasts that wait; those on the screen play to their end.
+  virtual void ClearToasts() = 0;
   // Offers the missing items and currencies together.
   virtual void BuyItems(const BuyCommonItemViewData& offer) = 0;
 

@@ -8,7 +8,7 @@
 #include "services/input/gesture_service.h"
 #include "services/islands/current_island.h"
 #include "services/sound/sound_service_extension.h"
-#include "ui/common/tip_queue.h"
+#include "ui/tip_service.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_pool.h"
 #include "ui/ui_service_impl.h"
@@ -128,7 +128,7 @@ void UIServiceImpl::OnSceneUnloaded() {
   CloseAllBut([](const std::string& key) {
     return ViewLists::Has(ViewLists::IGNORE_UNLOAD_SCENE_UI, key) || key == kStoryDialog;
   });
-  TipQueue::Clear();
+  Injected<ITipService>()->ClearToasts();
 }
 
 bool UIServiceImpl::CloseLastView() {

@@ -3,9 +3,9 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "farm/factory/factory_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "ui/opening_item.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_pool.h"
 #include "ui/ui_service_impl.h"
@@ -43,7 +43,7 @@ void DropHints(const std::string& key, ViewLayer layer) {
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_HIDE_ARROW);
   }
   if (layer != ViewLayer::Toast && layer != ViewLayer::HudCurrency) {
-    IFactoryDataModule::itemId() = 0;
+    ViewOpeningItem() = 0;
   }
 }
 

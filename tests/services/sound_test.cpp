@@ -6,6 +6,7 @@
 #include "services/sound/sound_group.h"
 #include "services/sound/sound_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "services/unlock/unlock_query.h"
 #include "tables/AssetsUtil.h"
 #include "tests/support/services_test.h"
 
@@ -163,7 +164,15 @@ TEST_F(Sounds, AWorldSoundComesFromItsPlaceAndStopsWithItsNodeEvenWhileLoading) 
   EXPECT_FALSE(voice.IsPlaying());
 }
 
+// No ground has been opened: the world's locks are not loaded here.
+class ClosedGround : public RefCounted, public IUnlockQuery {
+ public:
+  bool IsOpen(int) const override { return false; }
+  bool IsUnlockGround(int) const override { return false; }
+};
+
 TEST_F(Sounds, ALockedRegionRepeatsItsSoundUntilItIsUnlocked) {
+  Container::Current().RegisterInstance<IUnlockQuery>(MakeRef<ClosedGround>());
   Timer::InitializeTimer();
   SpawnXml("<SoundUnlockWorldEntity soundPath='Effect/Pop' groundLockId='-7' intervalTime='5'/>");
   Play(4);

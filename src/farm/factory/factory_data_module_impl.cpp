@@ -15,6 +15,7 @@
 #include "protos/map_records.h"
 #include "tables/Build.h"
 #include "tables/Goods.h"
+#include "ui/opening_item.h"
 
 namespace thornvale {
 namespace {
@@ -37,10 +38,7 @@ bool HasSlotIn(const FactoryBuildData& factory, std::initializer_list<BakeryBoxS
 
 }  // namespace
 
-int& IFactoryDataModule::itemId() {
-  static constinit engine::RunLocal<int> item;
-  return *item;
-}
+int& IFactoryDataModule::itemId() { return ViewOpeningItem(); }
 
 Ref<FactoryBuildData> FactoryDataModuleImpl::UpdateState(const Record& info, bool isSave) {
   if (!info) return nullptr;

@@ -4,7 +4,7 @@
 #include "core/timer.h"
 #include "engine/audio/audio_source.h"
 #include "services/sound/sound_service.h"
-#include "world/world_lock_controller.h"
+#include "services/unlock/unlock_query.h"
 
 namespace thornvale {
 namespace {
@@ -36,7 +36,7 @@ PlaySoundParams SoundWorldEntity::SetParams() const {
 }
 
 void SoundUnlockWorldEntity::OnEnable() {
-  if (WorldLockController::Instance().IsUnlockGround(groundLockId)) return;
+  if (Injected<IUnlockQuery>()->IsUnlockGround(groundLockId)) return;
   EventSystem& events = EventSystem::Instance();
   events.UnsubscribeAll(this);
   events.Listen(LocalMessageType::RegionUnlock, {this, &SoundUnlockWorldEntity::OnRegionUnlock});

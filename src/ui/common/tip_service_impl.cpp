@@ -2,6 +2,7 @@
 
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/tip.h"
+#include "ui/common/tip_queue.h"
 
 namespace thornvale {
 
@@ -29,6 +30,8 @@ void TipServiceImpl::ConfirmBuy(CurrencyType tp, const std::string& priceTxt,
                                 Callback<void(int)> confirmCb, Callback<> cancelCb) {
   Tip::ConfirmBuy(tp, priceTxt, std::move(confirmCb), std::move(cancelCb));
 }
+
+void TipServiceImpl::ClearToasts() { TipQueue::Clear(); }
 
 void TipServiceImpl::BuyItems(const BuyCommonItemViewData& offer) {
   BuyCommonMng::ShowBuyCommonItemUI(offer);

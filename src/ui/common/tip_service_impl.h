@@ -19,6 +19,7 @@ class TipServiceImpl : public SystemService, public ITipService {
   bool CloseHoverTip() override;
   void ConfirmBuy(CurrencyType tp, const std::string& priceTxt, Callback<void(int)> confirmCb,
                   Callback<> cancelCb) override;
+  void ClearToasts() override;
   void BuyItems(const BuyCommonItemViewData& offer) override;
   void ItemNotEnough(CurrencyType ct, int shopMallType) override;
   void CommonDiamondTip(int needNum, Callback<> confirmCb, Callback<> closeCb) override;

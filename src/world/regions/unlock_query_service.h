@@ -5,10 +5,11 @@
 
 namespace thornvale {
 
-// Answers the foundation's unlock questions with UnlockUtil.
+// Answers the foundation's unlock questions with UnlockUtil and the ground's locks.
 class UnlockQueryService : public SystemService, public IUnlockQuery {
  public:
   bool IsOpen(int unlockId) const override;
+  bool IsUnlockGround(int groundLockId) const override;
 };
 
 }  // namespace thornvale

@@ -20,40 +20,58 @@
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/AccountLevelUp.h"
+#include "tables/AccountTask.h"
 #include "tables/Achievement.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/ActivityCenter.h"
 #include "tables/ActivityDailyTask.h"
 #include "tables/ActivityDeZa.h"
+#include "tables/ActivityGiftBag.h"
 #include "tables/AdGift.h"
 #include "tables/AdvertisingCheckin.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/AirportMutual.h"
+#include "tables/BallonDuplicate.h"
 #include "tables/BattlePass.h"
 #include "tables/BeachMarket.h"
+#include "tables/BigRegion.h"
 #include "tables/Blueprint.h"
+#include "tables/Boss.h"
 #include "tables/Build.h"
 #include "tables/BuildUpdate.h"
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Champion.h"
 #include "tables/Character.h"
+#include "tables/CharacterStatic.h"
+#include "tables/CostDiscount.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
 #include "tables/DailyTask.h"
 #include "tables/DartActivity.h"
 #include "tables/DaySign.h"
+#include "tables/DownloadInstance.h"
+#include "tables/DownloadInstanceData.h"
 #include "tables/ElvesBegging.h"
 #include "tables/ElvesMutual.h"
 #include "tables/ElvesSanctuary.h"
+#include "tables/ErrorCode.h"
+#include "tables/Explore.h"
 #include "tables/FaneActivity.h"
+#include "tables/Farm.h"
 #include "tables/FarmStore.h"
 #include "tables/FestivalActivity.h"
+#include "tables/FirebaseConfig.h"
 #include "tables/Fishing.h"
+#include "tables/FriendNpc.h"
+#include "tables/GiftBag.h"
 #include "tables/GiftGrid.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
+#include "tables/Hallows.h"
+#include "tables/History.h"
 #include "tables/HolidayActivity.h"
+#include "tables/Instance.h"
 #include "tables/Island.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
@@ -62,12 +80,19 @@
 #include "tables/Language.h"
 #include "tables/LeaveReturnReward.h"
 #include "tables/LevelFund.h"
+#include "tables/LimitTimeActivity.h"
 #include "tables/LuckyWheel.h"
 #include "tables/MainTask.h"
 #include "tables/Market.h"
 #include "tables/Merge.h"
+#include "tables/Mine.h"
+#include "tables/MineHole.h"
 #include "tables/MonthlyPass.h"
+#include "tables/NPC.h"
+#include "tables/Notification.h"
 #include "tables/OnlineReward.h"
+#include "tables/OperatingCenter.h"
+#include "tables/OperatingPackage.h"
 #include "tables/Order.h"
 #include "tables/PhotoCard.h"
 #include "tables/Prosperity.h"
@@ -75,9 +100,19 @@
 #include "tables/ScrapsPaper.h"
 #include "tables/ShareConfig.h"
 #include "tables/ShipOrder.h"
+#include "tables/Shop.h"
+#include "tables/ShopBusinessMan.h"
+#include "tables/ShopGoods.h"
 #include "tables/ShopMall.h"
+#include "tables/Skill.h"
 #include "tables/TActivityQuenloLibrary.h"
+#include "tables/TemplateActivity.h"
 #include "tables/TimeLimitDuplicate.h"
+#include "tables/TreasureGift.h"
+#include "tables/TurnTable.h"
+#include "tables/Unlock.h"
+#include "tables/WareHouse.h"
+#include "tables/Well.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/services_test.h"
 #include "util/assets_entry.h"
@@ -586,6 +621,44 @@ Gaps TextNames(std::string_view key, std::string_view text) {
   return gaps;
 }
 
+// The columns whose cells are keys of the texts that views show.
+bool IsTextColumn(std::string_view column) {
+  constexpr std::string_view kColumns[] = {"name",     "title",       "desc",
+                                           "describe", "description", "displayname"};
+  return std::ranges::count(kColumns, ToLower(column)) > 0;
+}
+
+// A cell with blanks or only digits is shown as it stands.
+bool IsTextKey(std::string_view cell) {
+  return !cell.empty() && cell.find(' ') == cell.npos && !std::ranges::all_of(cell, [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+  });
+}
+
+template <class Row>
+void TextsNamedBy(const ILocalizationService& texts, Gaps& gaps) {
+  for (const auto& row : Row::All()) {
+    std::string key;
+    auto visit = [&]<class T>(const char* column, const T& value) {
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (key.empty()) key = value;
+        if (IsTextColumn(column) && IsTextKey(value) && !texts.HasRawString(value))
+          gaps.push_back(Format("{0} {1}: {2} {3}", Row::data_file, key, column, value));
+      } else if (key.empty()) {
+        key = std::to_string(value);
+      }
+    };
+    row->Fields(visit);
+  }
+}
+
+template <class... Rows>
+Gaps TextsNamedByEach(const ILocalizationService& texts) {
+  Gaps gaps;
+  (TextsNamedBy<Rows>(texts, gaps), ...);
+  return gaps;
+}
+
 class ContentReferences : public ServicesTest {
  protected:
   Injected<ILocalizationService> texts;
@@ -645,6 +718,36 @@ TEST_F(ContentReferences, EachShownRowHasItsTextsAndPictures) {
   }
   EXPECT_THAT(gaps, IsEmpty());
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Every table with such a column, but those whose names are of assets or of players (the comics,
+// the robots, the sounds and views of the developers' lists).
+TEST_F(ContentReferences, EachRowFindsTheTextsItNamesByTitleNameOrDescription) {
+  const Gaps gaps = TextsNamedByEach<
+      AccountHeadIcon_HeadFrame, AccountHeadIcon_event, AccountLevelUp_Satisfaction,
+      AccountTask_Data, Achievement_event, ActivityDailyTask_Data, ActivityGiftBag_Config,
+      AdvertisingCheckin_Data, BallonDuplicate_Data, BattlePass_Config, BeachMarket_Title,
+      BigRegion_Data, Blueprint_buliding, Boss_Boss, Champion_Data, CharacterStatic_Data,
+      CharacterStatic_Occupation, Character_EquipData, CostDiscount_skin, Currency_currency,
+      DailyTask_DailyTask, DownloadInstanceData_list, DownloadInstance_List, ElvesSanctuary_Config,
+      ElvesSanctuary_ScoreConfig, ElvesSanctuary_Term, ErrorCode_Data, Explore_Chapter,
+      Explore_Grid, FaneActivity_CollectItem, FaneActivity_Data, Farm_FarmData,
+      FestivalActivity_Config_Stage, FestivalActivity_Data, FestivalActivity_RewardGroups,
+      FestivalActivity_Reward_Stage, FirebaseConfig_LoginPushMsg, Fishing_Achievement, Fishing_Bait,
+      Fishing_FishGroup, Fishing_FishSpot, Fishing_FishingRod, FriendNpc_Data, FriendNpc_SkinData,
+      GiftBag_Package, Ground_tile, Hallows_Data, History_Data, HolidayActivity_Data,
+      HolidayActivity_RewardGroups, Instance_Data, Instance_Theme, Island_Data, Island_TaskData,
+      ItemBox_Data, Item_items, Item_type, ItemsSpecial_Data, KillTime_Level,
+      LimitTimeActivity_LimitTime, MainTask_Data, Merge_ItemPrice, MineHole_mine, Mine_Data,
+      MonthlyPass_Data, NPC_C, Notification_Data, OperatingCenter_Data, OperatingPackage_Data,
+      Order_Title, PhotoCard_Card, PhotoCard_CardPack, PhotoCard_Config, PhotoCard_Theme,
+      ScrapsPaper_BpConfig, ShareConfig_Data, ShopBusinessMan_Data, ShopGoods_Data, ShopMall_Data,
+      ShopMall_DuplicateActivity, ShopMall_Purchase, ShopMall_Trade, ShopMall_ViSupply,
+      ShopMall_ZuanshiGift, Shop_Data, Skill_FarmSkill, Skill_buildingskillresult,
+      Skill_propertyList, Skill_skill, Skill_unitskillresult, TActivityQuenloLibrary_EndReward,
+      TemplateActivity_Data, TemplateActivity_TaskPool, TreasureGift_Base, TurnTable_Data,
+      Unlock_Data, WareHouse_ItemTypeIcon, WareHouse_ware, Well_well>(*texts);
+  EXPECT_THAT(gaps, IsEmpty());
 }
 
 // The fish book and the catch show fish side by side, so no two may look alike.

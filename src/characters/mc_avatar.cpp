@@ -10,6 +10,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
 #include "heroes/player_data.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
@@ -250,21 +251,49 @@ void McAvatar::ShowAndHideShadow(bool value) {
 }
 
 void McAvatar::ShowFacing(Vec3 angles) {
-  const Handle<engine::SpriteRenderer> figure =
-      GetNode()->FindDeep<engine::SpriteRenderer>("Figure");
-  if (!figure || facingSprites.empty()) return;
   // 0 turns away from the viewer and 180 toward them; 90 faces right on the screen.
   const float yaw = std::fmod(std::fmod(angles.y, 360.f) + 360.f, 360.f);
   const int sector = static_cast<int>(std::lround(yaw / 45)) % 8;
   static constexpr const char* kPose[8] = {"_back",  "_back",  "_side", "_front",
                                            "_front", "_front", "_side", "_back"};
   static constexpr bool kMirror[8] = {false, true, true, true, false, false, false, false};
-  const std::string pose = facingSprites + kPose[sector];
-  if (pose != _facingShown) {
-    figure->SetSprite(engine::LoadAsset<engine::Sprite>(pose));
-    _facingShown = pose;
+  const std::string pose = facingSprites.empty() ? "" : facingSprites + kPose[sector];
+  if (const auto figure = GetNode()->FindDeep<engine::SpriteRenderer>("Figure")) {
+    if (pose.empty()) return;
+    if (pose != _facingShown) figure->SetSprite(engine::LoadAsset<engine::Sprite>(pose));
+    figure->SetFlipX(kMirror[sector]);
+  } else if (const auto picture = GetNode()->FindDeep<engine::Image>("Figure")) {
+    if (!pose.empty() && pose != _facingShown)
+      picture->sprite = engine::LoadAsset<engine::Sprite>(pose);
+    const Handle<Node> node = picture->GetNode();
+    const Vec3 scale = node->LocalScale();
+    node->SetLocalScale({std::abs(scale.x) * (kMirror[sector] ? -1 : 1), scale.y, scale.z});
   }
-  figure->SetFlipX(kMirror[sector]);
+  _facingShown = pose;
+}
+
+namespace {
+
+Vec3 PositiveAngles(Vec3 angles) {
+  for (int axis = 0; axis < 3; ++axis)
+    angles[axis] = std::fmod(std::fmod(angles[axis], 360.f) + 360.f, 360.f);
+  return angles;
+}
+
+}  // namespace
+
+void McAvatar::TurnTo(Vec3 angles, float seconds) {
+  const Vec3 goal = PositiveAngles(angles);
+  const Vec3 gap = goal - _facing;
+  if (glm::dot(gap, gap) < 1e-10f) return;
+  Vec3 end = _facing;
+  for (int axis = 0; axis < 3; ++axis) end[axis] += std::fmod(gap[axis] + 540.f, 360.f) - 180.f;
+  if (_turn) _turn->Kill();
+  _turn = engine::TweenValue(_facing, end, seconds, {this, [this](Vec3 now) {
+                                                       _facing = PositiveAngles(now);
+                                                       ShowFacing(_facing);
+                                                     }});
+  _turn->SetTarget(Owner(this));
 }
 
 void McAvatar::InitTransformInfo() {

@@ -23,7 +23,8 @@ enum class RealRoleType { Elf = 0, Monster = 1, Boss = 2 };
 
 // The body of a character on the map: its clips, bind points, looks and facings. A figure is
 // flat, so it faces eight ways by picture and mirror: the pictures `facingSprites` + "_front",
-// "_side" and "_back" on its node `Figure`, mirrored on the node `Body`.
+// "_side" and "_back" on its node `Figure`, a sprite renderer on the map or an image in a view,
+// which is mirrored. A figure without facing pictures is only mirrored.
 class McAvatar : public Component {
  public:
   static constexpr const char* kShadow = "touying";
@@ -63,6 +64,11 @@ class McAvatar : public Component {
   void ShowAndHideShadow(bool value);
   // Shows the picture of the facing nearest to those angles about the upright axis.
   void ShowFacing(Vec3 angles);
+  // Turns to those angles the shortest way in so many seconds, showing each facing on the way.
+  // Already facing them, it does nothing.
+  void TurnTo(Vec3 angles, float seconds);
+  // The angles it faces now, each from 0 up to 360.
+  Vec3 Facing() const { return _facing; }
   void InitTransformInfo();
   void RecoverState();
   // The placement that InitTransformInfo took: world position, local angles and scale.
@@ -108,6 +114,8 @@ class McAvatar : public Component {
   Ref<engine::Tween> _fade;
   std::unordered_map<Handle<Node>, Color> avatarColorDic;
   std::string _facingShown;
+  Vec3 _facing{0, 0, 0};
+  Ref<engine::Tween> _turn;
   Handle<BossBattlePlayerController> _playercontroller;
 };
 

@@ -1,5 +1,12 @@
 #include <string>
 
+#include "characters/mc_avatar.h"
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "core/local_message_type.h"
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "engine/widgets/image.h"
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
@@ -248,6 +255,47 @@ TEST_F(MineJourney, ALayerChosenAfterALateStartLeadsIntoTheRunThatBegan) {
   EXPECT_FALSE(player.Sees("RoleMineSelectLayerView"));
   EXPECT_EQ(server.Count<protos::createNewMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 1);
+}
+
+// The miner stands, walks and digs by its clips with its mattock in hand, and a dig opens its cell
+// once the swing of the digging clip is nearly through. It turns toward each cell it digs, up the
+// grid or along it, within a tenth of a second, showing that facing's picture.
+TEST_F(MineJourney, TheMinerDigsByItsClipAndFacesTheCellItDigs) {
+  StartOnLayerOne();
+  const Handle<Node> body = player.Find("RoleMineView/RoleEntityRoot/Body");
+  const Handle<Animator> animator = body->Get<Animator>();
+  const Handle<McAvatar> miner = body->Parent()->Get<McAvatar>();
+  const Handle<Image> figure = player.Find("RoleMineView/RoleEntityRoot/Figure")->Get<Image>();
+  EXPECT_EQ(animator->State(), "EatIdleState");
+  EXPECT_TRUE(player.Sees("RoleMineView/RoleEntityRoot/Mattock"));
+  EXPECT_FALSE(player.Sees("RoleMineView/RoleEntityRoot/Sword"));
+  EXPECT_LT(glm::distance(miner->Facing(), Vec3(55, 180, 0)), 1e-3) << "up the grid";
+  EXPECT_EQ(figure->sprite->name, "miner_front");
+
+  double swingStarted = 0;
+  double cellOpened = 0;
+  EventSystem::Instance().Listen(LocalMessageType::CC_MINE_MINING,
+                                 {GameApp::Instance().get(), [&] { cellOpened = Clock::Time(); }});
+  player.Tap(Cell({2, 1}));
+  player.WaitUntil("the swing starts",
+                   [&] { return animator->State() == "Role_CarrotA_work_Cave"; });
+  swingStarted = Clock::Time();
+  EXPECT_TRUE(player.Sees("RoleMineView/RoleEntityRoot/Mattock"));
+  player.WaitUntil("the cell opens", [&] { return cellOpened > 0; });
+  const float swing = animator->ClipLength("Role_CarrotA_work_Cave");
+  EXPECT_NEAR(cellOpened - swingStarted, swing - 0.3, 0.05);
+  player.WaitUntil("the miner stands", [&] { return animator->State() == "EatIdleState"; });
+
+  ASSERT_TRUE(Mine()->GetMineGridData(3, 1)->IsCanTap());
+  player.Tap(Cell({3, 1}));
+  player.WaitUntil("the walk starts", [&] { return animator->State() == "Story_Run"; });
+  player.WaitUntil("the swing starts",
+                   [&] { return animator->State() == "Role_CarrotA_work_Cave"; });
+  player.Wait(0.1);
+  EXPECT_LT(glm::distance(miner->Facing(), Vec3(0, 90, 305)), 1e-3) << "along the grid, right";
+  EXPECT_EQ(figure->sprite->name, "miner_side");
+  EXPECT_LT(figure->GetNode()->LocalScale().x, 0) << "the side picture mirrored";
+  player.Shot("digging to the right");
 }
 
 // A player who has stored many layers: more than the dialog holds at once.

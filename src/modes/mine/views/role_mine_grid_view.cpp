@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "characters/mc_avatar.h"
 #include "engine/base/random.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Character.h"
@@ -216,6 +217,8 @@ void NpcRoleMineGridView::ShutDown() {
   BaseRoleMineGridView::ShutDown();
 }
 
-Handle<Node> NpcRoleMineGridView::GetMcAvatar() const { return _model; }
+Handle<McAvatar> NpcRoleMineGridView::GetMcAvatar() const {
+  return _model ? _model->Get<McAvatar>() : Handle<McAvatar>();
+}
 
 }  // namespace thornvale

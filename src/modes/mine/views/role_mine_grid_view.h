@@ -8,6 +8,7 @@
 namespace thornvale {
 
 class BaseRoleMineGridView;
+class McAvatar;
 using MineGridViewLookup = std::function<Handle<BaseRoleMineGridView>(MinePoint)>;
 using MineGridClick = Callback<void(Ref<MineGridData>)>;
 
@@ -88,7 +89,7 @@ class StoneRoleMineGridView final : public BaseRoleMineGridView {
 // A character to talk to, with its mark until it has been talked to.
 class NpcRoleMineGridView final : public BaseRoleMineGridView {
  public:
-  Handle<Node> GetMcAvatar() const;
+  Handle<McAvatar> GetMcAvatar() const;
   void ShutDown() override;
 
  protected:

@@ -9,6 +9,10 @@
 #include "util/assets_entry.h"
 
 namespace thornvale {
+class McAvatar;
+}
+
+namespace thornvale {
 
 class CurrencyBlank;
 class IRoleMineToolView;
@@ -76,8 +80,8 @@ class RoleMineView : public BaseDialog {
   Task<> PlayAGameWithNpc(MinePoint selfPoint, MinePoint npcPoint);
   Task<> TryEnterNextLayer();
   float PlayAnimator(int index);
-  void RotationRole(int index, Handle<Node> target = {});
-  void RotationRole(MinePoint self, MinePoint next, Handle<Node> target = {});
+  void RotationRole(int index, Handle<McAvatar> target = {});
+  void RotationRole(MinePoint self, MinePoint next, Handle<McAvatar> target = {});
   Vec3 PositionOf(MinePoint point) const;
 
   Injected<IMineDataModule> _mine;
@@ -86,7 +90,7 @@ class RoleMineView : public BaseDialog {
   Ref<IRoleMineToolView> _roleMineToolView;
   Handle<Node> _mineGridRoot;
   Handle<Node> _roleGo;
-  Handle<Node> _theBestRole;
+  Handle<McAvatar> _theBestRoleAnimator;
   Handle<CurrencyBlank> _coCtrl;
   Handle<CurrencyBlank> _diCtrl;
   Handle<CurrencyBlank> _dustCtrl;

@@ -1,8 +1,10 @@
 // The acting half of the mine's dialog: the role's walks and what it does where they end.
 #include <stdexcept>
 
+#include "characters/mc_avatar.h"
 #include "core/local_message_type.h"
 #include "engine/base/clock.h"
+#include "engine/scene/tag.h"
 #include "guide/work_flow_service.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "modes/mine/views/role_mine_view.h"
@@ -12,6 +14,7 @@
 #include "tables/Mine.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/animation_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -24,10 +27,24 @@ constexpr float kCellStep = 157;
 constexpr float kEffectSeconds = 2;
 constexpr float kAfterDig = 0.3f;
 constexpr float kBeforeTalk = 0.5f;
-// Standing, walking and digging, with the lengths of their clips.
+// Standing, walking and digging.
 constexpr const char* kAnimationArray[] = {"EatIdleState", "Story_Run", "Role_CarrotA_work_Cave"};
-constexpr float kClipSeconds[] = {1.0f, 0.5f, 0.8f};
+// The facings toward the neighbours at X - 1, X + 1, Y + 1 and Y - 1.
+constexpr Vec3 kFourDirectionAngle[] = {{30, -110, 50}, {0, 90, -55}, {55, 180, 0}, {-55, 0, 0}};
 constexpr int kFaceUp = 2;
+constexpr float kTurnSeconds = 0.1f;
+constexpr char kSwordTag[] = "Role/Weapon/Sword";
+constexpr char kMattockTag[] = "Role/Weapon/Mattock";
+
+// The role carries its mattock into the mine, not its sword.
+void TakeMattock(const Handle<Node>& role) {
+  const auto first = [&role](const char* tag) {
+    const std::vector<Handle<Node>> found = engine::Tag::FindAllInChildren(role, tag);
+    return found.empty() ? Handle<Node>() : found.front();
+  };
+  SelfSetActive(first(kSwordTag), false);
+  SelfSetActive(first(kMattockTag), true);
+}
 
 }  // namespace
 
@@ -37,8 +54,12 @@ Vec3 RoleMineView::PositionOf(MinePoint point) const {
 }
 
 Task<> RoleMineView::InitializeRole() {
-  _theBestRole = AddItem(kRolePath, Find("RoleEntityRoot"));
-  if (!_theBestRole) throw std::runtime_error("role entity is null.");
+  const Handle<Node> role = AddItem(kRolePath, Find("RoleEntityRoot"));
+  if (!role) throw std::runtime_error("role entity is null.");
+  role->SetLocalScale(Vec3(1));
+  role->SetLocalPosition(Vec3(0));
+  TakeMattock(role);
+  _theBestRoleAnimator = role->Get<McAvatar>();
   PlayAnimator(0);
   RotationRole(kFaceUp);
   co_await NextFrame();
@@ -224,22 +245,21 @@ float RoleMineView::PlayAnimator(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kAnimationArray))) {
     throw std::invalid_argument("index out of range");
   }
-  if (!_theBestRole) throw std::runtime_error("animator is null in role.");
-  SelfSetActive(_theBestRole->FindDeep("Mattock"), index == 2);
-  return kClipSeconds[index];
+  if (!_theBestRoleAnimator) throw std::runtime_error("animator is null in role.");
+  _theBestRoleAnimator->playAnimationOfAnimator(kAnimationArray[index], false);
+  return GetClipLength(_theBestRoleAnimator->getAnimator(), kAnimationArray[index]);
 }
 
-// A picture on the screen can only look left or right: the two sides of the X axis.
-void RoleMineView::RotationRole(int index, Handle<Node> target) {
-  if (index < 0 || index > 3) throw std::invalid_argument("index out of range");
-  if (!target) target = _theBestRole;
+void RoleMineView::RotationRole(int index, Handle<McAvatar> target) {
+  if (index < 0 || index >= static_cast<int>(std::size(kFourDirectionAngle))) {
+    throw std::invalid_argument("index out of range");
+  }
+  if (!target) target = _theBestRoleAnimator;
   if (!target) throw std::runtime_error("animator is null in role.");
-  if (index > 1) return;
-  const Vec3 scale = target->LocalScale();
-  target->SetLocalScale(Vec3(std::abs(scale.x) * (index == 0 ? -1 : 1), scale.y, scale.z));
+  target->TurnTo(kFourDirectionAngle[index], kTurnSeconds);
 }
 
-void RoleMineView::RotationRole(MinePoint self, MinePoint next, Handle<Node> target) {
+void RoleMineView::RotationRole(MinePoint self, MinePoint next, Handle<McAvatar> target) {
   const MinePoint d = next - self;
   if (d.X == 1) return RotationRole(1, target);
   if (d.X == -1) return RotationRole(0, target);

@@ -13,6 +13,7 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/repair/repair_building_data_module.h"
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "buildings/warehouse_full_building_data_module.h"
 #include "characters/mutual/airport_mutual.h"
@@ -474,6 +475,21 @@ const LateRecord kRecords[] = {
            const auto full =
                Injected<IWareHouseFullBuildingDataModule>()->Get(FirstBuildingSid(server));
            return full ? full->Assets.at(0)->AssetsNum : 0;
+         }},
+    {.name = "RepairsHandedInThenUnderWay",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto repair = player.updates->repairNewBean.emplace_back(
+               MakeRef<protos::TBuildingRepairNewBean>());
+           repair->sid = FirstBuilding(player)->sid;
+           repair->buildingState = version == 1 ? IRepairBuildingDataModule::kHandingIn
+                                                : IRepairBuildingDataModule::kRepairing;
+           repair->timestamp = player.Now() + 3'600'000;
+         },
+     .held =
+         [](JourneyServer& server) {
+           const auto repair = Injected<IRepairBuildingDataModule>()->Get(FirstBuildingSid(server));
+           return repair && repair->buildingState == IRepairBuildingDataModule::kRepairing ? 2 : 1;
          }},
     {.name = "BuffsGrantedAndEnded",
      .tell =

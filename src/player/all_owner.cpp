@@ -11,7 +11,7 @@
 #include "player/item_util.h"
 #include "protos/map_tools.h"
 #include "services/buildings/building_records.h"
-#include "ui/common/drops/drop_helper.h"
+#include "ui/drop_flights.h"
 #include "util/string_extension.h"
 
 namespace thornvale {
@@ -92,7 +92,7 @@ protos::AllOwner_C MakeRequest(const AllOwnerParam& all) {
 
 void FlyGains(const protos::AllOwner_S& reply, const IdNums& currencies, const FlyParam& fly) {
   const auto drop = [&](DropSetting gain) {
-    DropHelper::Drop(
+    Injected<IDropFlights>()->Drop(
         gain.From(fly.ScreenOriginPos, fly.isWorldPos ? PosType::World : PosType::Screen));
   };
   for (const auto& item : reply.item) drop(DropSetting(item->cid, item->num));

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/log.h"
-#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/record_times.h"
 #include "player/item_const.h"
@@ -18,15 +17,12 @@
 #include "services/unlock/unlock_query.h"
 #include "tables/BuildingLock.h"
 #include "tables/Item.h"
-#include "ui/common/drops/drop_helper.h"
+#include "ui/drop_flights.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kRedDotsUnlockId = 109;
-// Where on the HUD seeds land.
-constexpr int kHomeSeedBinder = -1;
-constexpr int kAwaySeedBinder = -2;
 
 void PostChange(bool isAdd, const ItemList& items, const IItemDataModule::Answer& callBack) {
   if (items.empty()) return callBack(true);
@@ -53,12 +49,7 @@ void DropSeeds(const ItemList& changes) {
     if (ItemConst::IsDropSeedId(change->cid)) seeds[change->cid] = change->num;
   }
   if (seeds.empty()) return;
-  DropSetting drop(seeds);
-  drop.IsDisplayPriorityThanLogic = true;
-  drop.PosType = PosType::World;
-  drop.flyEndPos = Vec2(Utility::IsMajorCityScene() ? FeaturesViewDropTarget(kHomeSeedBinder)
-                                                    : CommonViewDropTarget(kAwaySeedBinder));
-  DropHelper::Drop(drop);
+  Injected<IDropFlights>()->DropSeeds(seeds);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "services/guide/guide_service.h"
 #include "tables/AccountLevelUp.h"
 #include "tasks/era_upgrade_module.h"
-#include "ui/common/drops/drop_helper.h"
+#include "ui/drop_flights.h"
 #include "ui/sequence/sequence_line_service.h"
 
 namespace thornvale {
@@ -29,10 +29,10 @@ void DropRewards(int fromLevel, int level) {
   for (const auto& [type, count] : LevelRewards::RewardsOfRise(fromLevel, level, true)) {
     DropSetting currency(static_cast<CurrencyType>(type), count);
     currency.IsOnlyShow = true;
-    DropHelper::Drop(currency);
+    Injected<IDropFlights>()->Drop(currency);
   }
   for (const auto& [id, count] : LevelRewards::RewardsOfRise(fromLevel, level, false)) {
-    DropHelper::Drop(DropSetting(id, count));
+    Injected<IDropFlights>()->Drop(DropSetting(id, count));
   }
 }
 
@@ -134,8 +134,10 @@ void UserDataModuleImpl::LevelUpProgress(const protos::User& record, int levelBe
                    .Tagged("Open Level Up View"));
   if (row->Dialog > 0) line->Insert(DialogChunkSetting(group, row->Dialog));
   if (vigor > 0) {
-    line->Insert(RunSyncFuncChunkSetting(
-        group, {kNoOwner, [vigor] { DropHelper::Drop(DropSetting(CurrencyType::Vi, vigor)); }}));
+    line->Insert(RunSyncFuncChunkSetting(group, {kNoOwner, [vigor] {
+                                                   Injected<IDropFlights>()->Drop(
+                                                       DropSetting(CurrencyType::Vi, vigor));
+                                                 }}));
   }
   line->Insert(RunSyncFuncChunkSetting(
       group, {kNoOwner, [fromLevel, level = record.level] { DropRewards(fromLevel, level); }}));

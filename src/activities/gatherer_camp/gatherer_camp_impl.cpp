@@ -19,8 +19,8 @@
 #include "tables/GathererCamp.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/drop_setting.h"
 #include "ui/ui_service.h"
 #include "util/time_ex.h"
 

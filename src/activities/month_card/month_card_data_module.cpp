@@ -17,7 +17,7 @@
 #include "tables/MonthlyPass.h"
 #include "tables/Unlock.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/ui_service.h"
 #include "world/regions/unlock_util.h"
 

@@ -19,7 +19,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/DailyStrength.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 namespace {

@@ -25,8 +25,8 @@
 #include "tables/Item.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

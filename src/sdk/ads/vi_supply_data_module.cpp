@@ -8,7 +8,7 @@
 #include "tables/ShopMall.h"
 #include "ui/built_views.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 namespace {

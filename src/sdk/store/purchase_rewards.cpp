@@ -12,8 +12,8 @@
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/drop_setting.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
 

@@ -3,7 +3,7 @@
 #include "core/data_manager.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 

@@ -21,7 +21,7 @@
 #include "tasks/views/main_task_view.h"
 #include "tasks/views/main_task_window_param.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_service.h"

@@ -12,6 +12,7 @@
 #include "ui/common/confirm/price_popups.h"
 #include "ui/common/confirm/switch_num_view.h"
 #include "ui/common/currency_blank.h"
+#include "ui/common/drops/drop_flights_service.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/common/level_show_view.h"
 #include "ui/common/rewards/fly_reward_view.h"
@@ -36,6 +37,7 @@ namespace thornvale {
 
 void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<TipServiceImpl, ITipService>();
+  registry.Add<DropFlightsService, IDropFlights>();
   registry.Add<BuyCommon2BtnView>();
   registry.Add<BuyCommonItemView>();
   registry.Add<BuyCommonView>();

@@ -25,7 +25,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/KillTime.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "util/ui_util.h"
 #include "util/world_util.h"
 #include "world/beach/kill_time_cfg.h"

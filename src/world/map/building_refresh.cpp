@@ -33,7 +33,7 @@
 #include "tables/Crop.h"
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "util/world_util.h"
 #include "world/world.h"
 

@@ -15,7 +15,7 @@
 #include "services/entities/entity_service_extension.h"
 #include "tables/BuildingBoom.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "util/world_util.h"

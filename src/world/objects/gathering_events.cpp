@@ -16,7 +16,7 @@
 #include "tables/CharacterStatic.h"
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 

@@ -16,7 +16,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

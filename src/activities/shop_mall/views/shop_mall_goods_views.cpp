@@ -12,8 +12,8 @@
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

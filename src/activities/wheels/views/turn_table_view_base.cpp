@@ -14,7 +14,7 @@
 #include "tables/Item.h"
 #include "tables/TurnTable.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_tools.h"
 #include "util/node_extensions.h"
 

@@ -5,8 +5,8 @@
 #include "tables/Currency.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

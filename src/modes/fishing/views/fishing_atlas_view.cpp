@@ -19,7 +19,7 @@
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/ui_util.h"

@@ -10,7 +10,7 @@
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
 

@@ -7,7 +7,7 @@
 #include "protos/market.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

@@ -21,7 +21,7 @@
 #include "tables/AdvertisingCheckin.h"
 #include "tables/OperatingCenter.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

@@ -16,8 +16,8 @@
 #include "tasks/task_types.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 

@@ -5,7 +5,7 @@
 
 #include "core/prelude.h"
 #include "engine/anim/tween.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <optional>
 
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 

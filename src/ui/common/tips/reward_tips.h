@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "ui/common/tip_direction.h"
 #include "ui/layer_bases.h"
+#include "ui/tip_direction.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {

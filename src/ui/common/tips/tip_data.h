@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
-#include "ui/common/tip_direction.h"
+#include "ui/tip_direction.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {

@@ -2,7 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/scene/node.h"
-#include "ui/common/tip_direction.h"
+#include "ui/tip_direction.h"
 
 namespace thornvale {
 

@@ -26,7 +26,7 @@
 #include "tables/GiftGrid.h"
 #include "tables/ShopMall.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

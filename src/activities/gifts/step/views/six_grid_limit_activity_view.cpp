@@ -25,9 +25,9 @@
 #include "services/platform/sdk_service.h"
 #include "tables/GiftGrid.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

@@ -6,7 +6,7 @@
 #include "core/prelude.h"
 #include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
-#include "ui/common/tip_direction.h"
+#include "ui/tip_direction.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {

@@ -1,4 +1,4 @@
-#include "ui/common/drops/drop_setting.h"
+#include "ui/drop_setting.h"
 
 #include <algorithm>
 

@@ -33,7 +33,7 @@ class FishingRodJourney : public fishing_cove::CoveJourney {
 // The fish book counts the fish held of the one chosen; before the first catch it names none.
 TEST_F(FishingRodJourney, TheFishBookCountsTheHeldFishOfTheOneChosenOnly) {
   player.Tap("FishingView/CollectBtn");
-  player.WaitFor("FishingAtlasView/noFishTip");
+  player.WaitFor("FishingAtlasView/NoFIshTip");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("FishingAtlasView/nameText"), "???");
   EXPECT_FALSE(player.SeesText("Held"));
@@ -46,7 +46,7 @@ TEST_F(FishingRodJourney, TheFishBookCountsTheHeldFishOfTheOneChosenOnly) {
   player.WaitUntilGone("FishingResultOneView");
   player.WaitUntilQuiet();
   player.Tap("FishingView/CollectBtn");
-  player.WaitFor("FishingAtlasView/AtlasGrid/*[0]");
+  player.WaitFor("FishingAtlasView/AllScroll/*[0]");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.SeesText("Held"));
   EXPECT_EQ(player.Reads("FishingAtlasView/countText"), "1");

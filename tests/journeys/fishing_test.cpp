@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_app.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/recycling_list.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
@@ -158,6 +160,11 @@ TEST_F(FishingJourney, TheBackKeyClosesTheCovesHelpBeforeTheCove) {
   back_steps::ShutInTurn(player, "FishingView/tipCloseButton", "FishingView", 1);
 }
 
+// The book's cell of that fish of its list, which the list has in view.
+Handle<Node> AtlasCell(JourneyPlayer& player, int index) {
+  return player.Find("FishingAtlasView/AllScroll")->Get<RecyclingList>()->CellAt(index);
+}
+
 TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   OpenFromTheShoal();
   player.Tap(kNetButton);
@@ -171,25 +178,26 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   player.WaitUntilGone("RewardView");
 
   player.Tap("FishingView/CollectBtn");
-  player.WaitFor("FishingAtlasView/AchievementList/*[0]/receiveBtn");
+  player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
   player.WaitUntilQuiet();
   player.Shot("fish book");
   // The flags of new fish stay clear of the badges beside them and of the row above.
-  const auto cell = [&](const std::string& path) {
-    return ScreenRect(player.Find("FishingAtlasView/AtlasGrid/" + path));
+  const auto cell = [&](int index, const char* part = nullptr) {
+    const Handle<Node> node = AtlasCell(player, index);
+    return ScreenRect(part ? node->FindDeep(part) : node);
   };
-  EXPECT_FALSE(cell("*[2]/new").Overlaps(cell("*[1]/tanhao")));
-  EXPECT_FALSE(cell("*[5]/new").Overlaps(cell("*[0]")));
+  EXPECT_FALSE(cell(2, "new").Overlaps(cell(1, "tanhao")));
+  EXPECT_FALSE(cell(5, "new").Overlaps(cell(0)));
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();
-  player.Tap("FishingAtlasView/AchievementList/*[0]/receiveBtn");
+  player.Tap("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_EQ(server.Count<protos::GetFishAchievementReward_C>(), 1);
   EXPECT_GT(server.Coins() + server.Diamonds(), coins + diamonds);
   player.Shot("claimed");
-  EXPECT_TRUE(player.Sees("FishingAtlasView/AchievementList/*[0]/received"));
-  EXPECT_FALSE(player.Sees("FishingAtlasView/AchievementList/*[0]/receiveBtn"));
+  EXPECT_TRUE(player.Sees("FishingAtlasView/achivementInfo/Content/*[0]/received"));
+  EXPECT_FALSE(player.Sees("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn"));
 
   // The chosen fish's size ranking lists the player's largest among the others'.
   player.Tap("FishingAtlasView/detailToggle");
@@ -209,6 +217,39 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
   EXPECT_FALSE(ScreenRect(player.Find("FishingRankView/Scroll"))
                    .Overlaps(ScreenRect(player.Find("FishingRankView/SelfItem"))));
+}
+
+// The book's cells are filled again at each change of filter, and each fish still counts a claim
+// of its goals once.
+TEST_F(FishingJourney, AClaimAfterTheFiltersChangedCountsOnceOnTheFishsCell) {
+  OpenFromTheShoal();
+  player.Tap(kNetButton);
+  player.WaitFor("FishingResultTenView/skipBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.Tap("FishingView/CollectBtn");
+  player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
+  player.WaitUntilQuiet();
+  for (const char* filter :
+       {"seniorToggle", "ordinaryToggle", "allToggle", "ordinaryToggle", "allToggle"}) {
+    player.Tap(std::string("FishingAtlasView/") + filter);
+    player.WaitUntilQuiet();
+  }
+  const auto fishing = GameApp::Resolve<IFishingDataModule>();
+  const Ref<protos::FishHandbook> first = fishing->GetAtlasData(0).serviceData;
+  ASSERT_TRUE(first);
+  const int claimable = first->canGetNum;
+  ASSERT_GE(claimable, 1);
+  player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
+  player.Tap("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(first->canGetNum, claimable - 1);
+  EXPECT_EQ(AtlasCell(player, 0)->FindDeep("tanhao")->ActiveInTree(), claimable > 1);
 }
 
 // The cove's ranking button is there only while a ranking season has a fishing day: the sample's

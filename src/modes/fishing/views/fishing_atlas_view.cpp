@@ -1,18 +1,19 @@
 #include "modes/fishing/views/fishing_atlas_view.h"
 
-#include "modes/fishing/views/fishing_rank_view.h"
-#include "modes/fishing/views/fishing_setting_lists.h"
-#include "protos/ranking.h"
-#include "services/activities/activity_type.h"
-
 #include <algorithm>
 
+#include "core/log.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "modes/fishing/fishing_data_module.h"
+#include "modes/fishing/views/fishing_rank_view.h"
+#include "modes/fishing/views/fishing_setting_lists.h"
 #include "net/net_manager.h"
 #include "player/item_data_module.h"
 #include "protos/fishing.h"
+#include "protos/ranking.h"
+#include "services/activities/activity_type.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Currency.h"
 #include "tables/Fishing.h"
@@ -23,11 +24,11 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/ui_util.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 namespace {
 
-constexpr char kCellPath[] = "Prefab/UI/Fishing/FishingAtlasItem";
 constexpr char kAchievementPath[] = "Prefab/UI/Fishing/FishingAchivementItem";
 constexpr char kRewardPath[] = "Prefab/UI/Fishing/FishingAchivementRewardItem";
 
@@ -67,6 +68,7 @@ bool IsShownReward(const AssetsEntry& reward) {
 }  // namespace
 
 void FishingAtlasView::InitUI() {
+  _scrollRect = Find<RecyclingList>("AllScroll");
   OnClick("closeBtn", {this, [this] { CloseView(); }});
   OnClick("rankBtn", {this, [this] { StartRoutine(OnRankClick()); }});
   const auto filter = [this](const char* name, FilterToggleType type) {
@@ -134,7 +136,11 @@ void FishingAtlasView::Showitem(FilterToggleType filter) {
     _currentSelectFishID = -1;
     SetNoneRightInfo();
   }
-  FillList<FishingAtlasItem>(Find("AtlasGrid"), kCellPath, atlas);
+  _scrollRect->Show(std::ssize(atlas), {this, &FishingAtlasView::ShowCell});
+}
+
+void FishingAtlasView::ShowCell(Handle<Node> cell, int index) {
+  cell->GetOrAdd<FishingAtlasItem>()->ScrollCellIndex(index);
 }
 
 void FishingAtlasView::SetRightInfo(int fishId) {
@@ -142,7 +148,7 @@ void FishingAtlasView::SetRightInfo(int fishId) {
   SetContent(Find<Text>("nameText"), UIUtil::GetTitleWithId(fishId));
   SetContent(Find<Text>("countText"), Game::DataItem()->getItemNumById(fishId));
   SelfSetActive(Find("heldText"), true);
-  SelfSetActive(Find("noFishTip"), false);
+  SelfSetActive(Find("NoFIshTip"), false);
   Fishing()->CheckFishAchevement(fishId, {this, &FishingAtlasView::ShowAchevementPoint});
 }
 
@@ -151,7 +157,7 @@ void FishingAtlasView::SetNoneRightInfo() {
   SelfSetActive(Find("detailInfo"), false);
   SelfSetActive(Find("achivementInfo"), false);
   SelfSetActive(Find("redPoint"), false);
-  SelfSetActive(Find("noFishTip"), true);
+  SelfSetActive(Find("NoFIshTip"), true);
   SetContent(Find<Text>("nameText"), "???");
   // With no fish chosen there is no count for the word to name.
   SelfSetActive(Find("heldText"), false);
@@ -167,11 +173,19 @@ void FishingAtlasView::ShowAchevementPoint() {
   ShowAchivement();
 }
 
+// A list that fails half-way stays as far as it came.
 void FishingAtlasView::ShowAchivement() {
-  SelfSetActive(Find("detailInfo"), false);
-  SelfSetActive(Find("achivementInfo"), true);
-  FillList<FishingAchivementItem>(Find("AchievementList"), kAchievementPath, _achevementDatas,
-                                  _currentSelectFishID);
+  try {
+    SelfSetActive(Find("detailInfo"), false);
+    SelfSetActive(Find("achivementInfo"), true);
+    const Handle<Node> content = Find("achivementInfo/Viewport/Content");
+    FillList<FishingAchivementItem>(content, kAchievementPath, _achevementDatas,
+                                    _currentSelectFishID);
+    content->SetAnchoredPosition({0, 0});
+  } catch (const std::exception& e) {
+    Log::Error(Format("{0}.ShowAchivement() fishId={1}, e={2}", "FishingAtlasView",
+                      _currentSelectFishID, e.what()));
+  }
 }
 
 void FishingAtlasView::ShowDetails() {
@@ -212,24 +226,31 @@ void FishingAtlasView::OnReward(const EventObject& event) {
   --_achevementCount;
 }
 
-void FishingAtlasItem::SetData(const FishingAtlasData& data) {
+void FishingAtlasItem::ScrollCellIndex(int index) {
+  Listen();
+  const FishingAtlasData& data = Fishing()->GetAtlasData(index);
   _caught = data.serviceData;
   _fishId = data.localData->ID;
   SelfSetActive(Find("know"), static_cast<bool>(_caught));
   SelfSetActive(Find("unknow"), !_caught);
   SelfSetActive(Find("new"), false);
   SelfSetActive(Find("tanhao"), false);
-  SelfSetActive(Find("Select"), _fishId == Injected<IFishingDataModule>()->AtlasNoneSelect());
+  SelfSetActive(Find("Select"), _fishId == Fishing()->AtlasNoneSelect());
   LoadSprite(Find<Image>(_caught ? "haveFishIcon" : "unhaveFishIcon"), _fishId);
   SelfSetActive(Find("count"), static_cast<bool>(_caught));
-  if (_caught) {
-    SetContent(Find<Text>("count"), Format("x{0}", Game::DataItem()->getItemNumById(_fishId)));
-    SelfSetActive(Find("new"), _caught->isNew);
-    RefreshSigns();
-    OnClick("know", {this, [this] {
-                       Game::Event().Dispatch(LocalMessageType::Fish_ChoiceFishOnAtlas, _fishId);
-                     }});
-  }
+  if (!_caught) return;
+  SetContent(Find<Text>("count"), Format("x{0}", Game::DataItem()->getItemNumById(_fishId)));
+  SelfSetActive(Find("new"), _caught->isNew);
+  RefreshSigns();
+}
+
+void FishingAtlasItem::OnClick() {
+  if (_caught) Game::Event().Dispatch(LocalMessageType::Fish_ChoiceFishOnAtlas, _fishId);
+}
+
+void FishingAtlasItem::Listen() {
+  if (std::exchange(_listening, true)) return;
+  BaseItem::OnClick("know", {this, &FishingAtlasItem::OnClick});
   BindEvent(LocalMessageType::Fish_ChoiceFishOnAtlas,
             {this, [this](const EventObject& event) {
                const bool chosen = event.m_eventData.GetOr<int>(-1) == _fishId;
@@ -276,20 +297,33 @@ void FishingAchivementItem::SetData(const Ref<protos::FishAchievement>& achievem
       slider->SetValueSilently(
           row->TargetCount > 0 ? static_cast<float>(achievement->curNum) / row->TargetCount : 0);
       SelfSetActive(Find("receiveBtn"), true);
-      Find<Button>("receiveBtn")->interactable = false;
+      SetReceiveBtnGray(true);
       break;
     case AchevementState::CanReceive:
       slider->SetValueSilently(1);
       SelfSetActive(Find("receiveBtn"), true);
-      Find<Button>("receiveBtn")->interactable = true;
+      SetReceiveBtnGray(false);
       break;
   }
   std::vector<AssetsEntry> rewards;
-  for (const AssetsEntry& reward : CoverToMultassetsT(row->Reward)) {
-    if (IsShownReward(reward) && Currency_currency::Get(reward.id)) rewards.push_back(reward);
+  const std::vector<AssetsEntry> listed = CoverToMultassetsT(row->Reward);
+  for (size_t index = 0; index < listed.size(); ++index) {
+    const AssetsEntry& reward = listed[index];
+    if (!IsShownReward(reward)) continue;
+    if (Currency_currency::Get(reward.id)) {
+      rewards.push_back(reward);
+    } else {
+      Log::Error(Format("{0}.SetData() fishId={1}, aid={2}, assetsList[{3}].id={4}",
+                        "FishingAchivementItem", fishId, achievement->aid, index, reward.id));
+    }
   }
   FillList<FishingAchivementRewardItem>(Find("Rewards"), kRewardPath, rewards);
   OnClick("receiveBtn", {this, [this] { OnReceiveClick(); }});
+}
+
+// A goal under way shows its button grey; the button then claims nothing.
+void FishingAchivementItem::SetReceiveBtnGray(bool gray) {
+  SetGray(Find<Button>("receiveBtn"), gray, true);
 }
 
 // One claim at a time; the server pays a claimable achievement once.

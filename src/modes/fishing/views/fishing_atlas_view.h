@@ -12,6 +12,10 @@ struct FishAchievement;
 struct FishHandbook;
 }  // namespace protos
 
+namespace engine {
+class RecyclingList;
+}
+
 namespace thornvale {
 
 struct FishingAtlasData;
@@ -35,10 +39,12 @@ class FishingAtlasView : public BasePopup {
   void ShowAchevementPoint();
   void ShowAchivement();
   void ShowDetails();
+  void ShowCell(Handle<Node> cell, int index);
   Task<> OnRankClick();
   void OnChoice(const EventObject& event);
   void OnReward(const EventObject& event);
 
+  Handle<engine::RecyclingList> _scrollRect;
   std::map<int, Ref<protos::FishHandbook>> _data;
   std::vector<Ref<protos::FishAchievement>> _achevementDatas;
   FilterToggleType _currentToggleType = FilterToggleType::None;
@@ -46,14 +52,18 @@ class FishingAtlasView : public BasePopup {
   int _achevementCount = 0;
 };
 
-// A fish of the book.
+// A fish of the book. The list hands a cell another fish as it scrolls; the cell listens to the
+// choices and the claims of the book once.
 class FishingAtlasItem : public BaseItem {
  public:
-  void SetData(const FishingAtlasData& data);
+  void ScrollCellIndex(int index);
 
  private:
+  void OnClick();
+  void Listen();
   void RefreshSigns();
 
+  bool _listening = false;
   Ref<protos::FishHandbook> _caught;
   int _fishId = 0;
 };
@@ -64,6 +74,7 @@ class FishingAchivementItem : public BaseItem {
   void SetData(const Ref<protos::FishAchievement>& achievement, int fishId);
 
  private:
+  void SetReceiveBtnGray(bool gray);
   Task<> OnReceiveClick();
 
   Ref<protos::FishAchievement> _data;

@@ -8,7 +8,7 @@
 #include "net/messages/codec.h"
 #include "player/user_data_module.h"
 #include "protos/login.h"
-#include "tasks/main_task_module.h"
+#include "services/tasks/running_main_tasks.h"
 
 namespace thornvale {
 namespace {
@@ -46,7 +46,7 @@ void Identify(protos::Common_request_C& envelope) {
   }
   const Ref<UserData> self = FindSelfUser();
   if (!self || self->Level <= 1) return;
-  if (const auto tasks = GameApp::Resolve<IMainTaskModule>()) {
+  if (const auto tasks = GameApp::Resolve<IRunningMainTasks>()) {
     envelope.taskIdList = tasks->GetWipMainTaskIds();
   }
 }

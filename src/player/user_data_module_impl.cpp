@@ -9,8 +9,8 @@
 #include "protos/user.h"
 #include "services/guide/guide_progress.h"
 #include "services/guide/guide_service.h"
+#include "services/tasks/era_progress.h"
 #include "tables/AccountLevelUp.h"
-#include "tasks/era_upgrade_module.h"
 #include "ui/drop_flights.h"
 #include "ui/sequence/sequence_line_service.h"
 
@@ -82,7 +82,7 @@ void UserDataModuleImpl::UpdateData(const std::vector<Ref<protos::User>>& record
       if (record->isAgeLevelUp) {
         Log::Debug("Reached era level {0}", record->ageLevel);
         Broadcast(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP, record->ageLevel);
-        Injected<IEraUpgradeModule>()->LevelUpProgress(record);
+        Injected<IEraProgress>()->LevelUpProgress(record);
       }
       if (record->isSatisfactionLevlUp) SatisfactionUpProgress(*record);
     }

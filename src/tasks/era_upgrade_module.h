@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "services/tasks/era_progress.h"
 #include "tables/fwd.h"
 #include "tasks/task_types.h"
 
@@ -15,11 +16,9 @@ class ITaskHandler;
 // The track of eras: the player's level is a row of AgeLevelUp_Data, rows of one `EraLeapID` make
 // a big era, and the tasks of a level must all be done before the cottage's upgrade moves the
 // player on. Every operation that takes a level reads 0 as the player's own.
-class IEraUpgradeModule {
+class IEraUpgradeModule : public IEraProgress {
  public:
   using Rows = std::vector<Ref<AgeLevelUp_Data>>;
-
-  virtual ~IEraUpgradeModule() = default;
 
   // The module's own records, in the server's order.
   virtual std::vector<Ref<protos::AgeTaskList>>& taskList() = 0;
@@ -48,12 +47,8 @@ class IEraUpgradeModule {
   // One handler of each kind, made on first use; null for a kind without one.
   virtual Ref<ITaskHandler> GetTaskHandler(int taskType) = 0;
   virtual Ref<ITaskHandler> GetTaskHandler(TaskType type) = 0;
-  // Celebrates the era level that the record has reached.
-  virtual void LevelUpProgress(const Ref<protos::User>& record) = 0;
-  // Held while the era's celebration or a gift view has the stage; new tasks then keep their
-  // dialogs, and the strip's steps wait.
+  // Held while the era's celebration or a gift view has the stage; see GetPauseShowUI.
   virtual void SetPauseShowUI(bool pause) = 0;
-  virtual bool GetPauseShowUI() const = 0;
   // The two guide-driven tasks count as done once the beginner guide is told to the server.
   virtual void UpdateFourceGuide() = 0;
 };

@@ -8,17 +8,16 @@
 #include "core/prelude.h"
 #include "engine/base/observable.h"
 #include "protos/fwd.h"
+#include "services/tasks/running_main_tasks.h"
 #include "tasks/main_task.h"
 
 namespace thornvale {
 
 // The chain of main tasks, which the server keeps. Lists of tasks are ids joined by "|".
-class IMainTaskModule {
+class IMainTaskModule : public IRunningMainTasks {
  public:
   using Tasks = std::vector<Ref<IMainTask>>;
   using RunningTasks = engine::ObservableList<Ref<IMainTask>>;
-
-  virtual ~IMainTaskModule() = default;
 
   // The random tasks and the guide's local mode hand their records to the same path as the
   // server's.
@@ -47,7 +46,7 @@ class IMainTaskModule {
   Tasks GetMainTaskByType(TaskType taskType) const;
   // Those that run on the island on show, or on any.
   Tasks GetWipMainTaskGroup() const;
-  std::vector<int> GetWipMainTaskIds() const;
+  std::vector<int> GetWipMainTaskIds() const override;
   int GetTaskCount() const;
   // Throws for an unknown task.
   int GetTaskBelongInstance(int taskId) const;

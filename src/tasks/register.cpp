@@ -34,8 +34,8 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<LimitTimePowerActivityDataModule>();
   registry.Add<LimitTimePowerActivityWindowView>();
   registry.Add<LimitTimePowerIcon>();
-  registry.Add<MainTaskModule, IMainTaskModule>(-2);
-  registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
+  registry.Add<MainTaskModule, IMainTaskModule, IRunningMainTasks>(-2);
+  registry.Add<EraUpgradeImpl, IEraUpgradeModule, IEraProgress>();
   registry.Add<EraUpgradeView>();
   registry.Add<EraUpgrade>();
   registry.Add<EraUpgrade2>();

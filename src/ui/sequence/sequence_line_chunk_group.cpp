@@ -8,8 +8,8 @@
 #include "guide/flowchart_helper.h"
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
+#include "services/tasks/era_progress.h"
 #include "tables/Guide2.h"
-#include "tasks/era_upgrade_module.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -28,7 +28,7 @@ bool CanUpdateMainTask() {
     const auto guide = Game::Guide()->GetCurRunningGuideData();
     if (guide && guide->ID <= CConst::mInitialDialogId) return false;
   }
-  const Injected<IEraUpgradeModule> era;
+  const Injected<IEraProgress> era;
   return !era || !era->GetPauseShowUI();
 }
 

@@ -1,5 +1,5 @@
+#include "activities/treasure_gift/views/treasure_gift_view.h"
 #include "core/class_registry.h"
-#include "player/treasure/views/treasure_gift_view.h"
 
 namespace thornvale {
 

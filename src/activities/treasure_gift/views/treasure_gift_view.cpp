@@ -1,4 +1,4 @@
-#include "player/treasure/views/treasure_gift_view.h"
+#include "activities/treasure_gift/views/treasure_gift_view.h"
 
 #include <algorithm>
 

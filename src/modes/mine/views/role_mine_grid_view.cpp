@@ -217,8 +217,9 @@ void NpcRoleMineGridView::ShutDown() {
   BaseRoleMineGridView::ShutDown();
 }
 
+// A model made without a body of its own is given one, so that it can turn.
 Handle<McAvatar> NpcRoleMineGridView::GetMcAvatar() const {
-  return _model ? _model->Get<McAvatar>() : Handle<McAvatar>();
+  return _model ? _model->GetOrAdd<McAvatar>() : Handle<McAvatar>();
 }
 
 }  // namespace thornvale

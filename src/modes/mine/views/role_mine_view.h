@@ -67,7 +67,8 @@ class RoleMineView : public BaseDialog {
   Task<> InitializeRole();
   void OnGridViewClicked(Ref<MineGridData> gridData);
   void OnTapGrid(const Ref<MineGridData>& gridData);
-  Task<> OnUseTool(Ref<MineGridData> gridData);
+  void OnUseTool(const Ref<MineGridData>& gridData);
+  Task<> TryUseMintTool(Ref<IMineTool> mineTool, Ref<MineGridData> gridData);
   bool GetPickaxeIsEnough() const;
   void MoveRoleToTargetPoint(MinePath path, MinePoint targetPoint, MoveToTargetBehaviour behaviour,
                              std::optional<ToolEffect> param);

@@ -70,7 +70,7 @@ void RoleMineView::OnGridViewClicked(Ref<MineGridData> gridData) {
   if (!gridData) return;
   if (_busy) return Tip::T(Game::Localize("Tip_RoleMineView_zhengmang"));
   if (_mine->SelectMineTool().Get()) {
-    StartRoutine(OnUseTool(gridData));
+    OnUseTool(gridData);
   } else {
     OnTapGrid(gridData);
   }
@@ -101,11 +101,15 @@ void RoleMineView::OnTapGrid(const Ref<MineGridData>& gridData) {
   MoveRoleToTargetPoint(*path, point, behaviour, std::nullopt);
 }
 
-// The view is busy from the tap until the walk after the use ends, so a second tap spends nothing.
-Task<> RoleMineView::OnUseTool(Ref<MineGridData> gridData) {
+void RoleMineView::OnUseTool(const Ref<MineGridData>& gridData) {
   const Ref<IMineTool> mineTool = _mine->SelectMineTool().Get();
-  if (!mineTool || mineTool->IsInHand() || !Game::DataItem()->IsEnough(mineTool->Id(), 1))
-    co_return;
+  if (!mineTool || mineTool->IsInHand()) return;
+  StartRoutine(TryUseMintTool(mineTool, gridData));
+}
+
+// The view is busy from the tap until the walk after the use ends, so a second tap spends nothing.
+Task<> RoleMineView::TryUseMintTool(Ref<IMineTool> mineTool, Ref<MineGridData> gridData) {
+  if (!Game::DataItem()->IsEnough(mineTool->Id(), 1)) co_return;
   const int generation = _generation;
   _busy = true;
   const MineToolUse use = co_await mineTool->TryUseTool(gridData->Point);

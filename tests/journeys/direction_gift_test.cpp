@@ -47,5 +47,36 @@ TEST_F(DirectionGiftJourney, ACoinShortageBringsItsGiftWithACountdownThatIsBough
   EXPECT_FALSE(player.Sees(kIcon));
 }
 
+// Short of both, the player meets the gift of what is gone, and the arrows turn the pages.
+TEST_F(DirectionGiftJourney, ThePopupOpensOnThePageOfTheEmptyCurrencyAndTurnsCardByCard) {
+  server.SetLevel(kGiftLevel);
+  server.Set(sandbox::Coins(0));
+  server.Set(sandbox::Energy(0));
+  player.EnterIsland();
+  player.WaitFor(kIcon);
+  player.Tap(std::string(kIcon) + "/Btn");
+  player.WaitFor(kGifts);
+  player.Wait(1);
+  player.Shot("coin gift page");
+  const std::string first = std::string(kGifts) + "/Gift1";
+  const std::string second = std::string(kGifts) + "/Gift2";
+  EXPECT_EQ(player.Count(std::string(kGifts) + "/Dot/*"), 2);
+  EXPECT_LT(player.FromMiddle(second), 60);
+  EXPECT_FALSE(player.OnScreen(first));
+  // The arrows, not the reward rows of the cards that bear the same names.
+  const Handle<Node> left = player.Find(kGifts)->Find("Left");
+  const Handle<Node> right = player.Find(kGifts)->Find("Right");
+  EXPECT_FALSE(right->ActiveInTree());
+
+  player.Tap(left);
+  player.Wait(1);
+  EXPECT_LT(player.FromMiddle(first), 60);
+  EXPECT_FALSE(player.OnScreen(second));
+  player.Tap(right);
+  player.Wait(1);
+  EXPECT_LT(player.FromMiddle(second), 60);
+  EXPECT_FALSE(player.OnScreen(first));
+}
+
 }  // namespace
 }  // namespace thornvale

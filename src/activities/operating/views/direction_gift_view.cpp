@@ -113,6 +113,7 @@ void DirectionGiftView::RefreshUI() {
     ++_total;
   }
   JudgeCondtion();
+  PlaceCards();
   ClearItem();
   for (int i = 0; i < _total; ++i) AddItem(kDotCell, Find("Dot"));
   ShowArrowsAndDots();
@@ -146,10 +147,21 @@ void DirectionGiftView::MoveToIndex(int index) {
   _curChooseIndex = index;
   JudgeCondtion();
   ShowArrowsAndDots();
-  for (const auto& card : _directionGiftItemLst) {
-    const Handle<Node> node = card->GetNode();
-    node->SetAnchoredPosition({-_curChooseIndex * directionLength, node->AnchoredPosition().y});
+  PlaceCards();
+}
+
+float DirectionGiftView::CardX(int card) const {
+  return static_cast<float>(card - _curChooseIndex) * directionLength;
+}
+
+// The cards stand a page apart, so the page shown is the card at x 0; a turn under way ends here.
+void DirectionGiftView::PlaceCards() {
+  for (int i = 0; i < std::ssize(_directionGiftItemLst); ++i) {
+    const Handle<Node> node = _directionGiftItemLst.at(i)->GetNode();
+    KillTweens(node);
+    node->SetAnchoredPosition({CardX(i), node->AnchoredPosition().y});
   }
+  isAnimEnd = true;
 }
 
 void DirectionGiftView::OnDirBtnClick(int dir) {
@@ -159,12 +171,10 @@ void DirectionGiftView::OnDirBtnClick(int dir) {
   const int before = _curChooseIndex;
   _curChooseIndex += dir == 1 ? 1 : -1;
   JudgeCondtion();
-  const float shift = (before - _curChooseIndex) * directionLength;
-  if (shift != 0) {
+  if (before != _curChooseIndex) {
     isAnimEnd = false;
-    for (const auto& card : _directionGiftItemLst) {
-      const Handle<Node> node = card->GetNode();
-      TweenAnchoredMoveX(node, node->AnchoredPosition().x + shift, kTurnSeconds)
+    for (int i = 0; i < std::ssize(_directionGiftItemLst); ++i) {
+      TweenAnchoredMoveX(_directionGiftItemLst.at(i)->GetNode(), CardX(i), kTurnSeconds)
           ->OnComplete({this, [this] { isAnimEnd = true; }});
     }
   }

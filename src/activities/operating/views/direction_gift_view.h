@@ -38,6 +38,8 @@ class DirectionGiftView : public BasePopup {
   void RefreshUI();
   void JudgeCondtion();
   void ShowArrowsAndDots();
+  float CardX(int card) const;
+  void PlaceCards();
   void OnDirBtnClick(int dir);
 
   Injected<IDirectionGiftImp> _dataModule;

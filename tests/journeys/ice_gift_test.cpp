@@ -89,7 +89,7 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
 }
 
 // Once the three-day gift is bought the welcome packs are on offer: they greet the player at the
-// login and after idle spells, as often as the day's counts allow.
+// login and after idle spells, as often as the day's counts allow, and again the next day.
 TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCounts) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
@@ -114,6 +114,13 @@ TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCo
   }
   player.Wait(2 * kNextIdleSeconds);
   EXPECT_FALSE(player.Sees(kPacks));
+
+  // The day's counts are spent, but the next day they start again.
+  player.Restart(kDaySeconds);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  EXPECT_TRUE(player.Sees(kPacks));
 }
 
 }  // namespace

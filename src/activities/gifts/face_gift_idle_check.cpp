@@ -50,15 +50,20 @@ std::vector<int> Settings(std::string_view key) {
 
 bool AwayOrFlying() { return !Utility::IsSelfCityScene() || AirportEvent::s_isFlyToIsland(); }
 
+int LoginSum() {
+  const std::vector<int> landing = Settings("LandingPatFace");
+  return landing.empty() ? 0 : landing.front();
+}
+
 }  // namespace
 
+// Counts stored on another day are spent no longer: the checker resets them when it loads.
 bool FaceGiftIdleCheck::CountsAreSpent() {
   const auto storage = Injected<IStorageService>();
   if (!storage->UserHas(StorageTag::FckFaceGift)) return false;
+  if (storage->UserLoad(kLoginDay, "") != Today()) return false;
   auto shown = storage->UserLoad<std::map<int, int>>(StorageTag::FckFaceGift);
-  const std::vector<int> landing = Settings("LandingPatFace");
-  const int loginSum = landing.size() >= 2 ? landing.at(1) : 0;
-  return shown[kIdle] >= Setting("CasualPatFaceCount") && shown[kLogin] >= loginSum;
+  return shown[kIdle] >= Setting("CasualPatFaceCount") && shown[kLogin] >= LoginSum();
 }
 
 Handle<FaceGiftIdleCheck> FaceGiftIdleCheck::Create() {
@@ -135,10 +140,7 @@ void FaceGiftIdleCheck::LoadData() {
   _showData = {{kLogin, 0}, {kIdle, 0}};
 }
 
-void FaceGiftIdleCheck::SetLogin() {
-  const std::vector<int> landing = Settings("LandingPatFace");
-  _loginSum = landing.empty() ? 0 : landing.front();
-}
+void FaceGiftIdleCheck::SetLogin() { _loginSum = LoginSum(); }
 
 void FaceGiftIdleCheck::SetIdle() {
   _idleSum = Setting("CasualPatFaceCount");

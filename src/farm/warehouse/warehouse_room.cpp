@@ -9,6 +9,7 @@
 #include "buildings/building_utils.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
+#include "engine/base/parse.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -18,11 +19,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kWarehouseTag = static_cast<int>(CConst::BuildingTag::WareHouse);
-
-int RoomOf(int cid) {
-  const auto building = BuildingDataModule()->GetBuildingByCid(cid);
-  return building ? WarehouseRoom(cid, building->level) : 0;
-}
 
 int BoughtRoom() { return Injected<IUserDataModule>()->GetSelfUser()->whExt; }
 
@@ -34,8 +30,23 @@ int WarehouseRoom(int cid, int level) {
 }
 
 WarehouseLimits GetWareHouseLimits() {
-  WarehouseLimits limits{RoomOf(kFreeWarehouseCid), RoomOf(kPaidWarehouseCid), BoughtRoom()};
-  limits.total = limits.free + limits.paid + limits.extension;
+  return WarehouseLimitsOf(BuildingDataModule()->GetBuildingsByTag(kWarehouseTag), BoughtRoom());
+}
+
+// Every warehouse counts toward the total; without one there is no room at all, bought or not.
+WarehouseLimits WarehouseLimitsOf(const std::vector<Ref<BuildingData>>& warehouses, int extension) {
+  WarehouseLimits limits;
+  if (warehouses.empty()) return limits;
+  for (const auto& building : warehouses) {
+    if (!building) continue;
+    const auto row = FindWarehouseRow(WareHouse_ware::All(), building->cid, building->level);
+    const int room = row ? engine::TryParseInt(row->capacity).value_or(0) : 0;
+    if (building->cid == kFreeWarehouseCid) limits.free = room;
+    if (building->cid == kPaidWarehouseCid) limits.paid = room;
+    limits.total += room;
+  }
+  limits.extension = extension;
+  limits.total += extension;
   return limits;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 
@@ -21,6 +22,8 @@ struct WarehouseLimits {
   int total = 0;
 };
 WarehouseLimits GetWareHouseLimits();
+// Those of these warehouses with this bought room; a capacity that is no number counts as none.
+WarehouseLimits WarehouseLimitsOf(const std::vector<Ref<BuildingData>>& warehouses, int extension);
 
 // The room of one warehouse at its level; 0 without a row. Throws on a capacity that is no number.
 int WarehouseRoom(int cid, int level);

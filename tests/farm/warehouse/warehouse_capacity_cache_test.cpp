@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_data.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "protos/map_records.h"
 #include "tables/WareHouse.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {
@@ -66,6 +68,32 @@ TEST_F(WarehouseCapacity, OnlyTheFirstMatchingRowCountsAndABadOneKeepsThrowing) 
   EXPECT_THROW(cache.GetCapacity(buildings, rows), std::runtime_error);
   rows[0]->capacity = "60";
   EXPECT_EQ(cache.GetCapacity(buildings, rows), 60);
+}
+
+// The limits that the warehouse's records carry, from the warehouses' own rows.
+class WarehouseLimitsTest : public testing::Test {
+ protected:
+  static constexpr int kGrand = 803101;
+  WarehouseLimitsTest() {
+    ReplaceTable<WareHouse_ware>(
+        "id,BuildingID,Level,capacity",
+        {"1,801101,1,50", "2,802101,2,220", "3,803101,1,400", "4,803101,2,many"});
+  }
+};
+
+TEST_F(WarehouseLimitsTest, EveryWarehouseCountsTowardTheTotalWithTheBoughtRoom) {
+  const WarehouseLimits limits = WarehouseLimitsOf(
+      {Warehouse(kFree, 1), Warehouse(kPaid, 2), Warehouse(kGrand, 1), Warehouse(kGrand, 2)}, 30);
+  EXPECT_EQ(limits.free, 50);
+  EXPECT_EQ(limits.paid, 220);
+  EXPECT_EQ(limits.extension, 30);
+  EXPECT_EQ(limits.total, 50 + 220 + 400 + 30);
+}
+
+TEST_F(WarehouseLimitsTest, WithoutAWarehouseThereIsNoRoomAtAll) {
+  const WarehouseLimits limits = WarehouseLimitsOf({}, 30);
+  EXPECT_EQ(limits.extension, 0);
+  EXPECT_EQ(limits.total, 0);
 }
 
 }  // namespace

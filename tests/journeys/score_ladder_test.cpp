@@ -114,6 +114,47 @@ TEST_F(ScoreLadderJourney, TheSanctuaryPaysItsBlindBoxFromTheServersDraw) {
   player.WaitUntilGone(kSanctuary);
 }
 
+// The sanctuary sets its plain reward's picture apart from the temple's, and once its top level is
+// paid it opens with the grand reward resting in the corner; its frame slides back as it closes.
+TEST_F(ScoreLadderJourney, TheSanctuaryPlacesItsRewardsAndItsFrameAsItsOwnLayoutSays) {
+  Earned(34, 3401, 43040012, 20);
+  player.EnterIsland();
+  player.WaitFor(std::string(kSanctuary) + "/ExpText");
+  player.Wait(1);
+  const Handle<Node> icon = player.Find(std::string(kSanctuary) + "/ItemImage");
+  EXPECT_NEAR(icon->AnchoredPosition().x, -9.4f, 0.01f);
+  EXPECT_NEAR(icon->AnchoredPosition().y, 15.589f, 0.01f);
+  EXPECT_EQ(icon->SizeDelta(), Vec2(123, 123));
+  const Handle<Node> frame = player.Find(std::string(kSanctuary) + "/kuangBg_4");
+  const Vec3 rest = frame->LocalPosition();
+  player.Tap(std::string(kSanctuary) + "/CloseBtn");
+  player.Wait(1);
+  if (frame) EXPECT_NE(frame->LocalPosition(), rest);
+
+  server.Arrange([](sandbox::Player& farmer) { Grant(farmer, sandbox::Items(43040012, 280)); });
+  player.Restart(kDayMs / 1000 + 60);
+  player.WaitFor("RewardView/confirmBtn", 15);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  player.Tap(std::string(kSanctuary) + "/SureBtn");
+  player.WaitUntilGone(kSanctuary);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.Tap("HudGiftAndActivityView/ActivityCenterBtn");
+  player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton");
+  player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+  player.WaitFor(std::string(kSanctuary) + "/ExpText", 5);
+  player.Wait(1);
+  player.Shot("the sanctuary at its top");
+  ASSERT_TRUE(player.Sees(std::string(kSanctuary) + "/FinalRewardTrans"));
+  EXPECT_EQ(player.Find(std::string(kSanctuary) + "/FinalRewardTrans")->LocalPosition(),
+            Vec3(342, 209, 0));
+  EXPECT_FALSE(player.Sees(std::string(kSanctuary) + "/SmallRewardTrans"));
+}
+
 // The temple's icon on the strip stands in the level that holds the score, and leads to the temple;
 // 90 of score is 10 into the second level, of 120.
 TEST_F(ScoreLadderJourney, TheTemplesIconShowsTheLevelOfTheScoreAndOpensTheTemple) {

@@ -30,6 +30,8 @@ namespace {
 constexpr int kGroupsWithoutGrandReward[] = {3404, 3414, 3424};
 constexpr float kFrameSlide = 0.4f;
 constexpr Vec3 kFrameFrom{0, -40, 0};
+constexpr Vec3 kGrandInCorner{342, 209, 0};
+constexpr ScoreLadderView::IconPlace kPlainIcon{{-9.4f, 15.589f}, 123};
 constexpr int kActivityInstance = 3;
 constexpr int kSpecialInstance = 1;
 
@@ -65,9 +67,10 @@ void AdorablePetSanctuaryView::AfterFrame(const std::string& window) {
   if (!frame) frame = GetDict("GroupId1");
   kuangBg_4 = frame ? frame->Find("kuangBg_4") : nullptr;
   if (kuangBg_4) {
-    const Vec3 rest = kuangBg_4->LocalPosition();
-    kuangBg_4->SetLocalPosition(rest + kFrameFrom);
-    TweenLocalMove(kuangBg_4, rest, kFrameSlide)->SetEase(Ease::OutBack);
+    KillTweens(kuangBg_4);
+    if (!_frameRest) _frameRest = kuangBg_4->LocalPosition();
+    kuangBg_4->SetLocalPosition(*_frameRest + kFrameFrom);
+    TweenLocalMove(kuangBg_4, *_frameRest, kFrameSlide)->SetEase(Ease::OutBack);
   }
   if (const Handle<Node> ends = GetDict("SliderEndReward")) {
     for (const Handle<Node>& end : ends->Children()) SelfSetActive(end, false);
@@ -75,6 +78,23 @@ void AdorablePetSanctuaryView::AfterFrame(const std::string& window) {
   Handle<Node> end = GetDict(window + "_SliderEndRewardBg");
   if (!end) end = GetDict("GroupId1_SliderEndRewardBg");
   SelfSetActive(end, true);
+}
+
+Vec3 AdorablePetSanctuaryView::GrandRewardCorner() const { return kGrandInCorner; }
+
+// Also for the gift groups whose grand reward was hidden at the opening.
+void AdorablePetSanctuaryView::PlaceGrandRewardInCorner() {
+  ScoreLadderView::PlaceGrandRewardInCorner();
+  SelfSetActive(_finalRewardObj, true);
+}
+
+// A grand reward without a picture has nothing to show on its way.
+bool AdorablePetSanctuaryView::GlidesToCorner() const {
+  return configCfg && !configCfg->Prix.empty();
+}
+
+ScoreLadderView::IconPlace AdorablePetSanctuaryView::RewardIconPlace(bool box) const {
+  return box ? ScoreLadderView::RewardIconPlace(true) : kPlainIcon;
 }
 
 void AdorablePetSanctuaryView::AfterShowReward(const AssetsEntry& reward) {
@@ -202,7 +222,11 @@ void AdorablePetSanctuaryView::OpenInstanceEntry() {
 }
 
 void AdorablePetSanctuaryView::onClose() {
-  if (kuangBg_4) KillTweens(kuangBg_4, true);
+  // The frame slides back to where it comes from.
+  if (kuangBg_4 && _frameRest) {
+    KillTweens(kuangBg_4);
+    TweenLocalMove(kuangBg_4, *_frameRest + kFrameFrom, kFrameSlide)->SetEase(Ease::InBack);
+  }
   PlaySliderTweenAction = nullptr;
   ScoreLadderView::onClose();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "activities/score/views/score_ladder_view.h"
@@ -23,6 +24,10 @@ class AdorablePetSanctuaryView : public ScoreLadderView {
   void HideFrames() override;
   void AfterFrame(const std::string& window) override;
   void OpenPaid(const std::vector<RewardTemplate>& rewards, bool withBlindBox) override;
+  Vec3 GrandRewardCorner() const override;
+  void PlaceGrandRewardInCorner() override;
+  bool GlidesToCorner() const override;
+  IconPlace RewardIconPlace(bool box) const override;
 
  private:
   void OpenInstanceEntry();
@@ -30,6 +35,8 @@ class AdorablePetSanctuaryView : public ScoreLadderView {
   std::vector<Ref<protos::Assets>> epsRewardBeans;
   std::function<void()> PlaySliderTweenAction;
   Handle<Node> kuangBg_4;
+  // Where the frame comes to rest: its place in the template.
+  std::optional<Vec3> _frameRest;
 };
 
 }  // namespace thornvale

@@ -38,7 +38,9 @@ constexpr float kGrandPop = 0.6f;
 constexpr float kGrandRest = 0.4f;
 // The grand reward at the end of the slider, and in the corner once the last level shows.
 constexpr Vec3 kGrandInSlot{0, 0, 0};
-constexpr Vec3 kGrandInCorner{330, 150, 0};
+constexpr Vec3 kGrandInCorner{318, 171, 0};
+constexpr ScoreLadderView::IconPlace kPlainIcon{{0, 25}, 128};
+constexpr ScoreLadderView::IconPlace kBoxIcon{{0, 20}, 120};
 constexpr float kPreviewStep = 150;
 // Both ladders' cells.
 constexpr char kTaskCell[] = "Prefab/UI/ElfTempleView/ElfTempleTaskItem";
@@ -200,17 +202,25 @@ void ScoreLadderView::DrawShownState() {
   SelfSetActive(_smallRewardObj, true);
   const LevelValue shown = GetCfgValue(_module->OldTotalExp);
   _oldLv = shown.level;
-  if (_oldLv >= _lastCfgReward->Level) {
-    _finalRewardObj->SetParent(_finalRewardBG->Parent(), Keep::Local);
-    SelfSetActive(_smallRewardObj, false);
-    SelfSetActive(_finalRewardBG, false);
-    _finalRewardObj->SetLocalPosition(kGrandInCorner);
-    _finalRewardObj->SetLocalScale(kGrandRest);
-  }
+  if (_oldLv >= _lastCfgReward->Level) PlaceGrandRewardInCorner();
   _oldCfgReward = _curAllRewardDic.GetOr(_oldLv);
   _expSlider->SetValueSilently(shown.size > 0 ? static_cast<float>(shown.inside) / shown.size : 1);
   Find<Text>("ExpText")->SetText(Fraction(shown.inside, shown.size));
   if (_oldCfgReward) RefreshShowReward(_oldCfgReward);
+}
+
+Vec3 ScoreLadderView::GrandRewardCorner() const { return kGrandInCorner; }
+
+void ScoreLadderView::PlaceGrandRewardInCorner() {
+  _finalRewardObj->SetParent(_finalRewardBG->Parent(), Keep::Local);
+  SelfSetActive(_smallRewardObj, false);
+  SelfSetActive(_finalRewardBG, false);
+  _finalRewardObj->SetLocalPosition(GrandRewardCorner());
+  _finalRewardObj->SetLocalScale(kGrandRest);
+}
+
+ScoreLadderView::IconPlace ScoreLadderView::RewardIconPlace(bool box) const {
+  return box ? kBoxIcon : kPlainIcon;
 }
 
 void ScoreLadderView::RefreshSlider() {
@@ -238,6 +248,9 @@ void ScoreLadderView::RefreshShowReward(const Ref<ElvesSanctuary_Data>& cfgRewar
   const AssetsEntry reward = RewardOf(*cfgReward);
   const Handle<Image> image = Find<Image>("ItemImage");
   const bool box = !cfgReward->RewardItem.empty();
+  const IconPlace place = RewardIconPlace(box);
+  image->GetNode()->SetAnchoredPosition(place.position);
+  image->GetNode()->SetSizeDelta({place.size, place.size});
   Find<Button>("ShowRewardBtn")->SetEnabled(box);
   SelfSetActive(GetDict("BoxTipImage"), box);
   SelfSetActive(GetDict("ItemNumText"), !box);
@@ -308,7 +321,7 @@ Task<> ScoreLadderView::PlaySliderTween(LevelValue shown, LevelValue target) {
     } else {
       if (arrived) co_await DelayReal(kNextSeconds);
       MoveGrandRewardToCorner();
-      co_await DelayReal(kCornerSeconds);
+      if (GlidesToCorner()) co_await DelayReal(kCornerSeconds);
     }
     shown = {_oldCfgReward->Level, 0, _oldCfgReward->Experience};
     target = {_newCfgReward->Level, _newExp, _newCfgReward->Experience};
@@ -325,7 +338,8 @@ void ScoreLadderView::MoveGrandRewardToCorner() {
   SelfSetActive(_finalRewardBG, false);
   SelfSetActive(_finalRewardObj, true);
   _finalRewardObj->SetParent(_finalRewardBG->Parent(), Keep::World);
-  TweenLocalMove(_finalRewardObj, kGrandInCorner, kCornerSeconds);
+  if (!GlidesToCorner()) return;
+  TweenLocalMove(_finalRewardObj, GrandRewardCorner(), kCornerSeconds);
   TweenScale(_finalRewardObj, kGrandRest, kCornerSeconds);
 }
 

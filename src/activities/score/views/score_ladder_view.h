@@ -41,6 +41,12 @@ class ScoreLadderView : public BaseToast, public IOperatingCenterSubview {
   bool OnCloseBtn(Callback<> onClose) override;
   bool IsBusying() const override { return _isSliderTweenPlay; }
 
+  // The place and size of the next reward's picture: a plain reward, or a box.
+  struct IconPlace {
+    Vec2 position;
+    float size = 0;
+  };
+
  protected:
   struct LevelValue {
     int level = 0;
@@ -65,6 +71,12 @@ class ScoreLadderView : public BaseToast, public IOperatingCenterSubview {
   virtual void AfterFrame(const std::string&) {}
   // After the paid rewards' flight.
   virtual void OpenPaid(const std::vector<RewardTemplate>& rewards, bool withBlindBox);
+  // Where the grand reward rests once the last level shows.
+  virtual Vec3 GrandRewardCorner() const;
+  virtual void PlaceGrandRewardInCorner();
+  // Whether the grand reward glides to its corner or is simply left where it stands.
+  virtual bool GlidesToCorner() const { return true; }
+  virtual IconPlace RewardIconPlace(bool box) const;
 
   LevelValue GetCfgValue(int exp) const;
   void GetAllRewradByGroupID();

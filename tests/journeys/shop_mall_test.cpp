@@ -2,6 +2,7 @@
 #include "buildings/red/red_util.h"
 #include "core/game.h"
 #include "engine/widgets/image.h"
+#include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
@@ -264,6 +265,33 @@ TEST_F(ShopMallJourney, ADiamondDiscountLowersTheCardsPriceAndWhatIsPaid) {
 }
 
 // The daily queue shows its next row once one was bought today, and its first again the next day.
+// A hero's want of books leads to the offers, where an arrow points at the books on sale.
+TEST_F(ShopMallJourney, AHerosWantOfBooksPointsAtTheBooksOnTheOffersPage) {
+  constexpr int kSmallBook = 43021601;
+  constexpr int kMediumBook = 43021602;
+  server.SetLevel(2);
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Skip::Helper()->SkipWithItemId(kSmallBook, true, true, false));
+  player.WaitFor(kShop);
+  player.Wait(1);
+  const std::string books = std::string(kOffers) + "/BookOffer";
+  EXPECT_EQ(player.Reads(books + "/Title"), "Lore books");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  player.Shot("books pointed at");
+
+  const int small = server.Stock(kSmallBook);
+  const int medium = server.Stock(kMediumBook);
+  player.Tap(books + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Diamonds(), 70);
+  EXPECT_EQ(server.Stock(kSmallBook), small + 5);
+  EXPECT_EQ(server.Stock(kMediumBook), medium + 2);
+}
+
 TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {
   server.Set(sandbox::Coins(5000));
   player.EnterIsland();

@@ -382,6 +382,22 @@ TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {
   EXPECT_EQ(player.Reads("RoleMineRecoverPickaxView/ProgressText"), "19/20");
   EXPECT_EQ(server.Count<protos::endProgress_C>(), 1);
   EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
+
+  // Its pickaxe bobs up and back while the view is open, and stands still again once closed.
+  const Handle<Node> pickax = player.Find("RoleMineRecoverPickaxView/MovePickax");
+  const auto height = [&pickax] { return pickax->LocalPosition().y; };
+  std::vector<float> heights;
+  for (int second = 0; second < 8; ++second) {
+    heights.push_back(height());
+    player.Wait(1);
+  }
+  EXPECT_GT(std::ranges::max(heights) - std::ranges::min(heights), 10);
+  EXPECT_LT(std::ranges::max(heights) - std::ranges::min(heights), 15.5);
+  player.Tap("RoleMineRecoverPickaxView/CloseBtn");
+  player.WaitUntilGone("RoleMineRecoverPickaxView");
+  const float closedAt = height();
+  player.Wait(1);
+  EXPECT_EQ(height(), closedAt);
 }
 
 }  // namespace

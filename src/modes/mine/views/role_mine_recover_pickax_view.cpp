@@ -1,6 +1,7 @@
 #include "modes/mine/views/role_mine_recover_pickax_view.h"
 
 #include "core/timer.h"
+#include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
 #include "modes/mine/mine_data_module.h"
 #include "net/net_manager.h"
@@ -21,6 +22,9 @@ namespace thornvale {
 namespace {
 
 constexpr char kItemViewPath[] = "Prefab/UI/Mine/RoleMineItemView";
+// The pickaxe bobs up and down while the view is open.
+constexpr float kBobHeight = 15;
+constexpr float kBobSeconds = 4;
 
 int Granted(int itemId) {
   const auto param = Injected<IItemService>()->GetFuncParam<AddCurrenciesParam>(itemId);
@@ -55,6 +59,15 @@ void RoleMineRecoverPickaxView::onOpen(const Payload&) {
   UpdateProgress();
   StartRoutine(GetRemainTime());
   InitializeItems();
+  StartBobbing();
+}
+
+void RoleMineRecoverPickaxView::StartBobbing() {
+  const Handle<Node> pickax = Find("MovePickax");
+  if (_movePickaxTween) _movePickaxTween->Kill();
+  _movePickaxTween = TweenLocalMoveY(pickax, pickax->LocalPosition().y + kBobHeight, kBobSeconds)
+                         ->SetEase(Ease::Linear)
+                         ->SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void RoleMineRecoverPickaxView::UpdateProgress() {
@@ -83,10 +96,10 @@ void RoleMineRecoverPickaxView::OnUpdate(float, float) {
 }
 
 void RoleMineRecoverPickaxView::InitializeItems() {
-  _cells =
-      FillList<RoleMineItemCellView>(Find("ItemRoot"), kItemViewPath, PickaxItems(),
-                                     Callback<void(Handle<RoleMineItemCellView>)>{
-                                         this, &RoleMineRecoverPickaxView::OnSelectClickedItem});
+  _cells = FillList<RoleMineItemCellView>(
+      Find("ItemRoot/Viewport/Content"), kItemViewPath, PickaxItems(),
+      Callback<void(Handle<RoleMineItemCellView>)>{
+          this, &RoleMineRecoverPickaxView::OnSelectClickedItem});
   _selectItemId = 0;
   if (!_cells.empty()) OnSelectClickedItem(_cells.front());
 }
@@ -142,6 +155,11 @@ void RoleMineRecoverPickaxView::CloseTimer() {
 
 void RoleMineRecoverPickaxView::onClose() {
   CloseTimer();
+  // Rewound, so that the next opening bobs from where the pickaxe stands.
+  if (const auto tween = std::exchange(_movePickaxTween, nullptr)) {
+    tween->Rewind();
+    tween->Kill();
+  }
   _selectItemId = 0;
   _lastProgressValue = 0;
   _cells.clear();

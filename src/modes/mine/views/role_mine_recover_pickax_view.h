@@ -5,6 +5,10 @@
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace thornvale {
 
 class RoleMineItemCellView;
@@ -27,12 +31,14 @@ class RoleMineRecoverPickaxView : public BasePopup {
   void OnCurrencyChanged();
   void RefreshCounts();
   void PlayGainEffect();
+  void StartBobbing();
   void CloseTimer();
 
   std::vector<Handle<RoleMineItemCellView>> _cells;
   int _lastProgressValue = 0;
   int _selectItemId = 0;
   int _timer = 0;
+  Ref<engine::Tween> _movePickaxTween;
   int _rechargeTimeValue = -1;
   bool _using = false;
 };

@@ -880,7 +880,8 @@ const BackCase kCases[] = {
     // Before the island the back key does nothing.
     {"UserAgreementView", [](JourneyPlayer& player, JourneyServer&) { player.Launch(); },
      Answer::kIgnoresIt},
-    {"UserAgreementView/PageText", &PrivacyOnTheAgreement, Answer::kIgnoresIt},
+    // Its privacy and terms pages close as their cross closes them.
+    {"UserAgreementView/PageText", &PrivacyOnTheAgreement},
 };
 
 class BackKeyJourney : public Journey, public testing::WithParamInterface<BackCase> {

@@ -69,6 +69,7 @@ class BuildingDataModuleImpl
                                                      bool levelLimit) const override;
   int GetMaxVigor() const override;
   std::optional<int> GetBuildingCid(const std::string& sid) const override;
+  Vec3 GetBuildingCenterWorldPos(Vec3i cell, int buildingId) const override;
   VigorCaps GetVigors(int offset = 0) const override;
   Ref<BuildingData> GetIdleBuilding(int cid) const override;
   BuildingMap GetIdleBuildings(int cid) const override;

@@ -27,13 +27,6 @@ class ItemUtil {
   static std::vector<Item> GetItemsByStr(const std::string& text);
   static ItemCounts GetItemDicByStr(const std::string& text);
 
-  // Fills a cell's children "icon", "iconBg" and "num"; a tap on it shows the item's tip.
-  static void SetItem(Handle<Node> itemGo, int itemCid, int num);
-  // Only "icon" and "num".
-  static void SetAssets(Handle<Node> itemGo, AssetsType assettype, int id, int num);
-  // A filled cell from the pool.
-  static Handle<Node> SpawnItem(int itemCid, int num);
-
   // For an item without a row: empty, false and CardChip.
   static std::string GetIconPath(int itemId);
   static bool IsHeroCard(int itemId);

@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_lock_cfg.h"
+#include "buildings/building_utils.h"
 #include "core/constants/c_const.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
@@ -301,6 +302,10 @@ Ref<BuildingLock_tile> BuildingDataModuleImpl::GetBuildingLockTileByReward(
 std::optional<int> BuildingDataModuleImpl::GetBuildingCid(const std::string& sid) const {
   const auto building = GetBuilding(sid);
   return building ? std::optional(building->cid) : std::nullopt;
+}
+
+Vec3 BuildingDataModuleImpl::GetBuildingCenterWorldPos(Vec3i cell, int buildingId) const {
+  return BuildingUtils::GetBuildingCenterWorldPos(cell, buildingId);
 }
 
 int BuildingDataModuleImpl::GetMaxVigor() const {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/prelude.h"
+
 namespace thornvale {
 
 // What the foundation reads of the buildings of the island on show, which src/buildings answers
@@ -15,6 +17,9 @@ class IBuildingRecords {
   virtual std::optional<int> GetBuildingCid(const std::string& sid) const = 0;
   // The energy that the cottage's level holds at the most; 0 without a cottage.
   virtual int GetMaxVigor() const = 0;
+  // Where the middle of a building of that kind with its origin at the cell stands in the world:
+  // the cell's own place when no building stands there.
+  virtual Vec3 GetBuildingCenterWorldPos(Vec3i cell, int buildingId) const = 0;
 };
 
 }  // namespace thornvale

@@ -1,6 +1,6 @@
 #include "services/entities/view_bind_entity.h"
 
-#include "buildings/building_utils.h"
+#include "services/buildings/building_records.h"
 #include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
 
@@ -8,6 +8,11 @@ namespace thornvale {
 namespace {
 
 bool IsZero(Vec3 point) { return glm::dot(point, point) < 1e-10f; }
+
+Vec3 MountPointOf(const Handle<Node>& building) {
+  const Handle<Node> point = building ? building->FindDeep("MountPoint") : nullptr;
+  return point ? point->Position() : Vec3(0);
+}
 
 }  // namespace
 
@@ -18,10 +23,10 @@ void ViewBinding::Bind(const Handle<Node>& follower, const ViewBindEntityData& d
   follower->SetLocalScale(1);
   _mainCanvas = ui->GetCanvas();
   if (_bindTarget) return;
-  _bindTargetWorldPosition = BuildingUtils::GetBuildingMountPoint(_target);
+  _bindTargetWorldPosition = MountPointOf(_target);
   if (IsZero(_bindTargetWorldPosition) && data.IsBuildingBind()) {
     _bindTargetWorldPosition =
-        BuildingUtils::GetBuildingCenterWorldPos(data.CellPos, data.BuildingID);
+        Injected<IBuildingRecords>()->GetBuildingCenterWorldPos(data.CellPos, data.BuildingID);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "services/entities/entity_service_extension.h"
+#include "ui/sequence/story_scenes.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -22,15 +23,9 @@ std::vector<PlayingScene>& Playing() {
   return *playing;
 }
 
-bool& MovieFlag() {
-  static constinit RunLocal<bool> movie;
-  return *movie;
-}
+bool& MovieFlag() { return StoryScenes::Movie(); }
 
-bool& FlowchartFlag() {
-  static constinit RunLocal<bool> playing;
-  return *playing;
-}
+bool& FlowchartFlag() { return StoryScenes::Playing(); }
 
 void EnterMovie() {
   Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, false);
@@ -90,10 +85,7 @@ void FlowchartHelper::Delete(const std::string& path) {
   FlowchartFlag() = false;
 }
 
-int64_t& FlowchartHelper::mFlowchartTime() {
-  static constinit RunLocal<int64_t> time;
-  return *time;
-}
+int64_t& FlowchartHelper::mFlowchartTime() { return StoryScenes::LastSeen(); }
 
 bool& FlowchartHelper::mIsShowFunguns() {
   static constinit RunLocal<bool> showing;

@@ -3,8 +3,8 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "guide/flowchart_helper.h"
 #include "guide/work_flow_service.h"
+#include "ui/sequence/story_scenes.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -42,7 +42,7 @@ class ChunkOf : public SequenceLineChunk {
 
 // The task window would cover a story movie, and is dropped.
 bool IsSuppressed(const ViewChunkSetting& setting) {
-  return setting.UIAssetID == "MainTaskWindowView" && FlowchartHelper::IsMovieModel();
+  return setting.UIAssetID == "MainTaskWindowView" && StoryScenes::Movie();
 }
 
 void Open(const ViewChunkSetting& setting) {

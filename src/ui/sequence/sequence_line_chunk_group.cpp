@@ -5,11 +5,11 @@
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/time_util.h"
-#include "guide/flowchart_helper.h"
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
 #include "services/tasks/era_progress.h"
 #include "tables/Guide2.h"
+#include "ui/sequence/story_scenes.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -34,10 +34,10 @@ bool CanUpdateMainTask() {
 
 // True during a story scene, and for a moment after it.
 bool IsStoryPlaying() {
-  if (FlowchartHelper::IsMovieModel()) return true;
+  if (StoryScenes::Movie()) return true;
   const int64_t now = TimeUtil::GetServerSeconds();
-  int64_t& lastSeen = FlowchartHelper::mFlowchartTime();
-  if (FlowchartHelper::IsFlowchart() && !Game::Guide()->HasGoingGuide()) lastSeen = now;
+  int64_t& lastSeen = StoryScenes::LastSeen();
+  if (StoryScenes::Playing() && !Game::Guide()->HasGoingGuide()) lastSeen = now;
   if (lastSeen != 0 && now < lastSeen + kFlowchartGraceMilliseconds) return true;
   lastSeen = 0;
   return false;

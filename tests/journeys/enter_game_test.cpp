@@ -1,5 +1,8 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/container.h"
+#include "core/game.h"
+#include "farm/warehouse/warehouse_space.h"
+#include "player/item_data_module.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/journey.h"
 
@@ -54,6 +57,22 @@ TEST_F(EnterGameJourney, TheChainEndsAtOnceForANewPlayer) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(ChainRuns());
   EXPECT_FALSE(player.Sees(kCalendar));
+}
+
+// The gift flies before the server has granted it, so the warehouse shows what it holds now and
+// rises as the goods land, never less than it holds.
+TEST_F(EnterGameJourney, TheComeBackGiftsGoodsRaiseTheWarehouseNumberFromWhatItHolds) {
+  ReachTheCalendar();
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  CloseTheCalendar();
+  player.Restart(kYearSeconds);
+  player.WaitFor(kGift, 30);
+  const int held = Game::DataItem()->CurWareHouseCapacity();
+  player.Tap(std::string(kGift) + "/BuyBtn");
+  player.WaitFor("HudDropView/InventoryRoot/Num");
+  EXPECT_EQ(player.Reads("HudDropView/InventoryRoot/Num"),
+            std::to_string(held) + "/" + std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
 }
 
 }  // namespace

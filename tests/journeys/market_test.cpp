@@ -123,5 +123,20 @@ TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCo
   EXPECT_TRUE(Injected<IMarketDataModule>()->IsCanUseWell());
 }
 
+TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {
+  player.EnterIsland();
+  server.ListAsDeveloper();
+  server.Command({"era " + std::to_string(kMarketLevel)});
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap(island::kMarket);
+  player.WaitFor("MarketView/RefreshGrid");
+  player.Wait(1);
+  player.Tap("MarketViewTips/OkBtn");
+  player.WaitUntilGone("MarketViewTips");
+  player.Shot("market_era");
+  EXPECT_EQ(player.Count("MarketView/GridRoot/*"), 4) << "three open stalls and the next to buy";
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -20,7 +20,10 @@ Payload LeaveReturnRewardDataModule::GetPopupParam(const Ref<EnterGame_Popup>&) 
 void LeaveReturnRewardDataModule::Claim() {
   const auto gift = std::exchange(returnGiftData, nullptr);
   if (!gift) return;
-  DropHelper::Drop(DropSetting(gift->assets).From({0, 0}), {});
+  // The goods fly before the server grants them.
+  DropSetting drop(gift->assets);
+  drop.IsDisplayPriorityThanLogic = true;
+  DropHelper::Drop(drop.From({0, 0}), {});
   NetManager::Post(protos::LeaveReturnGiftGet_C{});
 }
 

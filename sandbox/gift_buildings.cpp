@@ -1,11 +1,15 @@
 // Buildings that give a reward each time their countdown ends, and gifts hidden on islands.
 
+#include <algorithm>
+
 #include "protos/building.h"
 #include "protos/login_data.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildingGift.h"
+#include "tables/Prosperity.h"
 
 namespace sandbox {
 namespace {
@@ -15,6 +19,9 @@ using GiftRow = thornvale::BuildingGift_MainCity;
 
 constexpr int kUnlimited = -1;
 constexpr int kSpeedUpWithDiamonds = 2;
+constexpr int kProsperityBuilding = 1;
+constexpr int kProsperityTier = 2;
+constexpr int kMoreGoods = 1;
 
 struct Gifts {
   static constexpr char kName[] = "gift_buildings";
@@ -53,6 +60,24 @@ void List(Player& player, const protos::TryGetGiftBuildingInfo_C&,
   }
 }
 
+// The extra goods of each gift that the player's prosperity has reached for a building that it
+// reaches, as the client counts them on the building's bubble.
+int ProsperityBonus(Player& player, int giftCid) {
+  using thornvale::Prosperity_data;
+  const auto& rows = player.Rows<Prosperity_data>();
+  const bool reached = std::ranges::any_of(rows, [&](const Ref<Prosperity_data>& row) {
+    return row->Type == kProsperityBuilding && row->repairBuild == giftCid;
+  });
+  if (!reached) return 0;
+  int bonus = 0;
+  for (const auto& row : rows) {
+    if (row->Type == kProsperityTier && row->ProsperityBuildId == giftCid &&
+        row->GainType == kMoreGoods && row->NeedProsperityNum <= Profile(player).prosperNum)
+      bonus += row->GainNum;
+  }
+  return bonus;
+}
+
 void Collect(Player& player, const protos::ReceiveGiftBuilding_C& request,
              protos::ReceiveGiftBuilding_S& reply) {
   const Gift gift = reply.buildinfo = GiftOf(player, request.sid);
@@ -60,7 +85,8 @@ void Collect(Player& player, const protos::ReceiveGiftBuilding_C& request,
   Require(!IsUsedUp(*gift, *row), kLimitReached, "the gift building needs repairing");
   // The client counts whole seconds, and takes less than one for none.
   Require(gift->timestamp < player.Now() + 1000, kNotReady, "the gift is not ready");
-  const Assets reward = ParseAssets(row->Reward);
+  Assets reward = ParseAssets(row->Reward);
+  for (Asset& asset : reward) asset.num += ProsperityBonus(player, row->id);
   Grant(player, reward);
   reply.assets = ToMessages(reward);
   ++gift->receiveCount;

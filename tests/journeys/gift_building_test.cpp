@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protos/building.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -40,6 +41,17 @@ TEST_F(GiftBuildingJourney, TheAppleTreePaysOutThenCoolsDownUntilItBearsAgain) {
   player.Tap(kGift);
   player.WaitFor("RewardView/confirmBtn");
   EXPECT_EQ(server.Stock(kApple), apples + 4);
+}
+
+// At 20 prosperity the tree bears one apple more, as its bubble says.
+TEST_F(GiftBuildingJourney, TheAppleTreeGivesWhatItsBubbleShowsWithTheProsperityBonus) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).prosperNum = 20; });
+  player.EnterIsland();
+  const int apples = server.Stock(kApple);
+  EXPECT_EQ(player.Reads("BuildingGiftTag/GiftTagParent/GiftNumText"), "3");
+  player.Tap(kGift);
+  player.WaitFor("RewardView/confirmBtn");
+  EXPECT_EQ(server.Stock(kApple), apples + 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "characters/mc_avatar.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -27,6 +28,7 @@
 #include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/world.h"
 
@@ -101,6 +103,15 @@ class CharactersJourney : public Journey {
     player.WaitUntil("a cell of grass lies free",
                      [&] { return (free = FreeGrass(covered)).has_value(); });
     return *free;
+  }
+
+  static Handle<ClickBehaviourShowView> FoodButtonOver(const Handle<Node>& elf) {
+    for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+      if (const auto button = shown->Get<ClickBehaviourShowView>();
+          button && button->Target() == elf)
+        return button;
+    }
+    return nullptr;
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -409,6 +420,36 @@ TEST_F(CharactersJourney, AJobGoesToTheFirstFreeChoiceOfItsKind) {
   Elf(kBerry)->SetBusy(true);
   EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kMoss) << "all busy: the first choice";
   EXPECT_FALSE(Characters().CheckAIModel(99)) << "a kind of work without a row";
+}
+
+// An elf that stands by an obstacle while its price shows hangs its food button over the price;
+// the price is the player's to press, and a click on it clears the obstacle.
+TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  moss->ClearWork();
+  moss->StartOrStopBehaviour(false);
+  moss->SetBusy(true);
+  player.Tap(island::kRock);
+  player.WaitFor("BuildingUnLockTag/repair");
+  player.Wait(0.5);
+  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  ASSERT_TRUE(food);
+  const Vec2 price = ScreenRect(player.Find("BuildingUnLockTag/repair")).center();
+  // The elf is walked over until its food button lies where the price is.
+  for (int step = 0; step < 5; ++step) {
+    const Vec2 button = ScreenRect(food->GetNode()->FindDeep("FoodBtn")).center();
+    const Vec3 shift = WorldUtil::Screen2WorldPos(price) - WorldUtil::Screen2WorldPos(button);
+    moss->GetNode()->SetPosition(moss->GetNode()->Position() + Vec3(shift.x, shift.y, 0));
+    player.Step();
+  }
+  player.Shot("an elf's food button by the price of the rock");
+  player.Click(ScreenPoint{price.x, price.y});
+  player.WaitUntil(
+      "the rock is cleared", [] { return !World::Current()->HasBuilding(Vec3i(island::kRock, 0)); },
+      20);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
 }  // namespace

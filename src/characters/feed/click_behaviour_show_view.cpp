@@ -1,5 +1,7 @@
 #include "characters/feed/click_behaviour_show_view.h"
 
+#include "buildings/tags/building_unlock_tag.h"
+
 #include "characters/feed/elf_feed_target.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
@@ -20,8 +22,12 @@ void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
   Follow();
 }
 
+// The price of an obstacle lies on the tags, behind the elves' buttons; while one shows, the
+// buttons step aside, so that an elf standing by the obstacle does not take the player's press.
 void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
+  if (const Handle<Node> center = GetNode()->Find("Center"))
+    center->SetActive(!BuildingUnLockTagLogic::IsShow());
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
 }

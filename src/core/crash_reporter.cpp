@@ -14,6 +14,18 @@ constexpr int kMaxLines = 500;
 
 }  // namespace
 
+void CrashReporter::MarkReady() {
+  if (std::exchange(_ready, true)) return;
+  engine::LogListeners().Add({kNoOwner, [](engine::LogKind kind, std::string_view entry) {
+                                if (kind == engine::LogKind::kException)
+                                  CrashReporter::Instance().HearLog(entry);
+                              }});
+}
+
+void CrashReporter::HearLog(std::string_view entry) {
+  if (!_reporting) Record("fatal: " + std::string(entry));
+}
+
 void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
   _keys[std::string(key)] = value;
 }

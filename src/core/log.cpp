@@ -47,7 +47,7 @@ std::string Log::Describe(const std::exception& error) {
 }
 
 void Log::FirebaseException(const std::exception& error) {
-  LogException(error);
+  CrashReporter::Instance().Reporting([&] { LogException(error); });
   FirebaseError(error);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/crash_reporter.h"
 #include "core/global_property.h"
 #include "engine/device/files.h"
@@ -41,6 +44,24 @@ TEST_F(GameLog, ExceptionsReachTheCrashReporterOnceItIsReady) {
   EXPECT_EQ(problems.size(), 2u);
   EXPECT_THAT(ReadWholeFile(DataFolder() / "crash_reports.txt").value(),
               AllOf(Not(HasSubstr("early")), HasSubstr("late [user=42]")));
+}
+
+// What the frame loop catches is no report of the game's own: once the reporter is ready it is
+// recorded as fatal, and what the game reported itself is recorded once.
+TEST_F(GameLog, ErrorsThatTheFrameLoopCatchesReachTheCrashReporterAsFatal) {
+  const auto frame = [](const char* what) {
+    engine::Guarded("Plot::Update", [what] { throw std::out_of_range(what); });
+  };
+  frame("before");
+  CrashReporter::Instance().MarkReady();
+  CrashReporter::Instance().MarkReady();
+  frame("after");
+  Log::FirebaseException(std::runtime_error("reported"));
+
+  const std::string reports = ReadWholeFile(DataFolder() / "crash_reports.txt").value();
+  EXPECT_THAT(reports, AllOf(Not(HasSubstr("before")), HasSubstr("fatal: Plot::Update: "),
+                             HasSubstr("after"), Not(HasSubstr("fatal: runtime_error"))));
+  EXPECT_EQ(std::ranges::count(reports, '\n'), 2) << reports;
 }
 
 }  // namespace

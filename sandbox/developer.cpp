@@ -64,16 +64,10 @@ void AddCurrency(Player& player, const std::vector<std::string>& words) {
   Grant(player, Currency(type, ReadPositive(words[1])));
 }
 
-// The levels in between are reached one by one, so that what opens with each opens, though
-// their rewards are not granted.
+// The levels in between are reached one by one, as a player reaches them: what opens with each
+// opens, its rewards are granted, and the game celebrates the rise as any other.
 void SetLevel(Player& player, const std::vector<std::string>& words) {
-  const int level = player.Row<thornvale::AccountLevelUp_Data>(ReadPositive(words[0]))->id;
-  protos::User& user = Profile(player);
-  const int from = user.level;
-  user.level = level;
-  user.exp = 0;
-  ReportProfile(player);
-  for (int reached = from + 1; reached <= level; ++reached) player.Raise(LevelReached{reached});
+  SetAccountLevel(player, player.Row<thornvale::AccountLevelUp_Data>(ReadPositive(words[0]))->id);
 }
 
 void SetEra(Player& player, const std::vector<std::string>& words) {

@@ -37,17 +37,21 @@ void Identify(Player& player, Login& login) {
   ReportProfile(player);
 }
 
+void ReachNextLevel(Player& player, const AccountLevelUp_Data& next) {
+  const int level = ++Profile(player).level;
+  ReportProfile(player).isLevelUp = true;
+  Grant(player, ParseAssets(next.RewardCurrencies, kCurrencyAsset));
+  Grant(player, ParseAssets(next.RewardItem, kItemAsset));
+  player.Raise(LevelReached{level});
+}
+
 bool RiseOneLevel(Player& player) {
   protos::User& user = Profile(player);
   const auto current = player.FindRow<AccountLevelUp_Data>(user.level);
   const auto next = player.FindRow<AccountLevelUp_Data>(user.level + 1);
   if (!current || !next || user.exp < current->ExpToNextLevel) return false;
   user.exp -= current->ExpToNextLevel;
-  const int level = ++user.level;
-  ReportProfile(player).isLevelUp = true;
-  Grant(player, ParseAssets(next->RewardCurrencies, kCurrencyAsset));
-  Grant(player, ParseAssets(next->RewardItem, kItemAsset));
-  player.Raise(LevelReached{level});
+  ReachNextLevel(player, *next);
   return true;
 }
 
@@ -81,6 +85,15 @@ void AddExperience(Player& player, int amount) {
   user.exp = std::min<int64_t>(int64_t{user.exp} + amount, std::numeric_limits<int>::max());
   while (RiseOneLevel(player)) {
   }
+  ReportProfile(player);
+}
+
+void SetAccountLevel(Player& player, int level) {
+  protos::User& user = Profile(player);
+  user.exp = 0;
+  if (level <= user.level) user.level = level;
+  while (user.level < level)
+    ReachNextLevel(player, *player.Row<AccountLevelUp_Data>(user.level + 1));
   ReportProfile(player);
 }
 

@@ -25,5 +25,8 @@ protos::User& Profile(Player& player);
 protos::User& ReportProfile(Player& player);
 
 void AddExperience(Player& player, int amount);
+// Takes the player up to `level` one level at a time, as experience would, with each level's
+// rewards; the reply tells of the rise. A level at or below the current one is set as it is.
+void SetAccountLevel(Player& player, int level);
 
 }  // namespace sandbox

@@ -32,5 +32,24 @@ TEST_F(DeveloperCommandsJourney, DayFortyAtLevelThirtyOpensTheAlbum) {
   player.Shot("the album on day forty");
 }
 
+// A level moved by a command is a rise like any other: the running game celebrates it, and the
+// rewards of the levels on the way are the farmer's.
+TEST_F(DeveloperCommandsJourney, ALevelCommandIsCelebratedByTheRunningGame) {
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  const int coins = server.Coins();
+  server.Command({"level 3"});
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Wait(1);
+  player.Shot("level three by a command");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "3");
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -198,6 +198,9 @@ class SkipHelper : public RefCounted {
   // Crop plots in the order they are offered for planting, or for reaping that crop.
   static void SortFarmWithPlant(int itemId, std::vector<std::string>& farmSids);
   static void SortFarmWithReap(int itemId, std::vector<std::string>& farmSids);
+  // Of two growing plots, the one with more time left first (-1); a plot that is empty, ripe or
+  // not on the map is equal to every other (0).
+  static int SortFarmWithTime(const std::string& left, const std::string& right);
 
   int GetSkipNum() const { return 0; }
   void SaveSkipNum();

@@ -31,23 +31,28 @@ void SortFarmForeach(std::vector<std::string>& rest, std::vector<std::string>& s
 
 bool IsGrowing(const Handle<FarmEvent>& plot) { return plot && plot->HasCrop() && !plot->IsRipe(); }
 
-// Growing plots with more time left first. Plots that are empty, ripe or gone keep their places:
-// a sort that took them as equal to every plot would have no order to keep.
+// A plot's own count runs from its end time to now, below nought while the crop grows.
+float SecondsLeft(const FarmEvent& plot) { return -plot.GetLastTimes(); }
+
+// Growing plots by the comparison of the final order. Plots that are empty, ripe or gone, which it
+// takes as equal to every plot, keep their places, and so the groups keep theirs.
 void SortGrowingByTimeLeft(std::vector<std::string>& sids) {
-  std::vector<std::pair<float, std::string>> growing;
+  std::vector<std::string> growing;
   std::vector<size_t> places;
   for (size_t index = 0; index < sids.size(); ++index) {
-    const Handle<FarmEvent> plot = FarmEvent::BySid(sids[index]);
-    if (!IsGrowing(plot)) continue;
-    growing.emplace_back(-plot->GetLastTimes(), sids[index]);
+    if (!IsGrowing(FarmEvent::BySid(sids[index]))) continue;
+    growing.push_back(sids[index]);
     places.push_back(index);
   }
-  std::ranges::stable_sort(growing, std::ranges::greater{}, &std::pair<float, std::string>::first);
-  for (size_t index = 0; index < places.size(); ++index)
-    sids[places[index]] = growing[index].second;
+  std::ranges::stable_sort(growing, [](const std::string& left, const std::string& right) {
+    return SkipHelper::SortFarmWithTime(left, right) < 0;
+  });
+  for (size_t index = 0; index < places.size(); ++index) sids[places[index]] = growing[index];
 }
 
-// Each group in turn, then the plots left over; within each, growing plots by time left.
+// Each group in turn, then the plots left over; within each, growing plots by time left. Growing
+// plots are not ordered across the groups: a growing plot of another crop would come before the
+// asked crop's when reaping.
 void SortInGroups(std::vector<std::string>& farmSids, const std::vector<PlotTest>& groups) {
   std::vector<std::string> rest = std::move(farmSids);
   farmSids.clear();
@@ -67,6 +72,13 @@ bool IsCropOf(const FarmEvent& plot, int itemId) {
 }
 
 }  // namespace
+
+int SkipHelper::SortFarmWithTime(const std::string& left, const std::string& right) {
+  const Handle<FarmEvent> leftPlot = FarmEvent::BySid(left);
+  const Handle<FarmEvent> rightPlot = FarmEvent::BySid(right);
+  if (!IsGrowing(leftPlot) || !IsGrowing(rightPlot)) return 0;
+  return SecondsLeft(*leftPlot) > SecondsLeft(*rightPlot) ? -1 : 1;
+}
 
 void SkipHelper::SortFarmWithPlant(int, std::vector<std::string>& farmSids) {
   SortInGroups(farmSids, {[](const FarmEvent& plot) { return !plot.HasCrop(); },

@@ -1,43 +1,39 @@
-#include "protos/assets.h"
-#include "protos/task_records.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kButton[] = "MainTaskView/LimitPowerActivityView";
 constexpr char kWindow[] = "LimitTimePowerActivityWindowView";
-constexpr int64_t kHalfAnHourMs = 30 * 60 * 1000;
+constexpr int kLimitTimePower = 60;
+constexpr int kBatch = 7;
+constexpr int kTaskGroup = 1;
+// The blind box of the group's task.
+constexpr int kBoxDiamonds = 10;
 
 class LimitPowerJourney : public Journey {
  protected:
-  void SendTask(int curNum, bool won) {
-    server.Arrange([curNum, won](sandbox::Player& farmer) {
-      const auto bean = MakeRef<protos::CycleTaskBean>();
-      bean->activityState = 1;
-      bean->activityType = 60;
-      bean->aid = 7;
-      bean->taskId = 80001;
-      bean->needNum = 30;
-      bean->curNum = curNum;
-      bean->endTime = farmer.Now() + kHalfAnHourMs;
-      if (won) {
-        const auto diamonds = MakeRef<protos::Assets>();
-        diamonds->AssetsType = 0;
-        diamonds->AssetsCid = 2;
-        diamonds->AssetsNum = 10;
-        bean->reward.push_back(diamonds);
-      }
-      farmer.updates->cycleTaskBean = bean;
+  // A run of the activity, whose first task the next request hands out.
+  void RunTheActivity() {
+    server.Arrange([](sandbox::Player& farmer) {
+      RunAlone(farmer, kLimitTimePower, kBatch)->giftGroupId = kTaskGroup;
     });
+    player.Sync();
+  }
+  void SpendEnergy(int energy) {
+    server.Arrange(
+        [energy](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(energy)); });
     player.Sync();
   }
 };
 
 TEST_F(LimitPowerJourney, ARunningTaskShowsItsButtonAboveTheStripAndOffersItsWindow) {
   player.EnterIsland();
-  SendTask(5, false);
+  RunTheActivity();
+  SpendEnergy(5);
   player.Wait(4);
   player.Shot("the limit-time power button");
   EXPECT_TRUE(player.Sees(kButton));
@@ -52,12 +48,19 @@ TEST_F(LimitPowerJourney, ARunningTaskShowsItsButtonAboveTheStripAndOffersItsWin
 
 TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {
   player.EnterIsland();
-  SendTask(5, false);
+  RunTheActivity();
+  SpendEnergy(5);
   player.Wait(4);
-  SendTask(30, true);
+  const int diamonds = server.Diamonds();
+  // What is spent past the target counts for nothing.
+  SpendEnergy(40);
   player.WaitFor("RewardView", 20);
   player.Wait(1);  // Until it has opened.
   player.Shot("the limit-time power award");
+  EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
+  // A won task is won once.
+  SpendEnergy(10);
+  EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
 }
 
 }  // namespace

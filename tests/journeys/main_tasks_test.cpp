@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/widgets/shine.h"
@@ -31,6 +32,11 @@ constexpr int kUpgradeWarehouse = 60001;
 constexpr int kPickedVisit = 60002;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
+// Sheep feed, which the mill makes from wheat and corn once the player is of level 4.
+constexpr int kMakeSheepFeed = 60003;
+constexpr int kSheepFeedLevel = 4;
+constexpr int kWheat = 1001;
+constexpr int kCorn = 1002;
 constexpr ScreenPoint kOpenGround{1300, 700};
 
 class MainTaskJourney : public Journey {
@@ -171,6 +177,31 @@ TEST_F(MainTaskJourney, ATaskThatBecomesReadyMovesToTheTopOfTheStrip) {
     delays.insert(shine->loopDelay);
   }
   EXPECT_GT(delays.size(), 1u);
+}
+
+// Grain in the warehouse makes no feed that the mill cannot make yet: the task is lit only once
+// the player has the level for it.
+TEST_F(MainTaskJourney, AnItemTheFactoryCannotMakeYetLeavesItsTaskUnlit) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Set(sandbox::Items(kWheat, 5));
+  server.Set(sandbox::Items(kCorn, 5));
+  Pick(kMakeSheepFeed);
+  const auto lit = [&] {
+    const std::vector<int> rows = Rows();
+    const auto place = std::ranges::find(rows, kMakeSheepFeed) - rows.begin();
+    return place < std::ssize(rows) &&
+           player.Sees(Format("MainTaskView/Content/*[{0}]/nodeEffect", place));
+  };
+  ASSERT_EQ(std::ranges::count(Rows(), kMakeSheepFeed), 1);
+  EXPECT_FALSE(lit());
+
+  server.SetLevel(kSheepFeedLevel);
+  // The server's picks are not kept over a restart.
+  player.Restart();
+  player.WaitUntilQuiet();
+  Pick(kMakeSheepFeed);
+  EXPECT_TRUE(lit());
 }
 
 // A new player who makes no progress for a while is pointed at the task list; a view hides it.

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/render/camera.h"
+#include "farm/crops/farm_event.h"
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
 #include "navigation/skip.h"
@@ -25,10 +26,12 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -47,6 +50,8 @@ constexpr int kHomeIsland = 100000;
 constexpr int kBambooRod = 43021607;
 constexpr int kMinnow = 43030001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kCornSeed[] = "DialogFarmCropsPlant/Seed2";
+constexpr int kCropField = 43050004;
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
 
@@ -90,6 +95,61 @@ TEST_F(NavigationJourney, AnOrderLackingWheatGoesToRipeWheatBeforeTheEmptyPlots)
   EXPECT_EQ(ArrowItem(), kWheat);
   EXPECT_LT(player.FromMiddle(island::kPlotF), player.FromMiddle(island::kPlotA));
   EXPECT_TRUE(server.Sends().empty());
+}
+
+// The crop plots in the order that the go-to offers them for planting, or for reaping wheat, each
+// as a letter: wheat growing, corn growing, ripe or empty; a run of one letter stands for all. The
+// growing wheat's seconds left go with them in that order.
+std::pair<std::string, std::vector<float>> PlotsInTheOrderOffered(bool reapingWheat) {
+  std::vector<std::string> sids =
+      World::Current()->GetAllBuildingSidByBuildingCiD(kCropField, false);
+  if (reapingWheat) {
+    SkipHelper::SortFarmWithReap(kWheat, sids);
+  } else {
+    SkipHelper::SortFarmWithPlant(kWheat, sids);
+  }
+  std::string kinds;
+  std::vector<float> wheatSecondsLeft;
+  for (const std::string& sid : sids) {
+    const Handle<FarmEvent> plot = FarmEvent::BySid(sid);
+    char kind = 'E';
+    if (plot->IsRipe()) {
+      kind = 'R';
+    } else if (plot->HasCrop()) {
+      kind = plot->GetCropItemId() == kWheat ? 'W' : 'C';
+      if (kind == 'W') wheatSecondsLeft.push_back(-plot->GetLastTimes());
+    }
+    if (kinds.empty() || kinds.back() != kind) kinds += kind;
+  }
+  return {kinds, wheatSecondsLeft};
+}
+
+// Growing plots go by the time they have left, the most first, each within its group: growing
+// wheat before the empty plots when reaping wheat, and the growing corn, which has longer still,
+// after them; when planting, the empty plots first, then the corn and the wheat.
+TEST_F(NavigationJourney, GrowingPlotsAreOfferedByTheTimeLeftWithinTheirGroups) {
+  using namespace island;
+  player.EnterIsland();
+  // A new player's first six crops are ripe at once.
+  const std::vector<Place> row = {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
+  plots::Sow(player, row);
+  player.Wait(1);
+  plots::Reap(player, row);
+  player.Wait(3);
+  Plant(island::kPlotF);
+  player.Wait(2);
+  Plant(island::kPlotD);
+  player.Tap(island::kPlotB);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  player.Drag(kCornSeed, {island::kPlotB});
+  player.WaitUntilQuiet();
+
+  for (const bool reaping : {true, false}) {
+    const auto [kinds, wheatSecondsLeft] = PlotsInTheOrderOffered(reaping);
+    EXPECT_EQ(kinds, reaping ? "WEC" : "ECW");
+    EXPECT_TRUE(std::ranges::is_sorted(wheatSecondsLeft, std::ranges::greater{})) << kinds;
+  }
 }
 
 TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPlot) {

@@ -86,11 +86,12 @@ bool SourcesUnlocked(int item) {
   return true;
 }
 
-// Starting from what is asked, as the rule has it: a factory whose goods cost nothing is ready.
+// What can be made and what waits finished, counted from nothing: a factory that cannot make the
+// item yet, its goods above the player's level, has none of it to give.
 bool FactoryHasEnough(int item, int need) {
   Ref<Build_buliding> factory;
   if (!Skip::Helper()->GetIsBuildingByItemId(item, factory) || !factory) return false;
-  int have = need;
+  int have = 0;
   for (const Ref<BuildingData>& building : Buildings()->GetBuildingsByCid(factory->bulidId)) {
     for (const Ref<Goods_goods>& goods : building->GetProduceGoods(true)) {
       if (!MakesItem(*goods, item)) continue;

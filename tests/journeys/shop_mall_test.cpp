@@ -268,7 +268,7 @@ TEST_F(ShopMallJourney, ADiamondDiscountLowersTheCardsPriceAndWhatIsPaid) {
 // A hero's want of books leads to the offers, where an arrow points at the books on sale.
 TEST_F(ShopMallJourney, AHerosWantOfBooksPointsAtTheBooksOnTheOffersPage) {
   constexpr int kSmallBook = 43021601;
-  constexpr int kMediumBook = 43021602;
+  constexpr int kMediumBook = 43021602;  // Five of them are on sale.
   server.SetLevel(2);
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
@@ -278,18 +278,17 @@ TEST_F(ShopMallJourney, AHerosWantOfBooksPointsAtTheBooksOnTheOffersPage) {
   player.Wait(1);
   const std::string books = std::string(kOffers) + "/BookOffer";
   EXPECT_EQ(player.Reads(books + "/Title"), "Lore books");
+  EXPECT_EQ(player.Reads(books + "/num"), "5");
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
   player.Shot("books pointed at");
 
-  const int small = server.Stock(kSmallBook);
   const int medium = server.Stock(kMediumBook);
   player.Tap(books + "/Button");
   player.WaitFor("ConfirmBuy");
   player.Tap("ConfirmBuy/currencyGreenBtn");
   CloseTheReward();
   EXPECT_EQ(server.Diamonds(), 70);
-  EXPECT_EQ(server.Stock(kSmallBook), small + 5);
-  EXPECT_EQ(server.Stock(kMediumBook), medium + 2);
+  EXPECT_EQ(server.Stock(kMediumBook), medium + 5);
 }
 
 TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {

@@ -1,5 +1,6 @@
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
@@ -111,6 +112,24 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   player.Shot("home again");
   CloseIslandList();
   EXPECT_EQ(BuildingsOnShow(), home);
+}
+
+// The like that takes the last red packet leaves their icon on the island, in grey.
+TEST_F(VisitJourney, TheLikeThatTakesTheLastRedPacketLeavesTheirIconInGrey) {
+  VisitFirstNeighbour();
+  server.Rewrite<protos::TryGiveLike_C>([](protos::Common_response_S& response) {
+    const auto reply = protos::Parse<protos::TryGiveLike_S>(*response.data->info);
+    reply->redPacketList.clear();
+    response.data->info = protos::Serialize(*reply);
+  });
+  player.Tap(std::string(kHud) + "/LikeButton");
+  player.WaitFor("OtherFarmGetRedLucky/confirmBtn");
+  player.Tap("OtherFarmGetRedLucky/confirmBtn");
+  player.WaitUntilGone("OtherFarmGetRedLucky");
+  player.Shot("the red packets used up");
+  EXPECT_EQ(player.Count(std::string(kHud) + "/rankgroup/*"), 0);
+  ASSERT_TRUE(player.Sees(std::string(kHud) + "/Money"));
+  EXPECT_TRUE(player.Find(std::string(kHud) + "/Money")->Get<engine::Image>()->material);
 }
 
 TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {

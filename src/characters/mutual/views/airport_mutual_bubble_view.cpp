@@ -108,6 +108,8 @@ void AirportMutualBubbleView::OnCompleted() {
   if (_bubble) _bubble->completeCallBack();
   const AssetsEntry& reward = _bubbleData->rewardAssets;
   DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count), {});
+  // Each help uses one of the day's; without asking, the count at the home airport would stay as
+  // the login left it until the next start.
   Injected<AirportMutualRewardModule>()->RequestMutualRemainNum();
   CloseView();
 }

@@ -243,9 +243,11 @@ void OtherFarmBuildingMainView::OnLikeBtnClicked() { OtherBuildFarmDataModule->T
 void OtherFarmBuildingMainView::OnLikeReply(const EventObject& event) {
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::TryGiveLike_S>();
   if (!reply) return;
+  // The state is drawn over the rows the like was given on: packets used up by it leave their
+  // icon in grey until the next visit.
   OtherBuildFarmDataModule->AddLikeCount();
-  ShowTops();
   ShowLikeState();
+  ShowTops();
   if (!reply->assets.empty()) OpenView("OtherFarmGetRedLucky", reply->assets);
 }
 

@@ -97,6 +97,10 @@ ScoreLadderView::IconPlace AdorablePetSanctuaryView::RewardIconPlace(bool box) c
   return box ? ScoreLadderView::RewardIconPlace(true) : kPlainIcon;
 }
 
+void AdorablePetSanctuaryView::NothingGathered() {
+  Log::Error("AdorablePetSanctuaryView  领奖  _rewardDic  为空");
+}
+
 void AdorablePetSanctuaryView::AfterShowReward(const AssetsEntry& reward) {
   const int count = _oldCfgReward && !_oldCfgReward->BlindBoxID.empty() ? 1 : reward.count;
   if (const auto image = Find<Image>("ShowRewardBtn")) image->SetEnabled(count > 1);

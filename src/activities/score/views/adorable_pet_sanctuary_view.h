@@ -28,6 +28,7 @@ class AdorablePetSanctuaryView : public ScoreLadderView {
   void PlaceGrandRewardInCorner() override;
   bool GlidesToCorner() const override;
   IconPlace RewardIconPlace(bool box) const override;
+  void NothingGathered() override;
 
  private:
   void OpenInstanceEntry();

@@ -370,6 +370,7 @@ void ScoreLadderView::ShowGetRewardView() {
       gathered = {entry.type, entry.id, gathered.count + entry.count};
     }
   }
+  if (_rewardDic.empty()) return NothingGathered();
   std::vector<RewardTemplate> rewards;
   for (const auto& [id, entry] : _rewardDic) {
     if (entry.type != AssetsType::JouneryPhotos) rewards.emplace_back(entry);

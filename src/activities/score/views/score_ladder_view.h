@@ -77,6 +77,8 @@ class ScoreLadderView : public BaseToast, public IOperatingCenterSubview {
   // Whether the grand reward glides to its corner or is simply left where it stands.
   virtual bool GlidesToCorner() const { return true; }
   virtual IconPlace RewardIconPlace(bool box) const;
+  // The passed levels had no rows to pay from.
+  virtual void NothingGathered() {}
 
   LevelValue GetCfgValue(int exp) const;
   void GetAllRewradByGroupID();

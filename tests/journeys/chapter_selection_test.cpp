@@ -56,6 +56,23 @@ TEST_F(ChapterSelectionJourney, TheFirstCardIsChosenAndItsStartSetsOutOnTheExped
   player.Shot("set out");
 }
 
+// The start stands clear of the raised card and its shadow, and a tap beside it keeps the card
+// chosen instead of dropping it back.
+TEST_F(ChapterSelectionJourney, TheStartStandsClearOfTheChosenCard) {
+  OpenTheChapters(5);
+  const Rect start = player.Find(kStart)->WorldRect();
+  EXPECT_FALSE(start.Overlaps(player.Find("BattleChapterSelectedView/Shadow[0]")->WorldRect()));
+  EXPECT_FALSE(start.Overlaps(player.Find("BattleChapterSelectedView/Dynamic[0]")->WorldRect()));
+
+  const Handle<Node> card = player.Find("BattleChapterSelectedView/Dynamic[0]");
+  const Vec3 raised = card->LocalPosition();
+  const Vec2 middle = *player.OnScreen(kStart);
+  player.Tap(ScreenPoint{middle.x - 200, middle.y});
+  player.Wait(1);
+  EXPECT_EQ(card->LocalPosition(), raised);
+  EXPECT_TRUE(player.Sees(kStart));
+}
+
 TEST_F(ChapterSelectionJourney, AChapterWaitsUntilTheOneBeforeHasBeenExplored) {
   OpenTheChapters(10);
   player.Tap(kSecondCard);

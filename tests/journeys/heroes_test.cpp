@@ -44,6 +44,9 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   EXPECT_TRUE(player.Sees("RoleListView/FarmRolePropertyRoot"));
   EXPECT_EQ(player.Reads("RoleListView/workText"), "13%");
   EXPECT_EQ(player.Reads("RoleListView/workAddText"), "1%");
+  // A worker's second column is what the next level adds, not a lower rate.
+  EXPECT_TRUE(player.SeesText("Gain"));
+  EXPECT_FALSE(player.SeesText("Next level"));
   // An idle worker's way to work: the arrow stands beside the button, off its words.
   ASSERT_TRUE(player.Sees("RoleListView/skipButton"));
   ASSERT_TRUE(player.Sees("RoleListView/skipArrow"));

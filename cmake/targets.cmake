@@ -53,6 +53,9 @@ function(add_tests name)
   cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;PRECOMPILED;USES" ${ARGN})
   find_sources(sources "${arg_FOLDERS}" "${arg_EXCEPT}")
   add_executable(${name} ${sources} tests/support/main.cpp)
+  # ctest starts the program once for each test. Linked at a fixed address it starts in a third of
+  # the time, as the loader has none of its millions of pointers to move.
+  target_link_options(${name} PRIVATE -no-pie)
   use_precompiled(${name} libraries testing ${arg_PRECOMPILED})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   link_layers(${name} ${arg_USES} PkgConfig::TESTING)

@@ -103,13 +103,20 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   player.Wait(3);
   player.Shot("won");
 
-  const int coins = server.Coins();
+  const int held = server.Coins() + server.Energy() + server.Diamonds();
   player.Tap("ExploreMainView/InventoryBtn");
   player.WaitFor(kRewards);
   player.Shot("claimed");
+  // The summary lists a currency's amounts after its caption.
+  int listed = 0;
+  for (int i = 1; i < player.Count("ExploreReceiveRewardView/reward/*"); ++i)
+    listed += std::stoi(player.Reads("ExploreReceiveRewardView/reward/*[" + std::to_string(i) + "]"));
   ConfirmRewards();
   player.WaitUntilQuiet();
-  EXPECT_GT(server.Coins() + server.Energy() + server.Diamonds(), coins);
+  EXPECT_GT(listed, 0);
+  EXPECT_EQ(server.Coins() + server.Energy() + server.Diamonds(), held + listed);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(player.Count(kInventory), kInventorySlots);
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }

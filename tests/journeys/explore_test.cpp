@@ -110,7 +110,8 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   // The summary lists a currency's amounts after its caption.
   int listed = 0;
   for (int i = 1; i < player.Count("ExploreReceiveRewardView/reward/*"); ++i)
-    listed += std::stoi(player.Reads("ExploreReceiveRewardView/reward/*[" + std::to_string(i) + "]"));
+    listed +=
+        std::stoi(player.Reads("ExploreReceiveRewardView/reward/*[" + std::to_string(i) + "]"));
   ConfirmRewards();
   player.WaitUntilQuiet();
   EXPECT_GT(listed, 0);

@@ -32,11 +32,15 @@ class SettingsJourney : public Journey {
   std::string NameOnServer() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).name; });
   }
-  void Rename(const std::string& name) {
+  // Empties the name field and types into it.
+  void TypeName(const std::string& name) {
     player.Tap("SettingView/InputField");
     player.PressKey(Key::End);
     player.PressKey(Key::Backspace, 12);
     player.Type(name);
+  }
+  void Rename(const std::string& name) {
+    TypeName(name);
     player.Tap("SettingView/Btn");
     player.WaitUntilQuiet();
   }
@@ -162,9 +166,7 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
 TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {
   player.EnterIsland();
   OpenSettings();
-  player.Tap("SettingView/InputField");
-  player.PressKey(Key::End);
-  player.PressKey(Key::Backspace, 12);
+  TypeName("");
   for (const char letter : std::string("Abcdefghijklm")) player.Type(std::string(1, letter));
   EXPECT_EQ(NameTyped(), "Abcdefghijkl");
   player.PressKey(Key::Backspace, 12);
@@ -196,6 +198,24 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.WaitUntilGone("MailView");
   player.Tap("FeaturesView/OrderBtn");
   EXPECT_EQ(player.Reads("OrderView/MainPanel/Title/TileText"), "订单");
+}
+
+// Leaving the popup for the language choice closes it, and a name typed but not confirmed is kept.
+TEST_F(SettingsJourney, ANameTypedBeforeChoosingALanguageIsKeptAfterTheGameStartsAgain) {
+  player.EnterIsland();
+  OpenSettings();
+  TypeName("Joe Tester");
+  player.PressKey(Key::Return);
+  player.Tap("SettingView/Language");
+  player.WaitFor("ChooseLanguageView/SV");
+  player.Wait(1);
+  player.Tap("ChooseLanguageView/SV/Content/*[1]");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(3);
+  player.EnterIsland();
+  EXPECT_EQ(NameOnServer(), "Joe Tester");
+  OpenSettings();
+  EXPECT_EQ(NameTyped(), "Joe Tester");
 }
 
 TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTheBoundAccount) {

@@ -41,7 +41,7 @@ std::string SmallCard(const char* page, int child) {
 const std::string kEnergyCard = SmallCard(kOffers, 0);
 const std::string kFreeCard = SmallCard(kOffers, 1);
 const std::string kDailyCard = SmallCard(kOffers, 2);
-const std::string kChestCard = SmallCard(kOffers, 4);
+const std::string kChestCard = SmallCard(kOffers, 5);  // After the invitations' card.
 const std::string kFlowerbedCard = SmallCard(kDiamonds, 5);
 
 class ShopMallJourney : public Journey {
@@ -289,6 +289,13 @@ TEST_F(ShopMallJourney, AHerosWantOfBooksPointsAtTheBooksOnTheOffersPage) {
   CloseTheReward();
   EXPECT_EQ(server.Diamonds(), 70);
   EXPECT_EQ(server.Stock(kMediumBook), medium + 5);
+}
+
+TEST_F(ShopMallJourney, TheOffersLeadToTheInvitations) {
+  player.EnterIsland();
+  OpenShop();
+  player.Tap(std::string(kOffers) + "/ShopMallSmallCard_1");
+  player.WaitFor("InvitationView");
 }
 
 TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {

@@ -190,6 +190,13 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   EXPECT_EQ(player.Reads("ChooseLanguageView/SV/Content/*[0]/*"), "English");
   player.Tap("ChooseLanguageView/SV/Content/*[1]");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  // The loading screen's hints come in the new language too.
+  player.WaitUntil("a hint in Chinese", [&] {
+    return player.Sees("LoadingView/Message") &&
+           player.Reads("LoadingView/Message").find("。") != std::string::npos;
+  });
+  player.Wait(1);
+  player.Shot("loading in Chinese");
   player.Wait(3);
   player.EnterIsland();
   player.Tap("CommonView/MailBtn");

@@ -1,4 +1,5 @@
 #include "activities/gifts/activity_gift_module.h"
+#include "activities/gifts/energy_ways.h"
 #include "activities/gifts/face_gift_idle_check.h"
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/views/activity_gift_icon.h"
@@ -11,6 +12,7 @@
 #include "activities/gifts/views/vi_supply_view.h"
 #include "core/class_registry.h"
 #include "sdk/ads/vi_supply_data_module.h"
+#include "ui/common/shortage_offers.h"
 
 namespace thornvale {
 
@@ -33,6 +35,8 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<ViSupplyView>();
   registry.Add<ViSupplyView_Item>();
   registry.Add<NewPresentItem>();
+
+  AddGiftEnergyWays(ShortageOffers::Instance());
 }
 
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 #include "activities/rebate/views/rabate_icon.h"
 #include "activities/rebate/views/rebate_view.h"
 #include "core/class_registry.h"
+#include "ui/common/shortage_offers.h"
 
 namespace thornvale {
 
@@ -9,6 +10,10 @@ void RegisterRebate(ClassRegistry& registry) {
   registry.Add<RebateDataModule>();
   registry.Add<RebateView>();
   registry.Add<RabateIcon>();
+
+  ShortageOffers::Instance().AddEnergyWay(
+      EnergyWayRank::kRebate, [] { return Injected<RebateDataModule>()->IsReceive(); },
+      [] { Injected<RebateDataModule>()->OpenView(false, {}); });
 }
 
 }  // namespace thornvale

@@ -6,6 +6,10 @@
 #include "activities/shop_mall/views/shop_mall_view.h"
 #include "activities/shop_mall/views/shop_mall_widgets.h"
 #include "core/class_registry.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "ui/common/shortage_offers.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 
@@ -21,6 +25,11 @@ void RegisterShopMallShipVip(ClassRegistry& registry) {
   registry.Add<MineShopView>();
   registry.Add<CurrencyGD>();
   registry.Add<UnLockScrollDrop>();
+
+  ShortageOffers::Instance().AddEnergyWay(EnergyWayRank::kShop, nullptr, [] {
+    Game::Storage()->UserSave(StorageTag::IsPhysicalPowerPopup, true);
+    OpenView("ShopMallView", ShopMallPage::kEnergyOffer);
+  });
 }
 
 }  // namespace thornvale

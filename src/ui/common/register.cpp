@@ -1,3 +1,4 @@
+#include "activities/operating/operating_center_view_data.h"
 #include "core/class_registry.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -21,6 +22,8 @@
 #include "ui/common/rewards/popup_reward_view.h"
 #include "ui/common/rewards/reward_cells.h"
 #include "ui/common/rewards/reward_views.h"
+#include "ui/common/shortage_offers.h"
+#include "ui/common/tip.h"
 #include "ui/common/tip_service_impl.h"
 #include "ui/common/tips/account_reset_view.h"
 #include "ui/common/tips/item_tips.h"
@@ -32,12 +35,19 @@
 #include "ui/common/tips/tip_pop_up.h"
 #include "ui/common/tips/ui_bubble.h"
 #include "ui/common/wait_mono.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 
 void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<TipServiceImpl, ITipService>();
   registry.Add<DropFlightsService, IDropFlights>();
+
+  ShortageOffers& offers = ShortageOffers::Instance();
+  offers.AddEnergyWay(EnergyWayRank::kActivityGift, &Tip::CanOpenActivityGift,
+                      [] { OpenView("OperatingCenterView", OperatingItemType::ActivityGift); });
+  offers.AddEnergyWay(EnergyWayRank::kDirectionGift, nullptr,
+                      [] { Tip::OpenDirectionGiftView(CurrencyType::Vi); });
   registry.Add<BuyCommon2BtnView>();
   registry.Add<BuyCommonItemView>();
   registry.Add<BuyCommonView>();

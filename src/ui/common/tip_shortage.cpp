@@ -30,6 +30,7 @@
 #include "tables/Instance.h"
 #include "tables/ShopMall.h"
 #include "ui/common/confirm/currency_common_view.h"
+#include "ui/common/shortage_offers.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -39,20 +40,6 @@ namespace {
 enum CountIndex { kEnergyCount, kDiamondCount, kCoinCount };
 constexpr int kReportedUpTo = 3;
 constexpr int64_t kEnergyChainMilliseconds = 180'000;
-
-// The offers for energy, in the order in which they are tried.
-enum EnergyStep {
-  kShop,
-  kInvitation,
-  kIceGift,
-  kBlindBox,
-  kRebate,
-  kInstanceGift,
-  kThreeInOne,
-  kActivityGift,
-  kDirectionGift,
-  kEnergyStepCount
-};
 
 struct Shortages {
   std::vector<int> counts = std::vector<int>(41);
@@ -87,69 +74,22 @@ void CountAndReport(CurrencyType currency) {
   NetManager::Post(request);
 }
 
-bool HasUsedInvitation() {
-  const int64_t uid = Injected<IUserDataModule>()->UiD;
-  return Game::Storage()->UserLoad<int>(Format("{0}InvitationViewClickInvitationFun", uid)) >= 1;
-}
-
-bool IsOnOffer(EnergyStep step) {
-  switch (step) {
-    case kInvitation:
-      return !HasUsedInvitation();
-    case kIceGift:
-      return Injected<IIceGiftNewImp>()->IsReveive();
-    case kBlindBox:
-      return Injected<IBlindBoxActivityImp>()->IsReveive();
-    case kRebate:
-      return Injected<RebateDataModule>()->IsReceive();
-    case kInstanceGift:
-      return !IsOnHomeIsland() && Injected<ActivityGiftDuplicateModule>()->IsOpen(1);
-    case kThreeInOne:
-      return !IsOnHomeIsland() &&
-             Injected<ActivityGiftDuplicateModule>()->ThreeAndOneIsNotBuyFinish();
-    case kActivityGift:
-      return Tip::CanOpenActivityGift();
-    default:
-      return true;
-  }
-}
-
 void OpenOperatingCenter(OperatingItemType page) { OpenView("OperatingCenterView", page); }
-
-void ShowOffer(EnergyStep step) {
-  switch (step) {
-    case kShop:
-      Game::Storage()->UserSave(StorageTag::IsPhysicalPowerPopup, true);
-      OpenView("ShopMallView", ShopMallPage::kEnergyOffer);
-      break;
-    case kInvitation:
-      OpenView("InvitationView");
-      break;
-    case kIceGift:
-      return OpenOperatingCenter(OperatingItemType::IceGiftNewView);
-    case kBlindBox:
-      return OpenOperatingCenter(OperatingItemType::BlindBoxActivity);
-    case kRebate:
-      return Injected<RebateDataModule>()->OpenView(false, {});
-    case kInstanceGift:
-      return Injected<IShopMallDataModule>()->OpenInstanceGiftByClick(0, true);
-    case kThreeInOne:
-      return OpenOperatingCenter(OperatingItemType::ThreeAndOneGift);
-    case kActivityGift:
-      return OpenOperatingCenter(OperatingItemType::ActivityGift);
-    default:
-      return Tip::OpenDirectionGiftView(CurrencyType::Vi);
-  }
-}
 
 // Each shortage soon after the last moves on to the next thing on offer.
 void OfferEnergy() {
   const int64_t now = TimeUtil::GetServerSeconds();
   const bool chained = now - std::exchange(shortages->viJumpTime, now) <= kEnergyChainMilliseconds;
-  int step = chained ? (shortages->viJumpIndex + 1) % kEnergyStepCount : kShop;
-  while (!IsOnOffer(static_cast<EnergyStep>(step))) ++step;
+  const auto& ways = ShortageOffers::Instance().EnergyWays();
+  if (ways.empty()) return;
+  const auto onOffer = [&](int step) {
+    const auto& way = ways.at(step);
+    return !way.onOffer || way.onOffer();
+  };
+  int step = chained ? (shortages->viJumpIndex + 1) % static_cast<int>(ways.size()) : 0;
+  while (!onOffer(step)) ++step;
   shortages->viJumpIndex = step;
-  ShowOffer(static_cast<EnergyStep>(step));
+  ways.at(step).show();
 }
 
 // False when no such gift is known.

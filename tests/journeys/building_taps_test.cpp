@@ -185,5 +185,24 @@ INSTANTIATE_TEST_SUITE_P(Moves, ShakyTapJourney, testing::ValuesIn(kShakyTaps),
                                               info.param.frames);
                          });
 
+// A finger that rests a moment on a building and then drags on slowly moves the map; only a
+// finger held still picks the building up.
+TEST_F(IslandTapJourney, ASlowDragFromABuildingPansTheMap) {
+  player.Wait(1);
+  const Vec3 before = CameraAt();
+  const Vec3 from = Camera::Main()->WorldToScreen(PictureOf(island::kBench)->Position());
+  player.Press(PictureOf(island::kBench));
+  player.Wait(0.2);
+  for (int step = 1; step <= 20; ++step) {
+    player.MoveTo(ScreenPoint{from.x - 10.f * step, from.y}, 0.02);
+    player.Wait(0.1);
+  }
+  player.Wait(0.3);
+  player.Lift();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Cur_Btns/recoveBtn"));
+  EXPECT_GT(glm::distance(CameraAt(), before), 0.5f);
+}
+
 }  // namespace
 }  // namespace thornvale

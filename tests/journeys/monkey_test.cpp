@@ -6,6 +6,7 @@
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
+#include "tests/support/broken_update.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
@@ -24,6 +25,8 @@ class MonkeyJourney : public Journey {
  protected:
   void SetUp() override {
     for (const char* error : Monkey::kErrorsByDesign) AllowError(error);
+    // The monkey itself holds these to its launches with a broken download.
+    for (const char* error : BrokenUpdate::kErrors) AllowError(error);
   }
 };
 

@@ -7,7 +7,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
-#include "engine/base/clock.h"
+#include "core/time_util.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
@@ -50,10 +50,11 @@ void AddTasks(Holdings::Described& tasks, const std::vector<int>& ids, const cha
   for (const int id : ids) tasks[std::to_string(id)] = state;
 }
 
-// Each row names a kind of activity that the client can be asked about.
+// Each row names a kind of activity that the client can be asked about. The client runs them by
+// the server's clock as it last heard it, which a developer may have moved on from the device's.
 void AddClientsActivities(Holdings::Described& activities) {
   const auto registry = Injected<ILimitTimeActivityImp>();
-  const int64_t now = Clock::UnixMilliseconds();
+  const int64_t now = TimeUtil::GetServerSeconds();
   for (const auto& row : LimitTimeActivity_LimitTime::All()) {
     const Ref<ActivityInfo> activity =
         registry->GetActivityInfo(static_cast<ActivityType>(row->tpye), row->instanceId);

@@ -24,9 +24,11 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
+#include "launch/hot_update_helper.h"
 #include "player/user_data_module.h"
 #include "protos/envelope.h"
 #include "services/input/gesture_service.h"
+#include "tables/AccountLevelUp.h"
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
@@ -53,6 +55,9 @@ constexpr std::chrono::seconds kLongestAction(240);
 constexpr double kLongestDowntime = 30;
 constexpr double kPatienceForARequest = 2;
 constexpr int kTapsForARequest = 3;
+constexpr double kBrokenUpdateShare = 0.2;
+constexpr int kMostDaysMoved = 3;
+constexpr int kMostLevelsRaised = 2;
 
 bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
   const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
@@ -150,11 +155,13 @@ void Monkey::Report(const std::string& when) const {
   std::cout << fmt::format(
                    "The monkey of seed {} {}, after {} actions: {} restarts, {} kills mid-request "
                    "({} with a reply on its way), {} kills mid-save ({} leaving a file half "
-                   "written), {} sandbox restarts ({} with a reply on its way), {:.0f} s of "
-                   "processor time; the client held {} as the server does\n",
+                   "written), {} sandbox restarts ({} with a reply on its way), {} launches "
+                   "with a broken download, {} old replies replayed, {} developer commands, "
+                   "{:.0f} s of processor time; the client held {} as the server does\n",
                    _seed, when, _done, _tally.restarts, _tally.killsMidRequest,
                    _tally.killsWithAReplyOnItsWay, _tally.killsMidSave, _tally.filesLeftHalfWritten,
                    _tally.sandboxRestarts, _tally.sandboxRestartsWithAReplyOnItsWay,
+                   _tally.brokenUpdates, _tally.oldRepliesReplayed, _tally.developerCommands,
                    static_cast<double>(std::clock()) / CLOCKS_PER_SEC, _lastCompared)
             << std::flush;
 }
@@ -163,6 +170,7 @@ void Monkey::PlayFor(int actions) {
   // A player who taps on while a reply is late asks for what the server has since ruled out.
   _server.AllowRefusals();
   _server.KeepPlayersOnDisk();
+  _server.ListAsDeveloper();
   if (_level > 0) _server.SetLevel(_level);
   _player.EnterIsland();
   for (const std::string& key : screen_search::OpenViews()) _viewsAtHome.insert(key);
@@ -187,7 +195,8 @@ void Monkey::Act() {
     Note("back");
     return _player.Back();
   }
-  if (roll < 0.95) return Wait(Between(0.1, 3));
+  if (roll < 0.94) return Wait(Between(0.1, 3));
+  if (roll < 0.95) return MoveDaysOrLevelOn();
   if (roll < 0.985) return Wait(Between(3, kLongestWait));
   if (roll < 0.99) return Restart();
   if (roll < 0.994) return KillMidRequest();
@@ -326,8 +335,49 @@ void Monkey::Restart() {
   ++_tally.restarts;
   _player.Quit();
   _server.SetNow(_server.Now() + static_cast<int64_t>(away * 1000));
-  _player.Launch();
+  Launch();
   _player.Wait(Between(0.5, 5));
+}
+
+void Monkey::Launch() {
+  WithdrawTheBrokenUpdate();
+  if (!_server.IsDown() && Chance(kBrokenUpdateShare)) {
+    _brokenUpdate =
+        BrokenUpdate{.version = fmt::format("1.0.0.{}", ++_updatesOffered),
+                     .file = PickOne(std::vector<std::string>(std::begin(BrokenUpdate::kFiles),
+                                                              std::end(BrokenUpdate::kFiles))),
+                     .damage = static_cast<BrokenUpdate::Damage>(Between(0, 3))};
+    Note("launch with a broken download: " + _brokenUpdate->Describe());
+    ++_tally.brokenUpdates;
+    _brokenUpdate->Offer(_server);
+  }
+  _player.Launch();
+}
+
+// The launch kept the version that it had, and the broken file is nowhere in its folder.
+void Monkey::WithdrawTheBrokenUpdate() {
+  if (!_brokenUpdate || _server.IsDown()) return;
+  if (_player.IsRunning() && HotUpdateHelper::GetCurVersion() == _brokenUpdate->version)
+    Fail("the launch took the broken update: " + _brokenUpdate->Describe());
+  if (std::filesystem::exists(_player.DataFolder() / "Resources" / _brokenUpdate->file))
+    Fail("the launch installed the broken " + _brokenUpdate->Describe());
+  BrokenUpdate::Withdraw(_server);
+  _brokenUpdate.reset();
+}
+
+void Monkey::MoveDaysOrLevelOn() {
+  if (_server.IsDown()) return Wait(Between(0.1, 3));
+  const int level = _server.Profile()->level + static_cast<int>(Between(1, kMostLevelsRaised + 1));
+  const bool levelIsThere = _server.Look([&](sandbox::Player& player) {
+    return player.FindRow<AccountLevelUp_Data>(level) != nullptr;
+  });
+  const std::string command =
+      levelIsThere && Chance(0.5)
+          ? fmt::format("level {}", level)
+          : fmt::format("days {}", static_cast<int>(Between(1, kMostDaysMoved + 1)));
+  Note("developer command " + command);
+  ++_tally.developerCommands;
+  _server.Command({command});
 }
 
 // The replies to what these taps send come late, so that what follows meets one on its way.
@@ -410,7 +460,7 @@ void Monkey::LeaveAHalfWrittenFile(const std::filesystem::path& before,
 // Nothing that was saved is lost: the client comes back to the island it left.
 void Monkey::ComeBackAfterAKill() {
   _server.SetNow(_server.Now() + static_cast<int64_t>(Between(0, 30) * 1000));
-  _player.Launch();
+  Launch();
   _player.Wait(Between(0.5, 5));
 }
 
@@ -443,8 +493,9 @@ void Monkey::TroubleTheNetwork() {
 
 // Most replies come; some are lost after the request was applied, some are refused, a few fail,
 // resends too, which may follow a reply that was lost.
-sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send&,
+sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send& send,
                                    const std::function<sandbox::HttpReply()>& pass) {
+  if (IsAReplay(send)) return pass();
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
   if (roll < 0.04 * _trouble) {
     pass();
@@ -452,10 +503,24 @@ sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send&,
   }
   if (roll < 0.06 * _trouble) return {sandbox::HttpReply::kCutOff};
   if (roll < 0.08 * _trouble) return {500, "busy"};
+  if (roll < 0.095 * _trouble && IsAGameRequest(send) && !send.isResend) {
+    pass();
+    _toReplay.insert(std::hash<std::string>()(send.http.body));
+    ++_tally.oldRepliesReplayed;
+    return {sandbox::HttpReply::kCutOff};
+  }
   return pass();
 }
 
+bool Monkey::IsAReplay(const JourneyServer::Send& send) const {
+  return send.isResend && _toReplay.contains(std::hash<std::string>()(send.http.body));
+}
+
 double Monkey::Lag(const JourneyServer::Send& send) {
+  if (IsAReplay(send)) {
+    _toReplay.erase(std::hash<std::string>()(send.http.body));
+    return std::uniform_real_distribution(1.0, 4.0)(_networkRandom);
+  }
   if (_repliesComeLate && IsAGameRequest(send))
     return std::uniform_real_distribution(0.5, 3.0)(_networkRandom);
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
@@ -473,6 +538,8 @@ void Monkey::Settle() {
   RequireQuietOnTheIsland();
   RequireNoNewFaults();
   RequireTheServersState();
+  WithdrawTheBrokenUpdate();
+  _toReplay.clear();
   Report("settled");
   TroubleTheNetwork();
 }
@@ -515,11 +582,13 @@ void Monkey::RequireQuietOnTheIsland() {
 void Monkey::RequireNoNewFaults() {
   if (_watchdog) _watchdog->Doing(_lastActions.empty() ? "" : _lastActions.back());
   const std::vector<std::string>& errors = _player.Errors();
+  const auto isMeant = [&](const std::string& error) {
+    const auto isIn = [&](const char* meant) { return Contains(error, meant); };
+    return std::ranges::any_of(kErrorsByDesign, isIn) ||
+           (_brokenUpdate && std::ranges::any_of(BrokenUpdate::kErrors, isIn));
+  };
   for (; _errorsSeen < errors.size(); ++_errorsSeen) {
-    const std::string& error = errors[_errorsSeen];
-    if (std::ranges::none_of(kErrorsByDesign,
-                             [&](const char* meant) { return Contains(error, meant); }))
-      Fail("the client logged: " + error);
+    if (!isMeant(errors[_errorsSeen])) Fail("the client logged: " + errors[_errorsSeen]);
   }
   const std::vector<std::string> problems = _server.Problems();
   if (problems.size() > _problemsSeen) Fail(problems.at(_problemsSeen));

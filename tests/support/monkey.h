@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/support/broken_update.h"
 #include "tests/support/journey_player.h"
 #include "tests/support/journey_server.h"
 #include "tests/support/watchdog.h"
@@ -58,6 +60,9 @@ class Monkey {
     int filesLeftHalfWritten = 0;
     int sandboxRestarts = 0;
     int sandboxRestartsWithAReplyOnItsWay = 0;
+    int brokenUpdates = 0;
+    int oldRepliesReplayed = 0;
+    int developerCommands = 0;
   };
 
   void PlayFor(int actions);
@@ -76,6 +81,12 @@ class Monkey {
   void DragAWayOut(int attempt);
   void DragThrough(const Handle<Node>& control, const std::vector<Vec2i>& buildings);
   void Restart();
+  // Now and then a launch meets a hot update with a broken file, which it must refuse, keeping the
+  // old version, and play on.
+  void Launch();
+  void WithdrawTheBrokenUpdate();
+  // The developer's commands move the player's days and level on, as the command tool does.
+  void MoveDaysOrLevelOn();
   // A kill leaves what was on disk at its moment; one in the middle of a save leaves a file half
   // written, as the system leaves a write that it stops.
   void KillMidRequest();
@@ -96,6 +107,9 @@ class Monkey {
   sandbox::HttpReply Trouble(const JourneyServer::Send& send,
                              const std::function<sandbox::HttpReply()>& pass);
   double Lag(const JourneyServer::Send& send);
+  // A request is applied and its reply lost; the resend is answered with that first reply, which
+  // comes only after newer ones, as a replay of an old reply.
+  bool IsAReplay(const JourneyServer::Send& send) const;
 
   void RequireNoNewFaults();
   void RequireTheIsland();
@@ -140,6 +154,10 @@ class Monkey {
   std::mt19937_64 _networkRandom;
   int _done = 0;
   bool _repliesComeLate = false;
+  // The bodies of the requests whose replies are to come again late, by their hashes.
+  std::set<size_t> _toReplay;
+  std::optional<BrokenUpdate> _brokenUpdate;
+  int _updatesOffered = 0;
   size_t _errorsSeen = 0;
   size_t _problemsSeen = 0;
   std::deque<std::string> _lastActions;

@@ -33,6 +33,8 @@ class ClientState {
   static constexpr char SKIN_STATE[] = "SkinState";
 
   static bool IsCurrent(const char* stateName);
+  // Set by the island states once their views are open after a login.
+  static bool& LoginIsOver();
   // In a battle or on the home island.
   static bool IsInGameState() { return IsCurrent(STATE_BATTLE) || IsCurrent(STATE_BUILDFARM); }
 };

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"
-#include "launch/states/login_state.h"
 #include "player/expend_discount_data.h"
 #include "player/expend_discount_data_module.h"
 #include "protos/offer_records.h"
@@ -92,7 +92,7 @@ void ExpendDiscountData::SyncCostDiscountBean(const std::vector<Ref<protos::Cost
 void ExpendDiscountData::AnnounceGranted(const Ref<ExpendDiscountInfo>& discount) const {
   const int* bought = purchaseBuffIdDic.Find(discount->Type());
   if (bought && *bought == discount->GetId()) return;
-  if (discount->GetTS() <= 0 || !LoginState::LoginIsOver()) return;
+  if (discount->GetTS() <= 0 || !ClientState::LoginIsOver()) return;
   std::vector<ExpendDiscountViewData> entries;
   if (!Game::Guide()->HasGoingGuide() && !Injected<IEnterGamePopupImpl>()->IsPopped()) {
     entries.push_back({triggerFaceType, discount});
@@ -105,7 +105,8 @@ void ExpendDiscountData::buffTimeEndShowView(const Ref<ExpendDiscountInfo>& info
   if (TakeSilenceMark(infodata->Type())) return;
   if (infodata->GetLocalDiscount()->renewalPurchaseId == 0) return;
   if (hasLoginSyncAllData) return CollectForLogin(infodata);
-  if (LoginState::LoginIsOver() && !Game::Guide()->HasGoingGuide() && IsPopupExpendDiscountView()) {
+  if (ClientState::LoginIsOver() && !Game::Guide()->HasGoingGuide() &&
+      IsPopupExpendDiscountView()) {
     OpenView(kPopup, std::vector<ExpendDiscountViewData>{{buffEndRenewType, infodata}});
   }
 }

@@ -122,10 +122,7 @@ void ActivityBuildingFarmState() {
 
 }  // namespace
 
-bool& LoginState::LoginIsOver() {
-  static constinit RunLocal<bool> isOver;
-  return *isOver;
-}
+bool& LoginState::LoginIsOver() { return ClientState::LoginIsOver(); }
 
 bool& LoginState::LoginIsIndeedOver() {
   static constinit RunLocal<bool> isOver;

@@ -5,6 +5,7 @@
 #include "services/resources/resources_service_impl.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/services_test.h"
+#include "ui/built_views.h"
 #include "util/zip_helper.h"
 
 namespace thornvale {
@@ -87,12 +88,16 @@ TEST_F(Resources, EveryAtlasSpriteOfTheContentLoadsByItsShortName) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Missing asset: " + path + "none"));
 }
 
-// The activity centre stands each activity on a card whose picture its row names.
-TEST_F(Resources, EveryActivityCardOfTheContentHasItsPicture) {
+// The activity centre stands each activity that it lists on a card whose picture its row names,
+// and a card whose go opens a view names one that the game has.
+TEST_F(Resources, EveryActivityCardOfTheContentHasItsPictureAndItsView) {
   for (const auto& row : LimitTimeActivity_LimitTime::All()) {
-    if (!row->icon.starts_with("activity_bg_")) continue;
+    if (row->activitycenter_hide == 1) continue;
+    SCOPED_TRACE(row->name);
     EXPECT_TRUE(ResourceServiceExtension::LoadSprite("texture/activitycenterbg/" + row->icon))
         << row->icon;
+    const std::vector<std::string> skip = Split(row->skip, '_');
+    if (skip.size() > 1 && skip.front() == "2") EXPECT_TRUE(IsViewBuilt(skip[1])) << row->skip;
   }
   TakeErrors();
 }

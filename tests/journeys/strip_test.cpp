@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "hud/strip/icon_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
@@ -226,6 +227,25 @@ TEST_F(StripJourney, AReopenedStripKeepsTheClicksOfItsEntries) {
   player.Tap(center->GetNode());
   player.Wait(0.5);
   EXPECT_TRUE(Game::UI()->IsOpened("ActivityCenterView"));
+}
+
+// The activity centre and the collections that the strip's buttons open dim the island behind
+// them, as every popup does.
+TEST_F(StripJourney, TheViewsOfItsButtonsDimTheIslandBehindThem) {
+  for (const char* key :
+       {"ActivityCenterView", "TaskSignCollectionView", "ActivityCollectionView"}) {
+    SCOPED_TRACE(key);
+    OpenView(key);
+    player.WaitFor(key);
+    const Handle<Node> view = Game::UI()->GetOpenedView(key);
+    ASSERT_GT(view->SiblingIndex(), 0);
+    const Handle<Node> behind = view->Parent()->Children().at(view->SiblingIndex() - 1);
+    const auto veil = behind->Find<RawImage>("[Mask]");
+    ASSERT_TRUE(veil) << behind->name;
+    EXPECT_GT(veil->color.a, 0.5f);
+    Game::UI()->CloseView(std::string(key));
+    player.WaitUntilGone(key);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/shop_mall/privilege_cards.h"
+#include "core/game.h"
 #include "protos/purchase.h"
 #include "sandbox/server/refusal.h"
 #include "tables/EnterGame.h"
@@ -100,6 +101,25 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   player.Tap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift + 2 * kGoldCardDaily);
+}
+
+// Asked for by a speed-up's way to the cards, the cards' film plays, rests on its end and goes.
+TEST_F(MonthCardJourney, TheCardsFilmPlaysToItsEndAndClosesOnItsButton) {
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCards();
+  EXPECT_FALSE(player.Sees(Cards("GiftVideoParent")));
+  Game::Event().Dispatch(LocalMessageType::CLICK_ADDSPEED_GOMONTHCARDVIEW);
+  player.WaitFor(Cards("GiftVideoParent"), 2);
+  EXPECT_FALSE(player.Sees(Cards("playEndImage")));
+  player.WaitFor(Cards("playEndImage"), 10);
+  player.Shot("the cards' film at its end");
+  player.Tap(Cards("restartButton"));
+  EXPECT_FALSE(player.Sees(Cards("playEndImage")));
+  player.Tap(Cards("videoCloseButton"));
+  player.WaitUntilGone(Cards("GiftVideoParent"), 2);
+  EXPECT_TRUE(player.Sees(Cards("GoldBuyBtn")));
 }
 
 TEST_F(MonthCardJourney, ACoinCardPaysItsCoinsEachDayOnItsOwnPage) {

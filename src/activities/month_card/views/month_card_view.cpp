@@ -9,9 +9,11 @@
 #include "core/storage_service.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/text.h"
+#include "engine/widgets/image.h"
 #include "protos/month_card.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "services/video/video_manager.h"
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"
 #include "ui/view_kit.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kMail[] = "MailView";
+constexpr char kFilm[] = "MonthCard_Order.mp4";
 constexpr MonthCardView::CardWidgets kFirstCard{"GoldBuyBtn", "GoldBuyTxt", "GDayTime"};
 constexpr MonthCardView::CardWidgets kSecondCard{"DiamondBuyBtn", "DiamondBuyTxt", "DDayTime"};
 
@@ -71,11 +74,20 @@ IMonthCardImp& MonthCardView::Cards() const {
   return *Injected<IMonthCardImp>();
 }
 
-void MonthCardView::InitUI() { OnClick("Mail", {this, &MonthCardView::OnSkipMailHandle}); }
+void MonthCardView::InitUI() {
+  for (const char* button : {"GVideoBtn", "DVideoBtn"}) {
+    SelfSetActive(GetDict(button), false);
+    OnClick(button, {this, &MonthCardView::OnVideoBtnClick});
+  }
+  OnClick("videoCloseButton", {this, &MonthCardView::OnVideoCloseBtnClick});
+  OnClick("restartButton", {this, &MonthCardView::OnRestartBtnClick});
+  OnClick("Mail", {this, &MonthCardView::OnSkipMailHandle});
+}
 
 void MonthCardView::onOpen(const Payload&) {
   const MonthCardPair& pair = Module().Pair();
   RefreshUI();
+  SelfSetActive(GetDict("GiftVideoParent"), false);
   OnClick(kFirstCard.button, {this, &MonthCardView::OnGoldBuyBtnClick});
   OnClick(kSecondCard.button, {this, &MonthCardView::OnDiamondBuyBtnClick});
   Injected<IStorageService>()->UserSave(pair.seenKey, true);
@@ -87,6 +99,8 @@ void MonthCardView::onOpen(const Payload&) {
        {EventId(protos::GetMonthCardData_C::kId), EventId(protos::GetMonthCardReward_C::kId),
         EventId(LocalMessageType::RefreshMonthCardUI)})
     BindEvent(redraw, {this, [this] { RefreshUI(); }});
+  BindEvent(EventId(LocalMessageType::CLICK_ADDSPEED_GOMONTHCARDVIEW),
+            {this, [this] { OnVideoBtnClick(); }});
 }
 
 void MonthCardView::onClose() {
@@ -172,6 +186,30 @@ void MonthCardView::OnCardBtnClick(MonthCardType kind) {
   else if (!record->isGet)
     OnDiamondGetBtnClick();
 }
+
+void MonthCardView::OnVideoBtnClick() {
+  PlayNormalUIBtnSound();
+  SelfSetActive(GetDict("playEndImage"), false);
+  SelfSetActive(GetDict("GiftVideoParent"), true);
+  const Handle<RawImage> screen = Find<RawImage>("vieoRawImage");
+  if (!screen) return;
+  _videoplayer =
+      VideoManager::PlayVideo({screen, kFilm, false, {this, &MonthCardView::reachedAction}});
+}
+
+// The film rests on its first frame, under the picture of its end.
+void MonthCardView::reachedAction() {
+  VideoManager::VideoPauseFrame(_videoplayer, 1);
+  SelfSetActive(GetDict("playEndImage"), true);
+}
+
+void MonthCardView::OnRestartBtnClick() {
+  PlayNormalUIBtnSound();
+  SelfSetActive(GetDict("playEndImage"), false);
+  if (_videoplayer) VideoManager::VideoContinue(_videoplayer);
+}
+
+void MonthCardView::OnVideoCloseBtnClick() { SelfSetActive(GetDict("GiftVideoParent"), false); }
 
 void MonthCardView::OnSkipMailHandle() {
   PlayNormalUIBtnSound();

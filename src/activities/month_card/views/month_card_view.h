@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/month_card/month_card_data_module.h"
+#include "services/video/video_player.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -52,8 +53,14 @@ class MonthCardView : public BaseDialog {
   void OnCardBtnClick(MonthCardType kind);
   static int Kind(MonthCardType kind) { return static_cast<int>(kind); }
   void OnSkipMailHandle();
+  // The cards' film, which a speed-up's way to the cards asks for.
+  void OnVideoBtnClick();
+  void OnVideoCloseBtnClick();
+  void OnRestartBtnClick();
+  void reachedAction();
 
   bool _coinCards = false;
+  Handle<VideoPlayer> _videoplayer;
 };
 
 // The two coin month cards.

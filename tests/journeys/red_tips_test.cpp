@@ -1,6 +1,8 @@
 #include "protos/task.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "ui/common/tips/ui_bubble.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -64,6 +66,21 @@ TEST_F(RedTipJourney, ATapOnTheWarehousesBubbleIsAVisitForTheTasks) {
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::TaskTryFinish_C>(), 1);
   EXPECT_EQ(server.Only<protos::TaskTryFinish_C>()->taskId, kVisitWarehouse);
+}
+
+// The bubbles over the island follow the camera's zoom: a sixth smaller, zoomed out to nine,
+// and their own size again at five.
+TEST_F(RedTipJourney, TheIslandsBubblesShrinkAsTheCameraMovesAway) {
+  player.EnterIsland();
+  const Handle<UIBubble> bubble = player.Find(kUpgradeArrow)->GetInParents<UIBubble>();
+  ASSERT_TRUE(bubble);
+  const auto scaleAt = [&](float size) {
+    CameraController::Instance()->CamaraZoom4Target(size);
+    player.Wait(0.2);
+    return bubble->GetNode()->LocalScale().x;
+  };
+  EXPECT_NEAR(scaleAt(9), 1 - 0.5f * 4 / 17, 1e-3f);
+  EXPECT_NEAR(scaleAt(5), 1, 1e-3f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/common/peo_hp.h"
@@ -7,8 +9,13 @@
 #include "battle/role_animation_state.h"
 #include "characters/mc_avatar.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/timeline.h"
+#include "engine/assets/content.h"
+#include "engine/base/clock.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "heroes/player_data.h"
+#include "tables/Boss.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -120,6 +127,107 @@ TEST_F(BossFighters, AFallenFoeStopsItsRoutinesAndItsGoingPausesTheBattle) {
   EXPECT_FALSE(Data().IsPause());
   monster->GetNode()->DestroyNow();
   EXPECT_TRUE(Data().IsPause());
+}
+
+// The look of the wave battles' fighters: the nearest living foe in sight becomes the target and,
+// within reach, is attacked.
+TEST_F(BossFighters, AHerosLookTargetsTheNearestLivingFoeAndStrikesWithinReach) {
+  struct Case {
+    const char* what;
+    float foeX;
+    bool fallen;
+    bool strikes;
+    bool targets;
+  };
+  const Case cases[] = {
+      {"within reach", 0.8f, false, true, true},
+      {"in sight, out of reach", 2.5f, false, false, true},
+      {"out of sight", 6, false, false, false},
+      {"fallen within reach", 0.8f, true, false, false},
+  };
+  for (const Case& one : cases) {
+    Data().Reset();
+    const Fighter hero = Hero(0);
+    hero->m_playerData->m_distanceDetection = 3;
+    hero->m_playerData->m_distanceAttack = 1;
+    Foe(kCaterpillar, 1.5f)->SwtichPlayerState(PlayerState::DEATH);  // Nearer, but fallen.
+    const Fighter foe = Foe(kCaterpillar, one.foeX);
+    if (one.fallen) foe->State = PlayerState::DEATH;
+    EXPECT_EQ(hero->IsAttack(), one.strikes) << one.what;
+    EXPECT_EQ(hero->State == PlayerState::ATTACK, one.strikes) << one.what;
+    EXPECT_EQ(hero->GetTargetBossController() == foe, one.targets) << one.what;
+  }
+  Data().Reset();
+  const Fighter hero = Hero(0);
+  hero->GoMove();
+  EXPECT_EQ(hero->State, PlayerState::IDLE) << "with no one to walk to, it stands";
+}
+
+// The boss side marches left at five times the battle's speed and strikes the first hero within
+// its reach in x; at the last wave with no heroes it stays.
+TEST_F(BossFighters, TheBossSideMarchesOnAndStrikesAHeroWithinReach) {
+  const Fighter hero = Hero(0);
+  const Fighter foe = Foe(kBramble, 3);  // One without a bar, which would want a camera.
+  foe->m_playerData->m_distanceAttack = 1;
+  foe->SwtichPlayerState(PlayerState::IDLE);
+  Data().speed = 2;
+  for (int frame = 0; frame < 600 && foe->State != PlayerState::ATTACK; ++frame) {
+    const float before = foe->GetNode()->Position().x;
+    Frames();
+    foe->OnMoveUpdate();
+    ASSERT_NEAR(before - foe->GetNode()->Position().x, Clock::DeltaTime() * 5 * 2, 1e-4f);
+  }
+  EXPECT_EQ(foe->State, PlayerState::ATTACK);
+  EXPECT_LE(foe->GetNode()->Position().x, 1);
+  EXPECT_GT(foe->GetNode()->Position().x, 0.5f);
+
+  struct Case {
+    int wave;
+    bool heroes;
+    bool marches;
+  };
+  for (const Case one : {Case{3, false, false}, Case{3, true, true}, Case{2, false, true}}) {
+    Data().wave = one.wave;
+    Data().MygameObjects = one.heroes ? BossBattlePlayerController::Fighters{hero}
+                                      : BossBattlePlayerController::Fighters{};
+    foe->GetNode()->SetPosition({30, 0, 0});
+    Frames();
+    foe->OnMoveUpdate();
+    EXPECT_EQ(foe->GetNode()->Position().x < 30, one.marches) << one.wave << one.heroes;
+  }
+}
+
+// A hero's share of the boss's sweep hides the bars and plays one of the boss's sweeps, which
+// goes once it has played.
+TEST_F(BossFighters, ASweepHidesTheBarsAndPlaysOneOfTheBosssSweeps) {
+  Content::AddFile(
+      "Prefab/TimeLinePlayablePrefab/Stomp.xml",
+      R"(<Timeline><Set.clips><Clip name="sweep" length="0.5"/></Set.clips></Timeline>)");
+  Content::AddFile(
+      "Prefab/TimeLinePlayablePrefab/Quake.xml",
+      R"(<Timeline><Set.clips><Clip name="sweep" length="0.8"/></Set.clips></Timeline>)");
+  const auto boss = Boss_Boss::Get(Data().bossId);
+  ASSERT_TRUE(boss);
+  const std::string kept = boss->AOESkill;
+  boss->AOESkill = "Stomp|Quake";
+  const Fighter hero = Hero(0);
+  const auto bar = Foe(kCaterpillar)->GetNode()->Get<PeoHP>();
+  ASSERT_TRUE(bar && bar->hpbar);
+  Node::Create("Camera")->Add<engine::Camera>()->isMain = true;  // Which the monster's bar follows.
+  std::set<float> played;
+  for (int round = 0; round < 12; ++round) {
+    bar->SetDisplay(true);
+    hero->OnStuntTimeLine({});
+    EXPECT_FALSE(bar->hpbar->ActiveSelf());
+    const auto sweep = controller->GetNode()->GetInChildren<engine::Timeline>();
+    ASSERT_TRUE(sweep);
+    const auto length = static_cast<float>(sweep->Duration());
+    played.insert(length);
+    Wait(length + 0.1f);
+    EXPECT_FALSE(sweep) << "the sweep goes once it has played";
+  }
+  EXPECT_EQ(played, (std::set<float>{0.5f, 0.8f}));
+  boss->AOESkill = kept;
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "battle/battle_manager.h"
 #include "battle/boss/boss_battle_util.h"
+#include "battle/boss/game_battle_battle_boss.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/boss_list_modle.h"
 #include "battle/combat/combat_handle.h"
 #include "battle/combat/combat_unit.h"
+#include "battle/common/fighter_moves.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
@@ -20,12 +23,15 @@
 #include "config/common_cfg.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/anim/timeline.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/resources/resources_service.h"
+#include "tables/Boss.h"
 #include "tables/Character.h"
 #include "tables/Skill.h"
 #include "util/ui_coordinates.h"
@@ -391,6 +397,73 @@ bool BossBattlePlayerController::IsInAttack(const BossBattlePlayerController& ot
          m_playerData->m_distanceAttack;
 }
 
+BossBattlePlayerController::Fighters BossBattlePlayerController::AllFighters() const {
+  const auto data = BossData();
+  if (!data) return {};
+  Fighters all = data->MygameObjects;
+  all.insert(all.end(), data->OthergameObjects.begin(), data->OthergameObjects.end());
+  return all;
+}
+
+// A hero looks at the boss side; so does the boss side, which looks among its own.
+bool BossBattlePlayerController::IsAttack() {
+  return fighter_moves::StrikeInSight(*this, AllFighters(), kEnemyCamp, m_controllersForVision,
+                                      m_targetBossController);
+}
+
+void BossBattlePlayerController::GoMove() {
+  if (!IsSameCamp()) return;
+  IsAttack();
+  fighter_moves::StandWhenNoneAhead(*this, m_moveToBossController);
+}
+
+void BossBattlePlayerController::OnMoveUpdate() {
+  const auto data = BossData();
+  if (IsSameCamp() || !data) return;
+  constexpr int kLastWave = 3;
+  if (data->wave == kLastWave && data->MygameObjects.empty()) return;
+  fighter_moves::MarchOn(*this, data->MygameObjects, data->speed);
+}
+
+void BossBattlePlayerController::Add() {
+  const auto data = BossData();
+  if (!IsSameCamp() && data && data->OthergameObjects.empty())
+    fighter_moves::HealTheSquad(data->MygameObjects);
+}
+
+Task<> BossBattlePlayerController::ChangeFormTime(float _timeCout) {
+  return fighter_moves::FadeOut(GetNode(), _timeCout);
+}
+
+void BossBattlePlayerController::OnStuntTimeLine(const Fighters& /*list*/) {
+  const auto data = BossData();
+  if (!IsSameCamp() || !data) return;
+  for (const auto& fighter : AllFighters()) {
+    if (const auto bar = fighter->GetNode()->Get<PeoHP>()) bar->SetDisplay(false);
+  }
+  const auto boss = BossListModle::Instance()->GetBossDataById(data->bossId);
+  const auto sweeps = boss ? engine::Split(boss->AOESkill, '|', engine::EmptyParts::kSkip)
+                           : std::vector<std::string>{};
+  if (sweeps.empty()) return;
+  const std::string& sweep =
+      sweeps.at(static_cast<size_t>(Random::Range(0, static_cast<int>(sweeps.size()))));
+  const Handle<Node> stunt =
+      Injected<IResourcesService>()->SpawnAsset(kStuntFolder + sweep, GetNode()->Parent());
+  if (!stunt || !GetNode()->ActiveInTree()) return;
+  const auto timeline = stunt->GetInChildren<engine::Timeline>();
+  _routines.Start(EndStunt(stunt, timeline ? static_cast<float>(timeline->Duration()) : 0));
+}
+
+Task<> BossBattlePlayerController::EndStunt(Handle<Node> stunt, float seconds) {
+  co_await Delay(seconds);
+  if (stunt) stunt->Destroy();
+  const auto controller = GameBattleControllor::INSTANCE();
+  const auto battle = controller && controller->mBattleManager
+                          ? controller->mBattleManager->Find<GameBattle_BattleBoss>()
+                          : nullptr;
+  if (battle) battle->ShowResultViewProxy(0);
+}
+
 void BossBattlePlayerController::SetPlaying(bool isPlaying) {
   if (!m_mcAvatar) return;
   if (isPlaying) {
@@ -440,12 +513,11 @@ void BossBattlePlayerController::OnHurt(float valueNum) {
 void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
                                         FlyHpTextEffect flyTextEffect) {
   if (State == PlayerState::DEATH || IsDead) return;
-  m_playerData->m_cur_hp -= valueNum;
+  // The fall waits for the number and the flash.
+  ChangeHp(valueNum, false);
   if (IsSameCamp()) {
-    const Handle<BossBattlePlayerController> self(this);
-    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE, self);
-    EventSystem::Instance().Dispatch(LocalMessageType::CC_HIT_ANIMATION_END, self);
-    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange, self);
+    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange,
+                                     Handle<BossBattlePlayerController>(this));
   } else if (BossBattleUtil::IsBoss(Cid)) {
     EventSystem::Instance().Dispatch(LocalMessageType::OnBossHpChange,
                                      Handle<BossBattlePlayerController>(this));
@@ -459,9 +531,19 @@ void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType 
           shown, GetNode(), WorldToUI(GetNode()->Position() + kNumberLift), style, flyTextEffect))
     dropHpList.push_back(number);
   if (valueNum > 0) _routines.Start(Flash());
-  if (const auto bar = GetNode()->Get<PeoHP>(); bar && m_playerData->m_max_hp > 0)
-    bar->Refrush(m_playerData->m_cur_hp / m_playerData->m_max_hp);
   if (m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
+}
+
+void BossBattlePlayerController::ChangeHp(float valueNum, bool isSwitchState) {
+  m_playerData->m_cur_hp -= valueNum;
+  if (IsSameCamp()) {
+    const Handle<BossBattlePlayerController> self(this);
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE, self);
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_HIT_ANIMATION_END, self);
+  } else if (const auto bar = GetNode()->Get<PeoHP>(); bar && m_playerData->m_max_hp > 0) {
+    bar->Refrush(m_playerData->m_cur_hp / m_playerData->m_max_hp);
+  }
+  if (isSwitchState && m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
 }
 
 Task<> BossBattlePlayerController::Flash() {

@@ -44,6 +44,7 @@ class BossBattlePlayerController : public Component, public IMarch {
   static constexpr char kSameCamp[] = "BossSameCamp";
   static constexpr char kEnemyCamp[] = "BossEnemyCamp";
   static constexpr char kRoleFolder[] = "Prefab/Role/";
+  static constexpr char kStuntFolder[] = "Prefab/TimeLinePlayablePrefab/";
 
   // Shows the fighter of that row at the place, under the parent.
   static Handle<BossBattlePlayerController> Instantiate(int playerID, Vec3 position,
@@ -81,6 +82,25 @@ class BossBattlePlayerController : public Component, public IMarch {
   // A target that has fallen or gone is let go; the boss side then stands.
   void PlayAttackDetection();
   bool IsInAttack(const BossBattlePlayerController& other) const;
+  // The look of the wave battles' fighters, at the boss side: the nearest living one in sight
+  // becomes the target, and within reach is faced and attacked. No boss battle looks.
+  bool IsAttack();
+  // A hero's look; with no one left to walk to, it stops looking and stands.
+  void GoMove();
+  // The boss side marches on toward the heroes and strikes the first within its reach.
+  void OnMoveUpdate();
+  // With no boss side left, the hurt heroes heal a fifth of their most.
+  void Add();
+  // The body fades out at half its opacity a second, for at most that long.
+  Task<> ChangeFormTime(float _timeCout);
+  // A hero's share of the boss's sweeping blow: the bars go, one of the boss's sweeps plays and,
+  // once it has, the battle shows its result.
+  void OnStuntTimeLine(const Fighters& list);
+  // Takes the points off, fractions kept; a hero tells the team's bars, a monster moves its own.
+  void ChangeHp(float valueNum, bool isSwitchState);
+  Handle<BossBattlePlayerController> GetTargetBossController() const {
+    return m_targetBossController;
+  }
   // Also runs or stills the figure's animator.
   void SetPlaying(bool isPlaying);
   // A fighter whose big skill was cut short may strike with it again.
@@ -112,6 +132,7 @@ class BossBattlePlayerController : public Component, public IMarch {
   Handle<BossBattlePlayerController> m_targetBossController;
   Handle<BossBattlePlayerController> m_moveToBossController;
   Callback<> m_vision;
+  Fighters m_controllersForVision;
   bool m_isPlaying = true;
   Ref<PlayerData> m_playerData;
   Ref<PlayerData> play;  // The numbers the fighter came with, of which buffs take their shares.
@@ -147,6 +168,9 @@ class BossBattlePlayerController : public Component, public IMarch {
   void RunDeathCallbacks();
   void PlayWin();
   Task<> Flash();
+  Task<> EndStunt(Handle<Node> stunt, float seconds);
+  // Every fighter of the battle, the heroes first.
+  Fighters AllFighters() const;
 
   DetectionCycle _mapCycle;
   DetectionCycle _visionCycle;

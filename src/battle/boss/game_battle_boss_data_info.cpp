@@ -215,6 +215,7 @@ void GameBattleBoss_DataInfo::IsPause(bool value) {
 }
 
 void GameBattleBoss_DataInfo::Reset() {
+  wave = 0;
   MygameObjects.clear();
   OthergameObjects.clear();
   Boss = nullptr;

@@ -85,6 +85,7 @@ class GameBattleBoss_DataInfo : public RefCounted {
   // Whether the player skipped to the result, so that no move of a skill plays on.
   bool skipFlag = false;
   float speed = Speed_Move;
+  int wave = 0;  // The boss side's wave; at the last one it no longer marches without heroes.
   float BossTime = 1;
   std::vector<Handle<BossBattlePlayerController>> MygameObjects;
   std::vector<Handle<BossBattlePlayerController>> OthergameObjects;

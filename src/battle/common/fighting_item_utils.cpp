@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/common/fighter_moves.h"
 #include "battle/common/player_controller.h"
 #include "battle/skill_vo.h"
 #include "engine/base/random.h"
@@ -15,7 +16,6 @@ namespace {
 
 using Fighters = FightingItemUtils::Fighters;
 
-constexpr float kFarAway = 1000;
 constexpr float kAreaTolerance = 0.01f;
 
 template <class Keep>
@@ -28,10 +28,6 @@ Fighters Filter(const Fighters& list, Keep keep) {
 }
 
 bool Alive(const PlayerController& fighter) { return fighter.State != PlayerState::DEATH; }
-
-float DistanceBetween(const PlayerController& a, const PlayerController& b) {
-  return glm::distance(a.GetNode()->Position(), b.GetNode()->Position());
-}
 
 // The forward direction of a node turned about by those Euler angles, in degrees.
 Vec3 Ahead(Vec3 degrees) { return glm::quat(glm::radians(degrees)) * Vec3(0, 0, 1); }
@@ -74,7 +70,7 @@ Fighters FightingItemUtils::SelectControllerByCamp(const Fighters& list, const s
 }
 
 Fighters FightingItemUtils::GetAlivePlayerControllers(const Fighters& list) {
-  return Filter(list, Alive);
+  return fighter_moves::Alive(list);
 }
 
 Fighters FightingItemUtils::GetOtherPlayerControllers(const Fighters& list,
@@ -113,9 +109,7 @@ Handle<PlayerController> FightingItemUtils::GetFirstOrDefault(const Fighters& li
 
 Fighters FightingItemUtils::SelectedControllerForSphere(const Fighters& list, Vec3 centre,
                                                         float radius, const std::string& camp) {
-  return Filter(list, [&](const PlayerController& one) {
-    return one.m_camp == camp && glm::distance(one.GetNode()->Position(), centre) <= radius;
-  });
+  return fighter_moves::Within(list, centre, radius, camp);
 }
 
 Fighters FightingItemUtils::SelectedControllerForTriangle(const Fighters& list,
@@ -154,25 +148,12 @@ int FightingItemUtils::GetIntsRandomTarget(const std::vector<int>& list) {
 
 bool FightingItemUtils::isTargetAttack(const PlayerController& target,
                                        const PlayerController& source) {
-  const int attacks = source.m_playerData->m_AttackType;
-  const int kind = target.m_playerData->m_Type;
-  return attacks == 0 || kind == 0 || kind == 3 || kind == attacks;
+  return fighter_moves::MayStrike(target, source);
 }
 
 Handle<PlayerController> FightingItemUtils::GetDistanceTarget(const Fighters& list,
                                                               const PlayerController& source) {
-  if (list.empty()) return nullptr;
-  float best = kFarAway;
-  size_t index = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    const float distance = DistanceBetween(*list[i], source);
-    if (distance < best && isTargetAttack(*list[i], source)) {
-      best = distance;
-      index = i;
-    }
-  }
-  return list[index];
+  return fighter_moves::Nearest(list, source);
 }
 
 float FightingItemUtils::TriangleArea(float v0x, float v0y, float v1x, float v1y, float v2x,

@@ -1,6 +1,7 @@
 #include "battle/common/player_controller.h"
 
 #include "battle/battle_manager.h"
+#include "battle/common/fighter_moves.h"
 #include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
@@ -10,8 +11,6 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
-#include "engine/assets/material.h"
-#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "heroes/hero_figures.h"
@@ -262,24 +261,9 @@ void PlayerController::Interrupped() {
 }
 
 bool PlayerController::IsAttack() {
-  m_controllersForVision = FightingItemUtils::SelectedControllerForSphere(
-      BattleManager::m_playerControllers, GetNode()->Position(), m_playerData->m_distanceDetection,
-      FightingItemUtils::GetEnemyCamp(m_camp));
-  const Fighters alive = FightingItemUtils::GetAlivePlayerControllers(m_controllersForVision);
-  m_targetController = alive.empty() ? nullptr : FightingItemUtils::GetDistanceTarget(alive, *this);
-  if (!m_targetController || !IsInAttack(*m_targetController)) return false;
-  FaceTowards(m_targetController->GetNode()->Position());
-  StopVisionDetection();
-  SwtichPlayerState(PlayerState::ATTACK);
-  return true;
-}
-
-// A flat figure faces a point by its mirror.
-void PlayerController::FaceTowards(Vec3 point) {
-  const Handle<Node> node = GetNode();
-  const Vec3 scale = node->LocalScale();
-  const float side = point.x < node->Position().x ? 1.f : -1.f;
-  node->SetLocalScale({std::abs(scale.x) * side, scale.y, scale.z});
+  return fighter_moves::StrikeInSight(*this, BattleManager::m_playerControllers,
+                                      FightingItemUtils::GetEnemyCamp(m_camp),
+                                      m_controllersForVision, m_targetController);
 }
 
 void SameCamp::PlayVisionDetection() {
@@ -292,9 +276,7 @@ void SameCamp::PlayAttackDetection() {
 
 void SameCamp::GoMove() {
   IsAttack();
-  if (m_moveToController && m_moveToController->State != PlayerState::DEATH) return;
-  StopVisionDetection();
-  SwtichPlayerState(PlayerState::IDLE);
+  fighter_moves::StandWhenNoneAhead(*this, m_moveToController);
 }
 
 void EnemyCamp::PlayMapDestection() {
@@ -307,34 +289,20 @@ void EnemyCamp::PlayMapDestection() {
 }
 
 Task<> EnemyCamp::ChangeFormTime(float _timeCout) {
-  constexpr float kFadePerSecond = 0.5f;
-  float alpha = 1;
-  for (float elapsed = 0; elapsed < _timeCout && alpha > 0;) {
-    co_await NextFrame();
-    const float step = Clock::DeltaTime();
-    elapsed += step;
-    alpha = std::max(0.f, alpha - kFadePerSecond * step);
-    for (const Handle<engine::Renderer>& renderer : GetNode()->GetAllInChildren<engine::Renderer>())
-      renderer->OwnMaterial()->look.tint.a = alpha;
-  }
+  return fighter_moves::FadeOut(GetNode(), _timeCout);
 }
 
 void EnemyCamp::OnMoveUpdate() {
   const auto data = Data();
   if (!data) return;
   constexpr int kLastWave = 3;
-  constexpr float kMarchPace = 5;
   if (data->waveFighting == kLastWave && data->MygameObjects.empty()) return;
-  const Handle<Node> node = GetNode();
-  node->SetPosition(node->Position() +
-                    Vec3(-1, 0, 0) * Clock::DeltaTime() * kMarchPace * data->speed);
-  for (const auto& hero : data->MygameObjects) {
-    if (!hero ||
-        node->Position().x - hero->GetNode()->Position().x > m_playerData->m_distanceAttack)
-      continue;
-    SwtichPlayerState(PlayerState::ATTACK);
-    return;
-  }
+  fighter_moves::MarchOn(*this, data->MygameObjects, data->speed);
+}
+
+void EnemyCamp::Add() {
+  const auto data = Data();
+  if (data && data->OthergameObjects.empty()) fighter_moves::HealTheSquad(data->MygameObjects);
 }
 
 Ref<Skill_unitskillresult> PlayerController::NextAttackRow() {

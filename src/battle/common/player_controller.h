@@ -123,7 +123,6 @@ class PlayerController : public Component {
   Fighters OwnSide() const;
   Fighters OtherSide() const;
 
-  void FaceTowards(Vec3 point);
   Task<> Flash();
   Task<> Swing(float seconds);
 
@@ -178,6 +177,8 @@ class EnemyCamp : public PlayerController {
   void OnMoveUpdate();
   // The body fades out at half its opacity a second, for at most that long; no battle asks it.
   Task<> ChangeFormTime(float _timeCout);
+  // With no wave left, the hurt heroes heal a fifth of their most; no battle asks it.
+  void Add();
 
   bool iskill = false;
 

@@ -33,6 +33,7 @@ target_link_libraries(stock_protocol PUBLIC protobuf)
 # The launch is measured as a journey plays it.
 add_program(thornvale_bench
             SOURCES bench/*.cpp tests/support/journey_*.cpp tests/support/screen_search.cpp
+                    tests/support/text_check.cpp
             USES game sandbox stock_protocol benchmark PkgConfig::TESTING)
 target_include_directories(thornvale_bench PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(thornvale_bench PROPERTIES EXCLUDE_FROM_ALL TRUE)

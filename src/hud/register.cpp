@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "core/game.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
 #include "hud/strip/copy_bp_icon.h"
@@ -14,6 +15,9 @@
 #include "hud/views/hud_main.h"
 #include "hud/views/hud_main_bag.h"
 #include "hud/views/hud_main_component.h"
+#include "services/guide/guide_service.h"
+#include "services/islands/current_island.h"
+#include "ui/common/shortage_offers.h"
 
 namespace thornvale {
 
@@ -37,6 +41,13 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<DuplicateRankIconAdjustment>();
   registry.Add<ScrapsIcon2>();
   registry.Add<CopyBpIcon>();
+
+  ShortageOffers::Instance().AddWay(
+      CurrencyType::Co, CoinWayRank::kOrders,
+      [] {
+        return !Game::Guide()->HasGoingGuide() && Injected<ICurrentIsland>()->ExistMajorCity();
+      },
+      [] { Game::Event().Dispatch(LocalMessageType::EVENT_GO_ORDERSHIP); });
 }
 
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
+#include "ui/common/tip.h"
 
 namespace thornvale {
 namespace {
@@ -76,6 +77,22 @@ TEST_F(DirectionGiftJourney, ThePopupOpensOnThePageOfTheEmptyCurrencyAndTurnsCar
   player.Wait(1);
   EXPECT_LT(player.FromMiddle(second), 60);
   EXPECT_FALSE(player.OnScreen(first));
+}
+
+// At home with no guide running, the shortages of coins lead by turns to the pier's orders and to
+// the coin gift.
+TEST_F(DirectionGiftJourney, CoinShortagesLeadByTurnsToTheOrdersAndToTheCoinGift) {
+  server.SetLevel(kGiftLevel);
+  server.Set(sandbox::Coins(50));
+  player.EnterIsland();
+  player.WaitFor(kIcon);
+  for (const bool giftShows : {false, true, false, true}) {
+    Tip::CommonGoldTip(5);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(player.Sees(kGifts), giftShows);
+    if (giftShows) player.Back();
+    player.WaitUntilGone(kGifts);
+  }
 }
 
 }  // namespace

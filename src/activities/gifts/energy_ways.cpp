@@ -19,18 +19,20 @@ void OpenOperatingCenter(OperatingItemType page) { OpenView("OperatingCenterView
 }  // namespace
 
 void AddGiftEnergyWays(ShortageOffers& offers) {
-  offers.AddEnergyWay(
-      EnergyWayRank::kIceGift, [] { return Injected<IIceGiftNewImp>()->IsReveive(); },
+  offers.AddWay(
+      CurrencyType::Vi, EnergyWayRank::kIceGift,
+      [] { return Injected<IIceGiftNewImp>()->IsReveive(); },
       [] { OpenOperatingCenter(OperatingItemType::IceGiftNewView); });
-  offers.AddEnergyWay(
-      EnergyWayRank::kBlindBox, [] { return Injected<IBlindBoxActivityImp>()->IsReveive(); },
+  offers.AddWay(
+      CurrencyType::Vi, EnergyWayRank::kBlindBox,
+      [] { return Injected<IBlindBoxActivityImp>()->IsReveive(); },
       [] { OpenOperatingCenter(OperatingItemType::BlindBoxActivity); });
-  offers.AddEnergyWay(
-      EnergyWayRank::kInstanceGift,
+  offers.AddWay(
+      CurrencyType::Vi, EnergyWayRank::kInstanceGift,
       [] { return !IsOnHomeIsland() && Injected<ActivityGiftDuplicateModule>()->IsOpen(1); },
       [] { Injected<IShopMallDataModule>()->OpenInstanceGiftByClick(0, true); });
-  offers.AddEnergyWay(
-      EnergyWayRank::kThreeInOne,
+  offers.AddWay(
+      CurrencyType::Vi, EnergyWayRank::kThreeInOne,
       [] {
         return !IsOnHomeIsland() &&
                Injected<ActivityGiftDuplicateModule>()->ThreeAndOneIsNotBuyFinish();

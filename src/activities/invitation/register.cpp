@@ -25,8 +25,8 @@ void RegisterInvitation(ClassRegistry& registry) {
   registry.Add<InvitationView>();
   registry.Add<InvitationPopView>();
 
-  ShortageOffers::Instance().AddEnergyWay(
-      EnergyWayRank::kInvitation, [] { return !HasUsedInvitation(); },
+  ShortageOffers::Instance().AddWay(
+      CurrencyType::Vi, EnergyWayRank::kInvitation, [] { return !HasUsedInvitation(); },
       [] { OpenView("InvitationView"); });
 }
 

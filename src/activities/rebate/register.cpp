@@ -11,8 +11,9 @@ void RegisterRebate(ClassRegistry& registry) {
   registry.Add<RebateView>();
   registry.Add<RabateIcon>();
 
-  ShortageOffers::Instance().AddEnergyWay(
-      EnergyWayRank::kRebate, [] { return Injected<RebateDataModule>()->IsReceive(); },
+  ShortageOffers::Instance().AddWay(
+      CurrencyType::Vi, EnergyWayRank::kRebate,
+      [] { return Injected<RebateDataModule>()->IsReceive(); },
       [] { Injected<RebateDataModule>()->OpenView(false, {}); });
 }
 

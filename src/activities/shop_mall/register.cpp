@@ -26,7 +26,7 @@ void RegisterShopMallShipVip(ClassRegistry& registry) {
   registry.Add<CurrencyGD>();
   registry.Add<UnLockScrollDrop>();
 
-  ShortageOffers::Instance().AddEnergyWay(EnergyWayRank::kShop, nullptr, [] {
+  ShortageOffers::Instance().AddWay(CurrencyType::Vi, EnergyWayRank::kShop, nullptr, [] {
     Game::Storage()->UserSave(StorageTag::IsPhysicalPowerPopup, true);
     OpenView("ShopMallView", ShopMallPage::kEnergyOffer);
   });

@@ -44,10 +44,14 @@ void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<DropFlightsService, IDropFlights>();
 
   ShortageOffers& offers = ShortageOffers::Instance();
-  offers.AddEnergyWay(EnergyWayRank::kActivityGift, &Tip::CanOpenActivityGift,
-                      [] { OpenView("OperatingCenterView", OperatingItemType::ActivityGift); });
-  offers.AddEnergyWay(EnergyWayRank::kDirectionGift, nullptr,
-                      [] { Tip::OpenDirectionGiftView(CurrencyType::Vi); });
+  offers.AddWay(CurrencyType::Vi, EnergyWayRank::kActivityGift, &Tip::CanOpenActivityGift,
+                [] { OpenView("OperatingCenterView", OperatingItemType::ActivityGift); });
+  offers.AddWay(CurrencyType::Vi, EnergyWayRank::kDirectionGift, nullptr,
+                [] { Tip::OpenDirectionGiftView(CurrencyType::Vi); });
+  offers.AddWay(CurrencyType::Co, CoinWayRank::kDirectionGift, nullptr,
+                [] { Tip::ShowOrTriggerDirectionGift(CurrencyType::Co); });
+  offers.AddWay(CurrencyType::Di, DiamondWayRank::kDirectionGift, nullptr,
+                &Tip::jumpToDirectionGift);
   registry.Add<BuyCommon2BtnView>();
   registry.Add<BuyCommonItemView>();
   registry.Add<BuyCommonView>();

@@ -122,6 +122,8 @@ class Tip {
   // Offers the way to the shop's diamonds.
   static void CommonRealDiamondTip(int needNum, Callback<> confirmCb = {}, Callback<> closeCb = {});
   static void OpenDirectionGiftView(CurrencyType ct);
+  // Shows the currency's direction gift, or has one made and shows it once it is.
+  static void ShowOrTriggerDirectionGift(CurrencyType ct);
   static void jumpToDirectionGift();
   static bool CanOpenActivityGift();
   static void SkipActivityGift();

@@ -7,7 +7,6 @@
 #include "activities/gifts/blind_box_activity.h"
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/ice/ice_gift_new.h"
-#include "activities/limit_time_activity.h"
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/rebate_data_module.h"
@@ -26,7 +25,6 @@
 #include "player/user_data_module.h"
 #include "protos/gift.h"
 #include "protos/story.h"
-#include "services/guide/guide_service.h"
 #include "tables/Instance.h"
 #include "tables/ShopMall.h"
 #include "ui/common/confirm/currency_common_view.h"
@@ -45,15 +43,13 @@ struct Shortages {
   std::vector<int> counts = std::vector<int>(41);
   std::vector<int> duplicateCounts = std::vector<int>(17);
   std::vector<int> cdRecords = std::vector<int>(17);
-  bool coJumpIndex = false;
+  int coJumpIndex = -1;
   int viJumpIndex = -1;
   int64_t viJumpTime = 0;
   bool isFirstWarehouseSkip = true;
   int warehouseSkipCount = 1;
 };
 constinit RunLocal<Shortages> shortages;
-
-bool IsOnHomeIsland() { return Injected<IInstanceDataModule>()->ExistMajorCity(); }
 
 void CountAndReport(CurrencyType currency) {
   std::vector<int>& counts = shortages->counts;
@@ -76,20 +72,31 @@ void CountAndReport(CurrencyType currency) {
 
 void OpenOperatingCenter(OperatingItemType page) { OpenView("OperatingCenterView", page); }
 
-// Each shortage soon after the last moves on to the next thing on offer.
+// Each shortage soon after the last moves on to the next way on offer.
 void OfferEnergy() {
   const int64_t now = TimeUtil::GetServerSeconds();
   const bool chained = now - std::exchange(shortages->viJumpTime, now) <= kEnergyChainMilliseconds;
-  const auto& ways = ShortageOffers::Instance().EnergyWays();
+  const auto& ways = ShortageOffers::Instance().Ways(CurrencyType::Vi);
   if (ways.empty()) return;
-  const auto onOffer = [&](int step) {
-    const auto& way = ways.at(step);
-    return !way.onOffer || way.onOffer();
-  };
   int step = chained ? (shortages->viJumpIndex + 1) % static_cast<int>(ways.size()) : 0;
-  while (!onOffer(step)) ++step;
+  while (!ways.at(step).OnOffer()) ++step;
   shortages->viJumpIndex = step;
   ways.at(step).show();
+}
+
+// By turns, each shortage the next way; a way not on offer at its turn shows nothing.
+void OfferCoins() {
+  const auto& ways = ShortageOffers::Instance().Ways(CurrencyType::Co);
+  if (ways.empty()) return;
+  const int step = (shortages->coJumpIndex + 1) % static_cast<int>(ways.size());
+  shortages->coJumpIndex = step;
+  if (ways.at(step).OnOffer()) ways.at(step).show();
+}
+
+void OfferDiamonds() {
+  const auto& ways = ShortageOffers::Instance().Ways(CurrencyType::Di);
+  const auto way = std::ranges::find_if(ways, &ShortageOffers::Way::OnOffer);
+  if (way != ways.end()) way->show();
 }
 
 // False when no such gift is known.
@@ -99,28 +106,6 @@ bool ShowDirectionGift(CurrencyType currency, bool asArgument) {
   Injected<DirectionGiftDataModule>()->HasPlayParticalByClose = true;
   OpenDirectionGiftViewAt(gift, asArgument);
   return true;
-}
-
-// By turns: the way to the orders, and the coin gift.
-void OfferCoins() {
-  shortages->coJumpIndex = !shortages->coJumpIndex;
-  if (shortages->coJumpIndex) {
-    if (!Game::Guide()->HasGoingGuide() && IsOnHomeIsland()) {
-      Game::Event().Dispatch(LocalMessageType::EVENT_GO_ORDERSHIP);
-    }
-  } else if (!ShowDirectionGift(CurrencyType::Co, false)) {
-    Injected<DirectionGiftDataModule>()->TriggerDirectionGift(
-        CurrencyType::Co, [] { ShowDirectionGift(CurrencyType::Co, false); });
-  }
-}
-
-void OfferDiamonds() {
-  constexpr ActivityType kGrid = ActivityType::GiftGrid_Turntable;
-  if (Injected<ILimitTimeActivityImp>()->GetActivityState(kGrid) == ActivityState::Starting) {
-    OpenView("GridGiftView", static_cast<int>(kGrid));
-  } else {
-    Tip::jumpToDirectionGift();
-  }
 }
 
 void OpenActivityGiftGroup(int group) {
@@ -189,6 +174,12 @@ void Tip::CommonRealDiamondTip(int needNum, Callback<> confirmCb, Callback<> clo
 }
 
 void Tip::OpenDirectionGiftView(CurrencyType ct) { ShowDirectionGift(ct, true); }
+
+void Tip::ShowOrTriggerDirectionGift(CurrencyType ct) {
+  if (ShowDirectionGift(ct, false)) return;
+  Injected<DirectionGiftDataModule>()->TriggerDirectionGift(
+      ct, {kNoOwner, [ct] { ShowDirectionGift(ct, false); }});
+}
 
 void Tip::jumpToDirectionGift() {
   if (ShowDirectionGift(CurrencyType::Di, true)) return;

@@ -7,7 +7,7 @@
 namespace thornvale {
 
 void RegisterGuide(ClassRegistry& registry) {
-  registry.Add<WorkFlowServiceImpl, IWorkFlowService>();
+  registry.Add<WorkFlowServiceImpl, IWorkFlowService, IGuideFlows>();
   registry.Add<GuideServiceImpl, IGuideService>();
   registry.Add<GuideProgressService, IGuideProgress>();
   AddGuideSummaryHooks(ReplyHooks::Instance());

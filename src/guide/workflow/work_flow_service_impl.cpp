@@ -39,6 +39,14 @@ Ref<WorkFlow> WorkFlowServiceImpl::ForkDialog(int dialogId, EventId eventId,
   return StartDialog(engine);
 }
 
+void WorkFlowServiceImpl::PlayDialogue(int dialogId, EventId overEvent) {
+  ForkDialog(dialogId, overEvent, {});
+}
+
+bool WorkFlowServiceImpl::IsGone(const WorkFlow& flow) const { return flow.IsDestroyed(); }
+
+void WorkFlowServiceImpl::Start(WorkFlow& flow) { flow.Start(); }
+
 Ref<WorkFlow> WorkFlowServiceImpl::ForkDialog(int dialogId, WorkFlowFinishedCallBack callBack) {
   const auto engine = MakeRef<FunctionGuideWorkFlowEngine>();
   engine->SetStoryDialogId(dialogId);

@@ -2,10 +2,13 @@
 
 #include "core/system_service.h"
 #include "guide/work_flow_service.h"
+#include "services/guide/guide_flows.h"
 
 namespace thornvale {
 
-class WorkFlowServiceImpl final : public SystemService, public IWorkFlowService {
+class WorkFlowServiceImpl final : public SystemService,
+                                  public IWorkFlowService,
+                                  public IGuideFlows {
  public:
   void SetUp() override;
 
@@ -15,6 +18,10 @@ class WorkFlowServiceImpl final : public SystemService, public IWorkFlowService 
   Ref<WorkFlow> ForkDialog(int dialogId, WorkFlowFinishedCallBack callBack) override;
   void AddFork(int startID, const Ref<GuideWorkFlowEngine>& workFlowEngine) override;
   const WorkNodeRegisterTable& RegisterTable() const override { return _registerTable; }
+
+  void PlayDialogue(int dialogId, EventId overEvent) override;
+  bool IsGone(const WorkFlow& flow) const override;
+  void Start(WorkFlow& flow) override;
 
   // Every kind of node, by the work node id that guide rows give as their type.
   static WorkNodeRegisterTable RegisterAllTable();

@@ -3,7 +3,7 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "guide/work_flow_service.h"
+#include "services/guide/guide_flows.h"
 #include "ui/sequence/story_scenes.h"
 #include "ui/ui_service.h"
 
@@ -127,7 +127,7 @@ class DialogChunk final : public ChunkOf<DialogChunkSetting> {
   void Start() override {
     constexpr auto kOver = LocalMessageType::EVENT_SEQUENCE_LINE_DIALOG_OVER;
     BindEvent(kOver);
-    Injected<IWorkFlowService>()->ForkDialog(_setting->DialogId, kOver, {});
+    Injected<IGuideFlows>()->PlayDialogue(_setting->DialogId, kOver);
   }
 };
 
@@ -143,10 +143,11 @@ class GuideChunk final : public ChunkOf<GuideChunkSetting> {
   // A guide stopped while it waited for its turn has ended already.
   void Start() override {
     const Ref<WorkFlow>& flow = _setting->WorkFlow;
-    if (!flow || flow->IsDestroyed()) return Complete();
+    const Injected<IGuideFlows> flows;
+    if (!flow || flows->IsGone(*flow)) return Complete();
     BindEvent(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
     Broadcast(LocalMessageType::ClearAllWork);
-    flow->Start();
+    flows->Start(*flow);
   }
 };
 

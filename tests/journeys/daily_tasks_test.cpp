@@ -76,6 +76,34 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(page->curScore, 0);
 }
 
+// The HUD's entry to the tasks and sign-ins counts what waits on the daily page, and once the tasks
+// and the box they open are claimed it shows no badge, as the page's tab does not.
+TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {
+  constexpr char kEntry[] = "HudGiftAndActivityView/TaskSignCollectBtn";
+  const std::string badge = std::string(kEntry) + "/Red_Node__";
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Shot("the entry's badge");
+  EXPECT_EQ(player.Reads(badge + "/num"), "1");
+
+  player.Tap(kEntry);
+  player.WaitFor("TaskSignCollectionView");
+  player.Tap("TaskSignCollectionView/DailyTaskBtn");
+  player.WaitFor(View("oneKeyGetBtn"));
+  player.Tap(View("oneKeyGetBtn"));
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  player.Tap(View("rewardParent/*[1]/iconBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
+  player.Tap("TaskSignCollectionView/CloseBtn");
+  player.WaitUntilGone("TaskSignCollectionView");
+  player.Shot("no badge left");
+  EXPECT_FALSE(player.Sees(badge));
+}
+
 using DailyBoardJourney = Journey;
 
 // The older board opens from its button; a finished task is claimed once for its coins and

@@ -1,5 +1,8 @@
+#include "core/game.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "sandbox/guide.h"
+#include "services/guide/guide_service.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/common/tip.h"
@@ -93,6 +96,23 @@ TEST_F(DirectionGiftJourney, CoinShortagesLeadByTurnsToTheOrdersAndToTheCoinGift
     if (giftShows) player.Back();
     player.WaitUntilGone(kGifts);
   }
+}
+
+// A developer who met the guide and then marked it done finds the gift's icon as it is in any game.
+TEST_F(DirectionGiftJourney, AfterTheGuideIsMarkedDoneTheIconOpensItsPopup) {
+  server.Arrange(sandbox::MeetBeginnerGuide);
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); });
+  server.Command({"guide done"});
+  server.SetLevel(kGiftLevel);
+  server.Set(sandbox::Coins(50));
+  player.Restart();
+  player.WaitFor(kIcon);
+  player.Wait(1);
+
+  player.Tap(std::string(kIcon) + "/Btn");
+  player.WaitFor(kGifts, 5);
 }
 
 }  // namespace

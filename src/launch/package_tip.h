@@ -4,8 +4,8 @@
 
 #include "core/prelude.h"
 
-// The launch's own notice, which can show before any view has loaded: the way in for code beneath
-// the features, such as the network's. `key` only names the occasion; the text is shown as given.
+// The launch's own notice, which can show before any view has loaded, and which the launch hands
+// to the network's tips. `key` only names the occasion; the text is shown as given.
 namespace thornvale::PackageTip {
 
 void Show(const std::string& key, bool canAutoClose, const std::string& describe,

@@ -2,6 +2,7 @@
 #include "launch/hotupdate/download_service_impl.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
+#include "launch/package_tip.h"
 #include "launch/states/battle_state.h"
 #include "launch/states/build_farm_state.h"
 #include "launch/states/download_state.h"
@@ -18,11 +19,13 @@
 #include "launch/views/movie_view.h"
 #include "launch/views/user_agreement_view.h"
 #include "launch/web_site.h"
+#include "net/net_tips.h"
 
 namespace thornvale {
 
 void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<DownloadServiceImpl, IDownloadService>();
+  NetTips::SetNotice({&PackageTip::Show, &PackageTip::ShowVersion, &PackageTip::Hide});
 
   registry.AddLaunchState<LaunchState>();
   registry.AddLaunchState<SplashGameState>();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/prelude.h"
+
 // What the player is told when the connection, the login or the client's version is at fault.
 namespace thornvale::NetTips {
 
@@ -12,5 +14,16 @@ void OfferRestart(const std::string& label, const std::string& text, bool canAut
 void ShowVersionRefused();
 // Hides the notice shown so, unless it was shown to stay.
 void HideNotice();
+
+// The launch's own notice, on which these are told: it can show before any view has loaded or any
+// service is up, so the launch hands it over from its register.cpp, before the game starts.
+struct Notice {
+  using Show = void (*)(const std::string& key, bool canAutoClose, const std::string& describe,
+                        Callback<> onButton);
+  Show show;
+  Show showVersion;  // In its look for a client whose version the server refused.
+  void (*hide)();
+};
+void SetNotice(Notice notice);
 
 }  // namespace thornvale::NetTips

@@ -225,9 +225,9 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_EQ(player.Reads("offlineBack/*[0]/*[0]"), "115");
   EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 0);
   player.Tap("offlineFront/*[2]/*[0]");
-  EXPECT_TRUE(player.SeesText("数据加载中...6"));
+  EXPECT_TRUE(player.SeesText("数据加载中...7"));
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 6);
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 7);
   EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
   player.Shot("developer catalogue");
 

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "launch/hot_update_helper.h"
 #include "launch/hotupdate/download_service_impl.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
@@ -19,6 +20,7 @@
 #include "launch/views/movie_view.h"
 #include "launch/views/user_agreement_view.h"
 #include "launch/web_site.h"
+#include "net/log_server.h"
 #include "net/net_tips.h"
 
 namespace thornvale {
@@ -26,6 +28,7 @@ namespace thornvale {
 void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<DownloadServiceImpl, IDownloadService>();
   NetTips::SetNotice({&PackageTip::Show, &PackageTip::ShowVersion, &PackageTip::Hide});
+  LogServer::SetVersionSource(&HotUpdateHelper::GetCurVersion);
 
   registry.AddLaunchState<LaunchState>();
   registry.AddLaunchState<SplashGameState>();

@@ -12,9 +12,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
-#include "launch/hot_update_helper.h"
 #include "net/envelope.h"
 #include "net/http_tool.h"
 #include "net/messages/codec.h"
@@ -27,6 +27,14 @@
 
 namespace thornvale {
 namespace {
+
+struct VersionSource {
+  std::string (*current)() = nullptr;
+};
+constinit RunLocal<VersionSource> versionSource;
+
+// Empty before the launch has handed its version over.
+std::string CurrentVersion() { return versionSource->current ? versionSource->current() : ""; }
 
 std::string LevelName(int level) {
   if (level >= 0 && level <= static_cast<int>(LogType::Exception)) {
@@ -102,7 +110,7 @@ void LogServer::ActionLog(SendLogToServerType sendType, const std::string& cond,
   entry.account = GameApp::Resolve<ISdkService>()->GetDeviceID();
   entry.appVersion = kAppVersion;
   entry.sm = Device::MemoryMegabytes();
-  entry.os = HotUpdateHelper::GetCurVersion();
+  entry.os = CurrentVersion();
   entry.condition = cond;
   entry.stacktrace = stacktrace;
   entry.logLevel = level;
@@ -177,6 +185,10 @@ void LogServer::ReplyDelivered(const RequsetMsg& request) {
   Trail(request, SendLogToServerType::ResponseLogTypeEnd,
         fmt::format("responsecallback {} {}", request.protoId, request.serialId),
         [] { return "finish"; });
+}
+
+void LogServer::SetVersionSource(std::string (*currentVersion)()) {
+  versionSource->current = currentVersion;
 }
 
 }  // namespace thornvale

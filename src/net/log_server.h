@@ -51,6 +51,10 @@ class LogServer {
   static void RequestFinished(const RequsetMsg& request, const std::string& url);
   static void ReplyQueued(const RequsetMsg& request, const Bytes& reply);
   static void ReplyDelivered(const RequsetMsg& request);
+
+  // The hot-update version that each log tells, which the launch hands over from its register.cpp
+  // before the game starts.
+  static void SetVersionSource(std::string (*currentVersion)());
 };
 
 }  // namespace thornvale

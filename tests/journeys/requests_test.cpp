@@ -12,6 +12,7 @@
 #include "core/time_util.h"
 #include "engine/base/text.h"
 #include "engine/device/curl_transport.h"
+#include "launch/hot_update_helper.h"
 #include "launch/request_data.h"
 #include "net/envelope.h"
 #include "net/error_code.h"
@@ -277,6 +278,9 @@ TEST_F(RequestJourney, NoTokenReachesTheLogServer) {
   NetManager::ActionLog(SendLogToServerType::ActionType, "hello", "", "Log", "1", 0);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::SendLogToServer_C>()->condition, "hello");
+  // The log tells the client's version as the hot update keeps it.
+  EXPECT_FALSE(HotUpdateHelper::GetCurVersion().empty());
+  EXPECT_EQ(server.Only<protos::SendLogToServer_C>()->os, HotUpdateHelper::GetCurVersion());
   EXPECT_FALSE(Contains(server.Sends(protos::SendLogToServer_C::kId).at(0).http.body, token));
 }
 

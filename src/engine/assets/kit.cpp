@@ -41,13 +41,15 @@ bool IsDropped(const Setting& element) {
 
 void Substitute(Setting& setting, const Arguments& arguments) {
   for (size_t open = 0; (open = setting.text.find('{', open)) != std::string::npos;) {
-    const size_t length = setting.text.find('}', open) - open;
-    const auto argument = arguments.find(setting.text.substr(open + 1, length - 1));
+    const size_t close = setting.text.find('}', open);
+    // A brace that is never closed names no argument: the text stays as written.
+    if (close == std::string::npos) break;
+    const auto argument = arguments.find(setting.text.substr(open + 1, close - open - 1));
     if (argument == arguments.end()) {
       ++open;
       continue;
     }
-    setting.text.replace(open, length + 1, argument->second);
+    setting.text.replace(open, close - open + 1, argument->second);
     open += argument->second.size();
   }
   for (Setting& child : setting.children) Substitute(child, arguments);

@@ -107,6 +107,16 @@ TEST_F(TemplateTest, KitElementsTakeArgumentsOverridesAndChildren) {
   EXPECT_EQ(root->Find("Chest/Inside/Coin")->SiblingIndex(), 0);
 }
 
+// Such a brace once filled in the argument that the rest of the text named, and an empty one for
+// ever.
+TEST_F(TemplateTest, ABraceThatIsNeverClosedStaysAsWrittenInAKit) {
+  Content::AddFile("Kit/Sign.xml", R"(<Kit word=""><Walker label="{word"/></Kit>)");
+  const Handle<Node> root = SpawnXml(R"(<Node><Sign word="apples"/><Sign name="Blank"/></Node>)");
+
+  EXPECT_EQ(root->Find<Walker>("Sign")->label, "{word");
+  EXPECT_EQ(root->Find<Walker>("Blank")->label, "{word");
+}
+
 TEST_F(TemplateTest, ABadTemplateFailsWithFileAndLineEveryTime) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Wlaker/>", "no such kit element"},

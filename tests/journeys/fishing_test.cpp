@@ -68,6 +68,23 @@ class FishingJourney : public Journey {
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();
   }
+
+  // One net from the shoal, its results passed, then the fish book open on its first goal.
+  void CastTheNetAndOpenTheBook() {
+    OpenFromTheShoal();
+    player.Tap(kNetButton);
+    player.WaitFor("FishingResultTenView/skipBtn");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+    player.Tap("FishingResultTenView/skipBtn");
+    player.WaitUntilGone("FishingResultTenView");
+    player.WaitFor("RewardView/confirmBtn");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView");
+    player.Tap("FishingView/CollectBtn");
+    player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
+    player.WaitUntilQuiet();
+  }
 };
 
 TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneNet) {
@@ -166,20 +183,7 @@ Handle<Node> AtlasCell(JourneyPlayer& player, int index) {
 }
 
 TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
-  OpenFromTheShoal();
-  player.Tap(kNetButton);
-  player.WaitFor("FishingResultTenView/skipBtn");
-  player.WaitUntilQuiet();
-  player.Wait(2);
-  player.Tap("FishingResultTenView/skipBtn");
-  player.WaitUntilGone("FishingResultTenView");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
-
-  player.Tap("FishingView/CollectBtn");
-  player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
-  player.WaitUntilQuiet();
+  CastTheNetAndOpenTheBook();
   player.Shot("fish book");
   // The flags of new fish stay clear of the badges beside them and of the row above.
   const auto cell = [&](int index, const char* part = nullptr) {
@@ -222,19 +226,7 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
 // The book's cells are filled again at each change of filter, and each fish still counts a claim
 // of its goals once.
 TEST_F(FishingJourney, AClaimAfterTheFiltersChangedCountsOnceOnTheFishsCell) {
-  OpenFromTheShoal();
-  player.Tap(kNetButton);
-  player.WaitFor("FishingResultTenView/skipBtn");
-  player.WaitUntilQuiet();
-  player.Wait(2);
-  player.Tap("FishingResultTenView/skipBtn");
-  player.WaitUntilGone("FishingResultTenView");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
-  player.Tap("FishingView/CollectBtn");
-  player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
-  player.WaitUntilQuiet();
+  CastTheNetAndOpenTheBook();
   for (const char* filter :
        {"seniorToggle", "ordinaryToggle", "allToggle", "ordinaryToggle", "allToggle"}) {
     player.Tap(std::string("FishingAtlasView/") + filter);

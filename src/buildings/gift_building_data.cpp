@@ -173,7 +173,8 @@ bool GiftBuildingData::HasGiftsToCome() const {
 }
 
 int GiftBuildingData::GetProsperityGainVal(int gainType) const {
-  const auto prosperity = Game::Data().Prosperity->GetByRepairBuildId(localGiftBuildInfo->id);
+  const auto prosperity =
+      Game::Data().Get<ProsperityData>()->GetByRepairBuildId(localGiftBuildInfo->id);
   return prosperity ? prosperity->GetEffectVal(gainType) : 0;
 }
 

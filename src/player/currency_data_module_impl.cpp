@@ -103,7 +103,7 @@ int CurrencyDataModuleImpl::GetCurrencyNum(CurrencyType type) const {
     case CurrencyType::Satisfaction:
       return Injected<IUserDataModule>()->GetSelfUser()->SatisfactionTotalValue;
     case CurrencyType::Prosperity:
-      return Game::Data().Prosperity->GetProsperityNum();
+      return Game::Data().Get<ProsperityData>()->GetProsperityNum();
     default:
       return _currencyData.GetCurrencyNum(type);
   }

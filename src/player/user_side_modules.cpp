@@ -57,7 +57,7 @@ void UserProsperRankBeanModuler::UpdateData(const Ref<protos::UserProsperRankBea
   IsHaveGift = bean->isHaveGift;
   LastGetNum = bean->lastGetNum;
   alreadyGetId = bean->alreadyGetId;
-  Game::Data().Prosperity->SyncMsgRankReward(bean, hasLoginSyncAllData);
+  Game::Data().Get<ProsperityData>()->SyncMsgRankReward(bean, hasLoginSyncAllData);
 }
 
 }  // namespace thornvale

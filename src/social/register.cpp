@@ -1,7 +1,10 @@
 #include "core/class_registry.h"
+#include "core/data_manager.h"
 #include "social/other_farm_icon.h"
 #include "social/other_farm_jump_button.h"
+#include "social/prosperity/prosperity_data.h"
 #include "social/prosperity/prosperity_data_module_impl.h"
+#include "social/prosperity/prosperity_fund_data.h"
 #include "social/prosperity/prosperity_rank_data_module.h"
 #include "social/prosperity/views/banner_view.h"
 #include "social/prosperity/views/prosperity_fund_view.h"
@@ -25,6 +28,8 @@
 namespace thornvale {
 
 void RegisterSocial(ClassRegistry& registry) {
+  DataManager::Builds<ProsperityData>(DataModuleRank::kProsperity);
+  DataManager::Builds<ProsperityFundData>(DataModuleRank::kProsperityFund);
   registry.Add<OtherBuildFarmDataModuleImpl, IOtherBuildFarmDataModule>();
   registry.Add<ProsperityDataModuleImpl>();
   registry.Add<ProsperityFundViewModule>();

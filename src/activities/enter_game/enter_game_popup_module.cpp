@@ -262,7 +262,8 @@ bool EnterGamePopupModule::IsGuidePriority() const {
 }
 
 bool EnterGamePopupModule::IsPopup(const Ref<EnterGame_Popup>& row) {
-  if (row->data_param != kProsperityParam || !Game::Data().Prosperity->IsUnlocked()) return false;
+  if (row->data_param != kProsperityParam || !Game::Data().Get<ProsperityData>()->IsUnlocked())
+    return false;
   const auto guide = Game::Guide();
   if (guide->CheckGuideIsCompleted(std::string(kProsperityGuide))) return true;
   const auto running = guide->HasGoingGuide() ? guide->GetCurRunningGuideData() : nullptr;

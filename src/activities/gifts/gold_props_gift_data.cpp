@@ -193,7 +193,7 @@ Ref<GoldPropsGiftInfo> GoldPropsGiftData::get1DayAndNoBuy3DayGiftData(
 }
 
 void GoldPropsGiftDataModuleImpl::UpdateData(const Ref<protos::GoldItemShopBean>& record, bool) {
-  if (record) Game::Data().GoldPropsGift->SyncMsg(*record);
+  if (record) Game::Data().Get<GoldPropsGiftData>()->SyncMsg(*record);
 }
 
 }  // namespace thornvale

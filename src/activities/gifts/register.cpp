@@ -11,6 +11,7 @@
 #include "activities/gifts/views/new_present_view.h"
 #include "activities/gifts/views/vi_supply_view.h"
 #include "core/class_registry.h"
+#include "core/data_manager.h"
 #include "sdk/ads/vi_supply_data_module.h"
 #include "ui/common/shortage_offers.h"
 
@@ -37,6 +38,7 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<NewPresentItem>();
 
   AddGiftEnergyWays(ShortageOffers::Instance());
+  DataManager::Builds<GoldPropsGiftData>(DataModuleRank::kGoldPropsGift);
 }
 
 }  // namespace thornvale

@@ -112,7 +112,8 @@ void DirectionGiftDataModule::ShowIntegralActivityView(bool isFront) {
 }
 
 void DirectionGiftDataModule::ShowProsperityFund() {
-  if (Game::Data().ProsperityFund->IsUnlocked()) OpenHubOn(OperatingItemType::ProsperityFund);
+  if (Game::Data().Get<ProsperityFundData>()->IsUnlocked())
+    OpenHubOn(OperatingItemType::ProsperityFund);
 }
 
 void DirectionGiftDataModule::ShowBlindBoxView() {

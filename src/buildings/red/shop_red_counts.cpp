@@ -64,7 +64,8 @@ int FarmTypeRedNum(int selectFarmType) {
   for (const auto& row : store.GetListByTab(selectFarmType)) {
     int allowed = store.GetUnlockCount(level, row->ID);
     if (selectFarmType == BuildingType::Prosperity) {
-      allowed = std::min(allowed, Game::Data().Prosperity->GetProsperityBuildMaxCount(row->ID));
+      allowed = std::min(allowed,
+                         Game::Data().Get<ProsperityData>()->GetProsperityBuildMaxCount(row->ID));
     }
     if (OwnedWithCounterpart(row->ID) >= allowed || level < row->unLockLevel) continue;
     if (seen.IsNews(row->ID, allowed)) ++count;

@@ -173,7 +173,7 @@ void hud_main::OnClickGoldProps() { OpenView("GoldPropsGiftView"); }
 void hud_main::UpdateGoldProps() {
   if (_timerGoldProps) RemoveOneTimer(std::exchange(_timerGoldProps, 0));
   const Handle<Node> entry = Find("goldPropGift");
-  const float seconds = Game::Data().GoldPropsGift->GetTimerEndSecond();
+  const float seconds = Game::Data().Get<GoldPropsGiftData>()->GetTimerEndSecond();
   SetActive(entry, seconds > 0);
   if (seconds <= 0) return;
   _timerGoldProps = RegTimerOneWithSecond(Find("goldPropGift/Text"), seconds,

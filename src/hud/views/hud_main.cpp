@@ -372,7 +372,7 @@ void hud_main::handleEvent(const EventObject& event) {
       Game::UI()->CloseView("LimitTimePowerActivityWindowView");
       break;
     case EVENT_PROSPERITY_UPDATE:
-      SetProsperNum(Game::Data().Prosperity->GetProsperityNum());
+      SetProsperNum(Game::Data().Get<ProsperityData>()->GetProsperityNum());
       UpdateProsperity(false);
       break;
     case NewPresentCoolDown:
@@ -579,7 +579,7 @@ void hud_main::UpdateProsperity(bool request) {
   SelfSetActive(_prosperityBlock, shows);
   if (!shows) return;
   SelfSetActive(_prosperityHit, false);
-  const auto prosperity = Game::Data().Prosperity;
+  const auto prosperity = Game::Data().Get<ProsperityData>();
   if (request) {
     prosperity->ReqAll();
   } else if (prosperity->HasRedNotice()) {
@@ -592,7 +592,7 @@ void hud_main::OnClickProsperity() {
   const auto running = guide->GetCurRunningGuideData();
   const bool guided = guide->CheckGuideIsCompleted(std::string(kProsperityGuide)) ||
                       (running && running->Group == kProsperityGuide);
-  if (guided && Game::Data().Prosperity->IsUnlocked()) {
+  if (guided && Game::Data().Get<ProsperityData>()->IsUnlocked()) {
     OpenView("ProsperityView");
   } else {
     ToastTip::CreateTip(Game::Localize("Tip_Prosperity"), {},

@@ -124,7 +124,7 @@ void hud_main::SetSatisfactionLevelValue(int value) {
 
 // A score above what the prosperity data holds would be a guess; it waits for the data.
 void hud_main::SetProsperNum(int value) {
-  if (Game::Data().Prosperity->GetProsperityNum() < value) return;
+  if (Game::Data().Get<ProsperityData>()->GetProsperityNum() < value) return;
   _prosperityValue = value;
   if (_prosperityText) _prosperityText->SetText(std::to_string(value));
 }
@@ -164,7 +164,7 @@ void hud_main::TakeBalance(CurrencyType type, int balance) {
 }
 
 void hud_main::ApplyPendingDrops() {
-  const bool prosperityPending = Game::Data().Prosperity->GetProsperityNum() <= 0;
+  const bool prosperityPending = Game::Data().Get<ProsperityData>()->GetProsperityNum() <= 0;
   for (const auto& [id, drop] : S_CACHE_DROP_CURRENCIES()) {
     const auto [type, amount] = drop;
     if (type == CurrencyType::Prosperity && !prosperityPending) continue;

@@ -29,7 +29,7 @@ constexpr int kBuildingRow = 1;
 constexpr int kTierRow = 2;
 constexpr int kNoDuplicate = -1;
 
-int Score() { return Game::Data().Prosperity->GetProsperityNum(); }
+int Score() { return Game::Data().Get<ProsperityData>()->GetProsperityNum(); }
 
 // An effect of 0 shows neither the amount nor its sign.
 std::string Amount(int effect, const std::string& text) { return effect < 1 ? "" : text; }
@@ -44,7 +44,7 @@ const std::string& ProsperityBuildInfo::GetBannerIcon() const { return tab->Icon
 bool ProsperityBuildInfo::IsAchieved() const { return Score() >= tab->NeedProsperityNum; }
 
 bool ProsperityBuildInfo::IsCollected() const {
-  return Game::Data().Prosperity->IsBuildCollected(*this);
+  return Game::Data().Get<ProsperityData>()->IsBuildCollected(*this);
 }
 
 int ProsperityBuildInfo::GetEffectVal(int gainType) const {
@@ -93,7 +93,7 @@ int ProsperityRankRewardInfo::GetTid() const { return tab->id; }
 int ProsperityRankRewardInfo::GetTargetVal() const { return tab->NeedProsperityNum; }
 
 bool ProsperityRankRewardInfo::IsCollect() const {
-  return Game::Data().Prosperity->IsRankRewardCollected(*this);
+  return Game::Data().Get<ProsperityData>()->IsRankRewardCollected(*this);
 }
 
 bool ProsperityRankRewardInfo::CanCollect() const {
@@ -202,7 +202,7 @@ int ProsperityData::GetProsperityBuildMaxCount(int buildingId) const {
 void ProsperityData::ReqGetProsperData() {
   NetManager::Post(protos::getProsperGiftData_C(),
                    {kNoOwner, [](const Ref<protos::getProsperGiftData_S>& reply) {
-                      Game::Data().Prosperity->MsgSyncGetProsperGiftData(*reply);
+                      Game::Data().Get<ProsperityData>()->MsgSyncGetProsperGiftData(*reply);
                     }});
 }
 
@@ -221,13 +221,13 @@ void ProsperityData::ReqGetProsperGift(Ref<ProsperityBuildInfo> build) {
       request,
       {kNoOwner,
        [build](const Ref<protos::tryGetProsperGift_S>&) {
-         ProsperityData& data = *Game::Data().Prosperity;
+         ProsperityData& data = *Game::Data().Get<ProsperityData>();
          data.claiming.erase(build->GetTid());
          data.collectedBuilds.insert(build->GetTid());
          DispatchEvent(LocalMessageType::EVENT_PROSPERITY_UPDATE);
          DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_BUILD, build);
        }},
-      {kNoOwner, [build] { Game::Data().Prosperity->claiming.erase(build->GetTid()); }});
+      {kNoOwner, [build] { Game::Data().Get<ProsperityData>()->claiming.erase(build->GetTid()); }});
 }
 
 void ProsperityData::ReqGetRankReward(Ref<ProsperityRankRewardInfo> reward) {
@@ -238,10 +238,10 @@ void ProsperityData::ReqGetRankReward(Ref<ProsperityRankRewardInfo> reward) {
   NetManager::Post(request,
                    {kNoOwner,
                     [reward, key](const Ref<protos::tryGetProsperRankGift_S>&) {
-                      Game::Data().Prosperity->claiming.erase(key);
+                      Game::Data().Get<ProsperityData>()->claiming.erase(key);
                       DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_RANK_REWARD, reward);
                     }},
-                   {kNoOwner, [key] { Game::Data().Prosperity->claiming.erase(key); }});
+                   {kNoOwner, [key] { Game::Data().Get<ProsperityData>()->claiming.erase(key); }});
 }
 
 void ProsperityData::ReqRankList(Callback<> onFinish) {

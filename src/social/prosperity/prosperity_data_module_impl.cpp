@@ -10,7 +10,7 @@
 namespace thornvale {
 namespace {
 
-Ref<ProsperityFundData> Funds() { return Game::Data().ProsperityFund; }
+Ref<ProsperityFundData> Funds() { return Game::Data().Get<ProsperityFundData>(); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ float SecondsUntil(int64_t millis) {
   return std::max(0.0f, std::floor(static_cast<float>(left / kMillisecondsPerSecond)));
 }
 
-Ref<ProsperityFundData> Funds() { return Game::Data().ProsperityFund; }
+Ref<ProsperityFundData> Funds() { return Game::Data().Get<ProsperityFundData>(); }
 
 std::vector<AssetsEntry> ToEntries(const std::vector<Ref<protos::Assets>>& assets) {
   return ProtoToAssets(assets);

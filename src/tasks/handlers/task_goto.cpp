@@ -307,7 +307,7 @@ bool FromStorage(KindTaskHandler& handler, int id) {
     return true;
   }
   const bool stored = Injected<IBuildingDataModule>()->HasIdleBuildings(id);
-  if (DataManager::Instance().Prosperity->IsProsperityBuild(id)) {
+  if (DataManager::Instance().Get<ProsperityData>()->IsProsperityBuild(id)) {
     if (stored) {
       handler.FixBuildingCheckError();
       return false;

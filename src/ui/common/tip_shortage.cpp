@@ -150,9 +150,9 @@ void Tip::ItemNotEnough(CurrencyType ct, int) {
 void Tip::ItemNotEnough(int itemID, int itemNum) {
   const ExpendInfo cost(Format("1_{0}_{1}", itemID, itemNum));
   if (cost.IsEnough()) return;
-  const auto gift = Game::Data().GoldPropsGift->GetMatchGift(cost);
+  const auto gift = Game::Data().Get<GoldPropsGiftData>()->GetMatchGift(cost);
   if (!gift) return;
-  Game::Data().GoldPropsGift->ReqTriggerGift(gift);
+  Game::Data().Get<GoldPropsGiftData>()->ReqTriggerGift(gift);
   ShowView("GoldPropsGiftView", gift);
 }
 

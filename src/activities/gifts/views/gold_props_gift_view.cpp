@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kKey[] = "GoldPropsGiftView";
 
-GoldPropsGiftData& Gifts() { return *Game::Data().GoldPropsGift; }
+GoldPropsGiftData& Gifts() { return *Game::Data().Get<GoldPropsGiftData>(); }
 
 }  // namespace
 

@@ -249,7 +249,7 @@ void RepairBuildingView::TryPopGoldPropsGift() {
   }
   const ExpendInfo expend(CostText());
   if (expend.GetLackAssets().empty()) return;
-  const auto gifts = Game::Data().GoldPropsGift;
+  const auto gifts = Game::Data().Get<GoldPropsGiftData>();
   const auto gift = gifts->GetMatchGift(expend);
   if (!gift) return;
   gifts->ReqTriggerGift(gift);

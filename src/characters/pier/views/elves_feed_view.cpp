@@ -122,7 +122,7 @@ void ElvesFeedView::RefreshPlayer() {
     LoadSprite(Find<Image>("FrameIcon"), frame->Image);
   SetContent(Find<Text>("LevelText"), user->Level);
   SetContent(Find<Text>("Name"), user->Name);
-  SetContent(Find<Text>("txtProsperity"), Game::Data().Prosperity->GetProsperityNum());
+  SetContent(Find<Text>("txtProsperity"), Game::Data().Get<ProsperityData>()->GetProsperityNum());
   int needed = 0;
   for (int level = 1; level <= user->ExpLevel; ++level) {
     if (const auto row = AccountLevelUp_Data::Get(level)) needed += row->ExpToNextLevel;

@@ -82,7 +82,8 @@ bool NearlyEqual(float a, float b) {
 int AllowedNow(const FarmStore_Level& row) {
   int allowed = FarmStoreCfg::Instance().GetUnlockCount(PlayerLevel(), row.ID);
   if (row.tab == static_cast<int>(BuildingType::Prosperity))
-    allowed = std::min(allowed, Game::Data().Prosperity->GetProsperityBuildMaxCount(row.ID));
+    allowed =
+        std::min(allowed, Game::Data().Get<ProsperityData>()->GetProsperityBuildMaxCount(row.ID));
   return allowed;
 }
 
@@ -194,7 +195,8 @@ void FarmStoreView::ChooseFirstTab(const Payload& arg) {
     return OpenOnGuideRow(row, arg);
   if (!target) return OnStoreTabClick(2, RedConst::main_ui_farmstore_build, "");
   if (target->toggletype != kRollbackTab) return OpenOnTarget(*target);
-  if (Game::Data().Prosperity->IsProsperityBuild(target->cid)) return OnProsperityClick(false);
+  if (Game::Data().Get<ProsperityData>()->IsProsperityBuild(target->cid))
+    return OnProsperityClick(false);
   OpenOnStoredBuilding(target->cid);
 }
 

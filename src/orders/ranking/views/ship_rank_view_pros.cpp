@@ -23,7 +23,7 @@ namespace {
 constexpr float kOtherRowAlpha = 1.0f / 255;
 constexpr char kSkinShop[] = "BuildingSkinMainView";
 
-ProsperityData& Prosperity() { return *Game::Data().Prosperity; }
+ProsperityData& Prosperity() { return *Game::Data().Get<ProsperityData>(); }
 
 }  // namespace
 

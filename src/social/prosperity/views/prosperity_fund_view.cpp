@@ -26,7 +26,7 @@ constexpr float kAfterTheCellsMove = 0.05f;
 // Beyond this many cells the list scrolls to where the wall closes.
 constexpr int kScrollingJump = 3;
 
-Ref<ProsperityFundData> Funds() { return Game::Data().ProsperityFund; }
+Ref<ProsperityFundData> Funds() { return Game::Data().Get<ProsperityFundData>(); }
 
 float WidthOf(const Handle<Node>& node) { return node ? node->SizeDelta().x : 0; }
 

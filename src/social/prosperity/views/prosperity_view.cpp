@@ -22,7 +22,7 @@ namespace {
 constexpr char kSkinPopUp[] = "SkinPopUp";
 constexpr char kSkinShop[] = "BuildingSkinMainView";
 
-ProsperityData& Prosperity() { return *Game::Data().Prosperity; }
+ProsperityData& Prosperity() { return *Game::Data().Get<ProsperityData>(); }
 
 Ref<IEnterGamePopupImpl> PopupQueue() { return GameApp::Resolve<IEnterGamePopupImpl>(); }
 

@@ -15,6 +15,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/mine_grid.h"
 #include "tests/support/monkey.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
@@ -106,6 +107,35 @@ TEST_F(MonkeyJourney, ComesHomeFromAnIslandReachedFromAnother) {
   ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   Monkey(player, server, 1).Settle();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+}
+
+// The developer's commands are answered to the command tool, and the running game hears of the days
+// and the level that they moved on with its next reply, which the settle waits for.
+TEST_F(MonkeyJourney, SettlesOnTheDaysAndTheLevelThatTheDevelopersCommandsMovedOn) {
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  Monkey monkey(player, server, 1);
+  server.Command({"days 3", "level 3"});
+  monkey.Settle();
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "3");
+}
+
+// The score ladder that greets the player after a login shows over the toasts, and the main tasks
+// wait for the login's chain of popups to end: the settle closes it before it compares them.
+TEST_F(MonkeyJourney, LeavesTheLoginsPopupThatHoldsTheTasksBack) {
+  constexpr char kSanctuary[] = "AdorablePetSanctuaryView";
+  server.SetLevel(2);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto term = RunAlone(farmer, 34, 3401);
+    term->giftGroupId = 3401;
+    term->scoreID = 43040012;
+    term->termIds = "340101";
+  });
+  player.EnterIsland();
+  player.WaitFor(std::string(kSanctuary) + "/ExpText");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened(kSanctuary));
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/client_state.h"
@@ -29,6 +30,7 @@
 #include "protos/envelope.h"
 #include "services/input/gesture_service.h"
 #include "tables/AccountLevelUp.h"
+#include "tables/EnterGame.h"
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
@@ -88,14 +90,24 @@ bool UiIsInFrontAt(Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
 }
 
-// Dialogs, popups and what blocks the screen; the HUD's own offers come and go by themselves.
+// The view that the chain of popups after a login shows, whose end the main tasks' records wait
+// for, whatever its layer.
+bool ShowsTheLoginsChain(const std::string& key) {
+  const Ref<IEnterGamePopupImpl> chain = Injected<IEnterGamePopupImpl>();
+  if (!chain || !chain->IsPopped()) return false;
+  const Ref<EnterGame_Popup> popup = chain->Popup();
+  return popup && popup->uikey == key;
+}
+
+// Dialogs, popups, what blocks the screen and what the login's chain shows; the HUD's own offers
+// come and go by themselves.
 std::vector<std::string> ViewsInTheWay() {
   const auto ui = UIManager::Instance();
   if (!ui) return {};
   const auto isInTheWay = [&](const std::string& key) {
     const Handle<Node> view = ui->GetOpenedView(key);
     return view && (view->IsWithin(ui->DialogNode()) || view->IsWithin(ui->PopupNode()) ||
-                    view->IsWithin(ui->BlockerNode()));
+                    view->IsWithin(ui->BlockerNode()) || ShowsTheLoginsChain(key));
   };
   std::vector<std::string> keys = screen_search::OpenViews();
   std::erase_if(keys, std::not_fn(isInTheWay));
@@ -534,6 +546,8 @@ void Monkey::Settle() {
   _server.Mend();
   _server.Release();
   RequireTheIsland();
+  RequireQuietOnTheIsland();
+  HearTheDevelopersNews();
   RequireAWayOut();
   RequireQuietOnTheIsland();
   RequireNoNewFaults();
@@ -542,6 +556,13 @@ void Monkey::Settle() {
   _toReplay.clear();
   Report("settled");
   TroubleTheNetwork();
+}
+
+// The command tool's reply goes to the tool, and the client learns of what it changed with its next
+// reply: until then it cannot know of days or levels moved on.
+void Monkey::HearTheDevelopersNews() {
+  Note("hear the developer's news");
+  _player.Sync();
 }
 
 // Once the network is sound, the island comes back by itself or at a tap on what asks for one.

@@ -87,6 +87,7 @@ class Monkey {
   void WithdrawTheBrokenUpdate();
   // The developer's commands move the player's days and level on, as the command tool does.
   void MoveDaysOrLevelOn();
+  void HearTheDevelopersNews();
   // A kill leaves what was on disk at its moment; one in the middle of a save leaves a file half
   // written, as the system leaves a write that it stops.
   void KillMidRequest();

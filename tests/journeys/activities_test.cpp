@@ -1,10 +1,12 @@
 #include "sandbox/activities.h"
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
+#include "core/game.h"
 #include "protos/all.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -195,6 +197,64 @@ TEST_F(ActivityJourney, AnActivityWhoseOfferEndsMovesOnWhenTheServerCannotSayMor
   EXPECT_EQ(server.Only<protos::delActivityTasks_C>()->batch, 301);
   EXPECT_EQ(phase(), ActivityState::Starting);
 }
+
+// Each activity of the centre that has no way in but its card: the card's go opens its window, or
+// its page of the offers, with what the window asks of the server.
+struct CardCase {
+  const char* name;
+  int activity;  // The row of the card.
+  int run;       // The sample schedule's run of it; 0 for one that no schedule opens.
+  int level;
+  const char* opens;
+};
+
+constexpr CardCase kCards[] = {
+    {"Christmas", 23, 2301, 6, "ChristmasView/titleText"},
+    {"Valentine", 100, 0, 6, "TemplateActivityView/EndTimeTxt"},
+    {"Easter", 101, 10101, 6, "TemplateActivityView/EndTimeTxt"},
+    {"IslandRun", 401001, 4010, 6, "InstanceEntryView"},
+    {"Genie", 40, 4001, 6, "GenieWishView/ScoreButton"},
+    {"Gold", 56, 5601, 6, "OperatingCenterView/ActivityGiftBagBeanView"},
+    {"ThreeAndOne", 45, 4501, 6, "OperatingCenterView/ActivityGiftDuplicateView"},
+    {"Rebate", 4, 401, 6, "RebateView"},
+};
+
+// The run of the schedule, begun a moment ago, as the only one; or a week of one that the
+// schedule does not hold.
+void RunTheCardsActivity(sandbox::Player& farmer, const CardCase& test) {
+  const auto row = LimitTimeActivity_LimitTime::Get(test.activity);
+  if (test.run == 0) return void(RunAlone(farmer, row->tpye, test.activity));
+  const auto scheduled = LimitTimeActivity_Schedule::Get(test.run);
+  const auto run = RunAlone(farmer, scheduled->tpye, scheduled->id);
+  run->instanceId = scheduled->instanceId;
+  run->giftGroupId = scheduled->giftGroupId;
+  run->scoreID = scheduled->scoreID;
+  run->termIds = scheduled->termIds;
+  run->tbGroupId = scheduled->tbGroupId;
+}
+
+class ActivityCardJourney : public Journey, public testing::WithParamInterface<CardCase> {};
+
+TEST_P(ActivityCardJourney, TheGoOfTheCardLeadsIntoItsActivity) {
+  const CardCase& test = GetParam();
+  server.SetLevel(test.level);
+  server.Arrange([test](sandbox::Player& farmer) { RunTheCardsActivity(farmer, test); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap(kEntrance);
+  const std::string name = Game::Localize(LimitTimeActivity_LimitTime::Get(test.activity)->name);
+  player.WaitFor(Card("activityNameText"));
+  player.Wait(1);
+  ASSERT_EQ(player.Reads(Card("activityNameText")), name);
+  player.Tap(Card("unlockButton"));
+  player.WaitFor(test.opens, 5);
+  player.WaitUntilQuiet();
+  player.Shot(test.name);
+  EXPECT_FALSE(player.Sees("ActivityCenterView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCard, ActivityCardJourney, testing::ValuesIn(kCards),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

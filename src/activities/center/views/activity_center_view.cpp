@@ -327,7 +327,9 @@ Task<> ActivityCenterView_ActivityItem::Go() {
   PlayNormalUIBtnSound();
   if (!localactivitydata) co_return;
   const auto type = static_cast<ActivityType>(localactivitydata->tpye);
-  if (!Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, 0)) {
+  // A duplicate runs under its island's instance, so its card asks after that one.
+  if (!Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type,
+                                                                  localactivitydata->instanceId)) {
     SayWhyClosed(*localactivitydata);
     co_return;
   }

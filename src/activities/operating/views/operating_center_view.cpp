@@ -166,6 +166,10 @@ std::optional<OperatingCenterView::Entries> OperatingCenterView::EntriesToShow(c
         Injected<IEnterGamePopupImpl>()->IsPopped() && popup && !popup->data_params.empty()) {
       opendata = popup->data_params;
     }
+  } else if (arg.Is<std::string>()) {
+    // An activity's jump is text, so the card of a gift in the hub names its entry by number.
+    if (const auto entry = engine::TryParseInt(arg.Get<std::string>()))
+      _initType = static_cast<OperatingItemType>(*entry);
   } else if (!arg.HasValue()) {
     const auto& rows = OperatingCenter_Data::All();
     _initType = rows.empty() ? OperatingItemType::OperatingGift1

@@ -85,5 +85,24 @@ TEST_F(ChapterSelectionJourney, AChapterWaitsUntilTheOneBeforeHasBeenExplored) {
   EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 0);
 }
 
+// A locked chapter's start answers in the player's language; it shows only where something other
+// than a tap on the card has brought it up, as a guide may.
+TEST_F(ChapterSelectionJourney, ALockedChaptersStartSaysSoInThePlayersWords) {
+  OpenTheChapters(5);
+  player.Tap(kSecondCard);
+  player.Wait(1);
+  const Handle<Node> start =
+      player.Find("BattleChapterSelectedView/Dynamic[1]")->Parent()->FindDeep("Btn");
+  start->SetActive(true);
+  player.Tap(start);
+  player.WaitFor("PopUpCommonView/Des");
+  player.Shot("a locked chapter's start");
+  EXPECT_EQ(player.Reads("PopUpCommonView/titleText"), "Notice");
+  EXPECT_EQ(player.Reads("PopUpCommonView/Des"), "This chapter is still locked.");
+  player.Tap("PopUpCommonView/GoButton");
+  player.WaitUntilGone("PopUpCommonView");
+  EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -155,9 +155,9 @@ void BattleChapterSelectedViewItem::HideTips() {
 void BattleChapterSelectedViewItem::OnStart() {
   if (!IsAvailable) {
     const Callback<> close{kNoOwner, [] { BaseUIView::CloseView("PopUpCommonView"); }};
-    OpenView<PopUpCommonView>()->SetData({.title = "提示",
-                                          .desc = "未解锁瞎点啥",
-                                          .btnText = "确定",
+    OpenView<PopUpCommonView>()->SetData({.title = Game::Localize("chapter_locked_title"),
+                                          .desc = Game::Localize("chapter_locked_desc"),
+                                          .btnText = Game::Localize("btn_ok"),
                                           .callbackAction = close,
                                           .closeAction = close});
     return;

@@ -47,14 +47,4 @@ class Utility {
   static std::optional<std::vector<float>> GetExcelParam(int length, std::string_view text);
 };
 
-enum class OptionType { NO, SYNC };
-
-struct Vector4Int {
-  int x = 0;
-  int y = 0;
-  int z = 0;
-  int w = 0;
-  OptionType SYNC = OptionType::NO;
-};
-
 }  // namespace thornvale

@@ -114,6 +114,32 @@ TEST_F(DuplicateFinishJourney, FinishingAMapOfTheCoveFillsItsBarAndItsChestPaysO
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 3);
 }
 
+// The lighthouse's chest lists a pack of photos; tapping it opens the pack's bubble, a second tap
+// puts it away, and the list goes with its close area.
+TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTheList) {
+  OpenIslands();
+  // The first look at the cove shows what its first map pays.
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot", 3);
+  player.Click(ScreenPoint{20, 20});
+  player.WaitUntilGone("InstanceFinishRewardTips", 2);
+  player.Tap(Cell(2) + "/Root/RewardImage");
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
+  player.Wait(1);  // Until it has opened.
+  constexpr char kPack[] = "InstanceFinishRewardTips/ItemRoot/*[2]";
+  constexpr char kBubble[] = "InstanceFinishRewardTips/CardTips";
+  player.Tap(kPack);
+  player.WaitFor(kBubble);
+  player.Shot("a card pack's bubble over the lighthouse's rewards");
+  EXPECT_EQ(player.Reads(std::string(kBubble) + "/CardNum"), "1");
+  player.Tap(kPack);
+  player.WaitUntilGone(kBubble, 2);
+  player.Tap(kPack);
+  player.WaitFor(kBubble);
+  player.Click(ScreenPoint{20, 20});
+  player.WaitUntilGone("InstanceFinishRewardTips", 2);
+  EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
 // The server names the run's paid maps at the next login, so no chest plays again.
 TEST_F(DuplicateFinishJourney, APaidMapStaysPaidAfterARestart) {
   OpenIslands();

@@ -8,6 +8,7 @@
 #include "activities/warehouse_card/ware_house_free_dom.h"
 #include "core/container.h"
 #include "core/system_data_module.h"
+#include "farm/warehouse/warehouse_gift_data.h"
 #include "farm/warehouse/warehouse_room.h"
 
 namespace protos {
@@ -20,12 +21,6 @@ class ISdkService;
 class IShipVipData;
 
 enum class WareHouseCardType { THIRTY = 3, NINETY = 4 };
-
-// A gift that the card's page is to show, and what runs once it is bought.
-struct WarehouseGiftData {
-  int purchaseid = 0;
-  Callback<> buysuccessCallback;
-};
 
 // The privilege card that lifts the warehouse's limit while it has days left, and the window in
 // which its page also sells the paid warehouse's gifts.

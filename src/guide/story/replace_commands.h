@@ -6,28 +6,9 @@
 #include <vector>
 
 #include "guide/story/story_commands.h"
+#include "player/vector4_int.h"
 
 namespace thornvale {
-
-ENGINE_ENUM(OptionType, NO, SYNC);
-
-// One cell of a replacement: x, y on the island, z the Ground_tile row (0 only clears), w > 0
-// turned.
-struct Vector4Int {
-  int x = 0;
-  int y = 0;
-  int z = 0;
-  int w = 0;
-  OptionType SYNC = OptionType::NO;
-
-  void Fields(auto& visit) {
-    visit("x", x);
-    visit("y", y);
-    visit("z", z);
-    visit("w", w);
-    visit("SYNC", SYNC);
-  }
-};
 
 // What the replacing commands share: groups of cells, each group after its own delay.
 class ReplaceCmd : public StoryCommand {

@@ -235,8 +235,9 @@ void InstanceFinishRewardTipsComponent::OnCellTap(const AssetsEntry& entry, Hand
     }
   } else if (entry.type == AssetsType::JouneryPhotos) {
     RestartTimer();
-    const JouneryPhotosShopView_TipData tip{PhotoCard_CardPack::Get(entry.id),
-                                            std::to_string(entry.count)};
+    JouneryPhotosShopView_TipData tip;
+    tip.cardPack = PhotoCard_CardPack::Get(entry.id);
+    tip.numTxt = std::to_string(entry.count);
     const auto params = MakeRef<InstanceFinishRewardTipsParams>(
         TipDirection::Up, cell, half, InstanceFinishRewardTipsParams::Rewards(tip), 0.f);
     if (_itemTip) _itemTip->Close();

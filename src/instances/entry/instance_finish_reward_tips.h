@@ -3,18 +3,13 @@
 #include <variant>
 #include <vector>
 
+#include "heroes/photos/card_pack_tip.h"
 #include "tables/fwd.h"
 #include "ui/common/tips/reward_tips.h"
 
 namespace thornvale {
 
 class InstanceFinishRewardTips;
-
-// What a card pack's bubble shows: the pack, and the count as text.
-struct JouneryPhotosShopView_TipData {
-  Ref<PhotoCard_CardPack> cardPack;
-  std::string numTxt;
-};
 
 // The rewards of finishing an island, or of one blind box in it, beside what was tapped.
 class InstanceFinishRewardTipsParams : public RewardTipsParams {

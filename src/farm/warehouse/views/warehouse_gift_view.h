@@ -1,15 +1,11 @@
 #pragma once
 
+#include "farm/warehouse/warehouse_gift_data.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
 
 struct ShopMall_Purchase;
-
-struct WarehouseGiftData {
-  int purchaseid = 0;
-  Callback<> buysuccessCallback;
-};
 
 // One store offer of the paid warehouse: its price, rewards and the room it adds.
 class WarehouseGiftView : public BasePopup {

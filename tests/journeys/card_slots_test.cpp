@@ -150,6 +150,8 @@ TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
   player.WaitFor("BuildingCardSlotView");
   player.Wait(1);
   player.Shot("the mill's heroes beside its header");
+  // Its second slot waits for the mill's own level, not the player's.
+  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightRoot/*[1]/lockDescribe"), "Building Lv.3");
   // The sample's mill has a single level.
   player.Tap("PlantView2/btnUpLevel");
   player.WaitUntil("the word of its top level",

@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "engine/widgets/canvas.h"
 #include "protos/building.h"
 #include "protos/login_data.h"
 #include "protos/map_tools.h"
@@ -68,6 +71,22 @@ TEST_F(DesignerJourney, APlayerHasNoDesignerTools) {
   EnterEditMode(false);
   EXPECT_FALSE(player.Sees("extend_dialong_btn"));
   EXPECT_FALSE(player.Sees("OffLineModeBtn"));
+}
+
+// A developer has the eraser too, right above the roads, with no skins between them. Each label
+// hangs below its button and keeps clear of the next one down.
+TEST_F(DesignerJourney, TheModesLabelsKeepClearOfTheButtonsBelowThem) {
+  EnterEditMode(true);
+  ASSERT_TRUE(player.Sees("dialog_edit/ModeBtns/EraserBtn"));
+  player.Shot("mode buttons");
+  std::vector<Handle<Node>> buttons = player.Find("dialog_edit/ModeBtns")->Children();
+  std::erase_if(buttons, [](const Handle<Node>& button) { return !button->ActiveSelf(); });
+  for (const Handle<Node>& button : buttons) {
+    const Rect label = engine::ScreenRect(button->Find("Text"));
+    for (const Handle<Node>& other : buttons) {
+      if (other != button) EXPECT_FALSE(label.Overlaps(engine::ScreenRect(other))) << button->name;
+    }
+  }
 }
 
 TEST_F(DesignerJourney, OpeningTheToolsShowsThemAndClosingKeepsWhatStaysShown) {

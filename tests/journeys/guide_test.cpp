@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
 #include "protos/activity_records.h"
@@ -427,6 +428,22 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
   player.WaitUntilGone("OrderView");
   WaitForStep(1021);
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+}
+
+// The frame around the order button's hole marks that button alone: none of its neighbours' labels
+// lies under it.
+TEST_F(FirstGuideJourney, TheFrameOnTheOrderButtonLeavesItsNeighboursLabelsUncovered) {
+  SowAndSweepEveryPlot();
+  ReachTheOrderArrow();
+  player.WaitFor("WorkNodeView_HoleMask2/ScreenMaskHole/Farm");
+  player.Wait(1);
+  player.Shot("frame on the order button");
+  const Rect frame = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/ScreenMaskHole/Farm"));
+  const Handle<Node> orders = player.Find("FeaturesView/OrderBtn");
+  for (const Handle<Node>& label :
+       engine::FindTextsUnder(frame, {Game::UI()->GetOpenedView("FeaturesView")})) {
+    EXPECT_TRUE(label->IsWithin(orders)) << label->Path();
+  }
 }
 
 // A quick click on the guided plot in the moment after the sickle's last sweep, while the hole

@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hole_veil.h"
+#include "engine/widgets/text.h"
 #include "guide/pointers/hole_mask.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
@@ -13,10 +14,27 @@ namespace {
 
 // The corner radius of the kit's buttons to their height.
 constexpr float kControlRounding = 0.3f;
+// How far the outline stands out from the hole, as the template has it.
+constexpr float kOutlineMargin = 10;
+// How much the outline grows as it pulses: around a control it keeps within the control's width,
+// as its neighbours stand beside it, and clear of its label.
+constexpr float kOutlinePulse = 1.1f;
 
 Handle<Node> RootCanvasOf(Handle<Node> node) {
   const Handle<engine::Canvas> canvas = node->GetInParents<engine::Canvas>();
   return canvas ? canvas->RootCanvas()->GetNode() : Game::UI()->Canvas();
+}
+
+// In the world, a control with the texts that stand out above or below it, but no wider.
+Rect MarkedBox(const Handle<Node>& control) {
+  Vec2 low = control->WorldRect().min();
+  Vec2 high = control->WorldRect().max();
+  for (const Handle<Node>& child : control->Children()) {
+    if (!child->ActiveSelf() || !child->HasRect() || !child->Get<engine::Text>()) continue;
+    low.y = std::min(low.y, child->WorldRect().min().y);
+    high.y = std::max(high.y, child->WorldRect().max().y);
+  }
+  return Rect::FromMinMax(low, high);
 }
 
 }  // namespace
@@ -83,6 +101,7 @@ void WorkNodeView_HoleMask2::CutMaskHole(bool isHole, Vec2 centerInCanvas, float
   const Handle<Node> canvas = Game::UI()->Canvas();
   PlaceHoles(canvas ? canvas->LocalToWorld(Vec3(centerInCanvas, 0)) : Vec3(centerInCanvas, 0));
   _outlineOnMask->SetActive(isHole);
+  FrameOutline(nullptr);
   CanvasRealTimeUpdate(nullptr, Vec3(0));
   SizeHole(isHole, width, height, delayedTime);
 }
@@ -91,8 +110,26 @@ void WorkNodeView_HoleMask2::CutMaskHole(bool isHole, Handle<Node> centerInCanva
                                          float height, float delayedTime) {
   if (centerInCanvas) PlaceHoles(centerInCanvas->Position());
   _outlineOnMask->SetActive(isHole);
+  FrameOutline(centerInCanvas);
   CanvasRealTimeUpdate(centerInCanvas, Vec3(0));
   SizeHole(isHole, width, height, delayedTime);
+}
+
+// Around a control the outline keeps to the control and the label that hangs below it: the square
+// hole may reach over its neighbours' labels, and a frame over them would mark them too. Around a
+// building it frames the whole hole.
+void WorkNodeView_HoleMask2::FrameOutline(Handle<Node> control) {
+  if (!control) {
+    _outlineOnMask->SetAnchors(Vec2(0), Vec2(1));
+    _outlineOnMask->SetAnchoredPosition(Vec2(0));
+    _outlineOnMask->SetSizeDelta(Vec2(2 * kOutlineMargin));
+    return;
+  }
+  const Rect box = MarkedBox(control);
+  _outlineOnMask->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  const Vec2 size = box.size() / Vec2(_mask->WorldScale());
+  _outlineOnMask->SetSize(Vec2(size.x / kOutlinePulse, size.y + 2 * kOutlineMargin));
+  _outlineOnMask->SetPosition(Vec3(box.center(), _mask->Position().z));
 }
 
 // A square hole is at least MIN_SIZE_DELTA wide; another keeps the target's rectangle.

@@ -49,6 +49,7 @@ class WorkNodeView_HoleMask2 : public BaseToast {
 
  private:
   void PlaceHoles(Vec3 world);
+  void FrameOutline(Handle<Node> control);
   void SizeHole(bool isHole, float width, float height, float delayedTime);
   void CloseIn(Vec2 target);
 

@@ -5,6 +5,8 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "farm/crops/farm_event.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_field_data.h"
@@ -17,11 +19,13 @@
 #include "protos/player_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/history.h"
 #include "services/input/gesture_service.h"
 #include "tables/Ground.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/pathfinding/a_star.h"
@@ -342,6 +346,28 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// The growing crop's picture on the ripening button stands beside its words, not over them.
+TEST_F(FarmJourney, TheCropOnTheRipeningButtonCoversNoneOfItsWords) {
+  // A new farmer's first crops ripen at once.
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 10); });
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA});
+  player.WaitUntilQuiet();
+  player.Tap(kPlotA);
+  player.WaitFor("dialog_farm_grow/Btn/itemIcon");
+  player.Wait(1);
+  player.Shot("growing");
+  const Rect icon = engine::ScreenRect(player.Find("dialog_farm_grow/Btn/itemIcon"));
+  std::vector<std::string> covered;
+  for (const Handle<Node>& text :
+       engine::FindTextsUnder(icon, {Game::UI()->GetOpenedView("dialog_farm_grow")})) {
+    covered.push_back(text->name);
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 // A ripe crop stands taller than its soil. A quick click on its ears, where no soil lies under

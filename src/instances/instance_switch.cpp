@@ -166,7 +166,13 @@ Task<> InstanceDataModuleImpl::RunSwitch(int target, Ref<BaseFarmState> basefarm
     // The answer's records land in the modules before it is replayed, so they must be empty.
     _abandonedSwitch = 0;
     Log::Guard([] { BaseFarmState::ClearAllDates(false); });
-    co_await SwitchInstanceReqData(target);
+    const bool answered = co_await SwitchInstanceReqData(target);
+    // A refused switch keeps the player where they were: that island's factories, pastures and
+    // gifts come back, not those the target left in the cache.
+    if (!answered && _abandonedSwitch == target) {
+      ReplayBuildingData(from);
+      co_return;
+    }
   } else {
     ReplayCachedIsland(target);
   }
@@ -221,8 +227,9 @@ Task<bool> InstanceDataModuleImpl::SwitchInstanceReqData(int target) {
       {kNoOwner,
        [answered](const Ref<protos::SwitchInstanceReqData_S>&) { answered.SetResult(true); }},
       {this, [this, answered, from, target] {
-         answered.SetResult(false);
+         // Recovered before the routine resumes, which then sees the switch given up.
          Log::Guard([&] { RecoverFrom(from, target); });
+         answered.SetResult(false);
        }});
   const int timer = Timer::OpenOneTimerWithSecond(
       kReplyPatience, {kNoOwner, [answered] { answered.SetResult(false); }});

@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/canvas.h"
+#include "farm/factory/factory_data_module.h"
 #include "instances/entry/instance_entry_param.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
@@ -61,6 +62,13 @@ class IslandsJourney : public Journey {
     std::set<std::string> sids;
     for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
       sids.insert(Format("{0} {1} {2}", sid, record->cid, record->InstanceID));
+    return sids;
+  }
+  // The factories the client holds, by sid and kind.
+  static std::set<std::string> Factories() {
+    std::set<std::string> sids;
+    for (const auto& [sid, factory] : GameApp::Resolve<IFactoryDataModule>()->FactoryBuildDic())
+      sids.insert(Format("{0} {1}", sid, factory->cid));
     return sids;
   }
   // On the island they were on, with no loading bar and a screen that takes touches.
@@ -487,6 +495,22 @@ TEST_F(DeveloperIslandsJourney, AnIslandAskedForAgainShowsItsOwnBuildings) {
   EXPECT_EQ(Buildings(), willow) << "Willow Isle shows its own buildings, not the home's";
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 3) << "each switch asked the server";
   player.Shot("willow again");
+}
+
+// A refused switch to an island visited before leaves home's factories as they were, not the ones
+// the other island left in the cache.
+TEST_F(DeveloperIslandsJourney, ARefusedSwitchKeepsHomesFactories) {
+  SailTo(std::string(kWillowCell) + "/Btn");
+  SailTo("InstanceEntryView/GoHomeButton");
+  const std::set<std::string> factories = Factories();
+  ASSERT_FALSE(factories.empty());
+
+  server.Refuse<protos::SwitchInstanceReqData_C>();
+  Islands()->TrySwitchInstance(kWillow);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ExpectFreeAt(kHome);
+  EXPECT_EQ(Factories(), factories);
 }
 
 // A duplicate's map is held under its run, also when the rest of what the cove's last visit left

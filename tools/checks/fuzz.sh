@@ -1,4 +1,4 @@
-# fuzz the message codec, the table reader, templates, settings and save files, for 30 seconds each or as many as given
+# fuzz the message codec, the table reader, templates, settings and save files, for 30 seconds each or as many as given, all or those named
 
 # Inputs to start from, so that a fuzzer reaches deep at once: the game's own files where it reads
 # one such, and for the saves each file as the client writes it, after the byte that picks it.
@@ -23,9 +23,16 @@ write_seeds() {
   esac
 }
 
+# Those named after the seconds, or all: two runs of ./check fuzz with halves of the list share a
+# machine's cores.
+is_wanted() {
+  (($# == 1)) || printf '%s\n' "${@:2}" | grep -qx "$1"
+}
+
 build fuzz fuzzers
 for source in tools/fuzz/*.cpp; do
   name=$(basename "$source" .cpp)
+  is_wanted "$name" "${@:2}" || continue
   work=build/fuzz/findings/$name
   mkdir -p "$work/corpus" "$work/seeds"
   write_seeds "$name" "$work/seeds"

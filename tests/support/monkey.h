@@ -25,9 +25,12 @@ namespace thornvale {
 // before it. One seed always plays the same game.
 class Monkey {
  public:
-  // What the game logs as an error when a request fails: an ad's reward that could not be claimed.
+  // What the game logs as an error when a request fails, as an ad's reward that could not be
+  // claimed, or when a view opens on what has ended, as the wish view that its building opens once
+  // the genie's wish is over.
   static constexpr const char* kErrorsByDesign[] = {
-      "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
+      "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode",
+      "GenieWishView_0.onOpen() activityInfo is null"};
 
   // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500. A `level`
   // above 0 is the player's from the start, as 30 opens every feature; else the first.

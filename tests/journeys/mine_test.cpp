@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "characters/mc_avatar.h"
@@ -7,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/image.h"
+#include "modes/mine/views/role_mine_grid_view.h"
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
@@ -150,6 +152,78 @@ TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   player.Shot("layer two");
   EXPECT_EQ(server.Count<protos::enterNextMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 2);
+}
+
+// Guides find each cell by its number in the dialog, the closed cells wear every cover of the
+// mine's art, and a character stands facing up the grid until it is talked to. Left and opened
+// again, the dialog listens once to whether it was.
+TEST_F(MineJourney, TheCellsAreNumberedForGuidesAndTheCharacterFacesUpTheGrid) {
+  StartOnLayerOne();
+  const auto binder = FindViewBinder(player.Find("RoleMineView"));
+  ASSERT_TRUE(binder);
+  MinePoint npcPoint = MinePoint::None;
+  std::set<std::string> covers;
+  for (int x = 0; x < Mine()->Width(); ++x) {
+    for (int y = 0; y < Mine()->Height(); ++y) {
+      EXPECT_EQ(binder->FindByID(x * Mine()->Height() + y + 1), player.Find(Cell({x, y})));
+      const auto cell = Mine()->GetMineGridData(x, y);
+      if (cell->GridTypeInternal == MineGridType::NpcGrid) npcPoint = {x, y};
+      if (cell->GridTypeInternal != MineGridType::StoneGrid &&
+          cell->TapStatusInternal() == MineGridTapStatus::Lock) {
+        covers.insert(player.Find(Cell({x, y}))->FindDeep<Image>("CoverIcon")->sprite->name);
+      }
+    }
+  }
+  EXPECT_EQ(covers, (std::set<std::string>{"frame_mine_1", "frame_mine_2", "frame_mine_3",
+                                           "frame_mine_4"}));
+  ASSERT_NE(npcPoint, MinePoint::None);
+  const Handle<McAvatar> npc =
+      player.Find(Cell(npcPoint))->Get<NpcRoleMineGridView>()->GetMcAvatar();
+  ASSERT_TRUE(npc);
+  EXPECT_LT(glm::distance(npc->Facing(), Vec3(55, 180, 0)), 1e-3) << "up the grid";
+  const Ref<MineNpcData> character = Mine()->GetMineGridData(npcPoint)->Npc;
+  EXPECT_EQ(character->TalkedProperty().onChanged.size(), 1);
+  EndTheDig();
+  BackToTheLayer();
+  EXPECT_EQ(character->TalkedProperty().onChanged.size(), 1);
+}
+
+// The stones light on the guide's word, and only they, on a layer laid out in the cells of another.
+TEST_F(MineJourney, TheStoneLightFallsOnTheStonesOfTheLayerShown) {
+  const auto stones = [] {
+    std::vector<MinePoint> points;
+    for (int x = 0; x < Mine()->Width(); ++x) {
+      for (int y = 0; y < Mine()->Height(); ++y) {
+        if (Mine()->GetMineGridData(x, y)->GridTypeInternal == MineGridType::StoneGrid)
+          points.push_back({x, y});
+      }
+    }
+    return points;
+  };
+  const auto stoneLight = [&](MinePoint point) {
+    return player.Find(Cell(point))->FindDeep<Node>("StoneLight")->ActiveSelf();
+  };
+  StartOnLayerOne();
+  const std::vector<MinePoint> firstStones = stones();
+  player.Tap(Cell(WalkToTheExit()));
+  player.WaitUntil("the next layer",
+                   [&] { return player.Reads("RoleMineView/Layer") == "-2 Meter"; });
+  player.WaitUntilQuiet();
+  const std::vector<MinePoint> secondStones = stones();
+  ASSERT_FALSE(std::ranges::all_of(firstStones, [&](MinePoint point) {
+    return std::ranges::count(secondStones, point) > 0;
+  })) << "a cell that held a stone shows another kind";
+
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_MINE_STONE_LIGHT_OPEN);
+  for (int x = 0; x < Mine()->Width(); ++x) {
+    for (int y = 0; y < Mine()->Height(); ++y) {
+      EXPECT_EQ(stoneLight({x, y}), std::ranges::count(secondStones, MinePoint(x, y)) > 0)
+          << MinePoint(x, y).ToString();
+    }
+  }
+  player.Shot("stones lit");
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_MINE_STONE_LIGHT_CLOSE);
+  for (const MinePoint point : secondStones) EXPECT_FALSE(stoneLight(point));
 }
 
 // The run's end reaches the server, but its answer is lost with a server restart and the client

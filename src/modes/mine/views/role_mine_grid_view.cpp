@@ -5,6 +5,7 @@
 #include "characters/mc_avatar.h"
 #include "engine/base/random.h"
 #include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_service.h"
 #include "tables/Character.h"
 #include "tables/ItemBox.h"
 #include "tables/Mine.h"
@@ -19,13 +20,25 @@
 namespace thornvale {
 namespace {
 
+constexpr char kAtlasPath[] = "Atlas/MineCover";
 constexpr char kAtlas[] = "Atlas/MineCover/";
-constexpr int kCoverSprites = 3;
+constexpr char kCoverImageFuzzy[] = "frame_mine_";
 constexpr char kRoleFolder[] = "Prefab/Role/";
 constexpr Color kCanNotTapColor{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kCanTapColor{1, 1, 1, 1};
 
 std::string CoverSprite(const std::string& name) { return kAtlas + name; }
+
+// The ordinary covers: every sprite of the atlas named as one.
+std::vector<std::string> CoverSprites() {
+  std::vector<std::string> covers;
+  if (const Ref<Atlas> atlas = Injected<IResourcesService>()->LoadAsset<Atlas>(kAtlasPath)) {
+    for (std::string& name : atlas->SpriteNames()) {
+      if (name.find(kCoverImageFuzzy) != std::string::npos) covers.push_back(std::move(name));
+    }
+  }
+  return covers;
+}
 
 }  // namespace
 
@@ -64,8 +77,9 @@ void BaseRoleMineGridView::InitContain() {
 }
 
 void BaseRoleMineGridView::InitCoverSprite() {
-  LoadSprite(CoverIcon,
-             CoverSprite("frame_mine_" + std::to_string(Random::Range(1, kCoverSprites + 1))));
+  const std::vector<std::string> covers = CoverSprites();
+  if (covers.empty()) return;
+  LoadSprite(CoverIcon, CoverSprite(covers.at(Random::Range(0, static_cast<int>(covers.size())))));
 }
 
 void BaseRoleMineGridView::DoTapStatusChanged(MineGridTapStatus tapStatus) {
@@ -207,6 +221,7 @@ void NpcRoleMineGridView::DoInitContain() {
   }
   _model = AddItem(kRoleFolder + character->modelId, Find("NpcRoot"));
   const Handle<Node> talkTag = Find("TalkTag");
+  _npc = npc;
   npc->TalkedProperty().onChanged.Add(
       {this, [talkTag](bool isTalked) { SelfSetActive(talkTag, !isTalked); }});
   SelfSetActive(talkTag, !npc->IsTalked());
@@ -214,6 +229,8 @@ void NpcRoleMineGridView::DoInitContain() {
 
 void NpcRoleMineGridView::ShutDown() {
   if (const auto model = std::exchange(_model, {})) ReleaseItem(model);
+  if (const auto npc = std::exchange(_npc, nullptr))
+    npc->TalkedProperty().onChanged.RemoveAll(Owner(this));
   BaseRoleMineGridView::ShutDown();
 }
 

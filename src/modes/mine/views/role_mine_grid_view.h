@@ -97,6 +97,7 @@ class NpcRoleMineGridView final : public BaseRoleMineGridView {
 
  private:
   Handle<Node> _model;
+  Ref<MineNpcData> _npc;
 };
 
 }  // namespace thornvale

@@ -8,12 +8,14 @@
 #include "player/item_service.h"
 #include "protos/currency.h"
 #include "services/guide/guide_service.h"
+#include "services/resources/resources_service.h"
 #include "tables/Item.h"
 #include "tables/Mine.h"
 #include "ui/built_views.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -54,6 +56,7 @@ void RoleMineView::onOpen(const Payload&) {
   _mine->SelectMineTool().onChanged.Add({this, &RoleMineView::OnSelectToolsChanged});
   OnSelectToolsChanged(_mine->SelectMineTool().Get());
   _mine->LayerTakenFromTheServer().Add({this, &RoleMineView::OnLayerTakenFromTheServer});
+  Injected<IResourcesService>()->LoadAsset<Node>(kMiningParticlePath);
   using enum LocalMessageType;
   BindEvent(ITEM_CHANGED, {this, [this] {
                              for (const auto& tool : _allRoleMineToolViews) tool->RefreshCount();
@@ -94,8 +97,12 @@ void RoleMineView::Refresh() {
 }
 
 void RoleMineView::ShutDown() {
+  int number = 0;
   for (const auto& view : std::exchange(_allGridViews, {})) {
-    if (view) view->ShutDown();
+    ++number;
+    if (!view) continue;
+    UIDataBinder::DynamicUnBindProxy(number, gameobject, view->GetNode());
+    view->ShutDown();
   }
   _busy = false;
   for (const auto& tool : std::exchange(_allRoleMineToolViews, {})) {
@@ -143,6 +150,7 @@ Task<> RoleMineView::CreateGrids() {
   std::vector<Ref<MineGridData>> cells;
   _mine->GetAllGridDates(cells);
   const Vec2 origin = -_mineGridRoot->Size() / 2.0f;
+  int number = 0;
   for (const Ref<MineGridData>& cell : cells) {
     const Handle<BaseRoleMineGridView> view = AddGridView(cell);
     const Handle<Node> node = view->GetNode();
@@ -153,6 +161,10 @@ Task<> RoleMineView::CreateGrids() {
     view->Init(cell, {this, &RoleMineView::OnGridViewClicked},
                [this](MinePoint point) { return GetMineGridViewByPoint(point); });
     _allGridViews.push_back(view);
+    if (const auto npc = HandleCast<NpcRoleMineGridView>(view); npc && npc->GetMcAvatar())
+      RotationRole(kFaceUp, npc->GetMcAvatar());
+    // Guides point at the cells by their number.
+    UIDataBinder::DynamicBindProxy(++number, gameobject, node);
   }
   Find("ParticleRoot")->SetAsLastSibling();
   _roleGo->SetAsLastSibling();
@@ -288,8 +300,9 @@ void RoleMineView::SyncBalances() {
 }
 
 void RoleMineView::LightStones(bool isLight) {
+  // A pooled cell keeps the views of the kinds it showed before, so the cell's own view decides.
   for (const auto& view : _allGridViews) {
-    if (const auto stone = view->GetNode()->Get<StoneRoleMineGridView>()) stone->Light(isLight);
+    if (const auto stone = HandleCast<StoneRoleMineGridView>(view)) stone->Light(isLight);
   }
 }
 

@@ -24,6 +24,9 @@ class RoleMineView : public BaseDialog {
  public:
   // What the role does at the end of its walk.
   enum class MoveToTargetBehaviour { Mining, EnterNextLayer, Move, Npc, Tool };
+  static constexpr char kMiningParticlePath[] = "Prefab/Effect/uitx_wakuang";
+  // The facing up the grid, which the role and the characters take when a layer is laid out.
+  static constexpr int kFaceUp = 2;
 
   void Refresh();
   Handle<BaseRoleMineGridView> GetMineGridViewByPoint(MinePoint point) const;

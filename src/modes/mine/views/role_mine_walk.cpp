@@ -20,7 +20,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kRolePath[] = "Prefab/Role/Role_Carrot_B_Farm";
-constexpr char kMiningParticlePath[] = "Prefab/Effect/uitx_wakuang";
 constexpr float kArrivedDistance = 0.1f;
 constexpr float kCellsPerSecond = 5;
 constexpr float kCellStep = 157;
@@ -31,7 +30,6 @@ constexpr float kBeforeTalk = 0.5f;
 constexpr const char* kAnimationArray[] = {"EatIdleState", "Story_Run", "Role_CarrotA_work_Cave"};
 // The facings toward the neighbours at X - 1, X + 1, Y + 1 and Y - 1.
 constexpr Vec3 kFourDirectionAngle[] = {{30, -110, 50}, {0, 90, -55}, {55, 180, 0}, {-55, 0, 0}};
-constexpr int kFaceUp = 2;
 constexpr float kTurnSeconds = 0.1f;
 constexpr char kSwordTag[] = "Role/Weapon/Sword";
 constexpr char kMattockTag[] = "Role/Weapon/Mattock";

@@ -21,6 +21,8 @@ class ClassRegistry : public Singleton<ClassRegistry> {
     Ref<SystemService> (*create)();
     // Puts an object of the class into the container.
     void (*publish)(const Ref<SystemService>&);
+    std::string name;   // The class's short name.
+    std::string after;  // Empty, or the class of the same list that it starts right after.
   };
 
   // Adds a class as what its base makes it:
@@ -31,8 +33,7 @@ class ClassRegistry : public Singleton<ClassRegistry> {
   template <class T, class... Interfaces>
   void Add(int priority = 0) {
     if constexpr (std::is_base_of_v<SystemService, T>) {
-      auto& list = std::is_base_of_v<SystemDataModule, T> ? dataModules : services;
-      list.push_back({priority, Make<SystemService, T>, Publish<T, Interfaces...>});
+      AddService<T, Interfaces...>(priority, {});
     } else if constexpr (std::is_base_of_v<State, T>) {
       states.push_back(Make<State, T>);
     } else if constexpr (std::is_base_of_v<DataModule, T>) {
@@ -43,6 +44,18 @@ class ClassRegistry : public Singleton<ClassRegistry> {
       AddAs<typename T::ClassKind, T>(ShortTypeName(typeid(T)));
     }
   }
+
+  // A service or data module that starts right after the class named, of the same priority,
+  // wherever its own register.cpp comes: so a module that moves to another feature keeps its place.
+  template <class T, class... Interfaces>
+  void AddAfter(std::string after, int priority = 0) {
+    static_assert(std::is_base_of_v<SystemService, T>);
+    AddService<T, Interfaces...>(priority, std::move(after));
+  }
+
+  // The order in which a list's classes start: the higher priority first, and of one priority in
+  // the order of their adding, each class added after another placed right after it.
+  static std::vector<ServiceClass> StartOrder(const std::vector<ServiceClass>& classes);
 
   // A state that is needed before the download has finished.
   template <class T>
@@ -81,6 +94,13 @@ class ClassRegistry : public Singleton<ClassRegistry> {
     std::string name;
     Ref<RefCounted> (*create)();
   };
+
+  template <class T, class... Interfaces>
+  void AddService(int priority, std::string after) {
+    auto& list = std::is_base_of_v<SystemDataModule, T> ? dataModules : services;
+    list.push_back({priority, Make<SystemService, T>, Publish<T, Interfaces...>,
+                    ShortTypeName(typeid(T)), std::move(after)});
+  }
 
   template <class Base, class T>
   static Ref<Base> Make() {

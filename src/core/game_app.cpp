@@ -1,6 +1,5 @@
 #include "core/game_app.h"
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -18,19 +17,6 @@ constexpr size_t kLoginHooksPerFrame = 2;
 // How often the player has been forgotten, to know a login that is over.
 constinit RunLocal<int> clearings;
 constexpr size_t kStatesRemembered = 3;
-
-using ServiceClasses = std::vector<ClassRegistry::ServiceClass>;
-
-// Equal priorities keep their order.
-ServiceClasses ByPriority(const ServiceClasses& classes) {
-  ServiceClasses sorted;
-  for (const auto& next : classes) {
-    sorted.insert(std::ranges::upper_bound(sorted, next.priority, std::greater(),
-                                           &ClassRegistry::ServiceClass::priority),
-                  next);
-  }
-  return sorted;
-}
 
 // Calls `step` on each module, waiting a frame before every `perFrame`th, for as long as `goesOn`.
 Task<> Spread(
@@ -61,7 +47,8 @@ void GameApp::StartUp() {
 
 void GameApp::StartUpService() {
   Log::Debug(" gameApp startUpService...");
-  const ServiceClasses classes = ByPriority(ClassRegistry::Instance().services);
+  const std::vector<ClassRegistry::ServiceClass> classes =
+      ClassRegistry::StartOrder(ClassRegistry::Instance().services);
   std::vector<Ref<SystemService>> services;
   for (const auto& service : classes) services.push_back(service.create());
   CreateDataModules();
@@ -74,7 +61,7 @@ void GameApp::StartUpService() {
 }
 
 void GameApp::CreateDataModules() {
-  for (const auto& moduleClass : ByPriority(ClassRegistry::Instance().dataModules)) {
+  for (const auto& moduleClass : ClassRegistry::StartOrder(ClassRegistry::Instance().dataModules)) {
     const Ref<SystemService> module = moduleClass.create();
     _dataModules.push_back(RefCast<SystemDataModule>(module));
     _dataModuleRegistrations.push_back(moduleClass.publish);

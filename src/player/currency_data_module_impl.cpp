@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/data_manager.h"
 #include "core/game.h"
 #include "core/timer.h"
 #include "net/net_manager.h"
+#include "player/currency_counts.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/currency.h"
@@ -15,7 +15,6 @@
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
 #include "services/sound/sound_service_extension.h"
-#include "social/prosperity/prosperity_data.h"
 #include "tables/Currency.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/tip_service.h"
@@ -102,11 +101,11 @@ int CurrencyDataModuleImpl::GetCurrencyNum(CurrencyType type) const {
       return Injected<IUserDataModule>()->GetSelfUser()->Exp;
     case CurrencyType::Satisfaction:
       return Injected<IUserDataModule>()->GetSelfUser()->SatisfactionTotalValue;
-    case CurrencyType::Prosperity:
-      return Game::Data().Get<ProsperityData>()->GetProsperityNum();
     default:
-      return _currencyData.GetCurrencyNum(type);
+      break;
   }
+  if (const CurrencyCounts::Count count = CurrencyCounts::Instance().Find(type)) return count();
+  return _currencyData.GetCurrencyNum(type);
 }
 
 bool CurrencyDataModuleImpl::IsOpenVigorTime() const {

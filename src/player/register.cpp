@@ -23,7 +23,6 @@ void RegisterPlayer(ClassRegistry& registry) {
   registry.Add<UserMultipleDataModuleImpl>();
   registry.Add<UserTagDataModuleImpl>();
   registry.Add<UserVisitDataModuleImpl>();
-  registry.Add<UserProsperRankBeanModuler>();
 
   registry.Add<ExpendDiscountView>();
   registry.Add<HistoryView>();

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "core/data_manager.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/device/preferences.h"
-#include "social/prosperity/prosperity_data.h"
 
 namespace thornvale {
 namespace {
@@ -50,14 +48,6 @@ void UserVisitDataModuleImpl::UpdateData(const Ref<protos::UserVisitBean>& bean,
   NewLikeCount = MyLikeNum = bean->likeNum;
   NewMsgNum = bean->msgNum;
   Broadcast(LocalMessageType::UserVisitDataRefresh);
-}
-
-void UserProsperRankBeanModuler::UpdateData(const Ref<protos::UserProsperRankBean>& bean,
-                                            bool hasLoginSyncAllData) {
-  IsHaveGift = bean->isHaveGift;
-  LastGetNum = bean->lastGetNum;
-  alreadyGetId = bean->alreadyGetId;
-  Game::Data().Get<ProsperityData>()->SyncMsgRankReward(bean, hasLoginSyncAllData);
 }
 
 }  // namespace thornvale

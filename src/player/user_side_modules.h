@@ -41,15 +41,4 @@ class UserVisitDataModuleImpl : public SyncNetSystemDataModule<protos::UserVisit
   void UpdateData(const Ref<protos::UserVisitBean>& bean, bool) override;
 };
 
-// Whether a gift for the prosperity rank is waiting.
-class UserProsperRankBeanModuler : public SyncNetSystemDataModule<protos::UserProsperRankBean> {
- public:
-  bool IsHaveGift = false;
-  int LastGetNum = 0;
-  std::vector<int> alreadyGetId;
-
- private:
-  void UpdateData(const Ref<protos::UserProsperRankBean>& bean, bool hasLoginSyncAllData) override;
-};
-
 }  // namespace thornvale

@@ -1,11 +1,14 @@
 #include "core/class_registry.h"
 #include "core/data_manager.h"
+#include "core/game.h"
+#include "player/currency_counts.h"
 #include "social/other_farm_icon.h"
 #include "social/other_farm_jump_button.h"
 #include "social/prosperity/prosperity_data.h"
 #include "social/prosperity/prosperity_data_module_impl.h"
 #include "social/prosperity/prosperity_fund_data.h"
 #include "social/prosperity/prosperity_rank_data_module.h"
+#include "social/prosperity/user_prosper_rank_bean_moduler.h"
 #include "social/prosperity/views/banner_view.h"
 #include "social/prosperity/views/prosperity_fund_view.h"
 #include "social/prosperity/views/prosperity_view.h"
@@ -26,12 +29,20 @@
 #include "social/visit/views/visit_lists.h"
 
 namespace thornvale {
+namespace {
+
+int ProsperityScore() { return Game::Data().Get<ProsperityData>()->GetProsperityNum(); }
+
+}  // namespace
 
 void RegisterSocial(ClassRegistry& registry) {
   DataManager::Builds<ProsperityData>(DataModuleRank::kProsperity);
   DataManager::Builds<ProsperityFundData>(DataModuleRank::kProsperityFund);
+  CurrencyCounts::Instance().Add(CurrencyType::Prosperity, &ProsperityScore);
   registry.Add<OtherBuildFarmDataModuleImpl, IOtherBuildFarmDataModule>();
   registry.Add<ProsperityDataModuleImpl>();
+  // It was the player's, and keeps its place among the data modules.
+  registry.AddAfter<UserProsperRankBeanModuler>("UserVisitDataModuleImpl");
   registry.Add<ProsperityFundViewModule>();
   registry.Add<OtherBuildFarmState>();
   registry.Add<OtherFarmJumpButton>();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/features.h"
 #include "core/class_registry.h"
@@ -46,6 +48,22 @@ TEST_F(StartOrder, TheFeaturesThatMustStartEarlyOrLateSaySo) {
                         {"RandomTaskDataModel", -3},
                         {"RedDataModule", -5},
                     }));
+}
+
+// A data module that moved from the player's folder to its feature still starts where it did, which
+// decides, among other things, the order in which a reply's updates reach the modules.
+TEST_F(StartOrder, ModulesThatMovedToTheirFeatureKeepTheirPlace) {
+  ClassRegistry& registry = ClassRegistry::Instance();
+  RegisterFeatures(registry);
+  std::vector<std::string> started;
+  for (const auto& entry : ClassRegistry::StartOrder(registry.dataModules))
+    started.push_back(entry.name);
+  const auto follows = [&started](const std::string& before, const std::string& moved) {
+    const auto place = std::ranges::find(started, before);
+    return place != started.end() && std::next(place) != started.end() &&
+           *std::next(place) == moved;
+  };
+  EXPECT_TRUE(follows("UserVisitDataModuleImpl", "UserProsperRankBeanModuler"));
 }
 
 }  // namespace

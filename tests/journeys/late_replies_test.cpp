@@ -38,6 +38,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
+#include "social/prosperity/user_prosper_rank_bean_moduler.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task.h"

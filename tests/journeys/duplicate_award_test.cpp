@@ -60,10 +60,15 @@ TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
   EXPECT_FALSE(player.Sees(std::string(kPlantTask) + "/ReceiveBtn"));
 
   const int coins = server.Coins();
+  const Ref<Sprite> closed =
+      player.Find("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button")->Get<Image>()->sprite;
   server.Hold<protos::TryGetDuplicateGift_C>();
   player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
   player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
   server.Release();
+  player.WaitFor("FlyRewardView/Root/Icon", 2);
+  EXPECT_EQ(player.Find("FlyRewardView/Root/Icon")->Get<Image>()->sprite, closed)
+      << "the chest flies as it was tapped";
   player.WaitUntilQuiet();
   if (player.Sees("RewardView")) {
     player.Shot("duplicate gift");

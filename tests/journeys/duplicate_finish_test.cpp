@@ -114,8 +114,9 @@ TEST_F(DuplicateFinishJourney, FinishingAMapOfTheCoveFillsItsBarAndItsChestPaysO
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 3);
 }
 
-// The lighthouse's chest lists a pack of photos; tapping it opens the pack's bubble, a second tap
-// puts it away, and the list goes with its close area.
+// The lighthouse's chest lists its coins in short and a pack of photos; tapping the pack opens its
+// bubble with its star among its words, a second tap puts it away, and the list goes with its close
+// area.
 TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTheList) {
   OpenIslands();
   // The first look at the cove shows what its first map pays.
@@ -131,6 +132,10 @@ TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTh
   player.WaitFor(kBubble);
   player.Shot("a card pack's bubble over the lighthouse's rewards");
   EXPECT_EQ(player.Reads(std::string(kBubble) + "/CardNum"), "1");
+  EXPECT_EQ(player.Reads("InstanceFinishRewardTips/ItemRoot/*[0]/Count"), "1.5K");
+  EXPECT_THAT(player.Reads(std::string(kBubble) + "/CardDesc"),
+              testing::HasSubstr("photos<sprite name=xing> "))
+      << "the pack's star stands between its two lines";
   player.Tap(kPack);
   player.WaitUntilGone(kBubble, 2);
   player.Tap(kPack);

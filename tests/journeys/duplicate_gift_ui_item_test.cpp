@@ -45,7 +45,7 @@ TEST_F(DuplicateGiftJourney, AChestPulsesWhileItCanBeClaimedAndRestsOnceClaimed)
   cell->SetData(Gift(2), 200001, 1000);
   EXPECT_TRUE(Claimable());
   EXPECT_FALSE(Claimed());
-  EXPECT_EQ(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1200");
+  EXPECT_EQ(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1.2K");
   player.Wait(0.4);
   EXPECT_GT(Scale(), 1) << "it pulses";
 
@@ -59,9 +59,9 @@ TEST_F(DuplicateGiftJourney, AChestPulsesWhileItCanBeClaimedAndRestsOnceClaimed)
   EXPECT_FALSE(Claimable());
   EXPECT_FALSE(Claimed());
   cell->SetValurAndCurTxt(0);
-  EXPECT_EQ(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1200") << "no score, no change";
+  EXPECT_EQ(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1.2K") << "no score, no change";
   cell->SetValurAndCurTxt(800);
-  EXPECT_NE(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1200");
+  EXPECT_NE(cell->GetNode()->FindDeep<Text>("Text")->GetText(), "1.2K");
 }
 
 }  // namespace

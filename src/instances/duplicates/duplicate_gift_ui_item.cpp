@@ -136,7 +136,7 @@ void DuplicateGiftUIItem::SetGiftState(int giftState) {
 }
 
 void DuplicateGiftUIItem::SetValueTxt() {
-  if (_data) SetIfThere(_value, Format("{0}", _data->Integral));
+  if (_data) SetIfThere(_value, StringUtils::FormatCurrency(_data->Integral, 1));
 }
 
 void DuplicateGiftUIItem::SetValurAndCurTxt(int curValue) {
@@ -172,25 +172,27 @@ void DuplicateGiftUIItem::SetView() {
 void DuplicateGiftUIItem::OnGetBtnClick() {
   PlayNormalUIBtnSound();
   if (std::exchange(_claiming, true)) return;
+  // The chest as tapped: the reply may come after the track has redrawn it open.
+  const Ref<Sprite> sprite = _icon ? _icon->sprite : nullptr;
   protos::TryGetDuplicateGift_C request;
   request.giftId = _giftId;
   request.activityType = _instanceid;
   NetManager::Post(request,
                    {this,
-                    [this](const Ref<protos::TryGetDuplicateGift_S>& reply) {
+                    [this, sprite](const Ref<protos::TryGetDuplicateGift_S>& reply) {
                       _claiming = false;
-                      if (reply) ShowClaimed(reply->assets);
+                      if (reply) ShowClaimed(reply->assets, sprite);
                     }},
                    {this, [this](int) { _claiming = false; }});
 }
 
-void DuplicateGiftUIItem::ShowClaimed(const std::vector<Ref<protos::Assets>>& assets) {
+void DuplicateGiftUIItem::ShowClaimed(const std::vector<Ref<protos::Assets>>& assets,
+                                      const Ref<Sprite>& sprite) {
   const bool cardPack = std::ranges::any_of(assets, [](const Ref<protos::Assets>& asset) {
     return asset->AssetsType == static_cast<int>(AssetsType::JouneryPhotos);
   });
   if (cardPack) return DropHelper::DropSync(DropSetting(assets));
   const RewardModule rewards(ProtoToAssets(assets));
-  const Ref<Sprite> sprite = _icon ? _icon->sprite : nullptr;
   if (!sprite) return void(OpenView("RewardView", rewards));
   const Vec3 start(UIUtil::WorldPos2CanvasPosWithCamera(_getBtn->GetNode()->Position()), 0);
   OpenView("FlyRewardView",

@@ -37,7 +37,7 @@ class DuplicateGiftUIItem : public BaseItem {
   void FindParts();
   void Store(const Ref<protos::DuplicateGiftItem>& data, int instanceid, float hideFx_x);
   void SetRewardTip(const std::string& award);
-  void ShowClaimed(const std::vector<Ref<protos::Assets>>& assets);
+  void ShowClaimed(const std::vector<Ref<protos::Assets>>& assets, const Ref<Sprite>& sprite);
 
   Handle<engine::Image> _icon;
   Handle<engine::Text> _value;

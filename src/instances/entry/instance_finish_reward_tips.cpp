@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
+#include "core/string_utils.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -207,7 +208,7 @@ void InstanceFinishRewardTipsComponent::ShowList(const std::vector<AssetsEntry>&
     const AssetsEntry entry = entries[index];
     const Handle<Node> cell = cells[index];
     LoadSprite(cell->Find<Image>("IconImage"), RankingIconUtility::LoadIconName(entry));
-    SetIfThere(cell->GetInChildren<Text>(), Format("{0}", entry.count));
+    SetIfThere(cell->GetInChildren<Text>(), StringUtils::FormatCurrency(entry.count, 1));
     SetOnClick(GetOrAddComponent<Button>(cell),
                {this, [this, entry, cell] { OnCellTap(entry, cell); }});
   }
@@ -318,7 +319,8 @@ void InstanceFinishCardTipsComponent::Open(InstanceFinishRewardTips& rewardTips,
       SelfSetActive(_starRoot->Child(index), index < pack->Star);
     if (_starRoot) RebuildLayout(_starRoot);
     SetIfThere(_descTxt ? _descTxt->Get<Text>() : nullptr,
-               Game::Localize(pack->Desc) + " " + Game::Localize(pack->Desc2));
+               Game::Localize(tip->ContentKey1()) + "<sprite name=" + tip->GetStarSpriteName() +
+                   "> " + Game::Localize(tip->ContentKey2()));
     LoadSprite(_cardImg ? _cardImg->Get<Image>() : nullptr, pack->Icon);
     SetIfThere(_numTxt ? _numTxt->Get<Text>() : nullptr, tip->numTxt);
   }

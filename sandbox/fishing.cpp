@@ -32,6 +32,8 @@ constexpr int kNet = 43021604;
 constexpr int kFishPerNet = 10;
 constexpr int kFishingGift = 3000002;
 constexpr char kFreeNetKey[] = "SaveGetedNet";
+// Energy spent while fishing runs earns a net for each measure of it.
+constexpr int kVigorPerNet = 50;
 
 enum State : int { kReceived = 0, kInProgress = 1, kClaimable = 2 };
 
@@ -60,6 +62,8 @@ struct FishingBook {
   int biting = 0;
   // The guide's cast, made without bait, is free once.
   bool baitlessCastUsed = false;
+  // The energy spent toward the next net.
+  int vigor = 0;
 
   void Fields(auto& visit) {
     visit("fish", fish);
@@ -69,6 +73,7 @@ struct FishingBook {
     visit("giftsBought", giftsBought);
     visit("biting", biting);
     visit("baitlessCastUsed", baitlessCastUsed);
+    visit("vigor", vigor);
   }
 };
 
@@ -273,8 +278,32 @@ void CountGift(Player& player, OrderPaid& paid) {
   SendGiftCount(player, *run);
 }
 
+// How far the next net is; the spendings of one request add up in its record.
+Ref<protos::FishingGiftBean> TellVigor(Player& player) {
+  auto& told = player.updates->fishingGiftBean;
+  if (!told) told = MakeRef<protos::FishingGiftBean>();
+  told->curCostVi = player.Part<FishingBook>().vigor;
+  told->maxVi = kVigorPerNet;
+  return told;
+}
+
+void CountVigor(Player& player, AssetChanged& changed) {
+  const Asset& change = changed.change;
+  if (change.kind != kCurrencyAsset || change.cid != kEnergy || change.num >= 0) return;
+  if (!FishingRuns(player)) return;
+  int& vigor = player.Part<FishingBook>().vigor;
+  vigor += -change.num;
+  const int nets = vigor / kVigorPerNet;
+  vigor %= kVigorPerNet;
+  if (nets > 0) Grant(player, Items(kNet, nets));
+  const auto told = TellVigor(player);
+  told->costVi += -change.num;
+  told->getItemNum += nets;
+}
+
 void AtLogin(Player& player, Login&) {
   if (!FishingRuns(player)) return;
+  TellVigor(player);
   ReportStanding(player);
   if (const auto run = RunningActivity(player, kFishingActivity)) SendGiftCount(player, *run);
 }
@@ -290,6 +319,7 @@ const Feature kFishing("fishing", [](Registry& registry) {
   registry.On(AtLogin);
   registry.On(RefuseSoldOutGift);
   registry.On(CountGift);
+  registry.On(CountVigor);
 });
 
 }  // namespace

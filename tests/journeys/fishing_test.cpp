@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
+#include "engine/widgets/slider.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
@@ -151,6 +152,29 @@ TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("CommonView/FishingBtn/mainBtn"));
   EXPECT_FALSE(FishGroupController::Instance().GetFishGroupGo());
+}
+
+// Energy spent on the island fills the bar of the HUD's fishing button toward the next net, and a
+// full bar brings the net, which the button counts.
+TEST_F(FishingJourney, EnergySpentFillsTheButtonsBarAndAFullOneBringsANet) {
+  const auto bar = [&] {
+    return player.Find("CommonView/FishingBtn")->FindDeep<Slider>("slider")->Value();
+  };
+  EXPECT_FLOAT_EQ(bar(), 0);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(20)); });
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_FLOAT_EQ(bar(), 0.4f);
+  EXPECT_EQ(GameApp::Resolve<IFishingDataModule>()->curVi(), 20);
+  player.Shot("the bar toward a net");
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(35)); });
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  EXPECT_EQ(server.Stock(kNet), 3);
+  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
+  EXPECT_FLOAT_EQ(bar(), 0.1f);
 }
 
 // The hint to tap the net goes with the last net, where the net says that none is left.

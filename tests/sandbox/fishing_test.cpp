@@ -7,6 +7,7 @@
 #include "protos/elves.h"
 #include "protos/fishing.h"
 #include "protos/item.h"
+#include "protos/offer_records.h"
 #include "protos/story.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -95,6 +96,30 @@ TEST_F(FishingSandbox, AGoalPaysOnceAndTheFreeNetComesOnce) {
   ASSERT_GT(Stock(43030001), 0);
   EXPECT_EQ(client.Ask(claim)->state, 0);
   EXPECT_EQ(client.Ask(claim)->state, kNotReady);
+}
+
+// Energy spent while fishing runs earns a net for each fifty, and the updates tell how far the next
+// one is; the spendings of one request add up in one record.
+TEST_F(FishingSandbox, EnergySpentEarnsANetForEachFiftyAndTellsHowFarTheNextIs) {
+  std::vector<protos::FishingGiftBean> told;
+  server.Arrange(client.uid, [&](Player& player) {
+    Grant(player, Energy(200));
+    Pay(player, Energy(30));
+    told.push_back(*player.updates->fishingGiftBean);
+    Pay(player, Energy(75));
+    told.push_back(*player.updates->fishingGiftBean);
+  });
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].curCostVi, 30);
+  EXPECT_EQ(told[0].maxVi, 50);
+  EXPECT_EQ(told[0].getItemNum, 0);
+  EXPECT_EQ(told[1].curCostVi, 5);
+  EXPECT_EQ(told[1].costVi, 105);
+  EXPECT_EQ(told[1].getItemNum, 2);
+  EXPECT_EQ(Stock(kNet), 2);
+  // Energy gained earns nothing.
+  server.Arrange(client.uid, [](Player& player) { Grant(player, Energy(100)); });
+  EXPECT_EQ(Stock(kNet), 2);
 }
 
 // A cast takes one bait and hooks a fish; landing it grants that fish once, and a bite that ends

@@ -10,6 +10,7 @@
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
 #include "modes/merge/merge_game_red_tip.h"
+#include "modes/merge/views/merge_game_item.h"
 #include "player/currency_data_module.h"
 #include "protos/item.h"
 #include "protos/merge.h"
@@ -127,6 +128,26 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
   EXPECT_EQ(Board()->GetModels().size(), 1u);
   EXPECT_EQ(Board()->NextItem()->ID, next);
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "19/20");
+}
+
+// A bouquet, the top of its chain, shows its mark for two seconds after each tap.
+TEST_F(MergeBoardJourney, ATopPiecesMarkStaysTwoSecondsAfterEachTap) {
+  constexpr int kBouquet = 4308104;
+  ArrangeGame({{15, 15, kBouquet}}, 20);
+  EnterTheBoard();
+  const auto mark = [] {
+    const Handle<Node> node = Board()->TryGetItemObj({15, 15, 0})->GetNode()->Find("MaxSpt");
+    return node && node->ActiveSelf();
+  };
+  player.Tap(Vec2i(15, 15));
+  EXPECT_TRUE(mark());
+  player.Wait(1);
+  player.Shot("a bouquet's mark");
+  player.Tap(Vec2i(15, 15));
+  player.Wait(1.5);
+  EXPECT_TRUE(mark()) << "the second tap's two seconds are not over";
+  player.Wait(1);
+  EXPECT_FALSE(mark());
 }
 
 // Which way across the screen the reward bar's arrow points: -1, 1, or 0 if it points neither way.

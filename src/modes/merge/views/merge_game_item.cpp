@@ -129,9 +129,9 @@ void MergeGameItem::CheckMarks() {
   MergeGameCfg& cfg = MergeGameCfg::Instance();
   if (cfg.IsMax(model->cfgData->ID)) {
     AddMaxEffect();
-    ShowMark(maxSpt, kMaxMark, kMaxMarkName);
+    ShowMark(maxSpt, _maxHide, kMaxMark, kMaxMarkName);
   } else if (cfg.IsLimitLevel(model->cfgData->NextID)) {
-    ShowMark(levelSpt, kLevelMark, kLevelMarkName);
+    ShowMark(levelSpt, _levelHide, kLevelMark, kLevelMarkName);
   }
 }
 
@@ -147,8 +147,8 @@ void MergeGameItem::AddMaxEffect() {
   Injected<IEntityService>()->AttachEntity(id, _entityId);
 }
 
-void MergeGameItem::ShowMark(Handle<SpriteRenderer>& mark, const std::string& sprite,
-                             const char* name) {
+void MergeGameItem::ShowMark(Handle<SpriteRenderer>& mark, Ref<Tween>& hide,
+                             const std::string& sprite, const char* name) {
   const Handle<Node> first = FirstChild(GetNode());
   if (!mark) {
     const Handle<Node> node = Node::Create(name, GetNode());
@@ -163,9 +163,11 @@ void MergeGameItem::ShowMark(Handle<SpriteRenderer>& mark, const std::string& sp
   mark->GetNode()->SetLocalPosition(rest +
                                     Vec3(0, BuildingUtils::GetBuildingHeight(GetNode()) / 100, 0));
   mark->GetNode()->SetActive(true);
-  DelayedCall(kMarkSeconds, {this, [mark] {
-                               if (mark) mark->GetNode()->SetActive(false);
-                             }});
+  // Each showing stays its full time: an earlier one's hide would cut it short.
+  if (hide) hide->Kill();
+  hide = DelayedCall(kMarkSeconds, {this, [mark] {
+                                      if (mark) mark->GetNode()->SetActive(false);
+                                    }});
 }
 
 void MergeGameItem::OnTapDown() {

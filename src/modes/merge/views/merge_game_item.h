@@ -45,7 +45,8 @@ class MergeGameItem : public baseObject {
   void PlayBirth();
   void CheckMarks();
   void AddMaxEffect();
-  void ShowMark(Handle<SpriteRenderer>& mark, const std::string& sprite, const char* name);
+  void ShowMark(Handle<SpriteRenderer>& mark, Ref<Tween>& hide, const std::string& sprite,
+                const char* name);
   void SortForCurrentCell();
   void FlashWhite();
   void SetAlpha(float alpha);
@@ -53,6 +54,8 @@ class MergeGameItem : public baseObject {
 
   Handle<SpriteRenderer> maxSpt;
   Handle<SpriteRenderer> levelSpt;
+  // The pending hides of the two marks.
+  Ref<Tween> _maxHide, _levelHide;
   int _entityId = 0;
 };
 

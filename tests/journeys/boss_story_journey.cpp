@@ -17,10 +17,13 @@
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/device/preferences.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/talk_bg_script.h"
 #include "tests/support/boss_battle_journey.h"
 #include "tests/support/monkey.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -65,6 +68,14 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
   };
   player.WaitUntil("the boss brags", [&] { return said() == "The bog is ours!"; });
   player.Shot("the boss brags");
+  // The bubble hangs over the comic's curtain, where it rises above the slit: were it to take
+  // taps, it would be the first thing under the finger.
+  const Handle<Node> bubble = BragController::Instance().talkGos.back();
+  bubble->GetInChildren<Image>()->passive = false;
+  const auto front = PointerDispatcher::Current().HitTest(screen_search::ScreenCentre(bubble));
+  bubble->GetInChildren<Image>()->passive = true;
+  ASSERT_FALSE(front.empty());
+  EXPECT_TRUE(front.front().object->IsWithin(bubble)) << front.front().object->Path();
   player.WaitUntil("a frog croaks", [&] { return said() == "Ribbit"; });
   player.WaitUntilGone("BossBattleMaskView", 60);
   EXPECT_EQ(Game::Storage()->UserLoad<std::vector<int>>(kComicsSeen, {}),

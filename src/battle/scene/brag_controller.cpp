@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "services/resources/resources_service.h"
 #include "ui/ui_service.h"
+#include "util/ui_util.h"
 
 namespace thornvale {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kFirstDelay = 0.3f;
 constexpr float kBubbleEndSeconds = 0.7f;
 constexpr float kBossLift = 4;
 constexpr float kLift = 1.8f;
+// Over the comic's curtain, which hangs over every other layer while the brag is told.
+constexpr int kBubbleDepth = 1000;
 
 float Setting(std::string_view key, float fallback) {
   return engine::TryParseFloat(CommonCfg::Instance().Get(key)).value_or(fallback);
@@ -104,9 +107,10 @@ Task<> BragController::Talk(Handle<BossBattlePlayerController> play, float time,
   co_await Delay(time);
   if (!play || skipped()) co_return;
   const Handle<Node> bubble =
-      Injected<IResourcesService>()->SpawnAsset(kBubble, Game::UI()->PendNode());
+      Injected<IResourcesService>()->SpawnAsset(kBubble, Game::UI()->ToastNode());
   if (bubble) {
     talkGos.push_back(bubble);
+    UIUtil::SetUIDepth(bubble, kBubbleDepth);
     const float lift = play->m_camp == BossBattlePlayerController::kEnemyCamp ? kBossLift : kLift;
     bubble->SetLocalPosition(play->WorldToUI(play->GetNode()->Position() + Vec3(0, lift, 0)));
     bubble->SetLocalScale(Vec3(1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/local_message_type.h"
 #include "core/log.h"
 #include "core/string_utils.h"
 #include "engine/widgets/text.h"
@@ -15,10 +16,27 @@ namespace thornvale {
 namespace {
 
 using enum ExpendDiscountType;
+using Event = LocalMessageType;
 
 constexpr char kPriceChild[] = "diamondDiscount";
 constexpr char kTimeChild[] = "timeBuffDiscount";
 constexpr char kShortColor[] = "#DF4944";
+
+constexpr std::pair<ExpendDiscountType, Event> kEvents[] = {
+    {Di, Event::EVENT_UPDATE_EXPEND_DISCOUNT_DIAMOND},
+    {Vi, Event::EVENT_UPDATE_EXPEND_DISCOUNT},
+    {FarmBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Farm},
+    {FactoryBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Factory},
+    {RankScoreBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_RankScore},
+    {ActivityLevelRankScoreBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelRankScore},
+    {OrderBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Order},
+    {AdventureEnhancementBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_AdventureEnhancement},
+    {LevelEntranceBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelEntrance},
+    {DayRewardBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_DayRewar},
+    {RewardBoxBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_RewardBox},
+    {LevelStageRewardBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelStage},
+    {PhotoAlbumCardSetBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_PhotoAlbumCardSet},
+};
 
 // By type, and then the best first.
 std::pair<int, int> Rank(const Ref<ExpendDiscountInfo>& discount) {
@@ -40,6 +58,16 @@ Handle<Text> ShowFullAmount(Handle<Node> node, Handle<Text> label, std::string_v
 }
 
 }  // namespace
+
+std::span<const std::pair<ExpendDiscountType, Event>> ExpendDiscountData::DiscountEvents() {
+  return kEvents;
+}
+
+void ExpendDiscountData::DispatchEventByType(ExpendDiscountType type) {
+  for (const auto& [each, event] : kEvents) {
+    if (each == type) DispatchEvent(event);
+  }
+}
 
 ExpendDiscountData::Discounts ExpendDiscountData::GetActiveDiscountInfo(DiscountKey key) const {
   Discounts running;

@@ -18,7 +18,8 @@ namespace thornvale {
 
 enum class LocalMessageType : int32_t;
 
-// The timed discounts that the server has granted: `Game::Data().ExpendDiscount`.
+// The timed discounts that the server has granted: `Game::Data().ExpendDiscount`. The spending
+// discounts' offer keeps them and announces them.
 class ExpendDiscountData : public AbstractDataModule {
  public:
   using Discounts = std::vector<Ref<ExpendDiscountInfo>>;
@@ -46,27 +47,26 @@ class ExpendDiscountData : public AbstractDataModule {
   // Gives the discounted price, and shows the full one only while the player cannot afford that.
   int currencyDiamondDiscount2(Handle<Text> text, int costDiamond) const;
 
-  // `force` is set at the login, where popups are collected instead of opened.
-  void SyncCostDiscountBean(const std::vector<Ref<protos::CostDiscountBean>>& msg, bool force);
-  void TickDiscountExpired();
+  // The discounts held of each type, in the order in which they came; the offer keeps them.
+  const OrderedMap<ExpendDiscountType, Discounts>& Held() const { return _discountInfos; }
+  void Hold(const Ref<ExpendDiscountInfo>& discount) {
+    _discountInfos[discount->Type()].push_back(discount);
+  }
 
   // For the popup: the discount to open on, and the one being bought, which needs no announcing.
   void SetViewSelectId(int discountId) { curViewSelectId = discountId; }
   int GetViewSelectId() const { return curViewSelectId; }
   void AddPurchaseBuffId(DiscountKey type, int buffid) { purchaseBuffIdDic[type.type] = buffid; }
   void RemovePurchaseBuff(DiscountKey type) { purchaseBuffIdDic.erase(type.type); }
-  // Where the popup keeps the DateTime at which the player asked not to be reminded.
-  static std::string ReminderKey(ExpendDiscountType type);
+  bool IsBeingBought(const ExpendDiscountInfo& discount) const {
+    const int* bought = purchaseBuffIdDic.Find(discount.Type());
+    return bought && *bought == discount.GetId();
+  }
   // The event that announces the changes of each type.
   static std::span<const std::pair<ExpendDiscountType, LocalMessageType>> DiscountEvents();
+  static void DispatchEventByType(ExpendDiscountType type);
 
  private:
-  static void DispatchEventByType(ExpendDiscountType type);
-  static void buffTimeEndShowView(const Ref<ExpendDiscountInfo>& infodata,
-                                  bool hasLoginSyncAllData);
-  static bool IsPopupExpendDiscountView();
-  void AnnounceGranted(const Ref<ExpendDiscountInfo>& discount) const;
-
   OrderedMap<ExpendDiscountType, Discounts> _discountInfos;
   OrderedMap<ExpendDiscountType, int> purchaseBuffIdDic;
   int curViewSelectId = 0;

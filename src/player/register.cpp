@@ -1,13 +1,11 @@
 #include "core/class_registry.h"
 #include "player/currency_data_module_impl.h"
-#include "player/expend_discount_data_module.h"
 #include "player/history_data_module_impl.h"
 #include "player/item_data_module_impl.h"
 #include "player/item_service_impl.h"
 #include "player/user_data_module_impl.h"
 #include "player/user_multiple_data_module.h"
 #include "player/user_side_modules.h"
-#include "player/views/expend_discount_view.h"
 #include "player/views/history_view.h"
 #include "protos/offer_records.h"
 
@@ -19,12 +17,10 @@ void RegisterPlayer(ClassRegistry& registry) {
   registry.Add<UserDataModuleImpl, IUserDataModule>(-1);
   registry.Add<CurrencyDataModuleImpl, ICurrencyDataModule>();
   registry.Add<HistoryDataModuleImpl, IHistoryDataModule>();
-  registry.Add<ExpendDiscountDataModuleImpl>();
   registry.Add<UserMultipleDataModuleImpl>();
   registry.Add<UserTagDataModuleImpl>();
   registry.Add<UserVisitDataModuleImpl>();
 
-  registry.Add<ExpendDiscountView>();
   registry.Add<HistoryView>();
 }
 

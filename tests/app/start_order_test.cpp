@@ -63,6 +63,7 @@ TEST_F(StartOrder, ModulesThatMovedToTheirFeatureKeepTheirPlace) {
     return place != started.end() && std::next(place) != started.end() &&
            *std::next(place) == moved;
   };
+  EXPECT_TRUE(follows("HistoryDataModuleImpl", "ExpendDiscountDataModuleImpl"));
   EXPECT_TRUE(follows("UserVisitDataModuleImpl", "UserProsperRankBeanModuler"));
 }
 

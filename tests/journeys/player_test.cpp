@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "activities/expend_discount/expend_discount_data_module.h"
+#include "activities/expend_discount/expend_discount_offer.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/storage_service.h"
@@ -9,7 +11,6 @@
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
-#include "player/expend_discount_data_module.h"
 #include "player/expend_info.h"
 #include "player/history_data_module.h"
 #include "player/item_data_module.h"
@@ -257,12 +258,11 @@ TEST_F(PlayerJourney, TheBestRunningDiscountAppliesUntilItEnds) {
                                       {"1,2,80,0", "2,2,53,0", "3,8,50,9"});
   };
   player.EnterIsland();
-  const auto discounts = Game::Data().ExpendDiscount;
   const auto grant = [&](int id, int seconds) {
     const auto bean = MakeRef<protos::CostDiscountBean>();
     bean->cdId = id;
     bean->endTime = server.Now() + seconds * 1000;
-    discounts->SyncCostDiscountBean({bean}, true);
+    ExpendDiscountOffer::SyncCostDiscountBean({bean}, true);
   };
   grant(1, 60);
   grant(2, 20);
@@ -278,7 +278,7 @@ TEST_F(PlayerJourney, TheBestRunningDiscountAppliesUntilItEnds) {
   const auto renewal = MakeRef<EnterGame_Popup>();
   renewal->data_param = static_cast<int>(Vi);
   const auto remindsAfterMarkOf = [&](DateTime day) {
-    Game::Storage()->UserSave(ExpendDiscountData::ReminderKey(ExpendDiscountType::Vi), day);
+    Game::Storage()->UserSave(ExpendDiscountOffer::ReminderKey(ExpendDiscountType::Vi), day);
     grant(3, -5);
     return Injected<ExpendDiscountDataModuleImpl>()->IsPopup(renewal);
   };
@@ -292,7 +292,7 @@ TEST_F(PlayerJourney, APriceWindowTestsTheDiscountedPriceThatItShows) {
   const auto bean = MakeRef<protos::CostDiscountBean>();
   bean->cdId = 1;
   bean->endTime = server.Now() + 600'000;
-  Game::Data().ExpendDiscount->SyncCostDiscountBean({bean}, true);
+  ExpendDiscountOffer::SyncCostDiscountBean({bean}, true);
   player.WaitUntilQuiet();
 
   // 60 diamonds at 80 in the hundred is 48, and the player holds 50.

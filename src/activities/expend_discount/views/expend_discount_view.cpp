@@ -1,8 +1,9 @@
-#include "player/views/expend_discount_view.h"
+#include "activities/expend_discount/views/expend_discount_view.h"
 
 #include <cstdlib>
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/expend_discount/expend_discount_offer.h"
 #include "core/data_manager.h"
 #include "core/local_message_type.h"
 #include "core/storage_service.h"
@@ -334,7 +335,7 @@ void ExpendDiscountView::renewBtnHandler() {
 }
 
 void ExpendDiscountView::saveRenewToggle() {
-  const std::string key = ExpendDiscountData::ReminderKey(discountinfo->Type());
+  const std::string key = ExpendDiscountOffer::ReminderKey(discountinfo->Type());
   const Handle<Toggle> toggle = Find<Toggle>("renewToggle");
   if (toggle && toggle->IsOn()) {
     Game::Storage()->UserSave(key, DateTime::Now());

@@ -1,13 +1,15 @@
-// How discounts arrive and end, and the popups that follow.
+#include "activities/expend_discount/expend_discount_offer.h"
+
 #include <algorithm>
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/expend_discount/expend_discount_data_module.h"
 #include "core/client_state.h"
+#include "core/data_manager.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"
 #include "player/expend_discount_data.h"
-#include "player/expend_discount_data_module.h"
 #include "protos/offer_records.h"
 #include "services/guide/guide_service.h"
 #include "tables/CostDiscount.h"
@@ -18,29 +20,12 @@ namespace {
 
 using enum ExpendDiscountType;
 using enum ExpendDiscountViewOpenType;
-using Event = LocalMessageType;
 
 constexpr char kPopup[] = "ExpendDiscountView";
 
-constexpr std::pair<ExpendDiscountType, Event> kEvents[] = {
-    {Di, Event::EVENT_UPDATE_EXPEND_DISCOUNT_DIAMOND},
-    {Vi, Event::EVENT_UPDATE_EXPEND_DISCOUNT},
-    {FarmBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Farm},
-    {FactoryBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Factory},
-    {RankScoreBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_RankScore},
-    {ActivityLevelRankScoreBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelRankScore},
-    {OrderBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_Order},
-    {AdventureEnhancementBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_AdventureEnhancement},
-    {LevelEntranceBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelEntrance},
-    {DayRewardBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_DayRewar},
-    {RewardBoxBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_RewardBox},
-    {LevelStageRewardBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_LevelStage},
-    {PhotoAlbumCardSetBuff, Event::EVENT_UPDATE_EXPEND_DISCOUNT_PhotoAlbumCardSet},
-};
-
 // The wish not to be reminded counts once, and only on the day it was made.
 bool TakeSilenceMark(ExpendDiscountType type) {
-  const std::string key = ExpendDiscountData::ReminderKey(type);
+  const std::string key = ExpendDiscountOffer::ReminderKey(type);
   const auto storage = Game::Storage();
   if (!storage->UserHas(key)) return false;
   const DateTime marked = storage->UserLoad(key, DateTime::Now());
@@ -52,19 +37,17 @@ void CollectForLogin(const Ref<ExpendDiscountInfo>& discount) {
   Injected<ExpendDiscountDataModuleImpl>()->SetAllBuffEndViewData(discount);
 }
 
+ExpendDiscountData& Discounts() { return *Game::Data().ExpendDiscount; }
+
 }  // namespace
 
-std::span<const std::pair<ExpendDiscountType, Event>> ExpendDiscountData::DiscountEvents() {
-  return kEvents;
-}
-
-std::string ExpendDiscountData::ReminderKey(ExpendDiscountType type) {
+std::string ExpendDiscountOffer::ReminderKey(ExpendDiscountType type) {
   return Format("{0}_{1}", StorageTag::ExpendDiscountStorageTag, type);
 }
 
-void ExpendDiscountData::SyncCostDiscountBean(const std::vector<Ref<protos::CostDiscountBean>>& msg,
-                                              bool force) {
-  const std::vector<ExpendDiscountType> heldBefore = _discountInfos.Keys();
+void ExpendDiscountOffer::SyncCostDiscountBean(
+    const std::vector<Ref<protos::CostDiscountBean>>& msg, bool force) {
+  const std::vector<ExpendDiscountType> heldBefore = Discounts().Held().Keys();
   for (const auto& bean : msg) {
     const auto discount = MakeRef<ExpendDiscountInfo>();
     discount->SyncMsg(*bean);
@@ -74,24 +57,23 @@ void ExpendDiscountData::SyncCostDiscountBean(const std::vector<Ref<protos::Cost
       continue;
     }
     const ExpendDiscountType type = discount->Type();
-    _discountInfos[type].push_back(discount);
-    DispatchEventByType(type);
+    Discounts().Hold(discount);
+    ExpendDiscountData::DispatchEventByType(type);
     const auto endsOtherwise = [left](const auto& held) {
       return held->GetTimerEndSecond() != left;
     };
     if (force) {
       CollectForLogin(discount);
     } else if (std::ranges::count(heldBefore, type) == 0 ||
-               std::ranges::any_of(_discountInfos.at(type), endsOtherwise)) {
+               std::ranges::any_of(Discounts().Held().at(type), endsOtherwise)) {
       AnnounceGranted(discount);
     }
   }
 }
 
 // Opened with nothing to show, the popup closes at once and so moves the login's queue on.
-void ExpendDiscountData::AnnounceGranted(const Ref<ExpendDiscountInfo>& discount) const {
-  const int* bought = purchaseBuffIdDic.Find(discount->Type());
-  if (bought && *bought == discount->GetId()) return;
+void ExpendDiscountOffer::AnnounceGranted(const Ref<ExpendDiscountInfo>& discount) {
+  if (Discounts().IsBeingBought(*discount)) return;
   if (discount->GetTS() <= 0 || !ClientState::LoginIsOver()) return;
   std::vector<ExpendDiscountViewData> entries;
   if (!Game::Guide()->HasGoingGuide() && !Injected<IEnterGamePopupImpl>()->IsPopped()) {
@@ -100,8 +82,8 @@ void ExpendDiscountData::AnnounceGranted(const Ref<ExpendDiscountInfo>& discount
   if (IsPopupExpendDiscountView()) OpenView(kPopup, entries);
 }
 
-void ExpendDiscountData::buffTimeEndShowView(const Ref<ExpendDiscountInfo>& infodata,
-                                             bool hasLoginSyncAllData) {
+void ExpendDiscountOffer::buffTimeEndShowView(const Ref<ExpendDiscountInfo>& infodata,
+                                              bool hasLoginSyncAllData) {
   if (TakeSilenceMark(infodata->Type())) return;
   if (infodata->GetLocalDiscount()->renewalPurchaseId == 0) return;
   if (hasLoginSyncAllData) return CollectForLogin(infodata);
@@ -111,32 +93,26 @@ void ExpendDiscountData::buffTimeEndShowView(const Ref<ExpendDiscountInfo>& info
   }
 }
 
-void ExpendDiscountData::TickDiscountExpired() {
+void ExpendDiscountOffer::TickDiscountExpired() {
   bool anyEnded = false;
-  for (const auto& [type, discounts] : _discountInfos) {
-    for (const auto& discount : Discounts(discounts)) {
+  for (const auto& [type, discounts] : Discounts().Held()) {
+    for (const auto& discount : ExpendDiscountData::Discounts(discounts)) {
       if (discount->IsExpired()) continue;
       if (discount->GetTS() > 0 && discount->GetTimerEndSecond() == 0) {
         discount->MarkExpired();
         buffTimeEndShowView(discount, false);
         anyEnded = true;
       }
-      if (anyEnded) DispatchEventByType(type);
+      if (anyEnded) ExpendDiscountData::DispatchEventByType(type);
     }
   }
 }
 
-bool ExpendDiscountData::IsPopupExpendDiscountView() {
+bool ExpendDiscountOffer::IsPopupExpendDiscountView() {
   const auto ui = Game::UI();
   if (!ui->IsOpened("FaneActivityView") && !ui->IsOpened("DartActivityView")) return true;
   Log::Debug("buff 弹窗  被活动玩法内 拦住");
   return false;
-}
-
-void ExpendDiscountData::DispatchEventByType(ExpendDiscountType type) {
-  for (const auto& [each, event] : kEvents) {
-    if (each == type) DispatchEvent(event);
-  }
 }
 
 }  // namespace thornvale

@@ -1,13 +1,12 @@
-#include "player/expend_discount_data_module.h"
+#include "activities/expend_discount/expend_discount_data_module.h"
 
+#include "activities/expend_discount/expend_discount_offer.h"
 #include "core/container.h"
-#include "core/data_manager.h"
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "net/net_manager.h"
-#include "player/expend_discount_data.h"
 #include "protos/activity.h"
 #include "protos/offer_records.h"
 #include "services/activities/activity_states.h"
@@ -80,12 +79,12 @@ void ExpendDiscountDataModuleImpl::subscribeEvents(EventSystem&) {
 }
 
 void ExpendDiscountDataModuleImpl::Update(float, float) {
-  DataManager::Instance().ExpendDiscount->TickDiscountExpired();
+  ExpendDiscountOffer::TickDiscountExpired();
 }
 
 void ExpendDiscountDataModuleImpl::UpdateData(
     const std::vector<Ref<protos::CostDiscountBean>>& beans, bool hasLoginSyncAllData) {
-  DataManager::Instance().ExpendDiscount->SyncCostDiscountBean(beans, hasLoginSyncAllData);
+  ExpendDiscountOffer::SyncCostDiscountBean(beans, hasLoginSyncAllData);
 }
 
 void ExpendDiscountDataModuleImpl::LoginSuccessInit() {

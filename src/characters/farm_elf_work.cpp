@@ -482,11 +482,12 @@ void FarmElf_AI::EatTick() {
   if (meal && meal->endAct) meal->endAct();
 }
 
+// Away from the player's islands the feed stops where it is: it was not done, so its end is not
+// told, and the animal's feeding has nothing to cancel.
 void FarmElf_AI::FeedTick() {
   if (!Utility::IsSelfCityScene()) {
     _tick = Tick::None;
-    EndTimedJob();
-    if (Callback<> end = std::exchange(_feedEnd, {})) end();
+    _feedEnd = {};
     return;
   }
   if (_pauseStatus || Now() < _endTime) return;

@@ -109,6 +109,20 @@ TEST(FarmElfMeal, AMealDroppedInItsDelayTellsItsCallerOnce) {
   EXPECT_EQ(ended, 0);
 }
 
+// Away from the player's islands (as here, with no game running) a feed stops unfinished.
+TEST(FarmElfMeal, AFeedCutShortAwayFromHomeIsNotReportedDone) {
+  engine::Runtime runtime;
+  const Handle<FarmElf_AI> elf = Node::Create("Elf")->Add<FarmElf_AI>();
+  int cancelled = 0;
+  int ended = 0;
+  elf->AnimalBeFeed({}, nullptr, {}, {kNoOwner, [&] { ++cancelled; }},
+                    {kNoOwner, [&] { ++ended; }});
+  for (int step = 0; step < 80; ++step) runtime.Step(0.1f);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_TRUE(elf->IsWork()) << "the feed leaves the character as it stood";
+}
+
 TEST(FarmElfTalker, WaitsWholeSecondsBelowItsUpperBoundAndRefusesABadInterval) {
   engine::Runtime runtime;
   const Handle<FarmElf_Talker> talker = Node::Create("Talker")->Add<FarmElf_Talker>();

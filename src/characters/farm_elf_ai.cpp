@@ -240,7 +240,7 @@ void FarmElf_AI::KillTurnAndStep() {
 }
 
 // The turn takes the short way round and ends on the angles asked for, not a whole turn off them.
-void FarmElf_AI::TurnTo(Vec3 angles, float seconds, Callback<> done) {
+Ref<engine::Tween> FarmElf_AI::TurnTo(Vec3 angles, float seconds, Callback<> done) {
   if (_roleRotationTween) _roleRotationTween->Kill();
   _roleRotationTween = engine::TweenValue(_facing, engine::NearestAngles(_facing, angles), seconds,
                                           {this, [this](Vec3 now) {
@@ -252,6 +252,7 @@ void FarmElf_AI::TurnTo(Vec3 angles, float seconds, Callback<> done) {
                                     Ava()->ShowFacing(angles);
                                     if (done) done();
                                   }});
+  return _roleRotationTween;
 }
 
 void FarmElf_AI::RotateToDirection(Vec3i curPos, Vec3i target, Callback<> callBack) {

@@ -69,6 +69,8 @@ class FarmElf_AI : public baseObject {
   void RotateToDirection(CConst::ElfDirection direction);
   // The facing angles it shows, which the turns move.
   Vec3 FacingAngles() const { return _facing; }
+  // Turns the short way round to the angles, in place of a turn under way; `done` once there.
+  Ref<engine::Tween> TurnTo(Vec3 angles, float seconds, Callback<> done);
 
   // An idle character whose new cell it may not walk on drops its work; else it keeps the cell.
   void OnEnterOtherGrid(Vec3i lastV3Int);
@@ -135,7 +137,6 @@ class FarmElf_AI : public baseObject {
   void StepFade(int flashIndex);
   void StopRun(bool fadeIn);
   void KillTurnAndStep();
-  void TurnTo(Vec3 angles, float seconds, Callback<> done);
   void PlayState(const std::string& state, bool immediately = false);
 
   // Work.

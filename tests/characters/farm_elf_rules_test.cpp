@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "characters/ai/elf_tasks.h"
+#include "characters/ai/special_elf_tasks.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
 #include "config/common_cfg.h"
 #include "engine/base/angles.h"
 #include "engine/base/random.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "tables/CharacterStatic.h"
@@ -88,6 +90,39 @@ TEST(FarmElfSteps, AFigureTurnsTheShortWayRound) {
     runtime.Step(0.3f);
     EXPECT_TRUE(turned);
     EXPECT_EQ(elf->FacingAngles(), CommonCfg::Instance().GetFarmElfDirection(turn.to));
+  }
+}
+
+// A turn in the tree is the elf's own: the short way round, at the pace of its task, and it leaves
+// the elf facing the target, so that its next turn starts from there.
+TEST(FarmElfSteps, ATurnOfTheTreeTakesTheShortWayAndLeavesTheElfFacingIt) {
+  engine::Runtime runtime;
+  RegisterSpecialElfTasks();
+  struct Case {
+    const char* task;
+    float from, to;
+    float halfWay;  // The share of the turn done half way through its second.
+  };
+  for (const Case& one :
+       {Case{R"(<FarmElfCommonRotateTo target="0 270 0" times="1"/>)", 0, 270, 0.5f},
+        Case{"<FarmElfBack2Camara/>", 90, 0, 0.75f},
+        Case{"<FarmElfFace2Camara/>", 270, 180, 0.75f}}) {
+    SCOPED_TRACE(one.task);
+    const Handle<FarmElf_AI> elf = Node::Create("Elf")->Add<FarmElf_AI>();
+    elf->mIs3D = true;
+    elf->TurnTo({0, one.from, 0}, 0.01f, {});
+    runtime.Step(0.05f);
+    ASSERT_EQ(elf->FacingAngles(), Vec3(0, one.from, 0));
+    const Handle<engine::BehaviorTree> tree = elf->GetNode()->Add<engine::BehaviorTree>();
+    tree->SetSource(engine::BehaviorSource::Parse(
+        std::string("<Behavior>") + one.task + "</Behavior>", "Test/Turn"));
+    for (int step = 0; step < 5; ++step) runtime.Step(0.1f);
+    const float share =
+        engine::DeltaAngle(one.from, elf->FacingAngles().y) / engine::DeltaAngle(one.from, one.to);
+    EXPECT_NEAR(share, one.halfWay, 0.12f);
+    for (int step = 0; step < 8; ++step) runtime.Step(0.1f);
+    EXPECT_EQ(elf->FacingAngles(), Vec3(0, one.to, 0));
+    EXPECT_EQ(tree->ExecutionStatus(), engine::TaskStatus::Success);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "characters/sub_world_4_farm_elf.h"
 #include "core/game.h"
 #include "engine/anim/tween.h"
+#include "engine/base/angles.h"
 #include "engine/base/random.h"
 #include "protos/building.h"
 #include "services/resources/resources_service.h"
@@ -222,15 +223,18 @@ void FarmElfSpecialact::OnStart() {
   if (common) AnimatorController::PlayAnimationWithPriority(common->Ava, _state, false);
 }
 
+// The elf's own turn, so that it ends facing the target and its next turn starts from there; a
+// turn that another one cuts short ends the task too.
 void FarmElfCommonRotateTo::OnStart() {
   BaseCommon::OnStart();
   status = TaskStatus::Running;
   const Handle<FarmElf_AI> ai = GetNode()->Get<FarmElf_AI>();
-  const Vec3 from = ai ? ai->FacingAngles() : Vec3(0);
-  engine::TweenValue(from, target, times,
-                     {GetNode(), [node = GetNode()](Vec3 angles) { Face(node, angles); }})
-      ->SetEase(engine::Ease::Linear)
-      ->OnComplete({Ref<engine::BehaviorTask>(this), [this] { status = TaskStatus::Success; }});
+  const Ref<engine::Tween> turn =
+      ai ? ai->TurnTo(target, times, {})
+         : engine::TweenValue(Vec3(0), engine::NearestAngles(Vec3(0), target), times,
+                              {GetNode(), [node = GetNode()](Vec3 angles) { Face(node, angles); }});
+  if (ease) turn->SetEase(*ease);
+  turn->OnKill({Ref<engine::BehaviorTask>(this), [this] { status = TaskStatus::Success; }});
 }
 
 void FarmElfCommonMoveTo::OnStart() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "characters/ai/base_action.h"
 #include "characters/farm_elf_util.h"
 #include "core/event_object.h"
+#include "engine/anim/ease.h"
 
 namespace thornvale {
 
@@ -212,7 +214,8 @@ class FarmElfSpecialact2 : public FarmElfSpecialact {
   FarmElfSpecialact2() : FarmElfSpecialact("Specialact2") {}
 };
 
-// Turns to the angles over `times` seconds; the two that face away and toward the viewer take 1.
+// Turns the short way round to the angles over `times` seconds, at an even pace; the two that
+// face away from and toward the viewer take 1 and ease as a tween does unless told.
 class FarmElfCommonRotateTo : public BaseCommon, protected StatusTask {
  public:
   void Fields(auto& visit) {
@@ -224,14 +227,23 @@ class FarmElfCommonRotateTo : public BaseCommon, protected StatusTask {
 
   void OnStart() override;
   engine::TaskStatus OnUpdate() override { return status; }
+
+ protected:
+  std::optional<engine::Ease> ease = engine::Ease::Linear;
 };
 class FarmElfBack2Camara : public FarmElfCommonRotateTo {
  public:
-  FarmElfBack2Camara() { target = {0, 0, 0}; }
+  FarmElfBack2Camara() {
+    target = {0, 0, 0};
+    ease.reset();
+  }
 };
 class FarmElfFace2Camara : public FarmElfCommonRotateTo {
  public:
-  FarmElfFace2Camara() { target = {0, 180, 0}; }
+  FarmElfFace2Camara() {
+    target = {0, 180, 0};
+    ease.reset();
+  }
 };
 
 class FarmElfCommonMoveTo : public BaseCommon, protected StatusTask {

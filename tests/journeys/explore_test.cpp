@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/client_state.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
@@ -30,6 +31,12 @@ constexpr char kRewards[] = "ExploreReceiveRewardView/Btn";
 // The inventory area holds its five slots and then the icons of what was won.
 constexpr char kInventory[] = "ExploreMainView/ItemTarget/*";
 constexpr int kInventorySlots = 5;
+
+// The events heard, by id.
+struct Heard : RefCounted {
+  void Hear(const EventObject& event) { ids.push_back(event.m_eventId); }
+  std::vector<EventId> ids;
+};
 
 class ExploreJourney : public Journey {
  protected:
@@ -248,6 +255,27 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
   EXPECT_EQ(server.Count<protos::CompletedExploreScene_C>(), 1);
   EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::None);
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
+// The server refuses the end of a skipped rush: the skip goes no further, so neither the skip nor
+// the expedition's end is told.
+TEST_F(ExploreJourney, ASkipWhoseEndIsRefusedGoesNoFurther) {
+  StartAndRestart();
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheExpedition();
+  player.Tap("ExploreMainView/DiSprint");
+  player.WaitFor("ExploreMainView/SkipSprint");
+  const auto heard = MakeRef<Heard>();
+  for (const LocalMessageType id :
+       {LocalMessageType::EXPLORE_SKIP_SPRINT_STATE, LocalMessageType::EXPLORE_FINISHED})
+    Game::Event().Listen(id, {heard.get(), &Heard::Hear});
+  server.Refuse<protos::SprintCompleted_C>(sandbox::kBadRequest, 3);
+  player.Tap("ExploreMainView/SkipSprint");
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_GE(server.Count<protos::SprintCompleted_C>(), 1);
+  EXPECT_THAT(heard->ids, testing::IsEmpty());
 }
 
 // The rush answers after the expedition's view was left: the view opened again offers its skip.

@@ -99,8 +99,9 @@ bool ExploreChapterStream::SprintState(SprintType type, float sprintTargetTime) 
 Task<> ExploreChapterStream::SprintOver() {
   protos::SprintCompleted_C request;
   request.ExploreSprintState = static_cast<int>(SprintTypeOf(_exploreSelfState));
-  const auto reply = co_await NetManager::Ask(request);
-  if (!reply) co_return;
+  // A refused end never answers: whoever waits for it is called off and goes no further, and the
+  // stopped routines are freed rather than left waiting.
+  if (!co_await NetManager::Ask(request)) throw TaskCancelled();
   _sprintTargetTime = 0;
   Raise(LocalMessageType::EXPLORE_EXIT_SPRINT_STATE, ExploreSelfState::Normal);
 }

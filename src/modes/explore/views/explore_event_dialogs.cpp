@@ -21,6 +21,7 @@ namespace {
 
 // The game's text "10006" names another button; these dialogs' own says go on.
 constexpr char kGoOnKey[] = "explore_event_go_on";
+constexpr char kClaimKey[] = "explore_event_claim";
 
 void Label(const Handle<Text>& text, const std::string& value) {
   if (text) text->SetText(value);
@@ -94,6 +95,12 @@ void ExploreAdsEventView::onOpen(const Payload& arg) {
   _isReceive = true;
   ShowRewards();
   OnClick("BtnUseItem", {this, [this] { Answer(true); }});
+}
+
+// A row without a label of its own keeps this one.
+void ExploreRewardEventView::InitUI() {
+  ExploreEventDialog::InitUI();
+  Label(_btnText, Game::Localize(kClaimKey));
 }
 
 void ExploreRewardEventView::onOpen(const Payload& arg) {

@@ -42,6 +42,7 @@ class ExploreAdsEventView : public ExploreEventDialog {
 
 class ExploreRewardEventView : public ExploreEventDialog {
  protected:
+  void InitUI() override;
   void onOpen(const Payload& arg) override;
 };
 

@@ -1,6 +1,8 @@
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "engine/scene/screen.h"
 #include "instances/duplicates/time_limit_duplicate_show_view.h"
 #include "instances/instance_data_module.h"
 #include "protos/activity.h"
@@ -49,6 +51,16 @@ class DuplicateShowJourney : public lantern_cove::CoveJourney {
     }
   }
 };
+
+// On a display with a notch at its left the row starts clear of it.
+TEST_F(DuplicateShowJourney, TheRowStartsClearOfTheNotch) {
+  constexpr float kNotch = 96;
+  Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
+  Open();
+  player.Shot("duplicate show beside a notch");
+  EXPECT_FLOAT_EQ(player.Find("TimeLimitDuplicateShowView/Scroll View")->AnchorMin().x,
+                  kNotch / Screen::Size().x);
+}
 
 // Home, then the cove and its two maps, then the main line, the locked island last; the cove is
 // focused and selected, and its go button sails there.

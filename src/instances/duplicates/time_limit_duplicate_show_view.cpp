@@ -43,6 +43,7 @@
 #include "util/string_extension.h"
 #include "util/text_extensions.h"
 #include "util/timer_component.h"
+#include "util/ui_coordinates.h"
 #include "util/widget_extensions.h"
 
 namespace thornvale {
@@ -359,7 +360,9 @@ void TimeLimitDuplicateShowView::InitUI() {
   _jumpCellAniSetting = CellMotion();
   _duplicateRoot = Find("DuplicateRoot");
   _scrollRect = Find("Scroll View");
-  if (_scrollRect) _scrollRectDecorator = _scrollRect->GetOrAdd<ScrollRectDecorator>();
+  if (!_scrollRect) return;
+  CalibrationScreen(_scrollRect);
+  _scrollRectDecorator = _scrollRect->GetOrAdd<ScrollRectDecorator>();
 }
 
 void TimeLimitDuplicateShowView::onOpen(const Payload& arg) {

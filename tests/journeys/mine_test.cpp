@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/widgets/image.h"
 #include "modes/mine/views/role_mine_grid_view.h"
+#include "protos/currency.h"
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kPickax = 10;
 constexpr int kDust = 11;
 constexpr int kBomb = 43014001;
+constexpr int kPickaxCrate = 43014010;
 using mine_grid::Cell;
 using mine_grid::Dig;
 using mine_grid::Mine;
@@ -472,6 +474,62 @@ TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {
   const float closedAt = height();
   player.Wait(1);
   EXPECT_EQ(height(), closedAt);
+}
+
+// A crate of pickaxes bought for dust in the mine's shop waits for the pickaxes to run short, and
+// then refills them enough to choose a layer again.
+TEST_F(MineJourney, APickaxeCrateFromTheMinesShopTakesThePlayerBackIntoTheMine) {
+  server.Set(sandbox::Currency(kDust, 100));
+  player.Sync();
+  StartOnLayerOne();
+  Dig(player, {2, 1});
+  player.Tap("RoleMineView/ShopBtn");
+  const std::string crate = "MineShopView/SmallContent/*[4]";
+  player.WaitFor("MineShopView/ScrollView");
+  player.WaitUntilQuiet();
+  player.Wheel("MineShopView/ScrollView", -10);
+  player.Wait(1);
+  player.Shot("crates in the shop");
+  EXPECT_EQ(player.Reads(crate + "/name"), "Pickaxe Crate");
+  player.Tap(crate + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("MineShopView");
+  EXPECT_EQ(server.Stock(kPickaxCrate), 1);
+
+  player.Tap("RoleMineView/ResetBtn");
+  player.WaitFor("RoleMineRecoverPickaxView/RightBtn");
+  player.WaitUntilQuiet();
+  player.Shot("a crate to use");
+  player.Tap("RoleMineRecoverPickaxView/RightBtn");
+  player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RoleMineRecoverPickaxView"));
+  EXPECT_EQ(server.Stock(kPickaxCrate), 0);
+  EXPECT_EQ(server.Balance(kPickax), 19 + 5);
+}
+
+// Pickaxes refused for an opened crate give the crate back: neither is lost.
+TEST_F(MineJourney, PickaxesRefusedForACrateGiveTheCrateBack) {
+  server.Give(sandbox::Items(kPickaxCrate, 1));
+  player.Sync();
+  StartOnLayerOne();
+  Dig(player, {2, 1});
+  player.Tap("RoleMineView/ResetBtn");
+  player.WaitFor("RoleMineRecoverPickaxView/RightBtn");
+  player.WaitUntilQuiet();
+  server.Refuse<protos::CurrencyChanged_C>();
+  player.Tap("RoleMineRecoverPickaxView/RightBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::AddOrRmItem_C>(), 2);
+  EXPECT_EQ(server.Stock(kPickaxCrate), 1);
+  EXPECT_EQ(server.Balance(kPickax), 19);
+  EXPECT_EQ(player.Reads("RoleMineRecoverPickaxView/ProgressText"), "19/20");
 }
 
 }  // namespace

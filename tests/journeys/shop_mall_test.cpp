@@ -328,7 +328,7 @@ TEST_F(ShopMallJourney, TheMinesShopListsWhatIsOnSaleAndSellsItsBoxForDust) {
   player.Wait(1);
   player.Shot("mine shop");
   // The old offer's window has passed; the last waits for its level.
-  EXPECT_EQ(player.Count("MineShopView/SmallContent/*"), 4);
+  EXPECT_EQ(player.Count("MineShopView/SmallContent/*"), 6);
   EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[3]/sellout"), "Era 6");
   EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[0]/name"), "5");
   EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[1]/limitBuy"), "3 left");

@@ -110,7 +110,8 @@ void RoleMineRecoverPickaxView::OnSelectClickedItem(Handle<RoleMineItemCellView>
   _selectItemId = cellView->ItemId();
 }
 
-// Using a crate is one request, which takes the crate and gives its pickaxes together.
+// The crate is taken, and then its pickaxes are given; pickaxes that are refused give the crate
+// back, so that neither is lost.
 Task<> RoleMineRecoverPickaxView::OnRightBtnClicked() {
   if (_selectItemId <= 0 || _using || Injected<IMineDataModule>()->IsCanEnterTheMine()) co_return;
   if (!Game::DataItem()->IsEnough(_selectItemId, 1)) {
@@ -118,10 +119,14 @@ Task<> RoleMineRecoverPickaxView::OnRightBtnClicked() {
     OpenView("ShopMallView");
     co_return;
   }
-  if (!Injected<IItemService>()->ItemCanUse(_selectItemId) || Granted(_selectItemId) <= 0)
-    co_return;
+  const int itemId = _selectItemId;
+  const int granted = Granted(itemId);
+  if (!Injected<IItemService>()->ItemCanUse(itemId) || granted <= 0) co_return;
   _using = true;
-  co_await Injected<IItemService>()->UseItem(_selectItemId, 1);
+  if (co_await Game::DataItem()->RemoveItem(itemId, 1) &&
+      !co_await Game::DataCurrency()->AddCurrency(CurrencyType::Pickax, granted)) {
+    Game::DataItem()->AddItem(itemId, 1);
+  }
   _using = false;
 }
 

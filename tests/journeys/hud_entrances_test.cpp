@@ -122,10 +122,13 @@ INSTANTIATE_TEST_SUITE_P(EachMoment, HudEntrancesJourney, testing::ValuesIn(kMom
 class HudRowsJourney : public HudEntrances {
  protected:
   // Two days into the sample schedule a player of level 8 has both rows full.
-  void ArriveWithManyActivitiesRunning() {
-    server.SetLevel(8);
-    server.Arrange([](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 2 * kDayMs;
+  void ArriveWithManyActivitiesRunning() { ArriveAt(8, 2 * kDayMs); }
+  // Four days into the sample schedule a player of level 30 has three entrances in the column.
+  void ArriveWithThreeEntrancesInTheColumn() { ArriveAt(30, 4 * kDayMs); }
+  void ArriveAt(int level, int64_t scheduleAgoMs) {
+    server.SetLevel(level);
+    server.Arrange([scheduleAgoMs](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - scheduleAgoMs;
     });
     player.EnterIsland();
     player.WaitUntilQuiet();
@@ -238,16 +241,32 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
   EXPECT_THAT(Overlaps(), testing::IsEmpty());
 }
 
+// The column keeps its order while a finger is down on it: the press opens what lay under the
+// finger when it came down, though the column was due to turn before it was lifted.
+TEST_F(HudRowsJourney, AnEntranceHeldWhileTheColumnIsDueToTurnOpensOnRelease) {
+  ArriveWithThreeEntrancesInTheColumn();
+  const Handle<Node> column =
+      player.Find("HudGiftAndActivityView/Scroll View/DuplicateActivityContent");
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (const Handle<Node>& entrance : column->Children()) {
+      if (entrance->ActiveSelf()) names.push_back(entrance->name);
+    }
+    return names;
+  };
+  const std::vector<std::string> pressed = order();
+  ASSERT_GE(pressed.size(), 2u);
+  ASSERT_EQ(std::ranges::count(pressed, std::string("ActivityCenterBtn")), 1);
+  player.Press("DuplicateActivityContent/ActivityCenterBtn");
+  player.Wait(6);
+  EXPECT_EQ(order(), pressed);
+  player.Lift();
+  player.WaitFor("ActivityCenterView");
+}
+
 // The scroll area shows three entrances whole: the label that hangs under the lowest is not cut.
-// Four days into the sample schedule a player of level 30 has three entrances in the column.
 TEST_F(HudRowsJourney, TheLowestEntranceInSightShowsItsWholeLabel) {
-  server.SetLevel(30);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 4 * kDayMs;
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  CloseTheLoginPopups(player);
+  ArriveWithThreeEntrancesInTheColumn();
   const Handle<Node> scroll = player.Find("HudGiftAndActivityView/Scroll View");
   const Handle<Node> calendar = player.Find(
       "HudGiftAndActivityView/Scroll View/"

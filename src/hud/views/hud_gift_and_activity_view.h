@@ -126,6 +126,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   void StartLoop();
   void ScheduleLoop();
   void LoopIndex();
+  static bool IsHeld(const Handle<Node>& column);
   void StopLoop();
   void DisposeDuplicateIcons();
   void OnDuplicateEvent(const EventObject& event);

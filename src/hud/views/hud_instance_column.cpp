@@ -1,5 +1,6 @@
 // The strip's column of instance buttons and entry buttons, which turns its order over every few
 // seconds so that each button gets its turn at the top.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "core/log.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -154,6 +156,11 @@ Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int binderId) {
   return topPosition;
 }
 
+bool HudGiftAndActivityView::IsHeld(const Handle<Node>& column) {
+  return std::ranges::any_of(column->GetAllInChildren<Button>(),
+                             [](const Handle<Button>& button) { return button->IsPressed(); });
+}
+
 // The column goes back to where the template puts it.
 void HudGiftAndActivityView::StartLoop() {
   if (const auto column = Find(kColumn)) {
@@ -169,10 +176,11 @@ void HudGiftAndActivityView::ScheduleLoop() {
       DelayedCall(static_cast<float>(loopIntervalTime), {this, &HudGiftAndActivityView::LoopIndex});
 }
 
-// While a guide runs the order stays, so that nothing moves under its arrow.
+// While a guide runs the order stays, so that nothing moves under its arrow; and while a finger is
+// down on an entrance, so that the tap goes to the entrance it came down on.
 void HudGiftAndActivityView::LoopIndex() {
   const auto column = Find(kColumn);
-  if (column && !Game::Guide()->HasGoingGuide()) {
+  if (column && !Game::Guide()->HasGoingGuide() && !IsHeld(column)) {
     const std::vector<Handle<Node>> children = column->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       (*child)->SetAsLastSibling();

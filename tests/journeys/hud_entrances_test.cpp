@@ -184,6 +184,45 @@ TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {
   ExpectAllClear();
 }
 
+// Forty days on at level 30 the task and sign-in entrance, first in its row, has a badge at its
+// top left that hangs out over its edge. Folded, a row keeps all of itself, badges and all, beyond
+// the screen's edge: nothing of it shows beside the button that brings it back.
+TEST_F(HudRowsJourney, AFoldedRowShowsNoBadgeOfItsIconsBesideItsButton) {
+  constexpr const char* kRows[][2] = {
+      {"HudGiftAndActivityView/ActivityRoot/IconRoot",
+       "HudGiftAndActivityView/ActivityRoot/HideBtn"},
+      {"HudGiftAndActivityView/GiftRoot/GitIconRoot",
+       "HudGiftAndActivityView/GiftRoot/GiftHideBtn"},
+  };
+  player.settings = "[main]\ndeveloper = true\n";
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  server.Command({"level 30", "era 30", "days 39", "guide done"});
+  player.Sync();
+  player.Restart();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.Wait(2);
+  ASSERT_TRUE(player.Sees("IconRoot/TaskSignCollectBtn/Red_Node__/bg"));
+  for (const auto& [row, fold] : kRows) {
+    player.Tap(fold);
+    player.Wait(1);
+  }
+  player.Shot("both rows folded");
+  const float right = Screen::Size().x;
+  for (const auto& [row, fold] : kRows) {
+    std::vector<Handle<Node>> parts = player.Find(row)->Children();
+    while (!parts.empty()) {
+      const Handle<Node> part = parts.back();
+      parts.pop_back();
+      if (!part->ActiveSelf()) continue;
+      for (const Handle<Node>& child : part->Children()) parts.push_back(child);
+      const Rect drawn = ScreenRect(part);
+      if (part->HasRect() && drawn.width > 0) EXPECT_GE(drawn.x, right) << part->Path();
+    }
+  }
+}
+
 // Late in the game the gift row's entrances show and hide themselves as their activities come and
 // go, some while the row is out: the row still ends left of the arrow that folds it, and a tap on
 // its last icon opens that icon instead of folding the row.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game_app.h"
+#include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
@@ -175,6 +176,31 @@ TEST_F(FishingJourney, EnergySpentFillsTheButtonsBarAndAFullOneBringsANet) {
   EXPECT_EQ(server.Stock(kNet), 3);
   EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
   EXPECT_FLOAT_EQ(bar(), 0.1f);
+}
+
+// On the first visit the hand points at the net a moment after the help closes, with its looping
+// clip, and goes again a few seconds later; the next visit shows neither.
+TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  EXPECT_FALSE(player.Sees("FishingView/Hand"));
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("FishingView/Hand"));
+  const Handle<Skeleton> hand = player.Find("FishingView/Hand")->Get<Skeleton>();
+  EXPECT_EQ(hand->AnimationName(), "YinDao_xiaoshou_clickCenter");
+  EXPECT_TRUE(hand->Current()->loop);
+  player.Shot("the hand");
+  player.Wait(3.3);
+  EXPECT_FALSE(player.Sees("FishingView/Hand"));
+
+  player.Tap("FishingView/CloseBtn");
+  player.WaitUntilGone("FishingView");
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/CloseBtn");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
+  EXPECT_FALSE(player.Sees("FishingView/Hand"));
 }
 
 // The hint to tap the net goes with the last net, where the net says that none is left.

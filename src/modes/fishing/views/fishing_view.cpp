@@ -52,8 +52,7 @@ constexpr char kSettingView[] = "FishingSettingView";
 constexpr char kSwitchView[] = "FishingSwitchView";
 constexpr float kNetSeconds = 1.6f;
 constexpr float kNetSoundDelay = 1;
-constexpr float kHandDelay = 0.2f;
-constexpr float kHandSeconds = 3.3f;
+constexpr char kHandClip[] = "YinDao_xiaoshou_clickCenter";
 constexpr char kFishingGuide[] = "fishing";
 constexpr char kFreeNetKey[] = "SaveGetedNet";
 constexpr float kSwitchFadeIn = 0.3f;
@@ -89,7 +88,7 @@ void FishingView::InitUI() {
   OnClick("switchBtn", {this, [this] { StartRoutine(OnSwitchClick()); }});
   if (const auto shadow = Find("yuShadowSpine")->Get<Skeleton>())
     shadow->onComplete.Set({this, &FishingView::FIshShadowAnimationState_Complete});
-  SelfSetActive(Find("Hand"), false);
+  _hand.Bind(Find("Hand"), kHandClip);
 }
 
 // A net that was in flight when the view last closed never finishes there, so each opening
@@ -330,18 +329,14 @@ void FishingView::OnTipBtnClick() { SelfSetActive(Find("fishingTipView"), true);
 
 void FishingView::OnTipCloseClick() {
   SelfSetActive(Find("fishingTipView"), false);
-  StartRoutine(PlayArrow());
+  PlayArrow();
 }
 
-Task<> FishingView::PlayArrow() {
-  if (!std::exchange(isShowHand, false)) co_return;
-  co_await Delay(kHandDelay);
-  SelfSetActive(Find("Hand"), true);
-  if (handTween) handTween->Kill();
-  handTween = DelayedCall(kHandSeconds, {this, [this] {
-                                           handTween = nullptr;
-                                           SelfSetActive(Find("Hand"), false);
-                                         }});
+// The hand points at the net a moment after the first visit's help closes.
+void FishingView::PlayArrow() {
+  if (!std::exchange(isShowHand, false)) return;
+  _hand.Arm();
+  _hand.Play();
 }
 
 // The server grants the first net once, when it first hears the record; the client only asks.
@@ -358,10 +353,7 @@ Task<> FishingView::TakeFreeNet() {
   SetNet();
 }
 
-void FishingView::hidHaneFun() {
-  if (const auto tween = std::exchange(handTween, nullptr)) tween->Kill();
-  SelfSetActive(Find("Hand"), false);
-}
+void FishingView::hidHaneFun() { _hand.Hide(); }
 
 // The glow of a rare bait; a bait that has run out gives way to the default one.
 void FishingView::SetNoneBait() {

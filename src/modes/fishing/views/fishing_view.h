@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/lottery/pointing_hand.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ class FishingView : public BasePopup {
   void OnCloseClick();
   void OnTipBtnClick();
   void OnTipCloseClick();
-  Task<> PlayArrow();
+  void PlayArrow();
   void SetNet();
   void UpdateProgressReward();
   void SetPoint(int spotId);
@@ -133,7 +134,7 @@ class FishingView : public BasePopup {
   int rodentityid = -1;
   Handle<Skeleton> rodAnimation;
   // Hides the pointing hand.
-  Ref<Tween> handTween;
+  PointingHand _hand;
 };
 
 }  // namespace thornvale

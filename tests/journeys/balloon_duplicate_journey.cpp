@@ -1,9 +1,12 @@
 #include <functional>
+#include <optional>
 #include <set>
 
+#include "account/icons/jump_func.h"
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
@@ -11,10 +14,12 @@
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/net_manager.h"
 #include "protos/battle.h"
+#include "protos/building.h"
 #include "protos/duplicate.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/heroes.h"
 #include "tests/support/heroes.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
@@ -122,6 +127,60 @@ TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWith
   NetManager::Post(protos::GetBallonDuplicateInfo_C());
   player.WaitUntilQuiet();
   EXPECT_EQ(balloon->AllDuplicateTypeDic().at(kBramble), -1);
+}
+
+// A go-to link to the tasks opens the flight it names once the balloon stands on the island; before
+// that it points at the door where the balloon is won, and with neither it says the way is closed.
+// Each answers the link, and none goes back to the flights.
+TEST_F(BalloonDuplicateJourney, AGoToLinkLeadsByWhatStandsOnTheIsland) {
+  constexpr int kBalloon = 43050256;
+  constexpr int kDoor = 43050001;
+  const struct {
+    int building;
+    bool led;
+    int infoAsked;
+  } cases[] = {{kBalloon, true, 1}, {kDoor, true, 0}, {0, false, 0}};
+  EnterAtTheAirport();
+  for (const auto& [building, led, infoAsked] : cases) {
+    SCOPED_TRACE(building);
+    const auto buildings = GameApp::Resolve<IBuildingDataModule>();
+    if (building != 0) {
+      const auto stands = MakeRef<protos::Building>();
+      stands->sid = "link" + std::to_string(building);
+      stands->cid = building;
+      stands->x = island::kFreeCell.x;
+      stands->y = island::kFreeCell.y;
+      buildings->LocalUpdateData({stands});
+    }
+    server.Forget();
+    std::optional<bool> answer;
+    OpenView("BallonDuplicateTaskView",
+             JumpFunc{std::to_string(kBog), {kNoOwner, [&answer](bool yes) { answer = yes; }}});
+    player.Wait(1);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(answer, led);
+    EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), infoAsked);
+    EXPECT_FALSE(player.Sees(kShow)) << "a link does not go back to the flights";
+    if (building == kBalloon) {
+      ASSERT_EQ(server.Count<protos::GetBallonDuplicateTask_C>(), 1);
+      EXPECT_EQ(server.Only<protos::GetBallonDuplicateTask_C>()->id, kBog);
+      player.WaitFor("BallonDuplicateTaskView/CloseBtn");
+      EXPECT_EQ(Balloon()->CurChooseTaskType(), kBog);
+      player.Tap("BallonDuplicateTaskView/CloseBtn");
+      player.WaitFor(kShow);
+      player.Back();
+      player.WaitUntilGone(kShow);
+    } else if (building == kDoor) {
+      EXPECT_FALSE(player.Sees("BallonDuplicateTaskView"));
+      EXPECT_LT(player.FromMiddle(island::kFreeCell), 100) << "the camera went to the door";
+      player.Shot("a link points at the balloon's door");
+    } else {
+      EXPECT_FALSE(player.Sees("BallonDuplicateTaskView"));
+      EXPECT_TRUE(player.SeesText("Sharing is not open yet."));
+    }
+    if (building != 0) buildings->LocalRemoveData({"link" + std::to_string(building)});
+    player.Wait(3);
+  }
 }
 
 TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAndReportsTheTask) {

@@ -2,21 +2,27 @@
 
 #include <algorithm>
 
+#include "account/icons/jump_func.h"
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/battle_state_param.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_manager.h"
 #include "battle/views/battle_boss_process_view.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "core/client_state.h"
+#include "core/constants/c_const_enums.h"
 #include "core/coroutine_manager.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "farm/store/store_counts.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
+#include "navigation/skip_moves.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
 #include "services/guide/guide_service.h"
@@ -45,6 +51,10 @@ constexpr int kAwardSlots = 3;
 constexpr int kPictureRewards = 3;
 constexpr float kFadeSeconds = 0.5f;
 constexpr char kBossDress[] = "BallonDuplicateBoss";
+constexpr int kBalloonBuilding = static_cast<int>(CConst::BuildingIds::ExploreBuilding);
+// Where the balloon is won before the player has it.
+constexpr int kVacantDoor = static_cast<int>(CConst::BuildingIds::VacantDoor);
+constexpr float kLinkCloseSeconds = 0.1f;
 
 Ref<BallonDuplicateDataModule> Balloon() { return Injected<BallonDuplicateDataModule>(); }
 
@@ -204,6 +214,7 @@ void BallonDuplicateTaskView::InitUI() {
 
 void BallonDuplicateTaskView::onOpen(const Payload& arg) {
   _isneedOpenParent = true;
+  if (arg.Is<JumpFunc>()) return FollowLink(arg.Get<JumpFunc>());
   _curTaskId = arg.GetOr<int>();
   BindEvent(protos::GetBallonDuplicateInfo_C::kId, {this, [this] { RefreshTaskItem(); }});
   BindEvent(LocalMessageType::BallonFightState, {this, [this] {
@@ -214,6 +225,39 @@ void BallonDuplicateTaskView::onOpen(const Payload& arg) {
   SetDefaultSquad();
   if (const auto row = BallonDuplicate_Data::Get(Balloon()->CurChooseTaskType()))
     SetContent(Find<Text>("TitleTxt"), Game::Localize(row->Name));
+}
+
+void BallonDuplicateTaskView::FollowLink(const JumpFunc& link) {
+  _isneedOpenParent = false;
+  const auto answer = [&link](bool led) {
+    if (link.Callback) link.Callback(led);
+  };
+  const auto buildings = Injected<IBuildingDataModule>();
+  if (buildings->GetBuildingByCid(kBalloonBuilding, true)) {
+    answer(true);
+    const int flight = TryParseInt(link.Param).value_or(0);
+    NetManager::Post(protos::GetBallonDuplicateInfo_C(),
+                     {this,
+                      [this, flight](const Ref<protos::GetBallonDuplicateInfo_S>&) {
+                        CloseView();
+                        protos::GetBallonDuplicateTask_C request;
+                        request.id = flight;
+                        NetManager::Post(request);
+                      }},
+                     {this, [this](int) { CloseView(); }});
+    return;
+  }
+  if (const auto door = buildings->GetBuildingByCid(kVacantDoor, true)) {
+    gameobject->SetActive(false);
+    skip_moves::GlideAndPoint(door->Cell(),
+                              ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
+    answer(true);
+    DelayedCall(kLinkCloseSeconds, {this, [this] { CloseView(); }});
+    return;
+  }
+  CloseView();
+  Tip::TL("share_not_unlock");
+  answer(false);
 }
 
 void BallonDuplicateTaskView::RefreshTaskItem() {

@@ -10,6 +10,8 @@
 
 namespace thornvale {
 
+struct JumpFunc;
+
 enum class BallonTaskState { Enable = 0, Disable_Level = 1, Disable_Progress = 2 };
 
 // A balloon task: the boss fought last, the level it asks, its rewards or why it is closed, and
@@ -48,6 +50,9 @@ class BallonDuplicateTaskView : public BasePopup {
   void onClose() override;
 
  private:
+  // A go-to link leads to the flight it names, or to where the balloon is won, or says it is not
+  // open yet; the view itself then closes.
+  void FollowLink(const JumpFunc& link);
   void RefreshTaskItem();
   void OnChooseTaskItem(int id);
   void SetBossInfo(const Boss_Boss& info);

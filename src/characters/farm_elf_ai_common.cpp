@@ -87,6 +87,7 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
       _followTargetComponent->Initialize(_config->FollowTarget);
     }
     BuildBehaviours();
+    InitTalker();
   }
   subWorld = &FarmElfController::Instance().subWorld();
   DisplayManager::Instance().Add(GetNode());
@@ -121,6 +122,14 @@ void FarmElfAI_Common::BuildBehaviours() {
     if (auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get()))
       tap->OnTapCallBack = {this, &FarmElfAI_Common::OnTapCallBack};
   }
+}
+
+// A character whose figure carries a talker says the lines of its row between its walks.
+void FarmElfAI_Common::InitTalker() {
+  const Handle<FarmElf_Talker> talker = GetNode()->Get<FarmElf_Talker>();
+  if (!talker || _config->Talk.empty()) return;
+  talker->Init(_config);
+  _autoFarmElfTalker = talker;
 }
 
 void FarmElfAI_Common::ReadTaskScales() {

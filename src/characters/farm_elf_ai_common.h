@@ -98,6 +98,7 @@ class FarmElfAI_Common : public OnTapDown {
   void OnDestroy() override;
   void Update() override;
   void BuildBehaviours();
+  void InitTalker();
   void ReadTaskScales();
   void ApplyTaskScales();
 

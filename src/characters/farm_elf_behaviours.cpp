@@ -4,6 +4,7 @@
 #include "buildings/tags/tag_shortcuts.h"
 #include "characters/animator_controller.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_talker.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
@@ -26,7 +27,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kTalkRow = 2;
-constexpr Vec3 kTalkTagOffset{30, 130, 0};
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int kSatisfaction = 13;
 
@@ -109,7 +109,7 @@ void FarmElfAI_TapTalk::PlayAct(int index) {
       PlayClip(act, back);
       const Ref<Artificial_Data> text = act;
       HideBubble();
-      _talkEntityID = ShowTalkTag(GetNode(), kTalkTagOffset, text->Text);
+      _talkEntityID = ShowTalkTag(GetNode(), FarmElf_Talker::kLineOffset, text->Text);
       return;
     }
     case Act::ClipThenText:
@@ -130,7 +130,7 @@ void FarmElfAI_TapTalk::ShowBubble(const Ref<Artificial_Data>& act, Callback<> t
                                HideBubble();
                                if (then) then();
                              }});
-  _talkEntityID = ShowTalkTag(GetNode(), kTalkTagOffset, act->Text);
+  _talkEntityID = ShowTalkTag(GetNode(), FarmElf_Talker::kLineOffset, act->Text);
 }
 
 void FarmElfAI_TapTalk::HideBubble() {

@@ -1,6 +1,8 @@
 #include "characters/farm_elf_talker.h"
 
 #include "buildings/tags/tag_shortcuts.h"
+#include "characters/farm_elf_ai_common.h"
+#include "config/common_cfg.h"
 #include "engine/anim/animator.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
@@ -19,9 +21,13 @@ namespace thornvale {
 namespace {
 
 constexpr Vec2 kBubbleLift{0, 150};
-constexpr Vec3 kTalkOffset{30, 130, 0};
 
 }  // namespace
+
+void FarmElf_Talker::Start() {
+  common = GetNode()->Get<FarmElfAI_Common>();
+  Elf_Talk_Max_Num = CommonCfg::Instance().GetInt("Elf_Talk_Max_Num");
+}
 
 void FarmElf_Talker::Init(const Ref<CharacterStatic_Data>& config) {
   talks = engine::Split(config->Talk, '|', engine::EmptyParts::kSkip);
@@ -77,15 +83,26 @@ void FarmElf_Talker::LateUpdate() {
 void FarmElf_Talker::Dispose() { talks.clear(); }
 
 bool FarmElf_Talker::CanTalk() const {
-  return _talkEntityID == 0 && talk_Num < Elf_Talk_Max_Num && GetNode()->ActiveInTree();
+  return !talkingFlag && _talkEntityID == 0 && talk_Num < Elf_Talk_Max_Num &&
+         GetNode()->ActiveInTree();
 }
 
 bool FarmElf_Talker::Talk() {
-  if (talks.empty()) return false;
-  const std::string& line = talks.at(engine::Random::Range(0, static_cast<int>(talks.size())));
-  _talkEntityID = ShowTalkTag(GetNode(), kTalkOffset, line);
-  ++talk_Num;
+  const std::string content = GetRandomTalkContent();
+  if (content.empty()) return false;
+  SpeakContent(content);
   return true;
+}
+
+std::string FarmElf_Talker::GetRandomTalkContent() const {
+  if (talks.empty()) return {};
+  return talks.at(engine::Random::Range(0, static_cast<int>(talks.size())));
+}
+
+void FarmElf_Talker::SpeakContent(const std::string& content) {
+  RemoveTalkGo();
+  _talkEntityID = ShowTalkTag(GetNode(), kLineOffset, content);
+  ++talk_Num;
 }
 
 void FarmElf_Talker::SetTalkEnd() {
@@ -99,6 +116,7 @@ void FarmElf_Talker::RemoveTalkGo() {
   if (_talkEntityID == 0) return;
   Injected<IEntityService>()->HideEntity(_talkEntityID);
   _talkEntityID = 0;
+  talkingFlag = false;
   talk_Num = std::max(talk_Num - 1, 0);
 }
 

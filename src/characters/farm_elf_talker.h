@@ -8,6 +8,7 @@
 
 namespace thornvale {
 
+class FarmElfAI_Common;
 struct CharacterStatic_Data;
 
 // The speech of a character: its lines, the wait between them, and the guide's bubble.
@@ -16,6 +17,8 @@ class FarmElf_Talker : public baseObject {
   static constexpr Vec3 OFFSET{0.6f, 0, 0};
   static constexpr float TALK_SHOW_TIME = 1;
   static constexpr const char* kBubble = "Prefab/Effect/TalkBg";
+  // Where a character's talk bubble stands over it, clear of its food button.
+  static constexpr Vec3 kLineOffset{30, 760, 0};
 
   // Throws "Interval time min error," when TalkInternal is not two numbers joined by "_".
   void Init(const Ref<CharacterStatic_Data>& config);
@@ -24,23 +27,32 @@ class FarmElf_Talker : public baseObject {
   // Shows the text as it stands for `showTimes` seconds, in place of a bubble shown before.
   void GuideSpeakContent(const std::string& content, float showTimes);
   void Dispose();
-  // No bubble of its own, room for one more on the island, and in sight.
+  // Not speaking, no bubble of its own, room for one more on the island, and in sight.
   bool CanTalk() const;
   // Says a random line in a bubble; false without lines.
   bool Talk();
+  // One of its lines, each as likely as the others, the last one too; empty without lines.
+  std::string GetRandomTalkContent() const;
+  // Shows the line in its bubble, in place of the one before.
+  void SpeakContent(const std::string& content);
+  void SetTalkFlag(bool flag) { talkingFlag = flag; }
   // The bubble's closing clip, and then the bubble goes.
   void SetTalkEnd();
+  // Takes its bubble away, and with it the speaking.
   void RemoveTalkGo();
 
   static inline int talk_Num = 0;
-  int Elf_Talk_Max_Num = 3;
+  // The most bubbles shown on the island at once, from the common values when it starts.
+  int Elf_Talk_Max_Num = 0;
 
   bool talkingFlag = false;
   std::vector<std::string> talks;
   int IntervalTimeMin = -1;
   int IntervalTimeMax = -1;
+  Handle<FarmElfAI_Common> common;
 
  private:
+  void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;
   void RemoveGuideTalk();

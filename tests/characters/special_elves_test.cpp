@@ -1,5 +1,6 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_miser.h"
+#include "characters/farm_elf_talker.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
@@ -39,6 +40,33 @@ TEST_F(SpecialElves, TheMiserAndThePineappleRunTheirOwnTreesAroundTheirHome) {
   EXPECT_FALSE(stranger->Get<engine::BehaviorTree>());
   const Vec3 home = SubWorld4FarmElf::GetCenterPos(Vec3i(30, 135, 0));
   for (int i = 0; i < 50; ++i) EXPECT_GT(glm::length(digger->GetRandomPos() - home), 0.01f);
+}
+
+// The island shows as many bubbles at once as its common value allows (two in the sample
+// content), and a character that the guide speaks through says no line of its own meanwhile.
+TEST_F(SpecialElves, TalkersKeepToTheIslandsBubblesAndWaitWhileTheyAreSpoken) {
+  std::vector<Handle<FarmElf_Talker>> talkers;
+  for (const char* name : {"A", "B", "C"}) {
+    talkers.push_back(Node::Create(name)->Add<FarmElf_Talker>());
+    talkers.back()->talks = {"elf_talk_moss_sun"};
+  }
+  Frames(1);
+  const Handle<FarmElf_Talker> a = talkers[0], b = talkers[1], c = talkers[2];
+  ASSERT_TRUE(a->Talk());
+  ASSERT_TRUE(b->Talk());
+  EXPECT_FALSE(c->CanTalk()) << "two bubbles are shown";
+  a->RemoveTalkGo();
+  EXPECT_TRUE(c->CanTalk());
+
+  c->SetTalkFlag(true);
+  EXPECT_FALSE(c->CanTalk()) << "the guide speaks through it";
+  c->SetTalkFlag(false);
+  ASSERT_TRUE(c->Talk());
+  c->SetTalkFlag(true);
+  c->RemoveTalkGo();
+  EXPECT_FALSE(c->talkingFlag) << "its bubble gone, it is done speaking";
+  b->RemoveTalkGo();
+  EXPECT_EQ(FarmElf_Talker::talk_Num, 0);
 }
 
 }  // namespace

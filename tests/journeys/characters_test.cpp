@@ -7,6 +7,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/mc_avatar.h"
 #include "core/game.h"
@@ -329,6 +330,21 @@ TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   EXPECT_FALSE(tree->Enabled()) << "its tree waits while it talks";
   player.WaitUntil("Berry's tree goes on", [&] { return tree->Enabled(); }, 10);
   EXPECT_FALSE(player.SeesText("Hello there!"));
+}
+
+// Moss says one of its lines now and then as it stands, and the bubble goes before it walks on.
+TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
+  const auto saysALine = [&] {
+    return player.SeesText("What a sunny day!") || player.SeesText("The crops look thirsty.") ||
+           player.SeesText("I love the sea breeze.");
+  };
+  player.WaitUntil("Moss says a line", saysALine, 90);
+  player.Shot("Moss says a line");
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  const Vec3 standing = moss->GetPosition();
+  player.WaitUntil("the bubble goes", [&] { return !saysALine(); }, 5);
+  EXPECT_EQ(moss->GetPosition(), standing) << "it stands while it speaks";
+  EXPECT_EQ(FarmElf_Talker::talk_Num, 0);
 }
 
 // Fern is lent to another island: here she shows only while her time lasts, and once it is over

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "core/event_system.h"
 #include "core/game_app.h"
+#include "core/local_message_type.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
@@ -12,6 +14,7 @@
 #include "protos/fishing.h"
 #include "protos/purchase.h"
 #include "protos/ranking.h"
+#include "protos/story.h"
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -201,6 +204,32 @@ TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
   EXPECT_FALSE(player.Sees("FishingView/Hand"));
+}
+
+// The end of the fishing guide shows the first net as a reward, and it drops into the net button
+// once that closes; the net comes once.
+TEST_F(FishingJourney, TheFishingGuidesEndShowsTheFirstNetOnce) {
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitUntilQuiet();
+  EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER,
+                                   std::string("fishing"));
+  player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);
+  player.Shot("the first net");
+  EXPECT_EQ(server.Stock(kNet), 3);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingView/netCount"), "x3");
+
+  EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER,
+                                   std::string("fishing"));
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Count<protos::SaveRecordData_C>(), 1);
+  EXPECT_EQ(server.Stock(kNet), 3);
 }
 
 // The hint to tap the net goes with the last net, where the net says that none is left.

@@ -37,6 +37,7 @@
 #include "ui/inner_panel.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 #include "util/ui_coordinates.h"
 #include "util/ui_util.h"
 
@@ -55,6 +56,7 @@ constexpr float kNetSoundDelay = 1;
 constexpr char kHandClip[] = "YinDao_xiaoshou_clickCenter";
 constexpr char kFishingGuide[] = "fishing";
 constexpr char kFreeNetKey[] = "SaveGetedNet";
+constexpr char kFreeNetReward[] = "1_43021604_1";
 constexpr float kSwitchFadeIn = 0.3f;
 constexpr float kSwitchFadeOut = 0.5f;
 constexpr float kSwitchHold = 1;
@@ -339,7 +341,8 @@ void FishingView::PlayArrow() {
   _hand.Play();
 }
 
-// The server grants the first net once, when it first hears the record; the client only asks.
+// The server grants the first net once, when it first hears the record; the client only asks, and
+// shows the net before it drops into the button.
 Task<> FishingView::TakeFreeNet() {
   const auto fishing = Injected<IFishingDataModule>();
   if (fishing->IsGetNet()) co_return;
@@ -348,6 +351,11 @@ Task<> FishingView::TakeFreeNet() {
   request.recordData->dataKey = request.recordData->dataValue = kFreeNetKey;
   if (!co_await NetManager::Ask(request)) co_return;
   fishing->MarkNetGot();
+  OpenView("RewardView", RewardModule(CovertToAssets(kFreeNetReward),
+                                      {this, [this] { StartRoutine(DropFreeNet()); }}, false));
+}
+
+Task<> FishingView::DropFreeNet() {
   const Vec2 from(Find("FishNetBtn")->Position());
   co_await DropHelper::Drop(DropSetting(IFishingDataModule::kNetItemId, 1).From(from));
   SetNet();

@@ -74,6 +74,7 @@ class FishingView : public BasePopup {
   void hidHaneFun();
   void MoveDragImage(Vec2 screenPoint);
   Task<> TakeFreeNet();
+  Task<> DropFreeNet();
   void BindEvents();
   void SetNoneBait();
   void OnSwitchFishPoint(int spotId);

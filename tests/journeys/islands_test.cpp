@@ -540,6 +540,17 @@ TEST_F(CoveSwitchJourney, TheCoveIsKeptUnderItsRunWhenItsRectangleIsMissing) {
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 1) << "only the first visit asked";
 }
 
+// Fireflies drift over the cove before its camera, and stay behind when the player sails home.
+TEST_F(CoveSwitchJourney, TheCovesFirefliesDriftOverItAlone) {
+  constexpr char kFireflies[] = "InstanceCameraEffectView/*/Fireflies";
+  SailTo(lantern_cove::kCove);
+  player.Wait(3);  // Until they have spread.
+  EXPECT_TRUE(player.Sees(kFireflies));
+  player.Shot("fireflies over the cove");
+  SailTo(kHome);
+  EXPECT_FALSE(player.Sees(kFireflies));
+}
+
 // Away from home an island's region is open when the unlocked tiles of the island the player is on
 // hold it; the home island's own regions have no say there.
 TEST_F(CoveSwitchJourney, AwayFromHomeAnIslandsRegionIsReadFromTheIslandsUnlockedTiles) {

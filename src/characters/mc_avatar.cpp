@@ -5,10 +5,13 @@
 
 #include "battle/boss/boss_battle_player_controller.h"
 #include "config/common_cfg.h"
+#include "core/log.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "heroes/player_data.h"
@@ -82,6 +85,9 @@ void McAvatar::Awake() {
   CollectBindPoints(GetNode(), bandpos);
   initPos = GetNode()->Position();
   animator = GetNode()->GetInChildren<engine::Animator>();
+  if (!engine::Camera::Main()) return;
+  if (!animator) return Log::Debug("animator is null:" + GetNode()->name);
+  for (const Ref<engine::Clip>& clip : animator->clips.All()) clipDic[clip->name] = clip;
 }
 
 void McAvatar::Start() {
@@ -94,9 +100,10 @@ void McAvatar::Start() {
 
 void McAvatar::LateUpdate() {
   CellPosition = WorldUtil::WorldPos2CellPos(GetNode()->Position());
-  if (mCurrentAnimationCommon.empty() || !animator) return;
-  if (animator->State() != mCurrentAnimationCommon) return;
-  if (animator->NormalizedTime() < 1 && !animator->IsInTransition()) return;
+  if (mCurrentAnimationCommon.empty()) return;
+  const std::optional<AnimatorStateInfo> state = GetAnimatorStateInfo();
+  if (!state || state->name != mCurrentAnimationCommon) return;
+  if (state->normalizedTime < 1 && !state->inTransition) return;
   Callback<> done = std::move(mCurrentAnimationEvent);
   mCurrentAnimationCommon.clear();
   mCurrentAnimationEvent = {};
@@ -118,8 +125,8 @@ void McAvatar::playAnimationOfAnimator(const std::string& animationName, bool ch
   }
 }
 
-void McAvatar::playAnimationOfAnimatorOneTimeWithCallBack(const std::string& animationName,
-                                                          Callback<> callback) {
+void McAvatar::playAnimationOneTimeWithCallBack(const std::string& animationName,
+                                                Callback<> callback) {
   mCurrentAnimationCommon = animationName;
   mCurrentAnimationEvent = std::move(callback);
   playAnimationOfAnimator(animationName, false);
@@ -138,6 +145,18 @@ Task<> McAvatar::CountDownIdle() {
     co_await Delay(1);
     --idleCDTime;
   }
+}
+
+Ref<engine::Clip> McAvatar::GetAnimClipByClipName(const std::string& clipName) const {
+  if (const auto found = clipDic.find(clipName); found != clipDic.end()) return found->second;
+  Log::Debug("Error:AnimClipDic not contains clipname:" + clipName);
+  return nullptr;
+}
+
+std::optional<AnimatorStateInfo> McAvatar::GetAnimatorStateInfo() {
+  const Handle<engine::Animator> player = getAnimator();
+  if (!player) return std::nullopt;
+  return AnimatorStateInfo{player->State(), player->NormalizedTime(), player->IsInTransition()};
 }
 
 std::string McAvatar::CurrentState() {
@@ -250,6 +269,17 @@ void McAvatar::ShowAndHideShadow(bool value) {
   if (const Handle<Node> shadow = GetNode()->Find(kShadow)) shadow->SetActive(value);
 }
 
+void McAvatar::PlayParticle() {
+  for (const Handle<engine::Particles>& emitter : getParticleSystems()) {
+    if (emitter) emitter->Play(false);
+  }
+}
+
+const std::vector<Handle<engine::Particles>>& McAvatar::getParticleSystems() {
+  if (_particles.empty()) _particles = GetNode()->GetAllInChildren<engine::Particles>();
+  return _particles;
+}
+
 void McAvatar::ShowFacing(Vec3 angles) {
   // 0 turns away from the viewer and 180 toward them; 90 faces right on the screen.
   const float yaw = std::fmod(std::fmod(angles.y, 360.f) + 360.f, 360.f);
@@ -305,6 +335,16 @@ void McAvatar::InitTransformInfo() {
 void McAvatar::RecoverState() {
   GetNode()->SetPosition(initPos);
   GetNode()->SetLocalAngles(initRotation);
+}
+
+void McAvatar::Destroy() {
+  for (const auto& [name, point] : bandpos) {
+    if (point) point->Destroy();
+  }
+  bandpos.clear();
+  _particles.clear();
+  avatarColorDic.clear();
+  if (const Handle<Node> model = GetNode()) model->Destroy();
 }
 
 void CheckModleBindingPos::Awake() { flag = CollectBindPoints(GetNode(), bandpos); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,8 @@
 
 namespace engine {
 class Animator;
+struct Clip;
+class Particles;
 class Renderer;
 class Tween;
 }  // namespace engine
@@ -20,6 +23,13 @@ class BossBattlePlayerController;
 
 // What a fighter is in battle, by its row's IsBoss.
 enum class RealRoleType { Elf = 0, Monster = 1, Boss = 2 };
+
+// The state that an animator plays: how far through it is, and whether it is fading in.
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0;
+  bool inTransition = false;
+};
 
 // The body of a character on the map: its clips, bind points, looks and facings. A figure is
 // flat, so it faces eight ways by picture and mirror: the pictures `facingSprites` + "_front",
@@ -38,11 +48,14 @@ class McAvatar : public Component {
   // Cross-fades to the state; a state under way is taken at once first.
   void playAnimationOfAnimator(const std::string& animationName, bool changeImmediately);
   // As playAnimationOfAnimator, and calls `callback` once that state has played through.
-  void playAnimationOfAnimatorOneTimeWithCallBack(const std::string& animationName,
-                                                  Callback<> callback);
+  void playAnimationOneTimeWithCallBack(const std::string& animationName, Callback<> callback);
   // Now and then, past its cool-down, replaces the idle with the stunt.
   void PlaySpecialIdle(std::string& animationName);
   Handle<engine::Animator> getAnimator();
+  // The clip of that name that the model had when it woke; none, with a log line, without it.
+  Ref<engine::Clip> GetAnimClipByClipName(const std::string& clipName) const;
+  // None without an animator.
+  std::optional<AnimatorStateInfo> GetAnimatorStateInfo();
   std::string CurrentState();
   // The length of the state's clip; 0 without one.
   float ClipLength(const std::string& state);
@@ -62,6 +75,9 @@ class McAvatar : public Component {
   void FadeEffect(float seconds, float target, bool killTweens);
   void DisplayImediate(bool show);
   void ShowAndHideShadow(bool value);
+  void PlayParticle();
+  // The model's emitters, found once.
+  const std::vector<Handle<engine::Particles>>& getParticleSystems();
   // Shows the picture of the facing nearest to those angles about the upright axis.
   void ShowFacing(Vec3 angles);
   // Turns to those angles the shortest way in so many seconds, showing each facing on the way.
@@ -71,6 +87,8 @@ class McAvatar : public Component {
   Vec3 Facing() const { return _facing; }
   void InitTransformInfo();
   void RecoverState();
+  // Takes the model down: its bind points first, then the model with this avatar.
+  void Destroy();
   // The placement that InitTransformInfo took: world position, local angles and scale.
   Vec3 InitPos() const { return initPos; }
   Vec3 InitRotation() const { return initRotation; }
@@ -100,6 +118,8 @@ class McAvatar : public Component {
   Task<> CountDownIdle();
 
   std::map<std::string, Handle<Node>> bandpos;
+  std::map<std::string, Ref<engine::Clip>> clipDic;
+  std::vector<Handle<engine::Particles>> _particles;
   Handle<engine::Animator> animator;
   Vec3 initPos{0, 0, 0};
   Vec3 initScale{1, 1, 1};

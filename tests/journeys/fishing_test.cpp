@@ -232,6 +232,32 @@ TEST_F(FishingJourney, TheFishingGuidesEndShowsTheFirstNetOnce) {
   EXPECT_EQ(server.Stock(kNet), 3);
 }
 
+// The cove is blurred behind the tackle, the spots and the fish book while each is open.
+TEST_F(FishingJourney, TheCoveIsBlurredBehindTheViewsOverIt) {
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitUntilQuiet();
+  const auto blurred = [&] {
+    return player.Find("FishingView")->FindDeep("GaussianVague")->ActiveInTree();
+  };
+  const std::pair<std::string, std::string> overs[] = {
+      {"FishingView/ToolBtn", "FishingSettingView"},
+      {"FishingView/switchBtn", "FishingSwitchView"},
+      {"FishingView/CollectBtn", "FishingAtlasView"}};
+  for (const auto& [button, view] : overs) {
+    EXPECT_FALSE(blurred()) << view;
+    player.Tap(button);
+    player.WaitFor(view);
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(blurred()) << view;
+    player.Shot("blurred behind " + view);
+    player.Back();
+    player.WaitUntilGone(view);
+    EXPECT_FALSE(blurred()) << view;
+  }
+}
+
 // The hint to tap the net goes with the last net, where the net says that none is left.
 TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
   OpenFromTheShoal();

@@ -54,6 +54,9 @@ constexpr char kSwitchView[] = "FishingSwitchView";
 constexpr float kNetSeconds = 1.6f;
 constexpr float kNetSoundDelay = 1;
 constexpr char kHandClip[] = "YinDao_xiaoshou_clickCenter";
+// The cove behind the views over it: its picture blurred, or a veil where it has none.
+constexpr int kVagueRadius = 6;
+constexpr Color kVagueVeil = Color::FromBytes(40, 60, 80, 120);
 constexpr char kFishingGuide[] = "fishing";
 constexpr char kFreeNetKey[] = "SaveGetedNet";
 constexpr char kFreeNetReward[] = "1_43021604_1";
@@ -96,6 +99,8 @@ void FishingView::InitUI() {
 // A net that was in flight when the view last closed never finishes there, so each opening
 // starts free of it.
 void FishingView::onOpen(const Payload&) {
+  _vagues = 0;
+  SelfSetActive(Find("GaussianVague"), false);
   isNet = false;
   isRepeat = false;
   isCasting = false;
@@ -126,6 +131,8 @@ void FishingView::BindEvents() {
                                     SelfSetActive(Find("atlasRedTip"),
                                                   event.m_eventData.GetOr<bool>(false));
                                   }});
+  BindEvent(Fish_OpenGaussianVague, {this, &FishingView::OpenGaussianVague});
+  BindEvent(Fish_CloseGaussianVague, {this, &FishingView::CloseGaussianVague});
   BindEvent(Fish_UpdatePointTip, {this, [this](const EventObject& event) {
                                     SelfSetActive(Find("pointRedTip"),
                                                   event.m_eventData.GetOr<bool>(false));
@@ -359,6 +366,26 @@ Task<> FishingView::DropFreeNet() {
   const Vec2 from(Find("FishNetBtn")->Position());
   co_await DropHelper::Drop(DropSetting(IFishingDataModule::kNetItemId, 1).From(from));
   SetNet();
+}
+
+// The views over the cove may open one from another, so the blur stays until the last has closed.
+void FishingView::OpenGaussianVague() {
+  if (_vagues++ > 0) return;
+  const Handle<Image> vague = Find<Image>("GaussianVague");
+  const Handle<Image> cove = Find<Image>("BG");
+  const bool pictured = cove && cove->sprite && cove->sprite->texture;
+  vague->sprite =
+      pictured ? MakeRef<Sprite>(cove->sprite->texture->Blurred(kVagueRadius)) : nullptr;
+  vague->color = pictured ? Color(1, 1, 1, 1) : kVagueVeil;
+  vague->GetNode()->SetAsLastSibling();
+  SelfSetActive(vague->GetNode(), true);
+}
+
+void FishingView::CloseGaussianVague() {
+  if (_vagues == 0 || --_vagues > 0) return;
+  const Handle<Image> vague = Find<Image>("GaussianVague");
+  vague->sprite = nullptr;
+  SelfSetActive(vague->GetNode(), false);
 }
 
 void FishingView::hidHaneFun() { _hand.Hide(); }

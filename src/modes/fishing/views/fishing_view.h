@@ -72,6 +72,8 @@ class FishingView : public BasePopup {
   void ShowFirstTimeTip();
   bool TipShown() const;
   void hidHaneFun();
+  void OpenGaussianVague();
+  void CloseGaussianVague();
   void MoveDragImage(Vec2 screenPoint);
   Task<> TakeFreeNet();
   Task<> DropFreeNet();
@@ -136,6 +138,7 @@ class FishingView : public BasePopup {
   Handle<Skeleton> rodAnimation;
   // Hides the pointing hand.
   PointingHand _hand;
+  int _vagues = 0;  // The views open over the cove.
 };
 
 }  // namespace thornvale

@@ -51,6 +51,12 @@ struct Cache {
   Ref<protos::Updates> _updateData;
   bool _hasLoginSyncAllData = false;
   Ref<protos::Common_response_S> _responseS;
+  // Replies that came before the one kept, as a report's first reply told again after the next
+  // report's: they are applied first, so that none is lost.
+  std::vector<Ref<protos::Common_response_S>> earlierReplies;
+  // From the battle's start until the island has applied its replies; a reply that comes later is
+  // the island's at once.
+  bool islandWaits = false;
 };
 
 Cache& The() {
@@ -111,6 +117,7 @@ void GameBattle_Cache::RequestData(Ref<BattleStateParam> stateParam) {
   cache.userHeroIds.clear();
   for (const auto& [slot, hero] : team->mDicSelectedPlayer) cache.userHeroIds.push_back(hero->ID);
   cache.reports.clear();
+  cache.islandWaits = true;
   cache.stateParams = {stateParam};
   cache.seed = Random::Bits();
   cache.reports.push_back(Fight(*stateParam));
@@ -231,10 +238,12 @@ void GameBattle_Cache::RequestError(int errorCode) {
 void GameBattle_Cache::ResponseData(int protoId, Ref<protos::Updates> updates, bool isLogin,
                                     Ref<protos::Common_response_S> reply) {
   Cache& cache = The();
+  if (cache._updateData && cache._responseS) cache.earlierReplies.push_back(cache._responseS);
   cache._updateData = std::move(updates);
   cache._protoId = protoId;
   cache._responseS = reply;
   cache._hasLoginSyncAllData = isLogin;
+  if (!cache.islandWaits) ApplyHeldReplies();
   if (protoId != protos::BossBattle_building_S::kId || !reply || !reply->data) return;
   const auto body =
       protos::Parse<protos::BossBattle_building_S>(reply->data->info.value_or(Bytes()));
@@ -255,8 +264,21 @@ void GameBattle_Cache::TakeReply(int passLevel, const Rewards& reward) {
 
 void GameBattle_Cache::SyncData(int) {
   Cache& cache = The();
+  cache.islandWaits = false;
   if (!cache._updateData) return;
+  ApplyHeldReplies();
+  if (LastWon() && !cache.stateParams.empty()) PostUnlock(*cache.stateParams.back());
+}
+
+void GameBattle_Cache::ApplyHeldReplies() {
+  Cache& cache = The();
   UpdateDataManager& updates = UpdateDataManager::Instance();
+  for (const Ref<protos::Common_response_S>& earlier : std::exchange(cache.earlierReplies, {})) {
+    const int protoId = earlier->data->protoId;
+    if (earlier->removes) updates.NetRemove(protoId, earlier->removes, earlier->unixTime);
+    updates.NetUpdate(protoId, earlier->updates, false, earlier);
+  }
+  if (!cache._updateData) return;
   if (cache._responseS && cache._responseS->removes)
     updates.NetRemove(cache._protoId, cache._responseS->removes, cache._responseS->unixTime);
   updates.NetUpdate(cache._protoId, cache._updateData, cache._hasLoginSyncAllData,
@@ -265,7 +287,6 @@ void GameBattle_Cache::SyncData(int) {
   cache._responseS = nullptr;
   cache._protoId = 0;
   cache._hasLoginSyncAllData = false;
-  if (LastWon() && !cache.stateParams.empty()) PostUnlock(*cache.stateParams.back());
 }
 
 void GameBattle_Cache::PostUnlock(const BattleStateParam& level) {

@@ -33,7 +33,8 @@ class GameBattle_Cache {
   // Takes the place of applying a fight's reply: the battle applies it itself, once the fight has
   // been shown.
   static void HoldReply(const Ref<protos::Common_response_S>& reply);
-  // Applies the held reply, if any, and after a full clear posts the building's unlock.
+  // Applies the held replies, if any, and after a full clear posts the building's unlock. From then
+  // until the next battle, a fight's reply that comes late is applied as it comes.
   static void SyncData(int index);
   static Ref<protos::BuildingUnLock_C> GetBuildingUnlock_C(const BattleStateParam& stateParam);
 
@@ -54,6 +55,7 @@ class GameBattle_Cache {
   static void OnPassBossLevelBuilding(const BattleStateParam& level, bool win);
   static void OnPassBossLevelNormal(const BattleStateParam& level);
   static void TakeReply(int passLevel, const Rewards& reward);
+  static void ApplyHeldReplies();
   static void RequestError(int errorCode);
   static void PostUnlock(const BattleStateParam& level);
 };

@@ -29,6 +29,7 @@
 #include "engine/widgets/button.h"
 #include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
+#include "player/item_data_module.h"
 #include "protos/battle.h"
 #include "protos/building.h"
 #include "sandbox/battle.h"
@@ -302,6 +303,39 @@ TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
   EXPECT_EQ(reports[0]->heros, reports[1]->heros);
   EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
   EXPECT_EQ(player.Count("WinView/itemcontext/*"), 2);  // Books and coins, one cell each.
+}
+
+// The first report's reply is lost after the server paid it, and told again to its resend only
+// once the next report's reply has led the player home: what it pays is the island's all the same.
+TEST_F(BossBattleJourney, AReportsReplyToldAgainAfterThePlayerIsHomeStillPays) {
+  player.EnterIsland();
+  // The first report is paid and its reply lost; its resends are slow, and the first of them is
+  // lost on the way there as well.
+  server.Drop<protos::BossBattle_building_C>();
+  int resends = 0;
+  server.Intercept(protos::BossBattle_building_C::kId, JourneyServer::kAlways,
+                   [&](const JourneyServer::Send& send, const auto& pass) {
+                     if (send.isResend && ++resends == 1)
+                       return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+                     return pass();
+                   });
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::BossBattle_building_C::kId && send.isResend ? 14.0 : 0.0;
+  });
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/skip");
+  player.WaitFor("WinView", 60);
+  player.Tap("WinView/GoNext");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil("the island is back", [&] { return JourneyPlayer::IslandIsPlayable(); });
+  ASSERT_GT(server.OnTheirWay(), 0) << "the first reply came before the island";
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kSmallBook), server.Stock(kSmallBook));
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kMediumBook), server.Stock(kMediumBook));
 }
 
 TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARestart) {

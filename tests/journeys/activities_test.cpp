@@ -206,6 +206,7 @@ struct CardCase {
   int run;       // The sample schedule's run of it; 0 for one that no schedule opens.
   int level;
   const char* opens;
+  int season = 0;  // The ranking season of a day that no schedule opens.
 };
 
 constexpr CardCase kCards[] = {
@@ -213,6 +214,7 @@ constexpr CardCase kCards[] = {
     {"Valentine", 100, 0, 6, "TemplateActivityView/EndTimeTxt"},
     {"Easter", 101, 10101, 6, "TemplateActivityView/EndTimeTxt"},
     {"IslandRun", 401001, 4010, 6, "InstanceEntryView"},
+    {"Seafood", 29, 0, 30, "RankingActivityView", 4},
     {"Genie", 40, 4001, 6, "GenieWishView/ScoreButton"},
     {"Gold", 56, 5601, 6, "OperatingCenterView/ActivityGiftBagBeanView"},
     {"ThreeAndOne", 45, 4501, 6, "OperatingCenterView/ActivityGiftDuplicateView"},
@@ -223,7 +225,10 @@ constexpr CardCase kCards[] = {
 // schedule does not hold.
 void RunTheCardsActivity(sandbox::Player& farmer, const CardCase& test) {
   const auto row = LimitTimeActivity_LimitTime::Get(test.activity);
-  if (test.run == 0) return void(RunAlone(farmer, row->tpye, test.activity));
+  if (test.run == 0) {
+    RunAlone(farmer, row->tpye, test.activity)->seasonId = test.season;
+    return;
+  }
   const auto scheduled = LimitTimeActivity_Schedule::Get(test.run);
   const auto run = RunAlone(farmer, scheduled->tpye, scheduled->id);
   run->instanceId = scheduled->instanceId;

@@ -70,6 +70,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->scoreID = row->scoreID;
     activity->termIds = row->termIds;
     activity->tbGroupId = row->tbGroupId;
+    activity->themeId = row->themeId;
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

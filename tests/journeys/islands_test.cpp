@@ -20,6 +20,7 @@
 #include "protos/duplicate.h"
 #include "protos/envelope.h"
 #include "protos/login_data.h"
+#include "sandbox/activities.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
 #include "services/guide/guide_service.h"
@@ -549,6 +550,28 @@ TEST_F(CoveSwitchJourney, TheCovesFirefliesDriftOverItAlone) {
   player.Shot("fireflies over the cove");
   SailTo(kHome);
   EXPECT_FALSE(player.Sees(kFireflies));
+}
+
+// The sample schedule's run of the cove wears its lantern festival: the cove and the lighthouse
+// take the festival's titles, and the reef, which the festival leaves, keeps its own.
+TEST_F(IslandsJourney, TheSchedulesCoveRunWearsItsFestival) {
+  constexpr int64_t kCoveOpensAfterMs = 1'123'200'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kCoveOpensAfterMs - 60'000;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  while (player.Sees("EnterGamePopupView")) player.Back();
+  OpenIslands();
+  constexpr char kCoveCells[] =
+      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*";
+  const auto name = [&](int cell) {
+    return player.Reads(Format("{0}[{1}]/Root/Name", kCoveCells, cell));
+  };
+  player.Shot("the cove in its festival");
+  EXPECT_EQ(name(0), "Festival Cove");
+  EXPECT_EQ(name(1), "Lantern Reef");
+  EXPECT_EQ(name(2), "Festival Beacon");
 }
 
 // Away from home an island's region is open when the unlocked tiles of the island the player is on

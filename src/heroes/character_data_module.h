@@ -42,7 +42,8 @@ class ICharacterDataModule {
                            const std::string& fieldState, UpgradeCallBack callBack) = 0;
   // Experience to add, by sid; an empty map sends nothing.
   virtual void AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) = 0;
-  virtual void AddExp(int sid, int number, AddExpCallBack callBack) = 0;
+  // `refused` when the server turns the experience down.
+  virtual void AddExp(int sid, int number, AddExpCallBack callBack, Callback<> refused = {}) = 0;
   virtual void AddHero(int cid) = 0;
   virtual void DelHero(int sid) = 0;
 

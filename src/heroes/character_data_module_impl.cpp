@@ -204,7 +204,10 @@ void CharacterDataModuleImpl::UpGradeStar(const Ref<PlayerData>& playerData, boo
                              }});
 }
 
-void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) {
+namespace {
+
+void PostExperience(const OrderedMap<int, int>& exps, ICharacterDataModule::AddExpCallBack callBack,
+                    Callback<> refused) {
   if (exps.empty()) return;
   protos::HeroAddExp_C request;
   for (const auto& [sid, exp] : exps) {
@@ -213,13 +216,25 @@ void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, AddExpCal
     one->exp = exp;
     request.expObjs.push_back(one);
   }
-  NetManager::Post(request, {kNoOwner, [callBack](const Ref<protos::HeroAddExp_S>&) {
-                               if (callBack) callBack();
-                             }});
+  ErrorCallback onError;
+  if (refused) onError = {kNoOwner, [refused](int) { refused(); }};
+  NetManager::Post(request,
+                   {kNoOwner,
+                    [callBack](const Ref<protos::HeroAddExp_S>&) {
+                      if (callBack) callBack();
+                    }},
+                   std::move(onError));
 }
 
-void CharacterDataModuleImpl::AddExp(int sid, int number, AddExpCallBack callBack) {
-  AddExp(OrderedMap<int, int>{{sid, number}}, std::move(callBack));
+}  // namespace
+
+void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) {
+  PostExperience(exps, std::move(callBack), {});
+}
+
+void CharacterDataModuleImpl::AddExp(int sid, int number, AddExpCallBack callBack,
+                                     Callback<> refused) {
+  PostExperience(OrderedMap<int, int>{{sid, number}}, std::move(callBack), std::move(refused));
 }
 
 void CharacterDataModuleImpl::AddHero(int cid) {

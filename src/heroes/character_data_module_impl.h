@@ -34,7 +34,7 @@ class CharacterDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos
   void UpGradeStar(const Ref<PlayerData>& playerData, bool isUpgrade, const std::string& fieldState,
                    UpgradeCallBack callBack) override;
   void AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) override;
-  void AddExp(int sid, int number, AddExpCallBack callBack) override;
+  void AddExp(int sid, int number, AddExpCallBack callBack, Callback<> refused = {}) override;
   void AddHero(int cid) override;
   void DelHero(int sid) override;
   Ref<PlayerData> GetPlayerDataByCid(int cid) const override;

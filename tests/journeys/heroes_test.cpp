@@ -97,6 +97,21 @@ TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {
   EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
 }
 
+// Should the experience be refused after the book went, the book comes back.
+TEST_F(HeroJourney, ABookWhoseExperienceIsRefusedIsGivenBack) {
+  server.Give(sandbox::Items(kSmallBook, 3));
+  OpenHeroList();
+  server.Refuse<protos::HeroAddExp_C>();
+  player.Tap("RoleListView/propNodeParent/*[0]/Icon");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Stock(kSmallBook), 3);
+  EXPECT_EQ(ServerHero(kFennel)->level, 1);
+  EXPECT_EQ(ServerHero(kFennel)->exp, 0);
+  EXPECT_EQ(player.Reads("RoleListView/propNodeParent/*[0]/Count"), "3");
+  player.Shot("a refused reading");
+}
+
 TEST_F(HeroJourney, AFighterReachingASkillsLevelUnlocksIt) {
   server.Give(sandbox::Items(43021603, 1));  // 250 experience: Bramble goes from level 1 to 3.
   OpenHeroList();

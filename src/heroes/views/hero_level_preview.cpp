@@ -91,14 +91,22 @@ OrderedMap<int, int> BooksToTheTop(const std::vector<Ref<ItemData>>& books, int 
   return spent;
 }
 
+// The books go first and the experience after, as two requests. Should the experience be refused,
+// the books are handed back, so that a failed reading costs nothing, and `fed` redraws as well.
 void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed) {
   if (books.empty()) return;
   int experience = 0;
   for (const auto& [id, count] : books) experience += ExperienceOf(id) * count;
+  const Callback<> giveBack{kNoOwner, [books, fed] {
+                              GameApp::Resolve<IItemDataModule>()->AddItem(books,
+                                                                           {kNoOwner, [fed](bool) {
+                                                                              if (fed) fed();
+                                                                            }});
+                            }};
   GameApp::Resolve<IItemDataModule>()->RemoveItems(
-      books, {kNoOwner, [sid, experience, fed](bool removed) {
+      books, {kNoOwner, [sid, experience, fed, giveBack](bool removed) {
                 if (!removed) return;
-                GameApp::Resolve<ICharacterDataModule>()->AddExp(sid, experience, fed);
+                GameApp::Resolve<ICharacterDataModule>()->AddExp(sid, experience, fed, giveBack);
               }});
 }
 

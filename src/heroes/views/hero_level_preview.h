@@ -48,7 +48,7 @@ int GetSumExpFromHero(const PlayerData& hero, int maxLevel);
 // Of each book in order, as many as bring the hero to the top and no more.
 OrderedMap<int, int> BooksToTheTop(const std::vector<Ref<ItemData>>& books, int need);
 // Spends the books in one request, then gives the hero their experience in another; `fed` runs
-// after the second reply.
+// after the second reply, or once the books are back when the experience is refused.
 void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed);
 
 // The level-up effect and its sound, once for each level gained, one after the other.

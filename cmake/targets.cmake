@@ -27,6 +27,16 @@ function(add_layer name)
   target_link_libraries(${name} PUBLIC ${arg_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
+# add_optimized(name SOURCES file... USES target...)
+# Code that every test runs through many times, optimized in every build so that the tests do not
+# wait on it. The sanitizers still see it, and it needs no precompiled header.
+function(add_optimized name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
+  add_library(${name} OBJECT ${arg_SOURCES})
+  target_compile_options(${name} PRIVATE -O2)
+  target_link_libraries(${name} PUBLIC ${arg_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
+
 # Through a go-between: CMake would link the objects of a layer that is named directly twice.
 function(link_layers name)
   add_library(${name}_layers INTERFACE)

@@ -1,0 +1,36 @@
+# Read by ctest once the tests are listed. A build folder that has not yet timed its own tests
+# starts them by these costs, the longest first, so that none of the long ones starts last and
+# keeps the others waiting; once ctest has timed them, its own timings count.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/slow_tests.txt slow REGEX "^[0-9]")
+set(seconds "")
+foreach(line IN LISTS slow)
+  string(REGEX MATCH "^([0-9]+) (.+)$" _ "${line}")
+  set(cost_of_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
+  list(APPEND seconds ${CMAKE_MATCH_1})
+endforeach()
+list(REMOVE_DUPLICATES seconds)
+
+set(journeys "")
+set(others "")
+foreach(test IN LISTS engine_tests_TESTS game_tests_TESTS game_tests_zh_CN_TESTS)
+  if(DEFINED cost_of_${test})
+    list(APPEND costing_${cost_of_${test}} ${test})
+  elseif(test MATCHES "Journey")
+    list(APPEND journeys ${test})
+  else()
+    list(APPEND others ${test})
+  endif()
+endforeach()
+
+foreach(cost IN LISTS seconds)
+  if(costing_${cost})
+    set_tests_properties(${costing_${cost}} PROPERTIES COST ${cost})
+  endif()
+endforeach()
+# What a journey and a unit test take at the least.
+if(journeys)
+  set_tests_properties(${journeys} PROPERTIES COST 3)
+endif()
+if(others)
+  set_tests_properties(${others} PROPERTIES COST 0.1)
+endif()

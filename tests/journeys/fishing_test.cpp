@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/local_message_type.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
@@ -26,6 +30,7 @@
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
+#include "ui/ui_service.h"
 #include "world/beach/fish_group_controller.h"
 
 namespace thornvale {
@@ -326,6 +331,51 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
   EXPECT_FALSE(ScreenRect(player.Find("FishingRankView/Scroll"))
                    .Overlaps(ScreenRect(player.Find("FishingRankView/SelfItem"))));
+}
+
+// The book's tabs click; a goal that can be claimed has its button's text outlined green, one
+// under way grey; and the goals of the fish shown go as soon as another is chosen, before its
+// own arrive.
+TEST_F(FishingJourney, TheFishBooksTabsClickAndAFishsGoalsGoWithIt) {
+  CastTheNetAndOpenTheBook();
+  int clicks = 0;
+  EventSystem::Instance().Listen(LocalMessageType::SoundPlayed,
+                                 {GameApp::Instance().get(), [&] { ++clicks; }});
+  for (const char* tab : {"FishingAtlasView/detailToggle", "FishingAtlasView/achievementToggle"}) {
+    const int before = clicks;
+    player.Tap(tab);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(clicks, before + 1) << tab;
+  }
+
+  const std::string goals = "FishingAtlasView/achivementInfo/Content";
+  const auto outline = [&](int goal) {
+    return player.Find(goals)
+        ->Child(goal)
+        ->FindDeep<Node>("receiveBtn")
+        ->FindDeep<Text>("Text")
+        ->outlineColor;
+  };
+  const auto fishing = GameApp::Resolve<IFishingDataModule>();
+  auto achievements = fishing->GetFishAchevement(fishing->GetAtlasData(0).serviceData->fishId);
+  std::ranges::stable_partition(achievements, [](const auto& goal) { return goal->curState == 2; });
+  ASSERT_FALSE(achievements.empty());
+  for (size_t goal = 0; goal < std::min<size_t>(achievements.size(), 2); ++goal) {
+    const bool claimable = achievements.at(goal)->curState == 2;
+    EXPECT_EQ(outline(static_cast<int>(goal)),
+              claimable ? *Color::Parse("#296f03") : Color(0.5f, 0.5f, 0.5f, 1))
+        << goal;
+  }
+
+  server.Hold<protos::FishAchievement_C>();
+  player.Tap(AtlasCell(player, 1));
+  player.WaitUntil("the goals are asked for",
+                   [&] { return server.Count<protos::FishAchievement_C>() == 2; });
+  player.Wait(0.5);
+  EXPECT_EQ(player.Count(goals + "/*"), 0);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_GT(player.Count(goals + "/*"), 0);
 }
 
 // The book's cells are filled again at each change of filter, and each fish still counts a claim

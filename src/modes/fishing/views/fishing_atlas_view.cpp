@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "modes/fishing/views/fishing_rank_view.h"
@@ -31,6 +32,10 @@ namespace {
 
 constexpr char kAchievementPath[] = "Prefab/UI/Fishing/FishingAchivementItem";
 constexpr char kRewardPath[] = "Prefab/UI/Fishing/FishingAchivementRewardItem";
+// The outline, and with it the shadow, of the receive button's text.
+constexpr char kActiveOutline[] = "#296f03";
+constexpr Color kGrayOutline{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
 
 Ref<IFishingDataModule> Fishing() { return Injected<IFishingDataModule>(); }
 
@@ -78,12 +83,15 @@ void FishingAtlasView::InitUI() {
   filter("ordinaryToggle", FilterToggleType::Ordinary);
   filter("seniorToggle", FilterToggleType::Advanced);
   Find<Toggle>("detailToggle")->onValueChanged.Set({this, [this](bool on) {
-                                                      if (on && _currentSelectFishID >= 0)
-                                                        ShowDetails();
+                                                      if (!on || _currentSelectFishID < 0) return;
+                                                      PlayNormalUIBtnSound();
+                                                      ShowDetails();
                                                     }});
   Find<Toggle>("achievementToggle")->onValueChanged.Set({this, [this](bool on) {
-                                                           if (on && _currentSelectFishID >= 0)
-                                                             ShowAchivement();
+                                                           if (!on || _currentSelectFishID < 0)
+                                                             return;
+                                                           PlayNormalUIBtnSound();
+                                                           ShowAchivement();
                                                          }});
 }
 
@@ -149,6 +157,9 @@ void FishingAtlasView::SetRightInfo(int fishId) {
   SetContent(Find<Text>("countText"), Game::DataItem()->getItemNumById(fishId));
   SelfSetActive(Find("heldText"), true);
   SelfSetActive(Find("NoFIshTip"), false);
+  // The goals of the fish shown before go at once, whenever the new fish's answer comes.
+  _achevementDatas.clear();
+  ShowAchivement();
   Fishing()->CheckFishAchevement(fishId, {this, &FishingAtlasView::ShowAchevementPoint});
 }
 
@@ -324,6 +335,8 @@ void FishingAchivementItem::SetData(const Ref<protos::FishAchievement>& achievem
 // A goal under way shows its button grey; the button then claims nothing.
 void FishingAchivementItem::SetReceiveBtnGray(bool gray) {
   SetGray(Find<Button>("receiveBtn"), gray, true);
+  if (const auto label = Find<Text>("receiveBtn/Text"))
+    label->outlineColor = gray ? kGrayOutline : Color::Parse(kActiveOutline).value_or(kWhite);
 }
 
 // One claim at a time; the server pays a claimable achievement once.

@@ -263,6 +263,34 @@ TEST_F(FishingJourney, TheCoveIsBlurredBehindTheViewsOverIt) {
   }
 }
 
+// On a display with a notch at its left, the cove's roots, the tackle and the fish book stand clear
+// of it.
+TEST_F(FishingJourney, TheCoveAndItsViewsStandClearOfANotch) {
+  constexpr float kNotch = 96;
+  Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
+  const float inset = kNotch / Screen::Size().x;
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitUntilQuiet();
+  player.Shot("the cove beside a notch");
+  for (const char* root : {"LeftRoot", "RightRoot", "LeftTopRoot"}) {
+    EXPECT_FLOAT_EQ(player.Find("FishingView")->FindDeep(root)->AnchorMin().x, inset) << root;
+  }
+  EXPECT_EQ(player.Find("FishingView")->FindDeep("RightRoot")->LocalPosition(), Vec3(0));
+  const std::pair<std::string, std::string> overs[] = {
+      {"FishingView/ToolBtn", "FishingSettingView"},
+      {"FishingView/CollectBtn", "FishingAtlasView"}};
+  for (const auto& [button, view] : overs) {
+    player.Tap(button);
+    player.WaitFor(view);
+    player.WaitUntilQuiet();
+    EXPECT_FLOAT_EQ(player.Find(view)->FindDeep("LeftRoot")->AnchorMin().x, inset) << view;
+    player.Back();
+    player.WaitUntilGone(view);
+  }
+}
+
 // The hint to tap the net goes with the last net, where the net says that none is left.
 TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
   OpenFromTheShoal();

@@ -24,6 +24,7 @@
 #include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
+#include "util/ui_coordinates.h"
 #include "util/ui_util.h"
 #include "util/widget_extensions.h"
 
@@ -93,6 +94,7 @@ void FishingAtlasView::InitUI() {
                                                            PlayNormalUIBtnSound();
                                                            ShowAchivement();
                                                          }});
+  CalibrationScreen(Find("LeftRoot"));
 }
 
 // The achievements of an earlier opening are dropped before the first fish is shown, so that it

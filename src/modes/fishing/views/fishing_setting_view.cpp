@@ -19,6 +19,7 @@
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
+#include "util/ui_coordinates.h"
 #include "util/ui_util.h"
 #include "util/widget_extensions.h"
 
@@ -50,6 +51,7 @@ void FishingSettingView::InitUI() {
   OnClick("BaitUseBtn", {this, &FishingSettingView::OnUseBaitClick});
   OnClick("RodUseBtn", {this, &FishingSettingView::OnUseRodClick});
   OnClick("CloseBtn", {this, [this] { CloseView(); }});
+  CalibrationScreen(Find("LeftRoot"));
 }
 
 // In the guide the creel comes first; otherwise the bait in use, and the cove learns that the

@@ -94,6 +94,10 @@ void FishingView::InitUI() {
   if (const auto shadow = Find("yuShadowSpine")->Get<Skeleton>())
     shadow->onComplete.Set({this, &FishingView::FIshShadowAnimationState_Complete});
   _hand.Bind(Find("Hand"), kHandClip);
+  CalibrationScreen(Find("LeftRoot"));
+  CalibrationScreen(Find("RightRoot"));
+  Find("RightRoot")->SetLocalPosition(Vec3(0));
+  CalibrationScreen(Find("LeftTopRoot"));
 }
 
 // A net that was in flight when the view last closed never finishes there, so each opening

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "modes/mine/mine_path_helper.h"
 #include "modes/mine/mine_tools.h"
 #include "player/currency_data_module.h"
@@ -131,6 +132,41 @@ void MineDataModuleImpl::GetAllNullGridDates(std::vector<Ref<MineGridData>>& col
   ForeachGridData([&](const Ref<MineGridData>& cell) {
     if (cell->IsNullGrid()) collection.push_back(cell);
   });
+}
+
+std::vector<MinePoint> MineDataModuleImpl::ForeachCount() const {
+  if (!_loaded) throw std::runtime_error("Mine grid is not loaded.");
+  if (_width <= 0 || _height <= 0) throw std::invalid_argument("Mine grid has no cells.");
+  std::vector<MinePoint> points;
+  for (int x = 0; x < _width; ++x) {
+    for (int y = 0; y < _height; ++y) points.emplace_back(x, y);
+  }
+  return points;
+}
+
+Ref<MineGridData> MineDataModuleImpl::GetRandomNullMineGridData() const {
+  std::vector<Ref<MineGridData>> cells;
+  GetAllNullGridDates(cells);
+  return GetRandomNullMineGridData(cells);
+}
+
+// Every empty cell may be drawn, the last as well.
+Ref<MineGridData> MineDataModuleImpl::GetRandomNullMineGridData(
+    const std::vector<Ref<MineGridData>>& cells) {
+  std::vector<Ref<MineGridData>> empty;
+  for (const Ref<MineGridData>& cell : cells) {
+    if (cell && cell->IsNullGrid()) empty.push_back(cell);
+  }
+  if (empty.empty()) return nullptr;
+  return empty.at(Random::Range(0, static_cast<int>(empty.size())));
+}
+
+void MineDataModuleImpl::OnAssetsGridByTap(const Ref<MineGridData>& cell) {
+  cell->GridTypeInternal = MineGridType::NullGrid;
+}
+
+bool MineDataModuleImpl::CheckOutOfRange(int x, int y) const {
+  return x >= 0 && y >= 0 && x < _width && y < _height;
 }
 
 bool MineDataModuleImpl::CheckEnterNextLayer() const {

@@ -63,6 +63,16 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   static Ref<Mine_Data> GetMineDataByLayer(int layer);
   // Every cell is open.
   bool CheckEnterNextLayer() const;
+  // The grid's points in walk order; throws without a grid.
+  std::vector<MinePoint> ForeachCount() const;
+  // An empty cell drawn evenly from the grid's, or from those of the list in its order; none
+  // without one.
+  Ref<MineGridData> GetRandomNullMineGridData() const;
+  static Ref<MineGridData> GetRandomNullMineGridData(const std::vector<Ref<MineGridData>>& cells);
+  // A cell whose assets were taken is empty floor from then on.
+  static void OnAssetsGridByTap(const Ref<MineGridData>& cell);
+  // Whether the point lies inside the grid.
+  bool CheckOutOfRange(int x, int y) const;
 
  private:
   bool IsRunning() const { return _mineData && _loaded; }

@@ -141,6 +141,40 @@ TEST_F(MineRules, ALayerTakesTheFirstRowThatReachesItElseTheLast) {
   EXPECT_EQ(mine->Width(), 2);
 }
 
+// The grid is walked column by column; an empty cell is drawn from all of them, the last as well;
+// a cell whose assets were taken becomes empty floor.
+TEST_F(MineRules, TheGridIsWalkedByColumnsAndEveryEmptyCellMayBeDrawn) {
+  EXPECT_THROW(mine->ForeachCount(), std::runtime_error);
+  mine->InitWithStorage(Layer({"#.",  //
+                               "R#"}));
+  EXPECT_THAT(mine->ForeachCount(),
+              ElementsAre(MinePoint(0, 0), MinePoint(0, 1), MinePoint(1, 0), MinePoint(1, 1)));
+  EXPECT_TRUE(mine->CheckOutOfRange(1, 1));
+  for (const MinePoint outside : {MinePoint(2, 0), MinePoint(0, 2), MinePoint(-1, 0)}) {
+    EXPECT_FALSE(mine->CheckOutOfRange(outside.X, outside.Y)) << outside.ToString();
+  }
+
+  int first = 0;
+  int last = 0;
+  for (int draw = 0; draw < 40; ++draw) {
+    const MinePoint drawn = mine->GetRandomNullMineGridData()->Point;
+    first += drawn == MinePoint(0, 0) ? 1 : 0;
+    last += drawn == MinePoint(1, 1) ? 1 : 0;
+  }
+  EXPECT_GT(first, 0);
+  EXPECT_GT(last, 0);
+  EXPECT_EQ(first + last, 40);
+
+  const auto stone = mine->GetMineGridData(0, 1);
+  EXPECT_EQ(MineDataModuleImpl::GetRandomNullMineGridData({stone, mine->GetMineGridData(1, 1)}),
+            mine->GetMineGridData(1, 1));
+  EXPECT_FALSE(MineDataModuleImpl::GetRandomNullMineGridData({stone}));
+
+  const auto holding = MakeRef<MineGridData>(0, 0, MineGridType::ItemGrid, 0);
+  MineDataModuleImpl::OnAssetsGridByTap(holding);
+  EXPECT_TRUE(holding->IsNullGrid());
+}
+
 TEST_F(MineRules, CellsGoToTheServerColumnByColumnAndComeBackUnmarked) {
   mine->InitWithStorage(Layer({"?.", "R?"}));
   mine->GetMineGridData(1, 1)->SetAssets(MineItemType::Item, 7, 2);

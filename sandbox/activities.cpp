@@ -71,6 +71,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->termIds = row->termIds;
     activity->tbGroupId = row->tbGroupId;
     activity->themeId = row->themeId;
+    activity->extDrop = row->extDrop;
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

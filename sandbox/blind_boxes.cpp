@@ -98,15 +98,6 @@ void RefuseWhatIsNotOnTheShelf(Player& player, OfferAsked& asked) {
   Require(!SoldOut(player, *box), kLimitReached, "the blind box is sold out");
 }
 
-// One draw of the box's pool, each entry as likely as the others.
-Assets Draw(Player& player, int boxId) {
-  const auto row = player.FindRow<thornvale::ActivityBlindbox_Data>(boxId);
-  if (!row) return {};
-  const Assets pool = ParseAssets(row->Reward);
-  if (pool.empty()) return {};
-  return {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
-}
-
 // A bought box counts as taken on the shelf.
 std::string BoxGiftJson(Player& player, const Box& box) {
   if (SoldOut(player, box)) return ShelfGiftJson(player, box.storer->ShelvesId, nullptr);
@@ -121,7 +112,7 @@ void SellBox(Player& player, OrderPaid& paid) {
   if (!box) return;
   ++player.Part<BlindBoxes>().bought[box->package->ID];
   paid.result.added = ParseAssets(box->package->itemContent);
-  const Assets draw = Draw(player, engine::ParseInt(box->package->BlindBoxID));
+  const Assets draw = DrawBlindBox(player, engine::ParseInt(box->package->BlindBoxID));
   Grant(player, draw);
   auto drawn = MakeRef<protos::BlindBoxAssets>();
   drawn->blindBoxId = engine::ParseInt(box->package->BlindBoxID);
@@ -218,4 +209,13 @@ const Feature kBlindBoxes("blind_boxes", [](Registry& registry) {
 });
 
 }  // namespace
+
+Assets DrawBlindBox(Player& player, int boxId) {
+  const auto row = player.FindRow<thornvale::ActivityBlindbox_Data>(boxId);
+  if (!row) return {};
+  const Assets pool = ParseAssets(row->Reward);
+  if (pool.empty()) return {};
+  return {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
+}
+
 }  // namespace sandbox

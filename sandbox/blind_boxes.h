@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protos/offer_records.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
 
 namespace sandbox {
@@ -19,5 +20,8 @@ struct BlindBoxes {
     visit("heroes", heroes);
   }
 };
+
+// One draw of the box's pool, each entry as likely as the others; none for an unknown box.
+Assets DrawBlindBox(Player& player, int boxId);
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "sandbox/duplicates.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "protos/login_data.h"
 #include "protos/task_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/blind_boxes.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -35,6 +37,9 @@ namespace sandbox {
 namespace {
 
 constexpr int kDuplicateActivity = 2;
+// The activities for which a run may drop more on a map's finish.
+constexpr int kLotteryType = 36;
+constexpr int kLuckyOarType = 48;
 constexpr int kClaimed = 0;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
@@ -299,14 +304,50 @@ bool IsFinished(Player& player, const thornvale::Instance_Data& map) {
 }
 
 // A group without a row of its own for the map pays its first row, as the client shows.
-Assets FinishRewardOf(Player& player, int group, int map) {
+Ref<thornvale::TimeLimitDuplicate_FinishReward> FinishRowOf(Player& player, int group, int map) {
   Ref<thornvale::TimeLimitDuplicate_FinishReward> first;
   for (const auto& row : player.Rows<thornvale::TimeLimitDuplicate_FinishReward>()) {
     if (row->GroupId != group) continue;
-    if (row->InstanceId == map) return ParseAssets(row->Reward);
+    if (row->InstanceId == map) return row;
     if (!first) first = row;
   }
-  return first ? ParseAssets(first->Reward) : Assets{};
+  return first;
+}
+
+// The extra that the run drops for an activity of that type, while it runs at the player's level.
+Assets ExtraOf(Player& player, const protos::ActivityInfo& run, int type,
+               const std::string& extra) {
+  if (extra.empty() || run.extDrop != type || !RunningActivity(player, type)) return {};
+  const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(type);
+  if (!row || Profile(player).level < row->UnLockLv) return {};
+  return ParseAssets(extra);
+}
+
+// One draw of each blind box that the row adds while its duplicate runs ("duplicate_box" pairs).
+Assets BlindBoxesOf(Player& player, const std::string& pairs) {
+  Assets drawn;
+  for (const std::string& pair : engine::Split(pairs, '|')) {
+    const std::vector<std::string> parts = engine::Split(pair, '_');
+    if (parts.size() != 2) continue;
+    const std::optional<int> duplicate = engine::TryParseInt(parts[0]);
+    const std::optional<int> box = engine::TryParseInt(parts[1]);
+    if (!duplicate || !box || !DuplicateRunOf(player, *duplicate)) continue;
+    std::ranges::copy(DrawBlindBox(player, *box), std::back_inserter(drawn));
+  }
+  return drawn;
+}
+
+// What finishing the map pays, as the islands' page lists it.
+Assets FinishRewardOf(Player& player, const protos::ActivityInfo& run, int group, int map) {
+  const auto row = FinishRowOf(player, group, map);
+  if (!row) return {};
+  Assets reward = BlindBoxesOf(player, row->BlindBoxID_Ext);
+  std::ranges::copy(ParseAssets(row->Reward), std::back_inserter(reward));
+  std::ranges::copy(ExtraOf(player, run, kLuckyOarType, row->Reward_Ext),
+                    std::back_inserter(reward));
+  std::ranges::copy(ExtraOf(player, run, kLotteryType, row->Reward_LotteryTicket),
+                    std::back_inserter(reward));
+  return reward;
 }
 
 Ref<protos::InstanceFinishRewardBean> ReceivedOf(const protos::ActivityInfo& activity,
@@ -423,7 +464,7 @@ void SendDuplicateFinishReward(Player& player, int duplicateId, protos::TrySendR
   const int group = RewardGroupOf(*activity);
   for (const auto& map : MapsOf(player, duplicateId)) {
     if (!IsFinished(player, *map) || !run.finished.insert(map->Id).second) continue;
-    const Assets reward = FinishRewardOf(player, group, map->Id);
+    const Assets reward = FinishRewardOf(player, *activity, group, map->Id);
     Grant(player, reward);
     const auto paid = reply.rewardBeanList.emplace_back(MakeRef<protos::FinishRewardBean>());
     paid->instanceId = map->Id;

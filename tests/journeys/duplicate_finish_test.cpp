@@ -5,11 +5,13 @@
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
+#include "sandbox/activities.h"
 #include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -143,6 +145,56 @@ TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTh
   player.Click(ScreenPoint{20, 20});
   player.WaitUntilGone("InstanceFinishRewardTips", 2);
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// While the lucky oar runs and the cove's run drops for it, the cove's chest lists its lantern box,
+// its coins and diamonds and two oar tokens; the box's bubble shows what it may hold, and finishing
+// the cove pays all of it.
+TEST_F(DuplicateFinishJourney, WhileTheOarRunsTheCovesChestListsAndPaysItsBoxAndTokens) {
+  constexpr int kOar = 48;
+  constexpr int kToken = 43040048;
+  server.SetLevel(4);
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& run : farmer.Part<sandbox::ActivitySchedule>().announced) run->extDrop = kOar;
+    RunAlone(farmer, kOar, 4801)->giftGroupId = 4801;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenIslands();
+  EXPECT_TRUE(player.Sees(Cell(0) + "/Root/LuckyOar")) << "the cove drops for the oar";
+  if (!player.Sees("InstanceFinishRewardTips/TipsRoot")) player.Tap(Cell(0) + "/Root/RewardImage");
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
+  player.Wait(1);  // Until it has opened.
+  constexpr char kList[] = "InstanceFinishRewardTips/ItemRoot/*";
+  EXPECT_EQ(player.Count(kList), 4);
+  EXPECT_EQ(player.Reads(std::string(kList) + "[3]/Count"), "2") << "the oar tokens";
+  player.Tap(std::string(kList) + "[0]");
+  player.WaitFor("InstanceFinishRewardTips/ItemTips2");
+  player.Shot("the lantern box among the cove's rewards");
+  EXPECT_EQ(player.Count("InstanceFinishRewardTips/ItemRoot2/*"), 3) << "what the box may hold";
+  player.Click(ScreenPoint{20, 20});
+  player.WaitUntilGone("InstanceFinishRewardTips", 2);
+
+  constexpr int kBomb = 43014001;
+  SailFrom(0);
+  Plant();
+  Reap();
+  const int tokens = server.Stock(kToken);
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  const int bombs = server.Stock(kBomb);
+  OpenIslands();
+  TakeTheChest();
+  EXPECT_EQ(server.Stock(kToken), tokens + 2);
+  // The box holds 300 coins, 10 diamonds or a bomb, and one of them was drawn.
+  const int coinsGained = server.Coins() - coins - kCoveCoins;
+  const int diamondsGained = server.Diamonds() - diamonds - kCoveDiamonds;
+  const int bombsGained = server.Stock(kBomb) - bombs;
+  EXPECT_EQ((coinsGained == 300) + (diamondsGained == 10) + (bombsGained == 1), 1)
+      << coinsGained << " coins, " << diamondsGained << " diamonds, " << bombsGained << " bombs";
+  EXPECT_EQ(coinsGained + diamondsGained + bombsGained, coinsGained == 300     ? 300
+                                                        : diamondsGained == 10 ? 10
+                                                                               : 1);
 }
 
 // The server names the run's paid maps at the next login, so no chest plays again.

@@ -79,6 +79,14 @@ class FishingJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // The cove from the HUD's button on the first visit, its help closed.
+  void OpenFromTheHud() {
+    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+  }
+
   // One net from the shoal, its results passed, then the fish book open on its first goal.
   void CastTheNetAndOpenTheBook() {
     OpenFromTheShoal();
@@ -214,10 +222,7 @@ TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
 // The end of the fishing guide shows the first net as a reward, and it drops into the net button
 // once that closes; the net comes once.
 TEST_F(FishingJourney, TheFishingGuidesEndShowsTheFirstNetOnce) {
-  player.Tap("CommonView/FishingBtn/mainBtn");
-  player.WaitFor("FishingView/tipCloseButton");
-  player.Tap("FishingView/tipCloseButton");
-  player.WaitUntilQuiet();
+  OpenFromTheHud();
   EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER,
                                    std::string("fishing"));
   player.WaitFor("RewardView/confirmBtn");
@@ -239,10 +244,7 @@ TEST_F(FishingJourney, TheFishingGuidesEndShowsTheFirstNetOnce) {
 
 // The cove is blurred behind the tackle, the spots and the fish book while each is open.
 TEST_F(FishingJourney, TheCoveIsBlurredBehindTheViewsOverIt) {
-  player.Tap("CommonView/FishingBtn/mainBtn");
-  player.WaitFor("FishingView/tipCloseButton");
-  player.Tap("FishingView/tipCloseButton");
-  player.WaitUntilQuiet();
+  OpenFromTheHud();
   const auto blurred = [&] {
     return player.Find("FishingView")->FindDeep("GaussianVague")->ActiveInTree();
   };
@@ -269,10 +271,7 @@ TEST_F(FishingJourney, TheCoveAndItsViewsStandClearOfANotch) {
   constexpr float kNotch = 96;
   Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
   const float inset = kNotch / Screen::Size().x;
-  player.Tap("CommonView/FishingBtn/mainBtn");
-  player.WaitFor("FishingView/tipCloseButton");
-  player.Tap("FishingView/tipCloseButton");
-  player.WaitUntilQuiet();
+  OpenFromTheHud();
   player.Shot("the cove beside a notch");
   for (const char* root : {"LeftRoot", "RightRoot", "LeftTopRoot"}) {
     EXPECT_FLOAT_EQ(player.Find("FishingView")->FindDeep(root)->AnchorMin().x, inset) << root;

@@ -52,6 +52,18 @@ class MineJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // Buys the card's goods, takes them and leaves the mine's shop.
+  void BuyInTheShop(const std::string& card) {
+    player.Tap(card + "/Button");
+    player.WaitFor("ConfirmBuy");
+    player.Tap("ConfirmBuy/currencyGreenBtn");
+    player.WaitFor("RewardView/confirmBtn");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("MineShopView");
+  }
+
   void EndTheDig() {
     player.Tap("RoleMineView/EndBtn");
     player.WaitUntilGone("RoleMineView");
@@ -132,14 +144,7 @@ TEST_F(MineJourney, PickaxesBoughtInTheShopCountOnTheLayer) {
   player.Tap("RoleMineView/ShopBtn");
   player.WaitFor("MineShopView/SmallContent/*[0]/Button");
   player.WaitUntilQuiet();
-  player.Tap("MineShopView/SmallContent/*[0]/Button");
-  player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
-  player.Back();
-  player.WaitUntilGone("MineShopView");
+  BuyInTheShop("MineShopView/SmallContent/*[0]");
   EXPECT_EQ(server.Balance(kPickax), 19 + 5);
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "24");
 }
@@ -491,14 +496,7 @@ TEST_F(MineJourney, APickaxeCrateFromTheMinesShopTakesThePlayerBackIntoTheMine) 
   player.Wait(1);
   player.Shot("crates in the shop");
   EXPECT_EQ(player.Reads(crate + "/name"), "Pickaxe Crate");
-  player.Tap(crate + "/Button");
-  player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
-  player.Back();
-  player.WaitUntilGone("MineShopView");
+  BuyInTheShop(crate);
   EXPECT_EQ(server.Stock(kPickaxCrate), 1);
 
   player.Tap("RoleMineView/ResetBtn");

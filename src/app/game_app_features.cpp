@@ -1,14 +1,13 @@
 // The steps of GameApp that know the features.
+#include "app/game_app_features.h"
+
 #include "buildings/red/red_manager.h"
 #include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/log.h"
-#include "core/net_message_type.h"
 #include "launch/silence_download_manager.h"
 #include "net/net_manager.h"
-#include "net/tcp_client.h"
 #include "player/user_data_module.h"
-#include "protos/socket.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
@@ -42,21 +41,14 @@ Task<> FadeOut(float seconds) {
 
 }  // namespace
 
-void GameApp::ReportStep(const std::string& step, const std::string& detail) {
+void AppSteps::ReportStep(const std::string& step, const std::string& detail) {
   SDKServiceImpl::TrackInBeforeServerInitialize(step, detail);
 }
 
-void GameApp::UpdateSocket() { TcpClient::Instance().update(); }
-
-void GameApp::registerAllMessage() {
-  TcpClient::Instance().registerCGMessage<protos::CGHandshake>(NetMessageType::CG_PB_HANDSHAKE);
-  TcpClient::Instance().registerGCMessage<protos::GCHandshake>(NetMessageType::GC_PB_HANDSHAKE);
-}
-
-void GameApp::ClearFeatures() {
-  Log::Guard([] { Resolve<IGuideService>()->ClearAllData(); });
-  Log::Guard([] { Resolve<ISequenceLineService>()->ClearAll(); });
-  Log::Guard([] { Resolve<IUserDataModule>()->Token.clear(); });
+void AppSteps::ClearFeatures() {
+  Log::Guard([] { GameApp::Resolve<IGuideService>()->ClearAllData(); });
+  Log::Guard([] { GameApp::Resolve<ISequenceLineService>()->ClearAll(); });
+  Log::Guard([] { GameApp::Resolve<IUserDataModule>()->Token.clear(); });
   Log::Guard([] { RedManager::Instance().Clear(); });
   Log::Guard(NetManager::Reset);
   Log::Guard(CloseViews);

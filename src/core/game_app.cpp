@@ -5,9 +5,12 @@
 
 #include "core/class_registry.h"
 #include "core/log.h"
+#include "core/net_message_type.h"
 #include "core/synced_data_module.h"
 #include "engine/base/clock.h"
 #include "engine/base/run_local.h"
+#include "net/tcp_client.h"
+#include "protos/socket.h"
 
 namespace thornvale {
 namespace {
@@ -17,6 +20,7 @@ constexpr size_t kLoginHooksPerFrame = 2;
 // How often the player has been forgotten, to know a login that is over.
 constinit RunLocal<int> clearings;
 constexpr size_t kStatesRemembered = 3;
+constinit RunLocal<GameApp::FeatureSteps> featureSteps;
 
 // Calls `step` on each module, waiting a frame before every `perFrame`th, for as long as `goesOn`.
 Task<> Spread(
@@ -31,6 +35,23 @@ Task<> Spread(
 }
 
 }  // namespace
+
+void GameApp::SetFeatureSteps(FeatureSteps steps) { *featureSteps = steps; }
+
+void GameApp::ReportStep(const std::string& step, const std::string& detail) {
+  if (featureSteps->reportStep) featureSteps->reportStep(step, detail);
+}
+
+void GameApp::ClearFeatures() {
+  if (featureSteps->clearFeatures) featureSteps->clearFeatures();
+}
+
+void GameApp::UpdateSocket() { TcpClient::Instance().update(); }
+
+void GameApp::registerAllMessage() {
+  TcpClient::Instance().registerCGMessage<protos::CGHandshake>(NetMessageType::CG_PB_HANDSHAKE);
+  TcpClient::Instance().registerGCMessage<protos::GCHandshake>(NetMessageType::GC_PB_HANDSHAKE);
+}
 
 void GameApp::StartUp() {
   ReportStep("101");

@@ -37,7 +37,7 @@ class GameApp : public StateContainer {
   Task<> LoginCallBack();
   // Forgets everything about the player, before another login.
   void ClearData();
-  // Fades the screen out and returns to the login state.
+  // Fades the screen out and returns to the login state; in src/app, as it knows the features.
   Task<> QuitGameToLogin(bool isFirstQuit);
 
   void Update();
@@ -52,6 +52,15 @@ class GameApp : public StateContainer {
   // Tells the socket client of the handshake messages, for whoever connects it.
   static void registerAllMessage();
 
+  // What the app hands over from its register.cpp, before the game starts: how a step of the start
+  // is reported before the phone's analytics are up, and what of the features a return to the
+  // login forgets, in its order. Without them nothing is reported and nothing else forgotten.
+  struct FeatureSteps {
+    void (*reportStep)(const std::string& step, const std::string& detail) = nullptr;
+    void (*clearFeatures)() = nullptr;
+  };
+  static void SetFeatureSteps(FeatureSteps steps);
+
   // In start-up order.
   const std::vector<Ref<SyncedDataModule>>& AllSyncNetDataModule() const { return _syncedModules; }
 
@@ -64,7 +73,6 @@ class GameApp : public StateContainer {
   void CreateDataModules();
   void StartUpDataModule();
 
-  // The steps that know features are in src/app, as is QuitGameToLogin.
   static void ReportStep(const std::string& step, const std::string& detail = {});
   static void UpdateSocket();
   static void ClearFeatures();

@@ -1,4 +1,4 @@
-#include "net/prediction/farm_prediction.h"
+#include "farm/farm_prediction.h"
 
 #include "core/log.h"
 #include "farm/crops/crop_prediction.h"

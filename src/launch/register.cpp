@@ -22,12 +22,14 @@
 #include "launch/web_site.h"
 #include "net/log_server.h"
 #include "net/net_tips.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 
 void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<DownloadServiceImpl, IDownloadService>();
-  NetTips::SetNotice({&PackageTip::Show, &PackageTip::ShowVersion, &PackageTip::Hide});
+  NetTips::SetNotice({&PackageTip::Show, &PackageTip::ShowVersion, &PackageTip::Hide,
+                      &ISdkService::JumpMarketShop});
   LogServer::SetVersionSource(&HotUpdateHelper::GetCurVersion);
 
   registry.AddLaunchState<LaunchState>();

@@ -34,8 +34,7 @@ void OfferRestart(const std::string& label, const std::string& text, bool canAut
 void ShowVersionRefused() {
   const Notice* shown = TheNotice();
   if (!shown) return;
-  shown->showVersion("版本不对应", false, Text("login_version_error"),
-                     &ISdkService::JumpMarketShop);
+  shown->showVersion("版本不对应", false, Text("login_version_error"), shown->toStore);
 }
 
 void HideNotice() {

@@ -23,6 +23,7 @@ struct Notice {
   Show show;
   Show showVersion;  // In its look for a client whose version the server refused.
   void (*hide)();
+  void (*toStore)();  // Where the button of a refused version leads: the game's page in the store.
 };
 void SetNotice(Notice notice);
 

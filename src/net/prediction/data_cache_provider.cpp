@@ -7,6 +7,7 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "net/error_code.h"
 #include "net/log_server.h"
 #include "net/login_data_cache.h"
@@ -18,6 +19,8 @@
 
 namespace thornvale {
 namespace {
+
+constinit RunLocal<Predictor> handedPredictor;
 
 constexpr int kPredictedProtos[] = {501, 503, 505, 7503, 7903};
 constexpr size_t kPredictionsBeforeLock = 3;
@@ -52,6 +55,13 @@ void Apply(const Ref<protos::Common_response_S>& reply, const ReplyCallback& cal
 
 }  // namespace
 
+void DataCacheProvider::SetPredictor(Predictor given) { *handedPredictor = given; }
+
+Callback<Prediction(int, int, Bytes&)> DataCacheProvider::Handed() {
+  if (!*handedPredictor) return {};
+  return *handedPredictor;
+}
+
 bool DataCacheProvider::IsPredicted(int protoId) {
   return std::ranges::count(kPredictedProtos, protoId) > 0;
 }
@@ -63,6 +73,7 @@ Callback<> DataCacheProvider::SetActionData(int protoId, protos::Common_request_
     ReportToServer("Cache", "cache_error:Action Lock");
     return {};
   }
+  if (!predictor) return {};
   try {
     const auto [reply, undo] = predictor(protoId, request.instanceId, *request.data->info);
     if (!reply) return {};

@@ -15,8 +15,11 @@ namespace thornvale {
 // replies to farm actions, and stored replies for each island.
 class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider> {
  public:
+  // The farm hands over from its register.cpp how the replies are predicted; without it nothing is.
+  static void SetPredictor(Predictor given);
+
   // Works out the predicted replies.
-  Callback<Prediction(int, int, Bytes&)> predictor = &PredictFarmAction;
+  Callback<Prediction(int, int, Bytes&)> predictor = Handed();
 
   // Whether the id is one of PredictedProtos: planting, speeding up, reaping, a factory's slot and
   // a pasture's field.
@@ -50,6 +53,8 @@ class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider>
                        const std::vector<Ref<protos::FactoryBuildingGridData>>& Grid);
 
  private:
+  static Callback<Prediction(int, int, Bytes&)> Handed();
+
   struct PiActionModule {
     AmountChanges applied;
     Callback<> undo;

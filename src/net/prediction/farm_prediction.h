@@ -15,7 +15,8 @@ struct Prediction {
   Callback<> undo;
 };
 
-// `request` is the encoded message; it is rewritten where the server is to use the client's times.
-Prediction PredictFarmAction(int protoId, int instanceId, Bytes& request);
+// Works out the reply to a farm action. `request` is the encoded message; it is rewritten where the
+// server is to use the client's times.
+using Predictor = Prediction (*)(int protoId, int instanceId, Bytes& request);
 
 }  // namespace thornvale

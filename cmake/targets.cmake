@@ -57,11 +57,15 @@ function(add_program name)
   add_dependencies(${name} packed_content)
 endfunction()
 
-# add_tests(name FOLDERS folder... [EXCEPT regex] [PRECOMPILED name...] USES target...)
-# ctest runs each test in a process of its own.
+# add_tests(name FOLDERS folder... [EXCEPT regex] [WITHOUT file...] [PRECOMPILED name...]
+#           USES target...)
+# ctest runs each test in a process of its own. WITHOUT leaves out the files of another program.
 function(add_tests name)
-  cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;PRECOMPILED;USES" ${ARGN})
+  cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;WITHOUT;PRECOMPILED;USES" ${ARGN})
   find_sources(sources "${arg_FOLDERS}" "${arg_EXCEPT}")
+  if(arg_WITHOUT)
+    list(REMOVE_ITEM sources ${arg_WITHOUT})
+  endif()
   add_executable(${name} ${sources} tests/support/main.cpp)
   # ctest starts the program once for each test. Linked at a fixed address it starts in a third of
   # the time, as the loader has none of its millions of pointers to move.

@@ -12,7 +12,7 @@ list(REMOVE_DUPLICATES seconds)
 
 set(journeys "")
 set(others "")
-foreach(test IN LISTS engine_tests_TESTS game_tests_TESTS game_tests_zh_CN_TESTS)
+foreach(test IN LISTS engine_tests_TESTS foundation_tests_TESTS game_tests_TESTS game_tests_zh_CN_TESTS)
   if(DEFINED cost_of_${test})
     list(APPEND costing_${cost_of_${test}} ${test})
   elseif(test MATCHES "Journey")

@@ -7,4 +7,4 @@ add_custom_command(
   DEPENDS tools/list_local_messages.py src/core/local_message_type.h
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Naming the client's events")
-target_sources(game PRIVATE ${local_message_names})
+target_sources(foundation PRIVATE ${local_message_names})

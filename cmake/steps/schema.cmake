@@ -57,7 +57,7 @@ target_include_directories(gamedata PUBLIC ${generated})
 target_sources(gamedata PRIVATE ${message_files})
 set_source_files_properties(${message_files} PROPERTIES COMPILE_OPTIONS -Wno-invalid-offsetof)
 # These define each row class's Get and All, which read the client's tables.
-target_sources(game PRIVATE ${row_files})
+target_sources(foundation PRIVATE ${row_files})
 
 file(GLOB row_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*/tables/*.csv
      ${CMAKE_SOURCE_DIR}/content/*/Maps/*.txt)
@@ -76,3 +76,4 @@ add_dependencies(packed_content packed_tables)
 
 # Only tests and benchmarks use the Protocol Buffers library, to hold our codec against it.
 target_link_libraries(game_tests PRIVATE protobuf)
+target_link_libraries(foundation_tests PRIVATE protobuf)

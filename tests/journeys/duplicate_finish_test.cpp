@@ -133,6 +133,14 @@ TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTh
   player.Tap(kPack);
   player.WaitFor(kBubble);
   player.Shot("a card pack's bubble over the lighthouse's rewards");
+  // It stands over the list and its arrow points down at the pack.
+  const Rect pack = ScreenRect(player.Find(kPack));
+  const Rect card = ScreenRect(player.Find(std::string(kBubble) + "/CardRoot"));
+  const Rect arrow = ScreenRect(player.Find(std::string(kBubble) + "/CardRoot/CardArrow/TipDown"));
+  EXPECT_EQ(card.Intersection(ScreenRect(player.Find("InstanceFinishRewardTips/ItemRoot"))).height,
+            0);
+  EXPECT_NEAR(arrow.x + arrow.width / 2, pack.x + pack.width / 2, 1);
+  EXPECT_NEAR(arrow.y + arrow.height / 2, card.y, 1) << "on the bubble's lower edge";
   EXPECT_EQ(player.Reads(std::string(kBubble) + "/CardNum"), "1");
   EXPECT_EQ(player.Reads("InstanceFinishRewardTips/ItemRoot/*[0]/Count"), "1.5K");
   EXPECT_THAT(player.Reads(std::string(kBubble) + "/CardDesc"),

@@ -331,6 +331,8 @@ void InstanceFinishCardTipsComponent::UpdateArrow() {
   if (!_params || !_cardRoot) return;
   const Vec3 at =
       _params->Node ? Vec3(PositionToCanvasPosition(_params->Node), 0) : _params->Position;
+  // The arrow stands on the frame's edge, which the new description may have moved.
+  RebuildLayout(_cardRoot);
   PlaceBubbleArrow(_params->Direction, _upArrow, _downArrow, _cardRoot, LocalX(_cardRoot, at));
 }
 

@@ -186,6 +186,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   Handle<MergeGameExchangeSkillPanel> _exchangeSkillPanel;
   Vec3i waitExchangeCellPos{0};
   bool _isClearing = false;
+  int _clearsPlaying = 0;
   bool _isExChangeing = false;
 
   // Server exchange.

@@ -95,6 +95,7 @@ void MergeGameDataModuleImpl::LeaveScreen() {
   SendReportsOnceSettled();
   RemoveEveryItem();
   _isClearing = false;
+  _clearsPlaying = 0;
   _isExChangeing = false;
   if (_advanceMerge) std::exchange(_advanceMerge, nullptr)->Dispose();
   _itemModelArr.clear();

@@ -1,5 +1,6 @@
 // The skills of the merge board: Clear takes one item away, Exchange swaps two and lets them merge
 // where they land, and the dead-handle skill clears a random half of the cells.
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -95,11 +96,14 @@ bool MergeGameDataModuleImpl::UseClearSkill(Vec3i cellPos) {
 bool MergeGameDataModuleImpl::ClearCell(Vec3i cellPos, Callback<> cleared) {
   const Model model = TryGetModel(cellPos);
   if (!model || model->IsEmpty()) return false;
+  // A sweep clears many at once: the skills are busy until the last of them ends.
+  ++_clearsPlaying;
   _isClearing = true;
   DoClearAnim(model, {this, [this, model, cleared] {
                         RemoveItem(model);
                         cleared();
-                        _isClearing = false;
+                        _clearsPlaying = std::max(_clearsPlaying - 1, 0);
+                        _isClearing = _clearsPlaying > 0;
                         RefreshCurReward();
                       }});
   return true;

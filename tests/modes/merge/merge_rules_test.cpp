@@ -219,6 +219,28 @@ TEST_F(MergeRules, ChoosingASkillTwiceLeavesItAndTheOtherWaitsUntilThen) {
   board->LeaveScreen();
 }
 
+// The sweep of half the board keeps the skills busy until its last piece is gone, also when some
+// pieces, shown nowhere, go at once.
+TEST_F(MergeRules, ASweepOfHalfTheBoardKeepsTheSkillsBusyUntilItsLastClearEnds) {
+  std::vector<std::array<int, 3>> cells;
+  for (int x = 13; x < 19; ++x) {
+    for (int y = 13; y < 19; ++y) cells.push_back({x, y, (x + y) % 2 ? kAcorn : kShellTest});
+  }
+  Enter(1, cells);
+  for (int x = 16; x < 19; ++x) {
+    for (int y = 13; y < 19; ++y) board->TryGetItemObj({x, y, 0})->GetNode()->Destroy();
+  }
+  Frames(1);
+  board->UseDeadSkill();
+  board->ChooseClearSkill();
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::None) << "the sweep still plays";
+  Wait(2);
+  board->ChooseClearSkill();
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::Clear);
+  board->ChooseClearSkill();
+  board->LeaveScreen();
+}
+
 TEST_F(MergeRules, ASwapOfAnyTwoPiecesMergesWhereTheyLandAndAnUnchosenPieceIsNotSwapped) {
   Enter(1, {{15, 16, kAcorn},
             {16, 15, kAcorn},

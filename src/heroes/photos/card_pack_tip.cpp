@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/run_local.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "heroes/photos/card_pack_shop_module.h"
 #include "services/guide/guide_service.h"
@@ -14,6 +15,7 @@
 #include "ui/ui_pool.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
+#include "util/node_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -188,6 +190,18 @@ void JouneryPhotosShopView_TipControl::CloseTip() {
 void JouneryPhotosShopView_TipControl::OnDisable() {
   DisposeTip();
   UnBindEvent(LocalMessageType::OnTapUGUIEvent);
+}
+
+void AttachCardPackTip(Handle<Node> node, int cardPackId, TipDirection direction,
+                       TipTrigger trigger) {
+  constexpr int kShowSeconds = 5;
+  if (const Handle<Image> image = node->Get<Image>()) image->raycastTarget = true;
+  node->GetOrAdd<JouneryPhotosShopView_TipControl>()->SetTip(
+      {trigger, direction, "Exl_MangHe_02", cardPackId, kShowSeconds});
+}
+
+void DetachCardPackTip(Handle<Node> node) {
+  RemoveComponent<JouneryPhotosShopView_TipControl>(node);
 }
 
 }  // namespace thornvale

@@ -100,4 +100,9 @@ class JouneryPhotosShopView_TipControl : public baseObject,
   bool _isUse = false;
 };
 
+// The card packs' kind of tip among TipKinds: on a node, the tip of the pack with that id.
+void AttachCardPackTip(Handle<Node> node, int cardPackId, TipDirection direction,
+                       TipTrigger trigger);
+void DetachCardPackTip(Handle<Node> node);
+
 }  // namespace thornvale

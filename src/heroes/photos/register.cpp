@@ -10,6 +10,7 @@
 #include "heroes/photos/views/jounery_card_two_side.h"
 #include "heroes/photos/views/jounery_photos_detail_view.h"
 #include "heroes/photos/views/jounery_photos_main_view.h"
+#include "ui/common/tips/tip_kinds.h"
 
 namespace thornvale {
 
@@ -46,6 +47,10 @@ void RegisterPhotos(ClassRegistry& registry) {
   registry.Add<HeroPhotosShopView_Item>();
   registry.Add<JouneryPhotosShopView_Tip>();
   registry.Add<JouneryPhotosShopView_TipControl>();
+
+  TipKinds::Instance().Add(
+      AssetsType::JouneryPhotos,
+      {&AttachCardPackTip, &DetachCardPackTip, &JouneryPhotosShopView_TipControl::CloseTip});
 }
 
 }  // namespace thornvale

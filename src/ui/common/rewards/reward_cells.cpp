@@ -1,10 +1,10 @@
 #include "ui/common/rewards/reward_cells.h"
+#include "ui/common/tips/tip_kinds.h"
 
 #include "buildings/building_picture.h"
 #include "config/tile_cfg.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
-#include "heroes/photos/card_pack_tip.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
 #include "services/sound/sound_service_extension.h"
@@ -120,7 +120,7 @@ RewardItemViewData RewardItem::SetItemDate(const RewardTemplate& reward,
   const Handle<Node> building = Find("Building");
   const Handle<Node> count = Find("Num");
   TipControlExtension::RemoveTipListen(icon);
-  RemoveComponent<JouneryPhotosShopView_TipControl>(icon);
+  TipKinds::Instance().Detach(AssetsType::JouneryPhotos, icon);
   for (const Handle<Node>& part : {icon, building, count}) part->SetLocalScale(1);
   icon->Get<Image>()->sprite = nullptr;
   icon->SetActive(!isBuilding);

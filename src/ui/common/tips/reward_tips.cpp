@@ -1,10 +1,10 @@
 #include "ui/common/tips/reward_tips.h"
+#include "ui/common/tips/tip_kinds.h"
 
 #include "core/log.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
-#include "heroes/photos/card_pack_tip.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
@@ -26,7 +26,7 @@ bool IsOneCardPack(const std::vector<AssetsEntry>& entries) {
 
 void Reopen(const Ref<RewardTipsParams>& params) {
   if (IsOneCardPack(params->Assets)) return Game::UI()->CloseView(kHost);
-  JouneryPhotosShopView_TipControl::CloseTip();
+  TipKinds::Instance().CloseAll();
   OpenView(kHost, params);
 }
 
@@ -73,7 +73,7 @@ void RewardTips::Open<RewardTips2Params>(Handle<Node> node, TipDirection directi
 
 void RewardTips::Close() {
   Game::UI()->CloseView(kHost);
-  JouneryPhotosShopView_TipControl::CloseTip();
+  TipKinds::Instance().CloseAll();
 }
 
 void RewardTips::SetJouneryPhotos(Handle<Node> node, const std::string& rewardText) {
@@ -86,7 +86,7 @@ void RewardTips::SetJouneryPhotos(Handle<Node> node, const std::vector<AssetsEnt
     return TipControlExtension::JouneryPhotosCardPackageTip(node, rewards.front().id,
                                                             TipDirection::Up, TipTrigger::Click);
   }
-  RemoveComponent<JouneryPhotosShopView_TipControl>(node);
+  TipKinds::Instance().Detach(AssetsType::JouneryPhotos, node);
 }
 
 void RankingActivityRewardTips::InitUI() {

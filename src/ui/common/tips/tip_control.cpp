@@ -1,10 +1,10 @@
 #include "ui/common/tips/tip_control.h"
+#include "ui/common/tips/tip_kinds.h"
 
 #include "core/game.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/run_local.h"
-#include "heroes/photos/card_pack_tip.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tips/tip_common_view.h"
@@ -42,7 +42,7 @@ void TipControl::OnTouch() {
 
 void TipControl::LoadTip() {
   if (!_tipData) return;
-  JouneryPhotosShopView_TipControl::CloseTip();
+  TipKinds::Instance().CloseAll();
   if (shared->view) DisposeTip();
   _tipData->ShowCallBack();
 

@@ -1,9 +1,9 @@
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/common/tips/tip_kinds.h"
 
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/widgets/image.h"
-#include "heroes/photos/card_pack_tip.h"
 #include "player/item_type.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/ActivityBlindbox.h"
@@ -178,10 +178,7 @@ void TipUpgrade(Handle<Node> node, TipDirection direction, const std::string& ti
 
 void JouneryPhotosCardPackageTip(Handle<Node> node, int cardPackId, TipDirection direction,
                                  TipTrigger trigger) {
-  constexpr int kShowSeconds = 5;
-  if (const Handle<Image> image = node->Get<Image>()) image->raycastTarget = true;
-  node->GetOrAdd<JouneryPhotosShopView_TipControl>()->SetTip(
-      {trigger, direction, "Exl_MangHe_02", cardPackId, kShowSeconds});
+  TipKinds::Instance().Attach(AssetsType::JouneryPhotos, node, cardPackId, direction, trigger);
 }
 
 void RemoveTipListen(Handle<Node> node) { RemoveComponent<TipControl>(node); }

@@ -6,8 +6,11 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "modes/merge/merge_game_advance_merge.h"
 #include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module_impl.h"
@@ -17,11 +20,14 @@
 #include "modes/merge/merge_game_red_tip.h"
 #include "modes/merge/views/merge_cursors.h"
 #include "modes/merge/views/merge_game_item.h"
+#include "modes/merge/views/merge_skill_buttons.h"
 #include "net/net_response_package.h"
+#include "player/item_data_module.h"
 #include "protos/currency.h"
 #include "protos/merge.h"
 #include "tables/Merge.h"
 #include "tests/support/ui_test.h"
+#include "ui/ui_service.h"
 #include "util/world_util.h"
 
 namespace thornvale {
@@ -238,6 +244,35 @@ TEST_F(MergeRules, ASweepOfHalfTheBoardKeepsTheSkillsBusyUntilItsLastClearEnds) 
   board->ChooseClearSkill();
   EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::Clear);
   board->ChooseClearSkill();
+  board->LeaveScreen();
+}
+
+// A skill dragged from its button while the last of its items goes elsewhere is put back at the
+// drag's end: its copy and its cursor go, the button shows again, and nothing is used.
+TEST_F(MergeRules, ADragWhoseItemsRanOutPutsItsCopyAndCursorAway) {
+  constexpr int kClear = static_cast<int>(MergeGameSkillItemType::Clear);
+  Enter(1, {{15, 15, kAcorn}});
+  const Handle<Camera> camera = Node::Create("Main Camera")->Add<Camera>();
+  camera->isMain = true;
+  const Handle<Node> button = Node::Create("SkillItem", Game::UI()->GetCanvas()->GetNode());
+  Node::Create("icon", button)->Add<Image>();
+  const auto skill = button->Add<MergeGameDropUseSkillItem>();
+  skill->Init(kClear, button, nullptr);
+  Game::DataItem()->setItemNumById(kClear, 1);
+  PointerEvent drag;
+  drag.position = {960, 540};
+  skill->OnBeginDrag(drag);
+  ASSERT_TRUE(MergeCursorSkillItem::simGo);
+  EXPECT_FALSE(button->Find("icon")->ActiveSelf()) << "the copy is in the finger";
+  Game::DataItem()->setItemNumById(kClear, 0);
+  skill->OnEndDrag(drag);
+  Frames(1);
+  EXPECT_FALSE(MergeCursorSkillItem::simGo);
+  EXPECT_TRUE(button->Find("icon")->ActiveSelf());
+  EXPECT_EQ(button->ChildCount(), 1) << "no copy is left";
+  EXPECT_EQ(At(15, 15), kAcorn);
+  button->Destroy();
+  camera->GetNode()->Destroy();
   board->LeaveScreen();
 }
 

@@ -141,10 +141,12 @@ void MergeGameDropUseSkillItem::DropCopy() {
 }
 
 void MergeGameDropUseSkillItem::OnEndDrag(PointerEvent& event) {
-  if (GuideRuns() || !IsEnough() || !tmpImgGo) return;
+  if (GuideRuns() || !tmpImgGo) return;
   DropCopy();
   Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_HIDE_FORMULA, false);
-  if (cursorSkill && cursorSkill->SetTilesState()) {
+  // The last item may have gone during the drag: then the copy and the cursor go, and nothing is
+  // used.
+  if (IsEnough() && cursorSkill && cursorSkill->SetTilesState()) {
     const Vec3i cell = WorldUtil::Screen2CellPos(event.position);
     if (skillType == MergeGameSkillItemType::ExChange && Board()->UseExchangeSkill(cell)) {
       Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_PAUSE, true);

@@ -17,8 +17,21 @@
 #include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
 #include "core/class_registry.h"
+#include "hud/views/hud_gift_and_activity_view.h"
+#include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
+namespace {
+
+bool GoToRankingIcon(KindTaskHandler&, int) {
+  try {
+    return HudGiftAndActivityView::Handle_To_DuplicateActivityContent("RankingActivityIcon");
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ChampionDataModule, IChampionImp>();
@@ -63,6 +76,9 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ChampionRankItem>();
   registry.Add<RankingCenterView>();
   registry.Add<RankingCenterTab>();
+
+  AddTaskKind<TaskType::OpenRankUI>(
+      registry, {.counting = task_counting::LengthOnly, .goTo = GoToRankingIcon});
 }
 
 }  // namespace thornvale

@@ -9,9 +9,23 @@
 #include "activities/scura/views/time_limit_lists.h"
 #include "activities/scura/views/time_limit_popups.h"
 #include "core/class_registry.h"
+#include "core/game.h"
+#include "services/guide/guide_service.h"
 #include "social/other_farm_jump_button.h"
+#include "tasks/handlers/task_kinds.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+bool GoToScura(KindTaskHandler&, int) {
+  if (Game::Guide()->HasGoingGuide()) return false;
+  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsOpen()) return false;
+  OpenView("ScuraActivityView");
+  return true;
+}
+
+}  // namespace
 
 void RegisterScura(ClassRegistry& registry) {
   registry.Add<TimeLimitActivityModule>();
@@ -34,6 +48,8 @@ void RegisterScura(ClassRegistry& registry) {
   registry.Add<CheckAnim>();
   registry.Add<ScuraChestShake>();
   registry.Add<TimerPointerAnim>();
+
+  AddTaskKind<TaskType::SiKuLaTask>(registry, {.goTo = GoToScura});
 }
 
 }  // namespace thornvale

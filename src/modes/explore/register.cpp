@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "core/constants/c_const_enums.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/views/explore_area_view.h"
 #include "modes/explore/views/explore_event_dialogs.h"
@@ -11,8 +12,29 @@
 #include "modes/explore/views/laba_battle_view_gold.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "modes/explore/world/explore_bg.h"
+#include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
+namespace {
+
+constexpr int kExploreButton = 1000;
+
+bool ToExploreButton(KindTaskHandler&, int) {
+  return task_goto::ViewArrow("FeaturesView", kExploreButton);
+}
+
+bool ToExploreBuilding(KindTaskHandler&, int) {
+  return task_goto::ToBuilding(static_cast<int>(CConst::BuildingIds::ExploreBuilding), false);
+}
+
+void AddExploreTaskKinds(ClassRegistry& registry) {
+  const auto addOne = task_counting::AddOne;
+  AddTaskKind<TaskType::ExploreStart>(registry, {.counting = addOne, .goTo = ToExploreButton});
+  AddTaskKind<TaskType::ExploreCompleted>(registry, {.counting = addOne, .goTo = ToExploreButton});
+  AddTaskKind<TaskType::BalloonFinished>(registry, {.counting = addOne, .goTo = ToExploreBuilding});
+}
+
+}  // namespace
 
 void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<ExploreDataModule>();
@@ -42,6 +64,8 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<ExploreBgLayer>();
   registry.Add<ExploreGraveMove>();
   registry.Add<LabaBattleView_Gold>();
+
+  AddExploreTaskKinds(registry);
 }
 
 }  // namespace thornvale

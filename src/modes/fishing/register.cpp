@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "guide/arrow_helper.h"
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "modes/fishing/fishing_gift_new_data_module.h"
 #include "modes/fishing/fishing_service.h"
@@ -12,8 +13,23 @@
 #include "modes/fishing/views/fishing_setting_view.h"
 #include "modes/fishing/views/fishing_switch_view.h"
 #include "modes/fishing/views/fishing_view.h"
+#include "navigation/skip_moves.h"
+#include "tasks/handlers/task_kinds.h"
+#include "world/beach/fish_group_controller.h"
 
 namespace thornvale {
+namespace {
+
+// To the shoal of fish on the beach; false while there is none.
+bool GoToFishGroup(KindTaskHandler&, int) {
+  const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
+  if (!fish) return false;
+  skip_moves::GlideAndPoint(fish->Position(),
+                            ArrowSetting::DelayedTimeSetting(task_goto::kArrowSeconds));
+  return true;
+}
+
+}  // namespace
 
 void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingDataModuleImp, IFishingDataModule, IEnterGamePopupDataImpl>();
@@ -40,6 +56,10 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingRankView>();
   registry.Add<FishingRankItemEnScroll>();
   registry.Add<FishingRankItem>();
+
+  AddTaskKind<TaskType::ActivityFishType>(registry, {.goTo = GoToFishGroup});
+  AddTaskKind<TaskType::ActivityFishCount>(registry, {.goTo = GoToFishGroup});
+  AddTaskKind<TaskType::ActivityFishByOne>(registry, {.goTo = GoToFishGroup});
 }
 
 }  // namespace thornvale

@@ -9,8 +9,16 @@
 #include "modes/merge/views/merge_game_main_view.h"
 #include "modes/merge/views/merge_game_side_views.h"
 #include "modes/merge/views/merge_skill_buttons.h"
+#include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
+namespace {
+
+bool GoToMergeGame(KindTaskHandler&, int) {
+  return task_goto::ToBuilding(MergeGameDataModuleImpl::kBuildingCid, false);
+}
+
+}  // namespace
 
 void RegisterModesMerge(ClassRegistry& registry) {
   registry.Add<MergeGameDataModuleImpl, IMergeGameDataModule>();
@@ -44,6 +52,8 @@ void RegisterModesMerge(ClassRegistry& registry) {
   registry.Add<MergeCursorSkillItem>();
   registry.Add<MergeClickSkillItem>();
   registry.Add<MergeGameExchangeSkillPanel>();
+
+  AddTaskKind<TaskType::MergeGameTask>(registry, {.goTo = GoToMergeGame});
 }
 
 }  // namespace thornvale

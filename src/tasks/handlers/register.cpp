@@ -6,11 +6,9 @@
 namespace thornvale {
 namespace {
 
-// Every kind that has a handler, as TaskKinds lists them.
+// The kinds that the tasks keep in TaskKinds, which lead to no one feature.
 constexpr TaskType kHandled[] = {TaskType::Planting,
                                  TaskType::GetItem,
-                                 TaskType::ExploreStart,
-                                 TaskType::ExploreCompleted,
                                  TaskType::BossCompleted,
                                  TaskType::UnlockTileMap,
                                  TaskType::ElvesUpgrade,
@@ -33,9 +31,6 @@ constexpr TaskType kHandled[] = {TaskType::Planting,
                                  TaskType::ShipOrder,
                                  TaskType::AskForTask,
                                  TaskType::InstanceFinished,
-                                 TaskType::MergeGameTask,
-                                 TaskType::MineTask,
-                                 TaskType::BalloonFinished,
                                  TaskType::EnterInstance,
                                  TaskType::Achievement,
                                  TaskType::BeachItemTap,
@@ -62,19 +57,14 @@ constexpr TaskType kHandled[] = {TaskType::Planting,
                                  TaskType::WatchAD,
                                  TaskType::SignAD,
                                  TaskType::OpenFrame,
-                                 TaskType::SiKuLaTask,
                                  TaskType::MarketWilling,
                                  TaskType::ScrapsCollectType,
                                  TaskType::BuildGiftType,
                                  TaskType::EnteryActivity,
                                  TaskType::ActivityTimeLimit,
-                                 TaskType::ActivityFishType,
-                                 TaskType::ActivityFishCount,
-                                 TaskType::ActivityFishByOne,
                                  TaskType::ActivityQuenLibraryScore,
                                  TaskType::ActivityQuenLibraryRanking,
                                  TaskType::HolidayPutBuilding,
-                                 TaskType::OpenRankUI,
                                  TaskType::OpenUIFinishTask,
                                  TaskType::ClickTaskIcon};
 
@@ -86,7 +76,8 @@ void AddHandlers(ClassRegistry& registry, std::index_sequence<I...>) {
 
 }  // namespace
 
-// Each kind's handler is known by the kind's name followed by "Handler".
+// Each kind's handler is known by the kind's name followed by "Handler"; the features add their
+// own kinds.
 void RegisterTaskHandlers(ClassRegistry& registry) {
   AddHandlers(registry, std::make_index_sequence<std::size(kHandled)>());
 }

@@ -42,7 +42,6 @@
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
-#include "world/beach/fish_group_controller.h"
 #include "world/camera_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
@@ -58,7 +57,6 @@ constexpr int kShipOrderOld = 823101;
 constexpr int kEraBuilding = 800101;
 constexpr char kFeaturesView[] = "FeaturesView";
 constexpr int kBuildButton = -5;
-constexpr float kArrowSeconds = 4;
 constexpr char kGoHomeTip[] = "lxb_tiaozhuan_03";
 
 bool AwayFromHome() { return !Injected<IInstanceDataModule>()->ExistMajorCity(); }
@@ -356,9 +354,6 @@ bool BuildingMonster(KindTaskHandler& handler, int id) {
 bool BossFight(KindTaskHandler& handler, int id) {
   return Rechecked(handler, Skip::Helper()->SkipFight(id, true));
 }
-bool MergeGame(KindTaskHandler&, int) { return ToBuilding(43080017, false); }
-bool Mine(KindTaskHandler&, int) { return ToBuilding(43080009, false); }
-bool Balloon(KindTaskHandler&, int) { return ToBuilding(43050256, false); }
 bool BeachItem(KindTaskHandler&, int id) { return Skip::Helper()->SkipBanchWithItemID(id, true); }
 bool ItemRemove(KindTaskHandler&, int id) {
   return Skip::Helper()->SkipBuildingWithExpendID(id, true, true);
@@ -472,20 +467,6 @@ bool DuplicateReward(KindTaskHandler& handler, int) {
   return true;
 }
 
-bool FishGroup(KindTaskHandler&, int) {
-  const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
-  if (!fish) return false;
-  skip_moves::GlideAndPoint(fish->Position(), ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-  return true;
-}
-
-bool Scura(KindTaskHandler&, int) {
-  if (Game::Guide()->HasGoingGuide()) return false;
-  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsOpen()) return false;
-  OpenView("ScuraActivityView");
-  return true;
-}
-
 bool HeroStars(KindTaskHandler&, int id) {
   OpenView("RoleListView", RoleLisrViewParam(id, false, true));
   return true;
@@ -591,23 +572,9 @@ bool ViewKey(KindTaskHandler& handler, int) {
   }
 }
 
-bool RankingActivity(KindTaskHandler&, int) {
-  try {
-    return HudGiftAndActivityView::Handle_To_DuplicateActivityContent("RankingActivityIcon");
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 bool LibraryScore(KindTaskHandler&, int) {
   HudGiftAndActivityView::ChangedSlider(
       true, "huodong", {kNoOwner, [] { ViewArrow("HudGiftAndActivityView", -4); }});
-  return true;
-}
-
-bool HudArrow(KindTaskHandler&, int) {
-  ArrowHelper::Handle_To_UI_Only(kFeaturesView, 1000,
-                                 ArrowSetting::DelayedTimeSetting(kArrowSeconds));
   return true;
 }
 

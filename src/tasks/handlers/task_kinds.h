@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "core/class_registry.h"
+#include "core/singleton.h"
 #include "tasks/task_handler.h"
 
 namespace thornvale {
@@ -27,8 +30,20 @@ struct TaskKind {
   bool (*offersGoTo)(const KindTaskHandler& handler) = nullptr;
 };
 
-// The kinds that have a handler, in the order of TaskType.
-const std::vector<TaskKind>& TaskKinds();
+// The kinds of task that have a handler, by their type. The tasks keep the kinds that lead to
+// no one feature; a feature adds its own from its register.cpp with AddTaskKind.
+class TaskKinds : public Singleton<TaskKinds> {
+ public:
+  TaskKinds();
+
+  // Throws for a kind that is added twice, or for none.
+  void Add(const TaskKind& kind);
+  // Null for a kind that has no handler.
+  const TaskKind* Find(TaskType type) const;
+
+ private:
+  std::map<TaskType, TaskKind> _kinds;
+};
 
 // The handler of every kind: it follows its kind's row of TaskKinds.
 class KindTaskHandler : public BaseTaskHandler {
@@ -66,6 +81,14 @@ class TaskKindHandler final : public KindTaskHandler {
   TaskKindHandler() : KindTaskHandler(kType) {}
 };
 
+// Adds a feature's kind of task and its handler, known by the kind's name followed by "Handler".
+template <TaskType kType>
+void AddTaskKind(ClassRegistry& registry, TaskKind kind) {
+  kind.type = kType;
+  TaskKinds::Instance().Add(kind);
+  registry.AddAs<BaseTaskHandler, TaskKindHandler<kType>>(EnumName(kType) + "Handler");
+}
+
 // The rules of the kinds, by the part of the game that they lead to.
 namespace task_counting {
 void AddAmount(KindTaskHandler& handler, const std::vector<Payload>& params);
@@ -92,6 +115,10 @@ bool UnlockTileMap(const KindTaskHandler& handler);
 }  // namespace task_ready
 
 namespace task_goto {
+// How long a go-to's arrow stays.
+inline constexpr float kArrowSeconds = 4;
+// An arrow at the binder of a view; always true.
+bool ViewArrow(const char* view, int bind);
 // The cell of the lock's tag of a region of the island on show; none without its row or cell.
 std::optional<Vec3i> RegionTagCell(int regionId, Ref<GroundLock_tile>* row = nullptr);
 // To a building of the kind, or to the store that sells it.
@@ -111,7 +138,6 @@ bool CurrencyAdd(KindTaskHandler& handler, int id);
 bool OffersCurrencyGoTo(const KindTaskHandler& handler);
 bool ViewKey(KindTaskHandler& handler, int id);
 bool EraBuilding(KindTaskHandler& handler, int id);
-bool HudArrow(KindTaskHandler& handler, int id);
 bool FireBuilding(KindTaskHandler& handler, int id);
 bool IslandBoat(KindTaskHandler& handler, int id);
 bool UnlockTileMap(KindTaskHandler& handler, int id);
@@ -123,9 +149,6 @@ bool CollectType(KindTaskHandler& handler, int id);
 bool FindBuilding(KindTaskHandler& handler, int id);
 bool BuildingMonster(KindTaskHandler& handler, int id);
 bool BossFight(KindTaskHandler& handler, int id);
-bool MergeGame(KindTaskHandler& handler, int id);
-bool Mine(KindTaskHandler& handler, int id);
-bool Balloon(KindTaskHandler& handler, int id);
 bool BeachItem(KindTaskHandler& handler, int id);
 bool ItemRemove(KindTaskHandler& handler, int id);
 bool LevelUpTo(KindTaskHandler& handler, int id);
@@ -143,10 +166,7 @@ bool Market(KindTaskHandler& handler, int id);
 bool EntryOfInstance(KindTaskHandler& handler, int id);
 bool InstanceFinished(KindTaskHandler& handler, int id);
 bool DuplicateReward(KindTaskHandler& handler, int id);
-bool FishGroup(KindTaskHandler& handler, int id);
-bool Scura(KindTaskHandler& handler, int id);
 bool HeroStars(KindTaskHandler& handler, int id);
-bool RankingActivity(KindTaskHandler& handler, int id);
 bool LibraryScore(KindTaskHandler& handler, int id);
 bool Nowhere(KindTaskHandler& handler, int id);
 bool ElvesAsking(KindTaskHandler& handler, int id);

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/class_registry.h"
+#include "tasks/handlers/task_kinds.h"
+#include "tests/support/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+using TaskKindsTest = UiTest;
+
+// The tasks keep some kinds and the features add the others: together they answer every kind.
+TEST_F(TaskKindsTest, EveryKindButNoneAndDialogHasItsHandler) {
+  for (const TaskType type : engine::EnumValues<TaskType>()) {
+    const Ref<BaseTaskHandler> handler = Class::Create<BaseTaskHandler>(EnumName(type) + "Handler");
+    if (type == TaskType::None || type == TaskType::Dialog) {
+      EXPECT_FALSE(handler) << EnumName(type);
+      continue;
+    }
+    ASSERT_TRUE(handler) << EnumName(type);
+    EXPECT_EQ(RefCast<KindTaskHandler>(handler)->Kind(), type);
+  }
+}
+
+TEST_F(TaskKindsTest, AFeaturesKindKeepsItsGoTo) {
+  for (const TaskType type : {TaskType::MineTask, TaskType::MergeGameTask, TaskType::ExploreStart,
+                              TaskType::BalloonFinished, TaskType::ActivityFishCount,
+                              TaskType::SiKuLaTask, TaskType::OpenRankUI}) {
+    EXPECT_TRUE(Class::Create<BaseTaskHandler>(EnumName(type) + "Handler")->HasCanGoto())
+        << EnumName(type);
+  }
+}
+
+TEST_F(TaskKindsTest, AKindIsAddedOnce) {
+  EXPECT_THROW(AddTaskKind<TaskType::MineTask>(ClassRegistry::Instance(), {}),
+               std::invalid_argument);
+  EXPECT_THROW(AddTaskKind<TaskType::Planting>(ClassRegistry::Instance(), {}),
+               std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -115,12 +115,13 @@ Handle<Node> Spawned(int serialId) {
 Handle<CursorBuilding> CursorBuilding::CreateOne(int cid, const std::string& sid, Vec3 worldPos,
                                                  Vec3i realPos, bool deleteWhenCancel,
                                                  bool isTurnCreateOne, bool isTurn) {
-  if (!InGuide()) Game::Sequence()->InsertPlaceholder("", SequenceLineChunkGroupType::Other);
   const auto row = Ground_tile::Get(cid);
   if (!row) throw std::runtime_error(Format("No Ground_tile row for the cursor of {0}", cid));
   shown->cursorSerialId = ShowDefaultEntity(CursorTemplate(*row, isTurn));
   const Handle<Node> object = Spawned(shown->cursorSerialId);
   if (!object) return {};
+  // The steps of the line wait while the cursor is shown; a cursor that never appeared holds none.
+  if (!InGuide()) Game::Sequence()->InsertPlaceholder("", SequenceLineChunkGroupType::Other);
   const auto cursor = object->GetOrAdd<CursorBuilding>();
   cursor->SetSortOrder(object);
   shown->simGo = cursor;

@@ -49,6 +49,20 @@ TEST_F(SequenceLineTest, StepsWaitForTheViewTheTaskAndThePlaceholderBeforeThem) 
   EXPECT_FALSE(line->HasRun());
 }
 
+// A building placed while the view before its placeholder is still open releases the placeholder
+// all the same, and the steps behind it play once the view closes.
+TEST_F(SequenceLineTest, APlaceholderReleasedBeforeItsTurnHoldsNothing) {
+  line->Insert(ShowUIFormChunkSetting(kView));
+  line->InsertPlaceholder("", Kind::Other);
+  line->Insert(Say('a'));
+  Frames();
+  line->RemovePlaceholder("other");
+  line->RemovePlaceholder("");
+  CloseTheView();
+  EXPECT_EQ(said, "a");
+  EXPECT_FALSE(line->HasRun());
+}
+
 TEST_F(SequenceLineTest, ARepeatedViewIsRefusedAndTheFifthRefusalClearsTheLine) {
   line->Insert(ShowUIFormChunkSetting(kView));
   EXPECT_GT(line->Insert(ShowUIFormChunkSetting(kView).Forced()), 0);

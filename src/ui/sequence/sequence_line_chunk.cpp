@@ -159,8 +159,12 @@ class PlaceholderChunk final : public ChunkOf<PlaceholderChunkSetting> {
     if (IsMeantFor(event, _setting->Key)) Complete();
   }
 
+  // It hears its release from the moment it joins the line: a building placed while the steps
+  // before it still ran must not leave its group waiting for ever.
+  void Filed() override { BindEvent(LocalMessageType::EVENT_NEXT_PLACEHOLDER_CHUNK); }
+
  private:
-  void Start() override { BindEvent(LocalMessageType::EVENT_NEXT_PLACEHOLDER_CHUNK); }
+  void Start() override {}
 };
 
 class BackToMainSceneChunk final : public ChunkOf<BackToMainSceneSetting> {

@@ -18,6 +18,8 @@ class SequenceLineChunk : public EventSubscriber {
     return RefCast<const Setting>(GetSetting());
   }
 
+  // Called once, when the step joins its group.
+  virtual void Filed() {}
   // A step that fails to start is logged, and is over.
   void Reset();
   bool IsRunning();

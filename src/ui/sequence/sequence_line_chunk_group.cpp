@@ -55,13 +55,18 @@ void SequenceLineChunkGroup::Insert(const Ref<SequenceLineChunk>& chunk) {
     chunk->instanceId = instances->InstanceId();
   }
   _chunks.push_back(chunk);
+  chunk->Filed();
   EventSystem::Instance().Dispatch(LocalMessageType::INSERT_NEW_CHUNK,
                                    InsertChunkArgs{chunk->GetSetting()});
 }
 
 bool SequenceLineChunkGroup::Remove(int serialID) {
   if (_curRunningChunk && serialID <= _curRunningChunk->SerialID) return false;
-  return std::erase_if(_chunks, [=](const auto& chunk) { return chunk->SerialID == serialID; }) > 0;
+  const auto removed = std::ranges::find(_chunks, serialID, &SequenceLineChunk::SerialID);
+  if (removed == _chunks.end()) return false;
+  (*removed)->Dispose();
+  _chunks.erase(removed);
+  return true;
 }
 
 void SequenceLineChunkGroup::RemveTargetEle() {

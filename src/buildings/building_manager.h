@@ -117,20 +117,15 @@ class BuildingManager : public EventSubscriber, public Singleton<BuildingManager
   Ref<BuildingModel> currentBuildModel;  // The factory tapped last.
   // Asks whether to travel to the instance of that id.
   void TransmitSceneEvent(const std::string& param);
-  // Into the running merge game, or to the sandbox's entrance when none runs.
-  void MergeGameEvent();
 
  private:
-  void Dispatch(Handle<BuildingEvent> building, const Ground_tile& row);
   void DefaultEvent(Handle<BuildingEvent> building);
-  void OnMergeGameKnown();
   void OpenPlantDialog(Ref<BuildingModel> model, Vec3i cameraCell);
 
   BuildingRedTipConfig redTipConfig;
   std::optional<std::vector<std::string>> specialBuildingIdArr;
   Ref<FeedCowViewData> feedcowviewData;  // Of the pasture that waits for its data.
   int _openFarmSerialIdForGuide = 0;     // The queued step that opens the seed dialog.
-  bool isReqMergeGame = false;
 };
 
 }  // namespace thornvale

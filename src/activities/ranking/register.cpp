@@ -1,5 +1,6 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
+#include "activities/ranking/ranking_center_module.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
 #include "activities/ranking/show_rank_reward_item.h"
 #include "activities/ranking/views/act_instruction_pages.h"
@@ -16,9 +17,11 @@
 #include "activities/ranking/views/ranking_icon.h"
 #include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "tasks/handlers/task_kinds.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -29,6 +32,11 @@ bool GoToRankingIcon(KindTaskHandler&, int) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void OpenScoreExchange(Handle<BuildingEvent>, const Ground_tile&) {
+  const Injected<IRankingCenterModule> ranking;
+  if (ranking->IsOpen() && ranking->GetBuildingPopupState() >= 1) OpenView("ScoreExchangeView");
 }
 
 }  // namespace
@@ -79,6 +87,7 @@ void RegisterRankings(ClassRegistry& registry) {
 
   AddTaskKind<TaskType::OpenRankUI>(
       registry, {.counting = task_counting::LengthOnly, .goTo = GoToRankingIcon});
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::MagicPotBuilding, OpenScoreExchange);
 }
 
 }  // namespace thornvale

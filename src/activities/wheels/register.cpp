@@ -1,5 +1,6 @@
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
+#include "activities/wheels/turn_table_data_module2.h"
 #include "activities/wheels/turn_table_data_module_impl2.h"
 #include "activities/wheels/turn_table_data_module_impl42.h"
 #include "activities/wheels/views/lucky_wheel_view.h"
@@ -9,6 +10,7 @@
 #include "activities/wheels/views/turn_table_store_view.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -31,6 +33,12 @@ void RegisterWheels(ClassRegistry& registry) {
   registry.Add<LuckyWheelViewModule>();
   registry.Add<LuckyWheelRightItem>();
   registry.Add<LuckyWheelGiftView>();
+  BuildingTaps::Instance().Add(
+      BuildingTaps::Behaviour::TurnTable,
+      [](Handle<BuildingEvent>, const Ground_tile&) {
+        Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
+      },
+      BuildingTaps::Feedback::First);
 }
 
 }  // namespace thornvale

@@ -16,7 +16,6 @@
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "engine/base/text.h"
-#include "modes/merge/merge_game_data_module.h"
 #include "net/net_response_package.h"
 #include "player/utility.h"
 #include "protos/factory.h"
@@ -40,17 +39,6 @@ using Behaviour = CConst::BuildingTapBehaviour;
 
 constexpr int kRedTipSpacingRow = 315;
 constexpr int kRenameTab = 1;
-constexpr float kMergeGameFadeSeconds = 1;
-constexpr const char* kMergeGameGuide = "MergeGame";
-
-// The kinds that answer a tap with a squash, a sound and their name before their handler runs.
-constexpr std::array kKindsWithFeedback = {
-    Behaviour::Account,        Behaviour::WareHouse,     Behaviour::FarmCow,
-    Behaviour::Order,          Behaviour::Airport,       Behaviour::Mine,
-    Behaviour::MergeGame,      Behaviour::ShipOrder,     Behaviour::Instance,
-    Behaviour::Guidepost,      Behaviour::OtherFarm,     Behaviour::Market,
-    Behaviour::ActivityCenter, Behaviour::TurnTable,     Behaviour::GiftBuilding,
-    Behaviour::ElvesBegging,   Behaviour::TransmitScene, Behaviour::TapToTipWithouCellPos};
 
 // Leaves both as they are unless the text is two numbers.
 void ReadPair(const std::string& text, char separator, float& first, float& second) {
@@ -76,7 +64,74 @@ bool IsPeopleHouse(int cid) {
   return std::ranges::any_of(houses, [cid](const auto& row) { return row->ID == cid; });
 }
 
+Handle<Node> NodeOf(const Handle<BuildingEvent>& building) { return building->GetNode(); }
+
 }  // namespace
+
+BuildingTaps::BuildingTaps() {
+  using Tapped = Handle<BuildingEvent>;
+  using Row = const Ground_tile&;
+  constexpr Feedback first = Feedback::First;
+  const Answer nothing = [](Tapped, Row) {};
+  Add(Behaviour::Incubator, nothing);
+  Add(Behaviour::PhotoAlbum, nothing);
+  Add(Behaviour::OtherFarm, [](Tapped building, Row) { VisitEntranceEvent(building); }, first);
+  Add(Behaviour::Mail, [](Tapped, Row) { OpenView("MailView"); });
+  Add(Behaviour::Farm, [](Tapped building, Row) {
+    BuildingManager::Instance().FarmEvent(NodeOf(building), building->cellPos, building->model);
+  });
+  Add(Behaviour::Account, [](Tapped building, Row) { CottageEvent(building->cellPos); }, first);
+  Add(
+      Behaviour::WareHouse,
+      [](Tapped building, Row) {
+        BuildingManager::Instance().WareHouseEvent(NodeOf(building), building->cellPos,
+                                                   building->model);
+      },
+      first);
+  Add(
+      Behaviour::FarmCow,
+      [](Tapped building, Row) {
+        ReportTap("FarmCowBuildingClick_蜂鸟蛋屋 和 养鸡场点击", *building->model);
+        BuildingManager::Instance().FarmCowEvent(NodeOf(building), building->cellPos,
+                                                 building->model);
+      },
+      first);
+  Add(Behaviour::Plant, [](Tapped building, Row) {
+    ReportTap("FarmCowBuildingClick_植物建筑点击", *building->model);
+    BuildingManager::Instance().FarmPlantEvent(NodeOf(building), building->cellPos,
+                                               building->model);
+  });
+  Add(Behaviour::Order, [](Tapped building, Row) { PierEvent(building); }, first);
+  Add(Behaviour::Airport, [](Tapped building, Row) { AirportTapEvent(building); }, first);
+  Add(Behaviour::ShipOrder, [](Tapped building, Row) { LightHouseEvent(building); }, first);
+  Add(Behaviour::Instance, [](Tapped building, Row) { InstanceEvent(building); }, first);
+  Add(Behaviour::Guidepost, [](Tapped building, Row) { GuidepostEvent(building); }, first);
+  Add(
+      Behaviour::TapToTipWithouCellPos,
+      [](Tapped, Row row) { GuidepostEventWithoutCellPos(row.ID); }, first);
+  Add(Behaviour::Market, [](Tapped building, Row) { MarketFarmEvent(building); }, first);
+  Add(Behaviour::GiftBuilding, [](Tapped building, Row) { GiftBuildingEvent(building); }, first);
+  Add(Behaviour::ElvesBegging, [](Tapped building, Row) { ElvesBeggingEvent(building); }, first);
+  Add(Behaviour::ChangeName, [](Tapped, Row) { ChangeNameEvent(); });
+  Add(
+      Behaviour::TransmitScene,
+      [](Tapped, Row row) {
+        BuildingManager::Instance().TransmitSceneEvent(row.TapBehaviourParam);
+      },
+      first);
+  AddElvesAndNamedViewTaps(*this);
+}
+
+void BuildingTaps::Add(Behaviour behaviour, Answer answer, Feedback feedback) {
+  if (!_taps.emplace(behaviour, Tap{answer, feedback}).second)
+    throw std::invalid_argument(
+        Format("a second answer to the tap behaviour {0}", static_cast<int>(behaviour)));
+}
+
+const BuildingTaps::Tap* BuildingTaps::Find(Behaviour behaviour) const {
+  const auto found = _taps.find(behaviour);
+  return found == _taps.end() ? nullptr : &found->second;
+}
 
 bool BuildingManager::BuildingRedTipConfig::TryGetCameraSize(float& min, float& max) const {
   if (Zoom_Min <= 0 || Zoom_Max <= 0) return false;
@@ -165,67 +220,10 @@ void BuildingManager::OnBuildingClickEvent(Vec3i cell) {
     throw std::runtime_error(Format("This building '{0}' is not exist [Ground] Excel.", bid));
   if (GuideHasLockBuilding(model)) return;
 
-  if (std::ranges::count(kKindsWithFeedback, Behaviour{row->TapBehviour}) > 0)
-    building->OnClick(false);
-  Dispatch(building, *row);
-}
-
-void BuildingManager::Dispatch(Handle<BuildingEvent> building, const Ground_tile& row) {
-  const Ref<BuildingModel> model = building->model;
-  const Vec3i cell = building->cellPos;
-  switch (Behaviour{row.TapBehviour}) {
-    case Behaviour::Incubator:
-    case Behaviour::PhotoAlbum:
-      return;
-    case Behaviour::OtherFarm:
-      return VisitEntranceEvent(building);
-    case Behaviour::Mail:
-      OpenView("MailView");
-      return;
-    case Behaviour::Farm:
-      return FarmEvent(building->GetNode(), cell, model);
-    case Behaviour::Account:
-      return CottageEvent(cell);
-    case Behaviour::WareHouse:
-      return WareHouseEvent(building->GetNode(), cell, model);
-    case Behaviour::FarmCow:
-      ReportTap("FarmCowBuildingClick_蜂鸟蛋屋 和 养鸡场点击", *model);
-      return FarmCowEvent(building->GetNode(), cell, model);
-    case Behaviour::Plant:
-      ReportTap("FarmCowBuildingClick_植物建筑点击", *model);
-      return FarmPlantEvent(building->GetNode(), cell, model);
-    case Behaviour::Order:
-      PierEvent(building);
-      return;
-    case Behaviour::Explore:
-      return ExploreEvent(building);
-    case Behaviour::Airport:
-      return AirportTapEvent(building);
-    case Behaviour::Mine:
-      return MineEvent(building);
-    case Behaviour::MergeGame:
-      return MergeGameEvent();
-    case Behaviour::ShipOrder:
-      return LightHouseEvent(building);
-    case Behaviour::Instance:
-      return InstanceEvent(building);
-    case Behaviour::Guidepost:
-      return GuidepostEvent(building);
-    case Behaviour::TapToTipWithouCellPos:
-      return GuidepostEventWithoutCellPos(row.ID);
-    case Behaviour::Market:
-      return MarketFarmEvent(building);
-    case Behaviour::GiftBuilding:
-      return GiftBuildingEvent(building);
-    case Behaviour::ElvesBegging:
-      return ElvesBeggingEvent(building);
-    case Behaviour::ChangeName:
-      return ChangeNameEvent();
-    case Behaviour::TransmitScene:
-      return TransmitSceneEvent(row.TapBehaviourParam);
-    default:
-      if (!ActivityBuildingEvent(building)) DefaultEvent(building);
-  }
+  const BuildingTaps::Tap* tap = BuildingTaps::Instance().Find(Behaviour{row->TapBehviour});
+  if (!tap) return DefaultEvent(building);
+  if (tap->feedback == BuildingTaps::Feedback::First) building->OnClick(false);
+  tap->answer(building, *row);
 }
 
 void BuildingManager::DefaultEvent(Handle<BuildingEvent> building) {
@@ -238,31 +236,6 @@ void BuildingManager::DefaultEvent(Handle<BuildingEvent> building) {
   if (IsPeopleHouse(model->cid))
     RedManager::Instance().Refresh(RedConst::farm_peopleHouse, model->sid);
   OfferGift(model->sid);
-}
-
-void BuildingManager::MergeGameEvent() {
-  if (std::exchange(isReqMergeGame, true)) return;
-  Injected<IMergeGameDataModule>()->TryGetRunningMergeGame(
-      {this, &BuildingManager::OnMergeGameKnown}, {this, [this] { isReqMergeGame = false; }});
-}
-
-void BuildingManager::OnMergeGameKnown() {
-  if (Injected<IMergeGameDataModule>()->IsExistMapData()) {
-    Injected<IGestureService>()->LockScreen(LockType::All);
-    OpenView("ScreenMaskView", ScreenMaskParam{false, kMergeGameFadeSeconds});
-    Timer::OpenOneTimerWithSecond(kMergeGameFadeSeconds,
-                                  {this, [this] {
-                                     isReqMergeGame = false;
-                                     GameApp::Instance()->activeState(ClientState::STATE_MergeGame);
-                                   }});
-    return;
-  }
-  isReqMergeGame = false;
-  if (!Game::Guide()->HasGoingGuide() || Game::Guide()->CheckGuideIsCompleted(kMergeGameGuide)) {
-    QueueView("MergeGameEntranceView");
-  } else if (RunningGuideGroup() == kMergeGameGuide) {
-    OpenView("MergeGameEntranceView");
-  }
 }
 
 }  // namespace thornvale

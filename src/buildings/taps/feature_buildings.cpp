@@ -15,8 +15,6 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "instances/instance_data_module.h"
-#include "modes/explore/explore_data_module.h"
-#include "modes/mine/mine_data_module.h"
 #include "net/net_manager.h"
 #include "orders/order_data_module.h"
 #include "orders/ship/ship_order_building_view.h"
@@ -63,13 +61,7 @@ void ShowUnlockTag(Handle<BuildingEvent> building, UnlockID feature, Vec2 offset
   ShowFarmUnLockTag(tag);
 }
 
-// These two tell the player what a locked feature takes.
-bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift) {
-  if (UnlockUtil::IsOpen(feature)) return true;
-  ShowUnlockTag(building, feature, {0, lift});
-  return false;
-}
-
+// Tells the player what a locked feature takes.
 bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
   if (UnlockUtil::IsOpen(feature)) return true;
   if (!OpenUnlockNotice(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid))
@@ -111,6 +103,12 @@ bool IsGone(int island) {
 
 }  // namespace
 
+bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift) {
+  if (UnlockUtil::IsOpen(feature)) return true;
+  ShowUnlockTag(building, feature, {0, lift});
+  return false;
+}
+
 void CottageEvent(Vec3i cell) {
   const Handle<CameraController> camera = CameraController::Instance();
   camera->SmoothScale(CConst::CameraZoomDefalut + 0.5f, kGlideSeconds);
@@ -127,11 +125,6 @@ Task<> PierEvent(Handle<BuildingEvent> building) {
              "Show Pier view");
 }
 
-void ExploreEvent(Handle<BuildingEvent> building) {
-  UnlockUtil::TryTriggerByUnlockID(
-      UnlockID::Search, [] { ExploreDataModule::OpenExpedition(); }, building->model->sid);
-}
-
 void AirportTapEvent(Handle<BuildingEvent> building) {
   IslandAnalyticsTrigger::OnBuildingClick();
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
@@ -143,17 +136,6 @@ void AirportTapEvent(Handle<BuildingEvent> building) {
 void VisitEntranceEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
   OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
-}
-
-void MineEvent(Handle<BuildingEvent> building) {
-  if (!IsOpenElseTag(UnlockID::Mine, building, 100)) return;
-  const Injected<IMineDataModule> mine;
-  if (!mine->IsCanEnterTheMine()) {
-    QueueView("RoleMineRecoverPickaxView");
-  } else {
-    QueueView(mine->MineStatus() == MineStatus::Running ? "RoleMineView"
-                                                        : "RoleMineSelectLayerView");
-  }
 }
 
 void LightHouseEvent(Handle<BuildingEvent> building) {

@@ -2,31 +2,20 @@
 
 #include <string>
 
-#include "core/payload.h"
+#include "buildings/building_taps.h"
 #include "core/prelude.h"
 
-// What the handlers of building taps have in common.
+// The answers to a tap that the buildings keep.
 namespace thornvale {
 
 class BuildingEvent;
 
-// Lets the view wait for its turn in the sequence line, and gives the step's serial number.
-int QueueView(const std::string& key, Payload param = {}, std::string tag = {});
-// The same, but at once during a guide, which holds the line itself.
-void OpenInTurn(const std::string& key, Payload param = {}, std::string tag = {});
-// The group of the running guide; empty without one.
-std::string RunningGuideGroup();
-// For the view that is about to open to go back to.
-void RememberZoom();
-
 // Buildings that lead to one feature each.
 Task<> PierEvent(Handle<BuildingEvent> building);
 void CottageEvent(Vec3i cell);
-void ExploreEvent(Handle<BuildingEvent> building);
 void AirportTapEvent(Handle<BuildingEvent> building);
 // The list of islands to visit, from the building that visits start at.
 void VisitEntranceEvent(Handle<BuildingEvent> building);
-void MineEvent(Handle<BuildingEvent> building);
 void LightHouseEvent(Handle<BuildingEvent> building);
 void InstanceEvent(Handle<BuildingEvent> building);
 void GuidepostEvent(Handle<BuildingEvent> building);
@@ -39,7 +28,8 @@ void ElvesBeggingEvent(Handle<BuildingEvent> building);
 // Collects the building's gift if it has one that is ready.
 void OfferGift(const std::string& sid);
 
-// False when the building belongs to no activity.
-bool ActivityBuildingEvent(Handle<BuildingEvent> building);
+// The buildings of the elves, and of the activities whose building opens the view that its row
+// names.
+void AddElvesAndNamedViewTaps(BuildingTaps& taps);
 
 }  // namespace thornvale

@@ -15,6 +15,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/button.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
+#include "modes/merge/merge_game_building.h"
 #include "modes/merge/merge_game_red_tip.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
@@ -62,7 +63,7 @@ void TapMergeGame() {
   if (Game::Guide()->HasGoingGuide()) {
     OpenView(kMergeEntrance);
   } else {
-    BuildingManager::Instance().MergeGameEvent();
+    EnterMergeGameFromBuilding();
   }
 }
 

@@ -1,3 +1,5 @@
+#include "buildings/building_event.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "modes/explore/explore_data_module.h"
@@ -13,6 +15,7 @@
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "modes/explore/world/explore_bg.h"
 #include "tasks/handlers/task_kinds.h"
+#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 namespace {
@@ -32,6 +35,12 @@ void AddExploreTaskKinds(ClassRegistry& registry) {
   AddTaskKind<TaskType::ExploreStart>(registry, {.counting = addOne, .goTo = ToExploreButton});
   AddTaskKind<TaskType::ExploreCompleted>(registry, {.counting = addOne, .goTo = ToExploreButton});
   AddTaskKind<TaskType::BalloonFinished>(registry, {.counting = addOne, .goTo = ToExploreBuilding});
+}
+
+void OpenExpedition(Handle<BuildingEvent> building, const Ground_tile&) {
+  UnlockUtil::TryTriggerByUnlockID(
+      UnlockConst::UnlockID::Search, [] { ExploreDataModule::OpenExpedition(); },
+      building->model->sid);
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<LabaBattleView_Gold>();
 
   AddExploreTaskKinds(registry);
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Explore, OpenExpedition);
 }
 
 }  // namespace thornvale

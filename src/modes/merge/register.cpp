@@ -1,4 +1,6 @@
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
+#include "modes/merge/merge_game_building.h"
 #include "modes/merge/merge_game_data_module_impl.h"
 #include "modes/merge/merge_game_launcher.h"
 #include "modes/merge/merge_game_red_tip.h"
@@ -54,6 +56,10 @@ void RegisterModesMerge(ClassRegistry& registry) {
   registry.Add<MergeGameExchangeSkillPanel>();
 
   AddTaskKind<TaskType::MergeGameTask>(registry, {.goTo = GoToMergeGame});
+  BuildingTaps::Instance().Add(
+      BuildingTaps::Behaviour::MergeGame,
+      [](Handle<BuildingEvent>, const Ground_tile&) { EnterMergeGameFromBuilding(); },
+      BuildingTaps::Feedback::First);
 }
 
 }  // namespace thornvale

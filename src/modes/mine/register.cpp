@@ -1,5 +1,8 @@
+#include "buildings/building_event.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
+#include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
 #include "modes/mine/views/role_mine_recover_pickax_view.h"
 #include "modes/mine/views/role_mine_select_layer_view.h"
@@ -13,6 +16,17 @@ bool GoToMine(KindTaskHandler&, int) {
   return task_goto::ToBuilding(static_cast<int>(CConst::BuildingIds::Mine), false);
 }
 
+void EnterMine(Handle<BuildingEvent> building, const Ground_tile&) {
+  if (!IsOpenElseTag(UnlockConst::UnlockID::Mine, building, 100)) return;
+  const Injected<IMineDataModule> mine;
+  if (!mine->IsCanEnterTheMine()) {
+    QueueView("RoleMineRecoverPickaxView");
+  } else {
+    QueueView(mine->MineStatus() == MineStatus::Running ? "RoleMineView"
+                                                        : "RoleMineSelectLayerView");
+  }
+}
+
 }  // namespace
 
 void RegisterModesMine(ClassRegistry& registry) {
@@ -24,6 +38,8 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<RoleMineRecoverPickaxView>();
 
   AddTaskKind<TaskType::MineTask>(registry, {.goTo = GoToMine});
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Mine, EnterMine,
+                               BuildingTaps::Feedback::First);
 }
 
 }  // namespace thornvale

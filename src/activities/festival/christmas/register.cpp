@@ -2,9 +2,32 @@
 #include "activities/festival/christmas/views/christmas_reward_view.h"
 #include "activities/festival/christmas/views/christmas_view.h"
 #include "activities/festival/christmas_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
+#include "core/game.h"
+#include "tables/BuildUpdate.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+void OpenChristmas(Handle<BuildingEvent> building, const Ground_tile&) {
+  const BuildingModel& model = *building->model;
+  const Injected<ChristmasDataModule> christmas;
+  const bool finished = BuildUpdate_data::Get(model.UpgradeRowId())->NextId == 0;
+  if (christmas->GetActivityEndTime() <= 0) {
+    Tip::T(Game::Localize(finished ? "christmas_piaozi_manji" : "christmas_piaozi_qitadengji"));
+  } else if (!finished && !christmas->HasFestivalSeverData()) {
+    christmas->TryRequestFestivalData([] { OpenView("ChristmasView"); });
+  } else {
+    OpenView(finished && christmas->IsCanGetBigReward() ? "ChristmasRewardView" : "ChristmasView");
+  }
+}
+
+}  // namespace
 
 void RegisterChristmas(ClassRegistry& registry) {
   registry.Add<ChristmasDataModule>(-1);
@@ -15,6 +38,7 @@ void RegisterChristmas(ClassRegistry& registry) {
   registry.Add<ChristmasTipView>();
   registry.Add<ChristmasRewardView>();
   registry.Add<ChristmasRewardView_Item>();
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::ChristmasBuilding, OpenChristmas);
 }
 
 }  // namespace thornvale

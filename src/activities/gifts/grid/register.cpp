@@ -2,6 +2,8 @@
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/grid/views/grid_gift_view.h"
 #include "activities/limit_time_activity.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "buildings/building_taps.h"
 #include "core/class_registry.h"
 #include "ui/common/shortage_offers.h"
 #include "ui/ui_service.h"
@@ -26,6 +28,12 @@ void RegisterGridGifts(ClassRegistry& registry) {
                ActivityState::Starting;
       },
       [] { OpenView("GridGiftView", static_cast<int>(kTurntableGrid)); });
+  BuildingTaps::Instance().Add(
+      BuildingTaps::Behaviour::HolidayBuilding, [](Handle<BuildingEvent>, const Ground_tile&) {
+        OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView",
+                    OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity},
+                    "ACTIVITY_IS_CLOSE");
+      });
 }
 
 }  // namespace thornvale

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -192,6 +193,37 @@ TEST_F(FishingJourney, EnergySpentFillsTheButtonsBarAndAFullOneBringsANet) {
   EXPECT_EQ(server.Stock(kNet), 3);
   EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
   EXPECT_FLOAT_EQ(bar(), 0.1f);
+}
+
+// A net won by energy: the button pulses and shows it, the bar fills, the net grows and flies into
+// the button fading out, and then all stands as before with the new count and the bar's progress.
+TEST_F(FishingJourney, AWonNetFillsTheBarAndFliesIntoTheButtonFading) {
+  const Handle<Node> button = player.Find("CommonView/FishingBtn");
+  const Handle<Node> bait = button->FindDeep("baitImg");
+  const Handle<Slider> bar = button->FindDeep<Slider>("slider");
+  const Vec3 home = bait->LocalPosition();
+  const float size = bait->LocalScale().x;
+  const auto between = [](float value) { return value > 0.05f && value < 0.95f; };
+  const auto alpha = [&] { return bait->Get<Image>()->color.a; };
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(55)); });
+  player.Sync();
+
+  player.WaitUntil("the button pulsing", [&] { return button->LocalScale().x > 1.02f; }, 3);
+  player.WaitUntil("the bar filling", [&] { return between(bar->Value()); }, 1);
+  EXPECT_EQ(player.Reads("CommonView/FishingBtn/getbaitNumText"), "+1");
+  player.WaitUntil("the net grown", [&] { return bait->LocalScale().x > size * 1.15f; }, 1);
+  player.WaitUntil("the net flying and fading", [&] { return between(alpha()); }, 1);
+  EXPECT_NE(bait->LocalPosition(), home);
+  player.Shot("a net flying in");
+
+  player.Wait(1);
+  EXPECT_EQ(bait->LocalPosition(), home);
+  EXPECT_FLOAT_EQ(bait->LocalScale().x, size);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+  EXPECT_EQ(player.Reads("CommonView/FishingBtn/getbaitNumText"), "");
+  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
+  EXPECT_FLOAT_EQ(bar->Value(), 0.1f);
 }
 
 // On the first visit the hand points at the net a moment after the help closes, with its looping

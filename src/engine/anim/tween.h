@@ -246,4 +246,9 @@ Ref<Tween> TweenFade(Handle<T> target, float to, float seconds) {
   }
 }
 
+class Slider;
+
+// Of a slider's value, without telling its listeners: `TweenSliderValue(bar, 0, 1, 0.2f)`.
+Ref<Tween> TweenSliderValue(Handle<Slider> slider, float from, float to, float seconds);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/slider.h"
 
 namespace engine {
 namespace {
@@ -229,6 +230,12 @@ Ref<Tween> TweenValue(Vec3 from, Vec3 to, float seconds, Callback<void(Vec3)> se
 }
 Ref<Tween> TweenValue(Color from, Color to, float seconds, Callback<void(Color)> set) {
   return OfValue(from, to, seconds, std::move(set));
+}
+
+Ref<Tween> TweenSliderValue(Handle<Slider> slider, float from, float to, float seconds) {
+  return TweenValue(from, to, seconds,
+                    {slider, [slider](float value) { slider->SetValueSilently(value); }})
+      ->SetTarget(slider);
 }
 
 Ref<Tween> TweenMove(Handle<Node> node, Vec3 to, float seconds) {

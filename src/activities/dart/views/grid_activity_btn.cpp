@@ -103,10 +103,10 @@ void GridActivityBtn::RefreshProgress(int curVi, int maxVi) {
   if (!slider) return Log::Debug("{0} has no slider", "GridActivityBtn");
   const float to = maxVi > 0 ? static_cast<float>(curVi) / static_cast<float>(maxVi) : 0;
   KillTweens(slider, false);
-  TweenValue(slider->Value(), to, kProgressSeconds,
-             {slider, [slider](float value) { slider->SetValueSilently(value); }})
-      ->SetTarget(slider)
-      ->OnComplete({this, [this] { SetisPlayAni(false); }});
+  TweenSliderValue(slider, slider->Value(), to, kProgressSeconds)->OnComplete({this, [this] {
+                                                                                 SetisPlayAni(
+                                                                                     false);
+                                                                               }});
 }
 
 void GridActivityBtn::SetisPlayAni(bool playing) {
@@ -169,10 +169,7 @@ Task<> GridActivityBtn::FullAnimationSequence() {
 Task<> GridActivityBtn::AnimateSlider(float startValue, float endValue, float duration) {
   const auto slider = Child<Slider>(GetNode(), "slider");
   if (!slider) co_return;
-  co_await TweenValue(startValue, endValue, duration,
-                      {slider, [slider](float value) { slider->SetValueSilently(value); }})
-      ->SetTarget(slider)
-      ->Finished();
+  co_await TweenSliderValue(slider, startValue, endValue, duration)->Finished();
 }
 
 void GridActivityBtn::OnBtnClick() {

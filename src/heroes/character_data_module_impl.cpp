@@ -153,8 +153,9 @@ void CharacterDataModuleImpl::ClearNewHero() {
 
 int CharacterDataModuleImpl::ShowRedType() const {
   const auto heroes = GetAllCharacters<PlayerData>();
+  // A hero at its last star has no costs left to cover, and so no star-up to offer.
   for (const auto& [sid, hero] : heroes) {
-    if (!LacksAny(hero->itemdataList)) return 2;
+    if (!hero->itemdataList.empty() && !LacksAny(hero->itemdataList)) return 2;
   }
   for (const auto& [sid, hero] : heroes) {
     if (HasPiecesForNextStar(*hero)) return 1;

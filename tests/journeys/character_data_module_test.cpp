@@ -39,8 +39,9 @@ class CharacterDataJourney : public Journey {
     return GameApp::Resolve<CharacterDataModuleImpl>();
   }
 
-  static Ref<protos::Hero> Record(int sid, int card, int level, int status = 0) {
+  static Ref<protos::Hero> Record(int sid, int card, int level, int status = 0, int star = 0) {
     auto record = MakeRef<protos::Hero>();
+    record->star = star;
     record->sid = sid;
     record->cardId = card;
     record->cid = card * 1000 + level;
@@ -110,6 +111,15 @@ TEST_F(CharacterDataJourney, ARecordThatCannotBeStoredIsNotAnnounced) {
       {LocalMessageType::RoleUpgrade, "95"},
       {LocalMessageType::AddCharacter, "95"}};
   EXPECT_EQ(diary->lines, expected);
+}
+
+TEST_F(CharacterDataJourney, AHeroWithNoNextStarLightsNoStarUp) {
+  constexpr int kNettle = 23003;  // A fighter that no star-up row names.
+  ASSERT_EQ(Module()->ShowRedType(), 0);
+  ServerSends({Record(96, kBramble, 1, 0, 3), Record(97, kNettle, 1)});
+
+  EXPECT_TRUE(Module()->GetCharacterData<PlayerData>(96)->itemdataList.empty());
+  EXPECT_EQ(Module()->ShowRedType(), 0);
 }
 
 TEST_F(CharacterDataJourney, AHeroIsNotAnotherKind) {

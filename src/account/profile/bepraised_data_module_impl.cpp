@@ -51,7 +51,8 @@ void BepraisedDataModuleImpl::ClearAllData(bool) {
   if (serverDatas) serverDatas->clear();
   dic.clear();
   praiseinfoList.clear();
-  if (_IPraisedDic) _IPraisedDic->clear();
+  // Dropped, not emptied: the next use loads the likes stored today, for this user or the next.
+  _IPraisedDic.reset();
 }
 
 // A full sync at login adds to what is held.

@@ -155,6 +155,25 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
   EXPECT_EQ(player.Reads("OtherFarmInputView/InputTipTxt"), "Comments today: 1/2");
 }
 
+TEST_F(VisitJourney, AFlyingCommentsCountsAreEdgedAndALikedOneInBlack) {
+  VisitFirstNeighbour();
+  const std::string bullet = std::string(kHud) + "/bulletGroup/*[0]";
+  player.WaitFor(bullet + "/UpBtn", 10);
+  const auto count = [&](const char* name) {
+    return player.Find(bullet + "/" + name)->Get<engine::Text>();
+  };
+  EXPECT_EQ(count("UpContent")->outlineColor, engine::Color::FromHex(0x995149));
+  EXPECT_EQ(count("DownContent")->outlineColor, engine::Color::FromHex(0x995149));
+  EXPECT_GT(count("UpContent")->outlineWidth, 0);
+
+  player.Tap(bullet + "/UpBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(count("UpContent")->color, engine::Color::FromHex(0x93f30a));
+  EXPECT_EQ(count("UpContent")->outlineColor, engine::kBlack);
+  EXPECT_EQ(count("DownContent")->outlineColor, engine::Color::FromHex(0x995149));
+  player.Shot("liked comment");
+}
+
 TEST_F(VisitJourney, AnIslandThatCannotBeFetchedLeavesThePlayerAtHomeAsBefore) {
   const std::map<std::string, int> home = BuildingsOnShow();
   server.Refuse<protos::GetFriendMap_C>();

@@ -21,6 +21,13 @@ constexpr int kLike = 1;
 constexpr int kDislike = 2;
 constexpr Color kLikedColor = Color::FromHex(0x93f30a);
 constexpr Color kDislikedColor = Color::FromHex(0xfe694c);
+constexpr Color kCountOutline = Color::FromHex(0x995149);
+
+// A count that the player has voted for stands out in its colour, edged in black.
+void ShowCount(Handle<Text> label, bool chosen, Color chosenColor) {
+  label->color = chosen ? chosenColor : kWhite;
+  label->outlineColor = chosen ? kBlack : kCountOutline;
+}
 
 float Fit(Handle<Text> label, const std::string& text, float leastWidth = 0) {
   const float width = std::max(label->Measure(text).x, leastWidth);
@@ -72,8 +79,8 @@ float OtherFarmBulletScreen::Calculate(const Ref<protos::BulletScreenBean>& bean
 }
 
 void OtherFarmBulletScreen::ShowCounts() {
-  _upContent->color = _bean->isGood ? kLikedColor : kWhite;
-  _downContent->color = _bean->isBad ? kDislikedColor : kWhite;
+  ShowCount(_upContent, _bean->isGood, kLikedColor);
+  ShowCount(_downContent, _bean->isBad, kDislikedColor);
 }
 
 void OtherFarmBulletScreen::upClickHandle() {

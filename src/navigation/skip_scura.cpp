@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/ranking/ranking_center_module.h"
 #include "activities/scraps/scraps_data.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
@@ -18,6 +17,7 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
@@ -33,14 +33,11 @@ namespace thornvale {
 namespace {
 
 constexpr int kAirport = 43080012;
-constexpr int kMergeGame = 43080017;
-constexpr int kMine = 43080009;
 constexpr int kElvesPier = 824101;
 constexpr int kPier = 822101;
 constexpr int kLighthouse = 823101;
 constexpr int kVacantDoor = 43050001;
 constexpr int kCropPlot = 43050004;
-constexpr int kTurnTable = 43050406;
 constexpr int kMarket = 43061013;
 constexpr int kDailyTasksUnlock = 121;
 constexpr int kAccountTasksUnlock = 156;
@@ -111,7 +108,6 @@ class ScuraJump {
   bool OpenWhenUnlocked(int unlockId, OperatingItemType item);
   bool ToScraps();
   bool ToLotteryTicket();
-  bool ToTurnTable();
   bool ToProducingFactory();
   bool ToItemOfTag();
   bool ToItemBehindLocks();
@@ -131,6 +127,8 @@ class ScuraJump {
 };
 
 bool ScuraJump::Jump() {
+  if (const TaskSkips::Skip skip = TaskSkips::Instance().Find(SkipBoard::Scura, _row.TaskType))
+    return skip(_target);
   switch (_row.TaskType) {
     case 1:
       return Collect();
@@ -153,10 +151,6 @@ bool ScuraJump::Jump() {
       return Navigator()->SkipFight(0, false);
     case 8:
       return ToBuilding(kAirport);
-    case 9:
-      return ToBuilding(kMergeGame);
-    case 10:
-      return ToBuilding(kMine);
     case 11:
       Skip::ToWatchAd();
       return true;
@@ -182,15 +176,6 @@ bool ScuraJump::Jump() {
       return Navigator()->SkipWithCurrency(CurrencyType::Co);
     case 18:
       return ToBuilding(kVacantDoor);
-    case 19:
-      return AtHome() && ToTurnTable();
-    case 21:
-      if (Injected<IRankingCenterModule>()->IsFishingActivityStarting()) {
-        OpenView("FishingView");
-      } else {
-        Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
-      }
-      return true;
     case 22:
       return Navigator()->SkipBuildingWithExpendID(_target, true, false) || InstanceEntryAtHome();
     case 23:
@@ -324,15 +309,6 @@ bool ScuraJump::ToLotteryTicket() {
     return true;
   }
   return PointAtHud("LotteryTicketBtn");
-}
-
-bool ScuraJump::ToTurnTable() {
-  if (Injected<IBuildingDataModule>()->IsHaveBuilding(kTurnTable, true)) {
-    ArrowHelper::Handle_To_Ground_Only(kTurnTable, ArrowSetting::BuildingSetting(0), true, false);
-  } else {
-    OpenStore(5, kTurnTable);
-  }
-  return true;
 }
 
 bool ScuraJump::ToProducingFactory() {

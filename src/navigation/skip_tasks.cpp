@@ -20,6 +20,7 @@
 #include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "player/utility.h"
 #include "protos/activity_records.h"
 #include "services/localization/localization_service.h"
@@ -45,8 +46,6 @@ constexpr int kCropPlot = 43050004;
 constexpr int kCottage = 800101;
 constexpr int kLighthouse = 823101;
 constexpr int kPier = 822101;
-constexpr int kMergeGame = 43080017;
-constexpr int kExploreBuilding = 43050256;
 constexpr int kMarket = 43061013;
 constexpr int kVacantDoor = 43050001;
 constexpr int kPaidWareHouse = 802101;
@@ -58,6 +57,10 @@ constexpr float kNotMajorCityDelay = 0.5f;
 Ref<SkipHelper> Navigator() { return Skip::Helper(); }
 
 bool ToBuilding(int cid) { return Navigator()->SkipToBuilding(cid, false); }
+
+TaskSkips::Skip FeatureSkip(SkipBoard board, int kind) {
+  return TaskSkips::Instance().Find(board, kind);
+}
 
 void Say(const std::string& key) { Tip::T(Game::Localize(key)); }
 
@@ -181,6 +184,8 @@ void OpenOperatingCentre(OperatingItemType item, Payload data) {
 
 void ByAccountTaskType(const AccountTask_Data& task) {
   const int target = task.TaskTarget;
+  if (const TaskSkips::Skip skip = FeatureSkip(SkipBoard::Account, task.TaskType))
+    return OrNowhere(skip(target));
   switch (task.TaskType) {
     case 1:
       return OrNowhere(ToBuilding(kCropPlot));
@@ -204,12 +209,6 @@ void ByAccountTaskType(const AccountTask_Data& task) {
     case 10:
     case 34:
       return OrNowhere(ToBuilding(kPier));
-    case 11:
-    case 13:
-      return OrNowhere(ToBuilding(kMergeGame));
-    case 12:
-    case 16:
-      return OrNowhere(ToBuilding(kExploreBuilding));
     case 17:
     case 18:
     case 21:
@@ -277,7 +276,6 @@ using DailyType = CConst::TaskDailyType;
 constexpr int kFactory = 807101;
 constexpr int kFlowerBuilding = 818101;
 constexpr int kAirport = 43080012;
-constexpr int kMine = 43080009;
 constexpr int kAdBeachKind = 2;
 constexpr int kAnyBeachKind = 0;
 // The template festival's task of the elves, which its numbering does not name.
@@ -293,16 +291,14 @@ bool ItemOr(int target, auto otherwise) {
 }
 
 // The kinds that the daily board and the duplicates lead alike; none for another kind.
-std::optional<bool> ToPlaceOfKind(DailyType kind) {
+std::optional<bool> ToPlaceOfKind(DailyType kind, int target) {
+  if (const TaskSkips::Skip skip = FeatureSkip(SkipBoard::Daily, static_cast<int>(kind)))
+    return skip(target);
   switch (kind) {
     case DailyType::Plantingtasks:
       return ToBuilding(kCropPlot);
     case DailyType::HotAirBalloon:
       return ToBuilding(kAirport);
-    case DailyType::MergeGame:
-      return ToBuilding(kMergeGame);
-    case DailyType::Tunnel:
-      return ToBuilding(kMine);
     case DailyType::AD:
       return Navigator()->SkipBanchWithItemType(kAdBeachKind, true);
     case DailyType::FeedingOrder:
@@ -319,7 +315,7 @@ std::optional<bool> ToPlaceOfKind(DailyType kind) {
 bool ByDailyTaskType(const DailyTask_DailyTask& task) {
   const int target = task.TargetId;
   const auto kind = static_cast<DailyType>(task.TaskType);
-  if (const std::optional<bool> went = ToPlaceOfKind(kind)) return *went;
+  if (const std::optional<bool> went = ToPlaceOfKind(kind, target)) return *went;
   switch (kind) {
     case DailyType::Collection:
       return ItemOr(target, [] { return TagJump(CConst::BuildingTag::Grass); });
@@ -341,7 +337,7 @@ void ByDuplicateTaskType(const TimeLimitDuplicate_Task& task) {
     return target != 0 ? Navigator()->SkipBuildingWithBuildingID(target, true, true) : otherwise();
   };
   const auto kind = static_cast<DailyType>(task.TaskType);
-  if (ToPlaceOfKind(kind)) return;
+  if (ToPlaceOfKind(kind, target)) return;
   switch (kind) {
     case DailyType::Collection:
     case DailyType::Find:
@@ -384,6 +380,8 @@ void ByDuplicateTaskType(const TimeLimitDuplicate_Task& task) {
 // True when the task was handled; the kinds that need no jump count as handled.
 bool ByTemplateTaskType(const TemplateActivity_TaskPool& task) {
   const int target = task.TaskTarget;
+  if (const TaskSkips::Skip skip = FeatureSkip(SkipBoard::Template, task.TaskType))
+    return skip(target);
   switch (static_cast<TemplateTask>(task.TaskType)) {
     case TemplateTask::Plant:
       Navigator()->SkipFarmWithItemId(target, false);
@@ -393,8 +391,6 @@ bool ByTemplateTaskType(const TemplateActivity_TaskPool& task) {
       return true;
     case TemplateTask::Flower:
       return ToBuilding(kFlowerBuilding);
-    case TemplateTask::Merge:
-      return ToBuilding(kMergeGame);
     case TemplateTask::Beach:
       return Navigator()->SkipWithItemId(target, true, true, false);
     case TemplateTask::Make:

@@ -10,10 +10,36 @@
 #include "activities/wheels/views/turn_table_store_view.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_taps.h"
 #include "core/class_registry.h"
+#include "core/constants/c_const_enums.h"
+#include "farm/store/skip_farm_store_data.h"
+#include "guide/arrow_helper.h"
+#include "instances/instance_data_module.h"
+#include "navigation/task_skips.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+// The Scura board's kind of task that the turn table is for.
+constexpr int kScuraTurnTableTask = 19;
+constexpr int kTurnTable = static_cast<int>(CConst::BuildingIds::TurnTable);
+constexpr int kTurnTableStoreTab = 5;
+
+// On the home island, to the turn table, else to its offer in the building store.
+bool ToTurnTable(int) {
+  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
+  if (Injected<IBuildingDataModule>()->IsHaveBuilding(kTurnTable, true)) {
+    ArrowHelper::Handle_To_Ground_Only(kTurnTable, ArrowSetting::BuildingSetting(0), true, false);
+  } else {
+    OpenView("FarmStoreView", SkipFarmStoreData(kTurnTableStoreTab, kTurnTable));
+  }
+  return true;
+}
+
+}  // namespace
 
 void RegisterWheels(ClassRegistry& registry) {
   registry.Add<TurnTableDataModuleImpl2, ITurnTableDataModule2>();
@@ -39,6 +65,7 @@ void RegisterWheels(ClassRegistry& registry) {
         Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
       },
       BuildingTaps::Feedback::First);
+  TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
 }
 
 }  // namespace thornvale

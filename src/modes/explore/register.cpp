@@ -14,6 +14,8 @@
 #include "modes/explore/views/laba_battle_view_gold.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "modes/explore/world/explore_bg.h"
+#include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "tasks/handlers/task_kinds.h"
 #include "world/regions/unlock_util.h"
 
@@ -41,6 +43,14 @@ void OpenExpedition(Handle<BuildingEvent> building, const Ground_tile&) {
   UnlockUtil::TryTriggerByUnlockID(
       UnlockConst::UnlockID::Search, [] { ExploreDataModule::OpenExpedition(); },
       building->model->sid);
+}
+
+// The account board's kinds of task that the expeditions are for.
+constexpr int kAccountExploreTasks[] = {12, 16};
+
+bool ToExpeditions(int) {
+  return Skip::Helper()->SkipToBuilding(static_cast<int>(CConst::BuildingIds::ExploreBuilding),
+                                        false);
 }
 
 }  // namespace
@@ -76,6 +86,8 @@ void RegisterModesExplore(ClassRegistry& registry) {
 
   AddExploreTaskKinds(registry);
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Explore, OpenExpedition);
+  for (const int kind : kAccountExploreTasks)
+    TaskSkips::Instance().Add(SkipBoard::Account, kind, ToExpeditions);
 }
 
 }  // namespace thornvale

@@ -1,4 +1,6 @@
+#include "activities/ranking/ranking_center_module.h"
 #include "core/class_registry.h"
+#include "core/game.h"
 #include "guide/arrow_helper.h"
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "modes/fishing/fishing_gift_new_data_module.h"
@@ -14,7 +16,10 @@
 #include "modes/fishing/views/fishing_switch_view.h"
 #include "modes/fishing/views/fishing_view.h"
 #include "navigation/skip_moves.h"
+#include "navigation/task_skips.h"
 #include "tasks/handlers/task_kinds.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "world/beach/fish_group_controller.h"
 
 namespace thornvale {
@@ -26,6 +31,19 @@ bool GoToFishGroup(KindTaskHandler&, int) {
   if (!fish) return false;
   skip_moves::GlideAndPoint(fish->Position(),
                             ArrowSetting::DelayedTimeSetting(task_goto::kArrowSeconds));
+  return true;
+}
+
+// The Scura board's kind of task that fishing is for.
+constexpr int kScuraFishingTask = 21;
+
+// Always true: the tip says when the fishing activity does not run.
+bool ToFishing(int) {
+  if (Injected<IRankingCenterModule>()->IsFishingActivityStarting()) {
+    OpenView("FishingView");
+  } else {
+    Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
+  }
   return true;
 }
 
@@ -60,6 +78,7 @@ void RegisterModesFishing(ClassRegistry& registry) {
   AddTaskKind<TaskType::ActivityFishType>(registry, {.goTo = GoToFishGroup});
   AddTaskKind<TaskType::ActivityFishCount>(registry, {.goTo = GoToFishGroup});
   AddTaskKind<TaskType::ActivityFishByOne>(registry, {.goTo = GoToFishGroup});
+  TaskSkips::Instance().Add(SkipBoard::Scura, kScuraFishingTask, ToFishing);
 }
 
 }  // namespace thornvale

@@ -1,5 +1,7 @@
+#include "activities/festival/template_activity_data_module.h"
 #include "buildings/building_taps.h"
 #include "core/class_registry.h"
+#include "core/constants/c_const_enums.h"
 #include "modes/merge/merge_game_building.h"
 #include "modes/merge/merge_game_data_module_impl.h"
 #include "modes/merge/merge_game_launcher.h"
@@ -11,6 +13,8 @@
 #include "modes/merge/views/merge_game_main_view.h"
 #include "modes/merge/views/merge_game_side_views.h"
 #include "modes/merge/views/merge_skill_buttons.h"
+#include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
@@ -18,6 +22,21 @@ namespace {
 
 bool GoToMergeGame(KindTaskHandler&, int) {
   return task_goto::ToBuilding(MergeGameDataModuleImpl::kBuildingCid, false);
+}
+
+// The boards' kinds of task that the merge game is for.
+constexpr int kAccountMergeTasks[] = {11, 13};
+constexpr int kScuraMergeTask = 9;
+
+bool ToMergeGame(int) {
+  return Skip::Helper()->SkipToBuilding(MergeGameDataModuleImpl::kBuildingCid, false);
+}
+
+void AddMergeGameSkips(TaskSkips& skips) {
+  for (const int kind : kAccountMergeTasks) skips.Add(SkipBoard::Account, kind, ToMergeGame);
+  skips.Add(SkipBoard::Daily, static_cast<int>(CConst::TaskDailyType::MergeGame), ToMergeGame);
+  skips.Add(SkipBoard::Template, static_cast<int>(TemplateTask::Merge), ToMergeGame);
+  skips.Add(SkipBoard::Scura, kScuraMergeTask, ToMergeGame);
 }
 
 }  // namespace
@@ -60,6 +79,7 @@ void RegisterModesMerge(ClassRegistry& registry) {
       BuildingTaps::Behaviour::MergeGame,
       [](Handle<BuildingEvent>, const Ground_tile&) { EnterMergeGameFromBuilding(); },
       BuildingTaps::Feedback::First);
+  AddMergeGameSkips(TaskSkips::Instance());
 }
 
 }  // namespace thornvale

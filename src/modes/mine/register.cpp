@@ -7,6 +7,8 @@
 #include "modes/mine/views/role_mine_recover_pickax_view.h"
 #include "modes/mine/views/role_mine_select_layer_view.h"
 #include "modes/mine/views/role_mine_view.h"
+#include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
@@ -27,6 +29,13 @@ void EnterMine(Handle<BuildingEvent> building, const Ground_tile&) {
   }
 }
 
+// The board's kinds of task that the mine is for.
+constexpr int kScuraMineTask = 10;
+
+bool ToMine(int) {
+  return Skip::Helper()->SkipToBuilding(static_cast<int>(CConst::BuildingIds::Mine), false);
+}
+
 }  // namespace
 
 void RegisterModesMine(ClassRegistry& registry) {
@@ -40,6 +49,9 @@ void RegisterModesMine(ClassRegistry& registry) {
   AddTaskKind<TaskType::MineTask>(registry, {.goTo = GoToMine});
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Mine, EnterMine,
                                BuildingTaps::Feedback::First);
+  TaskSkips::Instance().Add(SkipBoard::Daily, static_cast<int>(CConst::TaskDailyType::Tunnel),
+                            ToMine);
+  TaskSkips::Instance().Add(SkipBoard::Scura, kScuraMineTask, ToMine);
 }
 
 }  // namespace thornvale

@@ -35,7 +35,7 @@ class MarketJourney : public Journey {
 
 TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesForDiamonds) {
   OpenMarket();
-  player.Tap("MarketViewTips/OkBtn");
+  player.Tap("MarketViewTips/CloseBtn");
   player.WaitUntilGone("MarketViewTips");
   EXPECT_EQ(player.Count("MarketView/GridRoot/*"), 4) << "three open stalls and the next to buy";
   player.Shot("market");
@@ -73,9 +73,40 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// The market's help opens by itself at the first visit only, and steps or is swiped page by page,
+// lighting the dot of the page shown.
+TEST_F(MarketJourney, TheHelpOpensAtTheFirstVisitAndTurnsItsPages) {
+  constexpr char kHelp[] = "MarketViewTips";
+  const std::string help = kHelp;
+  OpenMarket();
+  player.WaitFor(help + "/RightBtn", 5);
+  EXPECT_FALSE(player.Sees(help + "/LeftBtn"));
+  EXPECT_EQ(player.Count(help + "/Dot/*"), 3);
+  EXPECT_FALSE(player.Sees(help + "/Dot/*[0]/Choose"));
+  player.Tap(help + "/RightBtn");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(help + "/Dot/*[1]/Choose"));
+  EXPECT_TRUE(player.Sees(help + "/LeftBtn"));
+  player.Drag(ScreenPoint{1160, 540}, {ScreenPoint{760, 540}});
+  player.Wait(1);
+  player.Shot("the market's help, last page");
+  EXPECT_TRUE(player.Sees(help + "/Dot/*[2]/Choose"));
+  EXPECT_FALSE(player.Sees(help + "/RightBtn"));
+  player.Tap(help + "/CloseBtn");
+  player.WaitUntilGone(help);
+
+  player.Tap("MarketView/Close");
+  player.WaitUntilGone("MarketView");
+  OpenMarket();
+  EXPECT_FALSE(player.Sees(help)) << "seen once, it waits for the help button";
+  player.Tap("MarketView/IntrButton");
+  player.WaitFor(help + "/RightBtn", 5);
+  EXPECT_FALSE(player.Sees(help + "/LeftBtn")) << "back at the first page";
+}
+
 TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {
   OpenMarket();
-  player.Tap("MarketViewTips/OkBtn");
+  player.Tap("MarketViewTips/CloseBtn");
   player.Tap(Cell(0));
   player.WaitUntilQuiet();
   ASSERT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
@@ -88,7 +119,7 @@ TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {
 
 TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCoolsDown) {
   OpenMarket();
-  player.Tap("MarketViewTips/OkBtn");
+  player.Tap("MarketViewTips/CloseBtn");
   player.Tap("MarketView/WishingWellBtn");
   player.WaitFor("SelectItemView/AllScroll");
   player.Tap("SelectItemView/AllScroll/*[0]");
@@ -132,7 +163,7 @@ TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {
   player.Tap(island::kMarket);
   player.WaitFor("MarketView/RefreshGrid");
   player.Wait(1);
-  player.Tap("MarketViewTips/OkBtn");
+  player.Tap("MarketViewTips/CloseBtn");
   player.WaitUntilGone("MarketViewTips");
   player.Shot("market_era");
   EXPECT_EQ(player.Count("MarketView/GridRoot/*"), 4) << "three open stalls and the next to buy";

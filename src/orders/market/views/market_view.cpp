@@ -170,11 +170,8 @@ void MarketView::onClose() {
   _refreshValue = 0;
 }
 
-void MarketViewTips::InitUI() {
-  OnClick("OkBtn", {this, [this] { CloseView(); }});
-}
-
-void MarketViewTips::onOpen(const Payload&) {
+void MarketViewTips::onOpen(const Payload& arg) {
+  JouneryPhotosIntrView::onOpen(arg);
   Game::Storage()->UserSave(StorageTag::MarketViewTips, true);
 }
 

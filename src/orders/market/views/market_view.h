@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "heroes/photos/views/album_side_views.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -47,10 +48,10 @@ class MarketView : public BasePopup {
   int _refreshValue = 0;
 };
 
-// What the market is about, shown at the first visit.
-class MarketViewTips : public BasePopup {
+// What the market is about, a page at a time as the album's introduction; shown unasked at the
+// first visit.
+class MarketViewTips : public JouneryPhotosIntrView {
  protected:
-  void InitUI() override;
   void onOpen(const Payload& arg) override;
 };
 

@@ -1,5 +1,7 @@
 #include "protos/account_task.h"
+
 #include "core/game.h"
+#include "engine/anim/animator.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
@@ -114,6 +116,9 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
   player.WaitFor("AccountTaskDogView/continueButton");
   player.Wait(1);  // Until it has opened.
   player.Shot("account task dog");
+  EXPECT_EQ(player.Find("AccountTaskDogView/keji_skin")->Get<engine::Animator>()->State(),
+            "EatIdleState")
+      << "the farm dog eats";
   player.Tap("AccountTaskDogView/continueButton");
   player.WaitUntilGone("AccountTaskDogView");
 }

@@ -1,28 +1,28 @@
 #include "account/tasks/views/account_task_dog_view.h"
 
 #include "core/event_system.h"
-#include "engine/base/clock.h"
+#include "engine/anim/animator.h"
 
 namespace thornvale {
+namespace {
+
+constexpr char kIdleState[] = "Dog_IdleState01";
+constexpr char kEatingState[] = "EatIdleState";
+
+}  // namespace
 
 void AccountTaskDogView::InitUI() {
+  keji_skin = Find("keji_skin")->Get<Animator>();
+  keji_skin->Play(kIdleState, 0);
   for (const char* closer : {"bgImage", "continueButton"}) {
     OnClick(closer, {this, [] { CloseView("AccountTaskDogView"); }});
   }
 }
 
-void AccountTaskDogView::onOpen(const Payload&) { StartRoutine(roleHandler()); }
+void AccountTaskDogView::onOpen(const Payload&) { roleHandler(); }
 
-// The dog eats, idling in between, for as long as the popup shows.
-Task<> AccountTaskDogView::roleHandler() {
-  const Handle<Node> dog = Find("keji_skin");
-  while (dog) {
-    dog->SetLocalScale(Vec3(1.05f, 0.95f, 1));
-    co_await Delay(0.4f);
-    dog->SetLocalScale(Vec3(1, 1, 1));
-    co_await Delay(0.8f);
-  }
-}
+// At each opening the dog eats again from the start.
+void AccountTaskDogView::roleHandler() { keji_skin->Play(kEatingState, 0); }
 
 void AccountTaskDogView::onClose() {
   BasePopup::onClose();

@@ -2,9 +2,14 @@
 
 #include "ui/layer_bases.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace thornvale {
 
-// The board's dog, presented when its chest is tapped before it can be claimed.
+// The board's dog, presented when its chest is tapped before it can be claimed: the farm dog's
+// figure, idling when made and eating at each opening.
 class AccountTaskDogView : public BasePopup {
  protected:
   void InitUI() override;
@@ -12,7 +17,9 @@ class AccountTaskDogView : public BasePopup {
   void onClose() override;
 
  private:
-  Task<> roleHandler();
+  void roleHandler();
+
+  Handle<Animator> keji_skin;
 };
 
 }  // namespace thornvale

@@ -214,6 +214,7 @@ TEST_F(FishingJourney, AWonNetFillsTheBarAndFliesIntoTheButtonFading) {
   player.WaitUntil("the net grown", [&] { return bait->LocalScale().x > size * 1.15f; }, 1);
   player.WaitUntil("the net flying and fading", [&] { return between(alpha()); }, 1);
   EXPECT_NE(bait->LocalPosition(), home);
+  player.Wait(0.1);
   player.Shot("a net flying in");
 
   player.Wait(1);

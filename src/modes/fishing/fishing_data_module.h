@@ -114,6 +114,8 @@ class IFishingDataModule {
   virtual void ClearFishAchevementCache() = 0;
   virtual std::vector<Ref<protos::FishAchievement>> GetFishAchevement(int fishId) const = 0;
   virtual int GetFishRankInex(int fishId) const = 0;
+  // Fishing is open on every island, whatever its spots; no view asks yet.
+  bool isOpen(int /*islandId*/) const { return true; }
   // Whether a spot's chain of earlier spots has had every fish it shows caught.
   virtual bool IsSpotOpen(int spotId) const = 0;
   virtual bool IsGetNet() const = 0;

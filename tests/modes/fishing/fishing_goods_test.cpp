@@ -19,10 +19,12 @@ constexpr int kLure = 43021708;
 constexpr int kBambooRod = IFishingDataModule::kNoneRodId;
 constexpr int kGoldenRod = 43021608;
 
-// Two baits beside the no-bait entry, two rods and three fish, of which two are held.
+// Two baits beside the no-bait entry, two rods and three fish, of which two are held, and a
+// second spot that opens once the first one's fish are caught.
 class FishingGoods : public UiTest {
  protected:
   void SetUp() override {
+    ReplaceTable<Fishing_FishSpot>("ID,Show,PreSpotId", {"10,101|102,0", "11,103,10"});
     ReplaceTable<Fishing_Bait>("Id,Sort", {"43021708,3", "43021605,1", "43021707,2"});
     ReplaceTable<Fishing_FishingRod>("Id,Sort,Num,QTEDataID", {"43021608,2,6,1", "43021607,1,5,1"});
     ReplaceTable<Fishing_Fish>("ID,Sort", {"101,1", "102,2", "103,3"});
@@ -79,6 +81,11 @@ TEST_F(FishingGoods, ARodOnceLookedAtIsNoLongerNew) {
   fishing->SaveUnlockInfo(kGoldenRod);
   EXPECT_FALSE(fishing->IsNewFishItem(kGoldenRod));
   EXPECT_FALSE(fishing->GetFishingItemData(FishingSettingToggleType::Rod)[1].isNew);
+}
+
+TEST_F(FishingGoods, FishingIsOpenOnEveryIslandWhileALaterSpotIsClosed) {
+  ASSERT_FALSE(fishing->IsSpotOpen(11));
+  for (const int island : {0, 1, 2, 7}) EXPECT_TRUE(fishing->isOpen(island)) << island;
 }
 
 }  // namespace

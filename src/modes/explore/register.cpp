@@ -81,6 +81,7 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<FlySlotMachineGrid>();
   registry.Add<ExploreBgMgr>();
   registry.Add<ExploreBgLayer>();
+  registry.Add<ExploreBgMove>();
   registry.Add<ExploreGraveMove>();
   registry.Add<LabaBattleView_Gold>();
 

@@ -21,6 +21,7 @@ namespace {
 constexpr float kNarrowWidth = 10;
 constexpr float kTiledWidth = 20;
 constexpr float kOverlap = 0.01f;
+constexpr float kMoverOverlap = 0.1f;
 constexpr double kSwapDelay = 0.3;
 constexpr const char* kQualityNames[] = {"White", "Green", "Blue", "Purple", "Orange", "Red"};
 
@@ -30,14 +31,15 @@ const Explore_Chapter& AreaRow(int areaId) {
   return *row;
 }
 
+float DrawnWidth(const Handle<SpriteRenderer>& renderer) {
+  return renderer ? renderer->WorldBounds().width : 0;
+}
+
 }  // namespace
 
 Handle<SpriteRenderer> ExploreBgLayer::Renderer() const { return Get<SpriteRenderer>(); }
 
-float ExploreBgLayer::Width() const {
-  const Handle<SpriteRenderer> renderer = Renderer();
-  return renderer ? renderer->WorldBounds().width : 0;
-}
+float ExploreBgLayer::Width() const { return DrawnWidth(Renderer()); }
 
 void ExploreBgLayer::SetBackGroundSprite(const std::string& spritePath) {
   LoadSprite(Renderer(), spritePath, false);
@@ -72,6 +74,26 @@ void ExploreBgLayer::CalibrationPosition(const Handle<ExploreBgLayer>& other) {
   Vec3 position = GetNode()->LocalPosition();
   position.x = other->GetNode()->LocalPosition().x + other->Width() - kOverlap;
   GetNode()->SetLocalPosition(position);
+}
+
+Handle<SpriteRenderer> ExploreBgMove::Renderer() const { return Get<SpriteRenderer>(); }
+
+float ExploreBgMove::Width() const { return DrawnWidth(Renderer()); }
+
+void ExploreBgMove::SetOrder(int order) { Renderer()->sortingOrder = order; }
+
+void ExploreBgMove::SetImageSprite(Ref<Sprite> sprite) { Renderer()->SetSprite(std::move(sprite)); }
+
+void ExploreBgMove::UpdateMove(float moveSpeed) {
+  CalibrationPosition();
+  GetNode()->SetPosition(GetNode()->Position() - Vec3{moveSpeed, 0, 0});
+}
+
+void ExploreBgMove::CalibrationPosition() {
+  Vec3 position = GetNode()->Position();
+  if (position.x > X || !_other) return;
+  position.x = _other->GetNode()->Position().x + _other->Width() - kMoverOverlap;
+  GetNode()->SetPosition(position);
 }
 
 void ExploreGraveMove::Start() {

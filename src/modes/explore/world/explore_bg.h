@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class Image;
+class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -40,6 +41,31 @@ class ExploreBgLayer : public IExploreBgMove {
   Task<> SetTiled(float scale);
 
   Handle<ExploreBgLayer> _other;
+};
+
+// A sprite that scrolls left with the ground and, past the left edge, goes behind its partner.
+// Nothing in the expedition registers one with the world yet.
+class ExploreBgMove : public IExploreBgMove {
+ public:
+  static constexpr float X = -15.0f;
+
+  int Type = 0;
+
+  void Fields(auto& visit) {
+    visit("_other", _other);
+    visit("Type", Type);
+  }
+
+  void SetOrder(int order);
+  void SetImageSprite(Ref<Sprite> sprite);
+  void UpdateMove(float moveSpeed) override;
+  void CalibrationPosition();
+  float Width() const;
+
+ private:
+  Handle<SpriteRenderer> Renderer() const;
+
+  Handle<ExploreBgMove> _other;
 };
 
 // Drifts left with the ground and goes once it is past the left edge.

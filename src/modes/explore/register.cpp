@@ -13,6 +13,7 @@
 #include "modes/explore/views/fly_slot_machine_grid.h"
 #include "modes/explore/views/laba_battle_view_gold.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
+#include "modes/explore/views/slot_machine_reward_fly_icon.h"
 #include "modes/explore/world/explore_bg.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -79,6 +80,7 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<SlotMachineGridView>();
   registry.Add<SlotMachineGridSelect>();
   registry.Add<FlySlotMachineGrid>();
+  registry.Add<SlotMachineRewardFlyIcon>();
   registry.Add<ExploreBgMgr>();
   registry.Add<ExploreBgLayer>();
   registry.Add<ExploreBgMove>();

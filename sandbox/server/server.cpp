@@ -44,6 +44,30 @@ bool IsLogin(int requestId) {
          requestId == protos::LoginByToken_C::kId;
 }
 
+// What the command tool or an arrangement changed and no reply has yet carried to the player's
+// client: kept with the player, so that a sandbox that stops and starts again loses none of it.
+struct Untold {
+  static constexpr char kName[] = "untold";
+  Ref<protos::Updates> updates;
+  Ref<protos::Removes> removes;
+
+  void Fields(auto& visit) {
+    visit("updates", updates);
+    visit("removes", removes);
+  }
+};
+
+void AttachUntold(Player& player) {
+  const Untold& untold = player.Part<Untold>();
+  if (untold.updates)
+    player.updates = protos::Parse<protos::Updates>(protos::Serialize(*untold.updates));
+  if (untold.removes)
+    player.removes = protos::Parse<protos::Removes>(protos::Serialize(*untold.removes));
+}
+
+void KeepUntold(Player& player) { player.Part<Untold>() = {player.updates, player.removes}; }
+void ForgetUntold(Player& player) { player.Part<Untold>() = {}; }
+
 // The client keeps the updates of these replies and applies them again whenever it returns.
 bool IsCachedByClient(int requestId) {
   return requestId == protos::LoginReqData_C::kId ||
@@ -185,10 +209,10 @@ void Server::LogIn(const Request& request, Response& response) {
   reply->loginResponseData = MakeRef<protos::LoginResponseData>();
   player.Raise(Login{*reply, *reply->loginResponseData});
   ReportOpeningBalances(player);
+  ForgetUntold(player);
   player.Save();
   transaction.Commit();
 
-  _untold.erase(uid);
   response.data->info = protos::Serialize(*reply);
   response.updates = player.updates;
 }
@@ -237,18 +261,12 @@ void Server::Play(const Request& request, Response& response) {
   if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, response);
   try {
     Store::Transaction transaction(_store);
-    Apply(uid, request, *route, response);
+    Apply(uid, request, *route, response, fromCommandTool);
     // Kept with the outcome, so that a resend is told the time of the first reply; taken after
     // the request, which may have moved the player's clock.
     response.unixTime = ReplyTime(uid);
     _store.SaveOutcome(key, Encode(response));
     transaction.Commit();
-    // The tool's reply goes to the tool, so the player's client learns of it with its next one.
-    if (fromCommandTool) {
-      _untold[uid] = {protos::Serialize(*response.updates), protos::Serialize(*response.removes)};
-    } else if (!IsCachedByClient(id)) {
-      _untold.erase(uid);
-    }
   } catch (const Refusal& refusal) {
     response.state = refusal.state;
     _store.SaveOutcome(key, Encode(response));
@@ -279,7 +297,7 @@ int64_t Server::CommandToolsPlayer(int64_t uid) {
 }
 
 void Server::Apply(int64_t uid, const Request& request, const Registry::Handler& route,
-                   Response& response) {
+                   Response& response, bool fromCommandTool) {
   const int id = request.data->protoId;
   const bool carriesChanges = !IsCachedByClient(id);
   Player player = Open(uid);
@@ -290,6 +308,12 @@ void Server::Apply(int64_t uid, const Request& request, const Registry::Handler&
   }
   protos::Bytes reply = route.answer(player, Inner(*request.data));
   if (carriesChanges) player.Raise(BeforeReply{id});
+  // The tool's reply goes to the tool, so the player's client learns of it with its next one.
+  if (fromCommandTool) {
+    KeepUntold(player);
+  } else if (carriesChanges) {
+    ForgetUntold(player);
+  }
   player.Save();
   response.data->info = std::move(reply);
   response.updates = player.updates;
@@ -320,9 +344,9 @@ void Server::Arrange(int64_t uid, const std::function<void(Player&)>& change) {
   Player player = Open(uid);
   AttachUntold(player);
   change(player);
+  KeepUntold(player);
   player.Save();
   transaction.Commit();
-  _untold[uid] = {protos::Serialize(*player.updates), protos::Serialize(*player.removes)};
 }
 
 void Server::Inspect(int64_t uid, const std::function<void(Player&)>& look) {
@@ -350,13 +374,6 @@ int64_t Server::ReplyTime(int64_t uid) {
     Log(Notice::Kind::Fault, kServerFault, fmt::format("the clock of {}: {}", uid, error.what()));
     return _now;
   }
-}
-
-void Server::AttachUntold(Player& player) const {
-  const auto untold = _untold.find(player.Uid());
-  if (untold == _untold.end()) return;
-  player.updates = protos::Parse<protos::Updates>(untold->second.first);
-  player.removes = protos::Parse<protos::Removes>(untold->second.second);
 }
 
 void Server::Log(Notice::Kind kind, int state, std::string text) const {

@@ -90,11 +90,10 @@ class Server {
   bool IsFromCommandTool(const Request& request) const;
   int64_t CommandToolsPlayer(int64_t uid);
   void Apply(int64_t uid, const Request& request, const Registry::Handler& route,
-             Response& response);
+             Response& response, bool fromCommandTool);
   int64_t ReplyTime(int64_t uid);
   void Replay(const std::string& outcome, Response& response);
   Player Open(int64_t uid);
-  void AttachUntold(Player& player) const;
   void Log(Notice::Kind kind, int state, std::string text) const;
   void LogRefusal(int requestId, const Refusal& refusal) const;
 
@@ -107,8 +106,6 @@ class Server {
   int64_t _now = 0;
   // The player whom the reply being made answers, once known.
   int64_t _answered = 0;
-  // For each player, the encoded changes that were arranged and that no reply has carried yet.
-  std::map<int64_t, std::pair<protos::Bytes, protos::Bytes>> _untold;
 };
 
 }  // namespace sandbox

@@ -51,5 +51,22 @@ TEST_F(DeveloperCommandsJourney, ALevelCommandIsCelebratedByTheRunningGame) {
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 }
 
+// The news of a command waits with the player's state: a sandbox that stops before the game has
+// heard of it and starts again still tells the game of the level and its rewards.
+TEST_F(DeveloperCommandsJourney, ALevelCommandsNewsOutlivesARestartOfTheSandbox) {
+  server.KeepPlayersOnDisk();
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int coins = server.Coins();
+  server.Command({"level 3"});
+  server.Stop();
+  server.Start();
+  player.Sync();
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 3);
+}
+
 }  // namespace
 }  // namespace thornvale

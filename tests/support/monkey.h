@@ -27,11 +27,12 @@ class Monkey {
  public:
   // What the game logs as an error when a request fails, as an ad's reward that could not be
   // claimed, or when a view shows nothing to work on: the wish view that its building opens with
-  // no wish running, and the beach market's board while it has no order to choose.
+  // no wish running, the beach market's board while it has no order to choose, and the islands'
+  // tab of a duplicate whose run the clock has ended.
   static constexpr const char* kErrorsByDesign[] = {
       "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode",
       "GenieWishView_0.onOpen() activityInfo is null",
-      "BeachMarketView UpdateOrderState: _orderNow is null"};
+      "BeachMarketView UpdateOrderState: _orderNow is null", "InstanceEntryToggle: the duplicate"};
 
   // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500. A `level`
   // above 0 is the player's from the start, as 30 opens every feature; else the first.

@@ -13,6 +13,7 @@
 #include "core/time_util.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
+#include "engine/base/errors.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/render/renderer.h"
 #include "player/utility.h"
@@ -249,8 +250,8 @@ void FarmElf_AI::StartWork(float referenceTime) {
     BeginWork(referenceTime);
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
-    Log::Warning(
-        Format("FarmElf_AI Exception = {0} Message =  {1}", Log::Describe(error), error.what()));
+    Log::Warning(Format("FarmElf_AI Exception = {0} Message =  {1} StackTrace = {2}",
+                        Log::Describe(error), error.what(), engine::StackTrace()));
     ClearWork();
   }
 }

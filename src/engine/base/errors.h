@@ -25,4 +25,8 @@ std::string ShortTypeName(const std::type_info& type);
 
 [[noreturn]] void ThrowNullReference(const std::type_info& pointerType);
 
+// The calls that led to its caller, innermost first, one a line: the function where the binary
+// names it, else its module and the offset in it.
+std::string StackTrace();
+
 }  // namespace engine

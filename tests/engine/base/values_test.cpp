@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,22 @@ TEST(Random, RepeatsWithItsSeedAndStaysInRange) {
   const std::vector<int> numbers = draw();
   EXPECT_EQ(numbers, draw());
   EXPECT_THAT(std::set(numbers.begin(), numbers.end()), ElementsAre(-1, 0, 1));
+}
+
+// The calls in the trace, from `below` calls further down; the write after each call keeps the
+// compiler from folding the calls into one.
+[[gnu::noinline]] size_t CallsTraced(int below) {
+  if (below == 0) return std::ranges::count(StackTrace(), '\n') + 1;
+  volatile int after = 0;
+  const size_t calls = CallsTraced(below - 1);
+  after = 1;
+  return calls + after - 1;
+}
+
+TEST(StackTrace, TellsEachCallThatLedThere) {
+  const size_t here = CallsTraced(0);
+  EXPECT_GT(here, 1u);
+  EXPECT_EQ(CallsTraced(3), here + 3);
 }
 
 TEST(DeltaAngle, TurnsTheShortWayRound) {

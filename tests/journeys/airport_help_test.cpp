@@ -185,6 +185,17 @@ TEST_F(AirportHelpJourney, ACommentOnAnIslandWithoutCommentsKeepsItsBoardFromRea
   EXPECT_FALSE(player.Sees(std::string(kHud) + "/EmptyText"));
 }
 
+// The price of the missing items is the shared diamond price: short of diamonds, it says so.
+TEST_F(AirportHelpJourney, APriceThePlayerCannotPayShowsShort) {
+  server.Set(sandbox::Diamonds(0));
+  server.Set(sandbox::Items(kWheat, 0));
+  server.Set(sandbox::Items(kEgg, 0));
+  FlyToMira();
+  OpenARequest();
+  EXPECT_NE(player.Reads(std::string(kView) + "/Price/Text").find("<color="), std::string::npos);
+  player.Shot("a price the player cannot pay");
+}
+
 TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFirst) {
   server.Set(sandbox::Diamonds(100));
   server.Set(sandbox::Items(kWheat, 0));

@@ -71,9 +71,9 @@ void AirportMutualBubbleView::SetGiveBtnState(int owned) {
   if (_enough) return;
   _missing = _bubbleData->needItemNum - owned;
   const auto row = Item_items::Get(_bubbleData->needItemId);
-  _price = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di,
-                                                         (row ? row->diamond : 0) * _missing);
-  SetContent(Find<Text>("Price/Text"), _price);
+  const int fullPrice = (row ? row->diamond : 0) * _missing;
+  _price = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, fullPrice);
+  Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("Price/Text"), fullPrice);
 }
 
 void AirportMutualBubbleView::OnGiveBtnClick() {

@@ -58,6 +58,15 @@ class AirportHelpJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // On Mira's island, a request open, with none of what it asks for and so many diamonds.
+  void OpenARequestHoldingNothing(int diamonds) {
+    server.Set(sandbox::Diamonds(diamonds));
+    server.Set(sandbox::Items(kWheat, 0));
+    server.Set(sandbox::Items(kEgg, 0));
+    FlyToMira();
+    OpenARequest();
+  }
+
   // On Mira's island, with the wheat and eggs that her first request asks for.
   void HelpWithWhatTheFirstRequestAsks() {
     server.Give(sandbox::Items(kWheat, 3));
@@ -187,21 +196,13 @@ TEST_F(AirportHelpJourney, ACommentOnAnIslandWithoutCommentsKeepsItsBoardFromRea
 
 // The price of the missing items is the shared diamond price: short of diamonds, it says so.
 TEST_F(AirportHelpJourney, APriceThePlayerCannotPayShowsShort) {
-  server.Set(sandbox::Diamonds(0));
-  server.Set(sandbox::Items(kWheat, 0));
-  server.Set(sandbox::Items(kEgg, 0));
-  FlyToMira();
-  OpenARequest();
+  OpenARequestHoldingNothing(0);
   EXPECT_NE(player.Reads(std::string(kView) + "/Price/Text").find("<color="), std::string::npos);
   player.Shot("a price the player cannot pay");
 }
 
 TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFirst) {
-  server.Set(sandbox::Diamonds(100));
-  server.Set(sandbox::Items(kWheat, 0));
-  server.Set(sandbox::Items(kEgg, 0));
-  FlyToMira();
-  OpenARequest();
+  OpenARequestHoldingNothing(100);
   EXPECT_TRUE(player.Sees(std::string(kView) + "/Price")) << "nothing is held";
   const int price = std::stoi(player.Reads(std::string(kView) + "/Price/Text"));
   EXPECT_GT(price, 0);

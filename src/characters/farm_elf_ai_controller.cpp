@@ -292,6 +292,8 @@ void FarmElfAIController::AddCharacter(int characterId) {
   SubWorld4FarmElf& subWorld = SubWorld4FarmElf::Instance();
   if (row && row->Type == kFedAnimal) {
     InitNpcOne(record, subWorld);
+  } else if (row && row->Type == kFarmDog) {
+    InitDog(row, subWorld);
   } else {
     InitPlayerOne(record, subWorld);
   }

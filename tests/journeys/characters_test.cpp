@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/building_model.h"
+#include "characters/dog/farm_dog_ai.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
@@ -152,6 +153,24 @@ TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
   server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kMoss); });
   player.Restart();
   EXPECT_EQ(Characters().ModelDic().size(), 5u) << "a second elf of one card stays away";
+}
+
+// A dog granted while the game runs is the farm's dog at once, as it is after a login.
+TEST_F(CharactersJourney, ADogGrantedInPlayWalksAsTheFarmsDog) {
+  server.Arrange([](sandbox::Player& farmer) {
+    std::erase_if(farmer.Part<sandbox::Characters>().bySid,
+                  [](const auto& entry) { return entry.second->cardId == kDog; });
+  });
+  player.Restart();
+  ASSERT_FALSE(Characters().DogFigure());
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kDog); });
+  player.Sync();
+  player.WaitUntilQuiet();
+  const Handle<Node> dog = Characters().DogFigure();
+  ASSERT_TRUE(dog);
+  EXPECT_TRUE(dog->Get<FarmDog_AI>());
+  EXPECT_EQ(Characters().ModelDic().Find(kDog), nullptr) << "it walks as no elf";
 }
 
 bool IsIdleAct(const std::string& state) {

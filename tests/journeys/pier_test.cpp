@@ -1,8 +1,11 @@
 #include "characters/pier/elves_controller.h"
 #include "characters/pier/elves_data_module.h"
+#include "characters/pier/elves_data_module_impl.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/render/sprite_renderer.h"
 #include "protos/elves.h"
+#include "protos/envelope.h"
 #include "protos/hero_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -52,6 +55,22 @@ TEST_F(PierEraJourney, NoElvesComeToThePierBeforeItsEra) {
   player.WaitUntilQuiet();
   EXPECT_TRUE(Injected<IElvesDataModuleImp>()->AllElvesList().empty());
   EXPECT_EQ(server.Count<protos::GetElvesByLevel_C>(), 0);
+}
+
+// Logging out forgets the elves kept for the way home, so that the next login meets none of them.
+TEST_F(PierJourney, LoggingOutForgetsTheElvesKeptForTheWayHome) {
+  constexpr int kStraySid = 999'999;
+  auto stray = MakeRef<protos::Elves>();
+  stray->wayPrimaryKey = 1;
+  stray->elvesSid = kStraySid;
+  protos::Updates updates;
+  updates.elvesData = MakeRef<protos::ElvesRefreshTime>();
+  updates.elvesData->elves.push_back(stray);
+  const auto pier = GameApp::Resolve<ElvesDataModule>();
+  pier->ToUpdateData(0, updates, true, nullptr);
+  pier->ClearAllData(false);
+  pier->EnterFarmScene();
+  for (const auto& elf : Pier()->AllElvesList()) EXPECT_NE(elf->elvesSid, kStraySid);
 }
 
 TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {

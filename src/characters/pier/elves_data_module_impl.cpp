@@ -50,9 +50,13 @@ void ElvesDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::CC_ENTER_FARMSCENE, {this, &ElvesDataModule::OnEnterFarmScene});
 }
 
+// The elves kept for the way home and the pier's places go too, so that the next login, perhaps of
+// another player, meets none of them.
 void ElvesDataModule::ClearAllData(bool) {
   ElvesController::Instance().Dispose();
   _elvesDic.clear();
+  _elvesCaches.clear();
+  _elvesLocalDatas.clear();
 }
 
 void ElvesDataModule::ShutDown() {

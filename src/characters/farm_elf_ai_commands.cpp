@@ -170,13 +170,8 @@ void FarmElfAIController::moveToNewPositionWhenCameraMove() {
     const Handle<FarmElfAI_Common> common = CommonOf(serialId);
     if (WandersFreely(common) && !common->FarmAi()->IsBusy()) idle.push_back(common);
   }
-  for (int n = static_cast<int>(idle.size()); n > 0; --n)
-    std::swap(idle[engine::Random::Range(0, n)], idle[n - 1]);
-  const std::string share = CommonCfg::Instance().Get("lead_role");
-  const int percentage = engine::TryParseInt(share).value_or(kDefaultLeadShare);
-  const size_t count =
-      std::min(idle.size(),
-               static_cast<size_t>(std::ceil(percentage * static_cast<double>(idle.size()) / 100)));
+  randomArray(idle);
+  const size_t count = caculateNum(idle.size());
   for (size_t i = 0; i < count; ++i) {
     const Vec3 offset(engine::Random::Range(-2, 2), engine::Random::Range(-2, 2), 0);
     const Vec3i cell = CalculateBornPosition(idle[i]->Sid(), offset);

@@ -51,11 +51,23 @@ void FarmElf_Walker::SetOrder() {
 
 void FarmElf_Walker::OnClick() { StartRoutine(PauseForATap()); }
 
+// The walk stands still where it is, its glide too, and goes on from there.
 Task<> FarmElf_Walker::PauseForATap() {
-  if (walkerTree) walkerTree->DisableBehavior(true);
+  HoldWalk(true);
   AnimatorController::PlayAnimationWithPriority(Ava(), "AttackState", false);
   co_await Delay(kTapPause);
-  if (walkerTree) walkerTree->EnableBehavior();
+  HoldWalk(false);
+}
+
+void FarmElf_Walker::HoldWalk(bool held) {
+  engine::PauseTweens(GetNode(), held);
+  if (!walkerTree) return;
+  engine::PauseTweens(walkerTree, held);
+  if (held) {
+    walkerTree->DisableBehavior(true);
+  } else {
+    walkerTree->EnableBehavior();
+  }
 }
 
 void FarmElf_Wakuang::Start() {

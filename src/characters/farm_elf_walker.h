@@ -32,6 +32,7 @@ class FarmElf_Walker : public OnTapDown {
  private:
   void Start() override;
   Task<> PauseForATap();
+  void HoldWalk(bool held);
 
   std::vector<Vec3i> _autoWalkData;
 };

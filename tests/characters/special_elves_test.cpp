@@ -1,7 +1,9 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_miser.h"
 #include "characters/farm_elf_talker.h"
+#include "characters/farm_elf_walker.h"
 #include "characters/sub_world_4_farm_elf.h"
+#include "engine/anim/tween.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "services/resources/resources_service.h"
@@ -40,6 +42,21 @@ TEST_F(SpecialElves, TheMiserAndThePineappleRunTheirOwnTreesAroundTheirHome) {
   EXPECT_FALSE(stranger->Get<engine::BehaviorTree>());
   const Vec3 home = SubWorld4FarmElf::GetCenterPos(Vec3i(30, 135, 0));
   for (int i = 0; i < 50; ++i) EXPECT_GT(glm::length(digger->GetRandomPos() - home), 0.01f);
+}
+
+// A tapped walker stands where it is, its glide held too, and goes on from there afterwards.
+TEST_F(SpecialElves, ATappedWalkerHoldsItsGlideAndGoesOnFromThere) {
+  const Handle<Node> node = Injected<IResourcesService>()->SpawnAsset("Prefab/Role/elf_moss");
+  const Handle<FarmElf_Walker> walker = node->GetOrAdd<FarmElf_Walker>();
+  Frames(2);
+  engine::TweenMoveX(node, node->Position().x + 10, 4)->SetEase(engine::Ease::Linear);
+  Frames(30);
+  walker->OnMyMouseDown();
+  const float held = node->Position().x;
+  Frames(60);
+  EXPECT_EQ(node->Position().x, held);
+  Frames(90);
+  EXPECT_GT(node->Position().x, held + 0.5f);
 }
 
 // The island shows as many bubbles at once as its common value allows (two in the sample

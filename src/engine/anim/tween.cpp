@@ -355,6 +355,16 @@ void KillTweens(const Owner& target, bool complete) {
   for (const auto& tween : runner->Of(target)) tween->Kill(complete);
 }
 
+void PauseTweens(const Owner& target, bool paused) {
+  for (const auto& tween : runner->Of(target)) {
+    if (paused) {
+      tween->Pause();
+    } else {
+      tween->Play();
+    }
+  }
+}
+
 bool IsTweening(const Owner& target) { return !runner->Of(target).empty(); }
 void KillAllTweens() { runner->KillAll(); }
 void UpdateTweens() { runner->Update(); }

@@ -162,6 +162,8 @@ Ref<Tween> DelayedCall(float seconds, Callback<> callback, bool unscaled = true)
 
 // Kills the tweens made for this very node, component or object, other than those in sequences.
 void KillTweens(const Owner& target, bool complete = false);
+// Holds the same tweens where they are, or lets them play on from there.
+void PauseTweens(const Owner& target, bool paused);
 bool IsTweening(const Owner& target);
 void KillAllTweens();
 // For the frame loop.

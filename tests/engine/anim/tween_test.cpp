@@ -95,6 +95,20 @@ TEST_F(TweenTest, KillsByTargetOnly) {
   EXPECT_EQ(notes, "complete call");
 }
 
+TEST_F(TweenTest, PausesByTargetAndPlaysOnFromWhereItStood) {
+  Slide(10);
+  const Handle<Node> other = Node::Create();
+  TweenLocalMoveX(other, 10, 1)->SetEase(Ease::Linear);
+  Pass(0.5f);
+  PauseTweens(node, true);
+  Pass(1);
+  EXPECT_NEAR(X(), 5, 0.01f);
+  EXPECT_EQ(other->LocalPosition().x, 10) << "another target's tween plays on";
+  PauseTweens(node, false);
+  Pass(0.25f);
+  EXPECT_NEAR(X(), 7.5f, 0.01f);
+}
+
 TEST_F(TweenTest, OnlyUnscaledOnesRunWhileTimeStands) {
   Clock::SetTimeScale(0);
   Slide(10);

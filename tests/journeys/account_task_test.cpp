@@ -1,5 +1,6 @@
 #include "protos/account_task.h"
 
+#include "account/tasks/views/account_task_view.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/canvas.h"
@@ -9,7 +10,9 @@
 #include "protos/task_records.h"
 #include "sandbox/account_tasks.h"
 #include "sandbox/rules/assets.h"
+#include "tables/AccountTask.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -83,7 +86,12 @@ TEST_F(AccountTaskJourney, TheBoardFitsTheCollectionAndLinesUpItsDays) {
   EXPECT_TRUE(wood()->Enabled());
 }
 
+// The first chest holds coins and diamonds, and one reward view shows them both.
 TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
+  player.prepare = [] {
+    ReplaceTable<AccountTask_Score>("id,Score,Assets,Icon",
+                                    {"1,20,0_1_200|0_2_20,🎁", "2,50,0_2_20,🎁", "3,110,0_2_50,"});
+  };
   server.Arrange([](sandbox::Player& farmer) {
     auto& board = farmer.Part<sandbox::AccountBoard>();
     board.from = farmer.Now();
@@ -99,8 +107,10 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
   player.Tap("AccountTaskView/Gift1");
   player.WaitFor("RewardView");
   player.WaitUntilQuiet();
+  player.Shot("account task chest");
   EXPECT_EQ(Board().claimedBoxes, std::set<int>{1});
   EXPECT_EQ(server.Coins(), coins + 200);
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 2);
   player.Back();
   player.WaitUntilGone("RewardView");
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "activities/regist_activity.h"
 #include "core/event_system.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "guide/arrow_helper.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "net/net_response_package.h"
 #include "player/user_data_module.h"
@@ -274,6 +276,7 @@ void AccountTaskView::onOpen(const Payload&) {
   TimerComponent::Spawn(Find("TimerTex"))->SetTimer(Regist()->ActivityTimeID(kBoard, kNoInstance));
   OnClick("LeftArrow", {this, &AccountTaskView::OnLeftBtnClicked});
   OnClick("RightArrow", {this, &AccountTaskView::OnRightBtnClicked});
+  if (Injected<IInstanceDataModule>()->ExistMajorCity()) EnableScroll();
 }
 
 void AccountTaskView::onClose() {
@@ -395,14 +398,19 @@ void AccountTaskView::OnGiftClickedCallBack(int id, Vec2 position) {
 Task<> AccountTaskView::ClaimBox(int id, Vec2 position) {
   if (!co_await AccountTask->TryGetBox(id)) co_return;
   const std::vector<AssetsEntry>& assets = AccountTask->GetGiftBox(id)->Assets();
+  std::vector<AssetsEntry> shown;
+  bool dropped = false;
   for (const AssetsEntry& asset : assets) {
     if (asset.type == AssetsType::Hero) {
-      DropHelper::Drop(DropSetting(assets).From(position, PosType::Screen), {});
+      if (!std::exchange(dropped, true))
+        DropHelper::Drop(DropSetting(assets).From(position, PosType::Screen), {});
       OpenView("GetElfView", asset.id);
     } else if (asset.type != AssetsType::JouneryPhotos) {
-      OpenView("RewardView", RewardModule(asset));
+      shown.push_back(asset);
     }
   }
+  // One reward view holds them all: a second one would not open over the first.
+  if (!shown.empty()) OpenView("RewardView", RewardModule(shown));
 }
 
 void AccountTaskView::OnLeftBtnClicked() { MoveStrip(-kArrowStep); }
@@ -451,8 +459,12 @@ void AccountTaskView::handleEvent(const EventObject& eventObject) {
     CloseView();
     CloseView("TaskSignCollectionView");
   } else if (eventObject.Is(LocalMessageType::AccountTaskDogView_Close)) {
-    if (const auto scroll = Find<ScrollView>("Scroll")) scroll->SetEnabled(true);
+    EnableScroll();
   }
+}
+
+void AccountTaskView::EnableScroll() {
+  if (const auto scroll = Find<ScrollView>("Scroll")) scroll->SetEnabled(true);
 }
 
 }  // namespace thornvale

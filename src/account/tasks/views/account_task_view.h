@@ -149,6 +149,7 @@ class AccountTaskView : public BaseDialog {
   void OnLeftBtnClicked();
   void OnRightBtnClicked();
   void MoveStrip(float by);
+  void EnableScroll();
   void OnGridClaimed(int gridId);
   void OnBoxClaimed(int boxId);
 

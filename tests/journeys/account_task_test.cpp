@@ -133,6 +133,19 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
   player.WaitUntilGone("AccountTaskDogView");
 }
 
+// Tapped, the dog barks and pants, and then idles again.
+TEST_F(AccountTaskJourney, ATappedDogBarksAndPantsBeforeItIdlesAgain) {
+  Open();
+  const auto dog = player.Find("AccountTaskView/Gift3")->Get<AccountTaskGiftItem>();
+  (void)dog->ClickedAnimation();
+  player.Wait(0.1);
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_jiao"));
+  player.Wait(0.8);
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_xiaochuan"));
+  player.Wait(0.8);
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_daiji"));
+}
+
 // The first board points at its first chest for a while, and takes the arrow along when it closes.
 TEST_F(AccountTaskJourney, TheFirstBoardsArrowGoesWithTheBoard) {
   Open();

@@ -193,8 +193,10 @@ Task<> AccountTaskGiftItem::ClickedAnimation() {
 }
 
 void AccountTaskGiftItem::ChangeSpineFlow(bool isClickBehaviour) {
-  if (!isClickBehaviour) StartRoutine(IdleFlow());
-  return;
+  if (!isClickBehaviour) {
+    StartRoutine(IdleFlow());
+    return;
+  }
   _isClicking = true;
   StartRoutine(TapFlow());
 }

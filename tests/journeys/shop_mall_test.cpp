@@ -106,6 +106,18 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   player.WaitFor(kShop);
 }
 
+// The energy bars slide to what is held as the shop opens; a shop closed at once and given up with
+// the other closed views, as a return to the login does, leaves them sliding nowhere.
+TEST_F(ShopMallJourney, AShopGivenUpAsItOpensLeavesItsEnergyBarsBehind) {
+  player.EnterIsland();
+  player.Tap("hud_main/Shop");
+  while (!Game::UI()->IsOpened(kShop)) player.Step();
+  player.Back();
+  ASSERT_FALSE(Game::UI()->IsOpened(kShop));
+  Game::UI()->ReleaseClosedViews();
+  player.Wait(1);
+}
+
 TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlongItsChain) {
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();

@@ -299,10 +299,11 @@ void ShopMallView::SetEn(int value) {
   _en->SetCount(std::max(value, 0));
   const int max = BuildingDataModule()->GetMaxVigor();
   const float part = max > 0 ? std::min(1.f, static_cast<float>(std::max(value, 0)) / max) : 1.f;
-  const auto tween = [this](Handle<Slider> slider, float to, Ref<Tween>& held) {
+  // The bars go with the view, and a tween that outlasts its closing moves nothing.
+  const auto tween = [](Handle<Slider> slider, float to, Ref<Tween>& held) {
     if (held) held->Kill();
     held = TweenValue(slider->NormalizedValue(), to, kBarSeconds,
-                      {this, [slider](float v) { slider->SetNormalizedValue(v); }});
+                      {slider, [slider](float v) { slider->SetNormalizedValue(v); }});
   };
   if (value < previous) {
     if (_virtualTween) _virtualTween->Kill();
@@ -311,7 +312,8 @@ void ShopMallView::SetEn(int value) {
     return;
   }
   tween(_enSlider, part, _enTween);
-  _enTween->OnComplete({this, [this, part] { _virtualEnSlider->SetNormalizedValue(part); }});
+  _enTween->OnComplete(
+      {_virtualEnSlider, [trail = _virtualEnSlider, part] { trail->SetNormalizedValue(part); }});
 }
 
 void ShopMallView::onClose() {

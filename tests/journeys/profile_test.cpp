@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "core/game.h"
 #include "sandbox/likes_received.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
@@ -60,6 +61,21 @@ TEST_F(ProfileJourney, TheShareIconOpensWithItsLevelAndLosesItsMarkAtTheFirstTap
   player.Back();
   player.WaitUntilGone("dialog_edit");
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ShareRed"));
+}
+
+// The share's view of the island slides its panels away as it closes, and their shades go once
+// the slide ends; given up with the other closed views before that, as a return to the login does,
+// it leaves the shades alone.
+TEST_F(ProfileJourney, TheShareViewGivenUpAsItClosesLeavesItsShadesBehind) {
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.Tap("HudGiftAndActivityView/ShareBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Wait(1);
+  player.Tap("dialog_edit/normalBackBtn");
+  ASSERT_FALSE(Game::UI()->IsOpened("dialog_edit"));
+  Game::UI()->ReleaseClosedViews();
+  player.Wait(1);
 }
 
 }  // namespace

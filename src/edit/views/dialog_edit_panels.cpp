@@ -113,12 +113,14 @@ void dialog_edit::ShowModeButtons(bool shown) {
   Find("ModeBtns")->SetActive(shown && _editorMode != kViewOnly);
 }
 
-// The shade behind a panel comes at once with it, and goes once the panel has slid away.
+// The shade behind a panel comes at once with it, and goes once the panel has slid away, unless
+// the view has been given up meanwhile with its nodes.
 void dialog_edit::ShadeWhileShown(const char* mask, bool changed, float duration,
                                   Callback<> afterSlide) {
-  if (!changed) return Find(mask)->SetActive(true);
-  DelayedCall(duration, {this, [this, mask, afterSlide] {
-                           Find(mask)->SetActive(false);
+  const Handle<Node> shade = Find(mask);
+  if (!changed) return shade->SetActive(true);
+  DelayedCall(duration, {shade, [shade, afterSlide] {
+                           shade->SetActive(false);
                            afterSlide();
                          }});
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -20,6 +22,7 @@ constexpr int kRewardExperience = 12;
 constexpr char kView[] = "RepairBuildingView";
 constexpr char kTag[] = "BuildingRepairTag";
 constexpr Vec2i kSecondRuin{41, 133};
+constexpr int kWillow = 102001;
 
 // Old bakeries, on the meadow unless told otherwise, and what their repairs take.
 class RepairJourney : public Journey {
@@ -118,6 +121,35 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
   EXPECT_LT(server.Diamonds(), diamonds);
   EXPECT_EQ(server.Count<protos::BuildingRepair_C>(), 2);
   EXPECT_EQ(KindOnTheMeadow(), kBakery);
+}
+
+// Away from home the energy count moves aside for the collection-rate button; at home, which has
+// no such button, it keeps its place.
+TEST_F(RepairJourney, TheEnergyCountMakesRoomForTheCollectionRateButtonAwayFromHome) {
+  struct Case {
+    const char* where;
+    int island;
+    bool button;
+    float x;
+  };
+  server.SetLevel(8);
+  player.Sync();
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  const int home = self->InstanceId;
+  const std::string view = kView;
+  for (const Case& c : {Case{"at home", home, false, 8}, Case{"away", kWillow, true, -20}}) {
+    SCOPED_TRACE(c.where);
+    self->InstanceId = c.island;  // For the popup alone: the home map stays, and its ruin.
+    player.Tap(island::kMeadow);
+    player.WaitFor(view + "/BtnClose");
+    player.Wait(1);  // Until it has opened.
+    player.Shot(std::string("the old bakery's energy ") + c.where);
+    EXPECT_EQ(player.Sees(view + "/addVimultiple"), c.button);
+    EXPECT_EQ(player.Find(view + "/EnText")->LocalPosition(), Vec3(c.x, 1.8f, 0));
+    self->InstanceId = home;
+    player.Tap(view + "/BtnClose");
+    player.WaitUntilGone(kView);
+  }
 }
 
 // The server is not yet done with the first ruin when its time is up here, and says so twice. In

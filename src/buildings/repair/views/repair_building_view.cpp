@@ -33,7 +33,6 @@
 #include "player/item_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/user_multiple_data_module.h"
 #include "protos/building.h"
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
@@ -130,11 +129,7 @@ void RepairBuildingView::onOpen(const Payload& arg) {
                        }});
   if (!GuideRuns()) OnClick("AllBg", {this, &RepairBuildingView::OnClose});
   GetBuildingGift();
-  const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
-  SelfSetActive(Find("EnParticle"), false);
-  SelfSetActive(Find("TipCommon"), false);
-  SelfSetActive(Find("addVimultiple"), open);
-  StopEnergyPulse(Find("addVimultiple"));
+  ShowPopupMultipleOnOpen(*this);
   ShowEnergyMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"));
   SelfSetActive(Find("Shop"), !GuideRuns());
 }

@@ -30,17 +30,7 @@ void BuildUp::SetEn(int value) {
   MoveEnergyBars(enSlider, virtualEnSlider, shown, previous, MaxVigor(), {});
 }
 
-void BuildUp::AddVimultipleOpenShow() {
-  SelfSetActive(Find("EnParticle"), false);
-  const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
-  const auto button = Find("addVimultiple");
-  SelfSetActive(button, open);
-  StopEnergyPulse(button);
-  SelfSetActive(Find("TipCommon"), false);
-  if (const auto text = Find("EnText")) {
-    text->SetLocalPosition(open ? kEnTextBesideMultiple : kEnTextAlone);
-  }
-}
+void BuildUp::AddVimultipleOpenShow() { ShowPopupMultipleOnOpen(*this); }
 
 void BuildUp::AddVimultipleShow() {
   ShowEnergyMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"));
@@ -49,6 +39,18 @@ void BuildUp::AddVimultipleShow() {
 void BuildUp::AddVimultipleOnClick() {
   s_cacheTimer2 =
       StepPopupMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"), s_cacheTimer2);
+}
+
+void ShowPopupMultipleOnOpen(const BaseUIView& popup) {
+  SelfSetActive(popup.Find("EnParticle"), false);
+  const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
+  const auto button = popup.Find("addVimultiple");
+  SelfSetActive(button, open);
+  StopEnergyPulse(button);
+  SelfSetActive(popup.Find("TipCommon"), false);
+  if (const auto text = popup.Find("EnText")) {
+    text->SetLocalPosition(open ? kEnTextBesideMultiple : kEnTextAlone);
+  }
 }
 
 int StepPopupMultiple(Handle<Node> button, Handle<Text> label, int pulseTimer) {

@@ -123,6 +123,22 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
   EXPECT_EQ(KindOnTheMeadow(), kBakery);
 }
 
+// A lacking material whose hand-in button shows a price is bought with diamonds and handed in.
+TEST_F(RepairJourney, AHandInWithAPriceBuysTheLackingPlanks) {
+  server.Set(sandbox::Items(kPlank, 0));
+  server.Set(sandbox::Diamonds(500));
+  player.Sync();
+  player.Tap(island::kMeadow);
+  player.WaitFor(std::string(kView) + "/expend1/bg/BtnUp/content/Text");
+  player.Tap(std::string(kView) + "/expend1/bg/BtnUp");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingRepairTime_C>(), 1);
+  EXPECT_LT(server.Diamonds(), 500);
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/expend1/bg/enoughIcon"));
+}
+
 // Away from home the energy count moves aside for the collection-rate button; at home, which has
 // no such button, it keeps its place.
 TEST_F(RepairJourney, TheEnergyCountMakesRoomForTheCollectionRateButtonAwayFromHome) {

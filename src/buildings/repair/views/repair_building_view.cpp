@@ -237,14 +237,6 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
     if (!_needPresent.items.contains(row.id)) _needPresent.items[row.id] = row.need;
   }
   PulseMagnifier(tf, lacks);
-  const Row bound = row;
-  SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { jumpHandle(bound); }});
-  SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { jumpHandle(bound); }});
-  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, bound] { jumpHandle(bound); }});
-  SetOnClick(tf->Find<Button>("bg/BtnBuyNow"), {this, [this, bound] {
-                                                  if (!GuideRuns()) OnBuyItemNow(bound);
-                                                }});
-  SetOnClick(tf->Find<Button>("bg/BtnUp"), {this, [this, bound] { OnHandIn(bound); }});
   SelfSetActive(tf->Find("bg/BtnUp"), !lacks);
   SelfSetActive(tf->Find("bg/enoughIcon"), false);
   const auto skip = ItemSkip_Data::Get(row.id);
@@ -268,6 +260,7 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
     total += row.price;
   }
   row.diamonds = Diamonds();
+  BindRowActions(row);
   ShowRowPrice(row);
   if (lacking == 1 && !arrowShown && !GuideRuns()) {
     SelfSetActive(tf->Find("ArrowParent"), true);
@@ -278,6 +271,19 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
     SelfSetActive(tf->Find("bg/BtnUp"), false);
     SelfSetActive(tf->Find("bg/BtnBuyNow"), false);
   }
+}
+
+// The actions keep the row as it is now, its price and the player's diamonds included.
+void RepairBuildingView::BindRowActions(const Row& row) {
+  const Handle<Node> tf = row.tf;
+  const Row bound = row;
+  SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { jumpHandle(bound); }});
+  SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { jumpHandle(bound); }});
+  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, bound] { jumpHandle(bound); }});
+  SetOnClick(tf->Find<Button>("bg/BtnBuyNow"), {this, [this, bound] {
+                                                  if (!GuideRuns()) OnBuyItemNow(bound);
+                                                }});
+  SetOnClick(tf->Find<Button>("bg/BtnUp"), {this, [this, bound] { OnHandIn(bound); }});
 }
 
 void RepairBuildingView::ShowRowPrice(const Row& row) {

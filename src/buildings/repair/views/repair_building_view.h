@@ -60,6 +60,7 @@ class RepairBuildingView : public BasePopup {
   void ShowTexts();
   void InitExpendPanel();
   void FillRow(Row& row, int& lacking, int& total, bool& arrowShown);
+  void BindRowActions(const Row& row);
   void ShowRowPrice(const Row& row);
   void ShowRepairButton(int lacking, int total);
   void GetBuildingGift();

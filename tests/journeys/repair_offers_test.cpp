@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/Common.h"
 #include "tests/support/island.h"
@@ -15,6 +16,8 @@ namespace thornvale {
 namespace {
 
 constexpr int kOldBakery = 842002;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
 constexpr int kNewGiftChanceRow = 335;
 constexpr int kSeenGiftChanceRow = 336;
 constexpr char kView[] = "RepairBuildingView";
@@ -101,6 +104,43 @@ TEST_F(RepairOfferJourney, ASureRollOffersTheIslandsGiftOnClosing) {
   EXPECT_EQ(shop->saved->BuildCid, kOldBakery);
   EXPECT_EQ(shop->saved->Num, 1);
   EXPECT_EQ(shop->presentsOffered, 1);
+}
+
+// A buy-now confirmation that is turned down, and a repair that starts, take the popup away
+// without a word of the island's gift, however sure the roll.
+TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
+  struct Case {
+    const char* what;
+    sandbox::Asset materials[3];
+    std::vector<std::string> taps;
+  };
+  const Case cases[] = {
+      {"the buy-now confirmation is declined",
+       {sandbox::Items(kPlank, 0), sandbox::Items(kNail, 0), sandbox::Diamonds(500)},
+       {"expend1/bg/BtnUp", "BuyCommonItemView/closeButton"}},
+      {"then the repair starts",
+       {sandbox::Items(kPlank, 3), sandbox::Items(kNail, 2), sandbox::Coins(100)},
+       {"repairBtnBlue"}},
+  };
+  Chances("99", "99");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const sandbox::Asset& asset : c.materials) server.Set(asset);
+    player.Sync();
+    player.Tap(island::kMeadow);
+    player.WaitFor(std::string(kView) + "/BtnClose");
+    player.Wait(1);  // Until it has opened.
+    for (const std::string& tap : c.taps) {
+      const std::string path = tap.starts_with("Buy") ? tap : std::string(kView) + "/" + tap;
+      player.WaitFor(path);
+      player.Tap(path);
+    }
+    player.WaitUntilGone(kView);
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(shop->saved.has_value());
+    EXPECT_EQ(shop->presentsOffered, 0);
+    EXPECT_FALSE(player.Sees("ActivityGiftDuplicateView"));
+  }
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ void RepairBuildingView::OnBuyItemNow(const Row& row) {
                        payAssets(AssetsType::Item, row.id, row.need, PaidInDiamonds(discounted),
                                  bought);
                      }};
-  offer.JumpAction = {this, [this] { OnClose(); }};
-  offer.CloseAction = {this, [this](bool) { OnClose(); }};
+  offer.JumpAction = {kNoOwner, [] { CloseView(kKey); }};
+  offer.CloseAction = {kNoOwner, [](bool) { CloseView(kKey); }};
   BuyCommonMng::ShowBuyCommonItemUI(offer, -1);
 }
 
@@ -381,7 +381,7 @@ void RepairBuildingView::startrepair(bool ishavetime, RepairAssets payassets,
                                                  RepariBuildingMergeNetHelper::kRepairNow);
     if (gate) PlayGateEffect();
   }
-  OnClose();
+  CloseView(kKey);
 }
 
 // The sound and the sparkle of a repair that is being made, and the popup goes.

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout_check.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "hud/notice/notice_scroll_data_module.h"
+#include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
 #include "hud/views/hud_main_component.h"
@@ -23,6 +24,7 @@
 #include "tests/support/screen_search.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -393,6 +395,40 @@ TEST_F(HudJourney, HidingTheHudSlidesItsPartsAwayAndBack) {
   EXPECT_NEAR(target.x, barn.x, 0.01);
   EXPECT_NEAR(target.y, barn.y, 0.01);
   Game::UI()->DisplayHud(true);
+}
+
+// Rewards fly to, and guides point at, the buttons that the other features ask for by number.
+TEST_F(HudJourney, TheNumberedTargetsOfTheHudAreItsButtons) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  struct Target {
+    const char* view;
+    int id;
+    const char* button;
+  };
+  for (const auto& [view, id, button] : std::initializer_list<Target>{
+           {"CommonView", -9, "ScrapsIconBtn"},
+           {"CommonView", -50, "PetSanctuaryBtn"},
+           {"CommonView", -51, "GenieWishBtn_0"},
+           {"FeaturesView", -50, "PetSanctuaryBtn"},
+           {"FeaturesView", 1005, "PetsBtn"},
+           {"FeaturesView", 1000, "ExploreBtn"},
+           {"FeaturesView", -3, "ExploreBtn"},
+           {"HudGiftAndActivityView", -11, "battlePassBtn"},
+           {"HudGiftAndActivityView", -12, "ElfTempleBtn"},
+           {"HudGiftAndActivityView", -22, "DezaActivityBtn"},
+       }) {
+    const Handle<Node> root = Game::UI()->GetOpenedView(view);
+    ASSERT_TRUE(root) << view;
+    const Handle<Node> node = root->FindDeep(button);
+    const auto binder = FindViewBinder(root);
+    ASSERT_TRUE(node && binder) << view << " " << button;
+    EXPECT_EQ(binder->FindByID(id), node) << view << " " << id;
+  }
+  EXPECT_EQ(CommonView::GetDropTargetObj(-9),
+            Game::UI()->GetOpenedView("CommonView")->FindDeep("ScrapsIconBtn"));
+  EXPECT_EQ(FeaturesView::GetCommonTargetPosition(-50),
+            Game::UI()->GetOpenedView("FeaturesView")->FindDeep("PetSanctuaryBtn")->Position());
 }
 
 // The panel that views covering the top bar carry reads the balances each time it shows.

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/slider.h"
+#include "net/net_manager.h"
 #include "protos/offer_records.h"
 #include "sandbox/dart_and_fane.h"
 #include "sandbox/rules/assets.h"
@@ -164,6 +165,23 @@ TEST_F(DartJourney, TheButtonPlaysEachProgressRecordInTurn) {
   EXPECT_EQ(player.Reads(button + "netCountText"), "5");
   player.Wait(1);
   EXPECT_NEAR(player.Find(button + "slider")->Get<Slider>()->Value(), 0.5f, 0.01f);
+}
+
+// The board's data fetched again while the island is shown: once every prize is won, the button
+// goes.
+TEST_F(DartJourney, TheButtonGoesWhenFreshDataShowsEveryPrizeWon) {
+  DartRuns(2);
+  player.EnterIsland();
+  player.WaitFor("CommonView/DartActivityBtn/mainBtn", 10);
+  std::vector<int> prizes;
+  for (const auto& row : Dart()->GetDartActivityGridData()) {
+    prizes.push_back(row.DartActivityGridConfig->id);
+  }
+  ASSERT_FALSE(prizes.empty());
+  server.Arrange([&](sandbox::Player& farmer) { farmer.Part<sandbox::DartBoard>().won = prizes; });
+  NetManager::Post(protos::TryGetDartData_C{});
+  player.WaitUntilGone("CommonView/DartActivityBtn/mainBtn", 5);
+  EXPECT_FALSE(Dart()->IsRunning(0));
 }
 
 }  // namespace

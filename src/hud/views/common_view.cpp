@@ -594,9 +594,12 @@ void CommonView::handleEvent(const EventObject& event) {
     case RedNodeNotify:
       _photo.RefreshNewFlag();
       break;
+    // Data that comes after the layer opened: the button shows or hides by it, behind its gate.
     case DartActivityDataInit:
+      if (const auto dart = Find<DartActivityBtn>("DartActivityBtn")) dart->Initialize(0);
+      break;
     case FaneActivityDataInit:
-      InitHostedButtons();
+      if (const auto fane = Find<FaneActivityBtn>("FaneActivityBtn")) fane->Initialize(0);
       break;
     case PlayDuplicateUnlockAni:
       ShowUnclockAni();

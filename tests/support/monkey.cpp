@@ -366,9 +366,11 @@ void Monkey::Launch() {
   _player.Launch();
 }
 
-// The launch kept the version that it had, and the broken file is nowhere in its folder.
+// The launch kept the version that it had, and the broken file is nowhere in its folder. What it
+// logged of the refusal is meant only while the update is offered, so it is looked at first.
 void Monkey::WithdrawTheBrokenUpdate() {
   if (!_brokenUpdate || _server.IsDown()) return;
+  RequireNoNewFaults();
   if (_player.IsRunning() && HotUpdateHelper::GetCurVersion() == _brokenUpdate->version)
     Fail("the launch took the broken update: " + _brokenUpdate->Describe());
   if (std::filesystem::exists(_player.DataFolder() / "Resources" / _brokenUpdate->file))

@@ -90,10 +90,9 @@ void Begin(Player& player, const protos::FactoryBuildingUpTime_C& request,
   reply.buildingUpdate = upgrade;
 }
 
-// The gift that the upgrade popup shows for the step comes with its end.
+// The gift that the upgrade popup shows for the step, its first entry alone, comes with its end.
 void GiveTheStepsGift(Player& player, const protos::Building& building) {
-  Grant(player,
-        ParseAssets(player.Row<BuildUpdate_data>(building.cid * 10 + building.level)->reward));
+  GrantFirst(player, player.Row<BuildUpdate_data>(building.cid * 10 + building.level)->reward);
 }
 
 void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,

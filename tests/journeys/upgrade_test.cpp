@@ -239,7 +239,8 @@ TEST_F(InstantUpgradeJourney,
   EXPECT_FALSE(player.Sees(kTag));
 }
 
-// The popup's gift of the first step, skin coins and coins, comes once the upgrade is done.
+// The popup's gift of the first step, its skin coins, comes once the upgrade is done, and nothing
+// that the popup does not show.
 TEST_F(InstantUpgradeJourney, TheStepsGiftComesWithTheUpgrade) {
   HandInEveryMaterial();
   EXPECT_EQ(player.Reads("BuildUp/JiangliRewardText1"), "5");
@@ -249,7 +250,7 @@ TEST_F(InstantUpgradeJourney, TheStepsGiftComesWithTheUpgrade) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
   EXPECT_EQ(server.Stock(kSkinCoin), 5);
-  EXPECT_EQ(server.Coins(), coins + 100);
+  EXPECT_EQ(server.Coins(), coins);
   EXPECT_EQ(Game::DataItem()->getItemNumById(kSkinCoin), 5);
   player.Wait(4);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));

@@ -137,6 +137,30 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
 }
 
+// The upgrade popup's gift is all that the finished step gives: its coins are paid, not returned.
+TEST_F(WarehouseJourney, UpgradingFromTheGoToPanelPaysTheCoinsAndGivesTheShownGift) {
+  constexpr int kGift = 43040006;
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 2));
+  server.Set(sandbox::Coins(1000));
+  player.Sync();
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView/skipButton");
+  player.Wait(1);
+  player.Tap("WareHouseView/skipButton");
+  player.WaitFor("WareHouseView/=Upgrade the warehouse");
+  player.Tap("WareHouseView/=Upgrade the warehouse");
+  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Wait(1);
+  player.Shot("upgrade from the go-to panel");
+  const int gifts = server.Stock(kGift);
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
+  EXPECT_EQ(server.Coins(), 1000 - 50);
+  EXPECT_EQ(server.Stock(kGift), gifts + 5);
+}
+
 TEST_F(WarehouseJourney, AFullWarehouseOffersToEnlargeItOrToMakeRoom) {
   OpenView("WareHouseExceedView");
   player.WaitFor("WareHouseExceedView/Content");

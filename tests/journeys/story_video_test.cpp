@@ -67,5 +67,18 @@ TEST_F(StoryVideoJourney, ReplayAtTheEndStartsTheFilmOverAndAStopLeftAloneGoesOn
   EXPECT_FALSE(player.Sees("StoryVideoView"));
 }
 
+// A film runs on under its stops, so it must not end while a stop still waits for its answer.
+TEST_F(StoryVideoJourney, AFilmLeftAloneKeepsEachStopForItsWholeWait) {
+  constexpr float kStopWait = 10;
+  ArriveAtTheFilm();
+  player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton1", 30);
+  player.Wait(kStopWait - 1);
+  EXPECT_TRUE(player.Sees("StoryVideoView/secondRoot/selectParent/repairButton1"));
+  player.WaitFor("StoryVideoView/thirdRoot/endSelectParent/truthButton", 30);
+  player.Wait(kStopWait - 1);
+  EXPECT_TRUE(player.Sees("StoryVideoView/thirdRoot/endSelectParent/truthButton"));
+  player.WaitUntilGone("StoryVideoView", 30);
+}
+
 }  // namespace
 }  // namespace thornvale

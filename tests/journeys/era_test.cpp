@@ -65,6 +65,7 @@ TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone)
   EXPECT_FALSE(player.Sees(Task(2, "IconImage")));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/TaskColumn"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/RewardTitle"));
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/Hand"));
 
   player.Tap(std::string(kView) + "/UpgradeButton");
   EXPECT_TRUE(player.SeesText("Finish the era's tasks first."));
@@ -89,6 +90,7 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   OpenTheCottage();
   EXPECT_TRUE(player.Sees(Task(0, "CompleteImage")));
   EXPECT_TRUE(player.Sees(Task(1, "CompleteImage")));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/Hand"));
   player.Shot("the era's tasks done");
   player.Tap(std::string(kView) + "/UpgradeButton");
   player.WaitUntilGone(kView, 2);

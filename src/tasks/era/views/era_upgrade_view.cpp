@@ -137,7 +137,9 @@ void EraUpgradeView::onOpen(const Payload&) {
   BindEvent(LocalMessageType::TouchScreen, {this, [] { TipControl::CloseTip(); }});
   Game::UI()->DisplayHud(false);
   Injected<IGestureService>()->LockScreen(LockType::OnlyWorld);
-  if (!guideLocked && _eraData->id == 1) StartRoutine(PointAtUpgrade());
+  // The hand never points at an upgrade that would only answer with a refusal.
+  if (!guideLocked && _eraData->id == 1 && (_upgradable || GuidedUpgrade()))
+    StartRoutine(PointAtUpgrade());
 }
 
 void EraUpgradeView::ShowTitle() {
@@ -226,12 +228,16 @@ void EraUpgradeView::OnUpgradeClick() {
     OpenView("EraUpgrade");
     return;
   }
-  if (OwnLevel() != 1 || !Game::Guide()->HasGoingGuide())
-    return Tip::TL("Exl_AccountLevelUp_Tips_UpgradeFailed");
+  if (!GuidedUpgrade()) return Tip::TL("Exl_AccountLevelUp_Tips_UpgradeFailed");
   const double now = Clock::RealTime();
   if (_lastTime >= 0 && now - _lastTime < upgradeInterval) return;
   _lastTime = now;
   _eraUpgradeModule->EraUpgrade2();
+}
+
+// At the first level a running guide upgrades the era before its tasks are done.
+bool EraUpgradeView::GuidedUpgrade() const {
+  return OwnLevel() == 1 && Game::Guide()->HasGoingGuide();
 }
 
 // The framing is all but clear, and the cottage's build shows through it once the upgrade's time

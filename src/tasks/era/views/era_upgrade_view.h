@@ -31,6 +31,7 @@ class EraUpgradeView : public BasePopup, public IEraUnlockTips {
   bool ShowTasks();
   void ShowUpgradeButton();
   Task<> PointAtUpgrade();
+  bool GuidedUpgrade() const;
   void OnUpgradeClick();
   void HideTips();
 

@@ -88,6 +88,19 @@ void ReportRoads(const OrderedMap<int, int>& cellsByKind) {
   tasks->Trigger(TaskType::BuildRoad, {0, total});
 }
 
+// A refused batch is still what the map shows: it waits again to be saved or undone, under what was
+// painted since.
+void KeepRefused(const TempTileData::Handles& sent) {
+  store->hadInit = true;
+  for (const auto& [x, column] : sent) {
+    for (const auto& [y, layers] : column) {
+      auto& kept = store->handles[x][y];
+      for (const auto& [layer, handle] : layers) kept.try_emplace(layer, handle);
+    }
+  }
+  Touched(TempTileData::HasChange());
+}
+
 }  // namespace
 
 void TempTileData::Ready() {
@@ -145,8 +158,7 @@ void TempTileData::UpdateToServer(Callback<> callBack) {
                       ReportRoads(cellsByKind);
                       if (callBack) callBack();
                     }},
-                   // A refused batch leaves the store open for the next.
-                   {kNoOwner, [](int) { store->hadInit = true; }});
+                   {kNoOwner, [sent = store->handles](int) { KeepRefused(sent); }});
   store->handles.clear();
 }
 

@@ -101,6 +101,8 @@ TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
   player.Tap(kSandSpot);
   player.Wait(0.3);
   EXPECT_EQ(GrassAt(kSandSpot), -1);
+  // Pressed again, the ground tool would start afresh and drop the sand.
+  EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns"));
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitFor("Popup_tip_twoBtnOneX/ConfirmBtn");
   player.Shot("leaving");
@@ -111,6 +113,27 @@ TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
   player.WaitUntilGone("dialog_edit");
   player.Restart();
   EXPECT_EQ(GrassAt(kSandSpot), -1);
+}
+
+// The refused road is still on the map, so it waits to be saved again or undone.
+TEST_F(PaintingJourney, ARefusedSaveKeepsThePaintedRoadToBeSavedAgainOrUndone) {
+  server.Refuse<protos::BuildMore_C>(sandbox::kBadRequest, 2);
+  OpenTheGroundTool();
+  PaintARoad();
+  for (int save = 1; save <= 2; ++save) {
+    player.Tap("dialog_edit/roadBtnPanel/roadConfirm");
+    player.WaitUntilQuiet();
+    ASSERT_EQ(server.Count<protos::BuildMore_C>(), save);
+    EXPECT_EQ(server.All<protos::BuildMore_C>().back()->infos.size(), std::size(kRoad));
+    EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm"));
+    EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns"));
+  }
+  player.Shot("refused");
+  player.Tap("dialog_edit/roadBtnPanel/roadCancel");
+  player.Wait(0.5);
+  for (const Vec2i cell : kRoad) EXPECT_EQ(RoadAt(cell), -1);
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns"));
+  EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm_gray"));
 }
 
 }  // namespace

@@ -168,8 +168,10 @@ void dialog_edit::OnHasTempRoad(const EventObject& event) {
   const bool pending = event.Data<bool>();
   Find("roadBtnPanel/roadConfirm")->SetActive(pending);
   Find("roadBtnPanel/roadConfirm_gray")->SetActive(!pending);
-  if (!pending && currentMode != Mode::Road && currentMode != Mode::RemoveRoad)
-    ShowModeButtons(true);
+  // The ground tool, pressed again, starts afresh and would drop the painted tiles; the brush of a
+  // road covers the tools until it is put away.
+  if (pending) return ShowModeButtons(false);
+  if (currentMode != Mode::Road && currentMode != Mode::RemoveRoad) ShowModeButtons(true);
 }
 
 void dialog_edit::ChangeRoadModeBtnClick() {

@@ -2,7 +2,11 @@
 #include <cmath>
 
 #include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_boss_selected_view_param.h"
 #include "battle/boss/boss_battle_player_controller.h"
+#include "buildings/building_battle_model.h"
+#include "buildings/building_utils.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/base/text.h"
 #include "engine/device/preferences.h"
@@ -10,9 +14,35 @@
 #include "heroes/player_data.h"
 #include "tests/support/boss_battle_journey.h"
 #include "ui/ui_service.h"
+#include "world/camera/perspective_camera.h"
 
 namespace thornvale {
 namespace {
+
+constexpr char kSelect[] = "BattleBossSelectView";
+constexpr int kBeetle = 1;  // The den's first boss, 1.3 times a fighter's size.
+constexpr int kBadger = 3;  // Its last, 1.4 times.
+
+Ref<BuildingbattleModel> DensBattle() {
+  return BuildingbattleModelManager::Instance().GetModel(
+      BuildingUtils::GetBuildingModelByCellpos({kBrambleDen.x, kBrambleDen.y, 0}));
+}
+
+Ref<BattleBossSelectedViewParam> Fight(int boss, Ref<BuildingbattleModel> building) {
+  auto param = MakeRef<BattleBossSelectedViewParam>();
+  param->BossId = boss;
+  param->buildingbattleModel = std::move(building);
+  return param;
+}
+
+// How tall the boss's figure shows in its picture: its scale over the height its camera frames.
+float ShownBossSize() {
+  const auto camera = ExclusiveCamera::dressObjects().at("BattleBossSelectEnemy");
+  for (const auto& figure : camera->GetNode()->Parent()->Children()) {
+    if (figure != camera->GetNode()) return std::abs(figure->LocalScale().y) / camera->size;
+  }
+  return 0;
+}
 
 // Before the fight the team is chosen from the list, its power is the sum of its heroes', and the
 // bosses of the den wait along their track, the first to fight and the others locked.
@@ -113,6 +143,51 @@ TEST_F(BossBattleJourney, TheTeamIsKeptPlaceByPlaceAcrossARestart) {
   ASSERT_EQ(kept.size(), 3u);
   EXPECT_EQ(kept[2], "-1");
   EXPECT_NE(kept[0], "99999");
+}
+
+// Each boss shows at its own size beside the others, a badger larger than a beetle.
+TEST_F(BossBattleJourney, EachBossShowsAtItsOwnSize) {
+  player.EnterIsland();
+  OpenView(kSelect, Fight(kBeetle, DensBattle()));
+  player.WaitFor(kSelect);
+  const float beetle = ShownBossSize();
+  Game::UI()->CloseView(kSelect);
+  player.WaitUntilGone(kSelect);
+  OpenView(kSelect, Fight(kBadger, DensBattle()));
+  player.WaitFor(kSelect);
+  player.Wait(1);  // Until it has opened.
+  EXPECT_NEAR(ShownBossSize() / beetle, 1.4f / 1.3f, 1e-3f);
+  player.Shot("the den's last boss, larger than the first");
+}
+
+// Opened again with no boss to fight, the view shows nothing of the fight it showed before and
+// cannot start one.
+TEST_F(BossBattleJourney, WithNoBossToFightTheViewShowsNoneOfTheLastOne) {
+  player.EnterIsland();
+  const std::vector<Ref<BattleBossSelectedViewParam>> failures = {Fight(99, DensBattle()),
+                                                                  Fight(kBeetle, nullptr), nullptr};
+  for (const auto& failure : failures) {
+    OpenView(kSelect, Fight(kBeetle, DensBattle()));
+    player.WaitFor(kSelect);
+    ASSERT_TRUE(player.Sees("BattleBossSelectView/myRole1/select"));
+    Game::UI()->CloseView(kSelect);
+    player.WaitUntilGone(kSelect);
+    OpenView(kSelect, failure ? Payload(failure) : Payload());
+    player.WaitFor(kSelect);
+    player.Wait(1);
+    EXPECT_EQ(player.Count("BattleBossSelectView/scrollContent/*"), 0);
+    EXPECT_FALSE(player.Sees("BattleBossSelectView/myRole1/select"));
+    EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole1/noSelect"));
+    EXPECT_EQ(ShownBossSize(), 0);
+    EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "");
+    EXPECT_EQ(player.Reads("BattleBossSelectView/enemyCp"), "0");
+    EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), "0");
+    EXPECT_FALSE(player.Sees("BattleBossSelectView/nextTxt"));
+    player.Tap("BattleBossSelectView/StartBattle");
+    EXPECT_TRUE(player.Sees(kSelect));
+    Game::UI()->CloseView(kSelect);
+    player.WaitUntilGone(kSelect);
+  }
 }
 
 }  // namespace

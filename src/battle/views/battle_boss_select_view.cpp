@@ -56,6 +56,8 @@ constexpr int kOnlyInShops = 2;  // A battle sale that is not offered here.
 constexpr float kCellScale = 0.93f;
 constexpr float kFirstArrowSeconds = 4;
 constexpr float kFigureHalfHeight = 1.15f;  // Of the pictures' cameras: a figure and its shadow.
+// The boss's picture is framed for the largest boss, so that each boss shows at its own size.
+constexpr float kLargestBossScale = 1.5f;
 constexpr char kEnemyDress[] = "BattleBossSelectEnemy";
 const char* const kSlotDresses[] = {"BattleBossSelectRole1", "BattleBossSelectRole2",
                                     "BattleBossSelectRole3"};
@@ -161,21 +163,20 @@ void BattleBossSelectView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::CC_BossList_UnSelect, {this, &BattleBossSelectView::OnHeroTapped});
   BindEvent(LocalMessageType::AddCharacter, {this, &BattleBossSelectView::OnHeroChanged});
   BindEvent(LocalMessageType::UpdateCharacter, {this, &BattleBossSelectView::OnHeroChanged});
+  info = nullptr;
+  buildingbattleModel = nullptr;
   const auto param = arg.As<BattleBossSelectedViewParam>();
-  if (!param) return;
+  if (!param) return ShowNoBoss();
   viewTp = param->Tp;
   model = GameApp::Resolve<BattleBossSelectedDataModule>();
   curBossId = param->BossId;
   buildingbattleModel = param->buildingbattleModel;
-  if (!buildingbattleModel) return;
+  if (!buildingbattleModel) return ShowNoBoss();
   const auto& bosses = buildingbattleModel->bossLevelList;
   info = IndexOf(bosses, curBossId) >= 0 ? BossCfg::Instance().Get(curBossId) : nullptr;
   if (!info) {
     Tip::T(Game::Localize(kNoBoss));
-    SetContent(Find<Text>("myCp"), 0);
-    SetContent(Find<Text>("enemyCp"), 0);
-    Find<Button>("StartBattle")->interactable = false;
-    return;
+    return ShowNoBoss();
   }
   SetBossInfo();
   SetSelectMyRoleList(model->GetSelectedPlayers());
@@ -190,7 +191,24 @@ void BattleBossSelectView::SizeTheFigures() {
   const float aspect = Screen::Size().x / Screen::Size().y;
   const bool square = std::nearbyint(aspect) == 1;
   _heroCameraSize = kFigureHalfHeight * (square ? aspect * 2.77f / 5 : 1);
-  _bossCameraSize = kFigureHalfHeight * (square ? aspect * 0.56f : 1);
+  _bossCameraSize = kFigureHalfHeight * kLargestBossScale * (square ? aspect * 0.56f : 1);
+}
+
+// The view is pooled: an opening with no boss to fight must not show the last opening's boss, team
+// or heroes, nor start its fight.
+void BattleBossSelectView::ShowNoBoss() {
+  _bossDress.Release();
+  for (int slot = 0; slot < std::ssize(roleItemList); ++slot)
+    roleItemList[slot]->Init(nullptr, kSlotDresses[slot]);
+  Find("scrollContent")->DestroyChildren();
+  cells.clear();
+  SelfSetActive(Find("nextTxt"), false);
+  SelfSetActive(Find("roleIcon"), false);
+  SelfSetActive(Find("rewardContext"), false);
+  SetContent(Find<Text>("bossName"), "");
+  SetContent(Find<Text>("myCp"), 0);
+  SetContent(Find<Text>("enemyCp"), 0);
+  Find<Button>("StartBattle")->interactable = false;
 }
 
 void BattleBossSelectView::SizeDress(const std::string& dressName, float size) {
@@ -207,7 +225,7 @@ void BattleBossSelectView::SetBossInfo() {
                                                           Find<RawImage>("enemyModelParent"))
                                         : nullptr;
   if (figure) figure->SetLocalScale({-scale, scale, scale});
-  SizeDress(kEnemyDress, _bossCameraSize * scale);
+  SizeDress(kEnemyDress, _bossCameraSize);
   SetNextBoss();
   SetRewards();
   bossLevelId = info->ID;
@@ -221,6 +239,7 @@ void BattleBossSelectView::SetNextBoss() {
   const int at = IndexOf(bosses, curBossId);
   if (at < 0) return;
   const bool last = at + 1 == std::ssize(bosses);
+  SelfSetActive(Find("roleIcon"), true);
   LoadSprite(Find<Image>("roleIcon"), model->GetIcon4Boss(ParseInt(bosses.at(last ? at : at + 1))));
   SelfSetActive(Find("nextTxt"), !last);
 }

@@ -51,6 +51,7 @@ class BattleBossSelectView : public BaseDialog {
 
  private:
   void SizeTheFigures();
+  void ShowNoBoss();
   static void SizeDress(const std::string& dressName, float size);
   void SetBossInfo();
   void SetNextBoss();

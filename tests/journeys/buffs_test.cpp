@@ -217,5 +217,21 @@ TEST_F(BuffJourney, TheBuffPopupOfABuildingThatNothingRaisesSaysSo) {
   EXPECT_FALSE(player.Sees("ShowBuffView/Current"));
 }
 
+// The monthly gift's larger harvests are held on the farm, beside the busy day of the factories.
+TEST_F(BuffJourney, TheFieldsGiftIsListedInTheCropDialogsBuffPopup) {
+  constexpr int kRichFields = 1061;
+  server.Arrange([](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kRichFields, 3600); });
+  player.EnterIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant/BuffBtn");
+  player.Tap("DialogFarmCropsPlant/BuffBtn");
+  player.WaitFor("ShowBuffView/Grid");
+  player.Wait(1);  // Until it has opened.
+  player.Shot("the fields gift on the farm");
+  ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 1);
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "+20%");
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "+20%");
+}
+
 }  // namespace
 }  // namespace thornvale

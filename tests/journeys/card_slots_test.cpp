@@ -1,6 +1,7 @@
 #include "engine/widgets/image.h"
 #include "protos/building.h"
 #include "protos/farm.h"
+#include "sandbox/buffs.h"
 #include "sandbox/crops.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/history.h"
@@ -142,6 +143,33 @@ TEST_F(CardSlotJourney, TheMillsBuffListOffersItsHeroesBeforeOneWorks) {
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[1]/Num"), "0%");
   player.Tap("ShowBuffView/goBtn");
   player.WaitFor("BuildingCardSlotSelectView");
+}
+
+// Each buff of the farm is signed by its kind and gains by its own line: the rich soil and the
+// fields gift add, the hero's speed-up that comes third takes time away, and the hero's rare finds
+// that come fourth name their own next value, not the fields gift's.
+TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GrantBuff(farmer, 1005, 3600);  // One more of each harvest.
+    sandbox::GrantBuff(farmer, 1061, 3600);  // Harvests up to a fifth larger.
+  });
+  player.Sync();
+  OpenPlanting(kPlotA);
+  ChooseFirstCard();
+  player.Tap("DialogFarmCropsPlant/BuffBtn");
+  player.WaitFor("ShowBuffView/Grid");
+  player.Wait(1);  // Until it has opened.
+  ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 4);
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "+1%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[1]/Num"), "+20%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[2]/Num"), "-10%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[3]/Num"), "+7%");
+  player.Tap("ShowBuffView/Grid/*[2]");
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-12%");
+  player.Tap("ShowBuffView/Grid/*[3]");
+  player.Shot("the hero's rare finds selected");
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "+10%");
+  EXPECT_EQ(player.Reads("ShowBuffView/info"), "A hero's luck brings more extra finds: +3%");
 }
 
 // The heroes hang beside the mill's header, not over its upgrade button.

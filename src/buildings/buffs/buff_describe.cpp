@@ -45,7 +45,8 @@ std::vector<int> HeroesOf(const BuildingData& building) {
 }
 
 // The scope that a parameter describes: All for a whole number; of several entries, All when one
-// is for All, else the first.
+// is for All, else the first. The monthly gifts join their scopes this way, and a popup that
+// raised on them would show nothing at all.
 int DescribedScope(const FarmBuff_Data& row) {
   if (TryParseInt(row.BuffParam)) return static_cast<int>(FarmBuffScope::All);
   std::optional<int> first;
@@ -76,6 +77,12 @@ std::string BuffUtil::GetBuffValueDescribe(const IBuffData& buffData,
       return std::to_string(buffEffect.IncreaseGetCount());
     case FarmBuffType::ExtraDropPercentage:
       return std::to_string(buffEffect.GetExtraDropPercentage(criteria));
+    // A larger harvest and more order coins are held on the farm too, as the monthly gifts'
+    // buffs are: their popups describe them rather than fail on them.
+    case FarmBuffType::IncreaseGetCountPercentage:
+      return std::to_string(buffEffect.GetIncreaseGetCountPercentage(criteria));
+    case FarmBuffType::OrderGetCoCount:
+      return std::to_string(buffEffect.OrderGetCoCount());
     default:
       throw std::out_of_range(fmt::format("FarmBuffType {0} has no description", row.BuffType));
   }
@@ -96,7 +103,7 @@ std::optional<std::vector<BuffUtil::Describe>> BuffUtil::GetBuffIconAndDescribeF
     const auto& row = *group.first->FarmBuffData();
     if (row.BuffActOn != 0) continue;
     lines.emplace_back(row.BuffImageUrl, row.BuffDescribe,
-                       GetBuffValueDescribe(*group.first, group.sum));
+                       GetBuffValueDescribe(*group.first, group.sum), row.BuffType);
   }
   return lines;
 }

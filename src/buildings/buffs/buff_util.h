@@ -18,8 +18,8 @@ class BuffCursorView;
 // glow that show them on the island, and the lines that describe a building's buffs.
 class BuffUtil {
  public:
-  // The icon, the description and the value of one kind of buff.
-  using Describe = std::tuple<std::string, std::string, std::string>;
+  // The icon, the description and the value of one kind of buff, and that kind (a FarmBuffType).
+  using Describe = std::tuple<std::string, std::string, std::string, int>;
 
   // Whether a BuffScope text admits the scope asked for; "1" (Nope) refuses at once.
   static bool IsConformScope(const std::string& scopeStr, int buffScope);

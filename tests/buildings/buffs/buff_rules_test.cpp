@@ -165,6 +165,32 @@ Ref<IBuffData> Record(int type, int compatible, int level) {
   return MakeRef<BuffData>(row, DefaultBuffEffectFactory());
 }
 
+// What a popup writes beside a buff: the value of the scope its parameter names, All where one
+// of its "|"-joined entries is for All, else the first entry's.
+TEST(BuffUtil, EveryKindOfBuffIsDescribedByTheScopeItsParameterNames) {
+  struct Case {
+    int type;
+    const char* param;
+    const char* shown;
+  };
+  for (const Case c : {Case{kSpeedUp, "10", "10"},
+                       {kSpeedUp, "1:10", "10"},
+                       {kSpeedUp, "1:10|2:20", "10"},
+                       {kSpeedUp, "1:10|0:30", "30"},
+                       {2, "3", "3"},
+                       {3, "2:15", "15"},
+                       {4, "5", "5"},
+                       {kIncreaseGetCountPercentage, "1:20|2:10", "20"},
+                       {kIncreaseGetCountPercentage, "25", "25"}}) {
+    const auto row = MakeRef<FarmBuff_Data>();
+    row->BuffType = c.type;
+    row->BuffParam = c.param;
+    const auto buff = MakeRef<BuffData>(row, DefaultBuffEffectFactory());
+    EXPECT_EQ(BuffUtil::GetBuffValueDescribe(*buff, buff->Effect()), c.shown)
+        << c.type << " " << c.param;
+  }
+}
+
 TEST(BuffDataModule, OfBuffsThatDoNotStackOnlyTheFirstOfTheHighestLevelCounts) {
   const auto low = Record(kSpeedUp, 0, 1);
   const auto high = Record(kSpeedUp, 0, 2);

@@ -81,7 +81,8 @@ bool FarmBuffDescribesView::CreateItems(const std::string& buildingSid) {
   const auto lines = BuffUtil::GetBuffIconAndDescribeFromBuilding(buildingSid, false);
   const bool any = lines && !lines->empty();
   int binder = kFirstRowBinder;
-  for (const auto& [icon, describe, value] : lines.value_or(std::vector<BuffUtil::Describe>{})) {
+  for (const auto& [icon, describe, value, kind] :
+       lines.value_or(std::vector<BuffUtil::Describe>{})) {
     const auto row = AddItem<FarmBuffDescribeItem>(FarmBuffDescribeItemPath, Content());
     row->SetData(icon, describe, value);
     _items.push_back(row);

@@ -33,6 +33,14 @@ std::string Percent(float fraction) {
   return fmt::format("{0}%", static_cast<int>(std::lround(fraction * 100)));
 }
 
+// A speed-up takes time away; every other buff adds. The sign follows the buff's kind, not its
+// place in the list: the farm lists a larger harvest before its heroes' speed-up.
+std::string Signed(const BuffUtil::Describe& line, std::string_view number) {
+  const bool faster = std::get<3>(line) == static_cast<int>(FarmBuffType::SpeedUp);
+  return fmt::format("{0}{1}%", faster ? "-" : "+", number);
+}
+
+// Where no line can tell, the first entry is the speed-up.
 std::string Signed(BuffViewType type, std::string_view number) {
   return fmt::format("{0}{1}%", type == BuffViewType::RoleBuff_1 ? "-" : "+", number);
 }
@@ -122,27 +130,36 @@ std::vector<Ref<BuffViewData>> ShowBuffView::GetBuildUpBuffViewDatas() const {
                                 shown(row->ExtraExp, "+"), "Exl_Buff_Build_Exp")};
 }
 
-std::vector<Ref<BuffViewData>> ShowBuffView::GetRoleBuffViewDatas() const {
+ShowBuffView::Describes ShowBuffView::Shown() const {
   Describes lines = Current();
   if (lines.empty() && IsHaveRoleBuff(_buildModel->cid)) {
     for (const int id : getBuffidByConfig(_buildModel->cid)) {
       const auto row = FarmBuff_Data::Get(id);
-      lines.emplace_back(row->BuffImageUrl, row->BuffDescribe, "0");
+      lines.emplace_back(row->BuffImageUrl, row->BuffDescribe, "0", row->BuffType);
     }
   }
+  return lines;
+}
+
+std::vector<Ref<BuffViewData>> ShowBuffView::GetRoleBuffViewDatas() const {
+  const Describes lines = Shown();
   std::vector<Ref<BuffViewData>> entries;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const auto& [icon, describe, value] = lines[i];
+    const auto& [icon, describe, value, kind] = lines[i];
     const int type = static_cast<int>(BuffViewType::RoleBuff_1) + static_cast<int>(i);
-    const std::string shown = value == "0"
-                                  ? "0%"
-                                  : Signed(static_cast<BuffViewType>(type),
-                                           type == static_cast<int>(BuffViewType::RoleBuff_1)
-                                               ? std::to_string(ValueOf(lines[i]))
-                                               : value);
+    const std::string shown =
+        value == "0" ? "0%" : Signed(lines[i], std::to_string(ValueOf(lines[i])));
     entries.push_back(MakeRef<BuffViewData>(type, icon, shown, describe));
   }
   return entries;
+}
+
+std::string ShowBuffView::SignedAt(BuffViewType viewType, int number) const {
+  const size_t index =
+      static_cast<size_t>(viewType) - static_cast<size_t>(BuffViewType::RoleBuff_1);
+  const Describes lines = Shown();
+  return index < lines.size() ? Signed(lines[index], std::to_string(number))
+                              : Signed(viewType, std::to_string(number));
 }
 
 void ShowBuffView::SelectNoneSelect(const Ref<BuffViewData>& data) {
@@ -187,8 +204,8 @@ std::optional<std::string> ShowBuffView::GetNextLevelAddValue(BuffViewType viewT
   const Describes now = Current();
   const Describes next = Next();
   if (HeroCount() > 0 && index < now.size() && index < next.size())
-    return Signed(viewType, std::to_string(ValueOf(next[index]) - ValueOf(now[index])));
-  return Signed(viewType, std::to_string(kDefaultRoleGain));
+    return SignedAt(viewType, ValueOf(next[index]) - ValueOf(now[index]));
+  return SignedAt(viewType, kDefaultRoleGain);
 }
 
 void ShowBuffView::ShowNextLevelInfo() {
@@ -208,9 +225,8 @@ std::string ShowBuffView::GetNextRoleBuffValue(BuffViewType viewType) const {
   const size_t index =
       static_cast<size_t>(viewType) - static_cast<size_t>(BuffViewType::RoleBuff_1);
   const Describes next = Next();
-  if (HeroCount() > 0 && index < next.size())
-    return Signed(viewType, std::to_string(ValueOf(next[index])));
-  return Signed(viewType, std::to_string(kDefaultRoleGain));
+  if (HeroCount() > 0 && index < next.size()) return SignedAt(viewType, ValueOf(next[index]));
+  return SignedAt(viewType, kDefaultRoleGain);
 }
 
 bool ShowBuffView::IsMax() const {

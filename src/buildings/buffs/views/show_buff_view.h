@@ -70,6 +70,10 @@ class ShowBuffView : public BasePopup {
   int HeroCount() const;
   Describes Current() const;
   Describes Next() const;
+  // The buffs listed: those that reach the building, or else those its heroes could bring, at 0.
+  Describes Shown() const;
+  // A gain written with the sign of the listed buff's kind.
+  std::string SignedAt(BuffViewType viewType, int number) const;
 
   Ref<BuildingData> _buildModel;
   Ref<BuffViewData> _buffviewData;

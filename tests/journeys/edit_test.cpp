@@ -212,10 +212,20 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
 }
 
-TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
+// Skins open at their level; until then the editor has no skin button.
+TEST_F(EditJourney, TheSkinButtonComesWithSkinsAndOpensTheSkinShop) {
+  constexpr int kSkinsLevel = 4;
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");
-  TapWhenShown(player, "dialog_edit/ModeBtns/SkinBtn");
+  player.WaitFor("dialog_edit/ModeBtns/changeRoadModeBtn");
+  EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns/SkinBtn"));
+
+  server.SetLevel(kSkinsLevel);
+  player.Restart();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/ModeBtns/SkinBtn/_newFlag");
+  player.Shot("skins-new");
+  player.Tap("dialog_edit/ModeBtns/SkinBtn");
   player.WaitFor("BuildingSkinMainView");
   player.Wait(1);  // Until it has opened.
 }

@@ -3,6 +3,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "buildings/red/red_manager.h"
 #include "core/constants/c_const.h"
 #include "core/log.h"
 #include "devtools/is_gm.h"
@@ -23,6 +24,7 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
+#include "util/node_extensions.h"
 #include "util/world_util.h"
 #include "world/regions/unlock_const.h"
 #include "world/regions/unlock_util.h"
@@ -90,7 +92,23 @@ void dialog_edit::onOpen(const Payload& arg) {
   ShowMessageCounts();
   // Only news from visitors brings it out.
   Find("OtherFarmIcon")->SetActive(false);
+  InitSkinButton();
   BindEditEvents();
+}
+
+// Skins open with their level. The button is shown first, since a feature reached while the
+// editor was closed is no longer looked after by its unlock.
+void dialog_edit::InitSkinButton() {
+  if (IsGM::Get()) return;
+  const auto button = Find("ModeBtns/SkinBtn");
+  button->SetActive(true);
+  ShowSkinNewFlag();
+  UnlockUtil::BindUnlockNode(UnlockConst::UnlockID::SkinFunc, button);
+}
+
+void dialog_edit::ShowSkinNewFlag() {
+  if (IsGM::Get()) return;
+  SelfSetActive(Find("ModeBtns/SkinBtn/_newFlag"), RedManager::Instance().HasSkinRed({}) > 0);
 }
 
 void dialog_edit::BindEditEvents() {
@@ -118,6 +136,8 @@ void dialog_edit::BindEditEvents() {
   const auto boxChanged = [this](const EventObject&) { OnBuildingsOfBoxChanged(); };
   BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, {this, boxChanged}, BuildingDataModule());
   BindEvent(LocalMessageType::OnItemsNumChangeEvent, {this, boxChanged});
+  BindEvent(LocalMessageType::EVENT_REDDOT_REFRESH,
+            {this, [this](const EventObject&) { ShowSkinNewFlag(); }});
   BindEvent(LocalMessageType::STARTGUIDE, {this, [this](const EventObject&) { OnBackBtnClick(); }});
 }
 
@@ -133,6 +153,7 @@ void dialog_edit::onClose() {
   // Whatever closes the dialog, the island is not left in an edit mode.
   ChangeEditMode(CConst::EditMode::Normal, false);
   Game::UI()->DisplayHud(true);
+  UnlockUtil::UnBindUnlockNode(Find("ModeBtns/SkinBtn"));
   BaseDialog::onClose();
 }
 

@@ -104,6 +104,9 @@ class dialog_edit : public BaseDialog {
   void clearModeBtnClick();
   void OnEraserButtonClick();
   void OnSkinButtonClick();
+  void InitSkinButton();
+  // The skin button's mark of skins not yet seen.
+  void ShowSkinNewFlag();
   // To ground and road painting.
   void ChangeRoadModeBtnClick();
   void OnChooseGroundBtnClick(CConst::EditMode mode);

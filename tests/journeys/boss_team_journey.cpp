@@ -11,6 +11,7 @@
 #include "engine/base/text.h"
 #include "engine/device/preferences.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "heroes/player_data.h"
 #include "tests/support/boss_battle_journey.h"
 #include "ui/ui_service.h"
@@ -100,6 +101,14 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "Beetle Boss");
   player.Shot("the beetle's story");
+  player.Tap("BattleBossInfoTip/BtnClose");
+  player.WaitUntilGone("BattleBossInfoTip");
+  // A boss it does not know: the pooled tip keeps nothing of the beetle.
+  OpenView("BattleBossInfoTip", 99);
+  player.WaitFor("BattleBossInfoTip");
+  EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "");
+  EXPECT_EQ(player.Reads("BattleBossInfoTip/TextContent"), "");
+  EXPECT_FALSE(player.Find("BattleBossInfoTip/HeadIcon")->Get<Image>()->sprite);
   player.Tap("BattleBossInfoTip/BtnClose");
   player.WaitUntilGone("BattleBossInfoTip");
   player.Tap("BattleBossSelectView/StartBattle");

@@ -137,9 +137,13 @@ void BattleBossInfoTip::InitUI() {
 
 void BattleBossInfoTip::onOpen(const Payload& arg) {
   const auto boss = BossCfg::Instance().Get(arg.GetOr<int>());
-  if (!boss) return;
-  SetContent(Find<Text>("MainTitle"), Game::Localize(boss->BossName));
-  SetContent(Find<Text>("TextContent"), Game::Localize(boss->Desc));
+  // The tip is pooled: a boss it does not know shows no name at all rather than the last one's.
+  SetContent(Find<Text>("MainTitle"), boss ? Game::Localize(boss->BossName) : "");
+  SetContent(Find<Text>("TextContent"), boss ? Game::Localize(boss->Desc) : "");
+  if (!boss) {
+    Find<Image>("HeadIcon")->sprite = nullptr;
+    return;
+  }
   LoadSprite(Find<Image>("HeadIcon"), Team()->GetIcon4Boss(boss->ID));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas.h"
 #include "guide/manual/manual_guide.h"
 #include "guide/manual/manual_guide_view.h"
+#include "sandbox/rules/assets.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace island;
 
 constexpr char kHand[] = "DialogFarmCropsPlant/GuideHand/*[0]";
+constexpr int kCorn = 1002;
 
 class ManualHintsJourney : public Journey {
  protected:
@@ -51,6 +53,29 @@ TEST_F(ManualHintsJourney, TheSowingHandShowsOnTheFirstPlantingOnlyAndGoesAtATou
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   EXPECT_FALSE(HandShows());
+}
+
+// Sent from the feed mill for the corn that its chicken feed lacks, the hand sows corn, not wheat.
+TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatARecipeLacks) {
+  player.firstTimeHintsSeen = false;
+  server.Set(sandbox::Items(kCorn, 0));
+  player.EnterIsland();
+  player.Tap(kFeedMill);
+  player.WaitFor("PlantView2/Recipe2");
+  player.Tap("PlantView2/Recipe2/ImageIcon");
+  player.Tap("PlantView2/LeftItemContainer/*[0]/handlerButton");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  player.Shot("sowing-hand on the corn");
+  const auto middle = [this](const std::string& path) {
+    const Rect rect = ScreenRect(player.Find(path));
+    return rect.x + rect.width / 2;
+  };
+  const float hand = middle(std::string(kHand) + "/Picture");
+  EXPECT_LT(std::abs(hand - middle("DialogFarmCropsPlant/Seed2")),
+            std::abs(hand - middle("DialogFarmCropsPlant/Seed1")));
 }
 
 TEST_F(ManualHintsJourney, TheReapingHandPressesOnTheSickle) {

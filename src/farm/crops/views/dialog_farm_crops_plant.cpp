@@ -101,7 +101,7 @@ void DialogFarmCropsPlant::onOpen(const Payload& arg) {
   StartUncelebrated(_islandCrops);
   CountBatches();
   SetCurBatch(0);
-  PointAtTaskSeed();
+  PointAtWantedSeed();
   DispatchEvent(LocalMessageType::CC_GUIDE_DIALOG_FARM_PLANT_Open);
 
   BindEvent(LocalMessageType::EVENT_UPDATE, {this, &DialogFarmCropsPlant::FillCells},
@@ -198,18 +198,42 @@ void DialogFarmCropsPlant::UpdateLeftPanel(const Ref<Crop_Crop>& crop) {
   SetContent(Find<Text>("Price"), crop->Price);
 }
 
-void DialogFarmCropsPlant::PointAtTaskSeed() {
-  const int seedId =
+// A task's seed is shown framed by a mask; the seed of a jump from a recipe only draws the hand.
+void DialogFarmCropsPlant::PointAtWantedSeed() {
+  const int taskSeed =
       GameApp::Resolve<IMainTaskModule>()->GetGuideParam(MainTaskGuideParam::Farm).value_or(0);
+  const int seedId = taskSeed > 0 ? taskSeed : JumpedSeed();
   const auto crop =
       std::ranges::find(_islandCrops, seedId, [](const auto& row) { return row->ID; });
-  if (crop == _islandCrops.end() || CropsIsLock(**crop)) return;
+  if (crop == _islandCrops.end() || CropsIsLock(**crop)) return PlaceSowingHand(nullptr);
   const int index = static_cast<int>(crop - _islandCrops.begin());
   SetCurBatch(index / RightCropsMaxCount());
   const Seed cell = _allCropsEntities.at(index % RightCropsMaxCount());
-  cell->iconEffect(true);
   RebuildLayout(transform);
+  PlaceSowingHand(cell);
+  if (taskSeed <= 0) return;
+  cell->iconEffect(true);
   Tip::CommonMaskTip(cell->GetNode()->Position());
+}
+
+// The jump to the farm for a missing crop leaves its arrow's item for a few seconds.
+int DialogFarmCropsPlant::JumpedSeed() const {
+  for (const ArrowSetting& arrow : ArrowHelper::ArrowSettingCaches()) {
+    if (std::ranges::any_of(_islandCrops, [&](const auto& row) { return row->ID == arrow.itemId; }))
+      return arrow.itemId;
+  }
+  return 0;
+}
+
+// The first-time sowing hand is drawn from the first seed; it starts from the wanted one instead.
+void DialogFarmCropsPlant::PlaceSowingHand(const Seed& cell) {
+  const Handle<Node> hand = Find("GuideHand");
+  hand->SetAnchoredPosition({0, 0});
+  if (!cell) return;
+  const Handle<Node> parent = hand->Parent();
+  const Vec3 shift = parent->WorldToLocal(cell->GetNode()->Position()) -
+                     parent->WorldToLocal(_allCropsEntities.front()->GetNode()->Position());
+  hand->SetAnchoredPosition({shift.x, shift.y});
 }
 
 void DialogFarmCropsPlant::PointAtNextButton() {

@@ -34,7 +34,9 @@ class DialogFarmCropsPlant : public PlotDialog {
   void FillCell(Seed cell, const Ref<Crop_Crop>& crop);
   void ShowNextBatch();
   void UpdateLeftPanel(const Ref<Crop_Crop>& crop);
-  void PointAtTaskSeed();
+  void PointAtWantedSeed();
+  int JumpedSeed() const;
+  void PlaceSowingHand(const Seed& cell);
   void PointAtNextButton();
   void OpenCardSlots();
   void OnCardSlotChanged();

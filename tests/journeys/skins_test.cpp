@@ -14,9 +14,11 @@
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/SkinBuilding.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
 
@@ -204,6 +206,49 @@ TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventor
   EXPECT_EQ(ClientsBenchSkin(), kWoodenBench);
   EXPECT_EQ(server.Stock(kSkyBench), 1);
   EXPECT_TRUE(player.Sees("BuildingSkinMainView/=Sky Blue Bench/../useBtn"));
+}
+
+// A third bench skin that is neither held nor sold shows its card locked, with the level it needs.
+class LockedSkinJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<SkinBuilding_Skin>(
+        "ID,SkinNameID,BuildingID,UnlockLevel,PrefabId,Scale,UseType,isDefaultSkin,"
+        "BuildingUnlockLevel",
+        {"880001,skin_bench,850003,1,850003,1,0,0,0",
+         "880002,skin_bench_sky,850003,1,880002,1,0,1,0",
+         "880003,skin_bench_sky,850003,1,880002,1,0,1,3",
+         "880011,skin_lamp,850002,1,850002,1,0,0,0",
+         "880012,skin_lamp_brass,850002,1,880012,1,0,1,0",
+         "880021,skin_scarecrow,850004,1,850004,1,0,0,0",
+         "880022,skin_scarecrow_harvest,850004,1,880022,1,0,1,0",
+         "880031,skin_well,850005,1,850005,1,0,0,0",
+         "880032,skin_well_stone,850005,1,880032,1,0,1,0",
+         "880033,skin_well_rose,850005,1,880033,1,0,1,0",
+         "880041,skin_flowerbed,850001,1,850001,1,0,0,0",
+         "880042,skin_flowerbed_violet,850001,1,880042,1,0,1,0",
+         "880051,skin_fountain,850006,1,850006,1,0,0,0",
+         "880052,skin_fountain_gold,850006,1,880052,1,0,1,0",
+         "8221012,skin_order_boat,822101,1,8221,1,2,0,0",
+         "8231011,skin_cargo_ship,823101,1,8231,1,1,0,0"});
+    SkinJourney::SetUp();
+  }
+};
+
+// Its marker is no take-off: a tap selects the card, a second one sends nothing.
+TEST_F(LockedSkinJourney, TheLevelMarkerOfALockedCardTakesNothingOff) {
+  BuyTheSkyBench();
+  LookAtItOnTheBench();
+  constexpr char kLocked[] = "SkinListView/Content/*[2]/resetBtn";
+  EXPECT_EQ(player.Reads(std::string(kLocked) + "/TxtReset"), "Needs level 3");
+  player.Tap(kLocked);
+  player.Wait(0.5);
+  player.Tap(kLocked);
+  player.WaitUntilQuiet();
+  player.Shot("a locked card selected");
+  EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+  EXPECT_TRUE(player.Sees(kLocked));
+  EXPECT_FALSE(player.Sees("SkinListView/Content/*[2]/useBtn"));
 }
 
 TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab) {

@@ -34,7 +34,8 @@ void SkinItem::InitUI() {
   OnClick("smallBtn", {this, &SkinItem::OnClickBtnSmall});
   OnClick("priceBtn", {this, &SkinItem::OnClickBtnPrice});
   OnClick("useBtn", {this, &SkinItem::OnClickBtnUse});
-  // The take-off is the worn mark's own button, on a selected card whose skin is on.
+  // The take-off is the worn mark's own button, on a selected card whose skin is on; a locked
+  // card's level marker is the same button.
   OnClick("resetBtn", {this, &SkinItem::OnClickBtnReset});
   _selected = false;
 }
@@ -95,6 +96,7 @@ void SkinItem::ShowPrice(const SkinShopData& data) {
 // With nothing saved, the default look is the one worn.
 void SkinItem::SetSkinItemData(int skinId, Ref<SkinShopData> skinShopData, int lastSaveSkinID) {
   IsSelect = false;
+  _locked = false;
   HideAllBtn();
   const auto row = SkinBuilding_Skin::Get(skinId);
   SetContent(Find<Text>("title"), Game::Localize(row->SkinNameID));
@@ -117,12 +119,13 @@ void SkinItem::SetSkinItemData(int skinId, Ref<SkinShopData> skinShopData, int l
   }
   bool usable = row->isDefaultSkin == 0;
   if (held >= 1) {
-    const auto building = !Sid.empty() ? BuildingDataModule()->GetBuildingBySid(Sid, true)
-                                       : BuildingDataModule()->GetBuildingByCid(Cid, true);
+    auto building = !Sid.empty() ? BuildingDataModule()->GetBuildingBySid(Sid, true) : nullptr;
+    if (!building) building = BuildingDataModule()->GetBuildingByCid(Cid, true);
     usable =
         row->BuildingUnlockLevel <= 0 || (building && building->level >= row->BuildingUnlockLevel);
   }
   ShowUseBtn(usable);
+  _locked = !usable;
   if (!usable)
     SetContent(Find<Text>("TxtReset"), Game::Localize("10053", row->BuildingUnlockLevel));
 }
@@ -189,9 +192,11 @@ void SkinItem::OnClickBtnUse() {
   Report("装扮界面内使用按钮", SkinID);
 }
 
-// Shown as usable again at once, whatever the server answers.
+// Shown as usable again at once, whatever the server answers. A locked card's marker says the
+// level it needs in the same place, and takes off nothing: the slot does not wear that skin.
 void SkinItem::OnClickBtnReset() {
   if (!Selected()) return OnClickBtnSmall();
+  if (_locked) return;
   const auto row = SkinBuilding_Skin::Get(SkinID);
   if (row && row->isDefaultSkin == 0) return;  // The default look cannot come off.
   BtnResetDelegate.Invoke(Index);

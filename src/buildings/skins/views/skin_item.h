@@ -45,6 +45,7 @@ class SkinItem : public BaseItem {
 
   int _buyConfigId = 0;
   bool _selected = false;  // Once the selection's growth is over.
+  bool _locked = false;    // Its marker names the level it needs: it is not worn.
   bool _priceIsItem = false;
   int _havaNum = 0;
   Ref<SkinShopData> _shopItemData;

@@ -424,6 +424,7 @@ void CursorBuilding::Turn() {
   if (!cfgData || cfgData->Row != cfgData->Col) return;
   turnFlag = !turnFlag;
   if (BuildingGo) BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  UpdateCollider2D();
   OnButtonUp();
   UpdateBuffStatus();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/tile_cfg.h"
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/input/collider.h"
@@ -24,6 +25,8 @@ constexpr float kPulseHigh = 0.8f;
 constexpr float kPulseStep = 0.05f;
 constexpr float kPulseStart = 0.1f;
 constexpr double kPulseInterval = 0.1;
+// Rows and columns from which a building's cells lie wholly under its picture.
+constexpr int kLargeFootprint = 4;
 
 // Kept for one run of the client, whose resources they belong to.
 RunLocal<Ref<Sprite>> _greentile;
@@ -50,24 +53,53 @@ void DropBuilding::SetTapUp(Handle<DropBuilding> cursor) {
   cursor->OnButtonUp();
 }
 
+// A finger on the picture picks the building up, as one on its cells does; from 4 by 4 on, the
+// cells lie under the picture and only the picture takes it.
 void DropBuilding::UpdateCollider2D() {
+  std::vector<Handle<Collider>> colliders;
   const auto cells = Find("IconMaps");
-  if (!cells) return;
-  cells->GetOrAdd<BoxCollider>();
-  colliderHelper = cells->GetOrAdd<DropBuildingColliderHelper>();
-  colliderHelper->Init(Handle<DropBuilding>(this));
+  const bool large = cfgData && cfgData->Row >= kLargeFootprint && cfgData->Col >= kLargeFootprint;
+  if (cells && !large) colliders.push_back(cells->GetOrAdd<BoxCollider>());
+  if (const auto box = cells && large ? cells->Get<BoxCollider>() : nullptr) box->Destroy();
+  if (tempGo) tempGo->Destroy();
+  tempGo = CopyPictureForTouches();
+  if (tempGo) colliders.push_back(tempGo->GetOrAdd<PolygonCollider>());
+  colliderHelper = GetNode()->GetOrAdd<DropBuildingColliderHelper>();
+  colliderHelper->Init(Handle<DropBuilding>(this), std::move(colliders));
 }
 
-void DropBuildingColliderHelper::Init(Handle<DropBuilding> owner) {
+// The picture is made anew as the building moves and turns, so touches go to a copy of it that
+// draws nothing and is fitted to its opaque pixels. A fence is taken by its one cell.
+Handle<Node> DropBuilding::CopyPictureForTouches() const {
+  if (!BuildingGo || BuildingGo->ChildCount() == 0) return {};
+  if (cfgData && TileCfg::Instance().IsFence(cfgData->ID)) return {};
+  const Handle<Node> picture = BuildingGo->Child(0);
+  const Handle<Node> copy = Instantiate(picture, GetNode());
+  copy->name = "touches";
+  copy->SetActive(true);
+  Vec3 at = BuildingGo->LocalPosition() + picture->LocalPosition();
+  if (turnFlag) at.x = -at.x;
+  copy->SetLocalPosition(at);
+  copy->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  for (const auto& renderer : copy->GetAllInChildren<Renderer>(Include::Inactive))
+    renderer->SetEnabled(false);
+  return copy;
+}
+
+void DropBuildingColliderHelper::Init(Handle<DropBuilding> owner,
+                                      std::vector<Handle<Collider>> touched) {
   parent = std::move(owner);
+  colliders = std::move(touched);
   _cameraController = CameraController::Instance();
 }
 
 void DropBuildingColliderHelper::Release() { downFlag = false; }
 
 bool DropBuildingColliderHelper::ClickMe() const {
-  const auto box = Get<BoxCollider>();
-  return box && box->Contains(Vec2(WorldUtil::Screen2WorldPos(Input::PointerPosition())));
+  const Vec2 point(WorldUtil::Screen2WorldPos(Input::PointerPosition()));
+  return std::ranges::any_of(colliders, [point](const Handle<Collider>& collider) {
+    return collider && collider->Contains(point);
+  });
 }
 
 void DropBuildingColliderHelper::SetDown() {

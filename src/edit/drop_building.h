@@ -6,18 +6,22 @@
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace thornvale {
 
 class CameraController;
 class DropBuilding;
 
-// Follows a finger that was put down on the cursor's cells, and drags the cursor along; near the
-// screen's edge the camera follows the finger.
+// Follows a finger that was put down on the cursor's colliders, and drags the cursor along; near
+// the screen's edge the camera follows the finger.
 class DropBuildingColliderHelper : public Component {
  public:
-  void Init(Handle<DropBuilding> owner);
+  void Init(Handle<DropBuilding> owner, std::vector<Handle<Collider>> touched);
   void Release();
-  // Whether the pointer is on this helper's cells.
+  // Whether the pointer is on one of the cursor's colliders.
   bool ClickMe() const;
   // Starts a press where the pointer is.
   void SetDown();
@@ -30,6 +34,7 @@ class DropBuildingColliderHelper : public Component {
 
   Handle<CameraController> _cameraController;
   Handle<DropBuilding> parent;
+  std::vector<Handle<Collider>> colliders;
   bool downFlag = false;
   Vec3 oriMousePos{0, 0, 0};
   Vec3 oriPos{0, 0, 0};
@@ -53,7 +58,7 @@ class DropBuilding : public baseObject {
   void InitTiles();
   // Lifts the sorting orders of the subtree above those of the map.
   void SetSortOrder(Handle<Node> tran);
-  // Lets a finger on the cells drag it.
+  // Lets a finger on the cells or the picture drag it.
   void UpdateCollider2D();
   void UpdatePrefab(Vec3 worldPos);
   virtual void UpdatePrefab(Vec3i /*cellPos*/) {}
@@ -89,8 +94,10 @@ class DropBuilding : public baseObject {
   float targetA = 0.1f;
   Vec3i preRefeshCellPos{-9999, -9999, 0};
   Handle<DropBuildingColliderHelper> colliderHelper;
+  Handle<Node> tempGo;  // The picture's copy that takes touches.
 
  private:
+  Handle<Node> CopyPictureForTouches() const;
   std::vector<Handle<SpriteRenderer>> ShadowRenderers() const;
 
   Task<> _colorChange;

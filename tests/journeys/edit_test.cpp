@@ -4,6 +4,7 @@
 #include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
@@ -12,6 +13,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 
@@ -604,6 +606,31 @@ TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
   player.WaitFor("dialog_edit/normalBackBtn");
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+}
+
+// A finger on the carried cabin's roof, well above its cells, drags it as one on its cells does.
+TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Wait(0.5);  // Until it has been lifted.
+  const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+  const Handle<engine::Camera> camera = engine::Camera::Main();
+  const auto onScreen = [&](Vec3 world) {
+    const Vec3 point = camera->WorldToScreen(world);
+    return ScreenPoint{point.x, point.y};
+  };
+  const Vec3 roof = cursor->GetNode()->Position() + Vec3(0, 1.1f, 0);
+  const Vec3 step = WorldUtil::CellPos2WorldPos({kFreeCell.x, kFreeCell.y, 0}) -
+                    WorldUtil::CellPos2WorldPos({kCabin.x, kCabin.y, 0});
+  player.Press(onScreen(roof));
+  player.MoveTo(onScreen(roof + step), 0.4);
+  player.Shot("dragged-by-the-roof");
+  player.Lift();
+  player.Wait(0.3);
+  EXPECT_EQ(cursor->AnchorCell(), Vec3i(kFreeCell.x, kFreeCell.y, 0));
 }
 
 // Every view closes at a return to the login; a building carried then goes home as its cancel would

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 #include "characters/mc_avatar.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
@@ -17,8 +19,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "guide/talk_bg_script.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service.h"
+#include "services/sound/audio_player.h"
+#include "services/sound/play_sound_params.h"
+#include "services/sound/sound_service.h"
 #include "tests/support/ui_test.h"
 #include "ui/view_module_manager.h"
 
@@ -29,6 +36,14 @@ constexpr char kFigure[] = "Prefab/Role/badger";
 constexpr int kBeetle = 24002001;  // The den's boss, which shouts "shout_beetle" as it strikes.
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
+
+struct Ear : EventSubscriber {
+  Ear() { BindEvent(LocalMessageType::SoundPlayed); }
+  void handleEvent(const EventObject& event) override {
+    played.push_back(event.Data<PlaySoundSuccessEventArgs>().SoundAssetName);
+  }
+  std::vector<std::string> played;
+};
 
 struct Counter : RefCounted {
   int count = 0;
@@ -314,6 +329,52 @@ TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
   if (canvas) EXPECT_TRUE(canvas->Enabled());
   EXPECT_TRUE(ResourcesManager::HasEntry(kFigure)) << "the empty effect path let go of all";
   EXPECT_EQ(fall->count, 1);
+}
+
+// A skill's sound plays by its key, with the sounds' folder left off, and none plays while the
+// older audio player previews its own.
+TEST_F(SkillEventsTest, ASkillsSoundPlaysByItsKeyUnlessTheOlderPlayerPreviews) {
+  StartDataModules();
+  const Handle<McAvatar> caster = Figure({-4, 0, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  const auto ear = MakeRef<Ear>();
+  Injected<ISoundService>()->SetVolume(1);
+  const std::vector<std::string> sounds = {"PlayAudioEvent@0|Assets/_Resources/Audio/Effect/Pop",
+                                           "PlayAudioEvent@0.1|Effect/Blast"};
+  Cast(caster, {foe}, sounds, 0.5f);
+  Wait(0.6f);
+  EXPECT_THAT(ear->played, testing::ElementsAre("Audio/Effect/Pop", "Audio/Effect/Blast"));
+
+  SpawnXml("<AudioPlayer with='AudioUtil'><Node name='sound'/><Node name='audio'/></AudioPlayer>");
+  Frames();
+  ASSERT_TRUE(AudioUtil::IsEditorAudio());
+  Cast(caster, {foe}, sounds, 0.5f);
+  Wait(0.6f);
+  EXPECT_EQ(ear->played.size(), 2);
+}
+
+// An effect whose parts stand on other layers than its root is drawn whole on the root's layer by
+// each event that shows one, or by the close-up's layer where the caster has a close-up.
+TEST_F(SkillEventsTest, AShownEffectIsDrawnWholeOnItsOwnLayer) {
+  Content::AddFile("Prefab/Skill/Effect/layered.xml",
+                   "<Node layer='Tarrain'><Node name='Part' layer='SkillHidden'><Node "
+                   "name='Tip'/></Node></Node>");
+  const std::string layered = "Prefab/Skill/Effect/layered";
+  const Handle<McAvatar> caster = Figure({-4, 0, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  for (const std::string& event :
+       {"EffectEvent@0|" + layered + "||True|0|0", "HitEffectEvent@0|" + layered + "|True|",
+        "HitEffectEvent@0|" + layered + "|False|", "AttackEffectEvent@0|" + layered + "||True|5",
+        "BuildSkillEvent@0|" + layered + "|True"}) {
+    Cast(caster, {foe}, {event});
+    Frames(2);
+    const Handle<Node> part = Node::FindInScene("Part");
+    ASSERT_TRUE(part) << event;
+    EXPECT_EQ(part->layer, kShownLayer) << event;
+    EXPECT_EQ(part->Find("Tip")->layer, kShownLayer) << event;
+    Injected<IEntityService>()->HideEntity(part->Parent()->Get<Entity>());
+    Frames(2);
+  }
 }
 
 }  // namespace

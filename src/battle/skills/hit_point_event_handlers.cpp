@@ -23,6 +23,7 @@
 #include "heroes/player_data.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
+#include "services/sound/audio_player.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Skill.h"
 #include "util/ui_coordinates.h"
@@ -45,6 +46,11 @@ void ShowNumber(float value, const Handle<McAvatar>& avatar, Battle_NumAnimation
   const Handle<Node> node = avatar->GetNode();
   BossBattleUtil::HpAnim(value, node, UIUtil::WorldToUI(node->Position() + kNumberLift), style,
                          effect);
+}
+
+// An effect drawn whole on the layer its root stands on, whatever an earlier use left on its parts.
+void OwnLayer(const Handle<Node>& effect) {
+  if (effect) SkillTools::setLayer(effect, effect->layer, true);
 }
 
 void ReplayHit(const Handle<McAvatar>& avatar, const std::string& state) {
@@ -131,8 +137,8 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
     Battle_NumAnimationType totalStyle;
   };
 
-  // The shares wait on the game's clock, so they keep pace with the skill at any speed and stand
-  // still while the fight is paused.
+  // The shares and the totals wait on the game's clock rather than on real time, so they keep pace
+  // with the skill at the battle's faster speeds and stand still while the fight is paused.
   static void StrikeFighter(const Handle<BossBattlePlayerController>& fighter,
                             const Handle<McAvatar>& target,
                             const BossBattlePlayerController& caster, const SkillVO* skill,
@@ -212,7 +218,7 @@ class BuffEffectEventHandler : public SkillTimeLineEventHandler {
     for (const auto& avatar : caster->BuffTarget(getParamAsInteager(event, 2))) {
       const Handle<Node> glow = ShowEffect(path);
       if (!glow || !avatar) continue;
-      SkillTools::setLayer(glow, glow->layer, true);
+      OwnLayer(glow);
       BindTo(glow, avatar, point);
       glow->SetLocalPosition(kBuffGlowOffset);
     }
@@ -228,6 +234,7 @@ class EffectEventHandler : public SkillTimeLineEventHandler {
                     Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
+    OwnLayer(effect);
     const Handle<McAvatar> anchor =
         getParamAsBoolean(event, 2) ? source : (targets.empty() ? nullptr : targets.front());
     const Vec3 point =
@@ -253,10 +260,13 @@ class HitEffectEventHandler : public SkillTimeLineEventHandler {
     if (getParamAsBoolean(event, 1)) {
       for (const auto& target : targets) {
         const Handle<Node> spark = ShowEffect(path);
+        OwnLayer(spark);
         if (target) BindTo(spark, target, point);
       }
     } else if (!targets.empty()) {
-      BindTo(ShowEffect(path), targets.front(), point);
+      const Handle<Node> spark = ShowEffect(path);
+      OwnLayer(spark);
+      BindTo(spark, targets.front(), point);
     }
   }
 };
@@ -271,7 +281,11 @@ class AttackEffectEventHandler : public SkillTimeLineEventHandler {
         ShowTimedEffect(getParamAsString(event, 0), getParamAsFloat(event, 3));
     const bool closeUp =
         getParamAsBoolean(event, 2) && skillAnimation && skillAnimation->m_featureSource;
-    if (closeUp) SkillTools::setLayer(effect, kCloseUpLayer, true);
+    if (closeUp) {
+      SkillTools::setLayer(effect, kCloseUpLayer, true);
+    } else {
+      OwnLayer(effect);
+    }
     BindTo(effect, closeUp ? skillAnimation->m_featureSource : source, getParamAsString(event, 1));
   }
 };
@@ -310,7 +324,8 @@ class AOESourceEffectEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
-// "TargetHpChangedBuildEvent": a building's skill harms every target.
+// "TargetHpChangedBuildEvent": a building's skill harms every target. Its harm is a change of hit
+// points, as a report's blows are, so a blow is negative and is turned round for OnHurt.
 class TargetHpChangedBuildEvent : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent&,
@@ -335,6 +350,7 @@ class BuildSkillEventHandler : public SkillTimeLineEventHandler {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
     AttachToCaster(effect, source);
+    OwnLayer(effect);
     const bool whole = getParamAsBoolean(event, 1);
     effect->SetPosition(whole || !skillAnimation ? Vec3(0) : skillAnimation->buildRangeSkillPos);
   }
@@ -345,6 +361,8 @@ class PlayAudioEventHandler : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
+    // While the older audio player previews sounds, the skill leaves the sound service alone.
+    if (AudioUtil::IsEditorAudio()) return;
     const std::string key = Replace(getParamAsString(event, 0), kAudioFolder, "");
     if (!key.empty()) PlaySound(key);
   }

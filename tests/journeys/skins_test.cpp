@@ -208,6 +208,43 @@ TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventor
   EXPECT_TRUE(player.Sees("BuildingSkinMainView/=Sky Blue Bench/../useBtn"));
 }
 
+// A quick double click on a filter flips it once; a second later it answers again.
+TEST_F(SkinJourney, AFilterButtonRestsForASecondAfterAClick) {
+  OpenTheShop();
+  player.DoubleClick("BuildingSkinMainView/btnbuild");
+  EXPECT_FALSE(player.Find("BuildingSkinMainView/BuildSelect")->Get<Image>()->Enabled());
+  player.Wait(1);
+  player.Click("BuildingSkinMainView/btnbuild");
+  EXPECT_TRUE(player.Find("BuildingSkinMainView/BuildSelect")->Get<Image>()->Enabled());
+}
+
+// The cargo ship's look on sale in the shop, to a player whose lighthouse has gone.
+class ShipSkinOnSaleJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<SkinBuilding_SkinShop>(
+        "ID,SkinShopType,tabName,Reward,Discount,Sort,PresentPrice,OriginalPrice,CommodityType,ver",
+        {"1,1,skin_tab_hot,880002,0,30,1_43040006_30,1_43040006_0,0,1",
+         "10,1,skin_tab_hot,8231011,0,5,1_43040006_30,1_43040006_0,0,1"});
+    Journey::SetUp();
+    server.SetLevel(kSkinsLevel);
+    server.Arrange([](sandbox::Player& farmer) {
+      for (const auto& lighthouse : sandbox::BuildingsOfKind(farmer, 823101))
+        sandbox::RemoveBuilding(farmer, lighthouse->sid);
+    });
+    player.EnterIsland();
+  }
+};
+
+TEST_F(ShipSkinOnSaleJourney, AShipsLookWithoutItsShipLeavesTheShopOpen) {
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=The cargo ship/../smallBtn");
+  player.Wait(2);
+  player.Shot("the cargo ship's look without a ship");
+  EXPECT_TRUE(player.Sees("BuildingSkinMainView"));
+  EXPECT_FALSE(player.Sees("SkinListView"));
+}
+
 // A third bench skin that is neither held nor sold shows its card locked, with the level it needs.
 class LockedSkinJourney : public SkinJourney {
  protected:

@@ -39,6 +39,7 @@ constexpr int kBigShipBuilding = 823101;
 constexpr int kSmallShipBuilding = 822101;
 constexpr int kShopShipBuilding = 824101;
 constexpr int kCellsARow = 4;
+constexpr double kFilterRestSeconds = 1;
 constexpr int kGuideSkin = 70010005;
 constexpr char kGuideGroupOfTheBuildFilter[] = "baifang_3";
 constexpr const char* kGuideLockedButtons[] = {"closebtn",     "coinPlus",     "diamondPlus",
@@ -271,6 +272,7 @@ void BuildingSkinMainView::OnBuildFilter() {
   if (!mark->Enabled()) Find<Image>("DecorationSelect")->SetEnabled(true);
   refreshSelect();
   DispatchEvent(LocalMessageType::EVENT_OPEN_VIEW, std::string(kView));
+  StartRoutine(RestFilter("btnbuild"));
 }
 
 void BuildingSkinMainView::OnDecorationFilter() {
@@ -279,6 +281,15 @@ void BuildingSkinMainView::OnDecorationFilter() {
   if (!mark->Enabled()) Find<Image>("BuildSelect")->SetEnabled(true);
   refreshSelect();
   DispatchEvent(LocalMessageType::EVENT_OPEN_VIEW, std::string(kView));
+  StartRoutine(RestFilter("btndecoration"));
+}
+
+// A filter button rests for a second after a click, so that a quick double click flips it once.
+Task<> BuildingSkinMainView::RestFilter(const char* name) {
+  const auto button = Find<Button>(name);
+  button->interactable = false;
+  co_await Delay(kFilterRestSeconds);
+  button->interactable = true;
 }
 
 void BuildingSkinMainView::OnBuyAll() {
@@ -293,17 +304,22 @@ void BuildingSkinMainView::GoToShop(int page) {
   OpenView("ShopMallView", page);
 }
 
+// Without the building to look at, nothing happens and the shop stays open.
 void BuildingSkinMainView::OnBtnUseDelegate(int skinID, std::string sid, int cid,
                                             SkinUseType skinUseType) {
   const Injected<BuildingSkinModule> skins;
+  const auto has = [](int ship) { return BuildingDataModule()->GetBuildingByCid(ship, true); };
   switch (skinUseType) {
     case SkinUseType::BigShip:
+      if (!has(kBigShipBuilding)) return;
       skins->CameraToSkinBuilding(kBigShipBuilding, "", skinUseType, skinID, -1, {}, {}, 1);
       break;
     case SkinUseType::SmallShip:
+      if (!has(kSmallShipBuilding)) return;
       skins->CameraToSkinBuilding(kSmallShipBuilding, "", skinUseType, skinID, -1, {}, {}, 1);
       break;
     case SkinUseType::ShopShip: {
+      if (!has(kShopShipBuilding)) return;
       const auto building = BuildingDataModule()->GetBuildingBySid(sid, true);
       skins->CameraToSkinBuilding(kShopShipBuilding, "", skinUseType, skinID, -1, {}, {},
                                   building ? building->GetSkinPos(skinID) : 1);
@@ -406,6 +422,9 @@ void BuildingSkinMainView::onClose() {
   }
   OnDestropShopList();
   _guideClicks = 0;
+  // A rest cut short by the close ends with it.
+  for (const char* filter : {"btnbuild", "btndecoration"})
+    Find<Button>(filter)->interactable = true;
   BaseDialog::onClose();
 }
 

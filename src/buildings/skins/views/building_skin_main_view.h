@@ -60,6 +60,7 @@ class BuildingSkinMainView : public BaseDialog {
   void RefreshCurrency();
   void OnBuildFilter();
   void OnDecorationFilter();
+  Task<> RestFilter(const char* name);
   void OnBuyAll();
   void GoToShop(int page);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "edit/edit_mode_manager.h"
 #include "engine/render/camera.h"
 #include "protos/building.h"
 #include "tests/support/island.h"
@@ -113,6 +114,22 @@ TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
   player.WaitUntilGone("dialog_edit");
   player.Restart();
   EXPECT_EQ(GrassAt(kSandSpot), -1);
+}
+
+// Back puts a road brush away with the tool, though nothing was painted with it.
+TEST_F(PaintingJourney, BackPutsAnUnusedBrushAway) {
+  OpenTheGroundTool();
+  player.Tap(kPathCell);
+  player.WaitFor("dialog_edit/Road_SelectOne_Panel/chooseTile");
+  player.Back();
+  player.Wait(0.6);
+  player.Shot("brush-put-away");
+  EXPECT_FALSE(player.Sees("dialog_edit/Road_SelectOne_Panel"));
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeRoadModeBtn"));
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::ReadyEdit);
+  player.Tap(kRoad[0]);
+  player.Wait(0.3);
+  EXPECT_EQ(RoadAt(kRoad[0]), -1);
 }
 
 // The refused road is still on the map, so it waits to be saved again or undone.

@@ -80,7 +80,9 @@ void dialog_edit::InitUI() {
 void dialog_edit::onOpen(const Payload& arg) {
   _editorMode = arg.GetOr<int>(0) == kViewOnly ? kViewOnly : 0;
   TempBuildingData::Ready();
+  TempTileData::Ready();
   currentMode = CConst::EditMode::ReadyEdit;
+  Find("Road_SelectOne_Panel")->SetActive(false);
   ChangeEditMode(CConst::EditMode::ReadyEdit);
   Game::UI()->DisplayHud(false);
   UnlockUtil::RefreshNewFlag(UnlockConst::UnlockID::Edit);
@@ -505,7 +507,14 @@ void dialog_edit::OnBackBtnClick() {
                         Click("GroundSaveFail_保存失败");
                       }});
   }
+  // A brush chosen with nothing painted yet is put away with the tool.
+  if (IsPainting()) OnRoadCancelClick();
   ChangeEditMode(CConst::EditMode::ReadyEdit);
+}
+
+bool dialog_edit::IsPainting() const {
+  return currentMode == CConst::EditMode::Ground || currentMode == CConst::EditMode::Road ||
+         currentMode == CConst::EditMode::RemoveRoad;
 }
 
 // A building in hand goes back as its cancel button would send it; otherwise back leaves the tool,

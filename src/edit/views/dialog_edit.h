@@ -84,6 +84,8 @@ class dialog_edit : public BaseDialog {
   void CopyTowards(CopySide side);
   void TakeCopy(const Ref<Ground_tile>& row, Vec3i cell, bool isTurn);
   void OnBackBtnClick();
+  // A ground or road brush is in hand.
+  bool IsPainting() const;
   void LeaveEditMode();
   void HideSonPanel();
 

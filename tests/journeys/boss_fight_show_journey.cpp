@@ -25,6 +25,7 @@
 #include "engine/widgets/text.h"
 #include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
+#include "services/sound/play_sound_params.h"
 #include "tests/support/boss_battle_journey.h"
 #include "ui/ui_service.h"
 
@@ -103,6 +104,13 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
                    [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
   const Handle<Camera> camera = Camera::Main();
   const Camera before = *camera;
+  std::set<std::string> sounds;
+  EventSystem::Instance().Listen(LocalMessageType::SoundPlayed,
+                                 {mark.get(), [&](const EventObject& event) {
+                                    const auto& name =
+                                        event.Data<PlaySoundSuccessEventArgs>().SoundAssetName;
+                                    if (name.starts_with("Audio/Battle/")) sounds.insert(name);
+                                  }});
   player.Tap("BossBattleView/speed");
   EXPECT_EQ(player.Reads("BossBattleView/speedTxt"), "X1");
   player.WaitUntil("a hero runs in", [&] {
@@ -163,6 +171,7 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
     skills.insert(cast->skill);
   }
   EXPECT_GE(skills.size(), 3u);
+  EXPECT_GE(sounds.size(), 3u) << "each skill is heard";
   EXPECT_EQ(Clock::TimeScale(), 1);
   // The close-ups, veils and black screens of the skills are all given back.
   player.Wait(1);

@@ -1,8 +1,15 @@
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/game.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -21,6 +28,13 @@ std::string Card(int index, const std::string& path) {
 
 class GiftCentreJourney : public Journey {
  protected:
+  // How far the card at that place stands from the middle of the centre, which the hub moves aside.
+  float CardFromMiddle(int index) {
+    const auto card = player.OnScreen(Gifts("ItemContent/*[" + std::to_string(index) + "]"));
+    const auto dots = player.OnScreen(Gifts("Dot"));
+    return card && dots ? std::abs(card->x - dots->x) : 1e9f;
+  }
+
   void OpenTheGiftCentre() {
     ShowTheGiftRow(player);
     player.Tap("HudGiftAndActivityView/ActivityGiftBtn");
@@ -80,6 +94,54 @@ TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce
   OpenTheGiftCentre();
   EXPECT_EQ(player.Reads(Card(0, "BuyBtn/Text")), "Free");
   EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+}
+
+// However the centre is sent to a pack, that pack stands in the middle with its dot alone chosen,
+// and the arrows turn on from it.
+TEST_F(GiftCentreJourney, ACardAskedForStandsInTheMiddleWithItsDotAlone) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ShowTheGiftRow(player);
+  const auto jumpToHarvest = [] {
+    Game::Event().Dispatch(LocalMessageType::ActivityGiftViewJumpTO, std::vector<int>{1103});
+  };
+  const auto jumpToStarter = [] {
+    Game::Event().Dispatch(LocalMessageType::EVENT_SHOWGIFTVIEW_DIAMONDNOTFULL, 1);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> open, jump;
+    int card;
+  } cases[] = {
+      {"the shortage tip's skip text", [] { Tip::SkipActivityGift(); }, {}, 1},
+      {"an asset of the harvest pack", [] { OpenView(kGifts, 1003); }, {}, 2},
+      {"an asset of no pack", [] { OpenView(kGifts, 999); }, {}, 0},
+      {"the turntables' jump by gift id", [] { OpenView(kGifts); }, jumpToHarvest, 2},
+      {"a jump by place", [] { OpenView(kGifts); }, jumpToStarter, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.open();
+    player.WaitFor(kGifts);
+    player.Wait(1);
+    if (c.jump) {
+      c.jump();
+      player.Wait(1);
+    }
+    player.Shot(std::string("sent to ") + c.how);
+    EXPECT_LT(CardFromMiddle(c.card), 60);
+    EXPECT_EQ(player.Count(Gifts("Dot/*/Choose")), 1);
+    EXPECT_TRUE(player.Sees(Gifts("Dot/*[" + std::to_string(c.card) + "]/Choose")));
+    if (c.card > 0) {
+      player.Tap(Gifts("LeftBtn"));
+      player.Wait(1);
+      EXPECT_LT(CardFromMiddle(c.card - 1), 60);
+      EXPECT_EQ(player.Count(Gifts("Dot/*/Choose")), 1);
+    }
+    player.Back();
+    player.WaitUntilGone(kGifts);
+  }
 }
 
 }  // namespace

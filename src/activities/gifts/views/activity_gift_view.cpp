@@ -31,7 +31,6 @@ constexpr char kDefaultCard[] = "ActivityGiftCardPackageItem";
 constexpr char kCountDotPath[] = "Prefab/UI/ActivityGift/ActivityGiftDot";
 constexpr char kFirstOpenGuide[] = "mianfeilibao";
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kSkipDelay = 0.5f;
 constexpr int kDirectionBack = 1;
 constexpr int kDirectionOn = 2;
 constexpr int kStamina = 8;
@@ -266,10 +265,19 @@ void ActivityGiftDrog::MoveData(int towards) {
   DragAnim();
 }
 
+// A jump stands the strip on the card at once, so the card shown is the one the dots choose.
 void ActivityGiftDrog::MoveToIndex(int index) {
   _curindex = index;
   JudgeCondtion();
+  StopSlide();
+  PlaceAtCurrent();
   if (_curindexAction) _curindexAction(CurIndex());
+}
+
+void ActivityGiftDrog::StopSlide() {
+  if (_slide) _slide->Kill();
+  _slide = nullptr;
+  isAnimEnd = true;
 }
 
 void ActivityGiftDrog::DragAnim() {
@@ -284,8 +292,8 @@ void ActivityGiftDrog::DragAnim() {
   direction = 0;
   if (now == old) return;
   isAnimEnd = false;
-  TweenAnchoredMoveX(GetNode(), GetNode()->AnchoredPosition().x + shift, kSlideSeconds)
-      ->OnComplete({this, [this] { isAnimEnd = true; }});
+  _slide = TweenAnchoredMoveX(GetNode(), GetNode()->AnchoredPosition().x + shift, kSlideSeconds)
+               ->OnComplete({this, [this] { isAnimEnd = true; }});
 }
 
 // ---- The view ----
@@ -372,8 +380,7 @@ void ActivityGiftView::handleEvent(const EventObject& event) {
     }
     case EVENT_SHOWGIFTVIEW_DIAMONDNOTFULL:
       if (event.m_eventData.Is<int>()) {
-        _recordIndex = event.m_eventData.Get<int>();
-        OnCurIndexChange(_recordIndex);
+        JumpToIndex(event.m_eventData.Get<int>());
       } else if (event.m_eventData.Is<std::string>()) {
         ShowGiftViewByDiamondNotFull(event.m_eventData.Get<std::string>());
       }
@@ -408,19 +415,11 @@ void ActivityGiftView::UpDateIAPStorer() {
   _activityGiftDrog->SetData(shelf, _recordIndex, {this, &ActivityGiftView::OnCurIndexChange});
   _allCount = static_cast<int>(shelf.size());
   MakeDots();
-  int chosen = _recordIndex;
-  if (_skipID == -1) {
-    SetLeftRightBtnState(_recordIndex);
-    _activityGiftDrog->MoveToIndex(_recordIndex);
-  } else {
-    chosen = FindGiftFromItemID();
-    SetLeftRightBtnState(chosen);
-    RegTimerOneWithSecond(kSkipDelay, {this, [this, chosen](const Payload&) {
-                                         _activityGiftDrog->MoveToIndex(chosen);
-                                       }});
-  }
-  ChooseDot(chosen, true);
-  OnCurIndexChange(_recordIndex);
+  // A pack asked for by its contents is shown at once: a jump that waited would show the first
+  // card meanwhile, and undo a page the player had turned in that time.
+  if (_skipID != -1) _recordIndex = FindGiftFromItemID();
+  SetLeftRightBtnState(_recordIndex);
+  _activityGiftDrog->MoveToIndex(_recordIndex);
   _getListData = true;
 }
 
@@ -495,8 +494,8 @@ void ActivityGiftView::Move(int towards) {
 }
 
 void ActivityGiftView::JumpToIndex(int at) {
-  _recordIndex = at;
-  OnCurIndexChange(at);
+  if (at < 0 || at >= _allCount) return;
+  _activityGiftDrog->MoveToIndex(at);
 }
 
 void ActivityGiftView::JumpToGiftId(const std::vector<int>& ids) {
@@ -528,11 +527,7 @@ void ActivityGiftView::ShowGiftViewByDiamondNotFull(const std::string& itemType)
       }
     }
   }
-  ChooseDot(_recordIndex, false);
-  _recordIndex = index;
-  _activityGiftDrog->MoveToIndex(index);
-  SetLeftRightBtnState(_recordIndex);
-  ChooseDot(index, true);
+  JumpToIndex(index);
 }
 
 std::string ActivityGiftView::SiftFirstSkipIndex(const std::vector<int>& ids, int skipIndex,

@@ -4,6 +4,7 @@
 
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/gifts/views/gift_widgets.h"
+#include "engine/anim/tween.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ class ActivityGiftDrog : public BaseItem {
   void OnPointerUp(float releaseX);
   // Puts the strip where the current card stands in the middle.
   void PlaceAtCurrent();
+  void StopSlide();
   float CardWidth(int index) const;
 
   Injected<ActivityGiftModule> dataModule;
@@ -82,6 +84,7 @@ class ActivityGiftDrog : public BaseItem {
   bool isAnimEnd = true;
   int direction = 0;
   IndexAction _curindexAction;
+  Ref<engine::Tween> _slide;
 };
 
 // The gift centre: the shelf's packs one card at a time, with page dots and arrows.

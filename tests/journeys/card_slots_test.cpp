@@ -1,3 +1,4 @@
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "protos/building.h"
 #include "protos/farm.h"
@@ -204,6 +205,39 @@ TEST_F(CardSlotJourney, EveryCardOfTheChoiceShowsItsHerosPicture) {
     ++pictures;
   }
   EXPECT_EQ(pictures, cards->ChildCount());
+}
+
+// A hero the player lacks has a grey card, whose quality, level and drop rates keep their colours.
+TEST_F(CardSlotJourney, AHeroNotOwnedIsGreyButForItsQualityLevelAndRates) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  player.Tap(kFarmSlot);
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.WaitUntilQuiet();
+  if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
+    player.Tap("BuildingCardSlotSelectView/CloseButton");
+  const auto grey = [](const Handle<Node>& node) {
+    return static_cast<bool>(node->Get<engine::Graphic>()->material);
+  };
+  int lacking = 0;
+  const Handle<Node> cards = player.Find("BuildingCardSlotSelectView/ItemRoot/Viewport/Content");
+  for (const Handle<Node>& card : cards->Children()) {
+    if (!card->ActiveSelf() || !card->FindDeep("searchBtn")->ActiveSelf()) continue;
+    ++lacking;
+    Handle<Node> frame;
+    for (const Handle<Node>& child : card->Children()) {
+      if (child->ActiveSelf() && child->name.starts_with("Frame")) frame = child;
+    }
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(grey(frame));
+    EXPECT_TRUE(grey(frame->FindDeep("IconImage")));
+    for (const char* kept : {"QualityImage", "QualityBgImage", "LevelText_2"})
+      EXPECT_FALSE(grey(frame->FindDeep(kept))) << kept;
+    EXPECT_TRUE(grey(card->FindDeep("seedArray")));
+    EXPECT_FALSE(grey(card->FindDeep("Drop1")->FindDeep("DropRateText_2")));
+  }
+  EXPECT_GT(lacking, 0);
+  player.Shot("heroes to find");
 }
 
 TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {

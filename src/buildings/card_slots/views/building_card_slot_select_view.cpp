@@ -90,6 +90,22 @@ void BuildingCardTips::DisappearRightNow() {
   SelfSetActive(GetNode(), false);
 }
 
+// A hero the player lacks is drawn grey, but for its quality, its level and its drop rates.
+void BuildingCardSlotItem::KeepFrameColours(const Handle<Node>& frame, const char* shownLevel) {
+  for (const char* part : {"GameObject/QualityBgImage", "QualityImage", shownLevel}) {
+    if (const Handle<Node> node = ViewTools::FindByPath(frame, part))
+      SetGray(node->Get<Graphic>(), false);
+  }
+}
+
+void BuildingCardSlotItem::KeepDropColours(bool available) {
+  for (const Handle<Node>& row : DropRows(*this)) {
+    if (const Handle<Node> rate =
+            ViewTools::FindByPath(row, available ? "DropRateText" : "DropRateText_2"))
+      SetGray(rate->Get<Graphic>(), false);
+  }
+}
+
 bool BuildingCardSlotItem::playerActivity() const { return Available(_playerData); }
 
 bool BuildingCardSlotItem::playerInactivity() const { return !playerActivity(); }
@@ -124,6 +140,7 @@ void BuildingCardSlotItem::SetData(int sid, int cid, int cardId, int index, int 
     SetGray(frame->Get<Image>(), !available, true);
     HeroCard::FillFrame(frame, *card, *property);
     const char* shownLevel = available ? "LevelText" : "LevelText_2";
+    KeepFrameColours(frame, shownLevel);
     SelfSetActive(ViewTools::FindByPath(frame, "LevelText"), available);
     SelfSetActive(ViewTools::FindByPath(frame, "LevelText_2"), !available);
     ViewTools::FindByPath(frame, shownLevel)
@@ -133,6 +150,7 @@ void BuildingCardSlotItem::SetData(int sid, int cid, int cardId, int index, int 
     SelfSetActive(ViewTools::FindByPath(frame, "NameText_2"), !available);
   }
   SetGray(Find<Image>("seedArray"), !available, true);
+  KeepDropColours(available);
   OnClick("mainBtn", {this, &BuildingCardSlotItem::OnBtnClicked});
   OnClick("searchBtn", {this, &BuildingCardSlotItem::OnBtnSearch});
   SelfSetActive(Find("searchBtn"), !available);

@@ -53,6 +53,8 @@ class BuildingCardSlotItem : public BaseItem {
 
  private:
   bool ProducesNow() const;
+  static void KeepFrameColours(const Handle<Node>& frame, const char* shownLevel);
+  void KeepDropColours(bool available);
 
   int _sid = 0;
   int _cid = 0;

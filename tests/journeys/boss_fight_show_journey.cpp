@@ -5,6 +5,7 @@
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/boss_list_modle.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/scene/battle_drop_hp_text_script.h"
@@ -18,6 +19,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/local_message_type.h"
+#include "engine/assets/content.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
@@ -26,6 +28,7 @@
 #include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
 #include "services/sound/play_sound_params.h"
+#include "tables/Boss.h"
 #include "tests/support/boss_battle_journey.h"
 #include "ui/ui_service.h"
 
@@ -258,6 +261,35 @@ TEST_F(BossBattleJourney, TheBossesRoarRousesItsSideForAWhile) {
   player.Wait(8);
   if (roused && !roused->IsDead)
     EXPECT_FLOAT_EQ(roused->m_playerData->m_attackVal, roused->play->m_attackVal);
+}
+
+// A boss's stunt takes the heroes into its slots for as long as it plays, and gives them back to
+// the battle when it ends.
+TEST_F(BossBattleJourney, AStuntGivesTheHeroesBackToTheBattleAtItsEnd) {
+  Content::AddFile("Prefab/TimeLinePlayablePrefab/Sweep.xml", R"(
+<Timeline with="UnityTimeLineAsset">
+  <Set.clips><Clip name="sweep" length="3"/></Set.clips>
+  <Node name="SourceGroup"><Node><Node name="Slot0"/></Node><Node><Node name="Slot1"/></Node></Node>
+  <Node name="BossGroup"><Node><Node name="BossSlot0"/></Node></Node>
+</Timeline>)");
+  player.EnterIsland();
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  const auto controller = GameBattleControllor::INSTANCE();
+  const auto data = controller->mBossDataInfo;
+  BossListModle::Instance()->GetBossDataById(data->bossId)->AOESkill = "Sweep";
+  const std::vector<Handle<BossBattlePlayerController>> heroes = data->MygameObjects;
+  ASSERT_FALSE(heroes.empty());
+  heroes.front()->OnStuntTimeLine({});
+  player.Wait(0.2f);
+  const Handle<Node> slot = heroes.front()->GetNode()->Parent();
+  EXPECT_EQ(slot->name, "Slot0");
+  player.WaitUntil("the stunt ends", [&] { return !slot; }, 5);
+  for (const auto& hero : heroes) {
+    ASSERT_TRUE(hero) << "the stunt took a hero with it";
+    EXPECT_EQ(hero->GetNode()->Parent(), controller->GetNode());
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
 #include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/timeline_director_bindings.h"
 #include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
 #include "config/common_cfg.h"
@@ -456,6 +457,9 @@ void BossBattlePlayerController::OnStuntTimeLine(const Fighters& /*list*/) {
 
 Task<> BossBattlePlayerController::EndStunt(Handle<Node> stunt, float seconds) {
   co_await Delay(seconds);
+  // The fighters stand in the stunt's slots until it gives them back; else they go with it.
+  if (const auto asset = stunt ? stunt->GetInChildren<UnityTimeLineAsset>() : nullptr)
+    asset->Clear();
   if (stunt) stunt->Destroy();
   const auto controller = GameBattleControllor::INSTANCE();
   const auto battle = controller && controller->mBattleManager

@@ -1,3 +1,4 @@
+#include "core/game_app.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
@@ -120,6 +121,28 @@ TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCo
   player.EnterIsland();
   player.WaitUntilQuiet();
   player.Wait(10);
+  EXPECT_TRUE(player.Sees(kPacks));
+}
+
+// A return to the login clears the face gift's checker; the next login arms it again, and the
+// welcome packs greet the player as after a launch.
+TEST_F(IceGiftJourney, TheWelcomePacksStillComeAfterAReturnToTheLogin) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  player.Tap(Gift("BuyBtn"));
+  PayInTheStoreSheet(player);
+  CloseWhatIsOpen("OperatingCenterView");
+
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  ASSERT_TRUE(player.Sees(kPacks));
+  CloseWhatIsOpen(kPacks);
+  player.Wait(kFirstIdleSeconds + 10);
   EXPECT_TRUE(player.Sees(kPacks));
 }
 

@@ -434,10 +434,15 @@ void ActivityGiftModule::ClearDuplicateStorageDataEndDay() {
   storageServer->UserSave("MyUid", uid);
 }
 
+// The checker outlasts a return to the login, which clears it; the next login arms it again, or
+// no face gift would come for the rest of the run.
 void ActivityGiftModule::CreatFaceGiftIdle() {
   if (FaceGiftIdleCheck::CountsAreSpent()) return;
-  if (_faceGiftIdleCheck) return;
-  _faceGiftIdleCheck = FaceGiftIdleCheck::Create();
+  if (!_faceGiftIdleCheck) {
+    _faceGiftIdleCheck = FaceGiftIdleCheck::Create();
+  } else if (_faceGiftIdleCheck->IsInert()) {
+    _faceGiftIdleCheck->Init();
+  }
 }
 
 void ActivityGiftModule::CheckSkinGiftActivity(int) {

@@ -84,11 +84,13 @@ void FaceGiftIdleCheck::Init() {
 
 void FaceGiftIdleCheck::Bind() {
   for (const LocalMessageType id : kEvents) BindEvent(id);
+  _isBound = true;
 }
 
 void FaceGiftIdleCheck::Clear() {
   _isInit = _isLoadComp = false;
   for (const LocalMessageType id : kEvents) UnBindEvent(id);
+  _isBound = false;
   _showData.clear();
 }
 
@@ -163,6 +165,8 @@ bool FaceGiftIdleCheck::IsDestroy() {
 
 // The gate opens with the start after loading, as the island is first free to be looked at.
 void FaceGiftIdleCheck::StartAfterLoading() {
+  // A return to the login within the delay leaves the start to the next island.
+  if (!_isBound) return;
   _isLoadComp = true;
   IsDestroy();
   _isInit = true;

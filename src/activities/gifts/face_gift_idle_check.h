@@ -25,6 +25,8 @@ class FaceGiftIdleCheck : public baseObject {
   void Clear();
   void handleEvent(const EventObject& event) override;
   bool IsGoon() const { return _isGoon; }
+  // Cleared, as at a return to the login, it hears nothing until it is armed again.
+  bool IsInert() const { return !_isBound; }
 
  protected:
   void Awake() override;
@@ -48,6 +50,7 @@ class FaceGiftIdleCheck : public baseObject {
   bool ScreenIsFree() const;
 
   Injected<IStorageService> storageServer;
+  bool _isBound = false;
   bool _isGoon = false;
   float _idleTime = 0;
   int _idleSum = 0;

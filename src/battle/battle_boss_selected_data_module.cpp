@@ -1,5 +1,6 @@
 #include "battle/battle_boss_selected_data_module.h"
 
+#include "battle/boss_cfg.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
@@ -156,7 +157,7 @@ std::string BattleBossSelectedDataModule::GetIcon4Boss(int bossID) const {
 std::string BattleBossSelectedDataModule::GetModel4Boss(int bossID) const {
   const auto row = Boss_Boss::Get(bossID);
   if (!row) return "";
-  const auto leader = Character_PropertyData::Get(ParseInt(Split(row->Boss, ',').back()));
+  const auto leader = Character_PropertyData::Get(BossCfg::GetLeader(*row));
   return leader ? mPath_Role + leader->modelId : "";
 }
 

@@ -24,6 +24,11 @@ std::vector<int> BossCfg::GetBossTeam(int bossLevelId) const {
   return team;
 }
 
+int BossCfg::GetLeader(const Boss_Boss& boss) {
+  const auto ids = Split(boss.Boss, ',', EmptyParts::kSkip);
+  return ids.empty() ? 0 : TryParseInt(ids.back()).value_or(0);
+}
+
 bool BossCfg::IsLastBossInLevel(int id) const {
   const auto row = Get(id);
   const auto next = Get(id + 1);

@@ -17,6 +17,8 @@ class BossCfg : public Singleton<BossCfg> {
   Ref<Boss_Boss> Get(int bossLevelId) const;
   // The defending team, in the row's order; throws for a boss that is missing.
   std::vector<int> GetBossTeam(int bossLevelId) const;
+  // The fighter that leads the boss's team, the last of its row; 0 for a row that lists none.
+  static int GetLeader(const Boss_Boss& boss);
   int GetMaxBossLevel() const { return maxLevel; }
   // No boss follows it in its chapter.
   bool IsLastBossInLevel(int id) const;

@@ -85,7 +85,7 @@ Ref<Boss_Boss> BossListModle::GetBossDataById(int bossId) const {
 int BossListModle::GetBossById(int bossId) const {
   const auto row = GetBossDataById(bossId);
   if (!row) return 0;
-  return ParseInt(Split(row->Boss, ',').back());
+  return BossCfg::GetLeader(*row);
 }
 
 }  // namespace thornvale

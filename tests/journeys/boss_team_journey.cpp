@@ -4,6 +4,8 @@
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/battle_boss_selected_view_param.h"
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss_cfg.h"
+#include "battle/boss_list_modle.h"
 #include "buildings/building_battle_model.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
@@ -13,6 +15,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "heroes/player_data.h"
+#include "tables/Boss.h"
 #include "tests/support/boss_battle_journey.h"
 #include "ui/ui_service.h"
 #include "world/camera/perspective_camera.h"
@@ -196,6 +199,26 @@ TEST_F(BossBattleJourney, WithNoBossToFightTheViewShowsNoneOfTheLastOne) {
     EXPECT_TRUE(player.Sees(kSelect));
     Game::UI()->CloseView(kSelect);
     player.WaitUntilGone(kSelect);
+  }
+}
+
+// A boss row whose team cell is empty or ends in a comma still gives its leader, or none, rather
+// than stopping the view that asks.
+TEST_F(BossBattleJourney, ABossRowWithAnEmptyTeamCellHasNoLeader) {
+  player.EnterIsland();
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  const auto row = BossCfg::Instance().Get(kBeetle);
+  const struct {
+    const char* cell;
+    std::string model;
+    int leader;
+  } cases[] = {{"24001001,24001001,24002001", "Prefab/Role/beetle", 24002001},
+               {"24001001,24002001,", "Prefab/Role/beetle", 24002001},
+               {"", "", 0}};
+  for (const auto& each : cases) {
+    row->Boss = each.cell;
+    EXPECT_EQ(team->GetModel4Boss(kBeetle), each.model) << each.cell;
+    EXPECT_EQ(BossListModle::Instance()->GetBossById(kBeetle), each.leader) << each.cell;
   }
 }
 

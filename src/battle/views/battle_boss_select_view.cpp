@@ -73,11 +73,6 @@ int PowerOf(const std::string& fighters) {
   return power;
 }
 
-int LeadingBoss(const Boss_Boss& boss) {
-  const auto ids = Split(boss.Boss, ',', EmptyParts::kSkip);
-  return ids.empty() ? 0 : ParseInt(ids.back());
-}
-
 // The rewards of all the bosses, one entry a thing, in the order they first come.
 std::vector<std::pair<int, int>> MergedRewards(const std::vector<std::string>& bosses) {
   std::vector<std::pair<int, int>> merged;
@@ -217,7 +212,7 @@ void BattleBossSelectView::SizeDress(const std::string& dressName, float size) {
 }
 
 void BattleBossSelectView::SetBossInfo() {
-  const int leader = LeadingBoss(*info);
+  const int leader = BossCfg::GetLeader(*info);
   const auto leaderRow = Character_PropertyData::Get(leader);
   const float scale = leaderRow && leaderRow->scaleValue > 0 ? leaderRow->scaleValue : 1;
   // Mirrored, so that the boss faces the heroes.

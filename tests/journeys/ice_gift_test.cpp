@@ -28,6 +28,16 @@ class IceGiftJourney : public Journey {
     player.WaitFor(kGift);
     player.Wait(1);
   }
+  // Which puts the welcome packs on offer.
+  void BuyTheThreeDayGift() {
+    server.SetLevel(kGiftLevel);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenTheGift();
+    player.Tap(Gift("BuyBtn"));
+    PayInTheStoreSheet(player);
+    CloseWhatIsOpen("OperatingCenterView");
+  }
   void CloseWhatIsOpen(const char* view) {
     if (player.Sees(view)) player.Back();
     player.WaitUntilQuiet();
@@ -92,13 +102,7 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
 // Once the three-day gift is bought the welcome packs are on offer: they greet the player at the
 // login and after idle spells, as often as the day's counts allow, and again the next day.
 TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCounts) {
-  server.SetLevel(kGiftLevel);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  OpenTheGift();
-  player.Tap(Gift("BuyBtn"));
-  PayInTheStoreSheet(player);
-  CloseWhatIsOpen("OperatingCenterView");
+  BuyTheThreeDayGift();
 
   player.Restart(60);
   player.EnterIsland();
@@ -127,13 +131,7 @@ TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCo
 // A return to the login clears the face gift's checker; the next login arms it again, and the
 // welcome packs greet the player as after a launch.
 TEST_F(IceGiftJourney, TheWelcomePacksStillComeAfterAReturnToTheLogin) {
-  server.SetLevel(kGiftLevel);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  OpenTheGift();
-  player.Tap(Gift("BuyBtn"));
-  PayInTheStoreSheet(player);
-  CloseWhatIsOpen("OperatingCenterView");
+  BuyTheThreeDayGift();
 
   GameApp::Instance()->QuitGameToLogin(true);
   player.WaitFor("LoadingView");

@@ -324,7 +324,7 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   player.Tap("BuildingSkinMainView/tabButtonContent/*[1]/Btn");
   player.Wait(0.5);
   // Of the new skins only the flower beds' is of use: the island has no well and no fountain.
-  EXPECT_THAT(player.Reads("BuildingSkinMainView/nowPrice"), testing::HasSubstr("30"));
+  EXPECT_THAT(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), testing::HasSubstr("30"));
   player.Tap("BuildingSkinMainView/buyall");
   player.WaitFor("BuyMulitySkinView/Buy");
   player.Wait(1);
@@ -341,6 +341,28 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   EXPECT_EQ(server.Stock(kSkinCoin), 70);
   player.Tap("SkinMulityPopUp/confirmBtn");
   player.WaitUntilGone("SkinMulityPopUp");
+}
+
+// The specials are paid in coins and in diamonds: each total is shown in its own currency.
+TEST_F(SkinJourney, ATabPaidInTwoCurrenciesShowsBothTotals) {
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/tabButtonContent/*[2]/Btn");
+  player.Wait(0.5);
+  player.Shot("the specials' two totals");
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), "200");
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice2"), "20");
+  player.Tap("BuildingSkinMainView/buyall");
+  player.WaitFor("BuyMulitySkinView/Buy");
+  player.Wait(1);
+  player.Shot("buying the specials");
+  EXPECT_EQ(player.Reads("BuyMulitySkinView/currencyNumText"), "200");
+  EXPECT_EQ(player.Reads("BuyMulitySkinView/currencyNumText2"), "20");
+  // Back on a tab of skin coins alone, the second total goes.
+  player.Tap("BuyMulitySkinView/closeButton");
+  player.WaitUntilGone("BuyMulitySkinView");
+  player.Tap("BuildingSkinMainView/tabButtonContent/*[0]/Btn");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("BuildingSkinMainView/nowIcon/../nowPrice2"));
 }
 
 // A picture of the handbook leads to the showroom of its theme, where what the player lacks of it

@@ -234,8 +234,8 @@ void BuildingSkinMainView::refreshCurrentShopItems() {
   }
 }
 
-// Each entry is counted in its own currency; the total shown is that of the first entry's, and
-// buy-all needs every currency's total in hand.
+// Each entry is counted in its own currency, and each currency's total is shown: coins and
+// diamonds added up as one sum would ask for the wrong amount. Buy-all needs every total in hand.
 void BuildingSkinMainView::refreshCurrentPrice() {
   _buyList.clear();
   SkinBill bill;
@@ -246,7 +246,9 @@ void BuildingSkinMainView::refreshCurrentPrice() {
     _buyList.push_back(data);
   }
   Find<Button>("buyall")->interactable = !_buyList.empty();
-  if (!bill.Show(Find<Image>("nowIcon"), Find<Text>("nowPrice"))) refreshText(true, 0);
+  if (!bill.Show(Find<Image>("nowIcon"), Find<Text>("nowPrice"), Find<Image>("nowIcon2"),
+                 Find<Text>("nowPrice2")))
+    refreshText(true, 0);
 }
 
 void BuildingSkinMainView::refreshText(bool isenougth, int total) {

@@ -126,35 +126,32 @@ void BuyMulitySkinView::InitUI() {
   OnClick("Buy", {this, &BuyMulitySkinView::OnConfirmBtnClick});
 }
 
-// Each entry counts in its own currency; the total shown is the first entry's, and the player can
-// pay only with every total in hand.
+// Each entry counts in its own currency and each total is shown; the player can pay only with
+// every total in hand.
 void BuyMulitySkinView::onOpen(const Payload& arg) {
   _items.clear();
   isenougth = false;
   _currencytype.clear();
   _currencyid.clear();
   _info = arg.Get<ConfirmBuyMulitySkinInfo>();
-  std::map<SkinPrice, int> totals;
+  SkinBill bill;
   for (const auto& entry : _info.Data) {
     if (!entry) continue;
-    if (_currencytype.empty()) {
-      _currencytype = entry->CurrencyType;
-      _currencyid = entry->CurrencyId;
-    }
     const auto copy = Instantiate(Find("buyitem"), Find("buycontent"));
     copy->SetActive(true);
     copy->GetOrAdd<BuySkinItem>()->SetBuyData(entry->RewardId, entry->ShopType);
     _objects.push_back(copy);
     _items.push_back(entry);
-    totals[SkinPrice{entry->CurrencyType, entry->CurrencyId}] += entry->UnitPrice();
+    bill.Add(*entry);
   }
-  isenougth = std::ranges::all_of(
-      totals, [](const auto& total) { return total.first.Held() >= total.second; });
-  const SkinPrice first{_currencytype, _currencyid};
-  LoadSprite(Find<Image>("currencyIcon"), first.Icon());
-  const auto shown = totals.find(first);
-  ShowSkinPrice(Find<Text>("currencyNumText"), isenougth,
-                shown == totals.end() ? 0 : shown->second);
+  if (bill.shown) {
+    _currencytype = bill.shown->type;
+    _currencyid = bill.shown->id;
+  }
+  isenougth = bill.Affordable();
+  if (!bill.Show(Find<Image>("currencyIcon"), Find<Text>("currencyNumText"),
+                 Find<Image>("currencyIcon2"), Find<Text>("currencyNumText2")))
+    ShowSkinPrice(Find<Text>("currencyNumText"), true, 0);
   SetContent(Find<Text>("titleText"), Game::Localize("18"));
 }
 

@@ -168,7 +168,7 @@ void SkinHandBookDetail::refreshCurrentPrice() {
   SkinBill bill;
   for (const auto& data : _shopdatas) bill.Add(*data);
   _buyall->interactable = !bill.totals.empty() && bill.totals.at(*bill.shown) > 0;
-  bill.Show(_nowIcon, _nowPrice);
+  bill.Show(_nowIcon, _nowPrice, Find<Image>("nowIcon2"), Find<Text>("nowPrice2"));
 }
 
 void SkinHandBookDetail::handleEvent(const EventObject&) { refreshCurrentPrice(); }

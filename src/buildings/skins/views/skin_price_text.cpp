@@ -13,6 +13,7 @@
 #include "player/item_data_module.h"
 #include "player/item_util.h"
 #include "tables/SkinBuilding.h"
+#include "util/node_extensions.h"
 #include "util/sprite_loading.h"
 
 namespace thornvale {
@@ -38,7 +39,11 @@ void ShowSkinPrice(Handle<Text> text, bool isenougth, int total) {
 void SkinBill::Add(const SkinShopData& data) {
   if (data.CurrencyType.empty()) return;
   const SkinPrice source{data.CurrencyType, data.CurrencyId};
-  if (!shown) shown = source;
+  if (!shown) {
+    shown = source;
+  } else if (!second && source != *shown) {
+    second = source;
+  }
   totals[source] += data.UnitPrice();
 }
 
@@ -47,10 +52,19 @@ bool SkinBill::Affordable() const {
                              [](const auto& total) { return total.first.Held() >= total.second; });
 }
 
-bool SkinBill::Show(Handle<Image> icon, Handle<Text> price) const {
+bool SkinBill::Show(Handle<Image> icon, Handle<Text> price, Handle<Image> secondIcon,
+                    Handle<Text> secondPrice) const {
   if (!shown) return false;
-  LoadSprite(icon, shown->Icon());
-  ShowSkinPrice(price, Affordable(), totals.at(*shown));
+  const auto fill = [this](Handle<Image> image, Handle<Text> text, const SkinPrice& source) {
+    const int total = totals.at(source);
+    LoadSprite(image, source.Icon());
+    ShowSkinPrice(text, source.Held() >= total, total);
+  };
+  fill(icon, price, *shown);
+  if (!secondIcon || !secondPrice) return true;
+  SelfSetActive(secondIcon->GetNode(), second.has_value());
+  SelfSetActive(secondPrice->GetNode(), second.has_value());
+  if (second) fill(secondIcon, secondPrice, *second);
   return true;
 }
 

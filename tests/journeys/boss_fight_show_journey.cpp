@@ -91,6 +91,19 @@ TEST_F(BossBattleJourney, TheFightersWalkInThenStandAndTheFallenBossPlaysItsFall
   EXPECT_EQ(states(data->MygameObjects), std::set<std::string>{"IdleState"});
   EXPECT_EQ(states(data->OthergameObjects), std::set<std::string>{"IdleState"});
 
+  // The winners hop for joy on their way to their places.
+  player.WaitUntil(
+      "the heroes win",
+      [&] {
+        return std::ranges::any_of(data->MygameObjects, [](const auto& hero) {
+          return hero && hero->State == PlayerState::WIN;
+        });
+      },
+      300);
+  for (const auto& hero : data->MygameObjects) {
+    if (hero && hero->State == PlayerState::WIN)
+      EXPECT_EQ(hero->m_mcAvatar->CurrentState(), "CasualState");
+  }
   player.WaitFor("WinView", 300);
   ASSERT_TRUE(data->Boss);
   EXPECT_EQ(data->Boss->m_mcAvatar->CurrentState(), "DeathState");

@@ -39,9 +39,10 @@ TEST_F(GiftBagJourney, TheBagOfARunningGiftIsSoldOnceAndThenLeavesTheHub) {
   EXPECT_EQ(player.Reads(Bag("centerRoot/*[0]/numText")), "8000");
   EXPECT_FALSE(player.Sees(Bag("centerRoot/*[3]")));
 
+  // A quick second tap orders nothing more.
   const int coins = server.Coins();
-  player.Tap(Bag("unexchangeButton"));
-  PayInTheStoreSheet(player);
+  DoubleTapToBuy(player, server, Bag("unexchangeButton"));
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 8000);
   EXPECT_EQ(server.Count<protos::TryGetActivityGiftBagData_C>(), 1);
   EXPECT_FALSE(player.Sees(kBag));

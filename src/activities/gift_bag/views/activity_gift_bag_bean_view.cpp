@@ -48,6 +48,7 @@ Handle<Node> ActivityGiftBagBeanView::ChangeRootParent() {
 void ActivityGiftBagBeanView::onOpen(const Payload& arg) {
   if (!arg.Is<int>()) return CloseView(kKey);
   activityType = arg.Get<int>();
+  _isPaying = false;
   const auto data = Injected<ActivityGiftBagBeanDataModule>();
   activityGridData = data->GetActivityGridDataByType(activityType);
   curActivityGiftBag_Config =
@@ -146,11 +147,15 @@ void ActivityGiftBagBeanView::FillCell(Handle<Node> cell, const AssetsEntry& rew
   SetContent(cell->FindDeep<Text>("numText"), std::to_string(reward.count));
 }
 
+// A second tap while the store is still asked would order the pack twice.
 void ActivityGiftBagBeanView::OnBuy() {
+  if (_isPaying) return;
   Game::Sdk()->ViewButtonClick(kKey, "PayBtn_购买按钮", "");
+  _isPaying = true;
   const int type = activityType;
   Game::Sdk()->Purchase(curShopMall_Purchase->ID,
-                        {this, [type] {
+                        {this, [this, type] {
+                           _isPaying = false;
                            EventSystem::Instance().Dispatch(
                                LocalMessageType::ActivityGiftBagBean_GiftEndTime, type);
                          }});

@@ -7,6 +7,7 @@
 #include "tables/GroundLock.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/tap_when_shown.h"
 #include "world/camera_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/world_lock_controller.h"
@@ -249,6 +250,12 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 7);
   EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
   player.Shot("developer catalogue");
+  // A building put down from the catalogue leaves the catalogue as it was.
+  player.Drag("offlineBuildList/Viewport/Content/*[0]", {island::kFreeCell, island::kMeadow});
+  TapWhenShown(player, "Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(0.5);
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 7);
 
   // The search finds the scarecrow under the decorations' tag; an empty tab says nothing.
   player.Tap("offlineFront/*[0]/*[0]");

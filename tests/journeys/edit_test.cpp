@@ -4,10 +4,12 @@
 #include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
+#include "edit/edit_mode_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
+#include "services/sound/play_sound_params.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -35,6 +37,7 @@ constexpr ScreenPoint kTheScreensLeftEdge{12, 400};
 constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
 constexpr char kHouseTabBadge[] = "dialog_edit/building_edit_panel/front/*[0]/Red_Node__";
 constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Red_Node__";
+constexpr char kRecyclingRing[] = "dialog_edit/ModeBtns/clearModeBtn/frame_on";
 constexpr char kBuildingModeBadge[] = "dialog_edit/ModeBtns/changeBuildingModeBtn/Red_Node__";
 
 // Where the server has a building of that kind: its cell, or nothing while it is stored.
@@ -100,7 +103,7 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   player.Tap(kBench);
   TapWhenShown(player, "Cur_Btns/removeBtn");
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap(kDecorTab);
+  // The box shows the tab of what was stored.
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
   player.Shot("stored");
   EXPECT_EQ(player.Reads("buildingList/Viewport/Content/*[0]/ownedNum"), "1");
@@ -313,6 +316,25 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
   EXPECT_FALSE(player.Sees(kBuildingModeBadge));
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+}
+
+// A building taken out of the box ends the recycling, whose ring goes out.
+TEST_F(EditJourney, ABuildingTakenOutOfTheBoxEndsRecycling) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::BuildingsOfKind(farmer, kCabinCid).front()->idle = 1;
+  });
+  EnterStorageMode();
+  player.Tap("dialog_edit/ModeBtns/clearModeBtn");
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Sees(kRecyclingRing));
+  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  TapWhenShown(player, "Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(0.5);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/clearModeBtn"));
+  EXPECT_FALSE(player.Sees(kRecyclingRing));
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::BatchBuilding);
 }
 
 // Taken out of the box and put down by picking up another, a house is a change that undo asks
@@ -631,6 +653,35 @@ TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
   player.Lift();
   player.Wait(0.3);
   EXPECT_EQ(cursor->AnchorCell(), Vec3i(kFreeCell.x, kFreeCell.y, 0));
+}
+
+// The buttons of a long-pressed building click as they are pressed.
+TEST_F(EditJourney, TheButtonsOfALongPressedBuildingClick) {
+  player.EnterIsland();
+  int clicks = 0;
+  const auto owner = MakeRef<RefCounted>();
+  Game::Event().Listen(
+      LocalMessageType::SoundPlayed,
+      {owner.get(), [&clicks](const EventObject& event) {
+         if (event.Data<PlaySoundSuccessEventArgs>().SoundAssetName == "Audio/UI/Click") ++clicks;
+       }});
+  const auto clicksOf = [&](const char* button) {
+    TapWhenShown(player, button);
+    player.Wait(0.3);
+    return std::exchange(clicks, 0);
+  };
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/turnBtn");
+  player.Wait(0.5);
+  clicks = 0;
+  EXPECT_EQ(clicksOf("Cur_Btns/turnBtn"), 1);
+  EXPECT_EQ(clicksOf("Cur_Btns/recoveBtn"), 1);
+  player.WaitUntilGone("dialog_edit_oneBuidling");
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Wait(0.5);
+  clicks = 0;
+  EXPECT_EQ(clicksOf("Cur_Btns/removeBtn"), 1);
 }
 
 // Every view closes at a return to the login; a building carried then goes home as its cancel would

@@ -274,6 +274,7 @@ void dialog_edit::OnMessageClick() {
 void dialog_edit::CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid,
                                        Vec3 defaultPos, Vec3i buildingRealPos, bool isTurn,
                                        bool deleteWhenCancel) {
+  RefreshClearModeBtn();
   if (_cursorBuilding) Build();
   _cursorBuilding = CursorBuilding::CreateOne(data->ID, sid, defaultPos, buildingRealPos,
                                               deleteWhenCancel, false, isTurn);
@@ -356,9 +357,9 @@ void dialog_edit::ExitFromOneBuildingMode(bool isRefreshPandlDisplay) {
     ChangeEditMode(CConst::EditMode::ReadyEdit, isRefreshPandlDisplay);
   } else if (currentMode == CConst::EditMode::BatchBuilding_OneBuilding) {
     ChangeEditMode(CConst::EditMode::BatchBuilding, isRefreshPandlDisplay);
-    RefesBuildingList();
+    if (!openOfflineMode) RefesBuildingList();
   } else if (currentMode == CConst::EditMode::BackBuilding) {
-    RefesBuildingList();
+    if (!openOfflineMode) RefesBuildingList();
   }
 }
 
@@ -455,6 +456,8 @@ void dialog_edit::OnOneBuildingTurnClick() {
 void dialog_edit::OnOneBuildingRemoveClick() {
   if (!_cursorBuilding) return;
   Click("OnOneBuildingRemoveClick_单个建筑物点击删除");
+  // The box opens on the stored building's tab.
+  selectBuildingIndex = _cursorBuilding->GetCfgData()->buildingType;
   const std::string sid = _cursorBuilding->GetCurrentData().sid;
   _cursorBuilding->OnRemove();
   // Until the batch is saved the box list shows it among the stored.

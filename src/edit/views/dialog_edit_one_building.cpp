@@ -95,6 +95,7 @@ void dialog_edit_oneBuidling::OnCancel() {
   if (!_cursor) return;
   Click("OnOneBuildingCancelClick_单个建筑取消点击");
   if (!_cursor->IsCanCancel()) return Tip::TL("tip_building_unableplace");
+  PlayNormalUIBtnSound();
   _cursor->OnCancel();
   _cursor = nullptr;
   TempBuildingData::Clear();
@@ -110,6 +111,7 @@ void dialog_edit_oneBuidling::OnEscape() {
 // A square building turns where it stands; any other is picked up again, turned.
 void dialog_edit_oneBuidling::OnTurn() {
   if (!_cursor) return;
+  PlayNormalUIBtnSound();
   const auto row = _cursor->GetCfgData();
   if (row->Row == row->Col) return _cursor->Turn();
   const CursorBuilding::Data data = _cursor->GetCurrentData();
@@ -123,6 +125,7 @@ void dialog_edit_oneBuidling::OnTurn() {
 void dialog_edit_oneBuidling::OnRemove() {
   if (!_cursor) return;
   Click("OnOneBuildingRemoveClick_单个建筑物点击删除");
+  PlayNormalUIBtnSound();
   _cursor->OnRemove();
   _cursor = nullptr;
   TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);

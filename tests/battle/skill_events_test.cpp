@@ -377,5 +377,25 @@ TEST_F(SkillEventsTest, AShownEffectIsDrawnWholeOnItsOwnLayer) {
   }
 }
 
+// An event whose parameters cannot be read fails once: the events before it in that frame do not
+// fire again, and the cast plays on past it.
+TEST_F(SkillEventsTest, AnEventThatCannotBeReadFailsOnceAndTheCastPlaysOn) {
+  StartDataModules();
+  Injected<ISoundService>()->SetVolume(1);
+  const auto ear = MakeRef<Ear>();
+  const Handle<McAvatar> caster = Figure({-4, 0, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  const auto cast = Cast(caster, {foe},
+                         {"PlayAudioEvent@0|Effect/Pop", "TargetHpChangedEvent@0|NoSuchStyle",
+                          "PlayAudioEvent@0.2|Effect/Blast"},
+                         0.5f);
+  Wait(1);
+  EXPECT_THAT(ear->played, testing::ElementsAre("Audio/Effect/Pop", "Audio/Effect/Blast"));
+  EXPECT_EQ(cast->m_currentEventIndex, 2) << "every event has fired";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("NoSuchStyle"), std::string::npos);
+  errors.clear();
+}
+
 }  // namespace
 }  // namespace thornvale

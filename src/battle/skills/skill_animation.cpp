@@ -142,6 +142,9 @@ bool SkillAnimation::FireDueEvents() {
   const Handle<SkillAnimation> self(this);
   const int due = m_SkillTimeLine->queryEventIndexByTime(m_deltaTime, m_currentEventIndex);
   for (int i = m_currentEventIndex + 1; i <= due; ++i) {
+    // Past each event before it runs: one whose parameters fail to read throws out of the frame,
+    // and neither it nor the events before it may fire again in the next.
+    m_currentEventIndex = i;
     // A copy: a handler may start another cast of this skill, which sorts the shared list.
     const SkillTimeLineEvent event = m_SkillTimeLine->getEventByIndex(i);
     SkillTimeLineEventHandler* handler =

@@ -245,6 +245,34 @@ TEST_F(ShipSkinOnSaleJourney, AShipsLookWithoutItsShipLeavesTheShopOpen) {
   EXPECT_FALSE(player.Sees("SkinListView"));
 }
 
+// A decoration on sale whose ground row is missing: here the skin coin itself, which has none.
+class TilelessDecorationJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<SkinBuilding_SkinShop>(
+        "ID,SkinShopType,tabName,Reward,Discount,Sort,PresentPrice,OriginalPrice,CommodityType,ver",
+        {"1,1,skin_tab_hot,880002,0,30,1_43040006_30,1_43040006_0,0,1",
+         "11,1,skin_tab_hot,43040006,0,5,1_43040006_10,1_43040006_0,1,1"});
+    SkinJourney::SetUp();
+  }
+};
+
+TEST_F(TilelessDecorationJourney, ItsConfirmationOffersOnlyTheCloseButton) {
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=Skin Coin/../priceBtn");
+  player.WaitFor("BuySkinView/closeButton");
+  player.Wait(1);
+  player.Shot("a decoration with nowhere to stand");
+  EXPECT_FALSE(player.Sees("BuySkinView/Buy"));
+  EXPECT_FALSE(player.Sees("BuySkinView/skingroup"));
+  player.Tap("BuySkinView/closeButton");
+  player.WaitUntilGone("BuySkinView");
+  // The next confirmation, of a skin, has its button again.
+  player.Tap("BuildingSkinMainView/=Sky Blue Bench/../priceBtn");
+  player.WaitFor("BuySkinView/Buy");
+  EXPECT_TRUE(player.Sees("BuySkinView/Buy"));
+}
+
 // A third bench skin that is neither held nor sold shows its card locked, with the level it needs.
 class LockedSkinJourney : public SkinJourney {
  protected:

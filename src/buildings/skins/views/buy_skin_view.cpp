@@ -64,18 +64,21 @@ void BuySkinView::onOpen(const Payload& arg) {
   buyNum = 1;
   _info = arg.Get<ConfirmBuySkinInfo>();
   const auto& data = *_info.Data;
+  SetContent(Find<Text>("titleText"), Game::Localize("18"));
+  if (const auto row = SkinBuilding_SkinShop::Get(data.ConfigID))
+    ShowEntryKind(Find("icon"), row->CommodityType);
+  SelfSetActive(Find("Buy"), true);
   LoadShopPreview(Find("Root"), data.RewardId, data.ShopType);
   if (data.Kind() == SkinShopItemTypeEnum::Item) {
     SelfSetActive(Find("skingroup"), false);
+    // A decoration without its ground row has nowhere to stand: only the close button is left.
+    if (!Ground_tile::Get(data.RewardId)) return SelfSetActive(Find("Buy"), false);
   } else if (data.Kind() == SkinShopItemTypeEnum::Skin) {
     const auto skin = SkinBuilding_Skin::Get(data.RewardId);
     const auto count = BuildingSkinModule::SkinCompleteness(*skin, true);
     left = count.needed - count.owned + (_info.from == "skin" ? 1 : 0);
     SelfSetActive(Find("skingroup"), true);
   }
-  SetContent(Find<Text>("titleText"), Game::Localize("18"));
-  if (const auto row = SkinBuilding_SkinShop::Get(data.ConfigID))
-    ShowEntryKind(Find("icon"), row->CommodityType);
   refreshSkinNum();
 }
 

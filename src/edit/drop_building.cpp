@@ -25,6 +25,8 @@ constexpr float kPulseHigh = 0.8f;
 constexpr float kPulseStep = 0.05f;
 constexpr float kPulseStart = 0.1f;
 constexpr double kPulseInterval = 0.1;
+// Ground opened to walking only is still locked for what is put down on it.
+constexpr bool kPlacing = true;
 // Rows and columns from which a building's cells lie wholly under its picture.
 constexpr int kLargeFootprint = 4;
 
@@ -177,7 +179,7 @@ bool DropBuilding::SetTilesState() {
 bool DropBuilding::SetTileState(Handle<Node> target) {
   const Vec3i cell = WorldUtil::WorldPos2CellPos(target->Position());
   const auto world = World::Current();
-  const bool free = world && world->CheckPos(cell.x, cell.y, true, false, false);
+  const bool free = world && world->CheckPos(cell.x, cell.y, true, false, kPlacing);
   if (const auto renderer = target->Get<SpriteRenderer>()) renderer->SetSprite(MarkerSprite(free));
   return free;
 }
@@ -185,7 +187,7 @@ bool DropBuilding::SetTileState(Handle<Node> target) {
 bool DropBuilding::MarkersAreFree() const {
   const auto world = World::Current();
   return world && std::ranges::all_of(FootprintCells(), [&](Vec3i cell) {
-           return world->CheckPos(cell.x, cell.y, true, false, false);
+           return world->CheckPos(cell.x, cell.y, true, false, kPlacing);
          });
 }
 

@@ -630,6 +630,26 @@ TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
 }
 
+// Ground opened to walking only takes no building: its marker is red and the scarecrow stays in
+// hand.
+TEST_F(EditJourney, GroundOpenToWalkingOnlyTakesNoBuilding) {
+  player.EnterIsland();
+  World::Current()->SetTileUnlockStatus({kFreeCell.x, kFreeCell.y, 0}, 1);
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  Carry(kScarecrow, kFreeCell);
+  EXPECT_EQ(
+      CursorBuilding::Current()->Find("IconMaps")->Child(0)->Get<SpriteRenderer>()->GetSprite(),
+      DropBuilding::RedTile());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kFreeCell), -1);
+  EXPECT_TRUE(player.Sees("Cur_Btns/confirmBtn"));
+  player.Tap("Cur_Btns/recoveBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+}
+
 // A finger on the carried cabin's roof, well above its cells, drags it as one on its cells does.
 TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
   player.EnterIsland();

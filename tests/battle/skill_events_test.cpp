@@ -158,7 +158,7 @@ TEST_F(SkillEventsTest, AShakeLetsAJumpGoOn) {
 }
 
 // A swelling keeps the way a mirrored figure faces, and both it and a turn are undone after their
-// hold, back to where the figure stood before its skill.
+// hold, back to where the figure stood before its skill; a turn goes the short way round.
 TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {
   const Handle<McAvatar> hero = Figure({-4, 0, 0});
   hero->GetNode()->SetLocalScale({-1, 1, 1});
@@ -171,6 +171,14 @@ TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {
   EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 20, 1e-3f);
   Wait(0.5f);
   EXPECT_EQ(hero->GetNode()->LocalScale(), Vec3(-1, 1, 1));
+  EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 0, 1e-3f);
+
+  // A turn to 340 degrees goes back 20 the short way, and comes home the same way.
+  Cast(hero, {Figure({4, 0, 0})}, {"RotationEvent@0|False|0.2|0|0|340||0.3|0.2|"});
+  for (int frame = 0; frame < 45; ++frame) {
+    Frames();
+    ASSERT_LE(std::abs(hero->GetNode()->LocalAngles().z), 20.001f) << frame;
+  }
   EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 0, 1e-3f);
 }
 

@@ -105,13 +105,13 @@ class AttackBackMoveEventHandler : public SkillTimeLineEventHandler {
     const float turnTime1 = isturn ? getParamAsFloat(event, 4) : 0;
     const float turnTime2 = isturn ? getParamAsFloat(event, 5) : 0;
     const Handle<Node> node = source->GetNode();
-    if (isturn) TweenRotate(node, node->LocalAngles() + Vec3(0, 180, 0), turnTime1);
+    if (isturn) TweenRotateShortest(node, node->LocalAngles() + Vec3(0, 180, 0), turnTime1);
     const auto back = TweenMove(node, source->InitPos(), backTime)->SetDelay(turnTime1);
     EaseBy(back, getParamAsString(event, 2));
     if (animationName != "None") PlayState(source, animationName);
     back->OnComplete({source.get(), [source, isturn, turnTime2] {
                         if (isturn)
-                          TweenRotate(source->GetNode(), source->InitRotation(), turnTime2);
+                          TweenRotateShortest(source->GetNode(), source->InitRotation(), turnTime2);
                         if (!SkipsToTheEnd()) PlayState(source, kIdleState);
                       }});
   }
@@ -187,10 +187,10 @@ class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
     const float duration = getParamAsFloat(event, 6);
     const float recoverTime = getParamAsFloat(event, 7);
     const std::string recoverAnimcure = getParamAsString(event, 8);
-    const auto change = _turns ? TweenRotate(node, to, rotationTime)
+    const auto change = _turns ? TweenRotateShortest(node, to, rotationTime)
                                : TweenScale(node, to * Facing(node), rotationTime);
     EaseBy(change, getParamAsString(event, 5));
-    const auto recover = _turns ? TweenRotate(node, avatar->InitRotation(), recoverTime)
+    const auto recover = _turns ? TweenRotateShortest(node, avatar->InitRotation(), recoverTime)
                                 : TweenScale(node, avatar->InitScale(), recoverTime);
     recover->SetDelay(rotationTime + duration + extra);
     EaseBy(recover, recoverAnimcure);
@@ -424,13 +424,14 @@ class EatEventHandler : public SkillTimeLineEventHandler {
     const Vec3 targetInitrotation = node->LocalAngles();
     const Vec3 scale = node->LocalScale();
     EaseBy(TweenMove(node, mouth, eatTime), getParamAsString(event, 4));
-    EaseBy(TweenRotate(node, targetInitrotation + Vec3(getParamAsFloat(event, 2), 0, 0), eatTime),
+    EaseBy(TweenRotateShortest(node, targetInitrotation + Vec3(getParamAsFloat(event, 2), 0, 0),
+                               eatTime),
            getParamAsString(event, 3));
     TweenScale(node, Vec3(0), eatTime);
     const float returnAfter = eatTime + getParamAsFloat(event, 5);
     const float returnTime = getParamAsFloat(event, 6);
     // Back as it was before it was eaten, which is where a fighter rests between its skills.
-    EaseBy(TweenRotate(node, targetInitrotation, returnTime)->SetDelay(returnAfter),
+    EaseBy(TweenRotateShortest(node, targetInitrotation, returnTime)->SetDelay(returnAfter),
            getParamAsString(event, 7));
     TweenScale(node, scale, returnTime)->SetDelay(returnAfter);
     EaseBy(TweenMove(node, targetInitPos, returnTime)->SetDelay(returnAfter),

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "engine/base/angles.h"
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
@@ -287,6 +288,13 @@ Ref<Tween> TweenSizeDelta(Handle<Node> node, Vec2 to, float seconds) {
 
 Ref<Tween> TweenRotate(Handle<Node> node, Vec3 to, float seconds) {
   return OfNode(node, kAngles, to, seconds);
+}
+
+Ref<Tween> TweenRotateShortest(Handle<Node> node, Vec3 to, float seconds) {
+  const auto shortest = [](Vec4 from, Vec4 end, float progress) {
+    return Direct(from, Vec4(NearestAngles(Vec3(from), Vec3(end)), end.w), progress);
+  };
+  return OfNode(node, kAngles, to, seconds, shortest);
 }
 
 Ref<Tween> TweenJump(Handle<Node> node, Vec3 to, float height, int hops, float seconds) {

@@ -48,6 +48,28 @@ TEST(EaseTest, CurvesPassThroughTheirKeysWithTheirSlopes) {
   EXPECT_THROW(Curve::Parse("Wobbly"), FormatError);
 }
 
+// A turn the short way round goes back across zero where the plain one spins nearly all the way,
+// and each reads its start as it begins.
+TEST_F(TweenTest, ATurnTheShortWayRoundCrossesZero) {
+  node->SetLocalAngles({0, 10, 0});
+  TweenRotateShortest(node, {0, 350, 0}, 1)->SetEase(Ease::Linear);
+  Pass(0.5f);
+  EXPECT_NEAR(node->LocalAngles().y, 0, 1e-3);
+  Pass(0.5f);
+  EXPECT_NEAR(node->LocalAngles().y, -10, 1e-3);
+
+  node->SetLocalAngles({0, 10, 0});
+  TweenRotate(node, {0, 350, 0}, 1)->SetEase(Ease::Linear);
+  Pass(0.5f);
+  EXPECT_NEAR(node->LocalAngles().y, 180, 1e-3);
+  Pass(0.5f);
+
+  TweenRotateShortest(node, {0, 0, 0}, 1)->SetEase(Ease::Linear)->SetDelay(0.5f);
+  node->SetLocalAngles({0, 200, 0});
+  Pass(1);
+  EXPECT_NEAR(node->LocalAngles().y, 280, 1e-3) << "from 200 up to 360, read as it began";
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndIsKilledOnCompleting) {
   const auto tween = Slide(10)->SetDelay(0.5f)->OnStart(Note("start "));
   tween->OnComplete(Note("complete "))->OnKill(Note("kill"));

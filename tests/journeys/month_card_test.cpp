@@ -167,6 +167,14 @@ TEST_F(MonthCardJourney, TheSubscriptionIsTakenInTheStoreAndPaysItsGiftOnceADay)
   EXPECT_FALSE(player.Sees(page("ImmediateGift/*[2]")));
   EXPECT_TRUE(Pops(OperatingItemType::SubScription, true)) << "never subscribed";
   EXPECT_FALSE(Pops(OperatingItemType::SubScription, false));
+  for (const auto& [cell, name] : std::vector<std::pair<std::string, std::string>>{
+           {"ImmediateGift/*[0]", "Diamonds"}, {"EveryDayGift/*[1]", "Energy"}}) {
+    player.Tap(page(cell + "/mainImg"));
+    player.Wait(0.3);
+    ASSERT_TRUE(player.Sees("TipCommon")) << cell;
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), name) << cell;
+    player.Shot("subscription reward tip");
+  }
 
   const int diamonds = server.Diamonds();
   player.Tap(page("BuyBtn"));

@@ -15,6 +15,7 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
+#include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 
@@ -38,14 +39,11 @@ bool Subscribed(int subState) {
 }  // namespace
 
 void SubscriptionReward::SetData(const AssetsEntry& entry, bool isOver) {
-  _entry = entry;
-  LoadSprite(Find<Image>("mainImg"), entry.type, entry.id);
+  const Handle<Image> icon = Find<Image>("mainImg");
+  LoadSprite(icon, entry.type, entry.id);
   SetContent(Find<Text>("rewardTxt"), "X" + std::to_string(entry.count));
   SelfSetActive(Find("okImg"), isOver);
-  OnClick("mainImg", {this, [this] {
-                        if (_entry.type != AssetsType::Currency)
-                          Tip::ItemTip(_entry.id, GetNode()->Position());
-                      }});
+  TipControlExtension::Tip(icon->GetNode(), TipDirection::Up, "ui_levelup_Reward", entry);
 }
 
 SubScriptionMonthCardModule& SubscriptionMonthCardView::Module() const {

@@ -8,13 +8,11 @@ namespace thornvale {
 
 class SubScriptionMonthCardModule;
 
-// One reward of the subscription: its icon and count, marked once received; a tap names it.
+// One reward of the subscription: its icon and count, marked once received; a tap
+// shows what it is above it.
 class SubscriptionReward : public BaseItem {
  public:
   void SetData(const AssetsEntry& entry, bool isOver);
-
- private:
-  AssetsEntry _entry;
 };
 
 // The subscription card: its price and discount, what it gives at once and each day with the

@@ -1,3 +1,5 @@
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "protos/building.h"
@@ -5,6 +7,7 @@
 #include "sandbox/buffs.h"
 #include "sandbox/crops.h"
 #include "sandbox/heroes.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -238,6 +241,27 @@ TEST_F(CardSlotJourney, AHeroNotOwnedIsGreyButForItsQualityLevelAndRates) {
   }
   EXPECT_GT(lacking, 0);
   player.Shot("heroes to find");
+}
+
+// The cowshed has a slot of its own beside its cows, and names the rare seeds its milking may
+// bring.
+TEST_F(CardSlotJourney, TheCowshedOpensItsCardSlotBesideItsCows) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, 821101, island::kMeadow.x, island::kMeadow.y);
+  });
+  player.Restart();
+  player.EnterIsland();
+  player.Tap(island::kMeadow);
+  player.WaitFor("FeedCowView");
+  player.WaitFor("BuildingCardSlotView");
+  player.Wait(1);
+  player.Shot("the cowshed's slot");
+  EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 1);
+  ChooseFirstCard();
+  player.Shot("a hero in the cowshed");
+  const auto insert = server.Only<protos::TryInsertOrUpdateRoleToCardSlot_C>();
+  EXPECT_EQ(insert->buildingSid, BuildingDataModule()->GetBuildingByCid(821101)->sid);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
 }
 
 TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {

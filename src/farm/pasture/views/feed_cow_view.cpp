@@ -34,6 +34,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kCardSlotView[] = "BuildingCardSlotView";
+constexpr float kCardSlotScale = 0.7f;
 constexpr int kGuideFields = 7;
 constexpr int kGuideOpenFields = 3;
 
@@ -166,7 +167,12 @@ void FeedCowView::OpenCardSlots() {
   const auto slots =
       GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(
           viewdata->sid);
-  if (slots) OpenView(kCardSlotView, std::pair(slots, viewdata->sid));
+  if (!slots) return;
+  // The heroes hang at the pen's right edge, clear of the cows and the close button.
+  const Handle<Node> panel = OpenView(kCardSlotView, std::pair(slots, viewdata->sid))->transform;
+  panel->SetParent(Find("CardSlotRoot"));
+  panel->SetLocalScale(Vec3(kCardSlotScale));
+  panel->SetLocalPosition(Vec3(0));
 }
 
 void FeedCowView::StartFirstTimeHint() {

@@ -337,6 +337,19 @@ TEST_F(EditJourney, ABuildingTakenOutOfTheBoxEndsRecycling) {
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::BatchBuilding);
 }
 
+// The box keeps its buildings in sight as it slides away for the ground tool.
+TEST_F(EditJourney, TheBoxSlidesAwayWithItsBuildings) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::BuildingsOfKind(farmer, kCabinCid).front()->idle = 1;
+  });
+  EnterStorageMode();
+  ASSERT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
+  player.Tap("dialog_edit/ModeBtns/changeRoadModeBtn");
+  player.Wait(0.1);
+  player.Shot("sliding-away");
+  EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
+}
+
 // Taken out of the box and put down by picking up another, a house is a change that undo asks
 // about and takes back.
 TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {

@@ -64,9 +64,12 @@ void dialog_edit::setRoadSelectTab(int index) {
 
 void dialog_edit::InitGrounpRoadList() {
   setRoadSelectTab(selectGroundTypeIndex);
-  ClearItem();
-  selectGroundItem = nullptr;
   const auto content = Find("road_edit_panel/roadList/Viewport/Content");
+  // The box beside it keeps its cells as it slides away.
+  for (const Handle<Node>& item : std::vector(ListItem())) {
+    if (item->Parent() == content) ReleaseItem(item);
+  }
+  selectGroundItem = nullptr;
   const auto addCell = [&](const Ref<Ground_tile>& row, Mode mode) {
     const auto cell = AddItem<FarmGroundChooseItem>(FarmGroundChooseItem::kPath, content);
     cell->Init(kIconPath, row, {this, [this, row, mode] { OnCellClick(row, mode); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/buffs/buff_util.h"
 #include "config/tile_cfg.h"
 #include "core/game.h"
 #include "engine/base/run_local.h"
@@ -85,6 +86,8 @@ Handle<Node> DropBuilding::CopyPictureForTouches() const {
   copy->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
   for (const auto& renderer : copy->GetAllInChildren<Renderer>(Include::Inactive))
     renderer->SetEnabled(false);
+  // A picture copied while it glows would keep glowing, unseen, after the building moves away.
+  BuffUtil::HideBrightness(copy);
   return copy;
 }
 

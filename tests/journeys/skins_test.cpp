@@ -346,6 +346,27 @@ TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab)
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
 }
 
+// The board's skin button closes the board and moves to the pier, whose boat has a tab of its own.
+TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/SkinListViewCallBtn");
+  player.Wait(1);
+  player.Shot("the order board with its skin button");
+  player.Tap("OrderView/SkinListViewCallBtn");
+  player.WaitUntilGone("OrderView");
+  player.WaitFor("SkinListView/ShipToggleGroup");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
+  player.Tap("SkinListView/Tab1");
+  player.WaitFor("SkinListView/Content/*[0]");
+  player.Wait(1);
+  player.Shot("the order boat in the chooser");
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  player.Back();
+  player.WaitUntilGone("SkinListView");
+  EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
 TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) {
   constexpr int kVioletBed = 880042;
   OpenTheShop();

@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
+#include "buildings/skins/skin_list_view_call_btn.h"
 #include "core/data_manager.h"
 #include "core/log.h"
 #include "core/storage_service.h"
@@ -18,6 +19,7 @@
 #include "orders/beach_market_data_module.h"
 #include "orders/order_data.h"
 #include "orders/order_data_module.h"
+#include "orders/order_event.h"
 #include "orders/views/board_grid_view.h"
 #include "orders/views/board_item_view.h"
 #include "orders/views/board_scroller_view.h"
@@ -178,7 +180,7 @@ void BoardView<Kind>::OnInitLang() {
 }
 
 template <class Kind>
-void BoardView<Kind>::onOpen(const Payload&) {
+void BoardView<Kind>::onOpen(const Payload& arg) {
   isItemSkip() = false;
   UnlockUtil::RefreshNewFlag(UnlockConst::UnlockID::OrderBuilding);
   Injected<ILimitTimeActivityImp>()->RefreshScoreCdTime(ActivityType::BoatChampion, 0);
@@ -213,11 +215,20 @@ void BoardView<Kind>::onOpen(const Payload&) {
     BindEvent(LocalMessageType::EVENT_BEACHMARKET_REFRESH_BTN);
     BindEvent(LocalMessageType::EVENT_BEACHMARKET_REFRESH_REWARD);
   } else {
-    // The skins of the order building, or with an argument those of the big ship, come later.
-    _skinListViewCallBtn->SetActive(false);
     BindEvent(LocalMessageType::EVENT_ORDER_REFRESH_BTN);
+    InitSkinButton(arg);
   }
   BindEvent(LocalMessageType::ITEM_CHANGED);
+}
+
+// The skins of the order building, or with an argument those of the big ship.
+template <class Kind>
+void BoardView<Kind>::InitSkinButton(const Payload& arg) {
+  const auto skins = _skinListViewCallBtn ? _skinListViewCallBtn->Get<SkinListViewCallBtn>()
+                                          : Handle<SkinListViewCallBtn>();
+  if (!skins) return;
+  skins->InitCallBtn(arg.HasValue() ? SkinUseType::BigShip : SkinUseType::Building, transform,
+                     OrderEvent::ShipBuildId, "");
 }
 
 template <class Kind>

@@ -64,6 +64,7 @@ class BoardView : public BasePopup {
   void OnInitComponent();
   void OnInitLang();
   void BindButtons();
+  void InitSkinButton(const Payload& arg);
   void ShowFirstArrow();
   void SetDefaultChoose();
   void OnCellBtnClicked(int index, int orderId);

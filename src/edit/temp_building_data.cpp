@@ -182,7 +182,8 @@ Ref<protos::batchBuildInfo> TempBuildingData::GetHandler() {
   return row;
 }
 
-void TempBuildingData::CancelHandle(Callback<>) {
+// The caller hears when everything is back, as the editor does to rebuild its box and counts.
+void TempBuildingData::CancelHandle(Callback<> callBack) {
   const auto world = World::Current();
   // Drawing a building records it again, so the walk goes over a copy.
   std::vector<TempBuildBuildingHandleC> handles;
@@ -203,6 +204,7 @@ void TempBuildingData::CancelHandle(Callback<>) {
     world->SetBuildingTile(record, true);
   }
   Clear();
+  callBack();
 }
 
 void TempBuildingData::Clear() {

@@ -53,6 +53,16 @@ TEST_F(PendingEdits, APurchaseTakesThePlacementOnceAndClosesTheStore) {
   EXPECT_EQ(std::tuple(empty->sid, empty->options), std::tuple(std::string(), 0));
 }
 
+// The editor rebuilds its box and its counts once the undo is done.
+TEST_F(PendingEdits, AnUndoAnswersWhenItIsDone) {
+  TempBuildingData::Ready();
+  TempBuildingData::Build("7", {1, 1, 0}, false, 850001);
+  int answers = 0;
+  TempBuildingData::CancelHandle({kNoOwner, [&answers] { ++answers; }});
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(TempBuildingData::HasChange());
+}
+
 TEST_F(PendingEdits, PaintingALayerDropsWhatWaitsBelowItInThatCell) {
   const auto grass = MakeRef<Ground_tile>();
   grass->ID = 1003;

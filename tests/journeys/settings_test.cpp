@@ -29,6 +29,7 @@ class SettingsJourney : public Journey {
   std::string NameTyped() {
     return player.Find("SettingView/InputField")->Get<InputField>()->GetText();
   }
+  int Caret() { return player.Find("SettingView/InputField")->Get<InputField>()->CaretPosition(); }
   std::string NameOnServer() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).name; });
   }
@@ -169,11 +170,21 @@ TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {
   TypeName("");
   for (const char letter : std::string("Abcdefghijklm")) player.Type(std::string(1, letter));
   EXPECT_EQ(NameTyped(), "Abcdefghijkl");
+  EXPECT_EQ(Caret(), 12);
+  // A letter refused in the middle leaves the caret where it was typed.
+  player.PressKey(Key::Home);
+  player.PressKey(Key::Right, 3);
+  player.Type("x");
+  EXPECT_EQ(NameTyped(), "Abcdefghijkl");
+  EXPECT_EQ(Caret(), 3);
+  player.PressKey(Key::End);
   player.PressKey(Key::Backspace, 12);
   for (const char* ideograph : {"田", "野", "农", "场", "园"}) player.Type(ideograph);
   EXPECT_EQ(NameTyped(), "田野农场");
+  player.PressKey(Key::Left);
   player.Type("-");
   EXPECT_EQ(NameTyped(), "田野农场");
+  EXPECT_EQ(Caret(), 3);
 }
 
 TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/base/text.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text/rich_text.h"
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -20,6 +21,15 @@ bool IsAllowedCharacter(char32_t c) {
   return IsWordCharacter(c) || IsWhiteSpace(c) || (c >= kFirstIdeograph && c <= kLastIdeograph);
 }
 
+// The caret goes back to where the refused letters were typed, not to the end of the name.
+void PutBack(Handle<engine::InputField> input, const std::string& lastAccepted) {
+  const auto now = static_cast<int>(engine::DecodeUtf8(input->GetText()).size());
+  const auto before = static_cast<int>(engine::DecodeUtf8(lastAccepted).size());
+  const int caret = input->CaretPosition() - std::max(now - before, 0);
+  input->SetTextSilently(lastAccepted);
+  input->SetCaretPosition(caret);
+}
+
 }  // namespace
 
 bool IsAllowed(std::string_view text) { return AllCodePoints(text, &IsAllowedCharacter); }
@@ -34,10 +44,10 @@ int Price() { return CommonCfg::Instance().GetInt(RENAME_PRICE_KEY); }
 bool Filter(Handle<engine::InputField> input, std::string& lastAccepted) {
   const std::string text = input->GetText();
   if (!IsAllowed(text)) {
-    input->SetTextSilently(lastAccepted);
+    PutBack(input, lastAccepted);
     return true;
   }
-  if (text.size() > INPUT_TEXT_MAX_LENGTH) input->SetTextSilently(lastAccepted);
+  if (text.size() > INPUT_TEXT_MAX_LENGTH) PutBack(input, lastAccepted);
   lastAccepted = input->GetText();
   return false;
 }

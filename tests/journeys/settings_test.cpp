@@ -156,10 +156,11 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   player.Wait(3);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - price));
 
-  // A name that the diamonds cannot pay for is not sent.
+  // A name that the diamonds cannot pay for is not sent, and the player hears why.
   server.Set(sandbox::Diamonds(price - 1));
   player.Sync();
   Rename("Ada");
+  EXPECT_TRUE(player.SeesText("Not enough diamonds."));
   EXPECT_EQ(server.Count<protos::Rename_C>(), 2);
   EXPECT_EQ(NameOnServer(), "Tomas");
 }

@@ -38,6 +38,7 @@ namespace {
 enum CountIndex { kEnergyCount, kDiamondCount, kCoinCount };
 constexpr int kReportedUpTo = 3;
 constexpr int64_t kEnergyChainMilliseconds = 180'000;
+constexpr char kDiamondsShortKey[] = "Exl_ErrorCode_Data_Describe_8";
 
 struct Shortages {
   std::vector<int> counts = std::vector<int>(41);
@@ -181,10 +182,12 @@ void Tip::ShowOrTriggerDirectionGift(CurrencyType ct) {
       ct, {kNoOwner, [ct] { ShowDirectionGift(ct, false); }});
 }
 
+// With no gift to offer, the player still hears why nothing happened.
 void Tip::jumpToDirectionGift() {
   if (ShowDirectionGift(CurrencyType::Di, true)) return;
-  NetManager::Post(protos::GetAllDirectionalGiftInfo_C(),
-                   [] { OpenDirectionGiftView(CurrencyType::Di); });
+  NetManager::Post(protos::GetAllDirectionalGiftInfo_C(), [] {
+    if (!ShowDirectionGift(CurrencyType::Di, true)) T(Game::Localize(kDiamondsShortKey));
+  });
 }
 
 bool Tip::CanOpenActivityGift() {

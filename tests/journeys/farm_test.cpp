@@ -429,6 +429,31 @@ TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
 }
 
+// A reap's experience shows before the server's count of it comes back: the percentage beside
+// the bar reads the figure at once, not two seconds later.
+TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor(kSeed);
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  player.Wait(60);
+  const std::string before = player.Reads("hud_main/Exp_Text");
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+  for (int frame = 0; frame < 60 && player.Reads("hud_main/Exp_Text") == before; ++frame) {
+    player.Wait(0.05);
+  }
+  const std::string figure = player.Reads("hud_main/Exp_Text");
+  ASSERT_NE(figure, before);
+  const size_t slash = figure.find('/');
+  const int gained = std::stoi(figure.substr(0, slash));
+  const int threshold = std::stoi(figure.substr(slash + 1));
+  EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"),
+            std::to_string(gained * 100 / threshold) + "%");
+}
+
 // Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has
 // said not to be asked again today, without a word until the diamonds run out too; then the coins
 // the drag owes are bought and the plots it planted until then go to the server.

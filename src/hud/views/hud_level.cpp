@@ -69,8 +69,8 @@ void hud_main::ExpValueChanged(int value) {
   const int threshold = expLevel < 1 ? 0 : GetMaxExpSumValue(expLevel);
   if (_exp) _exp->SetText(Format("{0}/{1}", shownTotal, threshold));
 
-  const float fraction =
-      threshold > 0 && user ? static_cast<float>(user->GetSumExp()) / threshold : 0;
+  // The bar reads the figure beside it: a reap's experience shows before the profile counts it.
+  const float fraction = threshold > 0 ? static_cast<float>(shownTotal) / threshold : 0;
   PlayLevelBarGain(fraction);
   FlashExpBackground();
   if (_levelValue == _levelMaxValue && _expValue >= GetMaxExpSumValue()) {

@@ -12,6 +12,7 @@
 #include "core/game_app.h"
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
+#include "engine/base/angles.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -177,9 +178,9 @@ TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {
   Cast(hero, {Figure({4, 0, 0})}, {"RotationEvent@0|False|0.2|0|0|340||0.3|0.2|"});
   for (int frame = 0; frame < 45; ++frame) {
     Frames();
-    ASSERT_LE(std::abs(hero->GetNode()->LocalAngles().z), 20.001f) << frame;
+    ASSERT_LE(std::abs(DeltaAngle(0, hero->GetNode()->LocalAngles().z)), 20.001f) << frame;
   }
-  EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 0, 1e-3f);
+  EXPECT_EQ(hero->GetNode()->LocalAngles().z, 0);
 }
 
 // A fighter's shout shows in a bubble over it for the time given, and then goes.

@@ -193,7 +193,7 @@ Ref<Tween> TweenScaleY(Handle<Node> node, float to, float seconds);
 // To these local angles as they stand: from 0 to 720 is two turns.
 Ref<Tween> TweenRotate(Handle<Node> node, Vec3 to, float seconds);
 // To these local angles the short way round on each axis, from wherever it stands as it starts:
-// from 10 to 350 turns 20 degrees back and ends at -10.
+// from 10 to 350 turns 20 degrees back through 0.
 Ref<Tween> TweenRotateShortest(Handle<Node> node, Vec3 to, float seconds);
 
 // In `hops` arcs of that height.

@@ -291,7 +291,9 @@ Ref<Tween> TweenRotate(Handle<Node> node, Vec3 to, float seconds) {
 }
 
 Ref<Tween> TweenRotateShortest(Handle<Node> node, Vec3 to, float seconds) {
+  // It ends on the angles asked for, which face as the short way's end does.
   const auto shortest = [](Vec4 from, Vec4 end, float progress) {
+    if (progress == 1) return end;
     return Direct(from, Vec4(NearestAngles(Vec3(from), Vec3(end)), end.w), progress);
   };
   return OfNode(node, kAngles, to, seconds, shortest);

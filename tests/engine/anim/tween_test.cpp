@@ -55,8 +55,10 @@ TEST_F(TweenTest, ATurnTheShortWayRoundCrossesZero) {
   TweenRotateShortest(node, {0, 350, 0}, 1)->SetEase(Ease::Linear);
   Pass(0.5f);
   EXPECT_NEAR(node->LocalAngles().y, 0, 1e-3);
-  Pass(0.5f);
-  EXPECT_NEAR(node->LocalAngles().y, -10, 1e-3);
+  Pass(0.25f);
+  EXPECT_NEAR(node->LocalAngles().y, -5, 1e-3);
+  Pass(0.25f);
+  EXPECT_NEAR(node->LocalAngles().y, 350, 1e-3) << "it ends on the angles asked for";
 
   node->SetLocalAngles({0, 10, 0});
   TweenRotate(node, {0, 350, 0}, 1)->SetEase(Ease::Linear);

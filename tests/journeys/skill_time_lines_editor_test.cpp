@@ -1,6 +1,8 @@
 #include "battle/skills/skill_time_lines_editor.h"
 #include "engine/base/clock.h"
+#include "engine/widgets/canvas.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -41,6 +43,19 @@ TEST_F(SkillTimelinesJourney, ThreeCastsPlayOnAndQReplaysThemAll) {
     EXPECT_GT(cast->getProgress(), 1);
   }
   player.Shot("the skills played out");
+  // Each cast's seconds over its own bar, none printed over another.
+  std::vector<Handle<Node>> labels = screen_search::FindAll("SkillTimeLinesEditorView/Label");
+  std::erase_if(labels, [](const Handle<Node>& label) {
+    return screen_search::TextOf(label).value_or("").starts_with("time scale");
+  });
+  const std::vector<Handle<Node>> bars = screen_search::FindAll("SkillTimeLinesEditorView/Slider");
+  ASSERT_EQ(labels.size(), 3u);
+  ASSERT_EQ(bars.size(), 4u);
+  for (const auto& group : {labels, bars}) {
+    for (size_t a = 0; a < group.size(); ++a)
+      for (size_t b = a + 1; b < group.size(); ++b)
+        EXPECT_FALSE(ScreenRect(group[a]).Overlaps(ScreenRect(group[b]))) << a << " over " << b;
+  }
   player.PressKey(Key::Q);
   for (const auto& cast : casts) EXPECT_LT(cast->m_deltaTime, 0.3f);
   player.Wait(0.4);
@@ -53,6 +68,15 @@ TEST_F(SkillTimelinesJourney, ThreeCastsPlayOnAndQReplaysThemAll) {
   player.WaitUntilGone("SkillTimeLinesEditorView");
   EXPECT_EQ(player.Count("bramble"), 0);
   EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(SkillTimelinesJourney, TheBackKeyLeavesTheSceneAsItsCrossDoes) {
+  player.Wait(0.6);
+  player.PressKey(Key::Escape);
+  player.WaitUntilGone("SkillTimeLinesEditorView");
+  EXPECT_EQ(player.Count("bramble"), 0);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_TRUE(player.Sees("hud_main"));
 }
 
 }  // namespace

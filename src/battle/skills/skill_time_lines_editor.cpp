@@ -11,7 +11,9 @@ namespace thornvale {
 namespace {
 
 constexpr float kMargin = 100;
-constexpr float kRowGap = 20;
+// A row holds a cast's seconds over its bar, 70 high in all: rows closer than that printed each
+// cast's seconds over the next one's.
+constexpr float kRowGap = 80;
 constexpr float kFontSize = 35;
 constexpr float kMinScale = 0.1f;
 constexpr float kMaxScale = 5;

@@ -11,6 +11,7 @@ constexpr char kHub[] = "OperatingCenterView";
 constexpr char kBag[] = "ActivityGiftBagBeanView";
 constexpr int kGoldExclusive = 56;
 constexpr int kBatch = 5601;
+constexpr double kDaySeconds = 24 * 60 * 60;
 
 class GiftBagJourney : public Journey {
  protected:
@@ -22,15 +23,22 @@ class GiftBagJourney : public Journey {
   static std::string Bag(const std::string& path) { return std::string(kBag) + "/" + path; }
 };
 
-// The gold exclusive gift's icon opens its bag in the hub; the bag is sold once, asked for again
-// after the purchase, and leaves the hub and the strip once it is sold out, also after a restart.
+// The login greets the player with the gold exclusive gift's bag in the hub, and its icon opens it
+// there too; the bag is sold once, asked for again after the purchase, and leaves the hub, the
+// strip and the login's popups once it is sold out, also after a restart.
 TEST_F(GiftBagJourney, TheBagOfARunningGiftIsSoldOnceAndThenLeavesTheHub) {
   server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kGoldExclusive, kBatch); });
   server.SetLevel(5);
   player.EnterIsland();
-  player.WaitUntilQuiet();
+  player.WaitFor(kBag);
+  player.Wait(1);
+  player.Shot("gold exclusive gift at login");
+  EXPECT_TRUE(player.Sees(kHub));
   // The login brought the bag of this run, so nothing is asked for.
   EXPECT_EQ(server.Count<protos::TryGetActivityGiftBagData_C>(), 0);
+  player.Back();
+  player.WaitUntilGone(kHub);
+  player.WaitUntilQuiet();
   OpenTheBag();
   player.Shot("gold exclusive gift");
   EXPECT_EQ(player.Reads(Bag("tileText")), "Gold exclusive gift");
@@ -48,9 +56,11 @@ TEST_F(GiftBagJourney, TheBagOfARunningGiftIsSoldOnceAndThenLeavesTheHub) {
   EXPECT_FALSE(player.Sees(kBag));
   EXPECT_FALSE(player.Sees(kHub));
 
-  player.Restart(60);
+  player.Restart(kDaySeconds);
   player.EnterIsland();
   player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kHub));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GoldExclusiveGiftBtn"));
 }
 

@@ -17,6 +17,9 @@ constexpr int kThreeGrid = 16;
 constexpr int kSixGrid = 17;
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int kFirstStepCoins = 500;
+constexpr char kHub[] = "OperatingCenterView";
+constexpr int kPopupLevel = 5;
+constexpr double kDaySeconds = 24 * 60 * 60;
 
 std::string Tile(const std::string& board, int index) {
   return board + "/Ditu/Tile" + std::to_string(index);
@@ -195,6 +198,41 @@ TEST_F(StepGiftJourney, TheBoardAndItsIconGoWhenTheGiftEnds) {
   EXPECT_FALSE(player.Sees(kCollection));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ThreegridBtn"));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/SixgridBtn"));
+}
+
+// While the step gifts stand on free steps the login shows neither; once both stand on bought
+// steps, both come among the paid offers after a login, one after the other, on their hub pages.
+TEST_F(StepGiftJourney, TheLoginGreetsWithTheGiftsWhoseStepsAreBought) {
+  server.SetLevel(kPopupLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kHub));
+  OpenTheBoard(kThree);
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone(kCollection);
+  OpenTheBoard(kSix);
+  player.Tap(Tile(kSix, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone(kCollection);
+
+  player.Restart(kDaySeconds);
+  player.EnterIsland();
+  for (const char* board : {kThree, kSix}) {
+    SCOPED_TRACE(board);
+    player.WaitFor(kHub + std::string("/") + board);
+    player.Wait(1);
+    player.Shot(std::string("login greets with ") + board);
+    EXPECT_EQ(player.Reads(Tile(board, 1) + "/BuyBtn/BuyText"), "$0.99");
+    player.Back();
+    player.WaitUntilGone(kHub + std::string("/") + board);
+  }
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHub));
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ void StepGiftModule::RequestProgress() const {
 }
 
 // A step taken as often as it may be hands over to the next of the chain. A row that the tables
-// lack leaves the place as it was.
+// lack leaves the place as it was, and so does the end of the chain: its last step, used up, is
+// not offered again as if none of it had been taken.
 void StepGiftModule::Place(int csvId, int index, int num) {
   const auto step = GetGBObjData(csvId);
   if (!step) return;

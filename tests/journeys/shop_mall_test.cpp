@@ -122,6 +122,7 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
   const int energy = server.Energy();
+  const int payIdsAsked = server.Count<protos::GetPurchasedPayId_C>();
   OpenShop();
   player.Tap(kEnergyCard + "/Button");
   player.WaitFor("ConfirmBuy");
@@ -135,6 +136,8 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   EXPECT_EQ(server.Diamonds(), 70);
   EXPECT_EQ(server.Energy(), energy + 60);
   EXPECT_EQ(server.Count<protos::ShopMallBuy_C>(), 1);
+  EXPECT_EQ(server.Count<protos::GetPurchasedPayId_C>(), payIdsAsked + 1)
+      << "the card asks again which packs were ever bought";
   EXPECT_EQ(player.Reads("hud_main/DiText"), "70");
   EXPECT_EQ(player.Reads(kEnergyCard + "/Title"), "Big energy bundle");
   EXPECT_EQ(player.Reads(kEnergyCard + "/priceText"), "60");
@@ -173,6 +176,45 @@ TEST_F(ShopMallJourney, AStoreCardGrantsOnceAndRedrawsAsItsChainsNextRowFromTheR
   player.EnterIsland();
   OpenShop();
   EXPECT_EQ(player.Reads(kChestCard + "/Title"), "Diamond chest");
+}
+
+// The handful of diamonds doubles at its first purchase, and its card says so until then.
+TEST_F(ShopMallJourney, AStoreCardShowsItsFirstPurchaseBonusUntilItIsBought) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  OpenShop();
+  player.Tap("ShopMallView/Tab3");
+  player.Wait(1);
+  const std::string handful = SmallCard(kDiamonds, 0);
+  ASSERT_TRUE(player.Sees(handful + "/firstcharge"));
+  EXPECT_EQ(player.Reads(handful + "/firstcharge/firsttext"), "x80");
+  player.Shot("first purchase bonus");
+  player.Tap(handful + "/Button");
+  PayInTheSheet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 160);
+  EXPECT_FALSE(player.Sees(handful + "/firstcharge"));
+
+  player.Tap(handful + "/Button");
+  PayInTheSheet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 240);
+  player.Restart(60);
+  player.EnterIsland();
+  OpenShop();
+  player.Tap("ShopMallView/Tab3");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(handful + "/firstcharge"));
+}
+
+// The gem chests shine, each with its own light, while their cards are in sight.
+TEST_F(ShopMallJourney, AChestCardShinesWhileItIsInSight) {
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_EQ(player.Count(kChestCard + "/EffNode/*"), 1);
+  EXPECT_TRUE(player.Sees(kChestCard + "/EffNode/*[0]"));
+  player.Shot("a chest card shines");
+  player.Tap(kChestCard + "/Button");
+  PayInTheSheet();
+  EXPECT_EQ(player.Count(kChestCard + "/EffNode/*"), 1) << "the next chest's light, not both";
 }
 
 TEST_F(ShopMallJourney, AStoreRowThatIsSoldOutIsRefusedAnOrder) {
@@ -320,8 +362,20 @@ TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {
   player.Tap("ConfirmBuy/currencyGreenBtn");
   CloseTheReward();
   EXPECT_EQ(server.Coins(), 4200);
+  // The next row waits out the first one's ten minutes with its own price on its button.
   EXPECT_EQ(player.Reads(kDailyCard + "/Title"), "More energy of the day");
+  EXPECT_EQ(player.Reads(kDailyCard + "/buyTimes"), "0/1");
+  EXPECT_TRUE(player.Sees(kDailyCard + "/priceText"));
   EXPECT_EQ(player.Reads(kDailyCard + "/priceText"), "1500");
+  player.Back();
+  player.WaitUntilGone(kShop);
+  OpenShop();
+  EXPECT_EQ(player.Reads(kDailyCard + "/priceText"), "1500") << "drawn afresh while it waits";
+  player.Tap(kDailyCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Coins(), 2700);
 
   player.Restart(24 * kHour);
   player.EnterIsland();

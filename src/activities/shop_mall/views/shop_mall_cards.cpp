@@ -1,5 +1,6 @@
 #include "activities/shop_mall/views/shop_mall_cards.h"
 
+#include "activities/gifts/activity_gift_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_placement.h"
 #include "buildings/red/red_const.h"
@@ -30,6 +31,7 @@
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/layout/screen_fit.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
@@ -192,6 +194,9 @@ bool ShopMallBaseCardView::ShowChainCoolDown() {
   if (cfgData->buyType == ShopMallBueType::DailyRefresQueue) {
     SetContent(hadBuyTimesText, Format("0/{0}", cfgData->buyTypePar));
   }
+  // A row to be paid for shows its own price while it waits: the card stays buyable, and the
+  // price of the row before it would otherwise stand there. A free row shows the video's sign.
+  if (cfgData->priceType != ShopMallPriceType::Free) ShowPrice();
   StartCd(ready);
   return true;
 }
@@ -339,13 +344,21 @@ void ShopMallBaseCardView::ShowFreeWait(bool waiting) {
 }
 
 void ShopMallBaseCardView::SetEffNode(Handle<Node> parentNode, int effIndex) {
-  const Handle<Node> effects = parentNode ? parentNode->Find("EffNode") : Handle<Node>();
+  const Handle<Node> effects = parentNode ? parentNode->FindDeep("EffNode") : Handle<Node>();
   if (!effects) return;
+  // The light shines behind the goods that it stands with.
+  effects->SetAsFirstSibling();
   effects->DestroyChildren();
   if (effIndex <= 0 || effIndex >= std::ssize(kEffects)) return;
   createdEffect = SpawnGo(kEffects.at(effIndex));
   createdEffect->SetParent(effects, Keep::Local);
   createdEffect->SetLocalPosition({});
+  // The effect plays only while its card is in sight, as the card scrolls along its page.
+  const auto show = [effects](bool shown) {
+    if (effects) effects->SetActive(shown);
+  };
+  parentNode->GetOrAdd<InScreen>()->SetSb({this, [show] { show(true); }},
+                                          {this, [show] { show(false); }});
 }
 
 void ShopMallBaseCardView::OnClick() {
@@ -438,6 +451,7 @@ void ShopMallBaseCardView::ShowBoxView(const std::vector<AssetsEntry>& granted) 
 void ShopMallBaseCardView::refreshSelf() {
   Btn->interactable = true;
   model->Refresh();
+  Injected<ActivityGiftModule>()->ReqPurchaseIds();
   if (cfgData->NextId != 0) {
     if (cfgData->buyType != ShopMallBueType::DailyRefresQueue) return refreshui(cfgData->NextId);
     const auto next = ShopMallNetHelper::FilterDailyQueue(cfgData);
@@ -479,7 +493,9 @@ void ShopMallBaseCardView::ShowFirstChargeBonus(Handle<Node> bonus, std::optiona
   if (!count) return;
   bonus->SetActive(true);
   SetContent(Find<Text>("firstcharge/firsttext"), *count);
-  if (iconItem) LoadSprite(Find<Image>("firstcharge/firstIcon"), *iconItem);
+  const Handle<Image> icon = Find<Image>("firstcharge/firstIcon");
+  icon->GetNode()->SetActive(iconItem.has_value());
+  if (iconItem) LoadSprite(icon, *iconItem);
 }
 
 void ShopMallBaseCardView::OnDestroy() {

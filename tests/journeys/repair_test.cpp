@@ -21,6 +21,8 @@ constexpr int kRepairSeconds = 120;
 constexpr int kRewardExperience = 12;
 constexpr char kView[] = "RepairBuildingView";
 constexpr char kTag[] = "BuildingRepairTag";
+constexpr char kBook[] = "BuildingBookView";
+constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr Vec2i kSecondRuin{41, 133};
 constexpr int kWillow = 102001;
 
@@ -70,6 +72,13 @@ class RepairJourney : public Journey {
     player.WaitUntilGone(kView);
   }
 
+  void RepairAndReadThePage() {
+    StartRepair(island::kMeadow);
+    player.Wait(kRepairSeconds);
+    player.WaitFor(std::string(kBook) + "/closeButton");
+    player.Wait(1);
+  }
+
   const std::vector<Vec2i> _ruins;
   std::vector<std::string> _sids;
 };
@@ -107,6 +116,31 @@ TEST_F(RepairJourney, TheMaterialsGoInOneByOneAndTheRuinIsRepairedWhenItsTimeIsU
   EXPECT_EQ(ServerKind(), kBakery);
   EXPECT_EQ(Experience(), experience + kRewardExperience);
   EXPECT_EQ(server.Stock(kPlank), 1);
+}
+
+// The bakery's page opens once it stands; its close button starts the bakery's line.
+TEST_F(RepairJourney, ARepairedBakeryShowsItsPageAndItsCloseButtonStartsItsLine) {
+  RepairAndReadThePage();
+  player.Shot("the bakery's page");
+  EXPECT_EQ(player.Reads(std::string(kBook) + "/TileText"), "The bakery");
+  EXPECT_FALSE(player.Sees(kDialog));
+  player.Tap(std::string(kBook) + "/closeButton");
+  player.WaitUntilGone(kBook);
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  player.Wait(0.5);
+  player.Shot("the bakery's line");
+  EXPECT_EQ(player.Reads(std::string(kDialog) + "/TextContent"),
+            "The bakery is open again! Its bread will fill many an order.");
+  player.Tap(std::string(kDialog) + "/FullScreenBtn");
+  player.WaitUntilGone(kDialog);
+}
+
+TEST_F(RepairJourney, TheBackKeyClosesTheBakerysPageWithoutItsLine) {
+  RepairAndReadThePage();
+  player.Back();
+  player.WaitUntilGone(kBook);
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kDialog));
 }
 
 TEST_F(RepairJourney, DiamondsCutARepairShort) {

@@ -13,6 +13,7 @@
 #include "devtools/is_gm.h"
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"
 #include "engine/base/parse.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
 constexpr char kSimulatedSid[] = "999999";
 constexpr float kBarScale = 0.6f;
+constexpr char kPlacingGuide[] = "initguide2_3";
 constexpr char kGuideArrow[] = "Prefab/cursorBuilding/FarmGuideArrow";
 constexpr const char* kArrows[] = {
     "arrowLeftButton", "arrowRightButton", "arrowUpButton",
@@ -73,11 +75,20 @@ std::string CursorTemplate(const Ground_tile& row, bool turned) {
 constexpr int kLiftedOrder = 30000;
 constexpr int kLiftBelow = 1999;
 
+// A figure's renderer goes one step above the picture it stands on.
 void LiftAboveTheGround(Handle<Node> node) {
   SetSortLayer(node, "GridTop");
   for (const auto& renderer : node->GetAllInChildren<Renderer>(Include::Inactive)) {
     if (renderer->sortingOrder <= kLiftBelow) renderer->sortingOrder += kLiftedOrder;
+    if (renderer->GetNode()->Get<Skeleton>()) ++renderer->sortingOrder;
   }
+}
+
+// Kinds whose figure goes on moving in hand; every other hangs still while it is carried.
+constexpr int kIdlingInHand[] = {818101, 821101, 834101, 52000133};
+
+bool IdlesInHand(const Ground_tile& row) {
+  return row.PlayIdle == 1 || std::ranges::count(kIdlingInHand, row.ID) > 0;
 }
 
 std::string KindKey(const Ground_tile& row) {
@@ -94,6 +105,12 @@ bool IsHeldInHand() {
   return mode == ReadyEdit_OneBuilding || mode == BatchBuilding_OneBuilding || mode == OneBuilding;
 }
 
+// Eased by the tuning's curve when it has one.
+Ref<Tween> Eased(Ref<Tween> tween, Handle<Node> tuning, std::string_view curve) {
+  if (const auto ease = SerializableData::GetCurve(tuning, curve)) tween->SetEase(*ease);
+  return tween;
+}
+
 // The building squashes a little as it lands.
 void PlayLanding(Handle<Node> building) {
   const auto curve =
@@ -101,8 +118,10 @@ void PlayLanding(Handle<Node> building) {
   if (!building || !curve) return;
   const Vec3 squash = SerializableData::GetVector(curve, "Anim1", Vec3(1));
   const float back = Tuning(curve, "Anim2Time", 0.15f);
-  TweenScale(building, squash, Tuning(curve, "Anim1Time", 0.1f))
-      ->OnComplete({kNoOwner, [building, back] { TweenScale(building, 1.0f, back); }});
+  Eased(TweenScale(building, squash, Tuning(curve, "Anim1Time", 0.1f)), curve, "Anim1Curve")
+      ->OnComplete({kNoOwner, [building, back, curve] {
+                      Eased(TweenScale(building, 1.0f, back), curve, "Anim2TimeCurve");
+                    }});
 }
 
 Handle<Node> Spawned(int serialId) {
@@ -205,6 +224,8 @@ void CursorBuilding::DoLiftCurveAnim() {
       Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Curve/CursorBuildingCurve");
   const float seconds = Tuning(curve, "animTimes");
   const auto node = GetNode();
+  // The markers rise with the building, so a tuning without offsets lifts nothing: a whole unit
+  // would test and colour the cells above the footprint.
   const float y0 = node->LocalPosition().y;
   node->SetLocalScale(Tuning(curve, "startScale"));
   TweenScale(node, Tuning(curve, "endScale"), seconds);
@@ -274,6 +295,22 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
     if (const auto node = BuildingGo->Find(part)) node->SetActive(false);
   }
   SetSortOrder(BuildingGo);
+  StillInHand();
+}
+
+// Its figure stops unless the kind idles in hand, whose picture then draws over it, and its
+// diamond sparkle does not show.
+void CursorBuilding::StillInHand() {
+  if (!IdlesInHand(*cfgData)) {
+    if (const auto figure = BuildingGo->GetInChildren<Skeleton>(Include::Inactive))
+      figure->SetEnabled(false);
+  } else if (const auto marker = building ? building->Get<SpriteRenderer>() : nullptr) {
+    BuildingUtils::TrySetBuilding2TileMapSortingOrder(marker->sortingOrder + 1,
+                                                      BuildingGo->Find("sprite"));
+  }
+  Handle<Node> sparkle = BuildingGo->Find("EffNode/DiamondBuffEffect");
+  if (!sparkle) sparkle = BuildingGo->Find("DiamondBuffEffect");
+  if (sparkle) sparkle->SetActive(false);
 }
 
 void CursorBuilding::SetTilePos(Vec3 pos) {
@@ -439,6 +476,12 @@ void CursorBuilding::OnCencelBtnClick() {
 
 void CursorBuilding::OnButtonTap() {
   Game::Event().Dispatch(LocalMessageType::OnStartDragBuildingWhenOneBuildingEdit);
+}
+
+// The guide that first teaches placing moves the building itself.
+void CursorBuilding::OnButtonDown(Vec3 targetPos) {
+  if (InGuide() && Game::Guide()->HasGuideGroup(kPlacingGuide)) return;
+  DropBuilding::OnButtonDown(targetPos);
 }
 
 void CursorBuilding::OnButtonUp() {

@@ -89,6 +89,7 @@ class CursorBuilding : public DropBuilding {
   void UpdatePrefab(Vec3i cellPos) override;
   void SetTilePos(Vec3 pos) override;
   void OnButtonTap() override;
+  void OnButtonDown(Vec3 targetPos) override;
   void OnButtonUp() override;
   void OnDisable() override;
 
@@ -97,6 +98,7 @@ class CursorBuilding : public DropBuilding {
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
+  void StillInHand();
   std::optional<Vec3> GuideStartPosition() const;
   void ShowGuideArrow(Handle<Node> bar);
   Handle<Node> SpawnArt(Vec3i cellPos) const;

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "edit/cursor_building.h"
+#include "engine/anim/skeleton.h"
 #include "engine/widgets/canvas.h"
 #include "protos/building.h"
 #include "protos/login_data.h"
@@ -10,6 +12,7 @@
 #include "tests/support/tap_when_shown.h"
 #include "world/camera_controller.h"
 #include "world/regions/ground_lock_cfg.h"
+#include "world/world.h"
 #include "world/world_lock_controller.h"
 
 namespace thornvale {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kScarecrowCid = 850004;
 constexpr int kBenchCid = 850003;
+constexpr int kBeachStallCid = 824101;
 constexpr int kWest = 10003;
 
 // The edit dialog's designer tools, which only a developer has.
@@ -273,6 +277,29 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 1);
   player.Tap("AddBtn");
   EXPECT_TRUE(player.SeesText("发放物品已存在"));
+}
+
+// The beach stall's bird stops while the stall is carried, and moves again once it stands.
+TEST_F(DesignerJourney, ACarriedBuildingsFigureHangsStill) {
+  EnterEditMode(true);
+  player.Tap("OffLineModeBtn");
+  player.WaitFor("allitem_edit_panel");
+  player.Wait(0.6);
+  Fill("ItemInputId", std::to_string(kBeachStallCid));
+  player.Tap("AddBtn");
+  player.Drag("offlineBuildList/Viewport/Content/*[0]", {island::kFreeCell, island::kMeadow});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Shot("carried stall");
+  const auto figures =
+      CursorBuilding::Current()->GetNode()->GetAllInChildren<Skeleton>(Include::Inactive);
+  ASSERT_FALSE(figures.empty());
+  for (const auto& figure : figures) EXPECT_FALSE(figure->Enabled());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  const auto stall =
+      World::Current()->GetBuildingGameObject({island::kMeadow.x, island::kMeadow.y, 0});
+  ASSERT_TRUE(stall);
+  EXPECT_TRUE(stall->GetInChildren<Skeleton>()->Enabled());
 }
 
 }  // namespace

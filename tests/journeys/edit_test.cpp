@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
+#include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
@@ -620,6 +621,28 @@ TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
       CursorBuilding::Current()->colorAlphaTarget()->GetAllInChildren<SpriteRenderer>();
   ASSERT_FALSE(carried.empty());
   for (const auto& renderer : carried) EXPECT_GT(renderer->sortingOrder, neighbourTop);
+}
+
+// A building put down lands as the curves of its tuning say.
+TEST_F(EditJourney, ALandingFollowsItsCurves) {
+  Content::AddFile("Prefab/Curve/BuildingFallCure.xml", R"(
+    <Node><With.SerializableDataMono><Set.data>
+      <floatDic><Item key="Anim1Time" value="1"/></floatDic>
+      <curveDic><Item key="Anim1Curve" value="0 0; 0.5 1; 1 1"/></curveDic>
+      <vector3Dic><Item key="Anim1" value="2 2 2"/></vector3Dic>
+    </Set.data></With.SerializableDataMono></Node>)");
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  const Vec3i anchor = CursorBuilding::Current()->AnchorCell();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  const auto cabin = World::Current()->GetBuildingGameObject(anchor);
+  ASSERT_TRUE(cabin);
+  EXPECT_GT(cabin->LocalScale().x, 1.9f);
 }
 
 TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {

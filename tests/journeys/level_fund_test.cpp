@@ -48,6 +48,18 @@ TEST_F(LevelFundJourney,
   // The first opening past level 1 swung the gate open at level 1 and shut it at the level reached.
   EXPECT_EQ(player.Find(wall + "/root/spin")->Get<engine::Skeleton>()->AnimationName(), "close");
   EXPECT_TRUE(player.Sees(Cell(8) + "/centerHideIndex"));
+  // A reward that waits says what it is above its icon; one to collect is collected by the tap.
+  for (const auto& [half, name] : std::vector<std::pair<std::string, std::string>>{
+           {Cell(2) + "/topBtn", "Diamonds"}, {Cell(8) + "/bottomBtn", "Coins"}}) {
+    player.Tap(half + "/Icon");
+    player.Wait(0.3);
+    ASSERT_TRUE(player.Sees("TipCommon")) << half;
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), name) << half;
+    player.Shot("level fund reward tip");
+    player.Tap(Cell(8) + "/centerHideIndex");
+    player.WaitUntilGone("TipCommon");
+  }
+  EXPECT_EQ(server.Count<protos::TryReceiveOneceLevelFuncReward_C>(), 0);
 
   player.Tap(std::string(kFund) + "/PayBtn");
   PayInTheStoreSheet(player);
@@ -56,8 +68,9 @@ TEST_F(LevelFundJourney,
   EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Collect"));
 
   const int diamonds = server.Diamonds();
-  player.Tap(Cell(2) + "/topBtn");
+  player.Tap(Cell(2) + "/topBtn/Icon");
   player.WaitFor("RewardView");
+  EXPECT_FALSE(player.Sees("TipCommon"));
   player.Shot("level fund paid reward");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

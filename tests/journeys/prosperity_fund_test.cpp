@@ -1,4 +1,6 @@
+#include "core/constants/color_id.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "protos/prosperity.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/profile.h"
@@ -56,6 +58,19 @@ TEST_F(ProsperityFundJourney, ReachedRewardsAreCollectedOnceAndThePaidOnesOnceTh
   EXPECT_TRUE(player.Sees(Node(1) + "/bottomBtn/Collect"));
   EXPECT_TRUE(player.Sees(Node(1) + "/topBtn/Lock")) << "the paid side waits for the purchase";
   EXPECT_TRUE(player.Sees(Node(3) + "/bottomBtn/Lock"));
+  // The score that opens a node is outlined in blue while it is not reached.
+  EXPECT_EQ(player.Find(Node(3) + "/centerHideIndex")->Get<Text>()->outlineColor,
+            Color::Parse(ColorId::C243BA2));
+  EXPECT_EQ(player.Find(Node(1) + "/centerShowIndex")->Get<Text>()->outlineColor,
+            Color::Parse(ColorId::CAE571A));
+  // A reward that waits says what it is above its icon.
+  player.Tap(Node(1) + "/topBtn/Icon");
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Sees("TipCommon"));
+  EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Diamonds");
+  player.Shot("prosperity reward tip");
+  player.Tap(Node(3) + "/centerHideIndex");
+  player.WaitUntilGone("TipCommon");
 
   const int coins = server.Coins();
   player.Tap(std::string(kFund) + "/Front/ReceiveBtn");
@@ -78,7 +93,7 @@ TEST_F(ProsperityFundJourney, ReachedRewardsAreCollectedOnceAndThePaidOnesOnceTh
   EXPECT_TRUE(player.Sees(Node(1) + "/topBtn/Collect"));
 
   const int diamonds = server.Diamonds();
-  player.Tap(Node(1) + "/topBtn");
+  player.Tap(Node(1) + "/topBtn/Icon");
   player.WaitFor("RewardView");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "activities/level_fund/views/reward_half.h"
 #include "core/serializable_data.h"
 #include "core/storage_service.h"
 #include "engine/anim/tween.h"
@@ -37,7 +38,6 @@ constexpr float kStraightJumpSeconds = 0.1f;
 // What the wall waits, beyond the cells' slide, before it goes back into its cell.
 constexpr float kSettleSeconds = 0.05f;
 constexpr float kGuideSweepSeconds = 3;
-constexpr float kIconSide = 128;
 
 int FundPurchaseId() {
   const auto config = LevelFund_Config::Get(kConfigRow);
@@ -131,31 +131,14 @@ void level_fund::RewardItem::UpdatePayAndFreeStatus(int index, LevelFundStatus f
   const auto row = RowOfLevel(LevelFundDataModule->LevelFundDatas(), index);
   SelfSetActive(Root(), row != nullptr);
   if (!row) return;
-  FillHalf("bottom", row->NormalReward, row->NormalIcon, row->NormalLight > 0, freeStatus, false);
-  FillHalf("top", row->PayReward, row->PayIcon, row->PayLight > 0, payStatus, true);
+  FillRewardHalf(
+      *this, "bottom",
+      {CovertToAssets(row->NormalReward), row->NormalIcon, row->NormalLight > 0, freeStatus},
+      {this, [this] { OnHalfClicked(false); }});
+  FillRewardHalf(*this, "top",
+                 {CovertToAssets(row->PayReward), row->PayIcon, row->PayLight > 0, payStatus},
+                 {this, [this] { OnHalfClicked(true); }});
   SelfSetActive(Find("lightBg"), row->PayLight > 0 && payStatus != LevelFundStatus::AlreadyReceive);
-}
-
-void level_fund::RewardItem::FillHalf(const std::string& half, const std::string& reward,
-                                      const std::string& icon, bool light, LevelFundStatus status,
-                                      bool isPay) {
-  const std::string button = half + "Btn";
-  const AssetsEntry asset = CovertToAssets(reward);
-  SetContent(Find<Text>(button + "/Count"), std::to_string(asset.count));
-  const Handle<Image> image = Find<Image>(button + "/Icon");
-  if (icon.empty()) {
-    LoadSprite(image, asset.type, asset.id);
-  } else {
-    LoadSprite(image, icon);
-    image->GetNode()->SetSizeDelta({kIconSide, kIconSide});
-  }
-  SelfSetActive(Find(button + "/Light"), light && status != LevelFundStatus::AlreadyReceive);
-  SelfSetActive(Find(button + "/Collect"), status == LevelFundStatus::CanReceive);
-  SelfSetActive(Find(button + "/AlreadyReceive"), status == LevelFundStatus::AlreadyReceive);
-  SelfSetActive(Find(button + "/Lock"), status == LevelFundStatus::Lock);
-  SetOnClick(Find<Button>(button), status == LevelFundStatus::CanReceive
-                                       ? Callback<>{this, [this, isPay] { OnHalfClicked(isPay); }}
-                                       : Callback<>{});
 }
 
 void level_fund::RewardItem::OnHalfClicked(bool isPay) {

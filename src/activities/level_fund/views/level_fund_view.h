@@ -61,8 +61,6 @@ class RewardItem : public BaseItem {
   void Dispose();
 
  private:
-  void FillHalf(const std::string& half, const std::string& reward, const std::string& icon,
-                bool light, LevelFundStatus status, bool isPay);
   void OnHalfClicked(bool isPay);
   Handle<Node> Root();
 

@@ -1,8 +1,10 @@
 #include "social/prosperity/views/prosperity_fund_view.h"
 
 #include "activities/level_fund/views/level_fund_view.h"
+#include "activities/level_fund/views/reward_half.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/ranking/champion.h"
+#include "core/constants/color_id.h"
 #include "core/data_manager.h"
 #include "core/serializable_data.h"
 #include "core/storage_service.h"
@@ -12,6 +14,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/view_kit.h"
+#include "util/text_extensions.h"
 #include "util/ui_util.h"
 #include "util/widget_extensions.h"
 #include "world/screen_hold.h"
@@ -52,39 +55,38 @@ void ProsperityRewardItem::SetData(Ref<ProsperityFundInfo> node, ClickCallBack c
   _clickCallBack = std::move(clickCallBack);
   const LevelFundStatus freeState = _node->GetFreeState();
   const LevelFundStatus payState = _node->GetPayState();
-  FillHalf("bottom", _node->GetFreeReward(), _node->GetFreeIcon(), _node->HasFreeLight(), freeState,
-           false);
-  FillHalf("top", _node->GetPayReward(), _node->GetPayIcon(), _node->HasPayLight(), payState, true);
+  level_fund::FillRewardHalf(
+      *this, "bottom",
+      {_node->GetFreeReward(), _node->GetFreeIcon(), _node->HasFreeLight(), freeState},
+      {this, [this] { OnClickItem(false); }});
+  level_fund::FillRewardHalf(
+      *this, "top", {_node->GetPayReward(), _node->GetPayIcon(), _node->HasPayLight(), payState},
+      {this, [this] { OnClickItem(true); }});
+  UpdateCenter();
+}
+
+// The score that opens the node, outlined in blue while the score held falls short of it.
+void ProsperityRewardItem::UpdateCenter() {
   const bool locked = _node->IsNumLocked();
   SelfSetActive(Find("centerShowIcon"), !locked);
   SetContent(Find<Text>("centerShowIndex"), std::to_string(_node->GetNeedNum()));
   SelfSetActive(Find("centerShowIndex"), !locked);
   SetContent(Find<Text>("centerHideIndex"), std::to_string(_node->GetNeedNum()));
   SelfSetActive(Find("centerHideIndex"), locked);
+  for (const char* label : {"centerShowIndex", "centerHideIndex"}) {
+    SetOutLineColor(Find<Text>(label), locked ? ColorId::C243BA2 : ColorId::CAE571A);
+  }
 }
 
-void ProsperityRewardItem::FillHalf(const std::string& half, const AssetsEntry& reward,
-                                    const std::string& icon, bool light, LevelFundStatus status,
-                                    bool isPay) {
-  const std::string button = half + "Btn";
-  SetContent(Find<Text>(button + "/Count"), std::to_string(reward.count));
-  const Handle<Image> image = Find<Image>(button + "/Icon");
-  if (icon.empty()) {
-    LoadSprite(image, reward.type, reward.id);
-  } else {
-    LoadSprite(image, icon);
-  }
-  SelfSetActive(Find(button + "/Light"), light && status != LevelFundStatus::AlreadyReceive);
-  SelfSetActive(Find(button + "/Collect"), status == LevelFundStatus::CanReceive);
-  SelfSetActive(Find(button + "/AlreadyReceive"), status == LevelFundStatus::AlreadyReceive);
-  SelfSetActive(Find(button + "/Lock"), status == LevelFundStatus::Lock);
-  SetOnClick(Find<Button>(button), status == LevelFundStatus::CanReceive
-                                       ? Callback<>{this,
-                                                    [this, isPay] {
-                                                      if (_clickCallBack)
-                                                        _clickCallBack(_node, isPay);
-                                                    }}
-                                       : Callback<>{});
+void ProsperityRewardItem::OnClickItem(bool isPay) {
+  if (_clickCallBack) _clickCallBack(_node, isPay);
+}
+
+void ProsperityRewardItem::Dispose() {
+  _clickCallBack = {};
+  _node = nullptr;
+  SetOnClick(Find<Button>("topBtn"), {});
+  SetOnClick(Find<Button>("bottomBtn"), {});
 }
 
 void ProsperityFundViewModule::InitUI() {
@@ -103,7 +105,11 @@ void ProsperityFundViewModule::InitUI() {
   moveSpeed = SerializableData::GetFloat(gameobject, "MoveSpeed", moveSpeed);
   scroller->templateOf = {this, [this](int index) { return TemplateOf(index); }};
   scroller->lengthOf = {this, [this](int index) { return WidthOf(TemplateOf(index)); }};
-  scroller->onRecycle.Set({this, [this](Handle<Node>) { PlaceProgress(); }});
+  scroller->onRecycle.Set({this, [this](Handle<Node> cell) {
+                             if (const auto reward = cell->Get<ProsperityRewardItem>())
+                               reward->Dispose();
+                             PlaceProgress();
+                           }});
   OnClick("Front/ReceiveBtn", {this, &ProsperityFundViewModule::OnReceiveBtnClicked});
   OnClick("Front/PayBtn", {this, &ProsperityFundViewModule::OnPayBtnClicked});
   OnClick("Tip", {this, &ProsperityFundViewModule::OnClickTip});

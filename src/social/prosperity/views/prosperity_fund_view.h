@@ -23,10 +23,12 @@ class ProsperityRewardItem : public BaseItem {
 
   void OnInit();
   void SetData(Ref<ProsperityFundInfo> node, ClickCallBack clickCallBack);
+  // Forgets the node and its taps as the list puts the cell away.
+  void Dispose();
 
  private:
-  void FillHalf(const std::string& half, const AssetsEntry& reward, const std::string& icon,
-                bool light, LevelFundStatus status, bool isPay);
+  void UpdateCenter();
+  void OnClickItem(bool isPay);
 
   Ref<ProsperityFundInfo> _node;
   ClickCallBack _clickCallBack;

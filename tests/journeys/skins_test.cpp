@@ -4,6 +4,8 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/renderer.h"
@@ -365,6 +367,23 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.Back();
   player.WaitUntilGone("SkinListView");
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
+// Two seconds after it opens, the chooser says so, though it was closed in the meantime.
+TEST_F(SkinJourney, TheChooserClosedAtOnceStillTellsItOpenedTwoSecondsLater) {
+  int told = 0;
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  Game::Event().Listen(LocalMessageType::SkinListViewOpen, {listener.get(), [&] { ++told; }});
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/SkinListViewCallBtn");
+  player.Wait(1);
+  player.Tap("OrderView/SkinListViewCallBtn");
+  player.WaitFor("SkinListView/closeBtn");
+  player.Back();
+  player.WaitUntilGone("SkinListView");
+  EXPECT_EQ(told, 0);
+  player.Wait(2);
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) {

@@ -44,6 +44,7 @@ constexpr char kSkinEffect[] = "jianzhushengji";
 constexpr float kSkinEffectSeconds = 2;
 constexpr int kSkinEffectOrder = 30000;
 constexpr float kShipEffectDrop = 2;
+constexpr double kOpenNoticeSeconds = 2;
 
 bool IsShip(SkinUseType type) { return type != SkinUseType::Building; }
 
@@ -74,6 +75,12 @@ std::vector<int> SkinsOf(int cid, SkinUseType useType) {
 int TabIcon(int cid) {
   if (cid == kBigShipBuilding) return 0;
   return cid == kSmallShipBuilding ? 1 : 2;
+}
+
+// Not one of the dialog's routines: it tells even when the dialog has closed meanwhile.
+Task<> TellOpenLater() {
+  co_await Delay(kOpenNoticeSeconds);
+  Game::Event().Dispatch(LocalMessageType::SkinListViewOpen, false);
 }
 
 void HideShip(int entityId) {
@@ -515,13 +522,7 @@ void SkinListView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY);
   BindEvent(LocalMessageType::ITEM_CHANGED);
   DispatchEvent(LocalMessageType::HideOrShowHudView, false);
-  StartRoutine(TellOpenLater());
-}
-
-// Whatever happens to the dialog meanwhile.
-Task<> SkinListView::TellOpenLater() {
-  co_await Delay(2);
-  Game::Event().Dispatch(LocalMessageType::SkinListViewOpen, false);
+  TellOpenLater();
 }
 
 void SkinListView::handleEvent(const EventObject& event) {

@@ -87,7 +87,6 @@ class SkinListView : public BaseDialog {
  private:
   void OnBtnClose();
   void OnCloseSkinView(bool isAllClose);
-  Task<> TellOpenLater();
 
   Handle<BuildingSkinListView> _skinListViewScript;
   int _showDefaultSkinId = 0;

@@ -9,6 +9,7 @@
 #include "core/game_app.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
@@ -367,6 +368,22 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.Back();
   player.WaitUntilGone("SkinListView");
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
+// On a display with a notch at its left, the ship tabs' strip starts clear of it.
+TEST_F(SkinJourney, TheChoosersShipTabsStandClearOfANotch) {
+  constexpr float kNotch = 96;
+  Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/SkinListViewCallBtn");
+  player.Wait(1);
+  player.Tap("OrderView/SkinListViewCallBtn");
+  player.WaitFor("SkinListView/ShipToggleGroup");
+  player.Wait(1);
+  player.Shot("the ship tabs beside a notch");
+  EXPECT_FLOAT_EQ(player.Find("SkinListView/ShipToggleGroup")->AnchorMin().x,
+                  kNotch / Screen::Size().x);
+  EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
 }
 
 // Two seconds after it opens, the chooser says so, though it was closed in the meantime.

@@ -28,6 +28,7 @@
 #include "tables/SkinBuilding.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
 #include "util/ui_util.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -191,6 +192,7 @@ void BuildingSkinListView::OnRefreshList(OpenSkinListParams params_, bool isNeed
   if (here != _allSkinBuildingId.end())
     _curSelectedBuildingIdx = static_cast<int>(here - _allSkinBuildingId.begin());
   const int tabs = TabCount(buildCid);
+  CalibrationScreen(Find("ShipToggleGroup"));
   SelfSetActive(Find("ShipToggleGroup"), tabs > 0);
   if (tabs > 0) {
     _shipType = buildCid == kShopShipBuilding  ? SkinUseType::ShopShip

@@ -61,7 +61,7 @@ class scrollItem : public BaseItem, public DragHandler {
 // island, and a tap shows the kind's details.
 class scrollItemEdit : public scrollItem {
  public:
-  static constexpr char kPath[] = "Prefab/UI/Cell/scrollItemEdit";
+  static constexpr char kPath[] = "Prefab/UI/Cell/scrollItemForEdit";
   // The sid of a building that the server has not seen yet.
   static constexpr char kNewSid[] = "999999";
 

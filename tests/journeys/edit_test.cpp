@@ -351,6 +351,19 @@ TEST_F(EditJourney, TheBoxSlidesAwayWithItsBuildings) {
   EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
 }
 
+// A change of the player's items draws the box again.
+TEST_F(EditJourney, TheBoxFollowsTheItems) {
+  EnterStorageMode();
+  ASSERT_EQ(player.Count("buildingList/Viewport/Content/*"), 0);
+  for (const Ref<BuildingData>& building :
+       Injected<IBuildingDataModule>()->GetAllBuildingDates(false)) {
+    if (building->cid == kCabinCid) building->SetIdle(true);
+  }
+  Game::Event().Dispatch(LocalMessageType::OnItemsNumChangeNewEvent);
+  player.Wait(0.1);
+  EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
+}
+
 // Taken out of the box and put down by picking up another, a house is a change that undo asks
 // about and takes back.
 TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {

@@ -138,6 +138,8 @@ void dialog_edit::BindEditEvents() {
   const auto boxChanged = [this](const EventObject&) { OnBuildingsOfBoxChanged(); };
   BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, {this, boxChanged}, BuildingDataModule());
   BindEvent(LocalMessageType::OnItemsNumChangeEvent, {this, boxChanged});
+  BindEvent(LocalMessageType::OnItemsNumChangeNewEvent,
+            {this, [this](const EventObject&) { RefesBuildingList(); }});
   BindEvent(LocalMessageType::EVENT_REDDOT_REFRESH,
             {this, [this](const EventObject&) { ShowSkinNewFlag(); }});
   BindEvent(LocalMessageType::STARTGUIDE, {this, [this](const EventObject&) { OnBackBtnClick(); }});

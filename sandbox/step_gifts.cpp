@@ -1,6 +1,8 @@
 // Step gifts: a chain of free and bought steps of `GongGeGiftBag_Data` for each activity type (the
 // rows' `Type`), each taken up to its `RestrictionsNum` times before the chain moves on to its
 // `NextID`. A new run of the activity starts the chain afresh.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/parse.h"
@@ -68,6 +70,18 @@ void Progress(Player& player, const protos::TryGetGongGeData_C& request,
   reply.lastGetNum = progress->taken;
 }
 
+// A step with a blind box gives one of the box's rewards besides its own, each as likely.
+std::optional<Assets> DrawFromBox(Player& player, const GongGeGiftBag_Data& step) {
+  if (step.BlindBoxID.empty()) return std::nullopt;
+  const auto box =
+      player.FindRow<thornvale::ActivityBlindbox_Data>(engine::ParseInt(step.BlindBoxID));
+  const Assets pool = box ? ParseAssets(box->Reward) : Assets{};
+  if (pool.empty()) return std::nullopt;
+  const Assets drawn = {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
+  Grant(player, drawn);
+  return drawn;
+}
+
 void TakeFree(Player& player, const protos::TryGetGongGeFreeData_C& request,
               protos::TryGetGongGeFreeData_S& reply) {
   StepProgress* progress = ProgressOf(player, request.activityType);
@@ -83,6 +97,7 @@ void TakeFree(Player& player, const protos::TryGetGongGeFreeData_C& request,
   reply.giftId = step->PaiXu;
   reply.csvId = step->ID;
   reply.assets = ToMessages(contents);
+  if (const auto drawn = DrawFromBox(player, *step)) reply.blindBoxAssets = ToMessages(*drawn);
 }
 
 // The step that a purchase row buys, in the chain of whichever type holds it.
@@ -103,17 +118,12 @@ void RefuseWhatIsNotOffered(Player& player, OfferAsked& asked) {
   Require(progress->taken < step->RestrictionsNum, kBadRequest, "the step is used up");
 }
 
-// A step with a blind box gives one of the box's rewards besides its own, each as likely.
 void DrawBox(Player& player, const GongGeGiftBag_Data& step, OfferResult& result) {
-  const auto box =
-      player.FindRow<thornvale::ActivityBlindbox_Data>(engine::ParseInt(step.BlindBoxID));
-  const Assets pool = box ? ParseAssets(box->Reward) : Assets{};
-  if (pool.empty()) return;
-  const Assets drawn = {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
-  Grant(player, drawn);
+  const auto drawn = DrawFromBox(player, step);
+  if (!drawn) return;
   auto draw = MakeRef<protos::BlindBoxAssets>();
-  draw->blindBoxId = box->ID;
-  draw->assets = ToMessages(drawn);
+  draw->blindBoxId = engine::ParseInt(step.BlindBoxID);
+  draw->assets = ToMessages(*drawn);
   result.draws.push_back(draw);
 }
 
@@ -124,7 +134,7 @@ void RecordBought(Player& player, OrderPaid& paid) {
   if (!progress) return;
   const auto step = Current(player, bought->Type, *progress);
   const int taken = Take(player, *progress, *step);
-  if (!step->BlindBoxID.empty()) DrawBox(player, *step, paid.result);
+  DrawBox(player, *step, paid.result);
   paid.result.json = nlohmann::json{
       {"giftId", step->PaiXu},
       {"csvId", step->ID},

@@ -39,6 +39,16 @@ class StepGiftJourney : public Journey {
     player.WaitFor(board);
     player.Wait(1);
   }
+  // Puts away a box's contents and waits for the hub that comes back on the gift.
+  void CloseTheBoxContents() {
+    player.WaitFor("RewardView1");
+    player.Wait(2.2);
+    player.Tap(ScreenPoint{200, 300});
+    player.WaitUntilGone("RewardView1");
+    if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+    player.WaitFor(kHub + std::string("/") + kThree);
+    player.WaitUntilQuiet();
+  }
   sandbox::StepProgress Progress(int type) {
     return server.Look(
         [type](sandbox::Player& farmer) { return farmer.Part<sandbox::StepGifts>().byType[type]; });
@@ -111,6 +121,33 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   EXPECT_TRUE(player.Sees("OperatingCenterView/" + std::string(kThree)));
   EXPECT_GT(server.Diamonds(), diamonds);
   EXPECT_EQ(Progress(kThreeGrid).current, 1605);
+
+  // The last two steps hold a box beside two and three rewards; its button shows what it may give.
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Tile(kThree, 2) + "/Bg/icon2"));
+  EXPECT_TRUE(player.Sees(Tile(kThree, 3) + "/Bg/icon3"));
+  player.Shot("three grid boxes beside rewards");
+  player.Tap(Tile(kThree, 2) + "/Bg/Box");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(Tile(kThree, 2) + "/RewardView"));
+  player.Shot("three grid box beside two rewards");
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(Tile(kThree, 1) + "/RewardView"));
+
+  // The free step's box is drawn with its claim, and shown as the bought one is.
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  CloseTheBoxContents();
+  player.Tap(Tile(kThree, 1) + "/Bg/Box");
+  player.WaitUntilQuiet();
+  player.Shot("three grid box beside three rewards");
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitFor("RewardView1");
+  CloseTheBoxContents();
+  EXPECT_EQ(Progress(kThreeGrid).current, 1608);
 }
 
 TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {

@@ -1,5 +1,8 @@
 #include "tests/support/holdings.h"
 
+#include <set>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "activities/activity_info.h"
@@ -52,12 +55,23 @@ void AddTasks(Holdings::Described& tasks, const std::vector<int>& ids, const cha
 
 // Each row names a kind of activity that the client can be asked about. The client runs them by
 // the server's clock as it last heard it, which a developer may have moved on from the device's.
+// Every kind that the tables know of, those without a row of their own such as the limit-time power
+// day included: the server's schedule names them.
+std::set<std::pair<int, int>> KnownActivityKinds() {
+  std::set<std::pair<int, int>> kinds;
+  for (const auto& row : LimitTimeActivity_LimitTime::All())
+    kinds.emplace(row->tpye, row->instanceId);
+  for (const auto& row : LimitTimeActivity_Schedule::All())
+    kinds.emplace(row->tpye, row->instanceId);
+  return kinds;
+}
+
 void AddClientsActivities(Holdings::Described& activities) {
   const auto registry = Injected<ILimitTimeActivityImp>();
   const int64_t now = TimeUtil::GetServerSeconds();
-  for (const auto& row : LimitTimeActivity_LimitTime::All()) {
+  for (const auto& [type, instanceId] : KnownActivityKinds()) {
     const Ref<ActivityInfo> activity =
-        registry->GetActivityInfo(static_cast<ActivityType>(row->tpye), row->instanceId);
+        registry->GetActivityInfo(static_cast<ActivityType>(type), instanceId);
     if (activity && RunsAt(*activity->activityDataInfo, now))
       activities[std::to_string(activity->activityDataInfo->icon)] =
           Describe(*activity->activityDataInfo);

@@ -102,7 +102,8 @@ void TempBuildingData::Ready() {
   Clear();
 }
 
-bool TempBuildingData::IsHadInit() { return store->hadInit; }
+// Edits are still recorded while a batch is on its way, but nothing more is sent until it is back.
+bool TempBuildingData::IsHadInit() { return store->hadInit && !store->sending; }
 
 void TempBuildingData::Build(const std::string& sid, Vec3i cellPos, bool isTurn, int cid) {
   if (!store->hadInit) return;

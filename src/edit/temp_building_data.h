@@ -43,6 +43,7 @@ class TempBuildingData {
   static Ref<protos::batchBuildInfo> GetHandler();
   static void CancelHandle(Callback<> callBack = {});
   static void Clear();
+  // Whether a send would go out now.
   static bool IsHadInit();
   // In the order in which they were last touched.
   static std::vector<TempBuildBuildingHandleC> SortedHandles();

@@ -279,6 +279,41 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_TRUE(player.SeesText("发放物品已存在"));
 }
 
+// A copy towards a side waits until the building before it has been saved.
+TEST_F(DesignerJourney, ACopyWaitsForTheLastSaveToComeBack) {
+  EnterEditMode(true);
+  player.Tap(island::kBench);
+  player.WaitFor("Cur_Btns/copyBtn");
+  player.Wait(0.5);
+  server.Hold<protos::BuildMoreBuilding_C>();
+  player.Tap("Cur_Btns/copyBtn");
+  player.WaitFor("Cur_Btns/copyBtn/arrow/arrowLeftButton");
+  player.Wait(0.5);
+  const Vec3i copyAt = CursorBuilding::Current()->AnchorCell();
+  player.Tap("Cur_Btns/copyBtn/arrow/arrowLeftButton");
+  EXPECT_TRUE(player.SeesText("正在等待消息返回"));
+  EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), copyAt);
+  EXPECT_EQ(World::Current()->GetBuildingId(copyAt), -1);
+  server.Release();
+  player.WaitUntilQuiet();
+  player.Tap("Cur_Btns/copyBtn/arrow/arrowLeftButton");
+  player.Wait(0.5);
+  EXPECT_EQ(World::Current()->GetBuildingId(copyAt), kBenchCid);
+}
+
+// The building tool takes the catalogue's title away.
+TEST_F(DesignerJourney, TheBuildingToolEndsTheCatalogue) {
+  EnterEditMode(true);
+  player.Tap("OffLineModeBtn");
+  player.WaitFor("allitem_edit_panel");
+  player.Wait(0.6);
+  ASSERT_TRUE(player.Sees("TextMode"));
+  player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.Wait(0.6);
+  player.Shot("the building tool pressed");
+  EXPECT_FALSE(player.Sees("TextMode"));
+}
+
 // The beach stall's bird stops while the stall is carried, and moves again once it stands.
 TEST_F(DesignerJourney, ACarriedBuildingsFigureHangsStill) {
   EnterEditMode(true);

@@ -538,6 +538,7 @@ void dialog_edit::LeaveEditMode() {
 
 void dialog_edit::ChangeBuildingModeBtnClick() {
   openOfflineMode = false;
+  if (_OffLineTipText) _OffLineTipText->SetActive(false);
   PlayNormalUIBtnSound();
   const auto toTheBuildingTool = [this] {
     OnChangeBatchBuildingModeBtnClick(CConst::EditMode::BatchBuilding);

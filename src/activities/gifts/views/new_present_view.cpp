@@ -2,15 +2,22 @@
 
 #include "activities/gifts/views/gift_widgets.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "buildings/building_picture.h"
+#include "config/item_cfg.h"
+#include "config/tile_cfg.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
 #include "services/platform/sdk_service.h"
+#include "tables/Ground.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
+#include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
+#include "util/node_extensions.h"
 #include "util/string_extension.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -63,10 +70,48 @@ void NewPresentView::ShowRewards() {
   }
 }
 
+// A pooled cell may still hold what an earlier reward gave it: its taps and a building's model.
 void NewPresentView::setItem(Handle<Node> cell, const AssetsEntry& asset) {
+  if (const auto button = cell->Get<Button>()) button->onClick.Clear();
   SetContent(cell->FindDeep<Text>("Num"), Format("x{0}", asset.count));
-  if (const auto icon = cell->FindDeep<Image>("Icon")) LoadSprite(icon, asset.type, asset.id);
-  if (asset.type == AssetsType::Special) return;
+  const Handle<Image> icon = cell->FindDeep<Image>("Icon");
+  if (!icon) return;
+  ReleaseBuildingInRectTran(icon->GetNode());
+  switch (asset.type) {
+    case AssetsType::Building:
+      return ShowBuilding(cell, icon, asset.id);
+    case AssetsType::Hero:
+      // A hero is drawn whole, and told of by its card's item.
+      LoadSprite(icon, ItemCfg::Instance().GetIconPath(asset.id) + "_body1");
+      return TipReward(cell, AssetsEntry::OfItem(asset.id, asset.count));
+    case AssetsType::HeroIcon:
+    case AssetsType::HeroFrame:
+    case AssetsType::Special:
+      LoadSprite(icon, UIUtil::GetItemIcon(asset));
+      if (asset.type == AssetsType::Special) return RemoveComponent<TipControl>(cell);
+      return TipReward(cell, asset);
+    default:
+      LoadSprite(icon, asset.type, asset.id);
+      return TipReward(cell, asset);
+  }
+}
+
+// A fence is shown by its tile's icon, any other building by its model.
+void NewPresentView::ShowBuilding(Handle<Node> cell, Handle<Image> icon, int id) {
+  const auto tile = Ground_tile::Get(id);
+  if (tile && TileCfg::Instance().IsFence(id)) {
+    LoadSprite(icon, tile->Icon);
+  } else {
+    icon->sprite = nullptr;
+    LoadBuildingInRectTran(icon->GetNode(), id, 1, -1, false, SkinUseType::Building);
+  }
+  SetSaturationMaterial(icon, false);
+  if (!tile) return RemoveComponent<TipControl>(cell);
+  TipControlExtension::TipTitleAndDesc(cell, TipDirection::Up, tile->Name, tile->BuildingDesc,
+                                       TipTrigger::Pressed);
+}
+
+void NewPresentView::TipReward(Handle<Node> cell, const AssetsEntry& asset) {
   TipControlExtension::TipItems(cell, TipDirection::Up, asset, TipTrigger::Pressed);
 }
 

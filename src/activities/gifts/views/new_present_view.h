@@ -26,6 +26,8 @@ class NewPresentView : public BasePopup {
  private:
   void ShowRewards();
   void setItem(Handle<Node> cell, const AssetsEntry& asset);
+  void ShowBuilding(Handle<Node> cell, Handle<Image> icon, int id);
+  static void TipReward(Handle<Node> cell, const AssetsEntry& asset);
   void StartCoolDown();
   void OnBuy();
   void OnBought();

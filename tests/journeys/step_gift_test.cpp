@@ -169,6 +169,12 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
       before = shown;
     }
   }
+  // The icons of the tiles of two and of three rewards are drawn at one size.
+  const auto largerSide = [&](int tile) {
+    const Rect shown = ScreenRect(player.Find(Tile(kSix, tile) + "/BJ/icon1/iconima"));
+    return std::max(shown.width, shown.height);
+  };
+  EXPECT_NEAR(largerSide(3), largerSide(2), 1);
   EXPECT_FALSE(player.Sees(Tile(kSix, 2) + "/BJ/BuyBtn"));
   player.Tap(Tile(kSix, 1) + "/BJ/BuyBtn");
   player.WaitUntilQuiet();

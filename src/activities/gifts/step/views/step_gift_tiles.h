@@ -115,9 +115,8 @@ class SixgridactivityItem1 final : public SixgridactivityItem {
 class SixgridactivityItem2 final : public SixgridactivityItem {
   TileLayout Layout() const override { return {.rewards = 2, .side = 100}; }
 };
-// Its three rewards stand closer together than the other tiles' do, so their icons are smaller.
 class SixgridactivityItem3 final : public SixgridactivityItem {
-  TileLayout Layout() const override { return {.rewards = 3, .side = 72}; }
+  TileLayout Layout() const override { return {.rewards = 3, .side = 100}; }
 };
 class SixgridactivityItem4 final : public SixgridactivityItem {
   TileLayout Layout() const override { return {.box = true, .toggles = true}; }

@@ -150,5 +150,30 @@ TEST_F(BattlePassJourney, TheTrophyAtTheEndIsTakenOnceThePaidRowReachesTheLastLe
   EXPECT_FALSE(player.Sees(end + "/collectButton"));
 }
 
+// The points' icon and the plus beside the points lead to the Scura board, where they are earned.
+TEST_F(BattlePassJourney, ThePointsLeadToTheScuraBoardWhereTheyAreEarned) {
+  constexpr int kScura = 1;
+  server.SetLevel(4);
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, 26, 2601)->giftGroupId = 1;
+    RunAlone(farmer, kScura, 199)->giftGroupId = 101;
+  });
+  player.EnterIsland();
+  for (const char* button : {"Top/openTipButton", "getScoreBtn"}) {
+    OpenThePass();
+    player.Tap(std::string(kView) + "/" + button);
+    player.WaitUntilGone(kView);
+    player.WaitFor("ScuraActivityView");
+    player.Shot("the scura board from the pass");
+    // The rules of a first opening come first; the back key closes them and then the board.
+    while (player.Sees("ScuraActivityView")) {
+      player.Wait(1);
+      player.Back();
+      player.Wait(0.5);
+    }
+    EXPECT_FALSE(player.Sees(kView)) << button;
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -340,6 +340,7 @@ void BattlePassView::InitUI() {
   OnClick("tipcloseBtn", {this, &BattlePassView::HideTip});
   OnClick("tipButton", {this, &BattlePassView::ShowTip});
   OnClick("closeButton", {this, [this] { CloseView(); }});
+  OnClick("Top/openTipButton", {this, &BattlePassView::OpenScura});
   OnClick("getScoreBtn", {this, [this] {
                             Game::Sdk()->ViewButtonClick(kView, "getScoreBtn_获取积分加号按钮", "");
                             OpenScura();

@@ -1,5 +1,8 @@
 #include "heroes/hero_card.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/widgets/image.h"
@@ -41,7 +44,11 @@ void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
 
 void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_PropertyData& property,
                   const std::string& rateText) {
-  const std::vector<IdValue> drops = ConvertToAssetList(property, true);
+  // Ranked by the hero's own rates; each shows with its extra.
+  std::vector<IdValue> drops = ConvertToAssetList(property.Guarant);
+  std::ranges::stable_sort(drops, std::greater(), &IdValue::value);
+  const std::vector<IdValue> extras = ConvertToAssetList(property.ExtraDropProb);
+  for (IdValue& drop : drops) drop.value += FindById(extras, drop.id).value;
   for (size_t index = 0; index < rows.size() && index < kDropRows; ++index) {
     const Handle<Text> rate = ViewTools::FindByPath(rows[index], rateText)->Get<Text>();
     if (index >= drops.size()) {
@@ -51,6 +58,11 @@ void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_Propert
     LoadSprite(ViewTools::FindByPath(rows[index], "SeedImage")->Get<Image>(), drops[index].id);
     rate->SetText(std::to_string(drops[index].value) + "%");
   }
+}
+
+int DropChance(const Character_PropertyData& property, int item) {
+  return FindById(ConvertToAssetList(property.Guarant), item).value +
+         FindById(ConvertToAssetList(property.ExtraDropProb), item).value;
 }
 
 void ReportFewDrops(std::string_view owner, std::string_view step, int cid, int cardId,

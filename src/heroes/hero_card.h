@@ -22,10 +22,15 @@ Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent
 // Portrait, quality and name in the frame; the level text is the caller's.
 void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
                const Character_PropertyData& property);
-// Each of the first three drops, highest rate first, with its extra rate added: the seed's icon
-// and "rate%" in the row's text of that name. Rows beyond the drops get an empty text.
+// Each of the first three drops, ranked by the hero's own rate, shown with its extra rate added:
+// the seed's icon and "rate%" in the row's text of that name. Rows beyond the drops get an empty
+// text.
 void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_PropertyData& property,
                   const std::string& rateText);
+
+// The chance that the hero's work brings the item, in percent: its own rate and its extra rate
+// for that item, either of which may be missing.
+int DropChance(const Character_PropertyData& property, int item);
 
 // Logs the error of a worker whose row names fewer than the three drops that a card shows.
 void ReportFewDrops(std::string_view owner, std::string_view step, int cid, int cardId,

@@ -7,6 +7,7 @@
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/card_slots/card_slot_replies.h"
 #include "guide/manual/manual_guide.h"
+#include "heroes/hero_card.h"
 #include "heroes/player_data.h"
 #include "player/item_const.h"
 #include "player/item_data_module.h"
@@ -233,13 +234,14 @@ void BuildingCardSlotView::RefreshPartical(int cardIndex, bool isShowEffect) {
   }
 }
 
-// The rows keep their items: after a change of hero a row may name an item the new one lacks.
+// The rows keep their items: after a change of hero a row may name an item the new one lacks, or
+// one that it finds only as an extra.
 void BuildingCardSlotView::RefreshExtraDrop() {
   const auto row = FirstHeroRow(_buildingCardSlotContainer);
-  const std::vector<IdValue> drops = row ? ConvertToAssetList(*row, false) : std::vector<IdValue>();
   for (const auto& cell : _buildingExtraDropItems) {
-    cell->SetData(_buildingCardSlotContainer->Sid(), cell->itemId(),
-                  FindById(drops, cell->itemId()).value);
+    const int item = cell->itemId();
+    cell->SetData(_buildingCardSlotContainer->Sid(), item,
+                  row ? HeroCard::DropChance(*row, item) : 0);
   }
 }
 

@@ -1,6 +1,8 @@
+#include "activities/shop_mall/shop_mall_placement.h"
 #include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "buildings/red/red_util.h"
 #include "core/game.h"
+#include "edit/edit_mode_manager.h"
 #include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
@@ -465,6 +467,25 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kFlowerbedOffer);
   EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+}
+
+// A building on sale whose cursor cannot be made leaves the island as it was, the shop open again.
+TEST_F(ShopMallJourney, ABuildingThatCannotBeCarriedGivesTheIslandBack) {
+  constexpr int kNoSuchBuilding = 859999;
+  player.EnterIsland();
+  OpenShop();
+  BaseUIView::CloseView(kShop);
+  player.WaitUntilGone(kShop);
+  const CConst::EditMode before = EditModeManager::Instance().CurrentMode();
+  EXPECT_THROW(ShopMallBuilding::GeneralCursorBuilding(kFlowerbedOffer, kNoSuchBuilding, true),
+               std::runtime_error);
+  player.WaitFor(kShop);
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), before);
+  player.Wait(1);  // The HUD slides back in.
+  player.Back();
+  player.WaitUntilGone(kShop);
+  player.Tap("hud_main/Shop");
+  player.WaitFor(kShop);
 }
 
 }  // namespace

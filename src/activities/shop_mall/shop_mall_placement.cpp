@@ -63,6 +63,24 @@ void OnPlaced(Vec3i cell) {
   ShopMallBuilding::Clear();
 }
 
+// A building whose cursor cannot be made gives the island back as it was before the purchase, with
+// the shop open again, as a cancel does: nothing was bought.
+void GiveUpPlacing() {
+  BackToLastMode();
+  ShowHud(true);
+  ShopMallBuilding::Clear();
+  OpenView("ShopMallView");
+}
+
+Handle<CursorBuilding> MakeCursor(int cid, Vec3 position) {
+  try {
+    return CursorBuilding::CreateOne(cid, kCursorSid, position, {0, 0, 0}, true, false, false);
+  } catch (...) {
+    GiveUpPlacing();
+    throw;
+  }
+}
+
 }  // namespace
 
 void ShopMallBuilding::GeneralCursorBuilding(int shopId, int cid, bool isFirstCreateBuilding) {
@@ -80,9 +98,8 @@ void ShopMallBuilding::GeneralCursorBuilding(int shopId, int cid, bool isFirstCr
   TempBuildingData::Ready();
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
   TempBuildingData::CancelHandle();
-  state.cursorBuilding =
-      CursorBuilding::CreateOne(cid, kCursorSid, position, {0, 0, 0}, true, false, false);
-  if (!state.cursorBuilding) return;
+  state.cursorBuilding = MakeCursor(cid, position);
+  if (!state.cursorBuilding) return GiveUpPlacing();
   DropBuilding::SetTapUp(state.cursorBuilding);
   state.lastBuildingData = state.cursorBuilding->GetCfgData();
   state.lastWorldPosition = position;

@@ -9,11 +9,76 @@ namespace thornvale {
 namespace {
 
 constexpr int kLanternGift = 4060;
+constexpr int kCrabGift = 4061;
 constexpr int kWheat = 1001;
+constexpr char kView[] = "ActivityGiftDuplicateView";
 constexpr char kCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
+constexpr char kLanterns[] = "The lantern sprites' gift";
+constexpr char kCrabs[] = "The glow crabs' gift";
+constexpr int kCarouselCards = 4;
 
-// Lantern Cove runs, and its lantern sprites wait on the ground where the player lands.
-using BiologyGiftJourney = lantern_cove::CoveJourney;
+// Lantern Cove runs, and its lantern sprites and glow crabs wait on the ground where the player
+// lands.
+class BiologyGiftJourney : public lantern_cove::CoveJourney {
+ protected:
+  void OpenTheGifts() {
+    lantern_cove::SailThere(player);
+    player.WaitFor("ActivityGift_NewPresent", 5);
+    // The pig leaves at the tap, so the front is pictured once it has opened.
+    player.Wait(1);
+    player.Tap("ActivityGift_NewPresent/BuyBtn");
+    player.WaitFor(std::string(kCard) + "/TileText");
+    player.Wait(1);
+  }
+  // The name on the card that stands in the middle of the carousel.
+  std::string Centred() {
+    const auto middle = player.OnScreen(kCard);
+    for (int card = 0; card < kCarouselCards; ++card) {
+      const std::string path = std::string(kCard) + "/*[" + std::to_string(card) + "]";
+      const auto shown = player.OnScreen(path);
+      if (middle && shown && std::abs(shown->x - middle->x) < 1)
+        return player.Reads(path + "/TileText");
+    }
+    return "";
+  }
+  static int Gifts() {
+    return std::ssize(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList());
+  }
+};
+
+// The cove's two gifts page by the arrows and by a swipe, with a dot for each.
+TEST_F(BiologyGiftJourney, TheCovesGiftsPageByTheArrowsAndBySwipes) {
+  OpenTheGifts();
+  EXPECT_EQ(player.Count(std::string(kView) + "/Dot/*"), 2);
+  EXPECT_EQ(Centred(), kLanterns);
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/LeftBtn"));
+  player.Tap(std::string(kView) + "/RightBtn");
+  player.Wait(1);
+  player.Shot("biology gift second page");
+  EXPECT_EQ(Centred(), kCrabs);
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/RightBtn"));
+  // Nothing lies after the last page.
+  const ScreenPoint right{1400, 560};
+  const ScreenPoint left{700, 560};
+  player.Drag(right, {left});
+  player.Wait(1);
+  EXPECT_EQ(Centred(), kCrabs);
+  player.Drag(left, {right});
+  player.Wait(1);
+  EXPECT_EQ(Centred(), kLanterns);
+  // Two quick taps: whichever card the carousel ends on, its dot and arrows agree with it.
+  player.Tap(std::string(kView) + "/RightBtn");
+  player.Tap(std::string(kView) + "/LeftBtn");
+  player.Wait(1);
+  const bool second = Centred() == kCrabs;
+  EXPECT_TRUE(second || Centred() == kLanterns);
+  EXPECT_EQ(player.Sees(std::string(kView) + "/LeftBtn"), second);
+  EXPECT_EQ(player.Sees(std::string(kView) + "/RightBtn"), !second);
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/Dot/*[" + (second ? "1" : "0") + "]/Choose"));
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/Dot/*[" + (second ? "0" : "1") + "]/Choose"));
+  player.Back();
+  player.WaitUntilGone(kView);
+}
 
 // The sprites greet the player on landing; their gift is bought once in the store, its contents
 // reach the warehouse and the purse on both sides, and the sold-out gift leaves the island, also
@@ -28,7 +93,7 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   player.WaitFor(std::string(kCard) + "/TileText");
   player.Wait(1);
   player.Shot("biology gift offer");
-  EXPECT_TRUE(player.SeesText("The lantern sprites' gift"));
+  EXPECT_EQ(Centred(), kLanterns);
   EXPECT_TRUE(player.SeesText("40%"));
 
   const int diamonds = server.Diamonds();
@@ -42,8 +107,9 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   EXPECT_EQ(server.Stock(kWheat), wheat + 10);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
-  EXPECT_FALSE(player.Sees("ActivityGiftDuplicateView")) << "a sold-out gift is offered no more";
-  EXPECT_TRUE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  // The sold-out gift is offered no more; the crabs' stays.
+  EXPECT_EQ(Gifts(), 1);
+  player.Shot("biology gift after a purchase");
 
   // The server counts it for the run and says so at the next login: landing again, the sprites
   // announce nothing.
@@ -52,9 +118,9 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   player.WaitFor("hud_main", 60);
   player.WaitUntilQuiet();
   player.Wait(3);
-  EXPECT_FALSE(player.Sees("ActivityGift_NewPresent"));
-  EXPECT_TRUE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  EXPECT_EQ(Gifts(), 1);
   EXPECT_EQ(GameApp::Resolve<ActivityGiftDuplicateModule>()->GetGiftCanBuyNum(kLanternGift), 0);
+  EXPECT_EQ(GameApp::Resolve<ActivityGiftDuplicateModule>()->GetGiftCanBuyNum(kCrabGift), 1);
 }
 
 // Once the run is over the sprites sell nothing and announce nothing, though the run's extension

@@ -92,10 +92,12 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_NE(player.Reads(Cards("GoldBuyTxt")), "Collect");
   CloseTheHub();
 
+  // The next day's gift waits: the login opens the offers on the cards by itself.
   player.Restart(24 * 60 * 60);
   player.EnterIsland();
-  player.WaitUntilQuiet();
-  OpenTheCards();
+  player.WaitFor(kCards);
+  player.Wait(1);
+  player.Shot("the day's gift greets the login");
   EXPECT_EQ(player.Reads(Cards("GDayTime")), "29 days");
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
   player.Tap(Cards("GoldBuyBtn"));

@@ -1,10 +1,15 @@
 #include <algorithm>
 
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/gifts/activity_gift_module.h"
+#include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
 #include "engine/widgets/image.h"
 #include "protos/sign_in.h"
 #include "sandbox/sign_in.h"
+#include "sdk/ads/ad_gift_info_bean_module.h"
+#include "tables/EnterGame.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
@@ -93,6 +98,35 @@ TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyCloses
   player.Back();
   player.WaitUntilGone(kHub);
   EXPECT_FALSE(player.Sees("ActivityDailyTaskView"));
+}
+
+// Whether the login's queue would open the offers on an entry, as each entry's own module says.
+TEST_F(OperatingCenterJourney, TheLoginOpensTheOffersOnAnEntryWhenItsModuleSaysSo) {
+  constexpr int kAdGiftLevel = 4;
+  server.SetLevel(kAdGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto pops = [](OperatingItemType entry) {
+    auto row = MakeRef<EnterGame_Popup>();
+    row->data_param = static_cast<int>(entry);
+    row->type = 5;
+    return dynamic_cast<IEnterGamePopupDataImpl&>(*Injected<IOperatingCenterImp>()).IsPopup(row);
+  };
+  struct Case {
+    OperatingItemType entry;
+    bool popsUp;
+  };
+  for (const Case& test : {
+           Case{OperatingItemType::ADGiftView, Injected<AdGiftInfoBeanModule>()->IsOpen(-1)},
+           Case{OperatingItemType::ActivityGift,
+                !Injected<ActivityGiftModule>()->IAPStorer().empty()},
+           Case{OperatingItemType::FishingGiftNewView, false},  // No fishing runs.
+           Case{OperatingItemType::ProsperityFund, false},      // Never offered in this game.
+           Case{OperatingItemType::GrowGiftGift, false},        // Not in the table.
+       }) {
+    EXPECT_EQ(pops(test.entry), test.popsUp) << static_cast<int>(test.entry);
+  }
+  EXPECT_TRUE(Injected<AdGiftInfoBeanModule>()->IsOpen(-1)) << "the ad gift runs from its level";
 }
 
 }  // namespace

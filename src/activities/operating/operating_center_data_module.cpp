@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/gifts/activity_gift_module.h"
 #include "activities/month_card/month_card_data_module.h"
 #include "activities/month_card/subscription_month_card_module.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/class_registry.h"
+#include "core/data_manager.h"
+#include "core/game.h"
 #include "engine/anim/tween.h"
+#include "modes/fishing/fishing_gift_new_data_module.h"
+#include "sdk/ads/ad_gift_info_bean_module.h"
+#include "social/prosperity/prosperity_fund_data.h"
 #include "tables/EnterGame.h"
 #include "tables/OperatingCenter.h"
 #include "ui/ui_service.h"
@@ -128,6 +134,16 @@ bool OperatingCenterDataModule::IsPopup(const Ref<EnterGame_Popup>& row) {
     case LevelFund:
     case WareHouseFreeDom:
       return GetRedPointNum(static_cast<OperatingItemType>(row->data_param)) > 0;
+    case ProsperityFund: {
+      const auto funds = Game::Data().Get<ProsperityFundData>();
+      return funds && funds->IsUnlocked();
+    }
+    case ActivityGift:
+      return Injected<ActivityGiftModule>()->IsPopup(row);
+    case FishingGiftNewView:
+      return Injected<FishingGiftNewDataModule>()->IsPopup(row);
+    case ADGiftView:
+      return Injected<AdGiftInfoBeanModule>()->IsOpen(-1);
     case ThreeAndOneGift:
       return Injected<ActivityGiftDuplicateModule>()->IsOpen(0);
     case NewYearGridActivity: {

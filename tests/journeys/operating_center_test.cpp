@@ -5,12 +5,15 @@
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
+#include "engine/assets/sprite.h"
 #include "engine/widgets/image.h"
 #include "protos/sign_in.h"
 #include "sandbox/sign_in.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "tables/EnterGame.h"
+#include "tables/GiftBag.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
@@ -127,6 +130,41 @@ TEST_F(OperatingCenterJourney, TheLoginOpensTheOffersOnAnEntryWhenItsModuleSaysS
     EXPECT_EQ(pops(test.entry), test.popsUp) << static_cast<int>(test.entry);
   }
   EXPECT_TRUE(Injected<AdGiftInfoBeanModule>()->IsOpen(-1)) << "the ad gift runs from its level";
+}
+
+// A blind box that holds card packs stands on its tab as the last of its packs.
+class CardPackBoxJourney : public OperatingCenterJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<GiftBag_Package>(
+        "ID,gid,Name,PaiXu,RestrictionsNum,purchase_id,itemContent,rewardShow,BlindBoxID,"
+        "PrefabName,BgPrefabName",
+        {"150001,15,blind_box_normal,1,3,15001,0_2_60|10_101_1|10_201_1,2_1,1501,"
+         "BlindBoxGift_Normal,BlindBoxBg_Normal",
+         "150002,15,blind_box_gathering,2,1,15002,0_1_3000|0_8_40|0_2_30,2_1,1502,"
+         "BlindBoxGift_Normal,BlindBoxBg_Normal"});
+    OperatingCenterJourney::SetUp();
+  }
+};
+
+TEST_F(CardPackBoxJourney, TheBlindBoxsTabShowsTheLastCardPackItHolds) {
+  constexpr int kBoxLevel = 6;
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/BlindBoxPhotoBtn");
+  player.WaitFor("BlindBoxActivityView");
+  player.Wait(1);
+  player.Shot("a card pack box's tab");
+  std::vector<std::string> icons;
+  for (int tab = 0; tab < player.Count(std::string(kTabs) + "/*"); ++tab) {
+    const auto icon = player.Find(Tab(tab) + "/iconImage")->Get<Image>();
+    icons.push_back(icon->sprite ? icon->sprite->name : "");
+    if (player.Reads(Tab(tab) + "/UnChooseTxt") == "Blind box") {
+      EXPECT_EQ(icons.back(), "pack_hero");
+    }
+  }
+  EXPECT_EQ(std::ranges::count(icons, "pack_hero"), 1) << "the other tabs keep their icons";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class OperatingBtn : public BaseItem {
   void OnDestroy() override;
 
  private:
+  bool Fill(const IOperatingCenterImp::Entry& data, Action action);
   bool Blocked(bool isFirst) const;
   void OnBtnClickFun(bool isFirst);
   void ShowRed(const RedNode& node);

@@ -48,9 +48,9 @@ class BlindBoxJourney : public Journey {
   static std::string Box(const std::string& path) { return std::string(kBox) + "/" + path; }
 };
 
-// The normal box shows its fixed part, the purchase grants it with one draw of the box, and the
-// HUD moves by exactly what the server granted.
-TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartAndFliesItsDrawAsTheServerGrantsThem) {
+// The normal box shows its fixed part, the purchase grants it with one draw of the box, shown on
+// its own once the fixed part is collected, and the HUD moves by exactly what the server granted.
+TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartThenItsDrawnSurpriseAsTheServerGrantsThem) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
@@ -68,15 +68,26 @@ TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartAndFliesItsDrawAsTheServerGrantsThe
   player.WaitFor("PopupTipTwoBtn");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   player.WaitFor("RewardView");
+  player.Wait(2);
   player.Shot("fixed part");
   EXPECT_TRUE(player.SeesText(std::to_string(kFixedCoins)));
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
-
   const Figures drawn =
       ServerFigures() - before - Figures{kFixedCoins, kFixedDiamonds, kFixedEnergy};
   const Figures draws[] = {{800, 0, 0}, {0, 25, 0}, {0, 0, 15}};
   EXPECT_TRUE(std::ranges::find(draws, drawn) != std::end(draws)) << drawn;
+  // The surprise comes in a reward view of its own once the fixed part is collected.
+  const std::string surprise =
+      "RewardView/=" + std::to_string(drawn.coins + drawn.diamonds + drawn.energy);
+  EXPECT_FALSE(player.Sees(surprise));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);
+  player.Shot("the surprise");
+  EXPECT_TRUE(player.Sees(surprise));
+  EXPECT_FALSE(player.Sees("RewardView/=" + std::to_string(kFixedCoins)));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
   EXPECT_EQ(ShownFigures(), ServerFigures());
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");

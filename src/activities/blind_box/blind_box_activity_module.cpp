@@ -1,6 +1,7 @@
 #include "activities/blind_box/blind_box_activity_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/gifts/json_info_bean.h"
 #include "activities/gifts/shelf_entries.h"
@@ -336,6 +337,7 @@ void BlindBoxActivityModule::OnBoxResult(const std::vector<AssetsEntry>& assets)
     }
   }
   if (BoughtKindIs(BlindBoxSubType::Normal)) {
+    _fixedPartShown = true;
     OpenView("RewardView", RewardModule(std::move(rewards),
                                         {this, &BlindBoxActivityModule::DoRewardFlyAnim}, true));
     return;
@@ -343,17 +345,27 @@ void BlindBoxActivityModule::OnBoxResult(const std::vector<AssetsEntry>& assets)
   DoRewardFlyAnim();
 }
 
+// Flown while the reward view of the fixed part came up, the surprise went under its shade and the
+// player never learnt what it was; so it waits for that view and is shown in one of its own.
 void BlindBoxActivityModule::OnBoxRandomResult(const std::vector<BoxRandom>& boxes) {
   for (const BoxRandom& box : boxes) {
     for (const AssetsEntry& asset : box.assets) {
       datas.push_back(asset);
       if (asset.type == AssetsType::Currency || asset.type == AssetsType::Item)
-        DropHelper::Drop(DropSetting(asset.type, asset.id, asset.count), {});
+        _surprises.push_back(asset);
     }
   }
+  if (!_fixedPartShown) FlySurprises();
+}
+
+void BlindBoxActivityModule::FlySurprises() {
+  for (const AssetsEntry& asset : std::exchange(_surprises, {}))
+    DropHelper::Drop(DropSetting(asset.type, asset.id, asset.count), {});
 }
 
 void BlindBoxActivityModule::DoRewardFlyAnim() {
+  if (std::exchange(_fixedPartShown, false) && !_surprises.empty())
+    OpenView("RewardView", RewardModule(std::exchange(_surprises, {})));
   if (BoughtKindIs(BlindBoxSubType::Normal)) Broadcast(LocalMessageType::PlayNextCardPack);
   data.clear();
   Broadcast(LocalMessageType::TipsBox, datas);

@@ -97,6 +97,7 @@ class BlindBoxActivityModule : public SystemDataModule,
   void OnBoxResult(const std::vector<AssetsEntry>& assets);
   void OnBoxRandomResult(const std::vector<BoxRandom>& boxes);
   void DoRewardFlyAnim();
+  void FlySurprises();
   void OnHeroData(const HeroShopBeans& list);
   void StartHeroTimer();
   void DealTimer();
@@ -120,6 +121,9 @@ class BlindBoxActivityModule : public SystemDataModule,
   std::map<int, int> _giftTimeDic;
   std::vector<AssetsEntry> data;
   std::vector<AssetsEntry> datas;
+  // The drawn extras held back while the reward view of the fixed part is open.
+  std::vector<AssetsEntry> _surprises;
+  bool _fixedPartShown = false;
   int timeID = 0;
   int buyBlindBoxSubType = 1;
   bool _isPaying = false;

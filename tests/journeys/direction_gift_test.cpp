@@ -1,4 +1,6 @@
+#include "core/event_system.h"
 #include "core/game.h"
+#include "core/local_message_type.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "sandbox/guide.h"
@@ -26,6 +28,12 @@ TEST_F(DirectionGiftJourney, ACoinShortageBringsItsGiftWithACountdownThatIsBough
   player.Shot("gift icon");
   EXPECT_GE(server.Count<protos::GetAllDirectionalGiftInfo_C>(), 1);
   EXPECT_NE(player.Reads(std::string(kIcon) + "/time/Text").find("59"), std::string::npos);
+  // Asked to catch the eye, the icon sparkles.
+  EXPECT_FALSE(player.Sees(std::string(kIcon) + "/Btn/particle"));
+  Game::Event().Dispatch(LocalMessageType::EVENT_PLAY_PARTICAL);
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees(std::string(kIcon) + "/Btn/particle"));
+  player.Shot("the gift icon sparkles");
 
   player.Tap(std::string(kIcon) + "/Btn");
   player.WaitFor(kGifts);

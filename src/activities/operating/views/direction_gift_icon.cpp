@@ -10,6 +10,7 @@
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
 #include "util/timer_component.h"
+#include "util/ui_util.h"
 #include "util/widget_extensions.h"
 
 namespace thornvale {
@@ -55,8 +56,8 @@ void DirectionGiftIcon::Refresh(bool) {
 void DirectionGiftIcon::PlayParticle() {
   const Handle<Node> button = GetNode()->Find("Btn");
   if (!button || !button->ActiveInTree() || button->ChildCount() == 0) return;
-  const Handle<Node> particle = button->Child(button->ChildCount() - 1);
-  particle->SetActive(true);
+  // Played afresh each time, also when it is still showing from the last time.
+  UIUtil::PlayParticleSystem(button->Child(button->ChildCount() - 1));
 }
 
 }  // namespace thornvale

@@ -364,10 +364,58 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.WaitFor("SkinListView/Content/*[0]");
   player.Wait(1);
   player.Shot("the order boat in the chooser");
-  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 2);
+  EXPECT_TRUE(player.Sees("SkinListView/Content/=Speedboat"));
   player.Back();
   player.WaitUntilGone("SkinListView");
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
+// The order boat's second look, bought in the shop's boat tab, is put on in the pier's chooser
+// and taken off again in the shop.
+TEST_F(SkinJourney, TheSpeedboatIsBoughtWornOnTheOrderBoatAndTakenOffInTheShop) {
+  constexpr int kLittleBoat = 8221012;
+  constexpr int kSpeedboat = 8221013;
+  const auto serversBoat = [&] {
+    return server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, 822101).front()->skinOtherId;
+    });
+  };
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=Boats");
+  player.WaitFor("BuildingSkinMainView/=Speedboat");
+  player.Wait(1);
+  player.Shot("the boats' tab");
+  player.Tap("BuildingSkinMainView/=Speedboat/../priceBtn");
+  player.WaitFor("BuySkinView/Buy");
+  player.Tap("BuySkinView/Buy");
+  player.WaitFor("SkinPopUp/confirmBtn");
+  player.Wait(1);
+  player.Tap("SkinPopUp/confirmBtn");
+  player.Wait(1.5);
+  EXPECT_EQ(server.Stock(kSpeedboat), 1);
+
+  player.Tap("BuildingSkinMainView/=Speedboat/../useBtn");
+  player.WaitFor("SkinListView/Content/=Speedboat");
+  player.Wait(1);
+  player.Shot("the speedboat at the pier");
+  EXPECT_TRUE(player.Sees("SkinListView/Tab1/selectedRoot"));
+  player.Tap("SkinListView/Content/=Speedboat/../useBtn");
+  player.WaitUntilGone("SkinListView");
+  player.WaitUntilQuiet();
+  const auto worn = server.All<protos::BuildingSkinOperation_C>().back();
+  EXPECT_EQ(worn->positionType, 1);
+  EXPECT_EQ(serversBoat(), kSpeedboat);
+  EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(822101)->SkinOtherId(1), kSpeedboat);
+
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=Boats");
+  player.WaitFor("BuildingSkinMainView/=Speedboat/../resetBtn");
+  player.Tap("BuildingSkinMainView/=Speedboat/../resetBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(serversBoat(), kLittleBoat);
+  EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(822101)->SkinOtherId(1), kLittleBoat);
+  EXPECT_EQ(server.Stock(kSpeedboat), 1);
 }
 
 // On a display with a notch at its left, the ship tabs' strip starts clear of it.

@@ -14,7 +14,7 @@ TEST_F(BuildingSkinModuleTest, TheShopsTabsEntriesAndDressableKindsComeFromTheTa
 
   std::vector<int> tabs;
   for (const auto& [shopType, rows] : module->ShopTypeItemList()) tabs.push_back(shopType);
-  EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(module->ShopTypeItemList().at(2).size(), 4);
 
   const auto& skin = *module->SkinDataDic().at(2);

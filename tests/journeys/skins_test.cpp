@@ -10,6 +10,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
@@ -411,6 +412,9 @@ TEST_F(SkinJourney, TheSpeedboatIsBoughtWornOnTheOrderBoatAndTakenOffInTheShop) 
   OpenTheShop();
   player.Tap("BuildingSkinMainView/=Boats");
   player.WaitFor("BuildingSkinMainView/=Speedboat/../resetBtn");
+  // Nothing is left to buy there: the first tab's total does not stay.
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), "0");
+  EXPECT_FALSE(player.Find("BuildingSkinMainView/buyall")->Get<Button>()->interactable);
   player.Tap("BuildingSkinMainView/=Speedboat/../resetBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(serversBoat(), kLittleBoat);

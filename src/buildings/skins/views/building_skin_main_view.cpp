@@ -246,6 +246,7 @@ void BuildingSkinMainView::refreshCurrentPrice() {
     _buyList.push_back(data);
   }
   Find<Button>("buyall")->interactable = !_buyList.empty();
+  // A tab with nothing left to pay for shows 0, not the total of the tab seen before it.
   if (!bill.Show(Find<Image>("nowIcon"), Find<Text>("nowPrice"), Find<Image>("nowIcon2"),
                  Find<Text>("nowPrice2")))
     refreshText(true, 0);

@@ -1,5 +1,6 @@
 #include "activities/shop_mall/shop_mall_placement.h"
 #include "activities/shop_mall/views/shop_mall_goods_views.h"
+#include "activities/shop_mall/views/shop_mall_view.h"
 #include "buildings/red/red_util.h"
 #include "core/game.h"
 #include "edit/edit_mode_manager.h"
@@ -100,6 +101,11 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   EXPECT_TRUE(player.Sees("ShopMallView/Tab3/selected"));
   EXPECT_EQ(player.Reads(SmallCard(kDiamonds, 0) + "/rmbText"), "$0.99");
   EXPECT_FALSE(player.Sees(SmallCard(kDiamonds, 0) + "/displayPrice/Strike"));
+  // A jump back to the offers stands there at once, and their tab is lit.
+  RefCast<ShopMallView>(Game::UI()->GetVmByName(kShop))->OnOpenSelect(1);
+  player.Step();
+  EXPECT_TRUE(player.Sees("ShopMallView/Tab1/selected"));
+  EXPECT_TRUE(player.Sees(kFreeCard + "/Button"));
   player.Tap("ShopMallView/closeBtn");
   player.WaitUntilGone(kShop);
 
@@ -268,8 +274,13 @@ TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   OpenShop();
   EXPECT_EQ(player.Reads(kFreeCard + "/Title"), "A bag of free coins");
   EXPECT_FALSE(player.Sees(dot));
+  const std::string tabCount = std::string("ShopMallView/Tab1/") + RedUtil::redNodeName;
+  EXPECT_FALSE(player.Sees(tabCount));
   player.Wait(kHour);
   EXPECT_TRUE(player.Sees(dot));
+  // The offers' tab counts the free gift that waits on its page.
+  EXPECT_EQ(player.Reads(tabCount), "1");
+  player.Shot("the offers' tab counts a free gift");
   EXPECT_EQ(player.Reads(kFreeCard + "/sellout"), "Free");
   EXPECT_FALSE(player.Sees(kFreeCard + "/Button/adIcon"));
   player.Tap(kFreeCard + "/Button");

@@ -3,6 +3,7 @@
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_placement.h"
+#include "activities/shop_mall/views/shop_mall_view.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
@@ -281,6 +282,12 @@ void ShopMallBaseCardView::ShowFreeReady() {
 void ShopMallBaseCardView::LightRedDot() {
   redDot = RedUtil::SetRedNum(Btn->GetNode(), 1, -20, -10, 0.5f, true);
   SetShopRed(1);
+  RecountFreeGifts();
+}
+
+// The shop's preferential tab counts the free gifts that wait.
+void ShopMallBaseCardView::RecountFreeGifts() const {
+  if (const auto shop = RefCast<ShopMallView>(parentView)) shop->ShowFreeGiftCount();
 }
 
 // A card of goods from a box shows the first item's icon, any other its own.
@@ -404,6 +411,7 @@ void ShopMallBaseCardView::ConfirmCurrencyPrice(const AssetsEntry& price) {
 void ShopMallBaseCardView::SendFree() {
   SetShopRed(0);
   if (redDot) redDot->SetActive(false);
+  RecountFreeGifts();
   SendBuy();
 }
 
@@ -452,6 +460,7 @@ void ShopMallBaseCardView::refreshSelf() {
   Btn->interactable = true;
   model->Refresh();
   Injected<ActivityGiftModule>()->ReqPurchaseIds();
+  RecountFreeGifts();
   if (cfgData->NextId != 0) {
     if (cfgData->buyType != ShopMallBueType::DailyRefresQueue) return refreshui(cfgData->NextId);
     const auto next = ShopMallNetHelper::FilterDailyQueue(cfgData);

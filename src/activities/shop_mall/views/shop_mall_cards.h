@@ -59,6 +59,7 @@ class ShopMallBaseCardView : public BaseItem {
   void ShowPrice();
   void ShowCornerTag();
   void ShowFreeReady();
+  void RecountFreeGifts() const;
   void LightRedDot();
   void SendFree();
   void ConfirmCurrencyPrice(const AssetsEntry& price);

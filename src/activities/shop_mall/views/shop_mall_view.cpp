@@ -4,6 +4,7 @@
 
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "buildings/building_data_module.h"
+#include "buildings/red/red_util.h"
 #include "core/local_message_type.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
@@ -29,7 +30,8 @@ constexpr int kSlots = 7;
 constexpr int kSkippedPreferenceSlot = 6;
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kBarSeconds = 0.3f;
-constexpr float kPageTurn = 0.8f;  // Past this share of a page, its tab gives way to the next.
+constexpr float kPageTurn = 0.8f;     // Past this share of a page, its tab gives way to the next.
+constexpr float kJustPast = 0.0001f;  // Past a page's start, so that its own tab is the one lit.
 
 // The arguments that open the shop on a page and point at its energy offer.
 constexpr int kDiamondPage = 3;
@@ -101,7 +103,8 @@ void ShopMallView::onOpen(const Payload& arg) {
   for (const EventId id :
        {EventId(RefreshHudCurrencies), EventId(EVENT_UPDATE_CURRENCY),
         EventId(EVENT_ACCOUNT_LEVEL_UP), EventId(EVENT_FIRST_TRIGGER_VI),
-        EventId(EVENT_FIRST_TRIGGER_SHIPORDERTICKET), EventId(EVENT_FIRST_TRIGGER_EXPBOOK)}) {
+        EventId(EVENT_FIRST_TRIGGER_SHIPORDERTICKET), EventId(EVENT_FIRST_TRIGGER_EXPBOOK),
+        EventId(EVENT_SHOPMALL_FREE_CD_FINISH)}) {
     BindEvent(id);
   }
   // Setting the offset lays out what is due, the pages with the rest; they are laid out again once
@@ -126,7 +129,15 @@ Task<> ShopMallView::showui(int arg) {
     OnBtnClick(1);
     SelectBtn(1);
   }
+  ShowFreeGiftCount();
   co_return;
+}
+
+// The preferential tab counts the free gifts that can be taken on its page now. The count stands
+// on the tab's corner, above the lit tab's green, which covers the tab's own label.
+void ShopMallView::ShowFreeGiftCount() {
+  if (!_tabs || _tabs->ChildCount() == 0) return;
+  RedUtil::SetRedNum(_tabs->Child(0), RedUtil::ShopMallFreeNum(), 0, 0, 1, false);
 }
 
 void ShopMallView::ReceshScroll() {
@@ -229,7 +240,18 @@ void ShopMallView::OnBtnClick(int index) {
       std::ranges::find_if(btnList, [index](const auto& t) { return t.index == index; });
   if (tab == btnList.end()) return;
   SelectBtn(index);
+  _scroll->elastic = true;
   _scroll->ScrollTo({std::min(tab->Startpos, _scroll->MaxOffset().x), 0}, kScrollSeconds);
+}
+
+// Stands at once on the tab's page, without the slide and without the spring at the ends.
+void ShopMallView::OnOpenSelect(int index) {
+  const auto tab =
+      std::ranges::find_if(btnList, [index](const auto& t) { return t.index == index; });
+  if (tab == btnList.end()) return;
+  _scroll->elastic = false;
+  _scroll->StopMovement();
+  _scroll->SetOffset({std::min(tab->Startpos + kJustPast, _scroll->MaxOffset().x), 0});
 }
 
 void ShopMallView::OnScrollValueChanged() {
@@ -273,6 +295,8 @@ void ShopMallView::handleEvent(const EventObject& event) {
       return PointFiveDiamondPanel(-2);
     case EVENT_FIRST_TRIGGER_EXPBOOK:
       return PointFiveDiamondPanel(-4);
+    case EVENT_SHOPMALL_FREE_CD_FINISH:
+      return ShowFreeGiftCount();
     default:
       return;
   }

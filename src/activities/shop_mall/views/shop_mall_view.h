@@ -29,7 +29,9 @@ class ShopMallView : public BaseDialog, public IShopMallView {
   void RefeshCurrency();
   void RefeshSkin();
   void OnBtnClick(int index);
+  void OnOpenSelect(int index);
   void SelectBtn(int index);
+  void ShowFreeGiftCount();
   void PointFiveDiamondPanel(int binderId);
   int SelectedTab() const { return selectBtnIndex; }
 

@@ -71,6 +71,24 @@ TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
   for (const int other : others) Injected<IEntityService>()->HideEntity(other);
 }
 
+// With the mill panned up under the top bar, the miller's line hangs just below the bar, where it
+// slid under the energy and the coins.
+TEST_F(BuildingElvesJourney, ALineSaidUnderTheTopBarHangsBelowIt) {
+  constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
+  player.EnterIsland();
+  const float bar = ScreenRect(player.Find("hud_main/right_up")).y;
+  const Vec2 miller = player.OnScreen("BuildingElf").value();
+  const float lift = bar - 40 - miller.y;
+  player.Drag(ScreenPoint{960, 400},
+              {ScreenPoint{960, 400 + lift / 2}, ScreenPoint{960, 400 + lift}});
+  player.Wait(1);
+  ASSERT_GT(player.OnScreen("BuildingElf").value().y, bar - 120) << "the mill stands under the bar";
+  player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
+  player.Wait(0.3);
+  player.Shot("a line under the top bar");
+  EXPECT_LE(ScreenRect(player.Find(kBubble)).max().y, bar + 1);
+}
+
 // An elf calls for help at the mill, its "…" over the miller's head and drawn over speech: it
 // steps back while the miller speaks, and is there to be tapped again once he is done.
 TEST_F(BuildingElvesJourney, AnElfsCallForHelpAtTheMillMakesWayForTheMillersWords) {

@@ -43,6 +43,15 @@ float TopBarEdge() {
 
 bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
 
+// Brings the bubble down until its top meets the top bar's lower edge.
+void LowerUnderTheTopBar(Handle<Node> node) {
+  const Rect onScreen = ScreenRect(node);
+  const float over = onScreen.max().y - TopBarEdge();
+  if (over <= 0 || onScreen.height <= 0) return;
+  const float worldPerPixel = node->WorldRect().height / onScreen.height;
+  node->SetPosition(node->Position() - Vec3(0, over * worldPerPixel, 0));
+}
+
 }  // namespace
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
@@ -100,7 +109,8 @@ void FarmElfTalkTagLogic::LateUpdate() {
   StandAboveEarlierBubbles();
 }
 
-// Lifted under the top bar it would be out of sight: then it hangs below them instead.
+// Lifted under the top bar it would be out of sight: then it hangs below them instead, and a bubble
+// whose own place is under the bar, as over a speaker near the screen's top, hangs from its edge.
 void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
   const Handle<Node> node = GetNode();
   const Vec3 own = node->Position();
@@ -108,6 +118,7 @@ void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
   if (BelowTheTopBar(node)) return;
   node->SetPosition(own);
   StepClearOfEarlierBubbles(false);
+  LowerUnderTheTopBar(node);
 }
 
 void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {

@@ -351,6 +351,25 @@ TEST_F(EditJourney, TheBoxSlidesAwayWithItsBuildings) {
   EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
 }
 
+// A tap that finds no building to lift leaves the editor's tools as they were.
+TEST_F(EditJourney, NothingToLiftKeepsTheTools) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
+  const Vec3 nothing = WorldUtil::CellPos2WorldPos({kFreeCell.x, kFreeCell.y, 0});
+  Game::Event().Dispatch(LocalMessageType::OnTapBuildingWhenReadyEditMode, nothing);
+  player.Wait(0.6);
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::ReadyEdit);
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
+
+  TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel");
+  Game::Event().Dispatch(LocalMessageType::OnTapBuildingWhenBatchBuildingEditMode, nothing);
+  player.Wait(0.6);
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::BatchBuilding);
+  EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+}
+
 // A change of the player's items draws the box again.
 TEST_F(EditJourney, TheBoxFollowsTheItems) {
   EnterStorageMode();

@@ -180,10 +180,11 @@ void dialog_edit::OnTapBuilding(const EventObject& event) {
   if (!world) return;
   ChangeEditMode(CConst::EditMode::ReadyEdit_OneBuilding);
   const Vec3 tapped = event.Data<Vec3>();
+  // With nothing to lift, the tools that the mode hid come back.
+  if (!LiftBuilding(world, tapped, world->BuildingTargetPos2CenterPos(tapped)))
+    return ExitFromOneBuildingMode();
   // The lifted building leaves nothing pending until it is put down.
-  if (LiftBuilding(world, tapped, world->BuildingTargetPos2CenterPos(tapped))) {
-    TempBuildingData::Ready();
-  }
+  TempBuildingData::Ready();
 }
 
 // While the box is open the lifted building stays recorded as taken off the map.
@@ -191,21 +192,22 @@ void dialog_edit::OnTapBuildingInStorageMode(const EventObject& event) {
   const auto world = World::Current();
   if (!world) return;
   ChangeEditMode(CConst::EditMode::BatchBuilding_OneBuilding);
-  hasBatchEdit = true;
   const Vec3 tapped = event.Data<Vec3>();
-  LiftBuilding(world, tapped, tapped);
+  if (!LiftBuilding(world, tapped, tapped)) return ExitFromOneBuildingMode();
+  hasBatchEdit = true;
 }
 
 bool dialog_edit::LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position) {
   const Vec3i origin = world->GetBuildingRealPos(tapped);
   const bool turned = world->BuildingIsTurn(origin);
   const int id = world->GetTileId(World::Layer::Building, origin);
-  if (id == -1) return false;
+  // A building of a kind without its row stays where it stands rather than vanish unheld.
+  const auto row = id == -1 ? nullptr : Ground_tile::Get(id);
+  if (!row) return false;
   const std::string sid = BuildingUtils::GetSidByCellpos(origin);
   world->OnRecoveryBuilding(position, false);
-  const auto row = Ground_tile::Get(id);
-  if (row) CreateCursorBuilding(row, sid, position, origin, turned);
-  return static_cast<bool>(row);
+  CreateCursorBuilding(row, sid, position, origin, turned);
+  return true;
 }
 
 void dialog_edit::OnChangeBuilding(const EventObject& event) {

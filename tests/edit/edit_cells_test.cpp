@@ -2,6 +2,7 @@
 #include "edit/views/panel_remove_one_building.h"
 #include "edit/views/scroll_item.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "services/resources/resources_service.h"
 #include "tables/Ground.h"
@@ -12,6 +13,7 @@ namespace thornvale {
 namespace {
 
 constexpr int kMill = 807101;
+constexpr int kCabin = 830101;
 
 using EditCells = UiTest;
 
@@ -35,6 +37,17 @@ TEST_F(EditCells, ACatalogueCellShowsItsDetailsAtATapAndHidesThemAtTheNext) {
   EXPECT_EQ(cell->FindDeep<Text>("mDetailText")->GetText(), "Feed mill, 2 by 2");
   Tap(cell->FindDeep("Image"));
   EXPECT_FALSE(cell->FindDeep("mDetailTextBg")->ActiveInTree());
+}
+
+// A list cell that names its kind shows the name where the count would stand.
+TEST_F(EditCells, ANamedCellShowsItsKindsName) {
+  const Handle<Node> cell = Spawn(scrollItem::kPath);
+  const auto cabin = Ground_tile::Get(kCabin);
+  ASSERT_TRUE(cabin);
+  cell->GetOrAdd<scrollItem>()->Init(nullptr, Game::UI()->PendNode(), cabin, {}, true);
+  Frames(2);
+  EXPECT_EQ(cell->FindDeep<Text>("ownedNum")->GetText(), "Cabin");
+  EXPECT_EQ(cell->FindDeep<Image>("Image")->color.a, 1);
 }
 
 // The removal panel forwards its button, which the cursor greys while the building may not stand.

@@ -27,7 +27,11 @@ void scrollItem::Init(Ref<dialog_edit> owner, Handle<Node> parentNode, Ref<Groun
   GetNode()->SetParent(parentNode);
   GetNode()->SetLocalScale({1, 1, 1});
   ShowPicture(showName);
-  SetNum();
+  if (showName) {
+    SetContent(Find<Text>("ownedNumFrame/ownedNum"), Game::Localize(cfgData->Name));
+  } else {
+    SetNum();
+  }
   BindEvent(LocalMessageType::OnItemsNumChangeEvent);
   BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, BuildingDataModule());
 }
@@ -40,7 +44,10 @@ void scrollItem::ShowPicture(bool showName) {
     LoadSprite(image->Get<Image>(), ItemUtil::GetIconPath(cfgData->ID));
     return;
   }
-  if (!showName) LoadBuildingInRectTran(image, cfgData->ID);
+  if (!showName) return LoadBuildingInRectTran(image, cfgData->ID);
+  // Named cells show the kind's icon.
+  image->Get<Image>()->color.a = 1;
+  LoadSprite(image->Get<Image>(), ItemUtil::GetIconPath(cfgData->ID));
 }
 
 // An empty box keeps the building taken last.

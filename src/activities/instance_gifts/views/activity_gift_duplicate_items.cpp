@@ -29,6 +29,7 @@ constexpr int kBiologySource = 2;
 constexpr int kBiologyType = 1;
 constexpr int kBiologyMinutes = 60;
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kDimmedScale = 0.7f;
 constexpr int kPrevious = 1;
 constexpr int kNext = 2;
 // A stage card's look by its number of rewards, one to four.
@@ -345,6 +346,10 @@ void ActivityGiftDuplicateDrog::SetAllItemPayBtn(const std::vector<int>* payList
   for (int i = 0; i < 3; ++i) _cards.at(i)->SetDuplicatePayBtnState(payList, mode);
 }
 
+void ActivityGiftDuplicateDrog::SetAllItemPayBtn(bool paid, GiftSourceType) {
+  for (int i = 0; i < 3; ++i) _cards.at(i)->SetBtnShow(paid);
+}
+
 void ActivityGiftDuplicateDrog::RefreshTimer() {
   if (canLeft) _cards.at(0)->RefreshTimer();
   if (canRight) _cards.at(2)->RefreshTimer();
@@ -353,6 +358,18 @@ void ActivityGiftDuplicateDrog::RefreshTimer() {
 
 void ActivityGiftDuplicateDrog::ShowConvertAni() {
   for (int i = 0; i < 3; ++i) _cards.at(i)->ShowAni();
+}
+
+// Every card stands smaller than the one that is lit: the middle one, or the first while a short
+// list stands at its start.
+void ActivityGiftDuplicateDrog::SetHighLightBg() {
+  const auto children = GetNode()->Children();
+  for (const Handle<Node>& child : children) child->SetLocalScale(kDimmedScale);
+  const bool firstIsFourth = children.size() > 3 && _cards.at(0)->GetNode() == children.at(3);
+  const bool first = std::ssize(_duplicateAct) <= 3 && !firstIsFourth &&
+                     std::ssize(_duplicateAct) != CurIndex() + 2;
+  const size_t lit = first ? 0 : 1;
+  if (lit < children.size()) children.at(lit)->SetLocalScale(1);
 }
 
 void ActivityGiftDuplicaterewardItem::Awake() {

@@ -64,8 +64,10 @@ class ActivityGiftDuplicateDrog : public BaseItem {
   void SetAllItemData(const std::vector<Ref<ShopMall_DuplicateActivity>>& gifts,
                       const std::vector<int>* payList, GiftSourceType mode);
   void SetAllItemPayBtn(const std::vector<int>* payList, GiftSourceType mode);
+  void SetAllItemPayBtn(bool paid, GiftSourceType mode);
   void RefreshTimer();
   void ShowConvertAni();
+  void SetHighLightBg();
 
  protected:
   void Awake() override;

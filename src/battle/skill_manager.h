@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "core/prelude.h"
 
 namespace thornvale {
 
-class BossBattlePlayerController;
 struct SkillVO;
 
 // Plays a fighter's skill as its timeline against the targets.
@@ -14,8 +14,8 @@ class SkillManager {
  public:
   // Whether its timeline plays: not while it cools down, nor for a skill without one, which is
   // the fighter's own to show.
-  static bool playSkill(const Ref<SkillVO>& skillVo, Handle<BossBattlePlayerController> caster,
-                        const std::vector<Handle<BossBattlePlayerController>>& targets);
+  static bool playSkill(const Ref<SkillVO>& skillVo, Handle<BattleFighter> caster,
+                        const BattleFighters& targets);
 };
 
 class SkillUtil {

@@ -100,7 +100,7 @@ class DamageSource : public UiTest {
                            const BossBattlePlayerController::Fighters& targets) {
     const auto skill = Node::Create("Skill")->Add<SkillAnimation>();
     skill->setSourcePlayerController(caster);
-    skill->setTargetPlayerController(targets);
+    skill->setTargetPlayerController(AsBattleFighters(targets));
     skill->SetSkillvo(MakeRef<SkillVO>());
     if (heal) {
       skill->CommonToAddHp(Battle_NumAnimationType::BattleHpNum_AddHp);

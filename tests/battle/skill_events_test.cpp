@@ -4,6 +4,8 @@
 #include <set>
 
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/common/player_controller.h"
+#include "battle/skill_vo.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
@@ -35,6 +37,8 @@ namespace {
 
 constexpr char kFigure[] = "Prefab/Role/badger";
 constexpr int kBeetle = 24002001;  // The den's boss, which shouts "shout_beetle" as it strikes.
+constexpr int kCaterpillar = 24001001;
+constexpr int kSlash = 2300101;  // Bramble's: a dash in, a blow at 0.5 seconds and a dash back.
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
 
@@ -384,6 +388,41 @@ TEST_F(SkillEventsTest, AShownEffectIsDrawnWholeOnItsOwnLayer) {
     Injected<IEntityService>()->HideEntity(part->Parent()->Get<Entity>());
     Frames(2);
   }
+}
+
+int NumbersShown() {
+  const Handle<Node> layer = Game::UI()->PendNode()->Find<Node>("hpParent");
+  if (!layer) return 0;
+  int shown = 0;
+  for (const Handle<Node>& number : layer->Children()) shown += number->ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+// A wave battle's hero plays its skill's timeline as a boss battle's fighters do: it dashes in and
+// comes back, the report's blow that was set aside shows once as the skill strikes, a foe that the
+// report did not strike shows none, and the end hands the hero back to the battle idle.
+TEST_F(SkillEventsTest, AWaveFightersSkillPlaysItsTimelineAndShowsOnlyTheReportsBlow) {
+  StartDataModules();
+  const auto hero =
+      PlayerController::Instantiate(23001001, {-4, 0, 0}, PlayerController::kSameCamp);
+  const auto struck =
+      PlayerController::Instantiate(kCaterpillar, {4, 0, 0}, PlayerController::kEnemyCamp);
+  const auto spared =
+      PlayerController::Instantiate(kCaterpillar, {6, 0, 0}, PlayerController::kEnemyCamp);
+  struck->AwaitBlow(hero, -37);
+  hero->State = PlayerState::ATTACK;
+  const int before = NumbersShown();
+  hero->PlaySkill(MakeRef<SkillVO>(kSlash), {struck, spared});
+  EXPECT_TRUE(SkillAnimationController::Instance().IsPlaySkillTimeLine(hero));
+  Wait(0.3f);
+  EXPECT_GT(hero->GetNode()->Position().x, -4) << "the hero dashes in";
+  Wait(0.3f);
+  EXPECT_EQ(NumbersShown() - before, 1);
+  EXPECT_EQ(struck->TakeUnshownBlow(hero), std::nullopt) << "the blow was shown";
+  Wait(1);
+  EXPECT_FALSE(SkillAnimationController::Instance().IsPlaySkillTimeLine(hero));
+  EXPECT_EQ(hero->State, PlayerState::IDLE);
+  EXPECT_EQ(hero->GetNode()->Position(), Vec3(-4, 0, 0));
 }
 
 // An event whose parameters cannot be read fails once: the events before it in that frame do not

@@ -195,7 +195,9 @@ void BossBattlePlayerController::Attack(int skillId, const Fighters& targets) {
   // The replay names the skill, whose buffs its timeline then rolls.
   CurSkillid = skillId;
   const auto skill = MakeRef<SkillVO>(skillId);
-  if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this), aimed)) return;
+  if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this),
+                              AsBattleFighters(aimed)))
+    return;
   _routines.Start(SimpleAttack(aimed, Heals(skillId)));
 }
 
@@ -280,7 +282,7 @@ CombatHandle& RealtimeRules() {
 
 }  // namespace
 
-int BossBattlePlayerController::TakeChangeFrom(const BossBattlePlayerController& attacker,
+int BossBattlePlayerController::TakeChangeFrom(const BattleFighter& attacker,
                                                const SkillVO* skill) {
   static const SkillVO kNoSkill;
   if (!m_playerData) return 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/combat/combat_types.h"
 #include "battle/common/detection_cycle.h"
@@ -38,7 +39,7 @@ enum class MOVE_ATK_MOVE_STATE {
 
 // A fighter of a boss battle that replays its part of the report: the player's heroes
 // ("BossSameCamp") and the boss side ("BossEnemyCamp"), whose last fighter is the boss.
-class BossBattlePlayerController : public Component, public IMarch {
+class BossBattlePlayerController : public BattleFighter, public IMarch {
  public:
   using Fighters = std::vector<Handle<BossBattlePlayerController>>;
   static constexpr char kSameCamp[] = "BossSameCamp";
@@ -59,13 +60,11 @@ class BossBattlePlayerController : public Component, public IMarch {
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
   void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
-              FlyHpTextEffect flyTextEffect);
-  // The change of hit points that a hit of the attacker's skill brings this fighter, by its
-  // data's damage source: the report's entry for the attacking unit, or minus a blow rolled now.
-  int TakeChangeFrom(const BossBattlePlayerController& attacker, const SkillVO* skill);
-  // Rolls slot `index` of the buffs of the skill being played and buffs those it reaches; their
-  // figures.
-  std::vector<Handle<McAvatar>> BuffTarget(int index);
+              FlyHpTextEffect flyTextEffect) override;
+  // By the data's damage source: the report's entry for the attacking unit, or minus a blow
+  // rolled now.
+  int TakeChangeFrom(const BattleFighter& attacker, const SkillVO* skill) override;
+  std::vector<Handle<McAvatar>> BuffTarget(int index) override;
   // Applies the buff for its time; a hero also tells the team's buff icons.
   void Setvalue(int buffid);
   // The looks for foes that the wave battles' fighters have; no boss battle starts them.
@@ -107,9 +106,7 @@ class BossBattlePlayerController : public Component, public IMarch {
   void Interrupped();
   // A hero that reeled while walking walks on; the boss side takes up its state again.
   void OnAnimationEvent(AnimationEventState complete);
-  // When a skill's timeline has torn itself down, and when it has ended.
-  void SkillAnimationPlayComplete() {}
-  void onfinish();
+  void onfinish() override;
   // The shouts of the attack to come, kept for the skill's speech bubbles.
   void SetShoutingInfo(std::vector<bool> atkShoutingInfo,
                        std::map<int, std::vector<bool>> hitShoutingInfos);
@@ -123,7 +120,7 @@ class BossBattlePlayerController : public Component, public IMarch {
   bool IsAttacking() const { return _attacking; }
   // Whom an attack with that skill strikes when the replay names nobody.
   Fighters UsualTargets(int skillId);
-  bool IsSameCamp() const { return m_camp == kSameCamp; }
+  bool IsSameCamp() const override { return m_camp == kSameCamp; }
   bool IsLive() const;
   // Where the fighter stands between its attacks.
   void InitTransformInfo() { _home = GetNode()->Position(); }
@@ -134,18 +131,11 @@ class BossBattlePlayerController : public Component, public IMarch {
   Callback<> m_vision;
   Fighters m_controllersForVision;
   bool m_isPlaying = true;
-  Ref<PlayerData> m_playerData;
   Ref<PlayerData> play;  // The numbers the fighter came with, of which buffs take their shares.
   FighterBuffs buffs;
   int CurSkillid = 0;
-  Handle<McAvatar> m_mcAvatar;
   Ref<CombatUnit> m_combatUnit;
-  std::string m_camp;
-  int Cid = 0;
-  std::string tempSid;
-  PlayerState State = PlayerState::IDLE;
   int m_playerIndex = 0;
-  bool IsDead = false;
 
  protected:
   void OnDestroy() override;

@@ -389,26 +389,26 @@ void GameBattle_BattleCommonRoundFighting::SwtichPlayerState(const Fighters& tea
 
 Task<> GameBattle_BattleCommonRoundFighting::StartFightingMainProgress(Ref<Report> report) {
   mReportRoundIndex = mReportRoundFightIndex = 0;
-  mIsInterruptMainProgress = false;
+  return FightOn(std::move(report), ++mFightTurn);
+}
+
+// A skill's next attack starts the next fight early and the run of fights goes on from there, so
+// that a skill without one after it does not leave the fight standing still.
+Task<> GameBattle_BattleCommonRoundFighting::StartFightingSkillEventProgress(Ref<Report> report) {
+  return FightOn(std::move(report), ++mFightTurn);
+}
+
+Task<> GameBattle_BattleCommonRoundFighting::FightOn(Ref<Report> report, int turn) {
   for (;;) {
     auto* data = Data();
     if (!data || report->roundNum() == 0) co_return;
     SwtichPlayerState(data->MygameObjects, PlayerState::IDLE);
     if (const Fighters* wave = Wave(*data)) SwtichPlayerState(*wave, PlayerState::IDLE);
     co_await StartFighting_Logic(report, mReportRoundIndex, mReportRoundFightIndex);
-    if (mIsInterruptMainProgress) co_return;
+    if (turn != mFightTurn) co_return;
     if (EndsTheContact(*report)) co_return LoseTheContact();
     NextReset4Index(*report);
   }
-}
-
-Task<> GameBattle_BattleCommonRoundFighting::StartFightingSkillEventProgress(Ref<Report> report) {
-  auto* data = Data();
-  if (!data) co_return;
-  SwtichPlayerState(data->MygameObjects, PlayerState::IDLE);
-  if (const Fighters* wave = Wave(*data)) SwtichPlayerState(*wave, PlayerState::IDLE);
-  co_await StartFighting_Logic(report, mReportRoundIndex, mReportRoundFightIndex);
-  if (EndsTheContact(*report)) LoseTheContact();
 }
 
 bool GameBattle_BattleCommonRoundFighting::EndsTheContact(const Report& report) const {
@@ -490,6 +490,7 @@ float GameBattle_BattleCommonRoundFighting::DoFighting_Attack(const ReportRoundF
                                                               GameBattle_DataInfo& data) {
   const auto attacker = FighterOf(fight.GetAtkUnit(), data);
   if (!attacker) return 0;
+  SetBlowsAside(fight, attacker, data);
   PlaySkill(attacker, data, fight.skillId());
   return PlayerController::AttackSeconds(fight.skillId());
 }
@@ -500,17 +501,29 @@ void GameBattle_BattleCommonRoundFighting::DoFighting_Recevicer_Hit(const Report
   const Vec3 front =
       wave && !wave->empty() && wave->front() ? wave->front()->GetNode()->Position() : Vec3(0);
   const auto& damages = fight.GetDamges();
+  const auto attacker = FighterOf(fight.GetAtkUnit(), data);
   for (size_t i = 0; i < fight.GetHitUnits().size() && i < damages.size(); ++i) {
     const auto fighter = FighterOf(fight.GetHitUnits()[i], data);
     if (!fighter || fighter->IsSameCamp()) continue;
     // The report's change of hit points is negative for a blow.
     const int damage = -damages[i];
     fighter->ChangeHp(static_cast<float>(damage), false);
-    // The number and flash that the skill's hit shows.
-    fighter->OnHurt(static_cast<float>(std::abs(damage)),
-                    Battle_NumAnimationType::BattleHpNum_Physic, FlyHpTextEffect::NONE);
+    // A skill whose timeline struck no blow, or that has none, shows its number now.
+    if (fighter->TakeUnshownBlow(attacker))
+      fighter->OnHurt(static_cast<float>(std::abs(damage)),
+                      Battle_NumAnimationType::BattleHpNum_Physic, FlyHpTextEffect::NONE);
     EventSystem::Instance().Dispatch(LocalMessageType::CC_BATTLE_NORMAL_ENEMY_HIT,
                                      std::tuple{damage, fighter->m_playerData, front});
+  }
+}
+
+void GameBattle_BattleCommonRoundFighting::SetBlowsAside(const ReportRoundFight& fight,
+                                                         const Handle<PlayerController>& attacker,
+                                                         GameBattle_DataInfo& data) const {
+  const auto& damages = fight.GetDamges();
+  for (size_t i = 0; i < fight.GetHitUnits().size() && i < damages.size(); ++i) {
+    const auto fighter = FighterOf(fight.GetHitUnits()[i], data);
+    if (fighter && !fighter->IsSameCamp()) fighter->AwaitBlow(attacker, damages[i]);
   }
 }
 
@@ -560,14 +573,11 @@ void GameBattle_BattleCommonRoundFighting::OnNextAttack(const EventObject& event
   const int rounds = report->roundNum();
   if (rounds == 0) return;
   const int fights = report->GetRounds().at(static_cast<size_t>(mReportRoundIndex))->fightNums();
-  if (mReportRoundIndex < rounds - 1 || mReportRoundFightIndex < fights - 1) {
-    mIsInterruptMainProgress = true;
-    NextReset4Index(*report);
-    Controller()->StartRoutine(StartFightingSkillEventProgress(report));
-  } else {
-    mReportRoundIndex = mReportRoundFightIndex = 0;
-    mIsInterruptMainProgress = false;
-  }
+  // On the report's last fight the run under way ends the contact or starts the rounds again
+  // itself, once that fight is over; the cursor is left on it for that.
+  if (mReportRoundIndex == rounds - 1 && mReportRoundFightIndex == fights - 1) return;
+  NextReset4Index(*report);
+  Controller()->StartRoutine(StartFightingSkillEventProgress(report));
 }
 
 void GameBattle_BattleCommonRoundFighting::ClearAll() {
@@ -577,7 +587,8 @@ void GameBattle_BattleCommonRoundFighting::ClearAll() {
   mReportRoundIndex = mReportRoundFightIndex = 0;
   _enemyShowFighting.Cancel();
   _enemyShowFighting = {};
-  mIsInterruptMainProgress = false;
+  // A run of fights started by a skill's next attack stops after its fight.
+  ++mFightTurn;
 }
 
 void GameBattle_BattleCommonRoundFighting::StopTaskFighting() {

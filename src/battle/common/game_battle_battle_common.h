@@ -79,7 +79,8 @@ class GameBattle_BattleCommonRoundFighting : public EventSubscriber {
   int mReportRoundFightIndex = 0;
   Task<> mTaskFighting;
   Task<> _enemyShowFighting;
-  bool mIsInterruptMainProgress = false;
+  // The run of the report's fights that goes on; each next attack of a skill starts another.
+  int mFightTurn = 0;
 
  private:
   // Gives each unit of the report a fighter of its kind of its own side, so that two monsters of
@@ -96,11 +97,16 @@ class GameBattle_BattleCommonRoundFighting : public EventSubscriber {
   Task<> StartFightingMainProgress(Ref<Report> report);
   Task<> StartFightingSkillEventProgress(Ref<Report> report);
   Task<> StartFighting_Logic(Ref<Report> report, int round, int fight);
+  // The fights from the cursor on, for as long as `turn` is the run that goes on.
+  Task<> FightOn(Ref<Report> report, int turn);
   Task<> EnemyShowFighting();
   static Task<> Fly(Handle<PlayerController> player, Vec3 direction, float deltaTime);
   void DoFighting_Recevicer_Dead(const ReportRoundFight& fight, GameBattle_DataInfo& data);
   float DoFighting_Attack(const ReportRoundFight& fight, GameBattle_DataInfo& data);
   void DoFighting_Recevicer_Hit(const ReportRoundFight& fight, GameBattle_DataInfo& data);
+  // The fight's blows on the wave, for the hits of the attacker's cast to show as they land.
+  void SetBlowsAside(const ReportRoundFight& fight, const Handle<PlayerController>& attacker,
+                     GameBattle_DataInfo& data) const;
   static void PlaySkill(const Handle<PlayerController>& attacker, GameBattle_DataInfo& data,
                         int skillId);
 };

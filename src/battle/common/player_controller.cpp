@@ -143,10 +143,37 @@ Task<> PlayerController::Flash() {
 
 void PlayerController::PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets) {
   if (State == PlayerState::DEATH || IsDead || !skillVo || !skillVo->localUnitSkillResult) return;
-  // The skills' timelines play for the boss battles' fighters; here the figure swings for as
-  // long as the skill's timeline lasts.
-  (void)m_targets;
+  if (SkillManager::playSkill(skillVo, Handle<PlayerController>(this), AsBattleFighters(m_targets)))
+    return;
   _routines.Start(Swing(AttackSeconds(skillVo->localUnitSkillResult->id)));
+}
+
+void PlayerController::AwaitBlow(const Handle<BattleFighter>& attacker, int change) {
+  if (!attacker) return;
+  TakeUnshownBlow(attacker);
+  _awaitedBlows.emplace_back(attacker, change);
+}
+
+std::optional<int> PlayerController::TakeUnshownBlow(const Handle<BattleFighter>& attacker) {
+  return attacker ? TakeBlowOf(*attacker) : std::nullopt;
+}
+
+std::optional<int> PlayerController::TakeBlowOf(const BattleFighter& attacker) {
+  const auto found = std::ranges::find_if(
+      _awaitedBlows, [&](const auto& blow) { return blow.first.get() == &attacker; });
+  if (found == _awaitedBlows.end()) return std::nullopt;
+  const int change = found->second;
+  _awaitedBlows.erase(found);
+  return change;
+}
+
+int PlayerController::TakeChangeFrom(const BattleFighter& attacker, const SkillVO*) {
+  return TakeBlowOf(attacker).value_or(0);
+}
+
+bool PlayerController::IsStruckBy(const BattleFighter& attacker) const {
+  return std::ranges::any_of(_awaitedBlows,
+                             [&](const auto& blow) { return blow.first.get() == &attacker; });
 }
 
 Task<> PlayerController::Swing(float seconds) {

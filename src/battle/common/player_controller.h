@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
@@ -22,12 +24,14 @@ struct Skill_unitskillresult;
 
 // A fighter of the wave battles and the expeditions' fights: its live numbers, its figure, its
 // side and its state. The two sides, SameCamp and EnemyCamp, say what each state does.
-class PlayerController : public Component {
+class PlayerController : public BattleFighter {
  public:
   using Fighters = std::vector<Handle<PlayerController>>;
   static constexpr char kSameCamp[] = "SAMECAMP";
   static constexpr char kEnemyCamp[] = "ENEMYCAMP";
   static constexpr char kRoleFolder[] = "Prefab/Role/";
+
+  PlayerController() { m_camp = kSameCamp; }
 
   // A fighter of that row at the place; none for an id without a row or a figure.
   static Handle<PlayerController> Instantiate(int playerID, Vec3 position, const std::string& camp);
@@ -38,12 +42,22 @@ class PlayerController : public Component {
 
   virtual void SwtichPlayerState(PlayerState playerState);
   virtual void ChangeHp(float valueNum, bool isSwitchState) = 0;
-  virtual void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
-                      FlyHpTextEffect flyhptext);
+  void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
+              FlyHpTextEffect flyhptext) override;
   virtual void OnAnimationEvent(AnimationEventState complete) = 0;
-  // Plays the skill at the targets, unless the fighter has fallen.
+  // Plays the skill's timeline at the targets, unless the fighter has fallen; a skill without one
+  // is a swing of the figure for as long as an attack takes.
   void PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets);
-  virtual void onfinish();
+  void onfinish() override;
+  // The report's change of hit points from that attacker, set aside as its cast starts for the
+  // cast's hit to show; the wave battle itself takes the points off.
+  void AwaitBlow(const Handle<BattleFighter>& attacker, int change);
+  // The blow of that attacker that no hit of its cast has shown, if any; it is then forgotten.
+  std::optional<int> TakeUnshownBlow(const Handle<BattleFighter>& attacker);
+  // Only the blow that the report set aside: a cast that the report did not strike with, as a
+  // monster's swing between the report's fights, shows none.
+  int TakeChangeFrom(const BattleFighter& attacker, const SkillVO* skill) override;
+  bool IsStruckBy(const BattleFighter& attacker) const override;
   // The looks for foes, each repeated at its own pace from one period on; a look already under
   // way is not started twice. The battles start none of them.
   void OnMapDestection();
@@ -78,16 +92,13 @@ class PlayerController : public Component {
   virtual void OnNavigationRequestSucceeded() {}
   virtual void OnNavigationRequestFailed() {}
   // Rolls slot `index` of the last skill's buffs and buffs those it reaches; their figures.
-  std::vector<Handle<McAvatar>> BuffTarget(int index);
+  std::vector<Handle<McAvatar>> BuffTarget(int index) override;
   // Applies the buff for its time.
   virtual void Setvalue(int buffid);
-  bool IsSameCamp() const { return m_camp == kSameCamp; }
+  bool IsSameCamp() const override { return m_camp == kSameCamp; }
   // The avatar goes after that many seconds.
   void WaitDestroy(float time) { _routines.Start(DestroyLater(time)); }
 
-  Ref<PlayerData> m_playerData;
-  std::string m_camp = kSameCamp;
-  Handle<McAvatar> m_mcAvatar;
   Handle<PlayerController> m_targetController;
   Handle<PlayerController> m_moveToController;
   bool m_isPlaying = true;
@@ -101,9 +112,6 @@ class PlayerController : public Component {
   int CurSkillid = 0;
   Ref<PlayerData> play;  // The numbers the fighter came with.
   bool IsFlyDeath = false;
-  bool IsDead = false;
-  int Cid = 0;
-  PlayerState State = PlayerState::IDLE;
 
  protected:
   virtual void SetData();
@@ -136,6 +144,9 @@ class PlayerController : public Component {
   void Bind(const std::string& camp, int playerID, Ref<PlayerData> stats);
   DetectionCycle _mapCycle;
   DetectionCycle _visionCycle;
+  std::optional<int> TakeBlowOf(const BattleFighter& attacker);
+
+  std::vector<std::pair<Handle<BattleFighter>, int>> _awaitedBlows;
 };
 
 // The player's heroes: they walk while the field scrolls and run off when they fall; the last

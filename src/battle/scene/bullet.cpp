@@ -43,17 +43,16 @@ BulletData::BulletData(bool isShowHitAni, float DistanceHitTime, std::string Hit
       HitAttachPoint(std::move(HitAttachPoint)) {}
 
 void Bullet::setTarget(bool isParabola, Handle<Node> target, Handle<SkillAnimation> animation,
-                       Handle<BossBattlePlayerController> sourceplayer,
-                       Handle<McAvatar> targetAvatar, Ref<SkillVO> skill,
-                       Battle_NumAnimationType numberStyle, float flightSpeed, float parabolaAngle,
-                       BulletData data) {
+                       Handle<BattleFighter> sourceplayer, Handle<McAvatar> targetAvatar,
+                       Ref<SkillVO> skill, Battle_NumAnimationType numberStyle, float flightSpeed,
+                       float parabolaAngle, BulletData data) {
   isDeath = false;
   IsParabola = isParabola;
   _target = std::move(target);
   skilllAnimation = std::move(animation);
   sourcePlayer = std::move(sourceplayer);
   targetMcavatar = std::move(targetAvatar);
-  targetPlayer = targetMcavatar ? targetMcavatar->playercontroller() : nullptr;
+  targetPlayer = skill_events::FighterOf(targetMcavatar);
   skillvo = std::move(skill);
   numAnimationType = numberStyle;
   speed = flightSpeed;
@@ -115,8 +114,10 @@ int Bullet::ReportedDamage() const {
 void Bullet::Hit() {
   isDeath = true;
   if (targetPlayer) {
-    targetPlayer->OnHurt(static_cast<float>(std::abs(ReportedDamage())), numAnimationType,
-                         FlyHpTextEffect::NONE);
+    // A wave's fighter shows only a blow that the report struck it with.
+    if (!sourcePlayer || targetPlayer->IsStruckBy(*sourcePlayer))
+      targetPlayer->OnHurt(static_cast<float>(std::abs(ReportedDamage())), numAnimationType,
+                           FlyHpTextEffect::NONE);
   } else if (targetMcavatar) {
     const Handle<Node> figure = targetMcavatar->GetNode();
     BossBattleUtil::HpAnim(kFigureDamage, figure,

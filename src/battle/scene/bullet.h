@@ -13,7 +13,7 @@ class Tween;
 
 namespace thornvale {
 
-class BossBattlePlayerController;
+class BattleFighter;
 class McAvatar;
 class SkillAnimation;
 struct SkillVO;
@@ -54,7 +54,7 @@ class Bullet : public Component {
   static constexpr float AI_ATTACK_DISTANCE = 0.6f;
 
   void setTarget(bool IsParabola, Handle<Node> target, Handle<SkillAnimation> skilllAnimation,
-                 Handle<BossBattlePlayerController> sourceplayer, Handle<McAvatar> targetMcavatar,
+                 Handle<BattleFighter> sourceplayer, Handle<McAvatar> targetMcavatar,
                  Ref<SkillVO> skillvo, Battle_NumAnimationType numAnimationType, float speed,
                  float parabolaAngle, BulletData bulletdata);
   // The target's reel and the spark on it, each after its delay; they belong to the target, so
@@ -69,8 +69,8 @@ class Bullet : public Component {
   Handle<SkillAnimation> skilllAnimation;
   float m_distanceToTarget = 0;
   float m_parabolaAngle = 0;
-  Handle<BossBattlePlayerController> sourcePlayer;
-  Handle<BossBattlePlayerController> targetPlayer;
+  Handle<BattleFighter> sourcePlayer;
+  Handle<BattleFighter> targetPlayer;
   Handle<McAvatar> targetMcavatar;
   Ref<SkillVO> skillvo;
   Battle_NumAnimationType numAnimationType = Battle_NumAnimationType::BattleHpNum_Physic;

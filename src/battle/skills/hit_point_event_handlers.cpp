@@ -119,6 +119,7 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
       if (!target) continue;
       const auto fighter = FighterOf(target);
       if (fighter && caster) {
+        if (!fighter->IsStruckBy(*caster)) continue;
         StrikeFighter(fighter, target, *caster, skillAnimation->skillvo.get(), blow);
       } else if (!fighter) {
         ShowOnFigure(target, blow);
@@ -139,10 +140,8 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
 
   // The shares and the totals wait on the game's clock rather than on real time, so they keep pace
   // with the skill at the battle's faster speeds and stand still while the fight is paused.
-  static void StrikeFighter(const Handle<BossBattlePlayerController>& fighter,
-                            const Handle<McAvatar>& target,
-                            const BossBattlePlayerController& caster, const SkillVO* skill,
-                            const Blow& blow) {
+  static void StrikeFighter(const Handle<BattleFighter>& fighter, const Handle<McAvatar>& target,
+                            const BattleFighter& caster, const SkillVO* skill, const Blow& blow) {
     int total = -std::abs(fighter->TakeChangeFrom(caster, skill));
     const float hp = fighter->m_playerData->m_cur_hp;
     if (total < 0 && -total > hp) total = -static_cast<int>(std::floor(hp));

@@ -69,7 +69,7 @@ void SkillAnimation::onHpChanged() {
 void SkillAnimation::CommonToHurt(Battle_NumAnimationType numanimation) {
   if (!sourcePlayerController) return;
   for (const auto& target : Fighters(targetPlayerController)) {
-    if (!target) continue;
+    if (!target || !target->IsStruckBy(*sourcePlayerController)) continue;
     const int change = target->TakeChangeFrom(*sourcePlayerController, skillvo.get());
     target->OnHurt(static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
   }
@@ -79,7 +79,7 @@ void SkillAnimation::CommonToHurt(Battle_NumAnimationType numanimation) {
 void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
   if (!sourcePlayerController) return;
   for (const auto& target : Fighters(targetPlayerController)) {
-    if (!target) continue;
+    if (!target || !target->IsStruckBy(*sourcePlayerController)) continue;
     target->OnHurt(-static_cast<float>(HealOf(target)), numanimation, FlyHpTextEffect::NONE);
   }
   onHpChanged();
@@ -87,7 +87,7 @@ void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
 
 // A report's heal is its recorded change; a heal rolled now gives back a share of the healed
 // fighter's own attack.
-int SkillAnimation::HealOf(const Handle<BossBattlePlayerController>& target) const {
+int SkillAnimation::HealOf(const Handle<BattleFighter>& target) const {
   const auto& data = target->m_playerData;
   if (!data) return 0;
   switch (data->GetDamgeSource()) {
@@ -165,7 +165,7 @@ void SkillAnimation::EndPlay() {
   if (_changedSpeed) Clock::SetTimeScale(m_timeScale);
   ReturnCaster();
   for (const auto& listener : getAllListeners()) listener->onPlayEnd();
-  const Handle<BossBattlePlayerController> caster = sourcePlayerController;
+  const Handle<BattleFighter> caster = sourcePlayerController;
   clear();
   // A boss-battle caster is told once: what the end leaves it in is a state that a second telling
   // would leave as it is.

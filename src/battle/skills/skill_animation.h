@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 #include "core/prelude.h"
@@ -11,7 +12,6 @@
 
 namespace thornvale {
 
-class BossBattlePlayerController;
 class McAvatar;
 class SkillTimeLine;
 struct BuildSkillVO;
@@ -29,7 +29,7 @@ class SkillAnimationListener : public RefCounted {
 // length it ends the cast, tells the fighters and tears itself down.
 class SkillAnimation : public Component {
  public:
-  using Fighters = std::vector<Handle<BossBattlePlayerController>>;
+  using Fighters = BattleFighters;
   static constexpr int kNoHpChange = -12345678;
 
   // While set, every player but those of a close-up stands still.
@@ -52,7 +52,7 @@ class SkillAnimation : public Component {
   bool isPause = false;
   std::vector<int> m_hpChangeInfo;
   int m_currentHpIndex = 0;
-  Handle<BossBattlePlayerController> sourcePlayerController;
+  Handle<BattleFighter> sourcePlayerController;
   Fighters targetPlayerController;
   Ref<SkillVO> skillvo;
   Vec3 buildRangeSkillPos{0, 0, 0};
@@ -65,7 +65,7 @@ class SkillAnimation : public Component {
   void setSource(Handle<McAvatar> source) { m_source = std::move(source); }
   void setTarget(Avatars targets) { m_targets = std::move(targets); }
   void SetSkillvo(Ref<SkillVO> skill) { skillvo = std::move(skill); }
-  void setSourcePlayerController(Handle<BossBattlePlayerController> fighter) {
+  void setSourcePlayerController(Handle<BattleFighter> fighter) {
     sourcePlayerController = std::move(fighter);
   }
   void setTargetPlayerController(Fighters fighters) {
@@ -114,7 +114,7 @@ class SkillAnimation : public Component {
   void EndPlay();
   void RunDeathCallbacks();
   void ReturnCaster();
-  int HealOf(const Handle<BossBattlePlayerController>& target) const;
+  int HealOf(const Handle<BattleFighter>& target) const;
 
   std::vector<Ref<SkillAnimationListener>> m_listeners;
   std::vector<Callback<>> _undos;  // Emptied as each is run.

@@ -42,8 +42,8 @@ Avatars AvatarsOf(const SkillAnimationController::Fighters& fighters) {
 
 }  // namespace
 
-bool SkillManager::playSkill(const Ref<SkillVO>& skillVo, Handle<BossBattlePlayerController> caster,
-                             const std::vector<Handle<BossBattlePlayerController>>& targets) {
+bool SkillManager::playSkill(const Ref<SkillVO>& skillVo, Handle<BattleFighter> caster,
+                             const BattleFighters& targets) {
   if (!skillVo || !skillVo->localUnitSkillResult || !caster) return false;
   if (skillVo->skill_CD != 0) return false;
   if (!TimeLineOf(*skillVo->localUnitSkillResult)) return false;
@@ -62,19 +62,18 @@ float SkillUtil::GetTimeLineById(int skillId) {
 }
 
 void SkillAnimationController::PlaySkillTimeLine(const Ref<SkillVO>& skillvo,
-                                                 Handle<BossBattlePlayerController> source,
+                                                 Handle<BattleFighter> source,
                                                  const Fighters& targets) {
   const Handle<SkillTimeLine> timeLine = TimeLineOf(*skillvo->localUnitSkillResult);
   if (!timeLine || !source) return;
   if (const Handle<Node>* running = skillAnimationList.Find(source)) {
-    if (*running) {
-      const auto player = (*running)->Get<SkillAnimation>();
-      if (player) {
-        player->revertAnimatorAndSpeed();
-        player->clear();
-      }
-      (*running)->Destroy();
+    // A copy: the player's teardown forgets the entry's object.
+    const Handle<Node> object = *running;
+    if (const auto player = object ? object->Get<SkillAnimation>() : nullptr) {
+      player->revertAnimatorAndSpeed();
+      player->clear();
     }
+    if (object) object->Destroy();
     skillAnimationList.erase(source);
   }
   const auto camera = Camera::Main();
@@ -150,21 +149,21 @@ void SkillAnimationController::PauseSkillEffectExcept(const Handle<SkillAnimatio
 }
 
 Handle<SkillAnimation> SkillAnimationController::PlayerOf(
-    const Handle<BossBattlePlayerController>& fighter) const {
+    const Handle<BattleFighter>& fighter) const {
   const Handle<Node>* object = skillAnimationList.Find(fighter);
   return object && *object && !(*object)->IsDoomed() ? (*object)->Get<SkillAnimation>() : nullptr;
 }
 
-bool SkillAnimationController::IsPlaySkillTimeLine(
-    const Handle<BossBattlePlayerController>& fighter, Callback<> callback) {
+bool SkillAnimationController::IsPlaySkillTimeLine(const Handle<BattleFighter>& fighter,
+                                                   Callback<> callback) {
   const Handle<SkillAnimation> player = PlayerOf(fighter);
   if (!player) return false;
   if (callback) player->deathCallbackList.push_back(std::move(callback));
   return true;
 }
 
-void SkillAnimationController::InterruptSkillTimeLineByPlayer(
-    const Handle<BossBattlePlayerController>& fighter, bool isDeath) {
+void SkillAnimationController::InterruptSkillTimeLineByPlayer(const Handle<BattleFighter>& fighter,
+                                                              bool isDeath) {
   const Handle<Node>* object = skillAnimationList.Find(fighter);
   if (!object) return;
   if (*object) skillAnimationClear((*object)->Get<SkillAnimation>());
@@ -180,7 +179,7 @@ void SkillAnimationController::ClearAllSkillAnimation() {
   skillEffectGameObjectListDic.clear();
 }
 
-void SkillAnimationController::ForgetObject(const Handle<BossBattlePlayerController>& fighter,
+void SkillAnimationController::ForgetObject(const Handle<BattleFighter>& fighter,
                                             const Handle<Node>& object) {
   Handle<Node>* entry = skillAnimationList.Find(fighter);
   if (!entry || !*entry) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "battle/skills/skill_animation.h"
 #include "core/prelude.h"
 #include "core/singleton.h"
@@ -13,7 +14,6 @@ class Camera;
 
 namespace thornvale {
 
-class BossBattlePlayerController;
 struct SkillVO;
 
 // Keeps at most one playing skill for each fighter and the effects that its events left, pauses
@@ -21,9 +21,9 @@ struct SkillVO;
 class SkillAnimationController : public SkillAnimationListener,
                                  public Singleton<SkillAnimationController> {
  public:
-  using Fighters = std::vector<Handle<BossBattlePlayerController>>;
+  using Fighters = BattleFighters;
 
-  void PlaySkillTimeLine(const Ref<SkillVO>& skillvo, Handle<BossBattlePlayerController> source,
+  void PlaySkillTimeLine(const Ref<SkillVO>& skillvo, Handle<BattleFighter> source,
                          const Fighters& targets);
   // Stops the player at once and takes away what it made, with no ending.
   void skillAnimationClear(Handle<SkillAnimation> player);
@@ -31,16 +31,14 @@ class SkillAnimationController : public SkillAnimationListener,
   void saveSkillEffectGameObject(const Handle<SkillAnimation>& player, Handle<Node> effect);
   void PauseSkillEffectExcept(const Handle<SkillAnimation>& player, bool pause);
   // Whether the fighter's skill plays; the callback, if given, then waits for its end.
-  bool IsPlaySkillTimeLine(const Handle<BossBattlePlayerController>& fighter,
-                           Callback<> callback = {});
-  void InterruptSkillTimeLineByPlayer(const Handle<BossBattlePlayerController>& fighter,
-                                      bool isDeath);
+  bool IsPlaySkillTimeLine(const Handle<BattleFighter>& fighter, Callback<> callback = {});
+  void InterruptSkillTimeLineByPlayer(const Handle<BattleFighter>& fighter, bool isDeath);
   // Every player that left effects, as a battle is left.
   void ClearAllSkillAnimation();
   // The running player of the fighter, if any.
-  Handle<SkillAnimation> PlayerOf(const Handle<BossBattlePlayerController>& fighter) const;
+  Handle<SkillAnimation> PlayerOf(const Handle<BattleFighter>& fighter) const;
   // Forgets the fighter's object once its cast has torn itself down.
-  void ForgetObject(const Handle<BossBattlePlayerController>& fighter, const Handle<Node>& object);
+  void ForgetObject(const Handle<BattleFighter>& fighter, const Handle<Node>& object);
 
   void onPlayEnd() override {}
   void onHpChanged() override {}
@@ -48,7 +46,7 @@ class SkillAnimationController : public SkillAnimationListener,
  private:
   static void Unload(const std::string& path);
 
-  OrderedMap<Handle<BossBattlePlayerController>, Handle<Node>> skillAnimationList;
+  OrderedMap<Handle<BattleFighter>, Handle<Node>> skillAnimationList;
   OrderedMap<Handle<SkillAnimation>, std::vector<Handle<Node>>> skillEffectGameObjectListDic;
 };
 

@@ -2,6 +2,8 @@
 
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/game_battle_data_info.h"
+#include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 #include "characters/animator_controller.h"
@@ -20,6 +22,13 @@ Handle<Node> NodeOfEntity(int id) {
   return entity ? entity->GetNode() : nullptr;
 }
 
+template <class T>
+void Gather(BattleFighters& all, const std::vector<Handle<T>>& side) {
+  for (const auto& fighter : side) {
+    if (fighter) all.push_back(fighter);
+  }
+}
+
 }  // namespace
 
 Ref<GameBattleBoss_DataInfo> BossData() {
@@ -27,15 +36,20 @@ Ref<GameBattleBoss_DataInfo> BossData() {
   return controller ? controller->mBossDataInfo : nullptr;
 }
 
-std::vector<Handle<BossBattlePlayerController>> AllFighters() {
-  std::vector<Handle<BossBattlePlayerController>> all;
-  const auto data = BossData();
-  if (!data) return all;
-  for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
-    for (const auto& fighter : *side) {
-      if (fighter) all.push_back(fighter);
-    }
+BattleFighters AllFighters() {
+  BattleFighters all;
+  if (const auto data = BossData()) {
+    Gather(all, data->MygameObjects);
+    Gather(all, data->OthergameObjects);
+    return all;
   }
+  const auto controller = GameBattleControllor::INSTANCE();
+  const auto data = controller ? controller->mDataInfo : nullptr;
+  if (!data) return all;
+  Gather(all, data->MygameObjects);
+  if (const auto wave = data->OthergameObjects.find(data->waveFighting);
+      wave != data->OthergameObjects.end())
+    Gather(all, wave->second);
   return all;
 }
 
@@ -45,8 +59,10 @@ Vec3 PointOr(const Handle<McAvatar>& avatar, const std::string& point) {
                                              : avatar->GetNode()->Position();
 }
 
-Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar) {
-  return avatar ? avatar->playercontroller() : nullptr;
+Handle<BattleFighter> FighterOf(const Handle<McAvatar>& avatar) {
+  if (!avatar) return nullptr;
+  if (const auto boss = avatar->playercontroller()) return boss;
+  return avatar->GetNode()->Get<BattleFighter>();
 }
 
 Vec3 Forward(const Handle<McAvatar>& avatar) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_fighter.h"
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/node.h"
@@ -13,7 +14,6 @@ class Tween;
 
 namespace thornvale {
 
-class BossBattlePlayerController;
 class GameBattleBoss_DataInfo;
 class McAvatar;
 
@@ -25,12 +25,13 @@ namespace skill_events {
 
 // The boss battle under way, if any.
 Ref<GameBattleBoss_DataInfo> BossData();
-// Every fighter of the boss battle still there: the heroes, then the other side.
-std::vector<Handle<BossBattlePlayerController>> AllFighters();
+// Every fighter of the battle under way still there: the heroes, then the other side (of a wave
+// battle, the wave being fought).
+BattleFighters AllFighters();
 // The world place of the avatar's point of that name, or of the avatar without one.
 Vec3 PointOr(const Handle<McAvatar>& avatar, const std::string& point);
 // The fighter of the avatar; none for a figure that only shows.
-Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar);
+Handle<BattleFighter> FighterOf(const Handle<McAvatar>& avatar);
 // The way the figure faces, along the ground: a mirrored figure faces right.
 Vec3 Forward(const Handle<McAvatar>& avatar);
 // Plays the state unless the avatar's own rules keep the one it is in.

@@ -87,12 +87,12 @@ TEST_F(SkillTimeLinesEditorTest, LabelsRideOverTheirSlidersAndTheTimeScaleSitsBe
     std::string text;
   };
   const Expected expected[] = {
-      {"first label, a quarter on", {530, 80, 100, 40}, "0.500"},
-      {"first slider", {100, 50, 1720, 20}, ""},
+      {"first label, a quarter on", {530, 140, 100, 40}, "0.500"},
+      {"first slider", {100, 110, 1720, 20}, ""},
       {"time-scale slider", {100, 20, 100, 20}, ""},
       {"time-scale label", {220, 5, 100, 40}, "time scale:1.000"},
-      {"second label, held at the end", {1820, 100, 100, 40}, "3.000"},
-      {"second slider", {100, 70, 1720, 20}, ""},
+      {"second label, held at the end", {1820, 220, 100, 40}, "3.000"},
+      {"second slider", {100, 190, 1720, 20}, ""},
       {"replay button, kept on the screen", {1660, 0, 260, 80}, "Replay_快捷键Q"},
   };
   const auto widgets = Widgets();

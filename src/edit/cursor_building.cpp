@@ -21,6 +21,8 @@
 #include "engine/base/text.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "player/user_data_module.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
@@ -29,6 +31,7 @@
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "social/visit_data.h"
 #include "tables/BuildingBoom.h"
 #include "tables/FarmBuff.h"
 #include "tables/Ground.h"
@@ -287,7 +290,8 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   if (BuildingGo) BuildingGo->Destroy();
   BuildingGo = art;
   BuildingGo->SetLocalPosition({0, 0, 0});
-  BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  SetTurn();
+  SetBuildingEvent();
   if (building) building->SetActive(false);
   BuildingUtils::HideEffNode(BuildingGo);
   // Neither its figure at work nor its upgrade marker shows while it is carried.
@@ -460,10 +464,35 @@ void CursorBuilding::OnRemove() {
 void CursorBuilding::Turn() {
   if (!cfgData || cfgData->Row != cfgData->Col) return;
   turnFlag = !turnFlag;
-  if (BuildingGo) BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  SetTurn();
   UpdateCollider2D();
   OnButtonUp();
   UpdateBuffStatus();
+}
+
+// A turned building is its art mirrored; its writing stays readable.
+void CursorBuilding::SetTurn() {
+  if (!BuildingGo) return;
+  BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  for (const auto& writing : BuildingGo->GetAllInChildren<WorldText>(Include::Inactive)) {
+    const Handle<Node> node = writing->GetNode();
+    node->SetAngles({0, 0, 0});
+    const Vec3 at = node->LocalPosition();
+    node->SetLocalPosition({at.x, at.y, turnFlag ? -std::abs(at.z) : std::abs(at.z)});
+  }
+}
+
+// The sign of the name-change building carries the island owner's name, the visited one's abroad.
+void CursorBuilding::SetBuildingEvent() {
+  if (cfgData->ID != static_cast<int>(CConst::BuildingIds::ChangeName) ||
+      BuildingGo->ChildCount() == 0)
+    return;
+  const Handle<Node> sign = BuildingGo->Child(0)->Find("name");
+  const auto writing = sign ? sign->Get<WorldText>() : nullptr;
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  if (!writing || !self) return;
+  const auto host = VisitedUser();
+  writing->SetText(BuildingEvent::GetFormatText((host ? host : self)->Name));
 }
 
 void CursorBuilding::OnCencelBtnClick() {

@@ -99,6 +99,8 @@ class CursorBuilding : public DropBuilding {
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
   void StillInHand();
+  void SetTurn();
+  void SetBuildingEvent();
   std::optional<Vec3> GuideStartPosition() const;
   void ShowGuideArrow(Handle<Node> bar);
   Handle<Node> SpawnArt(Vec3i cellPos) const;

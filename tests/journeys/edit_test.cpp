@@ -8,6 +8,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/text.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
 #include "services/sound/play_sound_params.h"
@@ -653,6 +654,26 @@ TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
       CursorBuilding::Current()->colorAlphaTarget()->GetAllInChildren<SpriteRenderer>();
   ASSERT_FALSE(carried.empty());
   for (const auto& renderer : carried) EXPECT_GT(renderer->sortingOrder, neighbourTop);
+}
+
+// The writing on a carried building stays readable when the building is turned.
+TEST_F(EditJourney, WritingOnATurnedBuildingStaysReadable) {
+  player.EnterIsland();
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/turnBtn");
+  player.Wait(0.5);
+  const Handle<Node> art = CursorBuilding::Current()->colorAlphaTarget();
+  ASSERT_TRUE(art);
+  const Handle<Node> sign = Node::Create("sign", art);
+  sign->SetLocalPosition({0, 0.3f, 0.1f});
+  sign->GetOrAdd<WorldText>();
+  player.Tap("Cur_Btns/turnBtn");
+  player.Wait(0.3);
+  EXPECT_NEAR(sign->Angles().y, 0, 0.01);
+  EXPECT_LT(sign->LocalPosition().z, 0);
+  player.Tap("Cur_Btns/turnBtn");
+  player.Wait(0.3);
+  EXPECT_GT(sign->LocalPosition().z, 0);
 }
 
 // A building put down lands as the curves of its tuning say.

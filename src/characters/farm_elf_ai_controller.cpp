@@ -256,7 +256,10 @@ int FarmElfAIController::CreateNpc(const Ref<CharacterStatic_Data>& cfg, SubWorl
   FarmElfUtil::BindTree(figure, kAnimalTree);
   SetRoleDisplay(cfg->ID, figure);
   figure->GetOrAdd<Animal>()->Init(record->NextFeedTime(), record->CardID, record->ID);
-  figure->GetOrAdd<engine::BoxCollider>();
+  // Only a figure without one of its own: on the figure's bare root a box is a square about its
+  // feet, which took the taps on the ground and the plots around the animal.
+  if (!figure->GetInChildren<engine::Collider>(Include::Inactive))
+    figure->Add<engine::BoxCollider>();
   return serialId;
 }
 

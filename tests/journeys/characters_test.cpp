@@ -155,6 +155,27 @@ TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
   EXPECT_EQ(Characters().ModelDic().size(), 5u) << "a second elf of one card stays away";
 }
 
+// A character takes taps on its figure only: the ground just below its feet, where a plot or a
+// building may lie, is left to them.
+TEST_F(CharactersJourney, ACharacterTakesTapsOnItsFigureNotOnTheGroundAtItsFeet) {
+  constexpr float kBelowTheFeet = 25;
+  constexpr float kAboveTheFeet = 20;  // On the smallest figure, the goat.
+  const auto takes = [](const Handle<Node>& figure, Vec2 point) {
+    return std::ranges::any_of(engine::PickNodes(Camera::Main(), point),
+                               [&](const Handle<Node>& hit) { return hit->IsWithin(figure); });
+  };
+  std::vector<Handle<Node>> figures;
+  for (const auto* all : {&Characters().ModelDic(), &Characters().NpcModelDic()}) {
+    for (const auto& [key, serialId] : *all) figures.push_back(Figure(serialId));
+  }
+  ASSERT_EQ(figures.size(), 6u);
+  for (const Handle<Node>& figure : figures) {
+    const Vec2 feet(Camera::Main()->WorldToScreen(figure->Position()));
+    EXPECT_TRUE(takes(figure, feet + Vec2(0, kAboveTheFeet))) << figure->name;
+    EXPECT_FALSE(takes(figure, feet - Vec2(0, kBelowTheFeet))) << figure->name;
+  }
+}
+
 // A dog granted while the game runs is the farm's dog at once, as it is after a login.
 TEST_F(CharactersJourney, ADogGrantedInPlayWalksAsTheFarmsDog) {
   server.Arrange([](sandbox::Player& farmer) {

@@ -6,6 +6,7 @@
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 
 namespace thornvale {
@@ -245,7 +246,8 @@ TEST_P(ActivityCardJourney, TheGoOfTheCardLeadsIntoItsActivity) {
   server.SetLevel(test.level);
   server.Arrange([test](sandbox::Player& farmer) { RunTheCardsActivity(farmer, test); });
   player.EnterIsland();
-  player.WaitUntilQuiet();
+  // An offer on sale may greet the player at the login before the centre is opened.
+  CloseTheLoginPopups(player);
   player.Tap(kEntrance);
   const std::string name = Game::Localize(LimitTimeActivity_LimitTime::Get(test.activity)->name);
   player.WaitFor(Card("activityNameText"));

@@ -74,6 +74,11 @@ void FarmElf_AI::StartOrStopBehaviour(bool isStart) {
   }
 }
 
+bool FarmElf_AI::IsIdle() {
+  const Handle<engine::BehaviorTree> tree = Behaviour();
+  return !_isBusy && tree && tree->Enabled();
+}
+
 void FarmElf_AI::Start() {
   const Handle<engine::Animator> animator = GetNode()->GetInChildren<engine::Animator>();
   if (animator) animator->GetNode()->GetOrAdd<AICollectionEvent>();

@@ -33,6 +33,8 @@ class FarmElf_AI : public baseObject {
   int Sid();
   Handle<FarmElfAI_Common> Common() const { return _farmElfAICommon; }
   bool IsBusy() const { return _isBusy; }
+  // Its tree runs and no job holds it: neither a walk or work, nor a tap that paused the tree.
+  bool IsIdle();
   bool IsWork() const { return _isWork; }
   Vec3i LastCellPoint() const { return _lastCellPoint; }
   std::vector<Vec3i>& AutoWalkData() { return _autoWalkData; }

@@ -164,11 +164,13 @@ size_t FarmElfAIController::caculateNum(size_t idle) {
                   static_cast<size_t>(std::ceil(percentage * static_cast<double>(idle) / 100)));
 }
 
+// Only idle characters spread, and none that the player is dealing with: one sent off in the middle
+// of its talk or its meal would take its food view away or outlive its bubble.
 void FarmElfAIController::moveToNewPositionWhenCameraMove() {
   std::vector<Handle<FarmElfAI_Common>> idle;
   for (const auto& [cid, serialId] : _modelDic) {
     const Handle<FarmElfAI_Common> common = CommonOf(serialId);
-    if (WandersFreely(common) && !common->FarmAi()->IsBusy()) idle.push_back(common);
+    if (WandersFreely(common) && common->IsAtLeisure()) idle.push_back(common);
   }
   randomArray(idle);
   const size_t count = caculateNum(idle.size());

@@ -8,6 +8,7 @@
 #include "characters/farm_elf_follow_target.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
+#include "characters/feed/views/elf_feed_view.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "characters/townsfolk/npc_ai.h"
@@ -24,6 +25,7 @@
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "tasks/task_types.h"
+#include "ui/ui_service.h"
 #include "world/scenery/display_manager.h"
 
 namespace thornvale {
@@ -69,6 +71,16 @@ Handle<FarmElf_AI> FarmElfAI_Common::FarmAi() {
 bool FarmElfAI_Common::IsBusy() {
   const Handle<FarmElf_AI> ai = FarmAi();
   return ai && ai->IsBusy();
+}
+
+bool FarmElfAI_Common::IsAtLeisure() {
+  const Handle<FarmElf_AI> ai = FarmAi();
+  if (!ai || !ai->IsIdle()) return false;
+  if (const Handle<FarmElf_Talker> talker = GetNode()->Get<FarmElf_Talker>();
+      talker && talker->IsSpeaking())
+    return false;
+  const Ref<ElfFeedView> feeding = FindOpenView<ElfFeedView>();
+  return !feeding || feeding->Target() != GetNode();
 }
 
 void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int sid) {

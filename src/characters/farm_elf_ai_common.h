@@ -84,6 +84,8 @@ class FarmElfAI_Common : public OnTapDown {
     return _elfBehaviours;
   }
   bool IsBusy();
+  // Idle, and the player is not dealing with it: it says nothing and its food view is closed.
+  bool IsAtLeisure();
   int Sid() const { return _sid; }
   Handle<FarmElf_AI> FarmAi();
   void SetEntitySerialId(int id) { mSelfEntitySerialID = id; }

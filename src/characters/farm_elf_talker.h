@@ -29,6 +29,8 @@ class FarmElf_Talker : public baseObject {
   void Dispose();
   // Not speaking, no bubble of its own, room for one more on the island, and in sight.
   bool CanTalk() const;
+  // A line of its own or the guide's shows over it.
+  bool IsSpeaking() const { return talkingFlag || _talkEntityID != 0; }
   // Says a random line in a bubble; false without lines.
   bool Talk();
   // One of its lines, each as likely as the others, the last one too; empty without lines.

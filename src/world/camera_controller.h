@@ -108,6 +108,7 @@ class CameraController : public baseObject, public CameraParam {
   void EdgeRebound();
   void Pinch(const PinchRecognizer& pinch);
   void Glide(Vec3 target, float duration, Callback<> arrive);
+  void AnnounceRest();
   float Size() const;
   float Aspect() const;
   void UpdateCameraRange();
@@ -129,6 +130,7 @@ class CameraController : public baseObject, public CameraParam {
   bool _tapping = false;
   DragSpeed _dragSpeed;
   bool isMoveing = false;  // It is rebounding from an edge.
+  bool _movedSinceRest = false;
   Ref<Tween> tween;
   // The zoom at which the range is widest: that of an island's first view, or none for edges
   // that a caller sets.

@@ -11,11 +11,13 @@
 #include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/mc_avatar.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/input/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
 #include "protos/building.h"
@@ -44,6 +46,7 @@ constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
 constexpr int kDog = 29001;        // A new farmer's dog, which walks by its kennel.
+constexpr int kNearView = 4;       // Cells from the middle of the view where a called elf stands.
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
 
@@ -114,6 +117,19 @@ class CharactersJourney : public Journey {
         return button;
     }
     return nullptr;
+  }
+
+  void WaitUntilStill(const Handle<FarmElf_AI>& elf) {
+    Vec3 was = elf->GetPosition();
+    int stillFrames = 0;
+    player.WaitUntil(
+        "the elf stands still a moment",
+        [&] {
+          stillFrames = elf->GetPosition() == was ? stillFrames + 1 : 0;
+          was = elf->GetPosition();
+          return stillFrames > 20;
+        },
+        30);
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -353,16 +369,7 @@ TEST_F(CharactersJourney, QuittingInTheMiddleOfAClearingLeavesTheObstacleClearab
 
 TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   const Handle<FarmElf_AI> berry = Elf(kBerry);
-  Vec3 was = berry->GetPosition();
-  int stillFrames = 0;
-  player.WaitUntil(
-      "Berry stands still a moment",
-      [&] {
-        stillFrames = berry->GetPosition() == was ? stillFrames + 1 : 0;
-        was = berry->GetPosition();
-        return stillFrames > 20;
-      },
-      30);
+  WaitUntilStill(berry);
   player.Tap(berry->GetNode()->Find("Body/Figure"));
   player.WaitUntil("Berry greets", [&] { return player.SeesText("Hello there!"); }, 5);
   player.Shot("Berry greets");
@@ -370,6 +377,41 @@ TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   EXPECT_FALSE(tree->Enabled()) << "its tree waits while it talks";
   player.WaitUntil("Berry's tree goes on", [&] { return tree->Enabled(); }, 10);
   EXPECT_FALSE(player.SeesText("Hello there!"));
+}
+
+// The moment a pan of the island comes to rest, a share of the idle elves sets off into the new
+// view. (Those that the player is dealing with stay: see Berry's talk and the feeding of Moss.)
+TEST_F(CharactersJourney, APanThatComesToRestCallsIdleElvesOver) {
+  struct Rest : RefCounted {
+    bool heard = false;
+  };
+  const Ref<Rest> rest = MakeRef<Rest>();
+  EventSystem::Instance().Listen(LocalMessageType::Camera_Move_End,
+                                 {rest.get(), [rest](const EventObject&) { rest->heard = true; }});
+  const auto inView = [](const Handle<FarmElf_AI>& elf) {
+    const Vec3i centre = WorldUtil::WorldPos2CellPos(Camera::Main()->GetNode()->Position());
+    const Vec3i cell = elf->CurrentCell();
+    return std::max(std::abs(cell.x - centre.x), std::abs(cell.y - centre.y)) <= kNearView;
+  };
+  for (int notch = 0; notch < 20; ++notch) player.Wheel(ScreenPoint{960, 540}, 1);
+  player.Press(ScreenPoint{1700, 300});
+  player.MoveTo(ScreenPoint{200, 900}, 0.5);
+  player.Wait(0.5);
+  rest->heard = false;
+  player.Lift();
+  player.WaitUntil("the camera comes to rest", [&] { return rest->heard; }, 5);
+  player.Wait(0.1);
+  std::vector<Handle<FarmElf_AI>> called;
+  for (const int card : {kMoss, kBerry, kSky}) {
+    ASSERT_FALSE(inView(Elf(card))) << card << ": the pan leaves the elves behind";
+    if (Elf(card)->IsBusy()) called.push_back(Elf(card));
+  }
+  ASSERT_FALSE(called.empty()) << "an elf sets off as the camera stops";
+  player.WaitUntil(
+      "the called elves come over",
+      [&] { return std::ranges::all_of(called, [&](const auto& elf) { return inView(elf); }); },
+      30);
+  player.Shot("an idle elf comes over");
 }
 
 // Moss says one of its lines now and then as it stands, and the bubble goes before it walks on.

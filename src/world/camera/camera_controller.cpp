@@ -254,6 +254,7 @@ void CameraController::Update() {
   if (!_initialized) return;
   Log::Guard([this] {
     FollowEditMode();
+    AnnounceRest();
     if (!ShideOrShowComponents->empty()) SwitchBehaviours();
   });
 }
@@ -465,7 +466,16 @@ void CameraController::CheckPos(Vec3 speed) {
   const Vec3 moved(std::max(std::min(old.x - speed.x * step, xmax), xmin),
                    std::max(std::min(old.y - speed.y * step, ymax), ymin), old.z - speed.z * step);
   GetNode()->SetLocalPosition(moved);
+  if (moved != old) _movedSinceRest = true;
   Game::Event().Dispatch(LocalMessageType::OnMainCamaraMove, moved - old);
+}
+
+// Once a drag, its glide, its rebound from an edge or a glide to a place is over, and no finger
+// holds the camera, the island hears that the camera stands still.
+void CameraController::AnnounceRest() {
+  if (!_movedSinceRest || touchDownFlag || !IsZero(tempSpeed) || isMoveing || _camismoving) return;
+  _movedSinceRest = false;
+  Game::Event().Dispatch(LocalMessageType::Camera_Move_End);
 }
 
 void CameraController::CheckOutRange() {
@@ -604,7 +614,7 @@ void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> even
 
 // All input waits for the end of a glide, however it ends.
 void CameraController::Glide(Vec3 target, float duration, Callback<> arrive) {
-  _camismoving = true;
+  _camismoving = _movedSinceRest = true;
   Gestures()->LockScreen(LockType::All, 0);
   Log::Debug("{0}.SmoothMove() position={1}, size={2}, duration={3}", "CameraController",
              V3ToStr(target), Size(), duration);

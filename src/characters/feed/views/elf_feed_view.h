@@ -18,6 +18,8 @@ class ElfFeedView : public BasePopup {
   // True when there is something to eat.
   bool UpdateAllItem();
   static bool CheckCanShowThisItem(int id);
+  // The elf that it feeds.
+  Handle<Node> Target() const { return _targetTran; }
 
  protected:
   void InitUI() override;

@@ -140,8 +140,16 @@ void FarmElfAI_Common::BuildBehaviours() {
 void FarmElfAI_Common::InitTalker() {
   const Handle<FarmElf_Talker> talker = GetNode()->Get<FarmElf_Talker>();
   if (!talker || _config->Talk.empty()) return;
-  talker->Init(_config);
+  SetUpTalker(talker);
+}
+
+// The talker takes the lines and the rests of the character's row. One without lines has no rest
+// of its own, so that its tree's rests stand: unset, the talker's bounds would end every rest as
+// soon as it began.
+void FarmElfAI_Common::SetUpTalker(const Handle<FarmElf_Talker>& talker) {
   _autoFarmElfTalker = talker;
+  if (_config && !_config->Talk.empty()) return talker->Init(_config);
+  talker->IntervalTimeMin = talker->IntervalTimeMax = 0;
 }
 
 void FarmElfAI_Common::ReadTaskScales() {
@@ -228,7 +236,7 @@ void FarmElfAI_Common::OnTapCallBack() {
 }
 
 void FarmElfAI_Common::SpeakContent(const std::string& content, float showTimes) {
-  if (!_autoFarmElfTalker) _autoFarmElfTalker = GetNode()->GetOrAdd<FarmElf_Talker>();
+  if (!_autoFarmElfTalker) SetUpTalker(GetNode()->GetOrAdd<FarmElf_Talker>());
   _autoFarmElfTalker->GuideSpeakContent(content, showTimes);
 }
 

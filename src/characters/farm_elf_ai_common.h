@@ -101,6 +101,7 @@ class FarmElfAI_Common : public OnTapDown {
   void Update() override;
   void BuildBehaviours();
   void InitTalker();
+  void SetUpTalker(const Handle<FarmElf_Talker>& talker);
   void ReadTaskScales();
   void ApplyTaskScales();
 

@@ -145,8 +145,7 @@ std::optional<AssetsEntry> ShopMallBaseCardView::FirstGoods() const {
 }
 
 void ShopMallBaseCardView::Init() {
-  if (createdEffect) UnSpawnGo(createdEffect);
-  createdEffect = {};
+  clearGos();
   if (adIcon) adIcon->SetActive(false);
   ShowCornerTag();
   Btn->interactable = true;
@@ -357,15 +356,24 @@ void ShopMallBaseCardView::SetEffNode(Handle<Node> parentNode, int effIndex) {
   effects->SetAsFirstSibling();
   effects->DestroyChildren();
   if (effIndex <= 0 || effIndex >= std::ssize(kEffects)) return;
-  createdEffect = SpawnGo(kEffects.at(effIndex));
-  createdEffect->SetParent(effects, Keep::Local);
-  createdEffect->SetLocalPosition({});
+  const Handle<Node> effect = SpawnGo(kEffects.at(effIndex));
+  effect->SetParent(effects, Keep::Local);
+  effect->SetLocalPosition({});
+  createdGos.push_back(effect);
   // The effect plays only while its card is in sight, as the card scrolls along its page.
   const auto show = [effects](bool shown) {
     if (effects) effects->SetActive(shown);
   };
   parentNode->GetOrAdd<InScreen>()->SetSb({this, [show] { show(true); }},
                                           {this, [show] { show(false); }});
+}
+
+// The effects go back to their pool, also those on goods that the next draw destroys.
+void ShopMallBaseCardView::clearGos() {
+  for (const Handle<Node>& effect : createdGos) {
+    if (effect) UnSpawnGo(effect);
+  }
+  createdGos.clear();
 }
 
 void ShopMallBaseCardView::OnClick() {

@@ -46,10 +46,11 @@ class ShopMallBaseCardView : public BaseItem {
   std::optional<AssetsEntry> FirstGoods() const;
   void ShowFirstChargeBonus(Handle<Node> bonus, std::optional<int> iconItem);
   void ShowIcon(Handle<Image> icon) const;
+  void clearGos();
 
   Ref<ShopMall_Data> cfgData;
   std::optional<ShopMallCardModel> model;
-  Handle<Node> createdEffect;
+  std::vector<Handle<Node>> createdGos;  // The effects of the last draw.
 
  private:
   void FindWidgets();

@@ -1,8 +1,10 @@
 #include "sandbox/heroes.h"
+#include "buildings/red/red_util.h"
 #include "engine/widgets/canvas.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "heroes/role_upgrade_utils.h"
+#include "heroes/views/role_list_view.h"
 #include "protos/assets.h"
 #include "protos/hero.h"
 #include "sandbox/rules/assets.h"
@@ -62,6 +64,28 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   player.Shot("a skill's tip");
   player.Wait(2.5);
   EXPECT_FALSE(player.Sees("RoleListView/SkillTips"));
+}
+
+// The list marks a hero whose next star is paid for, and neither one at its last star nor one
+// that lacks a piece, as the HUD's hero button counts them.
+TEST_F(HeroJourney, TheListMarksOnlyAHeroWhoseNextStarIsPaidFor) {
+  constexpr int kBramble = 23001;  // Its first star: 10 of its pieces and 500 coins.
+  constexpr int kSorrel = 23002;
+  server.Give(sandbox::Items(kBramble, 10));
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
+      if (hero->cardId == kSorrel) hero->star = 3;
+    }
+  });
+  OpenHeroList();
+  const std::map<int, bool> marked = {{kBramble, true}, {kSorrel, false}, {kFennel, false}};
+  for (const auto& [sid, hero] : Injected<ICharacterDataModule>()->GetAllCharacters<PlayerData>()) {
+    if (!marked.contains(hero->CardID)) continue;
+    const Handle<Node> cell = Node::Create("cell", player.Find("RoleListView"));
+    RoleListView::RoleRedNumRefresh(hero, cell, 0, 0);
+    EXPECT_EQ(cell->Find(RedUtil::redNodeName)->ActiveSelf(), marked.at(hero->CardID))
+        << hero->CardID;
+  }
 }
 
 // Fern, an elf that a pack sells for good, joins the list of heroes framed by her quality, and

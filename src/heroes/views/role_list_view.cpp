@@ -62,8 +62,11 @@ bool IsEnough(const AssetsEntry& cost) {
   }
 }
 
-// Every star cost is an item or a currency that the player has enough of.
-bool IsShowRed(const PlayerData& hero) { return std::ranges::all_of(hero.itemdataList, IsEnough); }
+// Every star cost is an item or a currency that the player has enough of. A hero at its last star,
+// or one with no stars to earn, has no costs and so no star-up to offer, as on the HUD's button.
+bool IsShowRed(const PlayerData& hero) {
+  return !hero.itemdataList.empty() && std::ranges::all_of(hero.itemdataList, IsEnough);
+}
 
 int Occupation(const PlayerData& hero) {
   const auto card = CharacterStatic_Data::Get(hero.CardID);

@@ -4,6 +4,7 @@
 
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "buildings/building_data_module.h"
+#include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "core/local_message_type.h"
 #include "engine/anim/tween.h"
@@ -133,11 +134,18 @@ Task<> ShopMallView::showui(int arg) {
   co_return;
 }
 
-// The preferential tab counts the free gifts that can be taken on its page now. The count stands
-// on the tab's corner, above the lit tab's green, which covers the tab's own label.
 void ShopMallView::ShowFreeGiftCount() {
+  onChangeFreeRedPoint(onSetToggleRedNum(RedManager::kNoSid));
+}
+
+// The free gifts that can be taken on the preferential page now.
+int ShopMallView::onSetToggleRedNum(const std::string&) { return RedUtil::ShopMallFreeNum(); }
+
+// The preferential tab, the strip's first, shows the count on its corner, above the lit tab's
+// green, which covers the tab's own label.
+void ShopMallView::onChangeFreeRedPoint(int count) {
   if (!_tabs || _tabs->ChildCount() == 0) return;
-  RedUtil::SetRedNum(_tabs->Child(0), RedUtil::ShopMallFreeNum(), 0, 0, 1, false);
+  RedUtil::SetRedNum(_tabs->Child(0), count, 0, 0, 1, false);
 }
 
 void ShopMallView::ReceshScroll() {

@@ -31,7 +31,10 @@ class ShopMallView : public BaseDialog, public IShopMallView {
   void OnBtnClick(int index);
   void OnOpenSelect(int index);
   void SelectBtn(int index);
+  // Counts the free gifts that wait again, on the preferential tab.
   void ShowFreeGiftCount();
+  static int onSetToggleRedNum(const std::string& sid);
+  void onChangeFreeRedPoint(int count);
   void PointFiveDiamondPanel(int binderId);
   int SelectedTab() const { return selectBtnIndex; }
 

@@ -122,7 +122,8 @@ NewPresentGift ShopMallDataModuleImpl::GetNeedPresent(const PresentNeedItems& ne
 }
 
 // A kind's present is offered once a day at most, never again once bought, and not while a guide
-// holds the screen; a running offer is shown with the time that it has left.
+// holds the screen; a running offer is shown with the time that it has left. This is what first
+// opens the present: without it, the popup and the HUD's button would wait for an offer never made.
 void ShopMallDataModuleImpl::OpenNewPresentGift(const PresentNeedItems& needs) {
   if (needs.items.empty() || Game::Guide()->HasGoingGuide()) return;
   const NewPresentGift gift = GetNeedPresent(needs);

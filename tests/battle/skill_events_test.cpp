@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "battle/battle_manager.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/common/player_controller.h"
 #include "battle/skill_vo.h"
@@ -423,6 +424,13 @@ TEST_F(SkillEventsTest, AWaveFightersSkillPlaysItsTimelineAndShowsOnlyTheReports
   EXPECT_FALSE(SkillAnimationController::Instance().IsPlaySkillTimeLine(hero));
   EXPECT_EQ(hero->State, PlayerState::IDLE);
   EXPECT_EQ(hero->GetNode()->Position(), Vec3(-4, 0, 0));
+
+  // Its summon calls up a fighter of the wave battles on its own side.
+  const size_t fighters = BattleManager::m_playerControllers.size();
+  Cast(hero->m_mcAvatar, {struck->m_mcAvatar}, {"SummonEvent@0|24001001|1"});
+  Frames(2);
+  ASSERT_EQ(BattleManager::m_playerControllers.size(), fighters + 1);
+  EXPECT_TRUE(HandleCast<SameCamp>(BattleManager::m_playerControllers.back()));
 }
 
 // An event whose parameters cannot be read fails once: the events before it in that frame do not

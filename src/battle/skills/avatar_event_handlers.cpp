@@ -4,6 +4,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/common/peo_hp.h"
+#include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -194,6 +195,12 @@ class SummonEventHandler : public SkillTimeLineEventHandler {
     const auto fighter = FighterOf(source);
     const std::string camp = fighter ? fighter->m_camp : "SAMECAMP";
     const Vec3 at = source->GetNode()->Position() + Forward(source) * getParamAsFloat(event, 1);
+    // A wave battle's caster calls up a fighter of the wave battles.
+    if (HandleCast<PlayerController>(fighter)) {
+      if (const auto summoned = PlayerController::Instantiate(row, at, camp))
+        summoned->GetNode()->SetParent(source->GetNode()->Parent(), Keep::World);
+      return;
+    }
     BossBattlePlayerController::Instantiate(row, at, camp, source->GetNode()->Parent());
   }
 };

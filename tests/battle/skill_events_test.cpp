@@ -16,6 +16,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/base/angles.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -39,7 +40,8 @@ namespace {
 constexpr char kFigure[] = "Prefab/Role/badger";
 constexpr int kBeetle = 24002001;  // The den's boss, which shouts "shout_beetle" as it strikes.
 constexpr int kCaterpillar = 24001001;
-constexpr int kSlash = 2300101;  // Bramble's: a dash in, a blow at 0.5 seconds and a dash back.
+constexpr int kBadger = 24005001;  // The den's last boss, which swings a pan.
+constexpr int kSlash = 2300101;    // Bramble's: a dash in, a blow at 0.5 seconds and a dash back.
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
 
@@ -90,6 +92,20 @@ class SkillEventsTest : public UiTest {
     cast->setSource(source);
     cast->setTarget(std::move(targets));
     cast->setSkillTimeLine(timeLine);
+    cast->play();
+    return cast;
+  }
+
+  // One cast of the sample skill's own timeline.
+  Handle<SkillAnimation> CastSample(const std::string& skill, const Handle<McAvatar>& source,
+                                    Avatars targets) {
+    const Handle<Node> node = Node::Create("[cast]", rig);
+    const Handle<Node> sample =
+        Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Skill/" + skill);
+    const auto cast = node->Add<SkillAnimation>();
+    cast->setSource(source);
+    cast->setTarget(std::move(targets));
+    cast->setSkillTimeLine(sample ? sample->Get<SkillTimeLine>() : nullptr);
     cast->play();
     return cast;
   }
@@ -389,6 +405,52 @@ TEST_F(SkillEventsTest, AShownEffectIsDrawnWholeOnItsOwnLayer) {
     Injected<IEntityService>()->HideEntity(part->Parent()->Get<Entity>());
     Frames(2);
   }
+}
+
+// What the bosses' sample skills do besides their blows: the roar gulps its first target down and
+// spits it back where it stood, the smash halves the fight's pace until it is over or cut short,
+// and the badger's pan grows in its paw and goes again.
+TEST_F(SkillEventsTest, TheBossesSkillsGulpSlowAndSwingAPanAndGiveItAllBack) {
+  StartDataModules();
+  const auto badger = BossBattlePlayerController::Instantiate(
+      kBadger, {4, 0, 0}, BossBattlePlayerController::kEnemyCamp, rig);
+  const Handle<McAvatar> boss = badger->m_mcAvatar;
+  const Handle<McAvatar> first = Figure({-4, 0, 0});
+  const Handle<McAvatar> second = Figure({-6, 0, 0});
+  CastSample("Attack_2400202", boss, {first, second});
+  Wait(0.75f);
+  Picture("the roar's gulp");
+  EXPECT_LT(first->GetNode()->LocalScale().y, 0.5f) << "the first hero is swallowed";
+  EXPECT_EQ(second->GetNode()->LocalScale(), Vec3(1)) << "only the first";
+  Wait(1);
+  EXPECT_EQ(first->GetNode()->Position(), Vec3(-4, 0, 0));
+  EXPECT_EQ(first->GetNode()->LocalScale(), Vec3(1));
+
+  for (const bool cutShort : {false, true}) {
+    Clock::SetTimeScale(1);
+    const auto smash = CastSample("Attack_2400201", boss, {first});
+    smash->setSourcePlayerController(badger);
+    Wait(0.3f);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    Wait(0.3f);
+    EXPECT_EQ(Clock::TimeScale(), 0.5f) << "the blow lands slowly";
+    if (cutShort) SkillAnimationController::Instance().skillAnimationClear(smash);
+    Wait(2);
+    EXPECT_FALSE(smash);
+    EXPECT_EQ(Clock::TimeScale(), 1) << "the pace comes back; cut short: " << cutShort;
+  }
+
+  const Handle<Node> paw = boss->getAttachPointObject("BindPos_weapon_l_01");
+  ASSERT_TRUE(paw);
+  CastSample("Attack_2400501", boss, {first})->setSourcePlayerController(badger);
+  Wait(0.35f);
+  Picture("the badger's pan");
+  ASSERT_EQ(paw->ChildCount(), 1);
+  EXPECT_GT(paw->Child(0)->Child(0)->LocalScale().x, 2) << "the pan has grown";
+  Wait(1.5f);
+  const auto pans = paw->Children();
+  EXPECT_TRUE(std::ranges::none_of(pans, [](const auto& pan) { return pan->ActiveInTree(); }))
+      << "the pan goes back to its pool";
 }
 
 int NumbersShown() {

@@ -124,6 +124,7 @@ void SkillAnimation::Undo(Callback<> undo, float seconds) {
 }
 
 void SkillAnimation::OnDestroy() {
+  GiveBackSpeed();
   for (Callback<>& undo : _undos) {
     if (undo) std::exchange(undo, {})();
   }
@@ -162,7 +163,7 @@ bool SkillAnimation::FireDueEvents() {
 }
 
 void SkillAnimation::EndPlay() {
-  if (_changedSpeed) Clock::SetTimeScale(m_timeScale);
+  GiveBackSpeed();
   ReturnCaster();
   for (const auto& listener : getAllListeners()) listener->onPlayEnd();
   const Handle<BattleFighter> caster = sourcePlayerController;
@@ -171,6 +172,10 @@ void SkillAnimation::EndPlay() {
   // would leave as it is.
   if (caster) caster->onfinish();
   RunDeathCallbacks();
+}
+
+void SkillAnimation::GiveBackSpeed() {
+  if (std::exchange(_changedSpeed, false)) Clock::SetTimeScale(m_timeScale);
 }
 
 void SkillAnimation::ReturnCaster() {
@@ -200,7 +205,7 @@ Task<> SkillAnimation::playSkillTimeLine(int index) {
   if (!m_SkillTimeLine) co_return;
   for (;; ++index) {
     if (index >= m_SkillTimeLine->getNumEvents()) {
-      if (_changedSpeed) Clock::SetTimeScale(m_timeScale);
+      GiveBackSpeed();
       ReturnCaster();
       for (const auto& listener : getAllListeners()) listener->onPlayEnd();
       clear();

@@ -112,6 +112,8 @@ class SkillAnimation : public Component {
   void OnDestroy() override;
   bool FireDueEvents();
   void EndPlay();
+  // A cast cut short, as when its target falls, gives the pace back all the same.
+  void GiveBackSpeed();
   void RunDeathCallbacks();
   void ReturnCaster();
   int HealOf(const Handle<BattleFighter>& target) const;

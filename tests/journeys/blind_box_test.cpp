@@ -99,6 +99,30 @@ TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartThenItsDrawnSurpriseAsTheServerGran
   EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");
 }
 
+// A return to the login closes the reward view of a box's fixed part before its surprise comes;
+// after the login the next box shows only its own surprise.
+TEST_F(BlindBoxJourney, ASurpriseLeftWaitingByAReturnToTheLoginStaysBehind) {
+  server.SetLevel(kBoxLevel);
+  const auto buy = [&] {
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenFromTheStrip("BlindBoxPhotoBtn");
+    player.Tap(Box("BuyBtn"));
+    player.WaitFor("PopupTipTwoBtn");
+    player.Tap("PopupTipTwoBtn/ConfirmBtn");
+    player.WaitFor("RewardView");
+    player.Wait(2);
+  };
+  buy();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  buy();
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);
+  EXPECT_EQ(player.Count("RewardView/RewardItem(Clone)"), 1);
+}
+
 // The box that the offers' director kept waiting behind the view in front opens on the hub.
 TEST_F(BlindBoxJourney, TheDirectorsWaitingBoxOpensOnTheHub) {
   server.SetLevel(kBoxLevel);

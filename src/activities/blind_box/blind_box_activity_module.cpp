@@ -66,6 +66,10 @@ void BlindBoxActivityModule::OnLoginCallBack() {
   SystemDataModule::OnLoginCallBack();
   _AllgiftBagPackage = GiftBag_Package::All();
   _AllshopmallPurchases = ShopMall_Purchase::All();
+  // A surprise held back for a reward view that a return to the login closed is not the next
+  // player's.
+  _surprises.clear();
+  _fixedPartShown = false;
   RedManager::Instance().RegisterRedType(
       RedConst::Main_ui_BlindBox_rednum,
       {this, [this](const std::string& sid) { return GetRedNum(sid); }});

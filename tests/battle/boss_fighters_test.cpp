@@ -13,8 +13,11 @@
 #include "engine/assets/content.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "heroes/player_data.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "tables/Boss.h"
 #include "tests/support/ui_test.h"
 
@@ -29,6 +32,7 @@ constexpr int kMend = 2300402;          // A skill of its own camp, one target.
 constexpr int kBuffOfAttack = 2400202;  // The roar: a quarter more attack for eight seconds.
 constexpr float kBuffSeconds = 8;
 constexpr float kFleeSeconds = 2;  // The sample's flight of a fallen hero.
+constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
 
 using Fighter = Handle<BossBattlePlayerController>;
 
@@ -91,6 +95,36 @@ TEST_F(BossFighters, AFallenHeroRunsOffToTheLeftEvenly) {
   Wait(kFleeSeconds / 4);
   EXPECT_NEAR(hero->GetNode()->Position().x, -10, 0.3f);
   EXPECT_TRUE(Data().MygameObjects.empty());
+}
+
+// A fallen monster vanishes in one death effect drawn over the fighters at twice its size; the
+// fallen boss keeps its body.
+TEST_F(BossFighters, AFallenMonsterVanishesInItsDeathEffectAndTheBossKeepsItsBody) {
+  const auto effects = [] {
+    std::vector<Handle<Node>> shown;
+    for (const Handle<Entity>& entity : Injected<IEntityService>()->GetAllLoadedEntities()) {
+      if (entity->GetNode()->ActiveInTree() && entity->EntityAssetName() == kDeathEffect)
+        shown.push_back(entity->GetNode());
+    }
+    return shown;
+  };
+  const Fighter monster = Foe(kCaterpillar);
+  const Fighter boss = Foe(kBeetle, 8);
+  monster->SwtichPlayerState(PlayerState::DEATH);  // No frame: the monster's bar wants a camera.
+  EXPECT_EQ(monster->GetNode()->LocalScale(), Vec3(0));
+  const std::vector<Handle<Node>> shown = effects();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->LocalScale(), Vec3(2));
+  const auto renderers = shown[0]->GetAllInChildren<engine::Renderer>(Include::Inactive);
+  ASSERT_FALSE(renderers.empty());
+  for (const Handle<engine::Renderer>& renderer : renderers) {
+    EXPECT_EQ(renderer->sortingLayer, "Default");
+    EXPECT_EQ(renderer->sortingOrder, 25);
+  }
+
+  boss->SwtichPlayerState(PlayerState::DEATH);
+  EXPECT_NE(boss->GetNode()->LocalScale(), Vec3(0));
+  EXPECT_EQ(effects().size(), 1u);
 }
 
 // Only monsters carry a bar of their own, and a hit on the boss side goes through the avatar's

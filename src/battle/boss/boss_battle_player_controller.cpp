@@ -28,8 +28,11 @@
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "tables/Boss.h"
@@ -599,7 +602,18 @@ void BossBattlePlayerController::FinalDeath() {
     TweenRotate(node, Vec3(0, 0, 90), 0.4f);
     return;
   }
-  ShowParticleEntity(kDeathEffect, node->Position(), kDeathEffectSeconds);
+  // The monster vanishes in its death effect, drawn over the fighters at twice its size.
+  constexpr int kOverTheFighters = 25;
+  constexpr float kEffectScale = 2;
+  const int effect = ShowParticleEntity(kDeathEffect, node->Position(), kDeathEffectSeconds);
+  if (const Handle<Entity> shown = Injected<IEntityService>()->GetEntity(effect)) {
+    for (const Handle<engine::Renderer>& renderer :
+         shown->GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive)) {
+      renderer->sortingLayer = "Default";
+      renderer->sortingOrder = kOverTheFighters;
+    }
+    shown->GetNode()->SetLocalScale(Vec3(kEffectScale));
+  }
   node->SetLocalScale(Vec3(0));
 }
 

@@ -65,8 +65,8 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), std::to_string(power()));
   EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "Beetle Boss");
   EXPECT_TRUE(player.Sees("BattleBossSelectView/nextTxt"));
-  // The two fighters, and Nettle on sale after them.
-  EXPECT_EQ(player.Count("BattleBossSelectView/scrollContent/*"), 3);
+  // The two fighters, and Nettle, Hazel and Juniper on sale after them.
+  EXPECT_EQ(player.Count("BattleBossSelectView/scrollContent/*"), 5);
   player.Shot("the den's first boss and the team");
 
   // Out of the team and back in: the place empties and fills again, and the start follows.

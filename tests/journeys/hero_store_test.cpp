@@ -26,14 +26,16 @@ void OpenNettlesPacksFromTheTeam(JourneyPlayer& player) {
   player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
 }
 
-bool OwnsNettle(JourneyServer& server) {
-  return server.Look([](sandbox::Player& farmer) {
+bool Owns(JourneyServer& server, int card) {
+  return server.Look([card](sandbox::Player& farmer) {
     for (const auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
-      if (hero->cardId == kNettle) return true;
+      if (hero->cardId == card) return true;
     }
     return false;
   });
 }
+
+bool OwnsNettle(JourneyServer& server) { return Owns(server, kNettle); }
 
 // A hero on sale in the team opens its packs; buying one brings the hero, shown arriving, and the
 // packs give way.
@@ -41,7 +43,7 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   OpenNettlesPacksFromTheTeam(player);
   player.Wait(1);
   player.Shot("nettle's packs");
-  EXPECT_EQ(player.Reads(std::string(kView) + "/MainTitle"), "Nettle joins the team");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/MainTitle"), "A hero joins the team");
   // No discount hides the price before it; the other pack's shows.
   EXPECT_FALSE(player.Sees(std::string(kView) + "/BuyWarriorInTeamItem0/sourceText"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/BuyWarriorInTeamItem1/sourceText"));
@@ -59,6 +61,34 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   player.Shot("nettle arrives");
   EXPECT_TRUE(OwnsNettle(server));
   EXPECT_FALSE(player.Sees(kView));
+}
+
+// Hazel and Juniper, whose skills alone bring their own close-ups, are on sale after Nettle in
+// packs of their own.
+TEST_F(HeroStoreJourney, HazelAndJuniperAreBoughtInTheirPacksFromTheTeam) {
+  player.EnterIsland();
+  for (const auto& [cell, card] : {std::pair{3, 23004}, std::pair{4, 23005}}) {
+    player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+    player.Tap("BattleBossSelectView/scrollContent/*[" + std::to_string(cell) + "]");
+    player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
+    player.Wait(1);
+    player.Shot("the pack of " + std::to_string(card));
+    EXPECT_TRUE(player.Sees(std::string(kView) + "/BuyWarriorInTeamItem1/Reward3")) << card;
+    player.Tap(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn");
+    player.WaitFor("PopupTipTwoBtn");
+    player.Tap("PopupTipTwoBtn/ConfirmBtn");
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(Owns(server, card)) << card;
+    if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+    player.WaitFor("GetElfView", 10);
+    player.Shot("arrives: " + std::to_string(card));
+    while (player.Sees("GetElfView") || player.Sees("BattleBossSelectView")) {
+      player.Back();
+      player.WaitUntilQuiet();
+    }
+  }
 }
 
 // Only this hero's arrival answers the offer: news of another character leaves it open.

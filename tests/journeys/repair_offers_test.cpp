@@ -10,6 +10,7 @@
 #include "tables/Common.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -21,6 +22,13 @@ constexpr int kNail = 1504;
 constexpr int kNewGiftChanceRow = 335;
 constexpr int kSeenGiftChanceRow = 336;
 constexpr char kView[] = "RepairBuildingView";
+constexpr char kGiftCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
+constexpr Vec2i kCovesOldBakery{28, 145};
+
+void Chances(const std::string& fresh, const std::string& seen) {
+  Common_items::Get(kNewGiftChanceRow)->value = fresh;
+  Common_items::Get(kSeenGiftChanceRow)->value = seen;
+}
 
 struct FakeShop : RefCounted, IShopMallDataModule {
   Ref<protos::ShopMall> Get(int) const override { return nullptr; }
@@ -53,11 +61,6 @@ class RepairOfferJourney : public Journey {
     });
     player.EnterIsland();
     Container::Current().RegisterInstance<IShopMallDataModule>(shop);
-  }
-
-  static void Chances(const std::string& fresh, const std::string& seen) {
-    Common_items::Get(kNewGiftChanceRow)->value = fresh;
-    Common_items::Get(kSeenGiftChanceRow)->value = seen;
   }
 
   void OpenAndClose() {
@@ -141,6 +144,34 @@ TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
     EXPECT_EQ(shop->presentsOffered, 0);
     EXPECT_FALSE(player.Sees("ActivityGiftDuplicateView"));
   }
+}
+
+// Lantern Cove's old bakery stands in ruins where the player lands, and the cove sells a gift for
+// its repair: leaving the repair popup by its cross may bring up the cove's gifts.
+class CoveRepairJourney : public lantern_cove::CoveJourney {};
+
+TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts) {
+  lantern_cove::SailThere(player);
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Wait(1);
+  player.Back();
+  player.WaitUntilGone("ActivityGift_NewPresent");
+  Chances("99", "99");
+  player.Tap(kCovesOldBakery);
+  player.WaitFor(std::string(kView) + "/BtnClose");
+  player.Wait(1);
+  player.Shot("the cove's old bakery to repair");
+  player.Tap(std::string(kView) + "/BtnClose");
+  player.WaitUntilGone(kView);
+  player.WaitFor(std::string(kGiftCard) + "/TileText");
+  player.Wait(1);
+  player.Shot("the cove's gifts after the repair popup");
+  const auto saved = Injected<IShopMallDataModule>()->GetInstanceGiftParamsByBuildCid(kOldBakery);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->InstanceID, lantern_cove::kCove);
+  EXPECT_EQ(saved->Num, 1);
+  player.Back();
+  player.WaitUntilGone("ActivityGiftDuplicateView");
 }
 
 }  // namespace

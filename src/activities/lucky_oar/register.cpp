@@ -3,10 +3,20 @@
 #include "activities/lucky_oar/lucky_oar_game_object.h"
 #include "activities/lucky_oar/views/lucky_oar_view.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/log.h"
 
 namespace thornvale {
+namespace {
+
+int LuckyOarHasRedHud(const std::string&) {
+  return !Injected<ILuckyOarDataImpl>()->IsActivityOpenAndLevelEnough();
+}
+
+}  // namespace
 
 void RegisterLuckyOar(ClassRegistry& registry) {
   registry.Add<LuckyOarDataModule, ILuckyOarDataImpl>();
@@ -19,6 +29,9 @@ void RegisterLuckyOar(ClassRegistry& registry) {
         OpenOrToast(Injected<ILuckyOarDataImpl>()->IsActivityOpenAndLevelEnough(), "LuckyOarView",
                     {}, "Oar_chengxu_5");
       });
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::LuckyOarBuilding,
+                                  {{LuckyOarHasRedHud, RedConst::luckyOar_building,
+                                    &FarmBuildingRedTip::InitLuckyOarRedNode, true}});
 }
 
 }  // namespace thornvale

@@ -18,6 +18,9 @@
 #include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "tasks/handlers/task_kinds.h"
@@ -25,6 +28,11 @@
 
 namespace thornvale {
 namespace {
+
+int MagicPotRed(const std::string&) {
+  const Injected<IRankingCenterModule> rankings;
+  return rankings->IsOpen() ? rankings->GetBuildingPopupState() : 0;
+}
 
 bool GoToRankingIcon(KindTaskHandler&, int) {
   try {
@@ -88,6 +96,9 @@ void RegisterRankings(ClassRegistry& registry) {
   AddTaskKind<TaskType::OpenRankUI>(
       registry, {.counting = task_counting::LengthOnly, .goTo = GoToRankingIcon});
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::MagicPotBuilding, OpenScoreExchange);
+  BuildingRedTips::Instance().Add(
+      BuildingRedTips::Behaviour::MagicPotBuilding,
+      {{MagicPotRed, RedConst::magicPot_building, &FarmBuildingRedTip::InitMagicPotRedNode, true}});
 }
 
 }  // namespace thornvale

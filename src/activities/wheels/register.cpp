@@ -1,4 +1,6 @@
+#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
+#include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
 #include "activities/wheels/turn_table_data_module2.h"
 #include "activities/wheels/turn_table_data_module_impl2.h"
@@ -12,16 +14,36 @@
 #include "activities/wheels/views/turn_table_view42.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
+#include "core/game.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
 #include "navigation/task_skips.h"
+#include "protos/farm.h"
+#include "tables/BuildingGift.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
+
+constexpr const char* kTurnTableGiftActivity = "24";
+
+int TurnTableRed(const std::string&) {
+  return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGiftActivity) > 0 ||
+         Injected<ITurnTableDataModule2>()->HasTurn();
+}
+
+// A monster's building calls while it has hit points left, save while its wheel is open.
+int MonsterBuildingRed(const std::string& sid) {
+  if (Game::UI()->IsOpened("MonsterHpTurnTableView")) return 0;
+  const auto monster = Injected<IMonsterHpTurnTableDataModule>()->GetMonsterBuildDataBySid(sid);
+  return monster && monster->protoBuildInfo->hurtHp < monster->localBuildData->Hp;
+}
 
 // The Scura board's kind of task that the turn table is for.
 constexpr int kScuraTurnTableTask = 19;
@@ -66,6 +88,12 @@ void RegisterWheels(ClassRegistry& registry) {
       },
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
+  BuildingRedTips::Instance().Add(
+      BuildingRedTips::Behaviour::TurnTable,
+      {{TurnTableRed, RedConst::farm_turnTable, &FarmBuildingRedTip::InitTurnTableRedNode}});
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::BattleTurntabl,
+                                  {{MonsterBuildingRed, RedConst::battleTurntable_building,
+                                    &FarmBuildingRedTip::BattleTurntableInstanceRedNode, true}});
 }
 
 }  // namespace thornvale

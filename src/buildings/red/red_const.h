@@ -7,7 +7,6 @@ namespace thornvale::RedConst {
 inline constexpr const char* main = "Main";
 inline constexpr const char* farm = "Main.Farm";
 inline constexpr const char* farm_wareHouse = "Main.Farm.wareHouse";
-inline constexpr const char* farm_mine = "Main.Farm.Mine";
 inline constexpr const char* farm_plant = "Main.Farm.Plant";
 inline constexpr const char* farm_Uplev_Spine = "Main.Farm.PlantUPLev";
 inline constexpr const char* farm_cow = "Main.Farm.Cow";

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "buildings/building_data_module.h"
+#include "buildings/tips/building_red_tips.h"
 #include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -255,7 +256,7 @@ void RedManager::handleEvent(const EventObject& event) {
     Refresh(RedConst::farm_plant);
     Refresh(RedConst::farm_cow);
   } else if (event.IsFrom(Injected<IBuildingDataModule>())) {
-    Refresh(RedConst::farm_mine);
+    for (const char* path : BuildingRedTips::Instance().PathsFollowingBuildings()) Refresh(path);
     Refresh(RedConst::farm_Uplev_Spine);
   } else if (event.IsFrom(Injected<IFactoryDataModule>())) {
     Refresh(RedConst::farm_plant);

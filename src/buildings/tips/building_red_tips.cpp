@@ -1,6 +1,7 @@
 #include "buildings/tips/building_red_tips.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "account/achievements/achievement_module.h"
 #include "buildings/building_event.h"
@@ -8,7 +9,7 @@
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/tips/farm_building_red_tip.h"
-#include "modes/merge/merge_game_red_tip.h"
+#include "engine/base/text.h"
 #include "tables/BuildingGift.h"
 #include "util/node_extensions.h"
 
@@ -19,18 +20,7 @@ using namespace MineRedManager;
 using namespace RedConst;
 using Kind = CConst::BuildingTapBehaviour;
 using RedTip = FarmBuildingRedTip;
-
-struct Watch {
-  int (*source)(const std::string& sid);
-  const char* path;
-  void (RedTip::*bind)(const RedTipBinding&);
-  bool refreshes = false;
-};
-
-struct KindWatch {
-  Kind kind;
-  Watch watch;
-};
+using Watch = RedTipWatch;
 
 int AchievementsReady(const std::string&) {
   return Injected<AchievementModule>()->cancompleteNum();
@@ -42,58 +32,6 @@ constexpr Watch kRuin{BaseBuildingHasRedItem, farm_baseBuilding, &RedTip::InitBa
 constexpr Watch kFeedOrder{PeopleHouseHasRedItem, farm_peopleHouse, &RedTip::InitPeopleHouseItem};
 constexpr Watch kAirportHelp{AirportElvesMutual, farm_AirportMutual,
                              &RedTip::InitAirportMutualRedNode};
-
-constexpr KindWatch kWatches[] = {
-    {Kind::Mail, {MaillBuildingRed, maill_building, &RedTip::InitMaillInstanceRedNode, true}},
-    {Kind::Account, {AchievementsReady, MAIN_ACHIEVEMENTBTN, &RedTip::InitAchievement}},
-    {Kind::Account, {EraUpgradeRedNum, farm_Uplev_Spine, &RedTip::InitFactoryUPLev}},
-    {Kind::WareHouse, {WarehouseHasRedItem, farm_wareHouse, &RedTip::InitWareHouse}},
-    {Kind::WareHouse, kUpgrade},
-    {Kind::FarmCow, {CowHasRedItem, farm_cow, &RedTip::InitCowItem}},
-    {Kind::Plant, {FactoryHasRedItem, farm_plant, &RedTip::InitFactoryItem}},
-    {Kind::Plant, {FactoryHasTip, farm_Tip_Lock, &RedTip::InitTipLock}},
-    {Kind::Plant, kUpgrade},
-    {Kind::Plant, {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}},
-    {Kind::Order, {OrderHasRed, farm_Order, &RedTip::InitOrderTip}},
-    {Kind::Airport,
-     {BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}},
-    {Kind::Mine, {HasRed, farm_mine, &RedTip::Init}},
-    {Kind::MergeGame, {MergeGameRed, farm_MergeGame, &RedTip::InitMergegame}},
-    {Kind::MergeGame, kUpgrade},
-    // The ship's data module has the source of this one.
-    {Kind::ShipOrder, {nullptr, farm_Ship_Order, &RedTip::InitLightHouse}},
-    {Kind::Instance, {InstanceDeleteTime, instanceid_Delete_Time, &RedTip::InitInstanceDelete}},
-    {Kind::OtherFarm,
-     {AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode}},
-    {Kind::OtherFarm,
-     {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}},
-    {Kind::Market, {MarketRed, farm_market, &RedTip::InitMarketRedNode}},
-    {Kind::ActivityCenter,
-     {ActivityCenterRed, farm_activitycenter, &RedTip::InitActivityCenterRedNode}},
-    {Kind::TurnTable, {TurnTableRed, farm_turnTable, &RedTip::InitTurnTableRedNode}},
-    {Kind::ElvesBegging, {ElfBeggingHasRed, farm_Elves_Begging, &RedTip::InitOrderTip}},
-    {Kind::TransmitScene, {TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}},
-    {Kind::ElvesBuilding,
-     {ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}},
-    {Kind::HolidayBuilding,
-     {HolidayBuildingRed, farm_holidayBuilding, &RedTip::HolidayBudingRed, true}},
-    {Kind::ChristmasBuilding,
-     {ChristmasBuildingRed, christmas_building, &RedTip::InitChristmasInstanceRedNode, true}},
-    {Kind::MagicPotBuilding, {MaigicPotRed, magicPot_building, &RedTip::InitMagicPotRedNode, true}},
-    {Kind::GathererCamp, {GathererCampRedState, gatherer_camp, &RedTip::InitGathererCamp, true}},
-    {Kind::TreasureGift,
-     {TreasureGiftPodRed, treasuregift_building, &RedTip::InitTreasureGiftPotRedNode, true}},
-    {Kind::ValentineBuilding,
-     {ValentineBuildingRed, valentine_building, &RedTip::InitValentineInstanceRedNode, true}},
-    {Kind::LuckyOarBuilding,
-     {LuckyOarHasRedHud, luckyOar_building, &RedTip::InitLuckyOarRedNode, true}},
-    {Kind::FrogBuilding, kNpcTip},
-    {Kind::FrogBuildingNpc, kNpcTip},
-    {Kind::Adventure, kNpcTip},
-    {Kind::BattleTurntabl,
-     {BattleTurntablHasRedHud, battleTurntable_building, &RedTip::BattleTurntableInstanceRedNode,
-      true}},
-};
 
 Handle<RedTip> Bind(const Handle<BuildingEvent>& building, const Watch& watch) {
   RedManager& tree = RedManager::Instance();
@@ -114,14 +52,59 @@ bool IsRuin(int cid) {
 
 }  // namespace
 
-Handle<RedTip> BindBuildingRedTips(const Handle<BuildingEvent>& building) {
-  const Kind kind = building->GetBulidingBehavior();
-  if (const auto mergeTip = building->Get<MergeGameRedTip>(); mergeTip && kind == Kind::MergeGame) {
-    mergeTip->Sid = building->GetModel()->sid;
+BuildingRedTips::BuildingRedTips() {
+  Add(Kind::Mail, {{MaillBuildingRed, maill_building, &RedTip::InitMaillInstanceRedNode, true}});
+  Add(Kind::Account, {{AchievementsReady, MAIN_ACHIEVEMENTBTN, &RedTip::InitAchievement},
+                      {EraUpgradeRedNum, farm_Uplev_Spine, &RedTip::InitFactoryUPLev}});
+  Add(Kind::WareHouse, {{WarehouseHasRedItem, farm_wareHouse, &RedTip::InitWareHouse}, kUpgrade});
+  Add(Kind::FarmCow, {{CowHasRedItem, farm_cow, &RedTip::InitCowItem}});
+  Add(Kind::Plant, {{FactoryHasRedItem, farm_plant, &RedTip::InitFactoryItem},
+                    {FactoryHasTip, farm_Tip_Lock, &RedTip::InitTipLock},
+                    kUpgrade,
+                    {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}});
+  Add(Kind::Order, {{OrderHasRed, farm_Order, &RedTip::InitOrderTip}});
+  Add(Kind::Airport,
+      {{BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}});
+  // The ship's data module has the source of this one.
+  Add(Kind::ShipOrder, {{nullptr, farm_Ship_Order, &RedTip::InitLightHouse}});
+  Add(Kind::Instance, {{InstanceDeleteTime, instanceid_Delete_Time, &RedTip::InitInstanceDelete}});
+  Add(Kind::OtherFarm,
+      {{AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode},
+       {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}});
+  Add(Kind::Market, {{MarketRed, farm_market, &RedTip::InitMarketRedNode}});
+  Add(Kind::ElvesBegging, {{ElfBeggingHasRed, farm_Elves_Begging, &RedTip::InitOrderTip}});
+  Add(Kind::TransmitScene, {{TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}});
+  Add(Kind::ElvesBuilding,
+      {{ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}});
+  Add(Kind::FrogBuilding, {kNpcTip});
+  Add(Kind::FrogBuildingNpc, {kNpcTip});
+  Add(Kind::Adventure, {kNpcTip});
+}
+
+void BuildingRedTips::Add(Behaviour behaviour, std::initializer_list<RedTipWatch> watches,
+                          Prepare prepare) {
+  if (!_tips.emplace(behaviour, Tips{watches, prepare}).second)
+    throw std::invalid_argument(
+        Format("a second list of bubbles for the tap behaviour {0}", static_cast<int>(behaviour)));
+  for (const RedTipWatch& watch : watches) {
+    if (watch.followsBuildings) _followingBuildings.push_back(watch.path);
   }
+}
+
+const BuildingRedTips::Tips* BuildingRedTips::Find(Behaviour behaviour) const {
+  const auto found = _tips.find(behaviour);
+  return found == _tips.end() ? nullptr : &found->second;
+}
+
+RedTipWatch UpgradeRedTip() { return kUpgrade; }
+
+Handle<RedTip> BindBuildingRedTips(const Handle<BuildingEvent>& building) {
+  const BuildingRedTips::Tips* tips =
+      BuildingRedTips::Instance().Find(building->GetBulidingBehavior());
+  if (tips && tips->prepare) tips->prepare(building);
   Handle<RedTip> tip;
-  for (const KindWatch& entry : kWatches) {
-    if (entry.kind == kind) tip = Bind(building, entry.watch);
+  if (tips) {
+    for (const Watch& watch : tips->watches) tip = Bind(building, watch);
   }
   return !tip && IsRuin(building->GetModel()->cid) ? Bind(building, kRuin) : tip;
 }
@@ -142,7 +125,9 @@ Handle<RedTip> BindAirportHelpRedTip(const Handle<BuildingEvent>& building) {
 
 void UnregisterBuildingRedTips(const std::string& sid) {
   RedManager& tree = RedManager::Instance();
-  for (const KindWatch& entry : kWatches) tree.UnRegister(entry.watch.path, sid);
+  for (const auto& [behaviour, tips] : BuildingRedTips::Instance().All()) {
+    for (const Watch& watch : tips.watches) tree.UnRegister(watch.path, sid);
+  }
   for (const Watch& watch : {kRuin, kFeedOrder, kAirportHelp}) tree.UnRegister(watch.path, sid);
 }
 

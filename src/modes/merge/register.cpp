@@ -1,5 +1,9 @@
 #include "activities/festival/template_activity_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "modes/merge/merge_game_building.h"
@@ -19,6 +23,16 @@
 
 namespace thornvale {
 namespace {
+
+int MergeGameRed(const std::string&) {
+  const auto tip = MergeGameRedTip::Ins();
+  return tip && tip->IsShow;
+}
+
+// The merge game's own bubble on the building learns which building it stands on.
+void TellTipItsBuilding(const Handle<BuildingEvent>& building) {
+  if (const auto tip = building->Get<MergeGameRedTip>()) tip->Sid = building->GetModel()->sid;
+}
 
 bool GoToMergeGame(KindTaskHandler&, int) {
   return task_goto::ToBuilding(MergeGameDataModuleImpl::kBuildingCid, false);
@@ -80,6 +94,11 @@ void RegisterModesMerge(ClassRegistry& registry) {
       [](Handle<BuildingEvent>, const Ground_tile&) { EnterMergeGameFromBuilding(); },
       BuildingTaps::Feedback::First);
   AddMergeGameSkips(TaskSkips::Instance());
+  BuildingRedTips::Instance().Add(
+      BuildingRedTips::Behaviour::MergeGame,
+      {{MergeGameRed, RedConst::farm_MergeGame, &FarmBuildingRedTip::InitMergegame},
+       UpgradeRedTip()},
+      TellTipItsBuilding);
 }
 
 }  // namespace thornvale

@@ -1,5 +1,8 @@
 #include "buildings/building_event.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/mine_red_manager.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "modes/mine/mine_data_module.h"
@@ -13,6 +16,10 @@
 
 namespace thornvale {
 namespace {
+
+// The path of the mine's bubble in the red-dot tree. Nothing at the mine waits for the player yet,
+// so its count stays 0 and the bubble hidden.
+constexpr const char* kMineRedPath = "Main.Farm.Mine";
 
 bool GoToMine(KindTaskHandler&, int) {
   return task_goto::ToBuilding(static_cast<int>(CConst::BuildingIds::Mine), false);
@@ -52,6 +59,11 @@ void RegisterModesMine(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Daily, static_cast<int>(CConst::TaskDailyType::Tunnel),
                             ToMine);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraMineTask, ToMine);
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::Mine,
+                                  {{.source = MineRedManager::HasRed,
+                                    .path = kMineRedPath,
+                                    .bind = &FarmBuildingRedTip::Init,
+                                    .followsBuildings = true}});
 }
 
 }  // namespace thornvale

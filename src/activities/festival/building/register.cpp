@@ -9,8 +9,12 @@
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/game.h"
+#include "core/time_util.h"
 #include "protos/activity_records.h"
 #include "tables/FestivalActivity.h"
 #include "ui/common/tip.h"
@@ -18,6 +22,15 @@
 
 namespace thornvale {
 namespace {
+
+// The tower calls while the festival that stands it there runs.
+int ValentineBuildingRed(const std::string& sid) {
+  const auto festival = Injected<IFestivalActivityDataModule>()->GetFestivalBeanBySid(sid);
+  if (!festival || sid.empty() || festival->curSid != sid) return 0;
+  const auto activity =
+      Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(festival->groupId);
+  return activity && activity->activityDataInfo->endTime > TimeUtil::GetNowTimeStampMillisecond();
+}
 
 // A festival's record lets go of its tower when the festival closes, and the tower stands on until
 // a later run of the group; its table row still names the group then.
@@ -59,6 +72,9 @@ void RegisterFestivalBuilding(ClassRegistry& registry) {
   registry.Add<FestivalActivityGiftView>();
   registry.Add<FestivalActivityGiftItem>();
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::ValentineBuilding, OpenFestivalOfTower);
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::ValentineBuilding,
+                                  {{ValentineBuildingRed, RedConst::valentine_building,
+                                    &FarmBuildingRedTip::InitValentineInstanceRedNode, true}});
 }
 
 }  // namespace thornvale

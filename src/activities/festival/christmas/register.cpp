@@ -5,6 +5,9 @@
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "tables/BuildUpdate.h"
@@ -13,6 +16,10 @@
 
 namespace thornvale {
 namespace {
+
+int ChristmasBuildingRed(const std::string&) {
+  return Injected<ChristmasDataModule>()->GetActivityEndTime() > 0;
+}
 
 void OpenChristmas(Handle<BuildingEvent> building, const Ground_tile&) {
   const BuildingModel& model = *building->model;
@@ -39,6 +46,9 @@ void RegisterChristmas(ClassRegistry& registry) {
   registry.Add<ChristmasRewardView>();
   registry.Add<ChristmasRewardView_Item>();
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::ChristmasBuilding, OpenChristmas);
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::ChristmasBuilding,
+                                  {{ChristmasBuildingRed, RedConst::christmas_building,
+                                    &FarmBuildingRedTip::InitChristmasInstanceRedNode, true}});
 }
 
 }  // namespace thornvale

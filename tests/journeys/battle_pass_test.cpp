@@ -175,5 +175,24 @@ TEST_F(BattlePassJourney, ThePointsLeadToTheScuraBoardWhereTheyAreEarned) {
   }
 }
 
+// While the Scura board is not running, its buttons keep the pass open and say why.
+TEST_F(BattlePassJourney, ThePointsButtonsKeepThePassOpenWhileTheScuraBoardIsClosed) {
+  PassRuns(50);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const char* button : {"Top/openTipButton", "getScoreBtn"}) {
+    OpenThePass();
+    player.Tap(std::string(kView) + "/" + button);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(kView)) << button;
+    EXPECT_FALSE(player.Sees("ScuraActivityView")) << button;
+    EXPECT_TRUE(
+        player.SeesText("Harvest medals are earned on the Scura board, which is not open now."))
+        << button;
+    player.Shot("the pass with the scura board closed");
+    player.Wait(3);  // Until the toast has gone.
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -56,6 +56,7 @@ constexpr char languagekey_popup_tile[] = "BattlePassView_CommonUI_tile";
 constexpr char languagekey_popup_desc[] = "BattlePassView_CommonUI_desc";
 constexpr char languageKey_levelNot[] = "BattlePassView_EndItem_levelNot";
 constexpr char languageKey_isGet[] = "BattlePassView_EndItem_isGet";
+constexpr char languagekey_points_closed[] = "battle_pass_points_closed";
 constexpr float kFirstTipsSeconds = 5;
 constexpr int kShopDiamondPage = 3;
 constexpr int kBuyCommonArrowTarget = -2;
@@ -425,8 +426,10 @@ void BattlePassView::SwitchArt() {
   }
 }
 
-// The points are earned in the Scura activity.
+// The points are earned in the Scura activity. While it is not running the pass stays open and
+// says so, for closing it would leave the player on the island with nothing in its place.
 void BattlePassView::OpenScura() {
+  if (!Injected<TimeLimitActivityModule>()->IsOpen()) return Tip::TL(languagekey_points_closed);
   CloseView();
   Injected<TimeLimitActivityModule>()->OpenView();
 }

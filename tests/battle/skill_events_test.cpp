@@ -299,6 +299,33 @@ TEST_F(SkillEventsTest, ABlackScreenHidesTheBackdropButNotTheFighters) {
   EXPECT_FALSE(Node::FindInScene("BlackScreen"));
 }
 
+// Two casts' back close-ups overlap: the later takes the place of the earlier, whose steps still to
+// come and whose end leave the later camera alone.
+TEST_F(SkillEventsTest, AnEarlierBackCloseUpLeavesTheLaterOneAlone) {
+  const Handle<McAvatar> first = Figure({-4, 0, 0});
+  const Handle<McAvatar> second = Figure({-6, 0, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  const auto earlier =
+      Cast(first, {foe}, {"CreateBackFeatureCameraEvent@0|0.1|1|0.5|0|False|0|0|3|0|0|0|0.2|0.1"});
+  Frames(2);
+  Cast(second, {foe}, {"CreateBackFeatureCameraEvent@0|0.1|1|0.5|0|False|0|0|3|0|0|0|1|0.1"});
+  Frames(2);
+  Handle<Node> later;
+  for (const auto& closeUp : rig->GetAllInChildren<Camera>(Include::Inactive)) {
+    if (closeUp != camera && !closeUp->GetNode()->IsDoomed()) later = closeUp->GetNode();
+  }
+  ASSERT_TRUE(later);
+  Wait(0.3f);
+  EXPECT_FALSE(later->ActiveSelf()) << "the earlier close-up's showing waits for its own camera";
+  earlier->GetNode()->Destroy();
+  Frames(2);
+  EXPECT_TRUE(later) << "the earlier cast's end leaves the later camera";
+  EXPECT_EQ(second->GetNode()->layer, LayerNamed("SkillAvatarSource"));
+  Wait(1);
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->ActiveSelf()) << "the later close-up shows in its own time";
+}
+
 // A close-up frames its copy of the figure. Close-ups, a darkened field, a black screen and a
 // frozen battle are all given back, whether
 // their skill plays to its end or goes before it; repeated close-ups leave the main camera's depth

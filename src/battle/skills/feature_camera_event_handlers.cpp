@@ -94,6 +94,10 @@ struct BackFeatureCamera {
 
 RunLocal<BackFeatureCamera> backFeature;
 
+// Whether the close-up under way is still the one of that camera: a later cast's close-up takes
+// the place of an earlier one, whose steps still to come then leave it alone.
+bool StillShows(const Handle<Node>& camera) { return camera && backFeature->_cameraObj == camera; }
+
 void EndBackFeatureCamera() {
   BackFeatureCamera& feature = *backFeature;
   if (feature._cameraObj) feature._cameraObj->Destroy();
@@ -102,6 +106,10 @@ void EndBackFeatureCamera() {
   // The targets too, or the main camera would never draw them again.
   for (const auto& target : feature.m_targets) PutOn(target, Layer("Role"));
   feature = {};
+}
+
+void EndBackFeatureCamera(const Handle<Node>& camera) {
+  if (StillShows(camera)) EndBackFeatureCamera();
 }
 
 class BackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
@@ -149,10 +157,12 @@ class BackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
     TweenField(camera, &Camera::pitch, cameraRotationx, moveTime);
     // The background follows the camera, so it always fills the close-up.
     if (feature.planeGameObj) TweenLocalMove(feature.planeGameObj, Vec3(0), moveTime);
+    const Handle<Node> own = feature._cameraObj;
     if (showTargetDuration > 0) {
       Invoke(*skillAnimation,
              {kNoOwner,
-              [] {
+              [own] {
+                if (!StillShows(own)) return;
                 for (const auto& target : backFeature->m_targets)
                   PutOn(target, Layer("SkillAvatarTarget"));
               }},
@@ -165,14 +175,14 @@ class BackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
                 TweenField(camera, &Camera::orthographicSize, _cameraSize, cameraSizeDuration);
             }},
            ChangeCameraSizeStartTime);
-    Invoke(*skillAnimation, {kNoOwner, [] { ShowBackFeatureCamera(); }}, showSkillBGTime);
-    skillAnimation->UndoAtTheEnd({kNoOwner, [] { EndBackFeatureCamera(); }});
+    Invoke(*skillAnimation, {kNoOwner, [own] { ShowBackFeatureCamera(own); }}, showSkillBGTime);
+    skillAnimation->UndoAtTheEnd({kNoOwner, [own] { EndBackFeatureCamera(own); }});
   }
 
   // Over the main camera as it is now, whatever it has become since the close-up began.
-  static void ShowBackFeatureCamera() {
+  static void ShowBackFeatureCamera(const Handle<Node>& own) {
+    if (!StillShows(own)) return;
     BackFeatureCamera& feature = *backFeature;
-    if (!feature._cameraObj) return;
     if (const auto main = MainCamera(); main && feature._featureCamera)
       feature._featureCamera->depth = main->depth + kCloseUpDepth;
     feature._cameraObj->SetActive(true);
@@ -187,9 +197,10 @@ class DestoryBackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
     BackFeatureCamera& feature = *backFeature;
     if (!feature._cameraObj) return;
     const float moveTime = getParamAsFloat(event, 0);
-    TweenMove(feature._cameraObj, feature.cameraPosition, moveTime)
+    const Handle<Node> own = feature._cameraObj;
+    TweenMove(own, feature.cameraPosition, moveTime)
         ->SetEase(Ease::Linear)
-        ->OnComplete({kNoOwner, [] { EndBackFeatureCamera(); }});
+        ->OnComplete({kNoOwner, [own] { EndBackFeatureCamera(own); }});
     if (const auto camera = feature._featureCamera) {
       TweenField(camera, &Camera::orthographicSize, feature.oldCameraSize, moveTime);
       TweenField(camera, &Camera::pitch, feature.cameraenguler.x, moveTime)->SetEase(Ease::Linear);

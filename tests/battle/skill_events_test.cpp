@@ -6,11 +6,13 @@
 #include "battle/battle_manager.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/common/player_controller.h"
+#include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
 #include "characters/mc_avatar.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/assets/content.h"
@@ -58,6 +60,30 @@ struct Counter : RefCounted {
   void Note() { ++count; }
 };
 
+struct Notes : RefCounted {
+  std::vector<std::string> said;
+};
+
+// A fighter that notes what the casts tell it.
+class NotingFighter : public BattleFighter {
+ public:
+  void OnHurt(float, Battle_NumAnimationType, FlyHpTextEffect) override {}
+  int TakeChangeFrom(const BattleFighter&, const SkillVO*) override { return 0; }
+  std::vector<Handle<McAvatar>> BuffTarget(int) override { return {}; }
+  void SkillAnimationPlayComplete() override { notes->said.push_back("complete"); }
+  void onfinish() override { notes->said.push_back("finish"); }
+  bool IsSameCamp() const override { return true; }
+
+  Ref<Notes> notes = MakeRef<Notes>();
+};
+
+struct NotingListener : SkillAnimationListener {
+  explicit NotingListener(Ref<Notes> notes) : notes(std::move(notes)) {}
+  void onPlayEnd() override { notes->said.push_back("end"); }
+  void onHpChanged() override {}
+  Ref<Notes> notes;
+};
+
 // Figures of the battle's sample content on a field seen through a camera rig like the battle's,
 // and casts played by hand between them, outside any battle.
 class SkillEventsTest : public UiTest {
@@ -94,6 +120,13 @@ class SkillEventsTest : public UiTest {
     cast->setSkillTimeLine(timeLine);
     cast->play();
     return cast;
+  }
+
+  Handle<NotingFighter> Fighter(Vec3 at) {
+    const Handle<McAvatar> figure = Figure(at);
+    const auto fighter = figure->GetNode()->Add<NotingFighter>();
+    fighter->m_mcAvatar = figure;
+    return fighter;
   }
 
   // One cast of the sample skill's own timeline.
@@ -324,6 +357,99 @@ TEST_F(SkillEventsTest, AnEarlierBackCloseUpLeavesTheLaterOneAlone) {
   Wait(1);
   ASSERT_TRUE(later);
   EXPECT_TRUE(later->ActiveSelf()) << "the later close-up shows in its own time";
+}
+
+// The controller keeps one cast a fighter: a skill still cooling is refused without a word, a
+// second cast tears the first down, the end drops a late wait, an interrupt at a fall leaves the
+// figure where it stands, and leaving the battle ends only the casts that left effects.
+TEST_F(SkillEventsTest, TheControllerKeepsOneCastAFighterAndEndsItAsAsked) {
+  auto& controller = SkillAnimationController::Instance();
+  const auto hero = Fighter({-4, 0, 0});
+  const auto foe = Fighter({4, 0, 0});
+  int told = 0;
+  const auto mark = MakeRef<RefCounted>();
+  EventSystem::Instance().Listen(LocalMessageType::CC_PET_SKILLVO,
+                                 {mark.get(), [&](const EventObject&) { ++told; }});
+  const auto cooling = MakeRef<SkillVO>(kSlash);
+  cooling->skill_CD = 3;
+  EXPECT_FALSE(SkillManager::playSkill(cooling, hero, {foe}));
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(cooling->skill_CD, 3);
+  EXPECT_FALSE(controller.IsPlaySkillTimeLine(hero));
+
+  ASSERT_TRUE(SkillManager::playSkill(MakeRef<SkillVO>(kSlash), hero, {foe}));
+  EXPECT_EQ(told, 1);
+  const Handle<SkillAnimation> first = controller.PlayerOf(hero);
+  Wait(0.2f);
+  ASSERT_TRUE(SkillManager::playSkill(MakeRef<SkillVO>(kSlash), hero, {foe}));
+  Frames();
+  EXPECT_FALSE(first) << "the first cast is torn down";
+  EXPECT_THAT(hero->notes->said, testing::ElementsAre("complete"));
+  const auto waits = MakeRef<Counter>();
+  EXPECT_TRUE(controller.IsPlaySkillTimeLine(hero, {waits.get(), &Counter::Note}));
+  Wait(1.5f);
+  EXPECT_EQ(waits->count, 1);
+  EXPECT_FALSE(controller.IsPlaySkillTimeLine(hero, {waits.get(), &Counter::Note}));
+  Wait(1.5f);
+  EXPECT_EQ(waits->count, 1) << "a wait after the end is dropped";
+  EXPECT_THAT(hero->notes->said, testing::ElementsAre("complete", "complete", "finish"));
+  hero->GetNode()->SetPosition({-4, 0, 0});
+
+  for (const bool fall : {true, false}) {
+    SkillManager::playSkill(MakeRef<SkillVO>(kSlash), hero, {foe});
+    Wait(0.2f);
+    const size_t said = hero->notes->said.size();
+    controller.InterruptSkillTimeLineByPlayer(hero, fall);
+    EXPECT_EQ(hero->GetNode()->Position() == Vec3(-4, 0, 0), !fall) << fall;
+    EXPECT_EQ(hero->notes->said.size(), fall ? said : said + 1) << fall;
+    Frames();
+    EXPECT_FALSE(controller.IsPlaySkillTimeLine(hero)) << fall;
+    Wait(1);
+    hero->GetNode()->SetPosition({-4, 0, 0});
+  }
+
+  const auto other = Fighter({-6, -2, 0});
+  SkillManager::playSkill(MakeRef<SkillVO>(kSlash), hero, {foe});
+  SkillManager::playSkill(MakeRef<SkillVO>(kSlash), other, {foe});
+  const Handle<Node> effect = Node::Create("effect", rig);
+  controller.saveSkillEffectGameObject(controller.PlayerOf(hero), effect);
+  controller.ClearAllSkillAnimation();
+  Frames();
+  EXPECT_FALSE(controller.IsPlaySkillTimeLine(hero));
+  EXPECT_FALSE(effect);
+  EXPECT_TRUE(controller.IsPlaySkillTimeLine(other)) << "a cast that left no effects plays on";
+}
+
+// A paused or frozen cast's clock stands and does not catch up; at the end the listeners hear
+// first, each as often as it was added, then the caster is told that the cast is gone and over,
+// and last the falls that waited for it go on.
+TEST_F(SkillEventsTest, ACastsClockStandsWhilePausedAndItsEndTellsInTurn) {
+  StartDataModules();
+  Injected<ISoundService>()->SetVolume(1);
+  const auto ear = MakeRef<Ear>();
+  const auto hero = Fighter({-4, 0, 0});
+  const auto cast = Cast(hero->m_mcAvatar, {Fighter({4, 0, 0})->m_mcAvatar},
+                         {"PlayAudioEvent@0.5|Effect/Blast"}, 1);
+  cast->setSourcePlayerController(hero);
+  EXPECT_EQ(cast->getCurrentHpChangeInfo(), SkillAnimation::kNoHpChange);
+  cast->isPause = true;
+  Wait(1);
+  SkillAnimation::isFeaturePause() = true;
+  cast->isPause = false;
+  Wait(1);
+  SkillAnimation::isFeaturePause() = false;
+  Wait(0.3f);
+  EXPECT_TRUE(ear->played.empty()) << "nothing is caught up";
+  Wait(0.3f);
+  EXPECT_EQ(ear->played.size(), 1);
+
+  const auto listener = MakeRef<NotingListener>(hero->notes);
+  cast->addListener(listener);
+  cast->addListener(listener);
+  cast->deathCallbackList.push_back({hero.get(), [hero] { hero->notes->said.push_back("fall"); }});
+  Wait(0.6f);
+  EXPECT_FALSE(cast);
+  EXPECT_THAT(hero->notes->said, testing::ElementsAre("end", "end", "complete", "finish", "fall"));
 }
 
 // A close-up frames its copy of the figure. Close-ups, a darkened field, a black screen and a

@@ -1,6 +1,8 @@
+#include "activities/operating/operating_center_view_data.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 
@@ -11,6 +13,8 @@ constexpr char kHub[] = "OperatingCenterView";
 constexpr char kBag[] = "ActivityGiftBagBeanView";
 constexpr int kGoldExclusive = 56;
 constexpr int kBatch = 5601;
+constexpr int kIcebreaker = 55;
+constexpr int kIcebreakerBatch = 5501;
 constexpr double kDaySeconds = 24 * 60 * 60;
 
 class GiftBagJourney : public Journey {
@@ -62,6 +66,30 @@ TEST_F(GiftBagJourney, TheBagOfARunningGiftIsSoldOnceAndThenLeavesTheHub) {
   player.Wait(2);
   EXPECT_FALSE(player.Sees(kHub));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GoldExclusiveGiftBtn"));
+}
+
+// The icebreaker gift's page of the offers holds its three rewards in the row for three, and its
+// bag is sold once.
+TEST_F(GiftBagJourney, TheIcebreakersThreeRewardsStandInTheirOwnRow) {
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kIcebreaker, kIcebreakerBatch); });
+  server.SetLevel(5);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GiftGrid_IceBreak});
+  player.WaitFor(Bag("tileText"));
+  player.Wait(1);
+  player.Shot("icebreaker gift");
+  EXPECT_EQ(player.Reads(Bag("tileText")), "Icebreaker gift");
+  EXPECT_TRUE(player.SeesText("60%"));
+  EXPECT_FALSE(player.Sees(Bag("centerRoot")));
+  EXPECT_EQ(player.Count(Bag("centerRoot2/*")), 3);
+  EXPECT_EQ(player.Reads(Bag("centerRoot2/*[1]/numText")), "3000");
+
+  const int diamonds = server.Diamonds();
+  DoubleTapToBuy(player, server, Bag("unexchangeButton"));
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
+  EXPECT_FALSE(player.Sees(kBag));
 }
 
 }  // namespace

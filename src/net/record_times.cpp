@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
+#include "engine/base/run_local.h"
 #include "net/messages/message_type.h"
 #include "protos/envelope.h"
 
@@ -12,12 +14,13 @@ namespace thornvale {
 namespace {
 
 // The fields that tell the records of a section apart, as its removals name them. A section that
-// is not listed carries no key: it is one record, whatever it holds. So are the lists that their
-// module takes whole, each in place of the last (the red points, the owl's rewards, the daily
-// tasks' counts, the prosperity gains): an older one would put back what a newer one left out.
+// is neither listed nor handed over by its feature carries no key: it is one record, whatever it
+// holds. So are the lists that their module takes whole, each in place of the last (the red
+// points, the owl's rewards, the daily tasks' counts, the prosperity gains): an older one would
+// put back what a newer one left out.
 struct SectionKey {
-  std::string_view section;
-  std::initializer_list<std::string_view> fields;
+  std::string section;
+  std::vector<std::string> fields;
 };
 
 const SectionKey kSectionKeys[] = {
@@ -30,7 +33,6 @@ const SectionKey kSectionKeys[] = {
     {"ruinsTile", {"cid"}},
     {"plantcrop", {"sid"}},
     {"blueprint", {"cid"}},
-    {"mine", {"buidlingSid"}},
     {"well", {"cid"}},
     {"hallows", {"sid"}},
     {"Achievement", {"id"}},
@@ -94,9 +96,14 @@ constexpr int kEraTaskChanges = 0;  // The type of a section that tells only the
 constexpr std::string_view kBoardSlots = "Order.Grid";
 constexpr std::string_view kBoardDelivery = "Order.ReceiveOrder";
 
+// Those of the sections that a feature's register.cpp hands over.
+constinit RunLocal<std::vector<SectionKey>> handedKeys;
+
 const SectionKey* KeyOfSection(std::string_view section) {
   const auto* found = std::ranges::find(kSectionKeys, section, &SectionKey::section);
-  return found == std::end(kSectionKeys) ? nullptr : found;
+  if (found != std::end(kSectionKeys)) return found;
+  const auto handed = std::ranges::find(*handedKeys, section, &SectionKey::section);
+  return handed == handedKeys->end() ? nullptr : &*handed;
 }
 
 std::string Text(const auto& value) {
@@ -170,7 +177,7 @@ std::string RecordTimes::KeyOf(std::string_view kind, const protos::Message& rec
   const SectionKey* key = KeyOfSection(kind);
   if (!key) return {};
   std::string text;
-  for (const std::string_view name : key->fields) {
+  for (const std::string& name : key->fields) {
     const auto& fields = record.Type().fields;
     const auto field = std::ranges::find(fields, name, &protos::FieldInfo::name);
     if (field == fields.end()) continue;
@@ -178,6 +185,10 @@ std::string RecordTimes::KeyOf(std::string_view kind, const protos::Message& rec
     protos::VisitScalar(record, *field, [&](const auto& value) { text += Text(value); });
   }
   return text;
+}
+
+void RecordTimes::AddSectionKey(std::string section, std::vector<std::string> fields) {
+  handedKeys->push_back({std::move(section), std::move(fields)});
 }
 
 bool RecordTimes::Take(std::string_view kind, const std::string& key, int64_t time) {

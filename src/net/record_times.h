@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/prelude.h"
 #include "core/singleton.h"
@@ -34,6 +35,9 @@ class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
 
   // The key of a record of the section, as Fresh reads it: "" for one that carries none.
   static std::string KeyOf(std::string_view kind, const protos::Message& record);
+  // The fields that tell apart the records of a feature's section, handed over from its
+  // register.cpp before the game starts; the sections of no one feature are listed here.
+  static void AddSectionKey(std::string section, std::vector<std::string> fields);
 
  private:
   // Whether what the reply of that time says of the record is not out of date; if so, notes it.

@@ -14,6 +14,7 @@
 #include "protos/fwd.h"
 #include "services/platform/sdk_service.h"
 #include "ui/view_layer.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -175,6 +176,9 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   Task<> SetSuperProperties(Ref<PropertyMap> data);
   nlohmann::ordered_json AnalyticPropertyRefresh_User() const;
   nlohmann::ordered_json AnalyticPropertyRefresh_Currency();
+  // A currency of a feature's own, which the currency properties tell under that name before the
+  // energy, coins and diamonds; handed over from the feature's register.cpp before the game starts.
+  static void AddCurrencyProperty(std::string property, CurrencyType currency);
   nlohmann::ordered_json AnalyticPropertyRefresh_Item() const;
   void TrackSet(const nlohmann::ordered_json& data);
   void TrackSuperProperties(const nlohmann::ordered_json& data);

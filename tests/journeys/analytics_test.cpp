@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kDiamondPouch = 101;  // $0.99.
 constexpr int kErrorLine = 14;
+constexpr int kPickaxes = 10;
 
 class AnalyticsJourney : public Journey {
  protected:
@@ -151,6 +152,12 @@ TEST_F(AnalyticsJourney, ThePlayersPropertiesReachTheAnalyticsModuleAfterTheLogi
   EXPECT_TRUE(std::ranges::any_of(currencies, [&](const JsonValue& data) {
     return data.value("coins_amount", -1) == server.Coins();
   }));
+  // The mine's pickaxes come first, as the mine hands them over.
+  const auto held = std::ranges::find_if(
+      currencies, [](const JsonValue& data) { return data.contains("pickax_count"); });
+  ASSERT_NE(held, currencies.end());
+  EXPECT_EQ(held->begin().key(), "pickax_count");
+  EXPECT_EQ((*held)["pickax_count"], server.Balance(kPickaxes));
   EXPECT_TRUE(std::ranges::any_of(sets, [](const JsonValue& data) {
     return data.value("element_num", "") == "43013039_0,43013040_0,43013041_0,";
   }));

@@ -12,6 +12,12 @@
 #include "modes/mine/views/role_mine_view.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
+#include "net/record_times.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "sdk/notifications/notification_kinds.h"
+#include "sdk/sdk_service_impl.h"
+#include "tables/AccountLevelUp.h"
 #include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
@@ -36,6 +42,13 @@ void EnterMine(Handle<BuildingEvent> building, const Ground_tile&) {
   }
 }
 
+// Pickaxes refill up to the most that the player's level allows.
+int MostPickaxes() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  const auto level = user ? AccountLevelUp_Data::Get(user->ExpLevel) : nullptr;
+  return level ? level->MaxPickax : 0;
+}
+
 // The board's kinds of task that the mine is for.
 constexpr int kScuraMineTask = 10;
 
@@ -52,6 +65,9 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<RoleMineSelectGridRootView>();
   registry.Add<RoleMineSelectGridView>();
   registry.Add<RoleMineRecoverPickaxView>();
+  RecordTimes::AddSectionKey("mine", {"buidlingSid"});
+  CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType::Pickax, MostPickaxes);
+  SDKServiceImpl::AddCurrencyProperty("pickax_count", CurrencyType::Pickax);
 
   AddTaskKind<TaskType::MineTask>(registry, {.goTo = GoToMine});
   BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Mine, EnterMine,

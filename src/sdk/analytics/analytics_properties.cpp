@@ -15,6 +15,7 @@
 #include "core/global_property.h"
 #include "core/log.h"
 #include "engine/base/date_time.h"
+#include "engine/base/run_local.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -42,6 +43,9 @@ namespace {
 
 constexpr char kTopLevel[] = "MAX";
 constexpr int kDuplicateInstanceType = 3;
+
+// By their property's name, in the order of their handing over.
+constinit RunLocal<OrderedMap<std::string, CurrencyType>> featureCurrencies;
 
 struct ItemCount {
   const char* property;
@@ -213,10 +217,15 @@ JsonValue SDKServiceImpl::AnalyticPropertyRefresh_User() const {
   return data;
 }
 
+void SDKServiceImpl::AddCurrencyProperty(std::string property, CurrencyType currency) {
+  featureCurrencies->insert_or_assign(std::move(property), currency);
+}
+
 JsonValue SDKServiceImpl::AnalyticPropertyRefresh_Currency() {
   JsonValue data = JsonValue::object();
   if (const auto currencies = GameApp::Resolve<ICurrencyDataModule>()) {
-    data["pickax_count"] = currencies->GetCurrencyNum(CurrencyType::Pickax);
+    for (const auto& [property, currency] : *featureCurrencies)
+      data[property] = currencies->GetCurrencyNum(currency);
     data["lighting_amount"] = currencies->GetCurrencyNum(CurrencyType::Vi);
     data["coins_amount"] = currencies->GetCurrencyNum(CurrencyType::Co);
     data["diamond_amount"] = currencies->GetCurrencyNum(CurrencyType::Di);

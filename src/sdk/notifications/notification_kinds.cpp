@@ -13,6 +13,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/base/format.h"
+#include "engine/base/run_local.h"
 #include "farm/crops/farm_event.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
@@ -25,7 +26,6 @@
 #include "protos/map_records.h"
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
-#include "tables/AccountLevelUp.h"
 #include "tables/Currency.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
@@ -55,6 +55,8 @@ constexpr int kEndsApart = 7200;
 constexpr int kNewPlayerLevel = 5;
 constexpr int kDuplicate = 2;
 constexpr char kFishingGuide[] = "fishing";
+
+constinit RunLocal<OrderedMap<CurrencyType, CurrencyAutoIncrement::Most>> refillingCurrencies;
 
 std::string BuildingName(const std::string& sid) {
   const auto building = Injected<IBuildingDataModule>()->GetBuildingBySid(sid);
@@ -208,16 +210,18 @@ std::vector<Notification> FactoryBuilding::AppendFactoryTurnTableNotification() 
   return Daily(TurnTableCanPlay, first, NotificationType::TurnTable);
 }
 
+void CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType currency, Most most) {
+  refillingCurrencies->insert_or_assign(currency, most);
+}
+
 int CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType currency) {
   const auto row = Currency_currency::Get(static_cast<int>(currency));
   if (!row) return 0;
   int most = 0;
   if (currency == CurrencyType::Vi) {
     most = Injected<IBuildingDataModule>()->GetMaxVigor();
-  } else if (currency == CurrencyType::Pickax) {
-    const auto user = Injected<IUserDataModule>()->GetSelfUser();
-    const auto level = user ? AccountLevelUp_Data::Get(user->ExpLevel) : nullptr;
-    most = level ? level->MaxPickax : 0;
+  } else if (const Most* handed = refillingCurrencies->Find(currency)) {
+    most = (*handed)();
   } else {
     return 0;
   }

@@ -49,9 +49,16 @@ class FactoryBuilding : public BaseNotificationFactory {
 // The energy, once it has refilled.
 class CurrencyAutoIncrement : public BaseNotificationFactory {
  public:
+  // The most that a currency refills to.
+  using Most = int (*)();
+
   std::optional<std::vector<Notification>> CreateNotifications(NotificationType type) override;
-  // Seconds until the energy or the pickaxes are full; 0 for other currencies.
+  // Seconds until the energy, or a currency whose most a feature has handed over, is full; 0 for
+  // other currencies.
   static int GetRemainTimeByCurrency(CurrencyType currency);
+  // Handed over from the feature's register.cpp, before the game starts, for a currency of the
+  // feature's own that refills by itself.
+  static void AddRefillingCurrency(CurrencyType currency, Most most);
 };
 
 // The merge game's energy, and the fishing rod's.

@@ -175,6 +175,44 @@ TEST_F(BattlePassJourney, ThePointsLeadToTheScuraBoardWhereTheyAreEarned) {
   }
 }
 
+// Once the golden row is paid, its offer stays up a moment and takes no more taps: a press on its
+// price as it goes neither buys the row again nor claims the free reward that lies under it.
+TEST_F(BattlePassJourney, TheOfferOfAPaidRowTakesNoTapAsItCloses) {
+  PassRuns(250);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  const std::string buy = "BattlePassPayRewardView/buyButton";
+  player.Tap("BattlePassView_PassPortStartItem/unlockButton");
+  player.WaitFor("BattlePassPayRewardView");
+  // A purchase given up in the store leaves the price to be tapped again.
+  player.Tap(buy);
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/CancelBtn");
+  player.WaitUntilQuiet();
+  player.Tap(buy);
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  // Taps on the price while what was bought flies home, and as the offer goes.
+  const int coins = server.Coins();
+  for (int tap = 0; tap < 3; ++tap) {
+    player.Click(buy);
+    player.Wait(0.3);
+  }
+  player.Shot("battle pass offer once paid");
+  ASSERT_TRUE(player.Sees(buy));
+  player.Press(buy);
+  player.WaitUntilGone("BattlePassPayRewardView", 5);
+  player.Lift();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 2);  // The one given up, and the one paid.
+  EXPECT_EQ(server.Count<protos::TryGetBattlePassReward_C>(), 0);
+  EXPECT_EQ(server.Coins(), coins);
+}
+
 // While the Scura board is not running, its buttons keep the pass open and say why.
 TEST_F(BattlePassJourney, ThePointsButtonsKeepThePassOpenWhileTheScuraBoardIsClosed) {
   PassRuns(50);

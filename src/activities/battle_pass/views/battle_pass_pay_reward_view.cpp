@@ -30,6 +30,14 @@ void BattlePassPayRewardView::onOpen(const Payload& arg) {
     Log::Error("{0}.onOpen() 参数错误 {1}", getName(), arg.HasValue() ? "of another kind" : "none");
     return;
   }
+  buying = false;
+  ShowBuyable();
+  BindEvent(LocalMessageType::BattlePassPayRewardView_PaySuccess,
+            {this, &BattlePassPayRewardView::ShowBuyable});
+  BindEvent(LocalMessageType::PayFaile, {this, [this] {
+                                           buying = false;
+                                           ShowBuyable();
+                                         }});
   const auto config = battlePassData->configData;
   const auto row = config ? ShopMall_Purchase::Get(config->PurchaseId) : nullptr;
   if (!row) return;
@@ -50,9 +58,19 @@ void BattlePassPayRewardView::onClose() {
   background = {};
 }
 
+// The price takes no tap while a purchase is under way, nor once the row is paid and the view
+// stays on show a moment before it closes, so that nothing is bought twice.
+void BattlePassPayRewardView::ShowBuyable() {
+  if (const auto button = Find<Button>("buyButton"))
+    button->interactable = battlePassData && !battlePassData->isPay && !buying;
+}
+
 void BattlePassPayRewardView::Buy() {
+  if (!battlePassData || battlePassData->isPay || buying) return;
   Game::Sdk()->ViewButtonClick("BattlePassPayRewardView", "Buy_购买按钮", "");
-  if (battlePassData) battlePassData->Purchase();
+  buying = true;
+  ShowBuyable();
+  battlePassData->Purchase();
 }
 
 }  // namespace thornvale

@@ -13,10 +13,12 @@ class BattlePassPayRewardView : public BasePopup {
   void onClose() override;
 
  private:
+  void ShowBuyable();
   void Buy();
 
   Ref<BattlePassData> battlePassData;
   Handle<Node> background;
+  bool buying = false;
 };
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@
 #include "protos/login_data.h"
 #include "protos/map_tools.h"
 #include "tables/GroundLock.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/tap_when_shown.h"
@@ -255,7 +256,7 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
   player.Shot("developer catalogue");
   // A building put down from the catalogue leaves the catalogue as it was.
-  player.Drag("offlineBuildList/Viewport/Content/*[0]", {island::kFreeCell, island::kMeadow});
+  PullOutOfTheList(player, "offlineBuildList/Viewport/Content/*[0]", island::kMeadow);
   TapWhenShown(player, "Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   player.Wait(0.5);
@@ -322,7 +323,7 @@ TEST_F(DesignerJourney, ACarriedBuildingsFigureHangsStill) {
   player.Wait(0.6);
   Fill("ItemInputId", std::to_string(kBeachStallCid));
   player.Tap("AddBtn");
-  player.Drag("offlineBuildList/Viewport/Content/*[0]", {island::kFreeCell, island::kMeadow});
+  PullOutOfTheList(player, "offlineBuildList/Viewport/Content/*[0]", island::kMeadow);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Shot("carried stall");
   const auto figures =

@@ -83,6 +83,10 @@ class EditJourney : public Journey {
     EnterBuildingEditor(player);
   }
 
+  void PullOutOfTheBox(const Place& to) {
+    PullOutOfTheList(player, "buildingList/Viewport/Content/*[0]", to);
+  }
+
   // Picks the building up and sets it down on that cell, without confirming.
   void Carry(Vec2i from, const Place& to) {
     player.Tap(from);
@@ -132,7 +136,7 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   // Dragged out of the box and confirmed, it stands again.
   player.Tap(kDecorTab);
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
-  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kBenchSpot});
+  PullOutOfTheBox(kBenchSpot);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Shot("taken-out");
   player.Tap("Cur_Btns/confirmBtn");
@@ -297,7 +301,7 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   EXPECT_TRUE(player.Sees(kBuildingModeBadge));
 
   // The box slides away while the house is carried, and back once it stands.
-  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  PullOutOfTheBox(kCabinSpot);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Wait(0.5);
   player.Shot("carried");
@@ -329,7 +333,7 @@ TEST_F(EditJourney, ABuildingTakenOutOfTheBoxEndsRecycling) {
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");
   player.Wait(0.3);
   ASSERT_TRUE(player.Sees(kRecyclingRing));
-  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  PullOutOfTheBox(kCabinSpot);
   TapWhenShown(player, "Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   player.Wait(0.5);
@@ -393,7 +397,7 @@ TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
     cabin->x = cabin->y = 0;
   });
   EnterStorageMode();
-  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  PullOutOfTheBox(kCabinSpot);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Tap(kScarecrow);
   player.WaitFor("Cur_Btns/recoveBtn");
@@ -844,6 +848,45 @@ TEST_F(EditJourney, BackPutsALongPressedBuildingBack) {
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
   EXPECT_EQ(BuildingAt(kBench), kBenchCid);
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+}
+
+// A decoration wearing a skin, stored at once from the island, comes out of the box pulled up onto
+// the island in its skin; a drag along the box only scrolls it.
+TEST_F(EditJourney, AStoredDecorationInASkinIsPulledUpOutOfTheBox) {
+  constexpr int kSkyBench = 880002;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& bench : sandbox::BuildingsOfKind(farmer, kBenchCid)) {
+      bench->skinId = kSkyBench;
+      sandbox::ReportBuilding(farmer, bench);
+    }
+  });
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kBench);
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(OnServer(kBenchCid).stored);
+
+  TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel");
+  player.Wait(0.6);
+  player.Tap(kDecorTab);
+  const std::string card = "buildingList/Viewport/Content/*[0]";
+  player.WaitFor("dialog_edit/building_edit_panel/" + card);
+  const ScreenPoint alongTheBox = Above(player, card, 10);
+  player.Drag(card, {ScreenPoint{alongTheBox.x + 300, alongTheBox.y}});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+
+  PullOutOfTheBox(kBenchSpot);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Shot("skinned bench pulled out");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(BuildingAt(kBenchSpot), kBenchCid);
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBenchSpot}));
+  EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(kBenchCid)->skinId, kSkyBench);
 }
 
 }  // namespace

@@ -84,10 +84,20 @@ void scrollItem::AfterDragOut() {
   if (owned() < 1 && parent) parent->RefesBuildingList();
 }
 
+// A drag across the list pulls a building out, and one along it, or exactly diagonal, scrolls it.
+// The lists lie along the bottom of the screen, so across them is upwards onto the island: were a
+// sideways drag to pull out, they could never be scrolled, and a card pulled up would not come.
+bool scrollItem::RunsAcrossTheList(Vec2 delta) const {
+  const auto scroll = ListScroll();
+  const bool alongIsSideways = scroll && scroll->horizontal && !scroll->vertical;
+  const float across = alongIsSideways ? std::abs(delta.y) : std::abs(delta.x);
+  const float along = alongIsSideways ? std::abs(delta.x) : std::abs(delta.y);
+  return across > along;
+}
+
 void scrollItem::OnBeginDrag(PointerEvent& event) {
-  const bool sideways = std::abs(event.delta.x) > std::abs(event.delta.y);
   const std::optional<std::string> sid = DraggedSid();
-  if (!sideways || !sid || !parent) {
+  if (!RunsAcrossTheList(event.delta) || !sid || !parent) {
     if (const auto scroll = ListScroll()) scroll->OnBeginDrag(event);
     return;
   }

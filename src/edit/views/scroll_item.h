@@ -16,8 +16,8 @@ namespace thornvale {
 
 class dialog_edit;
 
-// One kind of building in the edit dialog's box list, with how many of it are stored. A sideways
-// drag pulls one of them out onto the island; any other drag scrolls the list.
+// One kind of building in the edit dialog's box list, with how many of it are stored. A drag across
+// the list pulls one of them out onto the island; any other drag scrolls the list.
 class scrollItem : public BaseItem, public DragHandler {
  public:
   static constexpr char kPath[] = "Prefab/UI/Cell/scrollItem";
@@ -44,6 +44,7 @@ class scrollItem : public BaseItem, public DragHandler {
   virtual std::optional<std::string> DraggedSid() const;
   // After a drag out: the box list drops a kind with none left.
   virtual void AfterDragOut();
+  bool RunsAcrossTheList(Vec2 delta) const;
 
   Ref<dialog_edit> parent;
   Ref<Ground_tile> cfgData;
@@ -57,8 +58,8 @@ class scrollItem : public BaseItem, public DragHandler {
   void ShowPicture(bool showName);
 };
 
-// One kind of building in the developer's catalogue: a sideways drag puts a new one of it on the
-// island, and a tap shows the kind's details.
+// One kind of building in the developer's catalogue: a drag across the list puts a new one of it on
+// the island, and a tap shows the kind's details.
 class scrollItemEdit : public scrollItem {
  public:
   static constexpr char kPath[] = "Prefab/UI/Cell/scrollItemForEdit";

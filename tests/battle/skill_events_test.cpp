@@ -42,6 +42,7 @@ namespace {
 constexpr char kFigure[] = "Prefab/Role/badger";
 constexpr int kBeetle = 24002001;  // The den's boss, which shouts "shout_beetle" as it strikes.
 constexpr int kCaterpillar = 24001001;
+constexpr int kJuniper = 23005001;
 constexpr int kBadger = 24005001;  // The den's last boss, which swings a pan.
 constexpr int kSlash = 2300101;    // Bramble's: a dash in, a blow at 0.5 seconds and a dash back.
 constexpr int kShownLayer = 9;
@@ -558,6 +559,26 @@ TEST_F(SkillEventsTest, AShownEffectIsDrawnWholeOnItsOwnLayer) {
     Injected<IEntityService>()->HideEntity(part->Parent()->Get<Entity>());
     Frames(2);
   }
+}
+
+// Juniper's thorn ring shows her head at the screen's left, from its foot to its top, for a while.
+TEST_F(SkillEventsTest, JunipersThornRingShowsHerHeadForAWhile) {
+  StartDataModules();
+  const auto juniper = BossBattlePlayerController::Instantiate(
+      kJuniper, {-4, 0, 0}, BossBattlePlayerController::kSameCamp, rig);
+  CastSample("Attack_2300502", juniper->m_mcAvatar, {Figure({4, 0, 0}), Figure({6, 0, 0})});
+  Wait(0.5f);
+  const auto canvas = ViewModuleManager::Instance().m_UICanvas();
+  Handle<Node> head;
+  for (const Handle<Node>& shown : canvas->GetNode()->Children()) {
+    if (shown->name.find("HeadIcon_juniper") != std::string::npos) head = shown;
+  }
+  ASSERT_TRUE(head);
+  Picture("juniper's head");
+  EXPECT_EQ(head->Parent(), canvas->GetNode());
+  EXPECT_EQ(head->Size().y, canvas->GetNode()->Size().y);
+  Wait(0.6f);
+  EXPECT_FALSE(head);
 }
 
 // What the bosses' sample skills do besides their blows: the roar gulps its first target down and

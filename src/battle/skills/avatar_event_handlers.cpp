@@ -214,8 +214,10 @@ class HeadIconEventHandler : public SkillTimeLineEventHandler {
     const Handle<Node> icon = SpawnUnder(getParamAsString(event, 1), UICanvasNode());
     if (!icon) return;
     icon->SetLocalScale(1);
+    // No height beyond its anchors', so a strip anchored at both edges reaches from one to the
+    // other; its width stays as it is.
+    icon->SetSizeDelta({icon->SizeDelta().x, 0});
     const float width = icon->Size().x;
-    icon->SetSize({width, 0});
     icon->SetAnchoredPosition({width / 2, 0});
     icon->Destroy(getParamAsFloat(event, 0));
   }

@@ -125,6 +125,19 @@ class HudRowsJourney : public HudEntrances {
   void ArriveWithManyActivitiesRunning() { ArriveAt(8, 2 * kDayMs); }
   // Four days into the sample schedule a player of level 30 has three entrances in the column.
   void ArriveWithThreeEntrancesInTheColumn() { ArriveAt(30, 4 * kDayMs); }
+  // A developer's save brought to level 30 and era 30 and its clock moved on, as the developers'
+  // commands do; the game learns what the day brings at its next start.
+  void ArriveInADevelopersSaveAtLevel30(int daysOn) {
+    player.settings = "[main]\ndeveloper = true\n";
+    server.ListAsDeveloper();
+    player.EnterIsland();
+    server.Command({"level 30", "era 30", "days " + std::to_string(daysOn), "guide done"});
+    player.Sync();
+    player.Restart();
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+    player.Wait(2);
+  }
   void ArriveAt(int level, int64_t scheduleAgoMs) {
     server.SetLevel(level);
     server.Arrange([scheduleAgoMs](sandbox::Player& farmer) {
@@ -194,15 +207,7 @@ TEST_F(HudRowsJourney, AFoldedRowShowsNoBadgeOfItsIconsBesideItsButton) {
       {"HudGiftAndActivityView/GiftRoot/GitIconRoot",
        "HudGiftAndActivityView/GiftRoot/GiftHideBtn"},
   };
-  player.settings = "[main]\ndeveloper = true\n";
-  server.ListAsDeveloper();
-  player.EnterIsland();
-  server.Command({"level 30", "era 30", "days 39", "guide done"});
-  player.Sync();
-  player.Restart();
-  player.WaitUntilQuiet();
-  CloseTheLoginPopups(player);
-  player.Wait(2);
+  ArriveInADevelopersSaveAtLevel30(39);
   ASSERT_TRUE(player.Sees("IconRoot/TaskSignCollectBtn/Red_Node__/bg"));
   for (const auto& [row, fold] : kRows) {
     player.Tap(fold);
@@ -278,6 +283,27 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
   player.Step();
   player.Shot("turned");
   EXPECT_THAT(Overlaps(), testing::IsEmpty());
+}
+
+// A developer's save at level 30 holds more goods than its warehouse: the warehouse's bar of room
+// shows above its button, under the column. Whichever entrance the turning column brings lowest,
+// its label stays clear of the bar.
+TEST_F(HudRowsJourney, TheColumnsLowestLabelClearsTheBarOfAFullWarehouse) {
+  ArriveInADevelopersSaveAtLevel30(3);
+  ASSERT_TRUE(player.Sees("FeaturesView/RightDown/Buttons/WareHouseBtn/WareHouseProgress"));
+  const Handle<Node> column =
+      player.Find("HudGiftAndActivityView/Scroll View/DuplicateActivityContent");
+  ASSERT_GE(
+      std::ranges::count_if(column->Children(),
+                            [](const Handle<Node>& entrance) { return entrance->ActiveSelf(); }),
+      3);
+  for (int turn = 0; turn < 4; ++turn) {
+    SCOPED_TRACE(turn);
+    CloseTheLoginPopups(player);
+    player.Shot("full warehouse, turn " + std::to_string(turn));
+    EXPECT_THAT(Overlaps(), testing::IsEmpty());
+    player.Wait(5);
+  }
 }
 
 // The column keeps its order while a finger is down on it: the press opens what lay under the

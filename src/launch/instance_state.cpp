@@ -2,8 +2,8 @@
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
-#include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "battle/game_battle_cache.h"
+#include "buildings/building_feeds.h"
 #include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
 #include "buildings/tags/building_tip_tag.h"
@@ -75,7 +75,7 @@ Task<> InstanceStateBase::InitializeProgress() {
     _routines.Start(RequestData::RequestBuffData());
     co_await NextFrame();
     RequestData::ForceRequestFactoryData();
-    GameApp::Resolve<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings();
+    BuildingFeeds::Instance().RequestAll();
     ShowBuildingTags();
   }
   Step("32");

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "buildings/building_data.h"
+#include "buildings/building_feeds.h"
 #include "core/game.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
@@ -11,7 +11,6 @@
 #include "net/net_manager.h"
 #include "protos/building.h"
 #include "protos/task.h"
-#include "tables/BuildingGift.h"
 #include "tables/Ground.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module_impl.h"
@@ -31,12 +30,6 @@ void PlaceCheckedBuildings(const std::vector<Ref<protos::batchBuildInfo>>& build
     world->SetBuildingTile(building->sid, Ground_tile::Get(building->cid), cell,
                            building->isTurn > 0);
   }
-}
-
-bool NamesMonsterBuilding(const std::vector<Ref<protos::batchBuildInfo>>& buildings) {
-  return std::ranges::any_of(buildings, [](const auto& building) {
-    return static_cast<bool>(BuildingGift_MonsterBuild::Get(building->cid));
-  });
 }
 
 }  // namespace
@@ -103,9 +96,7 @@ void BaseTaskHandler::FixBuildingCheckError() {
       {self,
        [self](const Ref<protos::CheckTaskFungas_S>& reply) {
          self->isSend = false;
-         if (NamesMonsterBuilding(reply->buildingInfos)) {
-           Injected<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings();
-         }
+         BuildingFeeds::Instance().RequestForAny(reply->buildingInfos);
          PlaceCheckedBuildings(reply->buildingInfos);
          Timer::OpenOneTimerWithSecond(
              kRecheckSettleSeconds,

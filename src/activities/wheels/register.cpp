@@ -13,6 +13,7 @@
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_feeds.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
 #include "buildings/tips/building_red_tips.h"
@@ -25,6 +26,7 @@
 #include "instances/instance_data_module.h"
 #include "navigation/task_skips.h"
 #include "protos/farm.h"
+#include "protos/map_records.h"
 #include "tables/BuildingGift.h"
 #include "ui/ui_service.h"
 
@@ -36,6 +38,23 @@ constexpr const char* kTurnTableGiftActivity = "24";
 int TurnTableRed(const std::string&) {
   return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGiftActivity) > 0 ||
          Injected<ITurnTableDataModule2>()->HasTurn();
+}
+
+bool IsMonster(int cid) { return static_cast<bool>(BuildingGift_MonsterBuild::Get(cid)); }
+
+void RequestMonsters() { Injected<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings(); }
+
+// The wheel takes up the monsters among the buildings that a reply updates.
+void AnnounceMonsters(const std::vector<Ref<protos::Building>>& records) {
+  std::vector<Ref<protos::MonsterBuildingInfo>> monsters;
+  for (const auto& record : records) {
+    if (!IsMonster(record->cid)) continue;
+    const auto& monster = monsters.emplace_back(MakeRef<protos::MonsterBuildingInfo>());
+    monster->sid = record->sid;
+    monster->cid = record->cid;
+    monster->instanceId = Injected<IInstanceDataModule>()->InstanceId();
+  }
+  if (!monsters.empty()) Game::Event().Dispatch(LocalMessageType::CC_MONSTERBUILD_UPDATE, monsters);
 }
 
 // A monster's building calls while it has hit points left, save while its wheel is open.
@@ -88,6 +107,7 @@ void RegisterWheels(ClassRegistry& registry) {
       },
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
+  BuildingFeeds::Instance().Add({IsMonster, RequestMonsters, AnnounceMonsters});
   BuildingRedTips::Instance().Add(
       BuildingRedTips::Behaviour::TurnTable,
       {{TurnTableRed, RedConst::farm_turnTable, &FarmBuildingRedTip::InitTurnTableRedNode}});

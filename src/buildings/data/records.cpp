@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
+#include "buildings/building_feeds.h"
 #include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
 #include "buildings/tags/build_business_shop_tag.h"
@@ -25,7 +26,6 @@
 #include "protos/envelope.h"
 #include "protos/farm.h"
 #include "protos/map_objects.h"
-#include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
@@ -86,16 +86,10 @@ void FollowOnMap(const BuildingData& record, const protos::Building& entry) {
   }
 }
 
-void AnnounceMonsters(const std::vector<Ref<protos::Building>>& entries) {
-  std::vector<Ref<protos::MonsterBuildingInfo>> monsters;
-  for (const auto& entry : entries) {
-    if (!BuildingGift_MonsterBuild::Get(entry->cid)) continue;
-    const auto& monster = monsters.emplace_back(MakeRef<protos::MonsterBuildingInfo>());
-    monster->sid = entry->sid;
-    monster->cid = entry->cid;
-    monster->instanceId = CurrentIsland();
+void TellFeeds(const std::vector<Ref<protos::Building>>& entries) {
+  for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
+    if (feed.updated) Log::Guard([&] { feed.updated(entries); });
   }
-  if (!monsters.empty()) Game::Event().Dispatch(LocalMessageType::CC_MONSTERBUILD_UPDATE, monsters);
 }
 
 void RemoveRuinsOfOpenedRegions(const protos::Common_response_S& response) {
@@ -167,7 +161,7 @@ void BuildingDataModuleImpl::UpdateData(const Entries& updateData, bool hasLogin
     changed[record->sid] = record;
     FollowOnMap(*record, *entry);
   }
-  Log::Guard([&] { AnnounceMonsters(updateData); });
+  TellFeeds(updateData);
   if (hasLoginSyncAllData) return;
   Broadcast(LocalMessageType::CC_BuildingChanged, changed);
   for (const auto& [sid, record] : changed) AnnounceCollectLevel(record);

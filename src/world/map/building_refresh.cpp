@@ -1,9 +1,9 @@
 // Drawing the buildings from their records, picking one up, tapping one, and the drags of seeds and
 // sickles over the crop plots.
-#include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "buildings/building_arrow_up.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_feeds.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_total_data.h"
 #include "buildings/building_utils.h"
@@ -156,11 +156,9 @@ void World::ClearAndUpdateBuilding(const Cells& v3List, bool isJump) {
   const std::vector<Ref<BuildingData>> records = BuildingDataModule()->GetBuildingInRect(v3List);
   int satisfaction = 0;
   bool giftFound = false;
-  bool monsterFound = false;
   for (const Ref<BuildingData>& record : records) {
     SetBuildingTile(record, isJump);
     giftFound = giftFound || BuildingGift_MainCity::Get(record->cid);
-    monsterFound = monsterFound || BuildingGift_MonsterBuild::Get(record->cid);
     if (const Ref<Ground_tile> row = RowOf(record->cid)) {
       satisfaction += row->Satisfaction;
       InitCollectDatas(row, record);
@@ -168,7 +166,7 @@ void World::ClearAndUpdateBuilding(const Cells& v3List, bool isJump) {
     ShowLimitedTimeTags(*record);
   }
   PlayCloseSpine();
-  if (monsterFound) Injected<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings();
+  BuildingFeeds::Instance().RequestForAny(records);
   if (giftFound)
     RequestData::RequestGiftBuildingInfo(GameApp::Resolve<IInstanceDataModule>()->InstanceId());
   if (satisfaction > 0) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "core/singleton.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The kinds of building whose state a feature keeps beside the building's record, and asks its
+// own route for: the feature adds its kind from its register.cpp, and the buildings, the tasks and
+// the islands tell it when buildings of the kind come, in the order of adding.
+class BuildingFeeds : public Singleton<BuildingFeeds> {
+ public:
+  struct Feed {
+    bool (*isOfKind)(int cid);
+    // Asks the feature's route for the state of its buildings on the island.
+    void (*request)();
+    // Hears of the records of its kind among those that a reply updates; may be null.
+    void (*updated)(const std::vector<Ref<protos::Building>>& records) = nullptr;
+  };
+
+  void Add(Feed feed) { _feeds.push_back(feed); }
+  const std::vector<Feed>& All() const { return _feeds; }
+
+  // Asks each kind's route that one of these buildings is of.
+  template <class Buildings>
+  void RequestForAny(const Buildings& buildings) const {
+    for (const Feed& feed : _feeds) {
+      for (const auto& building : buildings) {
+        if (!feed.isOfKind(building->cid)) continue;
+        feed.request();
+        break;
+      }
+    }
+  }
+  // Asks every kind's route, as an island is entered afresh.
+  void RequestAll() const {
+    for (const Feed& feed : _feeds) feed.request();
+  }
+
+ private:
+  std::vector<Feed> _feeds;
+};
+
+}  // namespace thornvale

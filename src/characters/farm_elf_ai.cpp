@@ -86,6 +86,9 @@ void FarmElf_AI::Start() {
 
 // Shown again, an idle character goes on with its tree: one switched off here would stand
 // frozen after every story scene that hid the characters.
+// Shown again, a character that is not at work takes up its tree. Were the tree left off, a
+// character hidden and shown again would stand frozen: hiding gives its jobs up and turns the tree
+// on, and nothing else turns it back on.
 void FarmElf_AI::OnEnable() {
   StartOrStopBehaviour(!_isBusy);
   BindEvent(LocalMessageType::CC_BuildingChanged);

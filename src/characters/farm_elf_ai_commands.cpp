@@ -194,6 +194,7 @@ Task<> FarmElfAIController::ResetElfBornPositionOneByOne() {
   for (const int serialId : serialIds) {
     if (!WandersFreely(CommonOf(serialId))) continue;
     co_await WaitFrames(kFramesBetweenResets);
+    // The grid knows its walkers by their characters' ids, not by their figures' serial ids.
     const Vec3i cell =
         CalculateBornPosition(CommonOf(serialId) ? CommonOf(serialId)->Sid() : 0, Vec3(0, 0, 0));
     // A search that found nothing leaves the character where it is.

@@ -94,6 +94,8 @@ bool FarmElf_Talker::Talk() {
   return true;
 }
 
+// Any of the lines may be said, the last one too: a character with a single line would otherwise
+// have nothing to say.
 std::string FarmElf_Talker::GetRandomTalkContent() const {
   if (talks.empty()) return {};
   return talks.at(engine::Random::Range(0, static_cast<int>(talks.size())));

@@ -98,6 +98,8 @@ void FarmElf_AI::Queue(CollectEvent job, bool) {
     return;
   if (!CanTakeWork()) {
     ClearWork();
+    // The job never joined the queue, so ClearWork cannot tell it: it is told here that it was
+    // dropped, or its building would wait for a character that is not there.
     if (job.cancelAct) job.cancelAct();
     return;
   }

@@ -70,6 +70,8 @@ void BuyWarriorInTeamView::onOpen(const Payload& arg) {
 
 // The hero has come, by this purchase or any other way. The news of another character, a farm
 // worker's say, leaves the offer open.
+// Only the hero on sale here counts as bought: any other hero's change, such as experience from a
+// book, would otherwise close the offer and claim that this hero had joined.
 void BuyWarriorInTeamView::handleEvent(const EventObject& event) {
   const auto character =
       Injected<ICharacterDataModule>()->GetCharacterData(event.m_eventData.GetOr<int>());

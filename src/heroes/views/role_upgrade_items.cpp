@@ -71,6 +71,7 @@ void RoleInfoSkillItem::SetButtonOnClickEvent(Callback<> action) {
                                          }});
 }
 
+// Turns from the figure's own angle about y; a rotation's raw y component is not an angle.
 void RoleInfoRole3DImage::UpdateRoleModelRotation(float rotationY) {
   if (!modelContainer || modelContainer->Children().empty()) return;
   const Handle<Node> model = modelContainer->Child(0);

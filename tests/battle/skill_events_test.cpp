@@ -581,6 +581,24 @@ TEST_F(SkillEventsTest, JunipersThornRingShowsHerHeadForAWhile) {
   EXPECT_FALSE(head);
 }
 
+// Sorrel's gust puffs a caterpillar up for a moment: its larger model stands in for its own, and a
+// foe without one stays as it is.
+TEST_F(SkillEventsTest, SorrelsGustPuffsUpTheCaterpillarsForAMoment) {
+  const Handle<Node> caterpillar =
+      Injected<IResourcesService>()->SpawnAsset("Prefab/Role/caterpillar", rig);
+  caterpillar->SetPosition({4, 0, 0});
+  const Handle<McAvatar> badger = Figure({6, 0, 0});
+  CastSample("Attack_2300202", Figure({-4, 0, 0}), {caterpillar->Get<McAvatar>(), badger});
+  Wait(0.5f);
+  Picture("the gust puffs the caterpillar up");
+  EXPECT_TRUE(caterpillar->Find<Node>("ScaleAvatar")->ActiveSelf());
+  EXPECT_FALSE(caterpillar->Find<Node>("Model")->ActiveSelf());
+  EXPECT_TRUE(badger->GetNode()->Child(0)->ActiveSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(caterpillar->Find<Node>("ScaleAvatar")->ActiveSelf());
+  EXPECT_TRUE(caterpillar->Find<Node>("Model")->ActiveSelf());
+}
+
 // What the bosses' sample skills do besides their blows: the roar gulps its first target down and
 // spits it back where it stood, the smash halves the fight's pace until it is over or cut short,
 // and the badger's pan grows in its paw and goes again.

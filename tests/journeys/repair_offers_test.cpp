@@ -23,7 +23,7 @@ constexpr int kNewGiftChanceRow = 335;
 constexpr int kSeenGiftChanceRow = 336;
 constexpr char kView[] = "RepairBuildingView";
 constexpr char kGiftCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
-constexpr Vec2i kCovesOldBakery{28, 145};
+constexpr Vec2i kCovesOldBakery{32, 142};
 
 void Chances(const std::string& fresh, const std::string& seen) {
   Common_items::Get(kNewGiftChanceRow)->value = fresh;

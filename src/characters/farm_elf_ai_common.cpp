@@ -277,6 +277,7 @@ void FarmElfAI_Common::Dispose() {
     follower->Dispose();
     follower->Destroy();
   }
+  if (const Handle<FarmElf_Talker> talker = GetNode()->Get<FarmElf_Talker>()) talker->Dispose();
 }
 
 void FarmElfAI_Common::OnDestroy() {

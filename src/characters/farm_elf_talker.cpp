@@ -80,7 +80,11 @@ void FarmElf_Talker::LateUpdate() {
   _guideTalkGo->SetLocalPosition(over + Vec3(kBubbleLift, 0));
 }
 
-void FarmElf_Talker::Dispose() { talks.clear(); }
+void FarmElf_Talker::Dispose() {
+  talks.clear();
+  RemoveGuideTalk();
+  RemoveTalkGo();
+}
 
 bool FarmElf_Talker::CanTalk() const {
   return !talkingFlag && _talkEntityID == 0 && talk_Num < Elf_Talk_Max_Num &&

@@ -26,6 +26,8 @@ class FarmElf_Talker : public baseObject {
   float GetRandomWaitingTime() const;
   // Shows the text as it stands for `showTimes` seconds, in place of a bubble shown before.
   void GuideSpeakContent(const std::string& content, float showTimes);
+  // Forgets its lines and takes its bubbles away: a figure put back in the pool as the island goes
+  // is never told to end the talk that its tree had begun.
   void Dispose();
   // Not speaking, no bubble of its own, room for one more on the island, and in sight.
   bool CanTalk() const;

@@ -28,6 +28,7 @@
 #include "sandbox/rules/building_records.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
+#include "services/entities/entity_util_keys.h"
 #include "services/guide/guide_service.h"
 #include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
@@ -427,6 +428,52 @@ TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
   player.WaitUntil("the bubble goes", [&] { return !saysALine(); }, 5);
   EXPECT_EQ(moss->GetPosition(), standing) << "it stands while it speaks";
   EXPECT_EQ(FarmElf_Talker::talk_Num, 0);
+}
+
+// A line said as the game starts again in another language goes with the old island: the new
+// island shows no bubble of it, and Moss goes on speaking in the new language.
+TEST_F(CharactersJourney, MossSpeaksTheNewLanguageAfterTheGameStartsAgainInIt) {
+  const std::vector<std::string> english = {"What a sunny day!", "The crops look thirsty.",
+                                            "I love the sea breeze."};
+  const auto saysEnglish = [&] {
+    return std::ranges::any_of(english,
+                               [&](const std::string& line) { return player.SeesText(line); });
+  };
+  player.Tap("hud_main/yuan");
+  player.Tap("SettingToggleView/SettingToggle");
+  player.Tap("SettingAllView/BtnSystem");
+  player.Tap("SettingView/Language");
+  player.WaitFor("ChooseLanguageView/SV");
+  player.Wait(1);
+  player.Tap("ChooseLanguageView/SV/Content/*[1]");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("Moss says a line", [&] { return FarmElf_Talker::talk_Num > 0; }, 90);
+  const auto entities = GameApp::Resolve<IEntityService>();
+  std::vector<int> before;
+  for (const Handle<Entity>& entity : entities->GetAllLoadedEntities())
+    before.push_back(entity->Id());
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(3);
+  player.EnterIsland();
+  std::vector<std::string> outlived;
+  for (const int id : before) {
+    if (const Handle<Entity> entity = entities->GetEntity(id))
+      outlived.push_back(entity->EntityAssetName());
+  }
+  EXPECT_THAT(outlived, testing::IsEmpty()) << "these stay from the old island";
+  EXPECT_FALSE(saysEnglish()) << "a bubble of the old island stays";
+  EXPECT_EQ(FarmElf_Talker::talk_Num,
+            entities->GetEntities(EntityUtilKeys::KeyFarmElfTalkTag).size())
+      << "the bubbles counted are those shown";
+  player.WaitUntil(
+      "Moss says a line in Chinese",
+      [&] {
+        return player.SeesText("今天阳光真好！") || player.SeesText("庄稼看起来渴了。") ||
+               player.SeesText("我喜欢海风。");
+      },
+      90);
+  EXPECT_FALSE(saysEnglish());
+  player.Shot("Moss speaks Chinese after the switch");
 }
 
 // Fern is lent to another island: here she shows only while her time lasts, and once it is over

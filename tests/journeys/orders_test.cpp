@@ -104,6 +104,37 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
+// The board's slots open with the era, and a locked one says which era opens it: the player's own
+// level does not, however high.
+TEST_F(OrderJourney, ALockedSlotNamesTheEraThatOpensIt) {
+  const auto locks = [this] {
+    std::vector<std::string> read;
+    for (int cell = 0; cell < player.Count("OrderView/Cells/*"); ++cell) {
+      const std::string lock = "OrderView/Cells/*[" + std::to_string(cell) + "]/LockRoot";
+      if (player.Sees(lock)) read.push_back(player.Reads(lock + "/LockLevel"));
+    }
+    return read;
+  };
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  server.Command({"level 2"});
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenBoard();
+  player.Shot("order slots locked until the next era");
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "2");
+  EXPECT_EQ(locks(), (std::vector<std::string>{"Era 2", "Era 2"}));
+  EXPECT_EQ(Injected<OrderDataModule>()->AllOrders().entries().size(), 3u);
+
+  player.Back();
+  server.Command({"era 2"});
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenBoard();
+  EXPECT_EQ(locks(), (std::vector<std::string>{"Era 3"}));
+  EXPECT_EQ(Injected<OrderDataModule>()->AllOrders().entries().size(), 5u);
+}
+
 TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 5));

@@ -19,6 +19,13 @@
 #include "ui/view_kit.h"
 
 namespace thornvale {
+namespace {
+
+// A slot opens with the era, which the player's own level is not; its lock names the era, for a
+// bare "Lv." reads as the level at the top of the screen, which the player may have reached.
+constexpr char kLockedUntilEra[] = "order_slot_era";
+
+}  // namespace
 
 int OrderCoins(int coins) {
   const auto buff = Injected<IBuffDataModule>()->GetBuffEffectByScope(FarmBuffScope::OrderGetCo);
@@ -64,7 +71,7 @@ void BoardGridView<Kind>::UpdateContent(Ref<Record> itemData) {
   if (_itemBgImage) _itemBgImage->SetActive(!locked && _context->SelectIndex == _index);
   if (locked) {
     ActivityChildAndHideOtherHide(_frame, 0);
-    SetContent(_lockLevel, Format("Lv.{0}", itemData->UnlockLevel()));
+    SetContent(_lockLevel, Game::Localize(kLockedUntilEra, itemData->UnlockLevel()));
     if (kBeach) _nodeCompleted->SetActive(false);
     return;
   }

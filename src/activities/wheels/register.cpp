@@ -13,7 +13,9 @@
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/building_feeds.h"
+#include "buildings/building_model.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
 #include "buildings/tips/building_red_tips.h"
@@ -21,6 +23,8 @@
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
+#include "engine/base/parse.h"
+#include "engine/render/camera.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
@@ -29,6 +33,8 @@
 #include "protos/map_records.h"
 #include "tables/BuildingGift.h"
 #include "ui/ui_service.h"
+#include "world/camera_controller.h"
+#include "world/regions/lock_taps.h"
 
 namespace thornvale {
 namespace {
@@ -38,6 +44,25 @@ constexpr const char* kTurnTableGiftActivity = "24";
 int TurnTableRed(const std::string&) {
   return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGiftActivity) > 0 ||
          Injected<ITurnTableDataModule2>()->HasTurn();
+}
+
+// A tap on a monster's lock draws the camera as near as the monster's row says, and shows its wheel
+// once the camera is there.
+Callback<> FightMonster(const Handle<BuildingEvent>& building) {
+  const auto monster =
+      Injected<IMonsterHpTurnTableDataModule>()->GetMonsterBuildDataBySid(building->model->sid);
+  if (!monster) return {};
+  const Handle<CameraController> camera = CameraController::Instance();
+  const std::optional<float> size =
+      monster->localBuildData ? TryParseFloat(monster->localBuildData->CameraSize) : std::nullopt;
+  if (size && *size > 0 && camera && camera->MainCamera()) {
+    monster->cameraSize = camera->MainCamera()->orthographicSize;
+    camera->MainCamera()->orthographicSize = *size;
+  }
+  return {kNoOwner, [monster, building] {
+            monster->buildingevent = building;
+            OpenView("MonsterHpTurnTableView", monster);
+          }};
 }
 
 bool IsMonster(int cid) { return static_cast<bool>(BuildingGift_MonsterBuild::Get(cid)); }
@@ -108,6 +133,7 @@ void RegisterWheels(ClassRegistry& registry) {
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   BuildingFeeds::Instance().Add({IsMonster, RequestMonsters, AnnounceMonsters});
+  LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
   BuildingRedTips::Instance().Add(
       BuildingRedTips::Behaviour::TurnTable,
       {{TurnTableRed, RedConst::farm_turnTable, &FarmBuildingRedTip::InitTurnTableRedNode}});

@@ -93,7 +93,8 @@ class BuildingUnLock : public baseObject {
   void ClickRepairGiftBuild(const Ref<GiftBuildingData>& gift);
   // Once the camera is at the ruin.
   void DecideRepair(const Ref<BuildingModel>& model);
-  void TapMonster();
+  // Once the camera is at the building, as the feature that answers the lock's type says.
+  void TapForFeature(Callback<> (*answer)(const Handle<BuildingEvent>& building));
   void ReportCollect(const std::string& behaviour, bool done = false) const;
 
   void DoUnlockingAnim();

@@ -1,8 +1,7 @@
-// The taps on a locked ruin that is repaired, and on a monster that is fought with a wheel.
+// The taps on a locked ruin that is repaired, and on a lock whose feature answers its tap.
 
 #include <array>
 
-#include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
@@ -26,6 +25,7 @@
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
 #include "world/regions/building_un_lock.h"
+#include "world/regions/lock_taps.h"
 
 namespace thornvale {
 namespace {
@@ -125,22 +125,11 @@ void BuildingUnLock::DecideRepair(const Ref<BuildingModel>& model) {
   OpenRepair(model, false);
 }
 
-void BuildingUnLock::TapMonster() {
+void BuildingUnLock::TapForFeature(LockTaps::Answer answer) {
   const Handle<BuildingEvent> building = Building();
-  const auto monster =
-      Injected<IMonsterHpTurnTableDataModule>()->GetMonsterBuildDataBySid(building->model->sid);
-  if (!monster) return;
-  const Handle<CameraController> camera = CameraController::Instance();
-  const std::optional<float> size =
-      monster->localBuildData ? TryParseFloat(monster->localBuildData->CameraSize) : std::nullopt;
-  if (size && *size > 0 && camera && camera->MainCamera()) {
-    monster->cameraSize = camera->MainCamera()->orthographicSize;
-    camera->MainCamera()->orthographicSize = *size;
-  }
-  GlideTo(RepairTarget(*building, false), {this, [monster, building] {
-                                             monster->buildingevent = building;
-                                             OpenView("MonsterHpTurnTableView", monster);
-                                           }});
+  Callback<> arrived = answer(building);
+  if (!arrived) return;
+  GlideTo(RepairTarget(*building, false), {this, [arrived] { arrived(); }});
 }
 
 }  // namespace thornvale

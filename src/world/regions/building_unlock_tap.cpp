@@ -34,6 +34,7 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "util/world_util.h"
 #include "world/regions/building_un_lock.h"
+#include "world/regions/lock_taps.h"
 #include "world/regions/views/building_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
@@ -161,7 +162,12 @@ bool BuildingUnLock::MeetsConditions(bool& showTip) {
 
 bool BuildingUnLock::ActOnTap(bool showTip) {
   const Handle<BuildingEvent> building = Building();
-  switch (static_cast<Type>(buildingLockCfgData->type)) {
+  const auto type = static_cast<Type>(buildingLockCfgData->type);
+  if (const LockTaps::Answer answer = LockTaps::Instance().Find(type)) {
+    TapForFeature(answer);
+    return true;
+  }
+  switch (type) {
     case Type::Currency:
     case Type::NoExpend:
       return OfferClearing(showTip);
@@ -180,9 +186,6 @@ bool BuildingUnLock::ActOnTap(bool showTip) {
       return true;
     case Type::Bomb:
       TapBomb();
-      return true;
-    case Type::Monster:
-      TapMonster();
       return true;
     case Type::CDReplace:
       TapCooldown();

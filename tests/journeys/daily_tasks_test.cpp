@@ -41,6 +41,7 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.Wait(1);
   player.Shot("a finished daily task");
   EXPECT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
+  EXPECT_TRUE(player.SeesText("Earn 100 Coins"));
   EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
   EXPECT_FALSE(player.Sees(View("*[1]/getButton")));
   EXPECT_TRUE(player.Find(View("oneKeyGetBtn"))->Get<Button>()->interactable);

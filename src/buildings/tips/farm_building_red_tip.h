@@ -31,8 +31,9 @@ struct RedTipBinding {
 // bubbles by key, and one for mutual help. building_red_tips.h chooses the bindings.
 class FarmBuildingRedTip : public Component {
  public:
-  // Production buildings.
+  // The plain bubble, shown while its count is above 0.
   void Init(const RedTipBinding& binding);
+  // Production buildings.
   void InitFactoryItem(const RedTipBinding& binding);
   void InitTipLock(const RedTipBinding& binding);
   void InitFactoryUPLev(const RedTipBinding& binding);
@@ -131,7 +132,7 @@ class FarmBuildingRedTip : public Component {
   void OnCardSlotChanged();
   Handle<Node> EmptyCollectBubble(int count);
   Handle<Node> AddItem(const RedUtil::BubbleTemplate& item);
-  void ShowMine(const RedTipBinding& binding, int count);
+  void ShowPlainTip(const RedTipBinding& binding, int count);
   void ShowFactoryItems(const RedTipBinding& binding, int count);
   void ShowFactoryArt(bool working);
   bool HasCardInSlot() const;

@@ -27,7 +27,7 @@
 #include "util/widget_extensions.h"
 #include "world/world.h"
 
-// The bubbles of factories, pastures, the warehouse and the mine.
+// The bubbles of factories, pastures and the warehouse, and the plain bubble that shows a count.
 namespace thornvale {
 namespace {
 
@@ -85,10 +85,10 @@ void TapWareHouse(const Handle<BuildingEvent>& building) {
 
 void FarmBuildingRedTip::Init(const RedTipBinding& binding) {
   GetSpriteHeight();
-  Bind(binding, &FarmBuildingRedTip::ShowMine);
+  Bind(binding, &FarmBuildingRedTip::ShowPlainTip);
 }
 
-void FarmBuildingRedTip::ShowMine(const RedTipBinding&, int count) {
+void FarmBuildingRedTip::ShowPlainTip(const RedTipBinding&, int count) {
   Create(redTipNode, {CPath::RedTipPrefabPath});
   redTipNode->SetActive(count > 0);
 }

@@ -599,9 +599,9 @@ TEST_F(SkillEventsTest, SorrelsGustPuffsUpTheCaterpillarsForAMoment) {
   EXPECT_TRUE(caterpillar->Find<Node>("Model")->ActiveSelf());
 }
 
-// What the bosses' sample skills do besides their blows: the roar gulps its first target down and
-// spits it back where it stood, the smash halves the fight's pace until it is over or cut short,
-// and the badger's pan grows in its paw and goes again.
+// What the bosses' sample skills do besides their blows: the roar strides to the middle swelling,
+// gulps its first target down and spits it back where it stood, the smash halves the fight's pace
+// until it is over or cut short, and the badger's pan grows in its paw and goes again.
 TEST_F(SkillEventsTest, TheBossesSkillsGulpSlowAndSwingAPanAndGiveItAllBack) {
   StartDataModules();
   const auto badger = BossBattlePlayerController::Instantiate(
@@ -614,9 +614,13 @@ TEST_F(SkillEventsTest, TheBossesSkillsGulpSlowAndSwingAPanAndGiveItAllBack) {
   Picture("the roar's gulp");
   EXPECT_LT(first->GetNode()->LocalScale().y, 0.5f) << "the first hero is swallowed";
   EXPECT_EQ(second->GetNode()->LocalScale(), Vec3(1)) << "only the first";
+  EXPECT_LT(boss->GetNode()->Position().x, 2) << "the boss strides to the middle";
+  EXPECT_GT(boss->GetNode()->LocalScale().x, 1.5f) << "swelling";
   Wait(1);
   EXPECT_EQ(first->GetNode()->Position(), Vec3(-4, 0, 0));
   EXPECT_EQ(first->GetNode()->LocalScale(), Vec3(1));
+  EXPECT_LT(glm::distance(boss->GetNode()->Position(), Vec3(4, 0, 0)), 0.01f) << "back in place";
+  EXPECT_LT(glm::distance(boss->GetNode()->LocalScale(), Vec3(1)), 0.01f);
 
   for (const bool cutShort : {false, true}) {
     Clock::SetTimeScale(1);

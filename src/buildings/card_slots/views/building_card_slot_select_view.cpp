@@ -215,6 +215,8 @@ void BuildingCardSlotItem::Dispose() {
   _playerData = nullptr;
 }
 
+// The tips show once a day. The key carries the year as well as the day, so a flag saved on a day
+// does not hide them on the same day of a later year.
 std::string BuildingCardSlotSelectView::TipsKey() {
   const DateTime today = TimeUtil::Now();
   return Format("{0}_{1}_BuildingCardSlotSelectView", today.Year(), today.DayOfYear());

@@ -47,6 +47,8 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   // The offer's button is labelled as one; the row's worth reads beside it, not on it.
   EXPECT_EQ(player.Reads("BattlePassView_PassPortStartItem/unlockButton"), "Buy");
   EXPECT_EQ(player.Reads("BattlePassView_PassPortStartItem/valueRibbon"), "300%");
+  // Two levels are reached and the third is worked on: its number is the next level's.
+  EXPECT_TRUE(player.SeesText("Next level"));
   EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "3");
   EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "50/100");
   EXPECT_TRUE(player.Sees(Place(1, "freeItem_red")));

@@ -95,6 +95,36 @@ TEST_F(DesignerJourney, TheModesLabelsKeepClearOfTheButtonsBelowThem) {
   }
 }
 
+// The designer tools stand clear of the mode buttons beside the open box and of a building's
+// buttons in the island's middle, and the box's tabs, two more for a developer, fit in their row.
+TEST_F(DesignerJourney, TheDesignerToolsLeaveTheBoxTheModesAndACarriedBuildingInSight) {
+  EnterEditMode(true);
+  player.Tap(island::kBench);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilGone("Cur_Btns/confirmBtn");
+
+  player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel");
+  player.Wait(1);
+  player.Shot("the box beside the designer tools");
+  const Rect tools = engine::ScreenRect(player.Find("OffLineModeBtn/../.."));
+  for (const Handle<Node>& button : player.Find("dialog_edit/ModeBtns")->Children()) {
+    if (button->ActiveSelf())
+      EXPECT_FALSE(tools.Overlaps(engine::ScreenRect(button))) << button->name;
+  }
+  const Rect row = engine::ScreenRect(player.Find("building_edit_panel/front"));
+  const Rect panel = engine::ScreenRect(player.Find("dialog_edit/building_edit_panel"));
+  for (const Handle<Node>& tab : player.Find("building_edit_panel/front")->Children()) {
+    if (!tab->ActiveSelf()) continue;
+    const Rect area = engine::ScreenRect(tab);
+    EXPECT_GE(area.x, panel.x) << tab->name;
+    EXPECT_LE(area.x + area.width, row.x + row.width) << tab->name;
+  }
+  EXPECT_EQ(player.Reads("building_edit_panel/front/5"), "Nature");
+}
+
 TEST_F(DesignerJourney, OpeningTheToolsShowsThemAndClosingKeepsWhatStaysShown) {
   EnterEditMode(true);
   EXPECT_TRUE(player.Sees("extend_dialong_btn"));

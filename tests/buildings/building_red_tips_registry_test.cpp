@@ -72,6 +72,9 @@ TEST_F(BuildingRedTipsTest, EveryBehaviourWithBubblesBindsThemInItsOrder) {
 TEST_F(BuildingRedTipsTest, TheFeaturesKeepTheirStepsAroundTheBinding) {
   EXPECT_TRUE(BuildingRedTips::Instance().Find(Behaviour::MergeGame)->prepare);
   EXPECT_FALSE(BuildingRedTips::Instance().Find(Behaviour::Plant)->prepare);
+  // The monster wheel draws the face of its monsters' bubble itself.
+  EXPECT_TRUE(BuildingRedTips::Instance().Find(Behaviour::BattleTurntabl)->watches.front().face);
+  EXPECT_FALSE(BuildingRedTips::Instance().Find(Behaviour::Mine)->watches.front().face);
   const auto& following = BuildingRedTips::Instance().PathsFollowingBuildings();
   EXPECT_EQ(std::vector<std::string>(following.begin(), following.end()),
             std::vector<std::string>{"Main.Farm.Mine"});

@@ -7,6 +7,7 @@
 #include "activities/wheels/turn_table_data_module_impl42.h"
 #include "activities/wheels/views/lucky_wheel_view.h"
 #include "activities/wheels/views/monster_hp_turn_table_view.h"
+#include "activities/wheels/views/red_tip_node_battle_turntable_building.h"
 #include "activities/wheels/views/turn_table_group_panel.h"
 #include "activities/wheels/views/turn_table_pointer.h"
 #include "activities/wheels/views/turn_table_store_view.h"
@@ -138,8 +139,11 @@ void RegisterWheels(ClassRegistry& registry) {
       BuildingRedTips::Behaviour::TurnTable,
       {{TurnTableRed, RedConst::farm_turnTable, &FarmBuildingRedTip::InitTurnTableRedNode}});
   BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::BattleTurntabl,
-                                  {{MonsterBuildingRed, RedConst::battleTurntable_building,
-                                    &FarmBuildingRedTip::BattleTurntableInstanceRedNode, true}});
+                                  {{.source = MonsterBuildingRed,
+                                    .path = RedConst::battleTurntable_building,
+                                    .bind = &FarmBuildingRedTip::BattleTurntableInstanceRedNode,
+                                    .refreshes = true,
+                                    .face = &RedTipNodeBattleTurntableBuilding::Draw}});
 }
 
 }  // namespace thornvale

@@ -110,7 +110,7 @@ void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding& bin
 void FarmBuildingRedTip::ShowBattleTurntable(const RedTipBinding& binding, int count) {
   Create(redTipNode, RedUtil::SetBattleTurntableBuilding);
   redTipNode->SetActive(count > 0);
-  if (count > 0) RefreshFace<RedTipNodeBattleTurntableBuilding>(redTipNode, BuildingNode(binding));
+  if (count > 0 && binding.face) binding.face(redTipNode, BuildingNode(binding));
 }
 
 void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding& binding) {

@@ -27,6 +27,8 @@ struct RedTipWatch {
   bool refreshes = false;
   // Asks the source again whenever the player's buildings change.
   bool followsBuildings = false;
+  // What the feature draws on the bubble from its building, for the bubbles that leave it to it.
+  void (*face)(const Handle<Node>& bubble, const Handle<Node>& building) = nullptr;
 };
 
 // The bubbles of a building of the home island, by the tap behaviour of its row in the ground

@@ -25,6 +25,8 @@ struct RedTipBinding {
   int cid = 0;
   std::string sid;
   Handle<BuildingEvent> building;
+  // What the feature draws on the bubble from its building; null where the bubble draws itself.
+  void (*face)(const Handle<Node>& bubble, const Handle<Node>& building) = nullptr;
 };
 
 // Owns the bubbles over one building, and keeps them there as the camera moves: a main one, side

@@ -73,14 +73,6 @@ class RedButtonNode : public Component {
 
 // The faces of the bubbles over the buildings of festivals, the mail and the lucky oar, each drawn
 // from its building.
-class RedTipNodeBattleTurntableBuilding : public RedButtonNode {
- public:
-  void RefresData(Handle<Node> building);
-  void OnClick() override;
-
- private:
-  Handle<Node> _buildingEvent;
-};
 // The Christmas tree's bubble: the next stage that its items pay for, the big reward to take, or
 // locked while stages remain that cannot be paid for.
 class RedTipNodeChristmasBuilding : public RedButtonNode {

@@ -630,9 +630,13 @@ TEST_F(SkillEventsTest, TheBossesSkillsGulpSlowAndSwingAPanAndGiveItAllBack) {
     EXPECT_EQ(Clock::TimeScale(), 1);
     Wait(0.3f);
     EXPECT_EQ(Clock::TimeScale(), 0.5f) << "the blow lands slowly";
+    const Handle<Node> dust = Node::FindInScene("Dust");
+    ASSERT_TRUE(dust) << "the landing throws up dust";
+    EXPECT_LT(glm::distance(dust->Position(), Vec3(-5.5f, -2.2f, 0)), 0.01f);
     if (cutShort) SkillAnimationController::Instance().skillAnimationClear(smash);
     Wait(2);
     EXPECT_FALSE(smash);
+    EXPECT_FALSE(dust->ActiveInTree()) << "the dust goes back to its pool with the smash";
     EXPECT_EQ(Clock::TimeScale(), 1) << "the pace comes back; cut short: " << cutShort;
   }
 

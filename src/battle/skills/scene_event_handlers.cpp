@@ -271,12 +271,15 @@ class SceneEffectEventHandler : public SkillTimeLineEventHandler {
  public:
   SceneEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
-                    Handle<SkillAnimation>) override {
+                    Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
     effect->SetPosition(
         {getParamAsFloat(event, 1), getParamAsFloat(event, 2), getParamAsFloat(event, 3)});
-    AttachToCaster(effect, source);
+    // A caster that is no entity of its own, as a boss battle's fighter, cannot take the effect
+    // along; it goes back to its pool with the skill instead of staying shown for ever.
+    if (!AttachToCaster(effect, source))
+      SkillAnimationController::Instance().saveSkillEffectGameObject(skillAnimation, effect);
   }
 };
 

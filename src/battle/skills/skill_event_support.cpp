@@ -95,11 +95,12 @@ void BindTo(const Handle<Node>& effect, const Handle<McAvatar>& avatar, const st
   effect->SetLocalAngles({0, 0, 0});
 }
 
-void AttachToCaster(const Handle<Node>& effect, const Handle<McAvatar>& source) {
+bool AttachToCaster(const Handle<Node>& effect, const Handle<McAvatar>& source) {
   const auto child = effect ? effect->Get<Entity>() : nullptr;
   const auto owner = source ? source->GetNode()->Get<Entity>() : nullptr;
-  if (child && owner && owner->Id() != 0)
-    Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+  if (!child || !owner || owner->Id() == 0) return false;
+  Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+  return true;
 }
 
 void EaseBy(const Ref<engine::Tween>& tween, const std::string& curvePath) {

@@ -41,8 +41,8 @@ Handle<Node> ShowEffect(const std::string& path);
 Handle<Node> ShowTimedEffect(const std::string& path, float seconds);
 // Puts the effect at the avatar's point of that name, placed at its origin, unturned.
 void BindTo(const Handle<Node>& effect, const Handle<McAvatar>& avatar, const std::string& point);
-// Lets the effect's entity go with the caster's, when both are entities.
-void AttachToCaster(const Handle<Node>& effect, const Handle<McAvatar>& source);
+// Lets the effect's entity go with the caster's, when both are entities; false when it could not.
+bool AttachToCaster(const Handle<Node>& effect, const Handle<McAvatar>& source);
 // Eases the tween by the curve template at the path, when there is one.
 void EaseBy(const Ref<engine::Tween>& tween, const std::string& curvePath);
 

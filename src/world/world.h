@@ -259,6 +259,7 @@ class World : public baseObject {
 
   bool IsOpenGround(int x, int y, bool isPlace);
   bool IsWalkOver(int x, int y) const;
+  bool IsDryLand(int x, int y) const;
   void RefreshGroundByMobile(Handle<TileMap> layer, TileRow row, Vec3i cell,
                              const std::string& path);
   void PutLockTile(Handle<TileMap> layer, TileRow row, Vec3i cell, Ref<TileAsset> tile);

@@ -174,6 +174,16 @@ TEST_F(GroundJourney, CharactersWalkOverOpenGroundAndWalkableBuildings) {
   }
   EXPECT_FALSE(World::IsOutOfArray({699, 699, 0}));
 
+  // Open ground under water is no way: not the pond, nor the sea once the mask opens it, as it
+  // does everywhere in developer mode.
+  const Vec3i sea = Cell(island::kSea);
+  Map().SetTileUnlockStatus(sea, 0);
+  ASSERT_FALSE(Map().IsLockTile(sea, false));
+  for (const Vec3i water : {Cell(island::kPond), sea}) {
+    EXPECT_FALSE(Map().CheckPosWalk(0, water.x, water.y)) << water.x << "," << water.y;
+    EXPECT_FALSE(Map().CheckBeachPosWalk(water.x, water.y, 0, 0)) << water.x << "," << water.y;
+  }
+
   constexpr int kElf = 7;
   Map().RefreshElfCellPos(kElf, meadow, Vec3i(0));
   EXPECT_TRUE(Map().CheckPosWalk(kElf, meadow.x, meadow.y));

@@ -19,6 +19,8 @@ using Layer = World::Layer;
 // Beyond the map, for the developer's map editor.
 constexpr int kDeveloperLimit = 2147483647;
 constexpr int kWalkOnlyTileType = 1;
+constexpr Layer kDryGround[] = {Layer::GroundSand, Layer::GroundStone, Layer::GroundSnow,
+                                Layer::GroundGrass};
 
 }  // namespace
 
@@ -71,9 +73,17 @@ bool World::IsWalkOver(int x, int y) const {
   return std::ranges::count(walkable, building->Cid) > 0;
 }
 
+// Ground of sand, stone, snow or grass, with no pond over it. The lock mask alone would let
+// characters wade into a pond, and in developer mode, where it opens every cell, out to sea.
+bool World::IsDryLand(int x, int y) const {
+  const Vec3i cell(x, y, 0);
+  if (HasTile(Layer::Water, cell)) return false;
+  return std::ranges::any_of(kDryGround, [&](Layer ground) { return HasTile(ground, cell); });
+}
+
 bool World::CheckPosWalk(int sid, int x, int y) {
   try {
-    if (!IsOpenGround(x, y, false)) return false;
+    if (!IsOpenGround(x, y, false) || !IsDryLand(x, y)) return false;
     const int standing = _cacheElfCellPos.Get(x, y);
     if (standing >= 1 && (sid <= 0 || sid != standing)) return false;
     return IsWalkOver(x, y);
@@ -85,7 +95,7 @@ bool World::CheckPosWalk(int sid, int x, int y) {
 
 bool World::CheckBeachPosWalk(int x, int y, int beachX, int beachY) {
   try {
-    if (!IsOpenGround(x, y, false)) return false;
+    if (!IsOpenGround(x, y, false) || !IsDryLand(x, y)) return false;
     if (_cacheElfCellPos.Get(x, y) >= 1) return true;
     if (x == beachX && y == beachY) return false;
     return IsWalkOver(x, y);

@@ -246,13 +246,14 @@ TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   const std::string dot = kFreeCard + "/Button/" + RedUtil::redNodeName;
   EXPECT_TRUE(player.Sees(dot));
   player.Tap(kFreeCard + "/Button");
-  // One word at a time: the goods, and once they are collected, that the purchase is complete.
+  // One word at a time: the goods, and once they are collected, that they are the player's: the
+  // free coins were not bought.
   player.WaitFor("RewardView");
   player.Wait(0.5);
-  EXPECT_FALSE(player.SeesText("Purchase complete"));
+  EXPECT_FALSE(player.SeesText("It's yours!"));
   player.Tap("RewardView/confirmBtn");
   player.WaitUntil(
-      "the purchase's word", [this] { return player.SeesText("Purchase complete"); }, 5);
+      "the word that the coins are had", [this] { return player.SeesText("It's yours!"); }, 5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Coins(), coins + 200);
   EXPECT_FALSE(player.Sees(dot));

@@ -322,7 +322,7 @@ class WholeRoadJourney : public Journey {
     BuySkinCoins();
     // The store's word that the coins are bought would stand over the next popup's title.
     player.WaitUntil("the purchase's word is gone",
-                     [this] { return !player.SeesText("Purchase complete"); });
+                     [this] { return !player.SeesText("It's yours!"); });
     player.Tap(std::string(kSkinEntry) + "/priceBtn");
     WaitOpened("BuySkinView/Buy");
     player.Tap("BuySkinView/Buy");

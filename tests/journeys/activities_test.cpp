@@ -2,6 +2,7 @@
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "protos/all.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
@@ -19,6 +20,12 @@ std::string Card(const char* part) {
 }
 
 using ActivityJourney = Journey;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
 
 ActivityState StateOf(ActivityType type) {
   return Injected<ILimitTimeActivityImp>()->GetActivityState(type, 0);
@@ -60,6 +67,39 @@ TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCount
   EXPECT_EQ(StateOf(kFestival), ActivityState::Close);
   EXPECT_EQ(server.Only<protos::delActivityTasks_C>()->batch, 101);
   EXPECT_GE(server.Count<protos::GetAllActivity_C>(), 1);
+}
+
+// Folded, a card's body shows the pictures of what its activity is about, between its countdown
+// and its go; their words wait beyond the fold and come out beside them when the card unfolds.
+TEST_F(ActivityJourney, AFoldedCardShowsThePicturesOfItsLinesAndUnfoldedTheirWords) {
+  player.EnterIsland();
+  player.WaitFor(kEntrance, 70);
+  player.WaitUntilQuiet();
+  player.Tap(kEntrance);
+  player.WaitFor(Card("unlockButton"));
+  player.Wait(1);
+  player.Shot("folded");
+  const Rect fold = ScreenRect(player.Find(Card("Activityscrollview")));
+  const Rect countdown = ScreenRect(player.Find(Card("TimePill")));
+  const Rect go = ScreenRect(player.Find(Card("unlockButton")));
+  const Handle<Node> lines = player.Find(Card("twoContent"));
+  ASSERT_TRUE(lines->ActiveSelf()) << "the festival tells of itself in two lines";
+  for (const Handle<Node>& line : lines->Children()) {
+    SCOPED_TRACE(line->Path());
+    const Rect picture = ScreenRect(line->FindDeep("descIcon"));
+    EXPECT_TRUE(Encloses(fold, picture));
+    // The screen's y grows upward: the countdown stands above the pictures, the go below them.
+    EXPECT_LE(picture.y + picture.height, countdown.y);
+    EXPECT_GE(picture.y, go.y + go.height);
+    EXPECT_GE(ScreenRect(line->FindDeep("descText")).x, fold.x + fold.width);
+  }
+  player.Tap(Card("fangButton"));
+  player.WaitFor(Card("suoButton"), 2);
+  player.Shot("unfolded");
+  const Rect unfolded = ScreenRect(player.Find(Card("Activityscrollview")));
+  for (const Handle<Node>& line : lines->Children()) {
+    EXPECT_TRUE(Encloses(unfolded, ScreenRect(line->FindDeep("descText")))) << line->Path();
+  }
 }
 
 // The festival raises its lantern tower while it runs, and its card's go leads there: the camera

@@ -92,6 +92,33 @@ void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callb
   RequestData::RequestGiftBuildingInfo(Injected<IInstanceDataModule>()->GetCurrentInstanceId());
 }
 
+// One row for each edit whose building the island still has, in that order.
+protos::BuildMoreBuilding_C BatchOf(const std::vector<TempBuildBuildingHandleC>& handles,
+                                    BuildMoreBuilding_SourceType sourceType) {
+  protos::BuildMoreBuilding_C request;
+  request.sourceType = static_cast<int>(sourceType);
+  for (const auto& handle : handles) {
+    const auto record = BuildingDataModule()->GetBuilding(handle.BuildingSid);
+    if (!record) continue;
+    const auto row = request.infos.emplace_back(MakeRef<protos::batchBuildInfo>());
+    WriteRow(*row, handle);
+    row->cid = record->cid;
+    Log::Debug("edit of {0} to ({1}, {2})", row->cid, row->x, row->y);
+  }
+  Log::Debug("sending {0} building edits", request.infos.size());
+  return request;
+}
+
+// Nothing more goes out until the reply; a refusal opens the way again.
+void Send(const protos::BuildMoreBuilding_C& request,
+          NetManager::TypedCallback<protos::BuildMoreBuilding_C> saved) {
+  store->sending = true;
+  NetManager::Post(request, std::move(saved), {kNoOwner, [](int) {
+                                                 store->sending = false;
+                                                 Touched(!store->playerHandle.empty());
+                                               }});
+}
+
 }  // namespace
 
 // A new edit may be sent while the last one is still on its way.
@@ -147,30 +174,30 @@ std::vector<TempBuildBuildingHandleC> TempBuildingData::SortedHandles() {
   return handles;
 }
 
+void TempBuildingData::TempUse() {
+  for (const auto& [sid, handle] : store->playerHandle) BuildingDataModule()->TempUse(sid);
+}
+
 bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
                                       Callback<> callBack) {
   if (!store->hadInit || store->sending) return false;
   const auto sent = SortedHandles();
-  protos::BuildMoreBuilding_C request;
-  request.sourceType = static_cast<int>(sourceType);
-  for (const auto& handle : sent) {
-    const auto record = BuildingDataModule()->GetBuilding(handle.BuildingSid);
-    if (!record) continue;
-    const auto row = request.infos.emplace_back(MakeRef<protos::batchBuildInfo>());
-    WriteRow(*row, handle);
-    row->cid = record->cid;
-  }
-  Log::Debug("sending {0} building edits", request.infos.size());
-  store->sending = true;
   // A refused batch keeps its edits, to be saved again or undone.
-  NetManager::Post(
-      request,
-      {kNoOwner,
-       [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) { OnBatchSaved(sent, callBack); }},
-      {kNoOwner, [](int) {
-         store->sending = false;
-         Touched(!store->playerHandle.empty());
-       }});
+  Send(BatchOf(sent, sourceType),
+       {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
+          OnBatchSaved(sent, callBack);
+        }});
+  return true;
+}
+
+// Saves that one building as it stands in the edit, and touches nothing else that waits.
+bool TempBuildingData::GMUpdateToServer(const TempBuildBuildingHandleC& handle) {
+  if (store->sending) return false;
+  Send(BatchOf({handle}, BuildMoreBuilding_SourceType::None),
+       {kNoOwner, [](const Ref<protos::BuildMoreBuilding_S>&) {
+          store->sending = false;
+          Tip::TL("tip_farm_edit_saveSuccess");
+        }});
   return true;
 }
 

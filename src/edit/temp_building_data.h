@@ -37,8 +37,12 @@ class TempBuildingData {
   static void RecoveryAll(const std::vector<Ref<BuildingModel>>& models);
   static bool HasChange();
   static void ReduceFromBox(const std::string& sid);
+  // Every building waiting here counts as out of the box.
+  static void TempUse();
   // False when nothing went out, as while the last batch is on its way; the edits then stay.
   static bool UpdateToServer(BuildMoreBuilding_SourceType sourceType, Callback<> callBack = {});
+  // The developers' send of that one edit alone, whatever else waits; false as UpdateToServer.
+  static bool GMUpdateToServer(const TempBuildBuildingHandleC& handle);
   // The one placement that a purchase sends; null when nothing may be taken.
   static Ref<protos::batchBuildInfo> GetHandler();
   static void CancelHandle(Callback<> callBack = {});

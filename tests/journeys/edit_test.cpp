@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
+#include "edit/temp_building_data.h"
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -143,6 +144,53 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   player.WaitUntilQuiet();
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBenchSpot}));
   EXPECT_EQ(BuildingAt(kBenchSpot), kBenchCid);
+}
+
+// The developers save one building alone; what else waits stays for the batch.
+TEST_F(EditJourney, TheDevelopersSendOneEditAloneAndLeaveTheRestWaiting) {
+  player.EnterIsland();
+  const auto cabin = BuildingDataModule()->GetBuilding(Vec3i(kCabin, 0));
+  const auto scarecrow = BuildingDataModule()->GetBuilding(Vec3i(kScarecrow, 0));
+  ASSERT_TRUE(cabin && scarecrow);
+  TempBuildingData::Ready();
+  TempBuildingData::Build(scarecrow->sid, Vec3i(kScarecrowSpot, 0), false, kScarecrowCid);
+
+  ASSERT_TRUE(TempBuildingData::GMUpdateToServer(
+      {PlayerHandle::Move, cabin->sid, Vec3i(kCabinSpot, 0), false, 0, 0}));
+  player.WaitUntilQuiet();
+
+  const auto sent = server.Only<protos::BuildMoreBuilding_C>();
+  EXPECT_EQ(sent->sourceType, 0);
+  ASSERT_EQ(sent->infos.size(), 1);
+  const auto& row = *sent->infos.front();
+  EXPECT_EQ(std::tuple(row.sid, row.cid, row.options, row.x, row.y),
+            std::tuple(cabin->sid, kCabinCid, 2, kCabinSpot.x, kCabinSpot.y));
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
+  const auto waiting = TempBuildingData::SortedHandles();
+  EXPECT_TRUE(std::ranges::any_of(
+      waiting, [&](const auto& handle) { return handle.BuildingSid == scarecrow->sid; }));
+  EXPECT_TRUE(TempBuildingData::IsHadInit());
+}
+
+// Every building that waits in the edit counts as out of the box; one stored otherwise stays in.
+TEST_F(EditJourney, TheWaitingBuildingsAreTakenOutOfTheBoxTogether) {
+  player.EnterIsland();
+  const auto cabin = BuildingDataModule()->GetBuilding(Vec3i(kCabin, 0));
+  const auto scarecrow = BuildingDataModule()->GetBuilding(Vec3i(kScarecrow, 0));
+  const auto bench = BuildingDataModule()->GetBuilding(Vec3i(kBench, 0));
+  ASSERT_TRUE(cabin && scarecrow && bench);
+  TempBuildingData::Ready();
+  TempBuildingData::Recovery(cabin->sid, Vec3i(kCabin, 0), true);
+  TempBuildingData::Recovery(scarecrow->sid, Vec3i(kScarecrow, 0), true);
+  BuildingDataModule()->TempRecovery(bench->sid);
+  ASSERT_TRUE(StoredOnTheClient(kCabinCid) && StoredOnTheClient(kScarecrowCid));
+
+  TempBuildingData::TempUse();
+  EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+  EXPECT_FALSE(StoredOnTheClient(kScarecrowCid));
+  EXPECT_TRUE(StoredOnTheClient(kBenchCid));
+  EXPECT_EQ(TempBuildingData::SortedHandles().size(), 2);
 }
 
 // A refused batch leaves the changes to be saved again, and what is saved stands after a restart.

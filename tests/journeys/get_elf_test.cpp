@@ -34,8 +34,9 @@ TEST_F(GetElfJourney, ANewElfAppearsWithItsNameAndClosesOnce) {
   EXPECT_EQ(closed, 1);
 }
 
-// A hero that has no figure of its own still shows its name, not the last elf's, and no figure.
-TEST_F(GetElfJourney, AnElfWithoutAFigureShowsItsOwnName) {
+// A hero has no figure of its own: its picture stands in the figure's place, with its own name,
+// not the last elf's; the next elf with a figure shows no hero's picture.
+TEST_F(GetElfJourney, AHeroShowsItsPictureAndItsOwnName) {
   constexpr int kFennel = 23101;  // A starting hero, with no figure for this view.
   server.Arrange(sandbox::GiveStartingFarmCharacters);
   player.EnterIsland();
@@ -47,9 +48,19 @@ TEST_F(GetElfJourney, AnElfWithoutAFigureShowsItsOwnName) {
   OpenView("GetElfView", kFennel);
   player.WaitFor("GetElfView/confirmBtn");
   player.Wait(1.5);
-  player.Shot("a hero without a figure");
+  player.Shot("a hero");
   EXPECT_EQ(player.Reads("GetElfView/nameText"), "Fennel");
   EXPECT_FALSE(player.Sees("GetElfView/modelContainer"));
+  ASSERT_TRUE(player.Sees("GetElfView/heroImage"));
+  const auto picture = player.Find("GetElfView/heroImage")->Get<engine::Image>()->sprite;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->name, "fennel");
+
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
+  OpenView("GetElfView", kMoss);
+  player.WaitFor("GetElfView/confirmBtn");
+  EXPECT_FALSE(player.Sees("GetElfView/heroImage"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tables/CharacterStatic.h"
 #include "tables/Item.h"
 #include "ui/view_kit.h"
+#include "util/sprite_loading.h"
 
 namespace thornvale {
 namespace {
@@ -73,9 +74,18 @@ void GetElfView::ShowTheElf(int cardId) {
   // The picture would otherwise keep the figure of the elf shown before.
   const bool hasFigure = config && !config->ModelID.empty();
   SelfSetActive(Find("modelContainer"), hasFigure);
+  ShowPicture(hasFigure ? nullptr : config);
   if (!hasFigure) return;
   _roleID = _dress.Show(kDress, config->ModelID, Find<RawImage>("modelContainer"));
   _roleID->Get<McAvatar>()->playAnimationOfAnimator("AppearancesState", true);
+}
+
+// A hero has no figure to appear here, so its picture stands in the figure's place.
+void GetElfView::ShowPicture(const Ref<CharacterStatic_Data>& config) {
+  const Handle<Node> picture = Find("heroImage");
+  const bool shown = config && !config->RoleImage.empty();
+  SelfSetActive(picture, shown);
+  if (shown) LoadSprite(picture->Get<Image>(), config->RoleImage);
 }
 
 // The elf's name and words, also for one without a figure; none for a card the player lacks.

@@ -11,8 +11,9 @@ struct CharacterStatic_Data;
 
 class BaseCharacterData;
 
-// Presents a newly won elf: a banner plays while its figure appears, then its name and words fade
-// in. Opened with its card id, or with the pair (card id, what to do once it closes).
+// Presents a newly won elf: a banner plays while its figure (a hero's picture) appears, then its
+// name and words fade in. Opened with its card id, or with the pair (card id, what to do once it
+// closes).
 class GetElfView : public BasePopup {
  public:
   using Argument = std::pair<int, Callback<>>;
@@ -28,6 +29,7 @@ class GetElfView : public BasePopup {
  private:
   void OnCloseBtnClicked();
   void ShowTheElf(int cardId);
+  void ShowPicture(const Ref<CharacterStatic_Data>& config);
   void ShowWords(int cardId, const Ref<CharacterStatic_Data>& config);
   void Reveal();
 

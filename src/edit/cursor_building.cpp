@@ -43,6 +43,7 @@
 #include "world/objects/boom_utility.h"
 #include "world/objects/fence_contrller.h"
 #include "world/on_tap_down.h"
+#include "world/scenery/map_marks.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -283,8 +284,10 @@ Handle<Node> CursorBuilding::SpawnArt(Vec3i cellPos) const {
 }
 
 void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
-  if (cellPos == preRefeshCellPos || !cfgData) return;
+  // Asked again for the same cell, the picture stays and only takes its orders back.
+  if (cellPos == preRefeshCellPos) return SortInHand();
   preRefeshCellPos = cellPos;
+  if (!cfgData) return;
   const auto art = SpawnArt(cellPos);
   if (!art) return;
   if (BuildingGo) BuildingGo->Destroy();
@@ -298,8 +301,29 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   for (const char* part : {"spineAnim", "Buildspot", "sprite/BuildF"}) {
     if (const auto node = BuildingGo->Find(part)) node->SetActive(false);
   }
-  SetSortOrder(BuildingGo);
+  SortInHand();
   StillInHand();
+}
+
+// The picture draws from the marker's order up, each renderer keeping its own step above it and a
+// figure one more. The steps are those of the template, so that sorting again changes nothing,
+// though the cursor itself was lifted again meanwhile.
+void CursorBuilding::SortInHand() {
+  if (!BuildingGo) return;
+  const auto marker = building ? building->Get<SpriteRenderer>() : nullptr;
+  const int order = marker ? marker->sortingOrder : kLiftedOrder;
+  SetSortLayer(BuildingGo, "GridTop");
+  for (const auto& renderer : BuildingGo->GetAllInChildren<Renderer>(Include::Inactive)) {
+    Handle<SortingOrderTag> authored = renderer->Get<SortingOrderTag>();
+    if (!authored) {
+      authored = renderer->GetNode()->Add<SortingOrderTag>();
+      authored->sortingOrder = renderer->sortingOrder;
+    }
+    renderer->sortingOrder = order + authored->sortingOrder;
+    if (renderer->GetNode()->Get<Skeleton>()) ++renderer->sortingOrder;
+  }
+  if (cfgData && IdlesInHand(*cfgData))
+    BuildingUtils::TrySetBuilding2TileMapSortingOrder(order + 1, BuildingGo->Find("sprite"));
 }
 
 // Its figure stops unless the kind idles in hand, whose picture then draws over it, and its
@@ -308,9 +332,6 @@ void CursorBuilding::StillInHand() {
   if (!IdlesInHand(*cfgData)) {
     if (const auto figure = BuildingGo->GetInChildren<Skeleton>(Include::Inactive))
       figure->SetEnabled(false);
-  } else if (const auto marker = building ? building->Get<SpriteRenderer>() : nullptr) {
-    BuildingUtils::TrySetBuilding2TileMapSortingOrder(marker->sortingOrder + 1,
-                                                      BuildingGo->Find("sprite"));
   }
   Handle<Node> sparkle = BuildingGo->Find("EffNode/DiamondBuffEffect");
   if (!sparkle) sparkle = BuildingGo->Find("DiamondBuffEffect");
@@ -400,9 +421,20 @@ void CursorBuilding::OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i 
   }
 }
 
+// A target that is gone, or whose outline fails, leaves the list with a word in the log.
 void CursorBuilding::ShowBombLight(bool isShow) {
+  const auto outline = [isShow](const Handle<BuildingEvent>& target) {
+    try {
+      if (!target) throw std::runtime_error("the building is gone");
+      target->ShowBombLight(isShow, false);
+      return true;
+    } catch (const std::exception& error) {
+      Log::Debug("{0}.ShowBombLight() isShow={1}, e={2}", "CursorBuilding", isShow, error.what());
+      return false;
+    }
+  };
   for (auto entry = _lastBeBombEvents.rbegin(); entry != _lastBeBombEvents.rend(); ++entry) {
-    if (*entry) (*entry)->ShowBombLight(isShow, false);
+    if (!outline(*entry)) *entry = {};
   }
   std::erase_if(_lastBeBombEvents, [](const auto& building) { return !building; });
 }

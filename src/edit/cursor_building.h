@@ -98,6 +98,7 @@ class CursorBuilding : public DropBuilding {
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
+  void SortInHand();
   void StillInHand();
   void SetTurn();
   void SetBuildingEvent();

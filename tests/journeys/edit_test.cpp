@@ -709,6 +709,32 @@ TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
 }
 
 // The writing on a carried building stays readable when the building is turned.
+// Asked again for its own cell, the carried picture stays and its orders come back, though
+// something lifted them meanwhile.
+TEST_F(EditJourney, ACarriedBuildingAskedAgainForItsCellIsOnlySortedAgain) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  const auto cursor = CursorBuilding::Current();
+  const auto art = cursor->colorAlphaTarget();
+  const auto orders = [&art] {
+    std::vector<int> seen;
+    for (const auto& renderer : art->GetAllInChildren<Renderer>(Include::Inactive))
+      seen.push_back(renderer->sortingOrder);
+    return seen;
+  };
+  const auto sorted = orders();
+  ASSERT_FALSE(sorted.empty());
+  for (const auto& renderer : art->GetAllInChildren<Renderer>(Include::Inactive))
+    renderer->sortingOrder += 7;
+
+  static_cast<DropBuilding&>(*cursor).UpdatePrefab(Vec3i(kCabin, 0));
+  EXPECT_EQ(cursor->colorAlphaTarget(), art);
+  EXPECT_EQ(orders(), sorted);
+}
+
 TEST_F(EditJourney, WritingOnATurnedBuildingStaysReadable) {
   player.EnterIsland();
   player.LongPress(kBench, 3);

@@ -1,5 +1,7 @@
 #include "protos/account_task.h"
 
+#include <algorithm>
+
 #include "account/tasks/views/account_task_view.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
@@ -9,6 +11,7 @@
 #include "protos/envelope.h"
 #include "protos/task_records.h"
 #include "sandbox/account_tasks.h"
+#include "sandbox/heroes.h"
 #include "sandbox/rules/assets.h"
 #include "tables/AccountTask.h"
 #include "tests/support/journey.h"
@@ -131,6 +134,42 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
       << "the farm dog eats";
   player.Tap("AccountTaskDogView/continueButton");
   player.WaitUntilGone("AccountTaskDogView");
+}
+
+// The second chest brings Thistle with its diamonds: the diamonds show first, and the welcome
+// with the hero's picture and name waits until they are put away.
+TEST_F(AccountTaskJourney, AChestWithAHeroWelcomesItOnceItsRewardsAreAway) {
+  constexpr int kThistle = 23103;
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::AccountBoard>();
+    board.from = farmer.Now();
+    board.score = 50;
+    board.claimedBoxes = {1};
+  });
+  Open();
+  player.Tap("AccountTaskView/Gift2");
+  player.WaitFor("RewardView");
+  player.WaitUntilQuiet();
+  player.Shot("a chest's diamonds before its hero");
+  EXPECT_EQ(Board().claimedBoxes, (std::set<int>{1, 2}));
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), "20");
+  EXPECT_TRUE(server.Look([&](sandbox::Player& farmer) {
+    return std::ranges::any_of(farmer.Part<sandbox::Characters>().bySid,
+                               [&](const auto& hero) { return hero.second->cardId == kThistle; });
+  }));
+  player.Back();
+  player.WaitUntilGone("RewardView");
+
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1.5);  // Until its name is in.
+  player.Shot("a hero from a chest");
+  EXPECT_EQ(player.Reads("GetElfView/nameText"), "Thistle");
+  const auto picture = player.Find("GetElfView/heroImage")->Get<engine::Image>()->sprite;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->name, "thistle");
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
 }
 
 // Tapped, the dog barks and pants, and then idles again.

@@ -98,8 +98,10 @@ class SkipHelper : public RefCounted {
   // Whether the item belongs to an open scraps paper; no view opens.
   bool ScrapsTipWithId(int itemId);
   bool SkipTipScrapsWithId(int itemId, const ScrapsPaperData& paperData);
-  // Opens the grid gift page when its grid rewards an asset of that type.
-  bool SkipGridGiftWithItemType(AssetsType ItemType);
+  // A feature's page that opens where assets of a type are got, from its register.cpp: false when
+  // it does not reward that type. The searches by type try these after their own places, in the
+  // order of adding.
+  static void AddTypeSource(bool (*open)(AssetsType type));
   // Where a lottery ticket item is got.
   bool LotterySkipByItemId(int itemid);
   // Whether a reward of the ship order still to come is the item; no jump.

@@ -1,5 +1,8 @@
 // Jumps to where hero cards and journey photo cards are got: the blind boxes, the journey-card
-// buildings, the scraps papers and the grid gift.
+// buildings, the scraps papers and the pages that features add.
+#include <algorithm>
+#include <vector>
+
 #include "activities/blind_box/blind_box_activity_module.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
@@ -18,6 +21,15 @@ constexpr int kHeroBlindBox = 3;
 constexpr float kHeroBoxDelay = 0.5f;
 
 Ref<BlindBoxActivityModule> BlindBoxes() { return GameApp::Resolve<BlindBoxActivityModule>(); }
+
+std::vector<bool (*)(AssetsType)>& TypeSources() {
+  static std::vector<bool (*)(AssetsType)> sources;
+  return sources;
+}
+
+bool OpenTypeSource(AssetsType type) {
+  return std::ranges::any_of(TypeSources(), [type](const auto open) { return open(type); });
+}
 
 }  // namespace
 
@@ -47,7 +59,9 @@ bool SkipHelper::SkipJouneryCard() {
   if (SkipBuildingWithBuildingTag(kJourneyCardTag, true, false)) return true;
   if (SkipScrapsWithItemType(AssetsType::JouneryPhotos)) return true;
   if (SkipBllindBox()) return true;
-  return SkipGridGiftWithItemType(AssetsType::JouneryPhotos);
+  return OpenTypeSource(AssetsType::JouneryPhotos);
 }
+
+void SkipHelper::AddTypeSource(bool (*open)(AssetsType type)) { TypeSources().push_back(open); }
 
 }  // namespace thornvale

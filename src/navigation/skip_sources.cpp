@@ -1,8 +1,6 @@
 #include <algorithm>
 
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
-#include "activities/operating/operating_center_view_data.h"
 #include "activities/score/elf_temple_data_module.h"
 #include "activities/scraps/scraps_data.h"
 #include "core/game.h"
@@ -17,7 +15,6 @@
 #include "protos/assets.h"
 #include "services/activities/activity_type.h"
 #include "tables/Fishing.h"
-#include "tables/GiftGrid.h"
 #include "tables/ScrapsPaper.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -112,25 +109,6 @@ bool SkipHelper::SkipTipScrapsWithId(int itemId, const ScrapsPaperData& paperDat
   if (theme->IsJoinRandom > kMostRandomTheme) return false;
   return itemId == theme->PointID || itemId == theme->ReplaceCid_S ||
          itemId == theme->ReplaceCid_M || itemId == theme->ReplaceCid_L;
-}
-
-bool SkipHelper::SkipGridGiftWithItemType(AssetsType ItemType) {
-  const auto grids = GameApp::Resolve<GridGiftDataModule>();
-  if (!grids ||
-      !Injected<ILimitTimeActivityImp>()->IsActivityTypeStarting(ActivityType::GlobalGiftGrid))
-    return false;
-  const Ref<ActivityGridData> grid = grids->GetActivityGridDataByType(ActivityType::GlobalGiftGrid);
-  if (!grid) return false;
-  for (const Ref<GiftGrid_Data>& row : grid->uigiftDataList) {
-    if (!row || std::ranges::none_of(CovertToMultAssets(row->Item), RewardOfType(ItemType)))
-      continue;
-    OpenView("OperatingCenterView",
-             OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI,
-                                     .itemtype = OperatingItemType::GridGiftAll,
-                                     .uiData = static_cast<int>(ActivityType::GlobalGiftGrid)});
-    return true;
-  }
-  return false;
 }
 
 bool SkipHelper::LotterySkipByItemId(int itemid) {

@@ -1,4 +1,5 @@
 #include "activities/festival/template_activity_data_module.h"
+#include "activities/gifts/grid/grid_gift_sources.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/constants/c_const_enums.h"
@@ -377,7 +378,7 @@ TEST_F(NavigationJourney, ALotteryGoodOnAMajorCityLeavesTheBuildingsAlone) {
   EXPECT_FALSE(skip->LotterySkipByItemId(kChickenFeed));
   player.Wait(1);
   EXPECT_FLOAT_EQ(player.FromMiddle(island::kFeedMill), before);
-  EXPECT_FALSE(skip->SkipGridGiftWithItemType(AssetsType::Item));
+  EXPECT_FALSE(SkipGridGiftWithItemType(AssetsType::Item));
   EXPECT_FALSE(skip->ScrapsTipWithId(kMinnow));
 }
 

@@ -106,7 +106,6 @@ inline constexpr const char* Main_ui_ThreeGrid_rednum = "Main.ThreeGrid.Center";
 inline constexpr const char* Main_ui_SixGrid_rednum = "Main.SixGrid.Center";
 inline constexpr const char* Main_ui_BlindBox_rednum = "Main.BlindBox.Center";
 inline constexpr const char* Main_ui_ActivityGift_rednum = "Main.ActivityGift.Center";
-inline constexpr const char* Main_ui_GridGift_rednum = "Main.GridGift.Center";
 inline constexpr const char* Main_ui_IntegralActivity_rednum = "Main.IntegralActivity.Center";
 
 }  // namespace thornvale::RedConst

@@ -1,8 +1,6 @@
 // The bubbles of the buildings that belong to activities and festivals.
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
-#include "activities/operating/operating_center_view_data.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_event.h"
@@ -117,19 +115,10 @@ void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowHoliday);
 }
 
-// A closed grid gift hides the bubble at a tap rather than open its page.
+// What a tap on the bubble does is its feature's, set once as the bubble is made.
 void FarmBuildingRedTip::ShowHoliday(const RedTipBinding& binding, int count) {
-  if (Create(redTipNode, RedUtil::SetHolidayBuilding)) {
-    SetOnClick(redTipNode->Find<Button>("bgButton"),
-               {this, [this] {
-                  if (!Injected<GridGiftDataModule>()->HasActivity22Open()) {
-                    redTipNode->SetActive(false);
-                    return;
-                  }
-                  OpenView(
-                      "OperatingCenterView",
-                      OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity});
-                }});
+  if (Create(redTipNode, RedUtil::SetHolidayBuilding) && binding.face) {
+    binding.face(redTipNode, BuildingNode(binding));
   }
   SelfSetActive(BuildingPart(binding, "sprite/sprite1"), count == kReady);
   SelfSetActive(BuildingPart(binding, "Fx"), count == kReady);

@@ -27,7 +27,8 @@ struct RedTipWatch {
   bool refreshes = false;
   // Asks the source again whenever the player's buildings change.
   bool followsBuildings = false;
-  // What the feature draws on the bubble from its building, for the bubbles that leave it to it.
+  // What the feature draws on the bubble from its building, for the bubbles that leave it to it:
+  // the monster's at each showing, the holiday building's tap once as the bubble is made.
   void (*face)(const Handle<Node>& bubble, const Handle<Node>& building) = nullptr;
 };
 

@@ -2,7 +2,6 @@
 // level gift, which advertises the reward of the next level.
 #include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/deza/deza_activity_module.h"
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/lottery_ticket_data.h"
 #include "activities/operating/rebate_data_module.h"
@@ -89,11 +88,18 @@ bool TurnTable42Runs() {
 
 bool LotteryRuns() { return Injected<ILotteryTicketDataImpl>()->IsRunning(0); }
 
-// Both wheels count the grid offer of the wheel first, then a turn the player can pay for.
 bool DezaRuns() { return Injected<DeZaActivityModule>()->IsOpen(-1); }
 
+std::vector<int (*)()>& WheelOfferReds() {
+  static std::vector<int (*)()> counts;
+  return counts;
+}
+
+// Both wheels count the offers on the wheel first, then a turn the player can pay for.
 int TurnTableRed(const std::string&) {
-  if (Injected<GridGiftDataModule>()->GetRedNum(kTurnTableSid) >= 1) return 1;
+  for (const auto count : WheelOfferReds()) {
+    if (count() >= 1) return 1;
+  }
   return Injected<ITurnTableDataModule2>()->HasTurn() ? 1 : 0;
 }
 
@@ -150,6 +156,8 @@ const std::vector<HudGiftAndActivityView::EntryRed>& HudGiftAndActivityView::Ent
   };
   return reds;
 }
+
+void HudGiftAndActivityView::AddWheelOfferRed(int (*count)()) { WheelOfferReds().push_back(count); }
 
 void HudGiftAndActivityView::BindEntryButtons() {
   _activityCenterBtn = Find<Button>("ActivityCenterBtn");

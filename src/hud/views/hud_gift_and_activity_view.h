@@ -51,6 +51,9 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   // The same at the button of the open duplicate of the highest island id.
   static bool ScuraHandle_To_DuplicateBtn(const std::string& buttonName);
   static bool Handle_To_DuplicateActivityContent(const std::string& entryName);
+  // A feature's offer on the wheels, from its register.cpp: their buttons show a red dot while one
+  // of these counts at least 1, asked in the order of adding before the wheel's own turns.
+  static void AddWheelOfferRed(int (*count)());
 
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;

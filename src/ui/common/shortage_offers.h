@@ -54,9 +54,8 @@ inline constexpr int kOrders = 10;
 inline constexpr int kDirectionGift = 20;
 }  // namespace CoinWayRank
 
-// The ranks of today's ways to diamonds.
+// The ranks of today's ways to diamonds; a feature's way of a lower rank comes before the gift.
 namespace DiamondWayRank {
-inline constexpr int kGridGift = 10;
 inline constexpr int kDirectionGift = 20;
 }  // namespace DiamondWayRank
 

@@ -24,6 +24,8 @@
 namespace thornvale {
 namespace {
 
+// The grids' red dots, each under its grid's activity type.
+constexpr const char* Main_ui_GridGift_rednum = "Main.GridGift.Center";
 constexpr int kDefaultTheme = 1;
 constexpr int kLastThree = 3;
 constexpr int kLastSix = 6;
@@ -75,8 +77,8 @@ void GridGiftDataModule::SetUp() {
   }
   for (const int type : allActivityId) {
     RedManager::Instance().RegisterRedType(
-        RedConst::Main_ui_GridGift_rednum,
-        {this, [this](const std::string& sid) { return GetRedNum(sid); }}, std::to_string(type));
+        Main_ui_GridGift_rednum, {this, [this](const std::string& sid) { return GetRedNum(sid); }},
+        std::to_string(type));
   }
 }
 
@@ -212,7 +214,7 @@ void GridGiftDataModule::GetGift() {
 
 void GridGiftDataModule::RefreshGridRed(int key) {
   const std::string sid = std::to_string(key);
-  for (const char* path : {RedConst::Main_ui_GridGift_rednum, RedConst::Main_Ui_TurnTable_Center,
+  for (const char* path : {Main_ui_GridGift_rednum, RedConst::Main_Ui_TurnTable_Center,
                            RedConst::Main_Ui_TurnTable42_Center, RedConst::farm_turnTable,
                            RedConst::farm_turnTable42}) {
     RedManager::Instance().Refresh(path, sid);

@@ -1,4 +1,5 @@
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_sources.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/grid/views/grid_gift_view.h"
 #include "activities/limit_time_activity.h"
@@ -8,8 +9,12 @@
 #include "buildings/tips/building_red_tips.h"
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
+#include "engine/widgets/button.h"
+#include "hud/views/hud_gift_and_activity_view.h"
+#include "navigation/skip.h"
 #include "ui/common/shortage_offers.h"
 #include "ui/ui_service.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -22,6 +27,28 @@ int HolidayBuildingRed(const std::string&) {
 }
 
 constexpr ActivityType kTurntableGrid = ActivityType::GiftGrid_Turntable;
+// The grid gift's diamonds are offered before the direction gift's.
+constexpr int kDiamondWayRank = DiamondWayRank::kDirectionGift - 10;
+
+// The grid on the turn table's wheel, under the wheel's activity type.
+constexpr char kTurnTableGrid[] = "24";
+
+int TurnTableGridRed() { return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGrid); }
+
+// A tap on the holiday building's bubble opens the gift's page, or hides the bubble once the gift
+// has closed.
+void HolidayBubbleTap(const Handle<Node>& bubble, const Handle<Node>&) {
+  SetOnClick(bubble->Find<Button>("bgButton"),
+             {bubble, [bubble] {
+                if (!Injected<GridGiftDataModule>()->HasActivity22Open()) {
+                  bubble->SetActive(false);
+                  return;
+                }
+                OpenView(
+                    "OperatingCenterView",
+                    OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity});
+              }});
+}
 
 }  // namespace
 
@@ -32,7 +59,7 @@ void RegisterGridGifts(ClassRegistry& registry) {
   registry.Add<GridGiftView_RewardItem>();
 
   ShortageOffers::Instance().AddWay(
-      CurrencyType::Di, DiamondWayRank::kGridGift,
+      CurrencyType::Di, kDiamondWayRank,
       [] {
         return Injected<ILimitTimeActivityImp>()->GetActivityState(kTurntableGrid) ==
                ActivityState::Starting;
@@ -45,8 +72,13 @@ void RegisterGridGifts(ClassRegistry& registry) {
                     "ACTIVITY_IS_CLOSE");
       });
   BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::HolidayBuilding,
-                                  {{HolidayBuildingRed, RedConst::farm_holidayBuilding,
-                                    &FarmBuildingRedTip::HolidayBudingRed, true}});
+                                  {{.source = HolidayBuildingRed,
+                                    .path = RedConst::farm_holidayBuilding,
+                                    .bind = &FarmBuildingRedTip::HolidayBudingRed,
+                                    .refreshes = true,
+                                    .face = HolidayBubbleTap}});
+  HudGiftAndActivityView::AddWheelOfferRed(TurnTableGridRed);
+  SkipHelper::AddTypeSource(SkipGridGiftWithItemType);
 }
 
 }  // namespace thornvale

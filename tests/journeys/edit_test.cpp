@@ -9,6 +9,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
@@ -843,6 +844,28 @@ TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
 }
 
 // The buttons of a long-pressed building click as they are pressed.
+// A long-pressed building is moved through the bar it carries; the dialog's own buttons stay out
+// of sight and follow the same placement test.
+TEST_F(EditJourney, ALongPressedBuildingIsEditedThroughItsBarAlone) {
+  constexpr char kPanelConfirm[] =
+      "dialog_edit_oneBuidling/center_down/panel_editOneBuilding/confirm";
+  player.EnterIsland();
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Shot("long-pressed");
+  const auto confirm = player.Find(kPanelConfirm);
+  ASSERT_TRUE(confirm);
+  EXPECT_FALSE(player.Sees(kPanelConfirm));
+  EXPECT_FALSE(player.OnScreen(kPanelConfirm));
+  player.Tap(kSeaAtTheCorner);
+  player.Wait(0.3);
+  EXPECT_FALSE(confirm->Get<Button>()->interactable);
+  player.Tap(kBenchSpot);
+  player.Wait(0.3);
+  EXPECT_TRUE(confirm->Get<Button>()->interactable);
+}
+
 TEST_F(EditJourney, TheButtonsOfALongPressedBuildingClick) {
   player.EnterIsland();
   int clicks = 0;

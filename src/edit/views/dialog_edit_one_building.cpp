@@ -4,6 +4,7 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "edit/views/panel_edit_one_building.h"
+#include "engine/widgets/button.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char kView[] = "dialog_edit_oneBuidling";
 constexpr char kPanel[] = "Prefab/UI/EditView/panel_editOneBuilding";
+constexpr char kPanelName[] = "panel_editOneBuilding";
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
@@ -31,9 +33,7 @@ void dialog_edit_oneBuidling::InitUI() { CenterDownPanel = Find("center_down"); 
 
 void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
   const auto edit = arg.Get<OneBuildingEdit>();
-  const auto panel = AddItem(kPanel, CenterDownPanel);
-  panel->SetLocalPosition({0, 0, 0});
-  panel->SetLocalScale({1, 1, 1});
+  AddPanel();
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
   _cursor = CursorBuilding::CreateOne(edit.cid, edit.sid, edit.pos, edit.realPos,
                                       edit.deleteWhenCancel, false, edit.isTurn);
@@ -41,6 +41,27 @@ void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
   Wire();
   BindEvent(LocalMessageType::OnChangeBuildingWhenOneBuildingEdit,
             {this, &dialog_edit_oneBuidling::OnChangeBuilding});
+}
+
+// The panel's own buttons stay out of sight, at no size: the player acts through the bar that the
+// cursor carries. They do what the bar's do, and confirm follows the placement test as the bar's.
+void dialog_edit_oneBuidling::AddPanel() {
+  const auto panel = AddItem(kPanel, CenterDownPanel);
+  panel->name = kPanelName;
+  panel->SetLocalPosition({0, 0, 0});
+  panel->SetLocalScale({0, 0, 0});
+  const auto button = [](std::string_view name) {
+    return Format("center_down/{0}/{1}", kPanelName, name);
+  };
+  _confirmBtn = OnClick(button("confirm"), {this, &dialog_edit_oneBuidling::OnConfirm});
+  OnClick(button("cancel"), {this, &dialog_edit_oneBuidling::OnCancel});
+  OnClick(button("turn"), {this, &dialog_edit_oneBuidling::OnTurn});
+  OnClick(button("removeBtn"), {this, &dialog_edit_oneBuidling::OnRemove});
+  BindEvent(LocalMessageType::OnEditOneBuildingCanfirmBtnCanClickState,
+            {this, [this](const EventObject& event) {
+               if (_confirmBtn && event.m_eventData.Is<bool>())
+                 _confirmBtn->interactable = event.Data<bool>();
+             }});
 }
 
 // Another building tapped while one is in hand: the first is put down, the other picked up.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/widgets/button.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -31,6 +32,7 @@ class dialog_edit_oneBuidling : public BaseDialog {
   void onClose() override;
 
  private:
+  void AddPanel();
   void Wire();
   void ReturnToTheModeBefore();
   void OnConfirm();
@@ -40,7 +42,8 @@ class dialog_edit_oneBuidling : public BaseDialog {
   void OnChangeBuilding(const EventObject& event);
 
   Handle<CursorBuilding> _cursor;
-  Handle<Node> CenterDownPanel;  // Holds the panel that tells what to do.
+  Handle<Node> CenterDownPanel;  // Holds the panel.
+  Handle<Button> _confirmBtn;
 };
 
 }  // namespace thornvale

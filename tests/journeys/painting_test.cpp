@@ -117,15 +117,21 @@ TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
 }
 
 // Back puts a road brush away with the tool, though nothing was painted with it.
+// The capture goes with the tools.
 TEST_F(PaintingJourney, BackPutsAnUnusedBrushAway) {
   OpenTheGroundTool();
+  const auto capture = player.Find("dialog_edit/capture");
+  ASSERT_TRUE(capture);
+  EXPECT_TRUE(capture->ActiveSelf());
   player.Tap(kPathCell);
   player.WaitFor("dialog_edit/Road_SelectOne_Panel/chooseTile");
+  EXPECT_FALSE(capture->ActiveSelf());
   player.Back();
   player.Wait(0.6);
   player.Shot("brush-put-away");
   EXPECT_FALSE(player.Sees("dialog_edit/Road_SelectOne_Panel"));
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeRoadModeBtn"));
+  EXPECT_TRUE(capture->ActiveSelf());
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::ReadyEdit);
   player.Tap(kRoad[0]);
   player.Wait(0.3);

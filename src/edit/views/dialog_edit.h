@@ -92,6 +92,7 @@ class dialog_edit : public BaseDialog {
   void InitPanelSlides();
   void SetPanelDisplay();
   void ShowModeButtons(bool shown);
+  void ShowCapture(bool shown);
   void MoveRoadEditPanel(bool isActivity, bool changedRoadModeBtnActivity);
   void MoveBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);
   void MoveOfflineBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);

@@ -63,7 +63,7 @@ void dialog_edit::OffLineModeBtnClick() {
   if (!IsGM::Get()) return;
   openOfflineMode = true;
   _OffLineTipText->SetActive(true);
-  if (const Handle<Node> capture = Find("capture")) capture->SetActive(false);
+  ShowCapture(false);
   PlayNormalUIBtnSound();
   const auto open = [this] {
     OnOffLineBtnClick(Mode::BatchBuilding);

@@ -149,7 +149,7 @@ void dialog_edit::ShowDesignerTools(bool open) {
   }
   for (const char* name : {"SetKeyPoint", "CancleKeyPoint", "KeyPointBtn", "show_resource_btn"})
     Find(name)->SetActive(open);
-  if (const Handle<Node> capture = Find("capture")) capture->SetActive(false);
+  ShowCapture(false);
 }
 
 std::string dialog_edit::DesignerText(const char* field) const {

@@ -110,8 +110,13 @@ void dialog_edit::SetPanelDisplay() {
 }
 
 void dialog_edit::ShowModeButtons(bool shown) {
-  Find("ModeBtns")->SetActive(shown && _editorMode != kViewOnly);
+  const bool tools = shown && _editorMode != kViewOnly;
+  Find("ModeBtns")->SetActive(tools);
+  ShowCapture(tools);
 }
+
+// It comes and goes with the tools, though never over the developer's catalogue.
+void dialog_edit::ShowCapture(bool shown) { Find("capture")->SetActive(shown && !openOfflineMode); }
 
 // The shade behind a panel comes at once with it, and goes once the panel has slid away, unless
 // the view has been given up meanwhile with its nodes.
@@ -171,6 +176,7 @@ void dialog_edit::MoveOfflineBuildingEditPanel(bool isActivity,
         ->SetEase(own.Curve);
     TweenLocalMove(Find("ModeBtns"), _ModeBtnsPanelTargetLocalPos, own.Duration)
         ->SetEase(own.Curve);
+    ShowCapture(false);
     return;
   }
   Find("ModeBtns/clearModeBtn")->SetActive(false);

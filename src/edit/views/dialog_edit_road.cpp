@@ -131,6 +131,7 @@ void dialog_edit::HideBrush() {
   Find("Road_SelectOne_Panel")->SetActive(false);
   Find("buildingMaskImage")->SetActive(false);
   Find("normalBackBtn")->SetActive(true);
+  ShowCapture(true);
 }
 
 void dialog_edit::OnCellClick(const Ref<Ground_tile>& data, Mode onChooseMode) {

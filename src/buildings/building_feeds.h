@@ -6,11 +6,16 @@
 #include "core/singleton.h"
 #include "protos/fwd.h"
 
+namespace protos {
+class Message;
+}  // namespace protos
+
 namespace thornvale {
 
 // The kinds of building whose state a feature keeps beside the building's record, and asks its
 // own route for: the feature adds its kind from its register.cpp, and the buildings, the tasks and
-// the islands tell it when buildings of the kind come, in the order of adding.
+// the islands tell it when buildings of the kind come, in the order of adding. The upgrade popup
+// takes such a building's model from its factory record.
 class BuildingFeeds : public Singleton<BuildingFeeds> {
  public:
   struct Feed {
@@ -19,10 +24,22 @@ class BuildingFeeds : public Singleton<BuildingFeeds> {
     void (*request)();
     // Hears of the records of its kind among those that a reply updates; may be null.
     void (*updated)(const std::vector<Ref<protos::Building>>& records) = nullptr;
+    // The route's reply that an island's switch brings along, by its id and as it is taken from
+    // the switch's reply: the islands keep it for the island and tell it after their own, also as
+    // the island is shown again. 0 for none.
+    int switchReply = 0;
+    Ref<protos::Message> (*fromSwitch)(const protos::SwitchInstanceReqData_S& reply) = nullptr;
   };
 
   void Add(Feed feed) { _feeds.push_back(feed); }
   const std::vector<Feed>& All() const { return _feeds; }
+  // Whether buildings of this kind are one that a feature feeds.
+  bool Feeds(int cid) const {
+    for (const Feed& feed : _feeds) {
+      if (feed.isOfKind(cid)) return true;
+    }
+    return false;
+  }
 
   // Asks each kind's route that one of these buildings is of.
   template <class Buildings>

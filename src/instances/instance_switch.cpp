@@ -2,6 +2,7 @@
 // reply cache when the island is known there, else by asking the server.
 #include "activities/limit_time_activity.h"
 #include "buildings/building_data_module_impl.h"
+#include "buildings/building_feeds.h"
 #include "core/client_state.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -45,7 +46,6 @@ constexpr int kMapData = protos::LoginReqData_S::kId;
 constexpr int kRegions = protos::GetUnlockRegion_C::kId;
 constexpr int kRectangle = protos::RefeshBuildingByRect_C::kId;
 constexpr int kCollect = protos::GetCollectBuilding_C::kId;
-constexpr int kMonsters = protos::TryGetMonsterBuildingsInfo_C::kId;
 constexpr int kSwitched = protos::TrySwithInstance_C::kId;
 constexpr int kEntered = protos::EnterInstance_C::kId;
 constexpr float kReplyPatience = 10;
@@ -114,6 +114,25 @@ void ReplayOne(int target, int id) {
   if (const std::optional<Bytes> bytes = Cache().GetCacheData(target, id))
     return Announce(id, *bytes);
   ReportMissing(Format("{0} instanceid:{1}", id, target));
+}
+
+// The replies of the features' own routes that a switch brings along, after the islands' own.
+void ReplayFeeds(int target) {
+  for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
+    if (feed.switchReply) Log::Guard([&] { ReplayOne(target, feed.switchReply); });
+  }
+}
+
+void CacheAndAnnounceFeeds(int island, const protos::SwitchInstanceReqData_S& reply) {
+  for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
+    if (!feed.switchReply) continue;
+    Log::Guard([&] {
+      if (const Ref<protos::Message> part = feed.fromSwitch(reply)) {
+        CacheAndAnnounce(island, feed.switchReply, *part,
+                         Format("{0}分发通用数据登录", feed.switchReply));
+      }
+    });
+  }
 }
 
 void ReplayBuildingData(int target) {
@@ -187,7 +206,7 @@ void InstanceDataModuleImpl::ReplayCachedIsland(int target) {
   Log::Guard([&] { ReplayRegions(target); });
   Log::Guard([&] { ReplayRectangle(target); });
   Log::Guard([&] { ReplayOne(target, kCollect); });
-  Log::Guard([&] { ReplayOne(target, kMonsters); });
+  ReplayFeeds(target);
   Gestures()->UnlockScreen(LockType::All);
   UserDataModule->GetSelfUser()->SetInstanceId(target);
   protos::TrySwithInstance_S entered;
@@ -265,12 +284,7 @@ void InstanceDataModuleImpl::SwitchInstanceCallback(
     if (reqData->getCollectBuilding)
       CacheAndAnnounce(island, kCollect, *reqData->getCollectBuilding, "527分发通用数据登录");
   });
-  Log::Guard([&] {
-    if (reqData->tryGetMonsterBuildingsInfo) {
-      CacheAndAnnounce(island, kMonsters, *reqData->tryGetMonsterBuildingsInfo,
-                       "249分发通用数据登录");
-    }
-  });
+  CacheAndAnnounceFeeds(island, *reqData);
   Log::Guard([&] {
     if (reqData->saveInitRegion && IsGM::Get())
       GroundLockCfg::Instance().SyncDataFromServer(reqData->saveInitRegion);

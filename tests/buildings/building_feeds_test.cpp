@@ -7,6 +7,8 @@
 
 #include "engine/base/run_local.h"
 #include "protos/building.h"
+#include "protos/farm.h"
+#include "protos/login_data.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -48,6 +50,19 @@ TEST_F(BuildingFeedsOfTheGame, TheMonsterWheelFollowsItsMonsters) {
   EXPECT_TRUE(feeds.front().isOfKind(kThornTroll));
   EXPECT_FALSE(feeds.front().isOfKind(kCottage));
   EXPECT_TRUE(feeds.front().updated);
+  EXPECT_TRUE(BuildingFeeds::Instance().Feeds(kThornTroll));
+  EXPECT_FALSE(BuildingFeeds::Instance().Feeds(kCottage));
+}
+
+// An island's switch brings the monsters' reply along, which the islands keep under the monster
+// route's id; a switch without one brings none.
+TEST_F(BuildingFeedsOfTheGame, TheMonsterWheelTakesItsMonstersFromAnIslandsSwitch) {
+  const BuildingFeeds::Feed& wheel = BuildingFeeds::Instance().All().front();
+  EXPECT_EQ(wheel.switchReply, protos::TryGetMonsterBuildingsInfo_C::kId);
+  protos::SwitchInstanceReqData_S reply;
+  EXPECT_FALSE(wheel.fromSwitch(reply));
+  reply.tryGetMonsterBuildingsInfo = MakeRef<protos::TryGetMonsterBuildingsInfo_S>();
+  EXPECT_EQ(wheel.fromSwitch(reply), reply.tryGetMonsterBuildingsInfo);
 }
 
 }  // namespace

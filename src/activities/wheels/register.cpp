@@ -31,6 +31,7 @@
 #include "instances/instance_data_module.h"
 #include "navigation/task_skips.h"
 #include "protos/farm.h"
+#include "protos/login_data.h"
 #include "protos/map_records.h"
 #include "tables/BuildingGift.h"
 #include "ui/ui_service.h"
@@ -69,6 +70,11 @@ Callback<> FightMonster(const Handle<BuildingEvent>& building) {
 bool IsMonster(int cid) { return static_cast<bool>(BuildingGift_MonsterBuild::Get(cid)); }
 
 void RequestMonsters() { Injected<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings(); }
+
+// An island's switch brings its monsters along.
+Ref<protos::Message> MonstersOfSwitch(const protos::SwitchInstanceReqData_S& reply) {
+  return reply.tryGetMonsterBuildingsInfo;
+}
 
 // The wheel takes up the monsters among the buildings that a reply updates.
 void AnnounceMonsters(const std::vector<Ref<protos::Building>>& records) {
@@ -133,7 +139,11 @@ void RegisterWheels(ClassRegistry& registry) {
       },
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
-  BuildingFeeds::Instance().Add({IsMonster, RequestMonsters, AnnounceMonsters});
+  BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
+                                 .request = RequestMonsters,
+                                 .updated = AnnounceMonsters,
+                                 .switchReply = protos::TryGetMonsterBuildingsInfo_C::kId,
+                                 .fromSwitch = MonstersOfSwitch});
   LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
   BuildingRedTips::Instance().Add(
       BuildingRedTips::Behaviour::TurnTable,

@@ -1,6 +1,7 @@
 // The upgrade popup's arrows to the other buildings that can go up now.
 
 #include "buildings/building_data.h"
+#include "buildings/building_feeds.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/building_picture.h"
@@ -12,7 +13,6 @@
 #include "farm/warehouse/warehouse_room.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "services/sound/sound_service_extension.h"
-#include "tables/BuildingGift.h"
 #include "ui/view_kit.h"
 #include "world/world.h"
 
@@ -86,7 +86,7 @@ void BuildUp::nextBtnHandler(int index, bool leftward) {
   const Ref<BuildingData> building = list[index];
   const std::string sid = building->sid;
   const int cid = building->cid;
-  if (!FollowsItsKind(cid) && BuildingGift_MonsterBuild::Get(cid)) {
+  if (!FollowsItsKind(cid) && BuildingFeeds::Instance().Feeds(cid)) {
     BuildingManager::Instance().RequestBuilding(
         sid, cid, {this, [this, sid](Ref<FactoryBuildData> factory) {
                      SmoothMoveBuilding(sid,

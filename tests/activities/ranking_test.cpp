@@ -5,6 +5,7 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_impl.h"
+#include "activities/ranking/show_rank_reward_data_module.h"
 #include "activities/ranking/views/champion_view.h"
 #include "activities/ranking/views/ranking_activity_panels.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
@@ -19,9 +20,11 @@
 #include "protos/ranking.h"
 #include "tables/ActivityGroup.h"
 #include "tables/Champion.h"
+#include "tables/EnterGame.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/sequence/chunk_settings.h"
 
 namespace thornvale {
 namespace {
@@ -269,6 +272,34 @@ TEST(RankingBuffTest, WindowsShiftByTheServersHoursAndEachBuffKeepsItsEntries) {
   TimeUtil::UTCHours() = 24;
   EXPECT_EQ(Tips::BuffInfo::Create("10:00-12:30#1_5_60").effectiveTime, "10:00-12:30");
   TimeUtil::UTCHours() = hours;
+}
+
+Ref<protos::ActivityReward> RankReward(int batch) {
+  const auto reward = MakeRef<protos::ActivityReward>();
+  reward->activity_type = static_cast<int>(kBoat);
+  reward->batch = batch;
+  return reward;
+}
+
+// The login's popups ask again for a reward already held for them: they get the same one, and the
+// next waits for the view to take it.
+TEST_F(RankingTest, ARankRewardHeldForTheLoginPopupsIsTheOneTheyShow) {
+  const auto rewards = GameApp::Resolve<ShowRankRewardDataModule>();
+  protos::getAllReward_S reply;
+  reply.activityReward = {RankReward(1), RankReward(2)};
+  Reply(protos::getAllReward_C::kId, reply);
+  const auto row = MakeRef<EnterGame_Popup>();
+  auto shown = [&] {
+    const auto step = rewards->GetPopupParam(row).GetOr<Ref<SequenceLineChunkSetting>>();
+    const auto view = RefCast<ViewChunkSetting>(step);
+    return view ? view->Param.Get<Ref<protos::ActivityReward>>()->batch : 0;
+  };
+  for (int asked = 0; asked < 3; ++asked) ASSERT_TRUE(rewards->IsPopup(row)) << asked;
+  EXPECT_EQ(shown(), 1);
+  const auto next = rewards->DequeueReward();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->batch, 2);
+  EXPECT_FALSE(rewards->DequeueReward());
 }
 
 TEST(RankingTrackTest, EachMilestoneOwnsAnEqualShareOfTheTrack) {

@@ -1,5 +1,7 @@
 #include "activities/ranking/show_rank_reward_data_module.h"
 
+#include <utility>
+
 #include "activities/ranking/champion_ranking.h"
 #include "core/constants/build_up_gain.h"
 #include "core/game.h"
@@ -38,6 +40,7 @@ void ShowRankRewardDataModule::subscribeEvents(EventSystem&) {
 void ShowRankRewardDataModule::ClearAllData(bool) {
   _allRewardLst.clear();
   _delayList.clear();
+  _heldReward = nullptr;
 }
 
 void ShowRankRewardDataModule::ShutDown() { ClearAllData(true); }
@@ -47,6 +50,7 @@ void ShowRankRewardDataModule::UpdateData(const std::vector<Ref<protos::Activity
   if (!Utility::IsMajorCityScene()) return;
   _allRewardLst.clear();
   _delayList.clear();
+  _heldReward = nullptr;  // The server's list holds it again.
   for (const auto& reward : list)
     (GoesLast(*reward) ? _delayList : _allRewardLst).push_back(reward);
   _allRewardLst.insert(_allRewardLst.end(), _delayList.begin(), _delayList.end());
@@ -58,14 +62,15 @@ void ShowRankRewardDataModule::OnAllReward(const EventObject& event) {
   if (event.m_eventData.Is<NetResponsePackage>()) {
     if (const auto reply = event.Data<NetResponsePackage>().GetData<protos::getAllReward_S>()) {
       _allRewardLst.assign(reply->activityReward.begin(), reply->activityReward.end());
+      _heldReward = nullptr;
       PopupRewardView();
     }
   }
   Broadcast(LocalMessageType::AllReward_Response);
 }
 
-// Each call that gets past the checks takes the next reward, so a step held for the queue is
-// replaced by the next reward's.
+// A step held for the queue and not yet handed over is made again for the same reward: the
+// reward it held goes back to the front, so that it is not hidden behind the next one.
 void ShowRankRewardDataModule::PopupRewardView() {
   if (Game::UI()->IsOpened("RewardView") || _allRewardLst.empty()) return;
   if (Game::Guide()->HasGoingGuide()) {
@@ -73,6 +78,7 @@ void ShowRankRewardDataModule::PopupRewardView() {
     return;
   }
   _chunkSetting = nullptr;
+  if (_heldReward) _allRewardLst.push_front(std::exchange(_heldReward, nullptr));
   const Ref<protos::ActivityReward> reward = _allRewardLst.front();
   _allRewardLst.pop_front();
   const auto group =
@@ -81,6 +87,7 @@ void ShowRankRewardDataModule::PopupRewardView() {
   step->Tagged(kTag).Forced();
   if (Injected<IEnterGamePopupImpl>()->NeedPopup()) {
     _chunkSetting = step;
+    _heldReward = reward;
   } else {
     Game::Sequence()->Insert(*step);
   }
@@ -106,6 +113,7 @@ bool ShowRankRewardDataModule::IsPopup(const Ref<EnterGame_Popup>&) {
 }
 
 Payload ShowRankRewardDataModule::GetPopupParam(const Ref<EnterGame_Popup>&) {
+  _heldReward = nullptr;  // Handed over: the queue shows it now.
   return _chunkSetting;
 }
 

@@ -53,6 +53,8 @@ class ShowRankRewardDataModule : public SyncNetSystemDataModuleListGeneric<proto
 
   std::deque<Ref<protos::ActivityReward>> _allRewardLst, _delayList;
   Ref<SequenceLineChunkSetting> _chunkSetting;
+  // The reward of the step held for the queue, until the queue takes it.
+  Ref<protos::ActivityReward> _heldReward;
 };
 
 }  // namespace thornvale

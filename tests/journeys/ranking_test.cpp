@@ -2,6 +2,7 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
+#include "core/event_system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
@@ -477,6 +478,33 @@ TEST_F(RankingJourney, AnIslandChampionshipWonByAnotherShowsTheWinnerThenTheRewa
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::addReward_C>()->type, kChampionship);
   EXPECT_EQ(server.Coins(), coins + 200) << "the second place's tier";
+}
+
+// A paid claim is the page's one claim: a free tap while its rewards fly claims nothing more.
+TEST_F(RankingJourney, APaidClaimLeavesTheFreeButtonIdle) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto day = MakeRef<protos::ActivityInfo>();
+    day->activityType = static_cast<int>(ActivityType::IslandMaster);
+    day->icon = kChampionship;
+    day->seasonId = 9;
+    day->startTime = farmer.Now() - 2 * kDayMs;
+    day->endTime = day->showTime = farmer.Now() - kDayMs;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
+    farmer.Part<sandbox::Rankings>().scores[kChampionship] = 50;
+  });
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  player.Tap("ShowRankRewardView/CheerPanel1/NextBtn");
+  player.WaitFor("ShowRankRewardView/CheerPanel3/FreeBtn", 2);
+  // The store's answer to the extra purchase.
+  EventSystem::Instance().Dispatch(LocalMessageType::RankingActivityReward_Buy_Success);
+  player.Tap("ShowRankRewardView/CheerPanel3/FreeBtn");
+  player.Tap("ShowRankRewardView/CheerPanel3/FreeBtn");
+  player.WaitUntilGone("ShowRankRewardView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::addReward_C>(), 0);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ bool RankingActivityRewardSubview_1::Open(IRankingActivityRewardView& view) {
     SetOnClick(_payBtn, {this, &RankingActivityRewardSubview_1::OnPayBtn});
   }
   _claimed = false;
+  if (_payBtn) _payBtn->interactable = true;
   _rewards = CovertToMultAssets(_reward->reward);
   while (_itemList.size() < _rewards.size())
     _itemList.push_back(AddItem<ShowRankRewardItem>(_itemPath, _itemRoot));
@@ -147,10 +148,13 @@ bool RankingActivityRewardSubview_1::Open(IRankingActivityRewardView& view) {
     if (const auto text = Find<Text>("PayBtn/Text"))
       text->SetText(Game::Localize("btn_rebatebuy_txt", purchase->price));
   }
+  // A paid claim is the page's claim too: the free one no longer counts, and no second purchase
+  // is taken while the rewards fly.
   BindEvent(LocalMessageType::RankingActivityReward_Buy_Success, {this, [this] {
                                                                     Drop();
                                                                     if (_payBtn)
-                                                                      _payBtn->interactable = true;
+                                                                      _payBtn->interactable =
+                                                                          !_claimed;
                                                                   }});
   BindEvent(LocalMessageType::RankingActivityReward_Buy_Failure, {this, [this] {
                                                                     if (_payBtn)
@@ -167,7 +171,6 @@ void RankingActivityRewardSubview_1::Close() {
 
 void RankingActivityRewardSubview_1::OnFreeBtn() {
   if (_claimed || !_reward) return;
-  _claimed = true;
   Injected<IShowRankRewardDataModule>()->RequestReward(_reward);
   Drop();
 }
@@ -175,12 +178,15 @@ void RankingActivityRewardSubview_1::OnFreeBtn() {
 // One purchase at a time: the button waits for its outcome.
 void RankingActivityRewardSubview_1::OnPayBtn() {
   const auto purchase = ExtraPurchase();
-  if (!_payBtn || !_payBtn->interactable || !purchase) return;
+  if (_claimed || !_payBtn || !_payBtn->interactable || !purchase) return;
   _payBtn->interactable = false;
   EventSystem::Instance().Dispatch(LocalMessageType::RankingActivityReward_Buy, purchase);
 }
 
+// The page is claimed once, whichever button claims it, so the host moves on once.
 void RankingActivityRewardSubview_1::Drop() {
+  if (_claimed) return;
+  _claimed = true;
   for (size_t i = 0; i < _rewards.size() && i < _itemList.size(); ++i) {
     const AssetsEntry& reward = _rewards[i];
     if (reward.type != AssetsType::Currency && reward.type != AssetsType::Item &&

@@ -172,6 +172,25 @@ TEST_F(AccountTaskJourney, AChestWithAHeroWelcomesItOnceItsRewardsAreAway) {
   player.WaitUntilGone("GetElfView");
 }
 
+// The second tap of a double tap on a chest comes while the first claim is on its way: the chest is
+// asked for once, and no refusal is shown over its rewards.
+TEST_F(AccountTaskJourney, ADoubleTapOnAChestClaimsItOnce) {
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::AccountBoard>();
+    board.from = farmer.Now();
+    board.score = 20;
+  });
+  Open();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryGetBoxReward_C::kId ? 0.5 : 0.0;
+  });
+  player.DoubleTap("AccountTaskView/Gift1");
+  player.WaitFor("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetBoxReward_C>(), 1);
+  EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_NOT_READY"))) << "no refusal";
+}
+
 // Tapped, the dog barks and pants, and then idles again.
 TEST_F(AccountTaskJourney, ATappedDogBarksAndPantsBeforeItIdlesAgain) {
   Open();

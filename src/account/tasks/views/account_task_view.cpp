@@ -287,6 +287,9 @@ void AccountTaskView::onOpen(const Payload&) {
 void AccountTaskView::onClose() {
   BaseDialog::onClose();
   Close();
+  // Their routines end with the view.
+  _gridsClaiming.clear();
+  _boxesClaiming.clear();
 }
 
 void AccountTaskView::Initialize() {
@@ -386,22 +389,27 @@ void AccountTaskView::UpdateSolider(int score) {
   if (curScoreText) curScoreText->SetText(std::to_string(value));
 }
 
+// A second tap while the first claim waits would be refused by the server, with a word saying so.
 void AccountTaskView::OnGridClickedCallBack(int id, Vec2 position) {
-  StartRoutine(ClaimGrid(id, position));
+  if (_gridsClaiming.insert(id).second) StartRoutine(ClaimGrid(id, position));
 }
 
 Task<> AccountTaskView::ClaimGrid(int id, Vec2 position) {
-  if (!co_await AccountTask->TryGetGrid(id)) co_return;
+  const bool claimed = co_await AccountTask->TryGetGrid(id);
+  _gridsClaiming.erase(id);
+  if (!claimed) co_return;
   const Ref<IAccountGrid> grid = AccountTask->GetGrid(id);
   DropHelper::Drop(DropSetting(grid->Assets()).From(position, PosType::Screen), {});
 }
 
 void AccountTaskView::OnGiftClickedCallBack(int id, Vec2 position) {
-  StartRoutine(ClaimBox(id, position));
+  if (_boxesClaiming.insert(id).second) StartRoutine(ClaimBox(id, position));
 }
 
 Task<> AccountTaskView::ClaimBox(int id, Vec2 position) {
-  if (!co_await AccountTask->TryGetBox(id)) co_return;
+  const bool claimed = co_await AccountTask->TryGetBox(id);
+  _boxesClaiming.erase(id);
+  if (!claimed) co_return;
   const std::vector<AssetsEntry>& assets = AccountTask->GetGiftBox(id)->Assets();
   std::vector<AssetsEntry> shown;
   bool dropped = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "account/tasks/account_task_data_module.h"
@@ -154,6 +155,8 @@ class AccountTaskView : public BaseDialog {
   void OnBoxClaimed(int boxId);
 
   Injected<IAccountTask> AccountTask;
+  // The cells and chests whose claim waits for its answer.
+  std::set<int> _gridsClaiming, _boxesClaiming;
   std::map<int, Handle<AccountTaskGridItem>> _allGridItems;
   std::map<int, Handle<AccountTaskDayItem>> _allDayItems;
   std::map<int, Handle<AccountTaskGiftItem>> _allGiftItems;

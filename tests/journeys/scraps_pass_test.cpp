@@ -1,11 +1,20 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "activities/scraps/scraps_battle_pass.h"
+#include "engine/device/files.h"
 #include "protos/battle_pass.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
+#include "tables/Instance.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
+#include "ui/view_kit.h"
+#include "util/json.h"
 
 namespace thornvale {
 namespace {
@@ -13,6 +22,20 @@ namespace {
 constexpr char kView[] = "ScrapsBattlePassView";
 constexpr int kGroup = 302001;
 constexpr int kStars = 56002603;
+
+// The buttons that the analytics module was told of, as "view/button/value".
+std::vector<std::string> ReportedClicks() {
+  std::ifstream file(engine::DataFolder() / "phone" / "analytics.jsonl");
+  std::vector<std::string> clicks;
+  for (std::string line; std::getline(file, line);) {
+    const JsonValue record = json::Parse(line);
+    const JsonValue data = record.value("data", JsonValue::object());
+    if (!data.is_object() || data.value("eventName", "") != "button_click") continue;
+    clicks.push_back(data.value("view_key", "") + "/" + data.value("button_name", "") + "/" +
+                     data.value("button_click_param", ""));
+  }
+  return clicks;
+}
 
 std::string Place(int index, const std::string& part) {
   return std::string(kView) + "/Content/*[" + std::to_string(index) + "]/" + part;
@@ -86,6 +109,8 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   player.WaitUntilGone("ScrapsBattlePassPayRewardView", 5);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   EXPECT_TRUE(player.Sees(Place(1, "payItem_red")));
+  EXPECT_THAT(ReportedClicks(),
+              ::testing::Contains("ScrapsBattlePassPayRewardView/PayUnlockBtn_购买按钮/2603"));
 
   const int diamonds = server.Diamonds();
   player.Tap(Place(1, "payItem_bgButton"));
@@ -129,6 +154,21 @@ TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds + 200);
   EXPECT_TRUE(player.Sees(end + "/completeFlag"));
+}
+
+// An island of the pass other than its main one opens the pass of the running activity, where the
+// island's own id names no pass.
+TEST_F(ScrapsPassJourney, AnotherIslandOfThePassOpensThePassOfTheRunningActivity) {
+  ReplaceTable<Instance_Data>(
+      "Id,MapVersion,MainInstance,InstanceType,Title,Level,WorldMap,FarmAudio",
+      {"100000,100000,0,1,instance_home_title,1,Prefab/Farm/WorldMap/Home,Home",
+       "302001,302001,302001,3,scraps_pass_island_title,3,Prefab/Farm/WorldMap/Home,Home",
+       "302002,302002,302001,3,scraps_pass_island_title,3,Prefab/Farm/WorldMap/Home,Home"});
+  PassRuns(120);
+  player.EnterIsland();
+  OpenView(kView, 302002);
+  player.WaitFor(kView);
+  EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "20/50");
 }
 
 // The developers' test operations show the pass and mark the golden row bought without the store;

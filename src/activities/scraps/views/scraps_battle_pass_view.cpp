@@ -21,6 +21,8 @@
 #include "protos/battle_pass.h"
 #include "services/platform/sdk_service.h"
 #include "tables/ActivityBlindbox.h"
+#include "tables/Instance.h"
+#include "tables/ScrapsPaper.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/fly_reward_view.h"
@@ -51,6 +53,10 @@ constexpr int kSecondVariant = 2;
 
 void Show(const Handle<Node>& node, bool shown) { SelfSetActive(node, shown); }
 
+bool IsFromLoginPopups(const Payload& arg) {
+  return arg.Is<std::string>() && arg.Get<std::string>() == kFromLoginPopups;
+}
+
 void OpenPay(const Ref<ScrapsBattlePassData>& data) { OpenView(kPayView, data); }
 
 // Points are earned where the navigator leads; the pass closes on the way.
@@ -71,6 +77,22 @@ std::vector<PassTrack::Level> TrackLevels(const std::vector<Ref<ScrapsPaper_BpDa
 
 Ref<ActivityInfo> CurrentPassActivity() {
   return Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0);
+}
+
+// A duplicate island whose main instance runs a scraps pass, itself or one of its children.
+bool IslandOfAPass(int instanceId) {
+  const Ref<Instance_Data> island = Instance_Data::Get(instanceId);
+  if (!island || island->InstanceType != static_cast<int>(CConst::InstanceType::DuplicateInstance))
+    return false;
+  const Ref<ScrapsPaper_Config> main = ScrapsPaper_Config::Get(island->MainInstance);
+  return main && main->BpGroupId != 0;
+}
+
+Ref<ScrapsBattlePassData> CurrentPass(const ScrapsBattlePassDataModule& passes) {
+  const auto activity = CurrentPassActivity();
+  return activity && activity->activityDataInfo
+             ? passes.GetData(activity->activityDataInfo->giftGroupId)
+             : nullptr;
 }
 
 }  // namespace
@@ -284,22 +306,21 @@ void ScrapsBattlePassView::InitUI() {
 // instance runs a pass; else the pass of the earlier opening.
 Ref<ScrapsBattlePassData> ScrapsBattlePassView::PassOf(const Payload& arg) const {
   if (arg.Is<Ref<ScrapsBattlePassData>>()) return arg.Get<Ref<ScrapsBattlePassData>>();
-  if (arg.Is<std::string>() && arg.Get<std::string>() == kFromLoginPopups) {
+  if (IsFromLoginPopups(arg)) {
     const auto activity = CurrentPassActivity();
     if (!activity || !activity->activityDataInfo) return battlePassData;
     return dataModule->GetData(activity->activityDataInfo->giftGroupId);
   }
   if (!arg.Is<int>()) return battlePassData;
   const int id = arg.Get<int>();
-  if (Injected<IScrapsDataImpl>()->IsBattlePass(id)) {
-    if (const auto activity = CurrentPassActivity(); activity && activity->activityDataInfo)
-      return dataModule->GetData(activity->activityDataInfo->giftGroupId);
+  if (IslandOfAPass(id)) {
+    if (const auto pass = CurrentPass(*dataModule)) return pass;
   }
   return dataModule->GetData(id);
 }
 
 void ScrapsBattlePassView::onOpen(const Payload& arg) {
-  isShowBuyPage = arg.Is<std::string>();
+  isShowBuyPage = IsFromLoginPopups(arg);
   battlePassData = PassOf(arg);
   if (!battlePassData || !battlePassData->configData) {
     CloseView();
@@ -447,11 +468,7 @@ void ScrapsBattlePassPayRewardView::onOpen(const Payload& arg) {
     isShowPop = true;
     Show(Find("timeText"), false);
     Show(Find("timeText2"), false);
-    const auto activity = CurrentPassActivity();
-    battlePassData = activity && activity->activityDataInfo
-                         ? Injected<ScrapsBattlePassDataModule>()->GetData(
-                               activity->activityDataInfo->giftGroupId)
-                         : nullptr;
+    battlePassData = CurrentPass(*Injected<ScrapsBattlePassDataModule>());
     if (!battlePassData) return;
     SetData(true);
     SetContent(Find<Text>("buyButton/priceText"), "OK");
@@ -500,7 +517,9 @@ void ScrapsBattlePassPayRewardView::Buy() {
     Injected<IEnterGamePopupImpl>()->PopupNext();
     return;
   }
-  Game::Sdk()->ViewButtonClick(kPayView, "Buy_购买按钮", "");
+  Game::Sdk()->ViewButtonClick(
+      kPayView, "PayUnlockBtn_购买按钮",
+      std::to_string(battlePassData ? battlePassData->GetPurchaseId() : 0));
   if (battlePassData) battlePassData->Purchase();
 }
 

@@ -147,6 +147,16 @@ int BuildingSkinModule::DefaultSkin(int buildingId, SkinUseType useType) {
   return 0;
 }
 
+int BuildingSkinModule::ResetSlot(const BuildingData& building, int skin, SkinUseType useType) {
+  if (useType == SkinUseType::Building) return 0;
+  if (useType == SkinUseType::ShopShip) {
+    for (int slot = 1; slot <= ShopShipNum; ++slot) {
+      if (building.skinOtherIds.at(slot - 1) == skin) return slot;
+    }
+  }
+  return 1;
+}
+
 void BuildingSkinModule::Dress(const Ref<BuildingData>& building, int skin, SkinUseType useType) {
   building->skinId = skin;
   const auto world = World::Current();

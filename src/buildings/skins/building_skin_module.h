@@ -54,6 +54,9 @@ class BuildingSkinModule : public SystemDataModule {
   static Completeness SkinCompleteness(const SkinBuilding_Skin& skin, bool withSimulated);
   // The default skin of a kind of building for a use, or 0.
   static int DefaultSkin(int buildingId, SkinUseType useType);
+  // The slot from which a reset takes the skin off: 0 for a building; for a shop boat the one that
+  // wears it, else the first, which is the big and small ship's only one.
+  static int ResetSlot(const BuildingData& building, int skin, SkinUseType useType);
   // Dresses a building in the skin and redraws it where it stands; one in storage stays there.
   static void Dress(const Ref<BuildingData>& building, int skin, SkinUseType useType);
 

@@ -1,5 +1,7 @@
 #include "buildings/skins/building_skin_module.h"
 
+#include "buildings/building_data.h"
+#include "protos/building.h"
 #include "tables/SkinBuilding.h"
 #include "tests/support/ui_test.h"
 
@@ -44,6 +46,27 @@ TEST_F(BuildingSkinModuleTest, AnOfferCountsAsBoughtOnceTheServerOrThePurchaseSa
   module->AddPurchasedPayId(7);
   EXPECT_TRUE(module->isBuyPurchaseId(7));
   EXPECT_EQ(module->PurchasedPayIdsList().size(), 1);
+}
+
+// A reset takes the skin off the shop boat that wears it, not the first one.
+TEST_F(BuildingSkinModuleTest, AResetTakesTheSkinOffTheSlotThatWearsIt) {
+  constexpr int kWorn = 824111;
+  protos::Building record;
+  record.uid = 7;
+  BuildingData boats{record};
+  boats.skinOtherIds = {824110, 0, kWorn, 0, 0};
+  struct Case {
+    SkinUseType useType;
+    int skin;
+    int slot;
+  };
+  for (const auto& [useType, skin, slot] :
+       {Case{SkinUseType::ShopShip, kWorn, 3}, Case{SkinUseType::ShopShip, 824110, 1},
+        Case{SkinUseType::ShopShip, 824199, 1}, Case{SkinUseType::BigShip, kWorn, 1},
+        Case{SkinUseType::SmallShip, kWorn, 1}, Case{SkinUseType::Building, kWorn, 0}}) {
+    EXPECT_EQ(BuildingSkinModule::ResetSlot(boats, skin, useType), slot)
+        << static_cast<int>(useType) << " " << skin;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "buildings/skins/skin_view_args.h"
 #include "buildings/skins/views/build_skin_shop_item.h"
 #include "buildings/skins/views/skin_price_text.h"
+#include "characters/pier/elves_data_module.h"
 #include "core/constants/c_const.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/scroll_view.h"
@@ -336,18 +337,21 @@ void BuildingSkinMainView::OnBtnUseDelegate(int skinID, std::string sid, int cid
   Game::UI()->CloseView(kView);
 }
 
-void BuildingSkinMainView::OnBtnResetDelegate(int, std::string sid, SkinUseType skinUseType) {
+void BuildingSkinMainView::OnBtnResetDelegate(int skinID, std::string sid,
+                                              SkinUseType skinUseType) {
   const auto building = BuildingDataModule()->GetBuildingBySid(sid, true);
   if (!building) return;
   protos::BuildingSkinOperation_C request;
   request.instanceId = Injected<IUserDataModule>()->GetSelfUser()->InstanceId;
   request.sid = sid;
   request.type = 0;
-  request.positionType = IsShip(skinUseType) ? 1 : 0;
+  // Of the shop's boats, the one that wears the skin takes it off.
+  const int slot = BuildingSkinModule::ResetSlot(*building, skinID, skinUseType);
+  request.positionType = slot;
   request.skinId = BuildingSkinModule::DefaultSkin(building->cid, skinUseType);
   const int skin = request.skinId;
-  NetManager::Post(request, {this, [this, skin, sid, skinUseType](const auto&) {
-                               OnChangeSkin(skin, sid, skinUseType);
+  NetManager::Post(request, {this, [this, skin, sid, skinUseType, slot](const auto&) {
+                               OnChangeSkin(skin, sid, skinUseType, slot);
                              }});
 }
 
@@ -375,21 +379,24 @@ void BuildingSkinMainView::OnBtnPriceDelegate(int buyConfigId, std::string, int 
                              }});
 }
 
-void BuildingSkinMainView::OnChangeSkin(int skinId, const std::string& sid,
-                                        SkinUseType skinUseType) {
-  if (IsShip(skinUseType)) return OnChangeShipSkin(skinId, sid, skinUseType);
+void BuildingSkinMainView::OnChangeSkin(int skinId, const std::string& sid, SkinUseType skinUseType,
+                                        int slot) {
+  if (IsShip(skinUseType)) return OnChangeShipSkin(skinId, sid, skinUseType, slot);
   if (const auto building = BuildingDataModule()->GetBuildingBySid(sid, true))
     BuildingSkinModule::Dress(building, skinId, SkinUseType::Building);
 }
 
 void BuildingSkinMainView::OnChangeShipSkin(int skinID, const std::string& sid,
-                                            SkinUseType skinUseType) {
+                                            SkinUseType skinUseType, int slot) {
   if (skinUseType == SkinUseType::BigShip)
     DispatchEvent(LocalMessageType::BigShip_Skin_Change, skinID);
   if (skinUseType == SkinUseType::SmallShip)
     DispatchEvent(LocalMessageType::SmallShip_Skin_Change, skinID);
+  if (skinUseType == SkinUseType::ShopShip)
+    DispatchEvent(LocalMessageType::ShopShip_Skin_Change,
+                  ShopSkinParams{.SkinId = skinID, .SkinIndex = slot});
   if (const auto building = BuildingDataModule()->GetBuildingBySid(sid, true))
-    building->SkinOtherId(1) = skinID;
+    building->SkinOtherId(slot) = skinID;
 }
 
 void BuildingSkinMainView::handleEvent(const EventObject& event) {

@@ -67,8 +67,9 @@ class BuildingSkinMainView : public BaseDialog {
   void OnBtnUseDelegate(int skinID, std::string sid, int cid, SkinUseType skinUseType);
   void OnBtnResetDelegate(int skinID, std::string sid, SkinUseType skinUseType);
   void OnBtnPriceDelegate(int buyConfigId, std::string sid, int skinID, int price, int num);
-  void OnChangeSkin(int skinId, const std::string& sid, SkinUseType skinUseType);
-  void OnChangeShipSkin(int skinID, const std::string& sid, SkinUseType skinUseType);
+  // `slot` is that of the ship's skin: 1 to 5, 1 for the big and small ship.
+  void OnChangeSkin(int skinId, const std::string& sid, SkinUseType skinUseType, int slot);
+  void OnChangeShipSkin(int skinID, const std::string& sid, SkinUseType skinUseType, int slot);
 
   int _shopType = 0;
   OrderedMap<int, Handle<ToggleButton>> _tabs;

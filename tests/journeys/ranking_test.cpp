@@ -5,6 +5,7 @@
 #include "core/event_system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
@@ -214,6 +215,31 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   player.Wait(2);
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Coins() - coins, paid);
+}
+
+// Far along the track, the milestone row opens scrolled to the player's progress, the slider as
+// long as the row.
+TEST_F(RankingJourney, TheMilestoneRowOpensAtThePlayersProgress) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[kFirstDay] = 250; });
+  EnterTheSeason();
+  OpenTheSeason();
+  player.Wait(1.5);
+  if (player.Sees("RewardView")) {
+    player.Back();
+    player.WaitUntilGone("RewardView", 3);
+  }
+  const Handle<Node> row = player.Find("RewardScroll/Viewport/Track/RewardGroup");
+  const Handle<Node> slider = player.Find("RewardScroll/Viewport/Track/ExpSlider");
+  const Handle<Node> viewport = player.Find("RewardScroll")->Get<ScrollView>()->Viewport();
+  player.Shot("milestones far along");
+  EXPECT_NEAR(slider->Size().x, row->Size().x, 1);
+  const Rect view = ScreenRect(viewport);
+  const auto nodes = row->Children();
+  ASSERT_EQ(nodes.size(), 5u);
+  EXPECT_GT(ScreenRect(nodes[4]).Intersection(view).width, nodes[4]->Size().x / 2)
+      << "the last milestone, the one the player heads for";
+  EXPECT_LT(ScreenRect(nodes[0]).Intersection(view).width, 1) << "the first, long passed";
 }
 
 // A robot's head in the group offers a trip to its island: refused below the level of visits, and

@@ -179,7 +179,21 @@ void RankingActivityGroupPanel::ShowMineReward(int score) {
   if (const auto item = Item_items::Get(row->dressID); item && !item->icon.empty())
     LoadSprite(_valueImg, item->icon);
   CountPoints(score);
+  FitTrack(to);
+}
+
+// The slider spans the milestone row, and the row opens with the player's progress (where a moving
+// slider is heading) in the middle of the scroll area, or as near as its ends allow.
+void RankingActivityGroupPanel::FitTrack(float progress) {
   RebuildLayout(_rewardGroup);
+  const float width = _rewardGroup->Size().x;
+  const auto row = _rewardGroup->Get<LinearLayout>();
+  const float sliderWidth = width - (row ? row->padding.right : 0);
+  _expSlider->GetNode()->SetWidth(sliderWidth);
+  _rewardContent->SetWidth(width);
+  const auto scroll = _rewardScroll->Get<ScrollView>();
+  const float visible = scroll->Viewport()->Size().x;
+  scroll->SetOffset({progress * sliderWidth - visible / 2, scroll->Offset().y});
 }
 
 void RankingActivityGroupPanel::ShowMilestones(

@@ -36,6 +36,7 @@ class RankingActivityGroupPanel : public Component, public IRankingActivityPanel
  private:
   void ShowBuffs();
   void ShowMineReward(int score);
+  void FitTrack(float progress);
   void ShowMilestones(int score, const std::vector<Ref<Champion_TimeLimit>>& milestones);
   void MoveSlider(const Ref<protos::ChampionShips>& ships, float from, float to);
   void PayMilestones(const Ref<protos::ChampionShips>& ships);

@@ -16,6 +16,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "ui/base_ui_view.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -295,6 +296,21 @@ TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
   EXPECT_EQ(Season().scores.at(kFirstDay), 15);
   // Nothing is left to pay for, so every offer now leads away.
   EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 2);
+}
+
+// An offer's price opens its tooltip, which goes with the exchange when the exchange closes by
+// itself, as it does when its day ends.
+TEST_F(RankingJourney, TheExchangesPriceTooltipGoesWithIt) {
+  EnterTheSeason();
+  server.Give(sandbox::Items(kWheat, 10));
+  player.Sync();
+  player.Tap(kMagicPot);
+  player.WaitFor("ScoreExchangeView/=Exchange", 3);
+  player.Tap("ScoreExchangeView/Content/*/ItemRoot/*");
+  player.WaitFor("RankingActivityRewardTips/TipsRoot", 2);
+  BaseUIView::CloseView("ScoreExchangeView");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("RankingActivityRewardTips"));
 }
 
 // The boat champion's entrance leads to the board while the player has no points, then opens the

@@ -124,8 +124,9 @@ void ScoreExchangeView::OnRankingCenter() {
   OpenView("RankingActivityView", type);
 }
 
+// A price's tooltip is the shared reward tooltip, which would otherwise stay for its seconds.
 void ScoreExchangeView::onClose() {
-  CloseView("RankingActivityRewardTips2");
+  RewardTips::Close();
   CloseView("WorkNodeView_ArrowGuide2");
   BasePopup::onClose();
 }

@@ -20,6 +20,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "ScrapsBattlePassView";
+constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
 constexpr int kGroup = 302001;
 constexpr int kStars = 56002603;
 
@@ -58,6 +59,17 @@ class ScrapsPassJourney : public Journey {
     });
   }
 
+  // A login while the pass runs shows it, then the offer of its paid row, whose button only lets
+  // the popups go on.
+  void MeetTheLoginPopups() {
+    player.WaitFor(kView, 10);
+    player.Back();
+    player.WaitFor(kPayView, 10);
+    player.Tap(std::string(kPayView) + "/buyButton");
+    player.WaitUntilGone(kPayView, 5);
+    player.WaitUntilQuiet();
+  }
+
   void OpenThePass() {
     player.Tap("CommonView/ScrapsIconBtn");
     player.WaitFor(kView);
@@ -71,6 +83,7 @@ class ScrapsPassJourney : public Journey {
 TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce) {
   PassRuns(120);
   player.EnterIsland();
+  MeetTheLoginPopups();
   player.WaitUntilQuiet();
   OpenThePass();
   player.Shot("scraps pass");
@@ -130,10 +143,37 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   EXPECT_FALSE(player.Sees(Place(1, "payItem_unlock")));
 }
 
+// A login while the pass runs shows it, then the offer of its paid row with an "OK" that starts no
+// purchase; a second login the same day shows neither.
+TEST_F(ScrapsPassJourney, ALoginShowsThePassAndItsOfferOnceADay) {
+  PassRuns(120);
+  player.EnterIsland();
+  player.WaitFor(kView, 10);
+  player.Wait(1);
+  player.Shot("scraps pass at login");
+  player.Back();
+  player.WaitFor(kPayView, 10);
+  player.Wait(0.8);  // Until it has opened.
+  player.Shot("scraps pass offer at login");
+  EXPECT_EQ(player.Reads(std::string(kPayView) + "/priceText"), "OK");
+  player.Tap(std::string(kPayView) + "/buyButton");
+  player.WaitUntilGone(kPayView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_FALSE(player.Sees(kPayView));
+}
+
 // Past the last level, the paid row's blind box flies to the middle and shows what the server drew.
 TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   PassRuns(300);
   player.EnterIsland();
+  MeetTheLoginPopups();
   player.WaitUntilQuiet();
   OpenThePass();
   player.Tap(Place(1, "payItem_bgButton"));
@@ -166,6 +206,7 @@ TEST_F(ScrapsPassJourney, AnotherIslandOfThePassOpensThePassOfTheRunningActivity
        "302002,302002,302001,3,scraps_pass_island_title,3,Prefab/Farm/WorldMap/Home,Home"});
   PassRuns(120);
   player.EnterIsland();
+  MeetTheLoginPopups();
   OpenView(kView, 302002);
   player.WaitFor(kView);
   EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "20/50");
@@ -181,6 +222,7 @@ TEST_P(ScrapsPassTestOperations, WorkInDeveloperModeAlone) {
   if (developer) player.settings = "[main]\ndeveloper = true\n";
   PassRuns(120);
   player.EnterIsland();
+  MeetTheLoginPopups();
   player.WaitUntilQuiet();
   const auto pass = Injected<ScrapsBattlePassDataModule>()->GetData(kGroup);
   ASSERT_TRUE(pass);

@@ -13,6 +13,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/progress.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -681,6 +682,19 @@ TEST_F(RankingJourney, TheInstructionPagesOfTheHarvestDayAndTheVisitingWeekTurn)
 
 namespace thornvale {
 namespace {
+
+// A like that passes a milestone of the visiting week opens its ranking at once, where the
+// milestone pays.
+TEST_F(RankingJourney, ALikeThatPassesAMilestoneOpensTheVisitingWeek) {
+  constexpr int kClover = 4;
+  EnterAfterTheSeason(kVisitingWeek, 4, kVisitLevel);
+  EXPECT_FALSE(player.Sees("ActHomeLike"));
+  server.Arrange([](sandbox::Player& farmer) { farmer.Raise(sandbox::LikeGiven{kClover}); });
+  player.Sync();
+  player.WaitFor("ActHomeLike/GroupRoot1/*/RankBg", 3);
+  player.WaitFor("RewardView", 3);
+  player.Shot("visiting week opened by a like");
+}
 
 // Once visits are open, a robot's row in the visiting week's list of all players leads to its
 // island; the player's own row offers no trip.

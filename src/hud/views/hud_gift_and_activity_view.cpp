@@ -532,15 +532,12 @@ void HudGiftAndActivityView::OnActivitiesChanged() {
   StartRoutine(HideOrShowGiftSliderBtn(false, 0));
 }
 
-// The likes of the player's home win a gift that is shown at once.
+// The likes of the player's home win a gift that is shown at once. The gift is looked for in the
+// visiting week's own standing: the other days' standings never carry its type, so asking them
+// would never open the ranking.
 void HudGiftAndActivityView::OnChampionRank() {
-  constexpr int kHomeLike = 18;
-  const auto champions = Injected<IChampionImp>();
-  for (const ActivityType type : {ActivityType::BoatChampion, ActivityType::ShipChampion,
-                                  ActivityType::HarvestDay, ActivityType::ProduceDay}) {
-    const auto rank = champions->ChampionMyRankInfo(type);
-    if (rank && rank->isHaveGift && rank->type == kHomeLike) OpenView("ActHomeLike");
-  }
+  const auto rank = Injected<IChampionImp>()->ChampionMyRankInfo(ActivityType::HomeLike);
+  if (rank && rank->isHaveGift) OpenView("ActHomeLike");
 }
 
 void HudGiftAndActivityView::onClose() {

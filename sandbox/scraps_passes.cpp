@@ -1,9 +1,12 @@
 // The scraps passes: beside the scraps collection of some duplicate islands, a pass climbed with
 // the theme's points item, each level with a free and a paid reward, its paid row bought once in
-// the store at the price of the pass's variant. Each reward is claimed once.
+// the store at the price of the pass's variant. Each reward is claimed once. A group's first run
+// is its plain variant; from its second run on it is the dearer one, and the points that the
+// player still holds when a run begins are told as carried over from the run before.
 #include <algorithm>
 #include <map>
 
+#include "engine/base/parse.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
 #include "protos/login_data.h"
@@ -12,6 +15,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/pass_claims.h"
 #include "sandbox/server/feature.h"
+#include "tables/ActivityBlindbox.h"
 #include "tables/ScrapsPaper.h"
 
 namespace sandbox {
@@ -23,13 +27,31 @@ using thornvale::ScrapsPaper_Config;
 
 constexpr int kCopyBp = 46;
 constexpr int kFirstVariant = 1;
+constexpr int kSecondVariant = 2;
 enum RewardType : int { kSmall = 0, kPaid = 1, kFree = 2, kFinal = 3 };
+
+// The runs of one group that the player has met, and what the latest began with.
+struct Runs {
+  int64_t term = 0;  // The batch of the latest run.
+  int count = 0;
+  int carried = 0;  // The points held when the latest run began, after an earlier run.
+
+  void Fields(auto& visit) {
+    visit("term", term);
+    visit("count", count);
+    visit("carried", carried);
+  }
+};
 
 struct Passes {
   static constexpr char kName[] = "scraps_passes";
   std::map<int, PassClaims> byGroup;
+  std::map<int, Runs> runs;
 
-  void Fields(auto& visit) { visit("byGroup", byGroup); }
+  void Fields(auto& visit) {
+    visit("byGroup", byGroup);
+    visit("runs", runs);
+  }
 };
 
 struct Running {
@@ -60,6 +82,22 @@ int Score(Player& player, const Running& run) {
   return theme ? Stock(player, theme->PointID) : 0;
 }
 
+const Runs& RunsOf(Player& player, const Running& run) {
+  Runs& runs = player.Part<Passes>().runs[run.config->ID];
+  if (runs.term != run.activity->icon) {
+    runs.term = run.activity->icon;
+    ++runs.count;
+    runs.carried = runs.count > 1 ? Score(player, run) : 0;
+  }
+  return runs;
+}
+
+bool IsSecondVariant(Player& player, const Running& run) { return RunsOf(player, run).count > 1; }
+
+int PurchaseOf(Player& player, const Running& run) {
+  return IsSecondVariant(player, run) ? run.config->PurchaseId_2 : run.config->PurchaseId_1;
+}
+
 std::vector<Ref<ScrapsPaper_BpData>> Levels(Player& player, const Running& run) {
   std::vector<Ref<ScrapsPaper_BpData>> levels;
   for (const auto& row : player.Rows<ScrapsPaper_BpData>()) {
@@ -78,6 +116,14 @@ Assets Replaced(const std::string& text, const ScrapsPaper_BpConfig& config) {
   return assets;
 }
 
+// The dearer variant draws from its own blind box; the plain one gives the pass's final reward.
+std::string FinalReward(Player& player, const ScrapsPaper_BpConfig& config, bool second) {
+  const auto box = second ? player.FindRow<thornvale::ActivityBlindbox_Data>(
+                                engine::TryParseInt(config.FinallyBlindBoxID_2).value_or(0))
+                          : nullptr;
+  return box ? box->Reward : config.finalRewardItems;
+}
+
 Ref<protos::ActivityBpData> Record(Player& player, const Running& run) {
   const PassClaims& pass = PassOf(player, run);
   auto data = MakeRef<protos::ActivityBpData>();
@@ -87,7 +133,8 @@ Ref<protos::ActivityBpData> Record(Player& player, const Running& run) {
   data->groupId = run.config->ID;
   data->themeId = run.theme;
   pass.Fill(*data);
-  data->tag = kFirstVariant;
+  data->tag = IsSecondVariant(player, run) ? kSecondVariant : kFirstVariant;
+  data->overflowScore = RunsOf(player, run).carried;
   return data;
 }
 
@@ -120,6 +167,7 @@ void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
   const Running run = RequireRunning(player, request.instanceId);
   const auto& config = *run.config;
   PassClaims& pass = PassOf(player, run);
+  const bool second = IsSecondVariant(player, run);
   switch (request.rewardType) {
     case kSmall:
       PassClaims::TakeOnce(pass.small);
@@ -129,13 +177,13 @@ void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       const auto row = ReachedLevel(player, run, request.bpId);
       PassClaims::TakeOnce(pass.paid, row->ID);
-      Grant(player, Replaced(row->PayRewardItems_1, config));
+      Grant(player, Replaced(second ? row->PayRewardItems_2 : row->PayRewardItems_1, config));
       break;
     }
     case kFree: {
       const auto row = ReachedLevel(player, run, request.bpId);
       PassClaims::TakeOnce(pass.free, row->ID);
-      Grant(player, Replaced(row->RewardItems_1, config));
+      Grant(player, Replaced(second ? row->RewardItems_2 : row->RewardItems_1, config));
       break;
     }
     case kFinal: {
@@ -144,7 +192,7 @@ void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
       Require(!levels.empty() && Score(player, run) >= levels.back()->AllExperience, kBadRequest,
               "the last level is not reached");
       PassClaims::TakeOnce(pass.final);
-      const Assets box = ParseAssets(config.finalRewardItems);
+      const Assets box = ParseAssets(FinalReward(player, config, second));
       Grant(player, box);
       reply.blindBoxAssets = ToMessages(box);
       break;
@@ -164,24 +212,25 @@ bool IsPassRow(Player& player, int purchaseId) {
   });
 }
 
-// The variant that the sandbox sells is the first.
-const Running* PassOfRow(const std::vector<Running>& running, int purchaseId) {
+// A run sells the paid row at the price of its own variant alone.
+const Running* PassOfRow(Player& player, const std::vector<Running>& running, int purchaseId) {
   const auto found = std::ranges::find_if(
-      running, [purchaseId](const Running& run) { return run.config->PurchaseId_1 == purchaseId; });
+      running, [&](const Running& run) { return PurchaseOf(player, run) == purchaseId; });
   return found == running.end() ? nullptr : &*found;
 }
 
 void RefuseWhenNotOnSale(Player& player, OfferAsked& asked) {
   if (!IsPassRow(player, asked.purchaseId)) return;
   const auto running = RunningPasses(player);
-  const Running* run = PassOfRow(running, asked.purchaseId);
+  const Running* run = PassOfRow(player, running, asked.purchaseId);
   Require(run != nullptr, kBadRequest, "that pass does not run at that price");
   Require(!PassOf(player, *run).isPay, kLimitReached, "the paid row is bought already");
 }
 
 void RecordThePaidRow(Player& player, OrderPaid& paid) {
   const auto running = RunningPasses(player);
-  if (const Running* run = PassOfRow(running, paid.purchaseId)) PassOf(player, *run).isPay = true;
+  if (const Running* run = PassOfRow(player, running, paid.purchaseId))
+    PassOf(player, *run).isPay = true;
 }
 
 void SendInTheBatch(Player& player, LoginData& login) {

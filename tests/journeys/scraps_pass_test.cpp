@@ -169,6 +169,69 @@ TEST_F(ScrapsPassJourney, ALoginShowsThePassAndItsOfferOnceADay) {
   EXPECT_FALSE(player.Sees(kPayView));
 }
 
+// The pass's second run, begun with stars left from the first, says once that they count for it,
+// sells its paid row at the dearer price, and pays the dearer rewards and blind box.
+TEST_F(ScrapsPassJourney, ASecondRunCarriesTheStarsOverAndSellsTheDearerRow) {
+  constexpr int64_t kDayMs = 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto island = RunAlone(farmer, 2, 3020);
+    island->instanceId = kGroup;
+    island->giftGroupId = kGroup;
+    island->show = 2;
+    for (const int run : {0, 1}) {
+      const auto pass = MakeRef<protos::ActivityInfo>(*island);
+      pass->activityType = 46;
+      pass->icon = 4601 + run;
+      pass->startTime = island->startTime + run * kDayMs;
+      pass->endTime = pass->startTime + kDayMs;
+      farmer.Part<sandbox::ActivitySchedule>().announced.push_back(pass);
+    }
+    Grant(farmer, sandbox::Items(kStars, 120));
+  });
+  player.EnterIsland();
+  MeetTheLoginPopups();
+  player.Restart(kDayMs / 1000 + 60);
+  player.EnterIsland();
+  player.WaitFor(kView, 10);
+  player.WaitFor("VersionTip/Describe", 5);
+  EXPECT_EQ(player.Reads("VersionTip/Describe"),
+            "The stars left from your last pass count for this one.");
+  player.Shot("scraps pass carried stars");
+  player.Tap("VersionTip/MainBtn");
+  player.WaitUntilGone("VersionTip", 5);
+  player.Wait(6);  // The day's rules hide by themselves.
+  player.Shot("scraps pass dearer row");
+
+  const int coins = server.Coins();
+  player.Tap(Place(1, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 500);
+  player.Tap(std::string(kView) + "/unlockButton");
+  player.WaitFor(kPayView);
+  player.Wait(0.8);  // Until it has opened.
+  player.Shot("scraps pass dearer offer");
+  EXPECT_EQ(player.Reads(std::string(kPayView) + "/priceText"), "$9.99");
+  player.Tap(std::string(kPayView) + "/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone(kPayView, 5);
+  const int diamonds = server.Diamonds();
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 50);
+
+  // The day's offer, not yet met, comes at the next login; the notice does not come again.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitFor(kPayView, 10);
+  player.Tap(std::string(kPayView) + "/buyButton");
+  player.WaitUntilGone(kPayView, 5);
+  player.Tap("CommonView/ScrapsIconBtn");
+  player.WaitFor(kView);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("VersionTip"));
+}
+
 // Past the last level, the paid row's blind box flies to the middle and shows what the server drew.
 TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   PassRuns(300);

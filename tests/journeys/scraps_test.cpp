@@ -54,6 +54,9 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
   EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/exchangeButton"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[1]/suoIcon"));
 
+  // Outside published builds each buy tap leaves its scraps, stock, price and gift in the log.
+  for (const char* tap : {", 40, 10, ID=3011", ", 30, 20, ID=3012"})
+    ExpectError("ScrapsView_GiftItem.iconBtnHandler() " + std::to_string(kScraps) + tap);
   const int coins = server.Coins();
   ExchangeFirst();
   EXPECT_EQ(server.Coins(), coins + 500);

@@ -1,5 +1,6 @@
 #include "activities/scraps/views/scraps_view_items.h"
 
+#include "core/config_service.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"
@@ -145,6 +146,10 @@ void ScrapsView_GiftItem::iconBtnHandler() {
   if (!giftvo) {
     Log::Error("{0}.iconBtnHandler() giftvo is null", "ScrapsView_GiftItem");
     return;
+  }
+  if (!Injected<IConfigService>()->IsPublish()) {
+    Log::Error("{0}.iconBtnHandler() {1}, {2}, {3}, ID={4}", "ScrapsView_GiftItem",
+               _paperData->scrapsItemId, Held(), _paperData->curGiftData->Score, giftvo->ID);
   }
   if (Held() < _paperData->curGiftData->Score) {
     Tip::TL("CurrencyToScoreView_ScoreNotEnough");

@@ -64,7 +64,7 @@ void JouneryIntroduceDrag::Slide() {
   for (size_t i = 0; i < _actitems.size(); ++i) {
     const Handle<Node>& page = _actitems[i];
     const auto tween = TweenLocalMoveX(page, page->LocalPosition().x + offset, kSlideSeconds);
-    if (i > 0) tween->OnComplete({this, &JouneryIntroduceDrag::SlideEnded});
+    if (IsLastPage(i)) tween->OnComplete({this, &JouneryIntroduceDrag::SlideEnded});
   }
 }
 
@@ -81,11 +81,11 @@ void JouneryIntroduceDrag::resetPosition() {
   _curindex = _actitems.empty() ? _total - 1 : 0;
   _canLeft = _curindex > 0;
   _canRight = _curindex < _total - 1;
-  isAnimEnd = false;
+  isAnimEnd = _actitems.empty();
   for (size_t i = 0; i < _actitems.size(); ++i) {
     const auto tween =
         TweenLocalMoveX(_actitems[i], static_cast<float>(i) * directionLength, kSlideSeconds);
-    if (i > 0) tween->OnComplete({this, &JouneryIntroduceDrag::SlideEnded});
+    if (IsLastPage(i)) tween->OnComplete({this, &JouneryIntroduceDrag::SlideEnded});
   }
 }
 

@@ -52,6 +52,8 @@ class JouneryIntroduceDrag : public Component, public PointerDownHandler, public
   void ClampIndex();
   void Slide();
   void SlideEnded() { isAnimEnd = true; }
+  // The pages move together: the slide ends with the last one's tween, one page or many.
+  bool IsLastPage(size_t i) const { return i + 1 == _actitems.size(); }
 
   float _dragX = 0;
   int _curindex = 0;

@@ -581,6 +581,10 @@ void Monkey::RequireTheIsland() {
       _player.Tap(ScreenPoint{point.x, point.y});
       // A launch that cannot reach the server ends the game at the tap, for the player to start.
       if (Application::QuitRequested()) Restart();
+    } else {
+      // A tip without a time of its own covers every button until a tap beside it or the back key.
+      Note("leave by the back key");
+      _player.Back();
     }
   }
   if (!IslandIsSettled()) {

@@ -137,6 +137,23 @@ class RankingJourney : public Journey {
     player.Back();
     player.WaitUntilGone(view, 2);
   }
+  // An island championship ended yesterday with points of the player's: its ceremony greets.
+  void EnterAfterAChampionshipWonByAnother() {
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto day = MakeRef<protos::ActivityInfo>();
+      day->activityType = static_cast<int>(ActivityType::IslandMaster);
+      day->icon = kChampionship;
+      day->seasonId = 9;
+      day->startTime = farmer.Now() - 2 * kDayMs;
+      day->endTime = day->showTime = farmer.Now() - kDayMs;
+      farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
+      farmer.Part<sandbox::Rankings>().scores[kChampionship] = 50;
+    });
+    server.Arrange(sandbox::OpenRankingSeasons);
+    server.SetLevel(kSeasonLevel);
+    player.EnterIsland();
+    player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  }
   sandbox::Rankings Season() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
   }
@@ -492,20 +509,7 @@ TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGran
 // An island championship that someone else won shows its ceremony: the winner's page, then the
 // player's rewards, claimed once.
 TEST_F(RankingJourney, AnIslandChampionshipWonByAnotherShowsTheWinnerThenTheRewards) {
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto day = MakeRef<protos::ActivityInfo>();
-    day->activityType = static_cast<int>(ActivityType::IslandMaster);
-    day->icon = kChampionship;
-    day->seasonId = 9;
-    day->startTime = farmer.Now() - 2 * kDayMs;
-    day->endTime = day->showTime = farmer.Now() - kDayMs;
-    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
-    farmer.Part<sandbox::Rankings>().scores[kChampionship] = 50;
-  });
-  server.Arrange(sandbox::OpenRankingSeasons);
-  server.SetLevel(kSeasonLevel);
-  player.EnterIsland();
-  player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  EnterAfterAChampionshipWonByAnother();
   player.Shot("the winner");
   EXPECT_EQ(player.Reads("CheerPanel1/Frame/name"), "Clover");
   EXPECT_FALSE(player.Sees("ShowRankRewardView/GameObject"));
@@ -525,20 +529,7 @@ TEST_F(RankingJourney, AnIslandChampionshipWonByAnotherShowsTheWinnerThenTheRewa
 
 // A paid claim is the page's one claim: a free tap while its rewards fly claims nothing more.
 TEST_F(RankingJourney, APaidClaimLeavesTheFreeButtonIdle) {
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto day = MakeRef<protos::ActivityInfo>();
-    day->activityType = static_cast<int>(ActivityType::IslandMaster);
-    day->icon = kChampionship;
-    day->seasonId = 9;
-    day->startTime = farmer.Now() - 2 * kDayMs;
-    day->endTime = day->showTime = farmer.Now() - kDayMs;
-    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
-    farmer.Part<sandbox::Rankings>().scores[kChampionship] = 50;
-  });
-  server.Arrange(sandbox::OpenRankingSeasons);
-  server.SetLevel(kSeasonLevel);
-  player.EnterIsland();
-  player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  EnterAfterAChampionshipWonByAnother();
   player.Tap("ShowRankRewardView/CheerPanel1/NextBtn");
   player.WaitFor("ShowRankRewardView/CheerPanel3/FreeBtn", 2);
   // The store's answer to the extra purchase.

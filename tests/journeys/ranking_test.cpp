@@ -261,6 +261,22 @@ TEST_F(RankingJourney, TheMilestoneRowOpensAtThePlayersProgress) {
   EXPECT_LT(ScreenRect(nodes[0]).Intersection(view).width, 1) << "the first, long passed";
 }
 
+// At the start of the day the milestone row opens at its start, and its arrow steps it on by one
+// milestone at a time, as far as its end.
+TEST_F(RankingJourney, TheMilestoneArrowStepsTheRowToItsEnd) {
+  EnterTheSeason();
+  OpenTheSeason();
+  const auto scroll = player.Find("RewardScroll")->Get<ScrollView>();
+  EXPECT_NEAR(scroll->Offset().x, 0, 1);
+  player.Tap("ArrowBg");
+  player.Wait(0.5);
+  const float step = scroll->Offset().x;
+  EXPECT_NEAR(step, player.Find("RewardGroup")->Child(0)->Size().x + 16, 1);
+  for (int tap = 0; tap < 4; ++tap) player.Tap("ArrowBg");
+  player.Wait(0.5);
+  EXPECT_NEAR(scroll->Offset().x, scroll->MaxOffset().x, 1);
+}
+
 // A robot's head in the group offers a trip to its island: refused below the level of visits, and
 // taken once they open. The bubble hides by itself.
 TEST_F(RankingJourney, ARobotsHeadOffersATripToItsIslandOnceVisitsOpen) {

@@ -257,14 +257,16 @@ void RankingActivityGroupPanel::CountPoints(int score) {
 }
 
 void RankingActivityGroupPanel::OnArrow() {
-  const float visible = _rewardScroll->Size().x;
-  const float width = _rewardContent->Size().x;
   const float step =
       (_rewardObj.empty() ? 0 : _rewardObj.front()->Size().x) +
       (_rewardGroup->Get<LinearLayout>() ? _rewardGroup->Get<LinearLayout>()->gap : 0);
-  const Vec3 at = _rewardContent->LocalPosition();
+  // Steps are counted from the scroll's own offset, so that the row moves on by one node and
+  // stops at its end whatever the content's pivot.
+  const auto scroll = _rewardScroll->Get<ScrollView>();
   KillTweens(_rewardContent);
-  TweenLocalMoveX(_rewardContent, std::max(at.x - step, -(width - visible) / 2), kStepSeconds);
+  scroll->StopMovement();
+  const Vec2 at = scroll->Offset();
+  scroll->ScrollTo({std::min(at.x + step, scroll->MaxOffset().x), at.y}, kStepSeconds);
   RewardTips::Close();
 }
 

@@ -229,6 +229,20 @@ TEST_F(ScuraJourney, AnExpiredOrderIsResetOnce) {
   EXPECT_EQ(server.Count<protos::ReSetTaskWithGetTimeOut_C>(), 1);
 }
 
+// A deadline a fraction of a second past a whole second still re-sets the order when it passes.
+TEST_F(ScuraJourney, AnOrderIsResetWhenItsDeadlineEndsBetweenSeconds) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    farmer.Part<sandbox::ScuraBoard>().grids.at(2)->getTaskFinishTime = farmer.Now() + 20600;
+  });
+  OpenWindow(true);
+  EXPECT_EQ(Board().grids.at(2)->gridState, kTaken);
+  player.Wait(22);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().grids.at(2)->gridState, kOffered);
+  EXPECT_EQ(server.Count<protos::ReSetTaskWithGetTimeOut_C>(), 1);
+}
+
 // The group's list counts the player's score up past its boxes, whose counter claims them once.
 TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   OpenTheGroupList();

@@ -20,5 +20,7 @@ inline bool ScuraRefused(const EventObject& event) {
 
 // Whole seconds from the server's now to a time of a Scura record, in milliseconds; 0 once past.
 int ScuraSecondsUntil(int64_t unixMs);
+// The same rounded up: the whole seconds after which that time has really passed.
+int ScuraSecondsUntilPassed(int64_t unixMs);
 
 }  // namespace thornvale

@@ -65,6 +65,11 @@ int ScuraSecondsUntil(int64_t unixMs) {
   return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(unixMs));
 }
 
+int ScuraSecondsUntilPassed(int64_t unixMs) {
+  const int64_t left = std::max<int64_t>(0, unixMs - TimeUtil::GetServerSeconds());
+  return static_cast<int>(std::min<int64_t>((left + 999) / 1000, INT_MAX));
+}
+
 void TimeLimitActivityModule::subscribeEvents(EventSystem&) {
   using enum LocalMessageType;
   BindEvent(protos::GetQuenloLibraryTask_C::kId, {this, &TimeLimitActivityModule::OnBoard});
@@ -72,6 +77,8 @@ void TimeLimitActivityModule::subscribeEvents(EventSystem&) {
   BindEvent(protos::GetGroupPerson_C::kId, {this, &TimeLimitActivityModule::OnGroup});
   BindEvent(protos::GetRanking_C::kId, {this, &TimeLimitActivityModule::OnRanking});
   BindEvent(protos::TryGetActivityItemBox_C::kId, {this, &TimeLimitActivityModule::OnBox});
+  BindEvent(protos::ReSetTaskWithGetTimeOut_C::kId,
+            {this, &TimeLimitActivityModule::OnTimedOutReply});
   BindEvent(EVENT_ACCOUNT_LEVEL_UP, {this, [this] {
                                        if (!_orderData) RequestScuraTask();
                                      }});
@@ -394,6 +401,11 @@ void TimeLimitActivityModule::ResetOrderCache() {
   _finishOrders.clear();
   RestartGiveUpTimers();
   Broadcast(LocalMessageType::RefreshLimitActivity);
+}
+
+// A refused re-set leaves the order as it was, so the next drawing of its cell asks again.
+void TimeLimitActivityModule::OnTimedOutReply(const EventObject& event) {
+  if (ScuraRefused(event)) _timedOutPosted.clear();
 }
 
 void TimeLimitActivityModule::ResetTimedOutOrder(const protos::QuenloLibraryTaskBean& order) {

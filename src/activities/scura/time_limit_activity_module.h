@@ -97,7 +97,8 @@ class TimeLimitActivityModule
   void ResetOrderCache();
   // Claims the last box of the group ranking.
   void ReqRewardBox();
-  // Asks the server to re-set a taken order whose deadline has passed: once for that deadline.
+  // Asks the server to re-set a taken order whose deadline has passed: once for that deadline,
+  // and again after the server refuses (a refusal does not say which grid it was for).
   void ResetTimedOutOrder(const protos::QuenloLibraryTaskBean& order);
 
   // Flies the score and the battle pass's points of a handed-in order from two screen points.
@@ -138,6 +139,7 @@ class TimeLimitActivityModule
   void OnGroup(const EventObject& event);
   void OnRanking(const EventObject& event);
   void OnBox(const EventObject& event);
+  void OnTimedOutReply(const EventObject& event);
   void OnAwardShown(const EventObject& event);
   void OnBoxLanded(const EventObject& event);
   void OnStateChange(const EventObject& event);

@@ -160,9 +160,10 @@ void TimeLimitActivityReceiveItem::SetComponentValue(bool ignoreFly) {
   ShowOrderReward(_receiveRewardTxt, _bean->rewardNumber);
 }
 
-// A passed deadline asks for the re-set at once; the module asks once for each deadline.
+// A passed deadline asks for the re-set at once. The countdown is rounded up to whole seconds,
+// so that its timer fires only once the server also counts the order's time as over.
 void TimeLimitActivityReceiveItem::RestartDeadline() {
-  const int seconds = ScuraSecondsUntil(_bean->getTaskFinishTime);
+  const int seconds = ScuraSecondsUntilPassed(_bean->getTaskFinishTime);
   if (seconds < 1) {
     Scura()->ResetTimedOutOrder(*_bean);
     EventSystem::Instance().Dispatch(LocalMessageType::RefreshLimitActivity);

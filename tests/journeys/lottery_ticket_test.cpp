@@ -108,6 +108,18 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   EXPECT_EQ(Board()->getRewardIds, std::vector<int>{prize});
 }
 
+// The calendar and the island entry open the board without asking whether its data has come: with
+// no lottery running the view closes again and the island stays as it was.
+TEST_F(LotteryTicketJourney, TheBoardOpenedBeforeItsLotteryClosesAgain) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(GameApp::Resolve<ILotteryTicketDataImpl>()->GetTicketBean(0));
+  OpenView("LotteryTicketView", 0);
+  player.Wait(1);
+  EXPECT_FALSE(Game::UI()->IsOpened("LotteryTicketView"));
+  EXPECT_TRUE(player.Sees("FeaturesView/OrderBtn"));
+}
+
 // The share card shows the background and title of the board's group, and closes by its button.
 TEST_F(LotteryTicketJourney, TheShareCardShowsTheBoardsGroup) {
   DrawRuns(0);

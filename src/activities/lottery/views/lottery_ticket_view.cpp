@@ -9,6 +9,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_system.h"
+#include "core/log.h"
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -85,7 +86,12 @@ void LotteryTicketView::onOpen(const Payload& arg) {
   _lotteryTicketDataModule = Injected<ILotteryTicketDataImpl>();
   const int instanceId = arg.Is<int>() ? arg.Get<int>() : 0;
   lotterySeverBean = _lotteryTicketDataModule->GetTicketBean(instanceId);
-  localData = LotteryTicket_Data::Get(lotterySeverBean->groupId);
+  localData = lotterySeverBean ? LotteryTicket_Data::Get(lotterySeverBean->groupId) : nullptr;
+  // The calendar and the island entry may open it before the lottery's data has come.
+  if (!localData) {
+    Log::Warning("LotteryTicketView opened without its lottery, instance {0}", instanceId);
+    return CloseView();
+  }
   rewardlist.clear();
   for (const auto& row : LotteryTicket_Grid::All()) {
     if (row->GroupId == lotterySeverBean->groupId && row->Tag == lotterySeverBean->tag)

@@ -1,4 +1,5 @@
 #include "protos/deza.h"
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "sandbox/deza.h"
 #include "sandbox/rules/progress.h"
@@ -124,6 +125,18 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   player.Wait(5);
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
   EXPECT_FALSE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
+}
+
+// The first tap on a cell's locate button already shows its tip, above the button.
+TEST_F(DezaJourney, TheLocateButtonsTipShowsOnTheFirstTap) {
+  EnterWithDeza();
+  OpenDeza();
+  const std::string button = std::string(kFirstCell) + "/GameObject/dingwei/dingweiBtn";
+  player.Tap(button);
+  player.Wait(0.5);
+  player.Shot("locate tip");
+  EXPECT_TRUE(player.SeesText(Game::Localize("deza_help_2_1")));
+  EXPECT_TRUE(player.SeesText(Game::Localize("tip")));
 }
 
 // The sample's tasks lead to where they are done: the orders' Go to the pier, at the island's edge.

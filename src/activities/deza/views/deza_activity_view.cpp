@@ -92,7 +92,7 @@ void DeZaActivityItem::SetInfo(const Ref<protos::DezaTaskBean>& bean) {
   SetLabel(Find("GameObject/rewardTipText"), Game::Localize("ui_levelup_Reward2"));
   ShowRewards();
   OnClick("GameObject/iconBg/jump/jumpBtn", {this, &DeZaActivityItem::OnJumpClick});
-  OnClick("GameObject/dingwei/dingweiBtn", {this, &DeZaActivityItem::OnDingWeiClick});
+  OnDingWeiClick();
 }
 
 // Rewards beyond the slots are not shown.
@@ -129,6 +129,8 @@ void DeZaActivityItem::OnJumpClick() {
   Skip::ByDezaTask(curConfig);
 }
 
+// The locate button's tip is set when the cell is bound, not on its tap: a tap reaches only what
+// the button held when it began, so a tip set by the tap itself would show from the second tap.
 void DeZaActivityItem::OnDingWeiClick() {
   TipControlExtension::TipTitleAndDesc(Find("GameObject/dingwei/dingweiBtn"), TipDirection::Up,
                                        "tip", "deza_help_2_1");
@@ -141,10 +143,11 @@ void DeZaActivityView::InitUI() {
 
 void DeZaActivityView::onOpen(const Payload&) {
   ReadModule();
-  if (!SetOverallSituationPrefab()) return;
-  BindEvent(LocalMessageType::DezaDataRefresh);
+  // An empty popup still closes when the activity ends.
   BindEvent(LocalMessageType::DezaDataEnd);
   BindEvent(LocalMessageType::ACTIVITY_Deza_REMOVE);
+  if (!SetOverallSituationPrefab()) return;
+  BindEvent(LocalMessageType::DezaDataRefresh);
   SetData();
 }
 

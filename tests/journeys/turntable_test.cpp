@@ -3,12 +3,19 @@
 #include <map>
 #include <set>
 
+#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "core/container.h"
+#include "core/game.h"
+#include "net/net_response_package.h"
+#include "protos/gift_grid.h"
 #include "protos/purchase.h"
 #include "protos/turntable.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/turntables.h"
+#include "tables/GiftGrid.h"
 #include "tables/TurnTable.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -245,6 +252,46 @@ TEST_F(GoldenWheelJourney, ADrawThatCannotBePaidIsRefusedWithoutARequest) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TurnTableTenDraw_C>(), 0);
   EXPECT_TRUE(player.SeesText("Not enough diamonds."));
+}
+
+// The golden wheel's store dot follows the golden wheel's own grid gift, whose free step waits,
+// though the meadow wheel has no grid gift at all.
+TEST_F(GoldenWheelJourney, TheStoresDotFollowsTheGoldenWheelsOwnGridGift) {
+  player.prepare = [] {
+    ReplaceTable<GiftGrid_Config>(
+        "ID,IsActivity,ActivityType,GroupID,unlockLevel,Enabled,GridType,ShowType,GetOrder,"
+        "ShowStyle,AutoReceive,Themeid",
+        {"4201,1,42,0,1,1,3,0,0,0,0,1"});
+    ReplaceTable<GiftGrid_Data>("ID,ActivityType,Gid,UnlockIndex,Item,type,param,ItemIcon",
+                                {"42001,42,1,1,0_1_300,0,,"});
+  };
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kGoldenWheel, kGoldenBatch)->giftGroupId = kGoldenGroup;
+  });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitFor(kGoldenEntrance, 3);
+  // The sample has no grid gift for the golden wheel: the server's answer brings one.
+  protos::TryGetAllGridsData_S grids;
+  const auto grid = MakeRef<protos::GiftGridData>();
+  grid->activityType = kGoldenWheel;
+  grid->giftIdList = {42001};
+  grid->payNum = "0";
+  grids.giftGridList.push_back(grid);
+  Game::Event().Dispatch(protos::TryGetAllGridsData_C::kId, NetResponsePackage::Of(grids));
+  ASSERT_TRUE(Injected<GridGiftDataModule>()->HaveRed(kGoldenWheel));
+
+  player.Tap(kGoldenEntrance);
+  player.WaitFor(kGoldenTen, 5);
+  player.Wait(1);
+  // The first opening of the group shows the store on top of the wheel.
+  if (player.Sees("GridGiftView")) {
+    player.Back();
+    player.WaitUntilGone("GridGiftView");
+  }
+  player.Shot("golden wheel store dot");
+  ASSERT_TRUE(player.Sees("TurnTableView42/StoreBtn"));
+  EXPECT_TRUE(player.Sees("TurnTableView42/StoreBtn/Red_Node__"));
 }
 
 constexpr char kStore[] = "TurnTableStoreView";

@@ -115,9 +115,9 @@ void TurnTableView2::onOpen(const Payload& arg) {
   RefreshTimer();
   SpineTools::Play(Find("PeopleSpineRoot"), "daiji", true);
   if (_turnTableData) SetLabel(Find("turntableTileText"), Game::Localize(_turnTableData->Title));
-  SelfSetActive(Find("StoreBtn"),
-                static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(
-                    static_cast<int>(ActivityType::TurnTable))));
+  SelfSetActive(
+      Find("StoreBtn"),
+      static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(StoreGridType())));
   ShowProgressPanel();
   GetRedNum();
   SelfSetActive(Find("promptBtn"), false);
@@ -324,6 +324,8 @@ void TurnTableView2::AfterLanding() {
   SelfSetActive(Find("RefreshBtn"), false);
   InitializeRewards();
 }
+
+int TurnTableView2::StoreGridType() const { return static_cast<int>(ActivityType::TurnTable); }
 
 void TurnTableView2::OnStoreBtnClick() {
   if (Injected<IEnterGamePopupImpl>()->IsPopped() || _isRunning) return;

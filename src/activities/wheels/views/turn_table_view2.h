@@ -27,6 +27,7 @@ class TurnTableView2 : public TurnTableViewBase {
   void SetButton(bool enabled) override;
   void ShowTurning(bool turning) override;
   int PacksToShow() const override { return static_cast<int>(_rewardGrids.size()); }
+  int StoreGridType() const override;
   void AfterLanding() override;
 
  private:

@@ -60,9 +60,9 @@ void TurnTableView42::onOpen(const Payload& arg) {
     if (const auto title = Find<Text>("turntableTileText"))
       title->SetText(Game::Localize(row->name));
   }
-  SelfSetActive(Find("StoreBtn"),
-                static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(
-                    static_cast<int>(ActivityType::TurnTable42))));
+  SelfSetActive(
+      Find("StoreBtn"),
+      static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(StoreGridType())));
   const Handle<Node> root = Find("ProgressRoot");
   _progressRoot = root ? root->GetOrAdd<TimeLimitActivityGroupPanel_TurnTable42>() : nullptr;
   if (_progressRoot) {
@@ -152,6 +152,10 @@ void TurnTableView42::OnStartBtnClick(TurnTableTenEnum count) {
   SetRunning(true);
   StartSound();
 }
+
+// The golden wheel's store opens its own grid gift, so its dot follows that gift, not the other
+// wheel's.
+int TurnTableView42::StoreGridType() const { return static_cast<int>(ActivityType::TurnTable42); }
 
 void TurnTableView42::OnStoreBtnClick() {
   if (!_isRunning) OpenView("GridGiftView", static_cast<int>(ActivityType::TurnTable42));

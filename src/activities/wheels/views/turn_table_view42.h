@@ -19,6 +19,7 @@ class TurnTableView42 : public TurnTableViewBase {
   void SetButton(bool enabled) override;
   void ShowTurning(bool turning) override;
   int PacksToShow() const override { return 0; }
+  int StoreGridType() const override;
 
  private:
   void InitializeRewards();

@@ -52,7 +52,8 @@ void TurnTableViewBase::handleEvent(const EventObject& event) {
 void TurnTableViewBase::GetRedNum() {
   const Handle<Node> store = Find("StoreBtn");
   const Handle<Node> dot = store ? ViewTools::FindByPath(store, "Red_Node__") : nullptr;
-  SelfSetActive(dot, Injected<GridGiftDataModule>()->GetRedNum("24") > 0);
+  SelfSetActive(dot,
+                Injected<GridGiftDataModule>()->GetRedNum(std::to_string(StoreGridType())) > 0);
 }
 
 void TurnTableViewBase::SetRunning(bool running) {

@@ -48,7 +48,9 @@ class TurnTableViewBase : public BasePopup,
   virtual void AfterLanding() {}
   // The prices of the spin buttons.
   virtual void RefreshPray() = 0;
-  // The store button's dot follows the wheel's grid gift.
+  // The activity type of the grid gift that the store button opens.
+  virtual int StoreGridType() const = 0;
+  // The store button's dot follows the grid gift that the button opens.
   void GetRedNum();
 
   // Binds the pointer, the cells' parent and the score icon, found under the view.

@@ -117,17 +117,13 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
   player.Back();
   player.WaitUntilGone("RewardView");
 
-  player.Tap("AccountTaskView/Grid2");
-  player.WaitFor("AccountTaskGridTip/Title");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("AccountTaskView/Grid2", "AccountTaskGridTip/Title");
   player.Shot("account task tip");
   EXPECT_THAT(player.Reads("AccountTaskGridTip/Title"), testing::HasSubstr("3/5"));
   player.Tap(ScreenPoint{60, 1000});
   player.WaitUntilGone("AccountTaskGridTip");
 
-  player.Tap("AccountTaskView/Gift3");
-  player.WaitFor("AccountTaskDogView/continueButton");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("AccountTaskView/Gift3", "AccountTaskDogView/continueButton");
   player.Shot("account task dog");
   EXPECT_EQ(player.Find("AccountTaskDogView/keji_skin")->Get<engine::Animator>()->State(),
             "EatIdleState")

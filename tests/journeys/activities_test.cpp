@@ -75,9 +75,7 @@ TEST_F(ActivityJourney, AFoldedCardShowsThePicturesOfItsLinesAndUnfoldedTheirWor
   player.EnterIsland();
   player.WaitFor(kEntrance, 70);
   player.WaitUntilQuiet();
-  player.Tap(kEntrance);
-  player.WaitFor(Card("unlockButton"));
-  player.Wait(1);
+  player.OpenBy(kEntrance, Card("unlockButton"));
   player.Shot("folded");
   const Rect fold = ScreenRect(player.Find(Card("Activityscrollview")));
   const Rect countdown = ScreenRect(player.Find(Card("TimePill")));
@@ -139,9 +137,7 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name", "act_luckyday_name"}));
   // What is to come counts down to its start in the game's own letters, spaced as the running
   // ones are.
-  player.Tap(kEntrance);
-  player.WaitFor("ActivityCenterView");
-  player.Wait(1);
+  player.OpenBy(kEntrance, "ActivityCenterView");
   EXPECT_TRUE(player.SeesText("02D 00H"));
 }
 
@@ -172,9 +168,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
     server.SetLevel(test.level);
     player.Restart();
     player.WaitUntilQuiet();
-    player.Tap(kEntrance);
-    player.WaitFor("ActivityCenterView/Content/*[0]/activityNameText");
-    player.Wait(1);
+    player.OpenBy(kEntrance, "ActivityCenterView/Content/*[0]/activityNameText");
     std::string card;
     for (int at = 0; at < 3 && card.empty(); ++at) {
       const std::string path = "ActivityCenterView/Content/*[" + std::to_string(at) + "]/";

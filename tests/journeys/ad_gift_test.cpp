@@ -46,9 +46,7 @@ class AdGiftJourney : public Journey {
   }
   // The watch button sends the player to the stamina videos while any are left today.
   void WatchEveryStaminaVideo() {
-    player.Tap(In("AdBtn"));
-    player.WaitFor(kSupply);
-    player.Wait(1);
+    player.OpenBy(In("AdBtn"), kSupply);
     for (int i = 0; i < kSupplyVideos; ++i) {
       player.Tap(std::string(kSupply) + "/itemParent/*[0]/adButton");
       ConfirmTheVideo();
@@ -164,9 +162,7 @@ TEST_F(AdGiftJourney, AMissedDayIsFilledInForDiamondsWithItsMissedStages) {
   OpenTheGift();
   EXPECT_EQ(player.Reads(Day(1, "TxtProcess")), "Day 2");
   EXPECT_TRUE(player.Sees(Day(0, "ParticleEffect")));
-  player.Tap(Day(0, "MainBtn"));
-  player.WaitFor("AdGiftFillgaps");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(Day(0, "MainBtn"), "AdGiftFillgaps");
   player.Shot("ad gift fill in");
   // Day 1's chest of 100 coins and its first stage's 50 coins make one slot.
   EXPECT_EQ(player.Reads("AdGiftFillgaps/Root/*[0]/Count"), "150");

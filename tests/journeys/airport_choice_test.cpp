@@ -67,9 +67,7 @@ TEST_F(AirportChoiceJourney, TheBalloonFliesToAnIslandAtRandomAndThenOffersItsOw
 
 TEST_F(AirportChoiceJourney, TheIslandsWithTasksAreFlownToFromTheirList) {
   OpenTheChoice();
-  player.Tap("AirportSelectView/islandButton");
-  player.WaitFor("AirportView/Content/*[0]/GoBtn");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("AirportSelectView/islandButton", "AirportView/Content/*[0]/GoBtn");
   EXPECT_EQ(player.Reads("AirportView/Content/*[0]/Name"), "Pebble Isle");
   player.Shot("islands with tasks");
   player.Tap("AirportView/Content/*[0]/GoBtn");

@@ -113,9 +113,7 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_EQ(player.Count(kRows), 4);
   EXPECT_FALSE(player.Sees("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/_rankGroup"));
 
-  player.Tap(std::string(kRows) + "[2]/root");
-  player.WaitFor(std::string(kRows) + "[2]/goBtn");
-  player.Wait(1);
+  player.OpenBy(std::string(kRows) + "[2]/root", std::string(kRows) + "[2]/goBtn");
   // The chosen island's card, lifted and grown, is seen whole.
   const Rect list = ScreenRect(player.Find("OtherFarmBuildEntranceView/ItemScroll/Viewport"));
   const Rect head = ScreenRect(player.Find(std::string(kRows) + "[2]/iconFrame"));

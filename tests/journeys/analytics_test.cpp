@@ -116,9 +116,7 @@ TEST_F(AnalyticsJourney, NothingGoesToTheLogServerOnceTheServerSaysNo) {
 
 TEST_F(AnalyticsJourney, APlantingDragReportsThePlotsItPlantedAndWhereItLetGo) {
   player.EnterIsland();
-  player.Tap(island::kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(island::kPlotA, "DialogFarmCropsPlant");
   player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
   player.WaitUntilQuiet();
   std::vector<JsonValue> drags;

@@ -107,9 +107,7 @@ TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   Meet(1);
   player.WaitFor(kTag);
   EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"), "<color=#FF7866>1</color>/2");
-  player.Tap(kTag);
-  player.WaitFor("BuyCommonView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(kTag, "BuyCommonView");
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 0);
 }
 

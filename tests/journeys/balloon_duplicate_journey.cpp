@@ -263,14 +263,10 @@ TEST_F(BalloonDuplicateJourney, TheTeamIsChosenForTheTasksBoss) {
   OpenFlight(0);
   player.Shot("balloon task boss");
 
-  player.Tap("BallonDuplicateTaskView/hintPanelBtn");
-  player.WaitFor("BattleBossInfoTip");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("BallonDuplicateTaskView/hintPanelBtn", "BattleBossInfoTip");
   player.Back();
   player.WaitUntilGone("BattleBossInfoTip");
-  player.Tap("BallonDuplicateTaskView/nextPanelBtn");
-  player.WaitFor("BattleBossProcessView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("BallonDuplicateTaskView/nextPanelBtn", "BattleBossProcessView");
   player.Back();
   player.WaitUntilGone("BattleBossProcessView");
 

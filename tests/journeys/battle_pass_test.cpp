@@ -95,9 +95,7 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kView));
-  player.Tap("HudGiftAndActivityView/battlePassBtn");
-  player.WaitFor(kView);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/battlePassBtn", kView);
   EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
   EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
   EXPECT_TRUE(player.Sees(Place(2, "payItem_red")));

@@ -26,9 +26,7 @@ class BiologyGiftJourney : public lantern_cove::CoveJourney {
     player.WaitFor("ActivityGift_NewPresent", 5);
     // The pig leaves at the tap, so the front is pictured once it has opened.
     player.Wait(1);
-    player.Tap("ActivityGift_NewPresent/BuyBtn");
-    player.WaitFor(std::string(kCard) + "/TileText");
-    player.Wait(1);
+    player.OpenBy("ActivityGift_NewPresent/BuyBtn", std::string(kCard) + "/TileText");
   }
   // The name on the card that stands in the middle of the carousel.
   std::string Centred() {
@@ -89,9 +87,7 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   // The pig leaves at the tap, so the front is pictured once it has opened.
   player.Wait(1);
   player.Shot("biology gift front");
-  player.Tap("ActivityGift_NewPresent/BuyBtn");
-  player.WaitFor(std::string(kCard) + "/TileText");
-  player.Wait(1);
+  player.OpenBy("ActivityGift_NewPresent/BuyBtn", std::string(kCard) + "/TileText");
   player.Shot("biology gift offer");
   EXPECT_EQ(Centred(), kLanterns);
   EXPECT_TRUE(player.SeesText("40%"));

@@ -41,9 +41,7 @@ class BlindBoxJourney : public Journey {
             std::stoi(player.Reads("hud_main/EnText"))};
   }
   void OpenFromTheStrip(const std::string& icon) {
-    player.Tap("HudGiftAndActivityView/" + icon);
-    player.WaitFor(kBox);
-    player.Wait(1);
+    player.OpenBy("HudGiftAndActivityView/" + icon, kBox);
   }
   static std::string Box(const std::string& path) { return std::string(kBox) + "/" + path; }
 };
@@ -79,9 +77,7 @@ TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartThenItsDrawnSurpriseAsTheServerGran
   const std::string surprise =
       "RewardView/=" + std::to_string(drawn.coins + drawn.diamonds + drawn.energy);
   EXPECT_FALSE(player.Sees(surprise));
-  player.Tap("RewardView/confirmBtn");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Wait(1);
+  player.OpenBy("RewardView/confirmBtn", "RewardView/confirmBtn");
   player.Shot("the surprise");
   EXPECT_TRUE(player.Sees(surprise));
   EXPECT_FALSE(player.Sees("RewardView/=" + std::to_string(kFixedCoins)));
@@ -117,9 +113,7 @@ TEST_F(BlindBoxJourney, ASurpriseLeftWaitingByAReturnToTheLoginStaysBehind) {
   GameApp::Instance()->QuitGameToLogin(true);
   player.WaitFor("LoadingView");
   buy();
-  player.Tap("RewardView/confirmBtn");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Wait(1);
+  player.OpenBy("RewardView/confirmBtn", "RewardView/confirmBtn");
   EXPECT_EQ(player.Count("RewardView/RewardItem(Clone)"), 1);
 }
 

@@ -82,9 +82,7 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   EXPECT_EQ(team->SelectedPlayerCount(), 2);
   EXPECT_TRUE(player.Find("BattleBossSelectView/StartBattle")->Get<Button>()->interactable);
 
-  player.Tap("BattleBossSelectView/nextPanelBtn");
-  player.WaitFor("BattleBossProcessView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("BattleBossSelectView/nextPanelBtn", "BattleBossProcessView");
   const auto head = [&](int node, const std::string& part) {
     return player.Sees(Format("BattleBossProcessView/HeadNode{0}/HeadSample/{1}", node, part));
   };
@@ -99,9 +97,7 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   player.Tap("BattleBossProcessView/BtnClose");
   player.WaitUntilGone("BattleBossProcessView");
 
-  player.Tap("BattleBossSelectView/BossInfoBtn");
-  player.WaitFor("BattleBossInfoTip");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("BattleBossSelectView/BossInfoBtn", "BattleBossInfoTip");
   EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "Beetle Boss");
   player.Shot("the beetle's story");
   player.Tap("BattleBossInfoTip/BtnClose");

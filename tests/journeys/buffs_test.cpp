@@ -191,9 +191,7 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
   server.Arrange(
       [](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kBusyDay, kBusyDaySeconds); });
   OpenDairy();
-  player.Tap("PlantView2/BuffBtn");
-  player.WaitFor("ShowBuffView/Grid");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Grid");
   EXPECT_EQ(player.Count("ShowBuffView/Grid/*"), 3);
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "0%");
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[2]/Num"), "-25%");
@@ -209,9 +207,7 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
 
 TEST_F(BuffJourney, TheBuffPopupOfABuildingThatNothingRaisesSaysSo) {
   OpenFactory(kBakery);
-  player.Tap("PlantView2/BuffBtn");
-  player.WaitFor("ShowBuffView/Empty");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Empty");
   player.Shot("nothing raises the bakery");
   EXPECT_EQ(player.Count("ShowBuffView/Grid/*"), 0);
   EXPECT_FALSE(player.Sees("ShowBuffView/Current"));
@@ -224,9 +220,7 @@ TEST_F(BuffJourney, TheFieldsGiftIsListedInTheCropDialogsBuffPopup) {
   player.EnterIsland();
   player.Tap(island::kPlotA);
   player.WaitFor("DialogFarmCropsPlant/BuffBtn");
-  player.Tap("DialogFarmCropsPlant/BuffBtn");
-  player.WaitFor("ShowBuffView/Grid");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("DialogFarmCropsPlant/BuffBtn", "ShowBuffView/Grid");
   player.Shot("the fields gift on the farm");
   ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 1);
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "+20%");

@@ -33,9 +33,7 @@ TEST_F(BuildingTipTagJourney, APriceThePlayerCannotPayOpensThePopup) {
   EXPECT_EQ(player.Reads(Part("clickParent/noConsumeBtn/parent/consumeText")),
             "<color=red>3</color>");
 
-  player.Tap(Part("clickParent/noConsumeBtn"));
-  player.WaitFor(kView);
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(Part("clickParent/noConsumeBtn"), kView);
   player.Shot("building tip popup");
   EXPECT_EQ(player.Reads(std::string(kView) + "/count"), "<color=red>0</color>/3");
   EXPECT_FALSE(player.Sees(kTag)) << "the tag closes while the popup is open";

@@ -69,9 +69,7 @@ TEST_F(CardSlotJourney, AHeroInTheFarmsSlotShortensGrowingAndLeavingRevertsIt) {
   EXPECT_EQ(player.Reads("DialogFarmCropsPlant/time"), Seconds(15));
   EXPECT_EQ(player.Count("BuildingCardSlotView/RightUpRoot/*"), 3);
 
-  player.Tap(kFarmSlot);
-  player.WaitFor("BuildingCardSlotSelectView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(kFarmSlot, "BuildingCardSlotSelectView");
   player.Tap("BuildingCardSlotSelectView/CloseButton");
   player.Shot("choosing a hero");
   player.Tap(kFirstCard);
@@ -137,9 +135,7 @@ TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
 TEST_F(CardSlotJourney, TheMillsBuffListOffersItsHeroesBeforeOneWorks) {
   player.Tap(island::kFeedMill);
   player.WaitFor("BuildingCardSlotView");
-  player.Tap("PlantView2/BuffBtn");
-  player.WaitFor("ShowBuffView/Grid");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Grid");
   player.Shot("the mill's heroes to come");
   EXPECT_FALSE(player.Sees("ShowBuffView/Empty"));
   ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 2);
@@ -160,9 +156,7 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
   player.Sync();
   OpenPlanting(kPlotA);
   ChooseFirstCard();
-  player.Tap("DialogFarmCropsPlant/BuffBtn");
-  player.WaitFor("ShowBuffView/Grid");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("DialogFarmCropsPlant/BuffBtn", "ShowBuffView/Grid");
   ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 4);
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "+1%");
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[1]/Num"), "+20%");
@@ -178,9 +172,7 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
 
 // The heroes hang beside the mill's header, not over its upgrade button.
 TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
-  player.Tap(island::kFeedMill);
-  player.WaitFor("BuildingCardSlotView");
-  player.Wait(1);
+  player.OpenBy(island::kFeedMill, "BuildingCardSlotView");
   player.Shot("the mill's heroes beside its header");
   // Its second slot waits for the mill's own level, not the player's.
   EXPECT_EQ(player.Reads("BuildingCardSlotView/RightRoot/*[1]/lockDescribe"), "Building Lv.3");

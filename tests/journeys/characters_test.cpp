@@ -442,9 +442,7 @@ TEST_F(CharactersJourney, MossSpeaksTheNewLanguageAfterTheGameStartsAgainInIt) {
   player.Tap("hud_main/yuan");
   player.Tap("SettingToggleView/SettingToggle");
   player.Tap("SettingAllView/BtnSystem");
-  player.Tap("SettingView/Language");
-  player.WaitFor("ChooseLanguageView/SV");
-  player.Wait(1);
+  player.OpenBy("SettingView/Language", "ChooseLanguageView/SV");
   player.Tap("ChooseLanguageView/SV/Content/*[1]");
   player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
   player.WaitUntil("Moss says a line", [&] { return FarmElf_Talker::talk_Num > 0; }, 90);

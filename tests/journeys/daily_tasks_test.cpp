@@ -126,9 +126,7 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads(std::string(kButton) + "/Red_Node__/num"), "1");
 
-  player.Tap(kButton);
-  player.WaitFor(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton");
-  player.Wait(1);
+  player.OpenBy(kButton, std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton");
   player.Shot("daily board");
   EXPECT_EQ(player.Reads(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/taskTitle"),
             "Plant 5 Wheat");

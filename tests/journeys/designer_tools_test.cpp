@@ -105,9 +105,7 @@ TEST_F(DesignerJourney, TheDesignerToolsLeaveTheBoxTheModesAndACarriedBuildingIn
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitUntilGone("Cur_Btns/confirmBtn");
 
-  player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
-  player.WaitFor("dialog_edit/building_edit_panel");
-  player.Wait(1);
+  player.OpenBy("dialog_edit/ModeBtns/changeBuildingModeBtn", "dialog_edit/building_edit_panel");
   player.Shot("the box beside the designer tools");
   const Rect tools = engine::ScreenRect(player.Find("OffLineModeBtn/../.."));
   for (const Handle<Node>& button : player.Find("dialog_edit/ModeBtns")->Children()) {
@@ -195,9 +193,7 @@ TEST_F(DesignerJourney, AMapSearchStepsThroughTheCellsOfEachBuildingFound) {
 TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules) {
   EnterEditMode(true);
   OpenTools();
-  player.Tap("KeyPointBtn");
-  player.WaitFor("KeyPointView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("KeyPointBtn", "KeyPointView");
   player.Shot("region rule editor");
   player.Tap("SettingButton");
   EXPECT_TRUE(player.SeesText("请选择解锁条件"));

@@ -72,9 +72,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   player.WaitUntilGone("DeZaTipsView");
   CloseDeza();
 
-  player.Tap(island::kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(island::kPlotA, "DialogFarmCropsPlant");
   player.Drag(kSeed, {island::kPlotA, island::kPlotB});
   player.WaitFor("HudGiftAndActivityView/TipCommon_2", 3);
   player.Shot("finished tip");

@@ -28,9 +28,7 @@ TEST_F(DiamondOfferJourney, ASpendOffersDiamondsThatTheStoreSells) {
   const int diamonds = server.Diamonds();
   Spend(10);
   player.WaitFor(kOffer);
-  player.Tap(std::string(kOffer) + "/Btn");
-  player.WaitFor(kConfirm);
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(std::string(kOffer) + "/Btn", kConfirm);
   player.Shot("diamond-offer-confirm");
   EXPECT_TRUE(player.SeesText("200"));
   EXPECT_TRUE(player.SeesText("40%"));

@@ -35,9 +35,7 @@ TEST_F(DirectionGiftJourney, ACoinShortageBringsItsGiftWithACountdownThatIsBough
   EXPECT_TRUE(player.Sees(std::string(kIcon) + "/Btn/particle"));
   player.Shot("the gift icon sparkles");
 
-  player.Tap(std::string(kIcon) + "/Btn");
-  player.WaitFor(kGifts);
-  player.Wait(1);
+  player.OpenBy(std::string(kIcon) + "/Btn", kGifts);
   player.Shot("coin gift");
   EXPECT_EQ(player.Reads(std::string(kGifts) + "/Gift1/BuyBtn/Text"), "$1.99");
   EXPECT_EQ(player.Reads(std::string(kGifts) + "/Gift1/SaleTxt"), "40%");
@@ -66,9 +64,7 @@ TEST_F(DirectionGiftJourney, ThePopupOpensOnThePageOfTheEmptyCurrencyAndTurnsCar
   server.Set(sandbox::Energy(0));
   player.EnterIsland();
   player.WaitFor(kIcon);
-  player.Tap(std::string(kIcon) + "/Btn");
-  player.WaitFor(kGifts);
-  player.Wait(1);
+  player.OpenBy(std::string(kIcon) + "/Btn", kGifts);
   player.Shot("coin gift page");
   const std::string first = std::string(kGifts) + "/Gift1";
   const std::string second = std::string(kGifts) + "/Gift2";

@@ -86,9 +86,7 @@ TEST_F(DoubleClickJourney, OnAFreeStepTakesItAndLeavesTheNextStepsPriceUnasked) 
 // comes once the reply has turned the card to the next coins, whose wait a video skips.
 TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo) {
   player.EnterIsland();
-  player.Tap("hud_main/Shop");
-  player.WaitFor("ShopMallView");
-  player.Wait(1);
+  player.OpenBy("hud_main/Shop", "ShopMallView");
   const int coins = server.Coins();
   server.Delay([](const JourneyServer::Send& send) {
     return send.id == protos::ShopMallBuy_C::kId ? 0.05 : 0.0;
@@ -107,9 +105,7 @@ TEST_F(DoubleClickJourney, OnTheCoopOpensItsPenAndAsksNoPriceOfTheNextHen) {
   constexpr char kNextHen[] = "FeedCowView/Field4/*[0]";
   server.SetLevel(2);
   player.EnterIsland();
-  player.Tap(PictureOf(island::kCoop));
-  player.WaitFor(kNextHen);
-  player.Wait(1);
+  player.OpenBy(PictureOf(island::kCoop), kNextHen);
   const Vec2 hen = *player.OnScreen(kNextHen);
   player.Back();
   player.WaitUntilGone("FeedCowView");

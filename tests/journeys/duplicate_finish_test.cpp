@@ -125,9 +125,7 @@ TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTh
   player.WaitFor("InstanceFinishRewardTips/TipsRoot", 3);
   player.Click(ScreenPoint{20, 20});
   player.WaitUntilGone("InstanceFinishRewardTips", 2);
-  player.Tap(Cell(2) + "/Root/RewardImage");
-  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(Cell(2) + "/Root/RewardImage", "InstanceFinishRewardTips/TipsRoot");
   constexpr char kPack[] = "InstanceFinishRewardTips/ItemRoot/*[2]";
   constexpr char kBubble[] = "InstanceFinishRewardTips/CardTips";
   player.Tap(kPack);

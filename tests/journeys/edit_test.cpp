@@ -285,9 +285,7 @@ TEST_F(EditJourney, TheSkinButtonComesWithSkinsAndOpensTheSkinShop) {
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/ModeBtns/SkinBtn/_newFlag");
   player.Shot("skins-new");
-  player.Tap("dialog_edit/ModeBtns/SkinBtn");
-  player.WaitFor("BuildingSkinMainView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("dialog_edit/ModeBtns/SkinBtn", "BuildingSkinMainView");
 }
 
 TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
@@ -320,9 +318,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   // sends it.
   player.Tap(kScarecrow);
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap("dialog_edit/normalBackBtn");
-  player.WaitFor("Popup_tip_twoBtnOneX/CloseBtn");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("dialog_edit/normalBackBtn", "Popup_tip_twoBtnOneX/CloseBtn");
   player.Shot("leaving");
   player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
   player.WaitUntilGone("Popup_tip_twoBtnOneX");

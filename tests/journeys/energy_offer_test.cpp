@@ -27,9 +27,7 @@ TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
   player.Shot("energy-offer");
   EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
 
-  player.Tap(std::string(kOffer) + "/AdBtn");
-  player.WaitFor(kConfirm);
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(std::string(kOffer) + "/AdBtn", kConfirm);
   player.Shot("energy-offer-confirm");
   EXPECT_TRUE(player.SeesText("50"));
   EXPECT_TRUE(player.SeesText("$1.99"));

@@ -134,9 +134,7 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
 TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {
   StartAndRestart();
   OpenTheExpedition();
-  player.Tap("ExploreMainView/Cell9/Root/Btn");
-  player.WaitFor("ExploreFightingView/Bg");
-  player.Wait(1);
+  player.OpenBy("ExploreMainView/Cell9/Root/Btn", "ExploreFightingView/Bg");
   player.Tap("ExploreMainView/CloseBtn");
   player.WaitUntilGone("ExploreMainView");
   EXPECT_FALSE(player.Sees("ExploreFightingView"));
@@ -207,9 +205,7 @@ TEST_F(ExploreJourney, AMonstersDialogLiftsItsVeilWhileItsFightPlays) {
     });
   };
   EXPECT_TRUE(veiled());
-  player.Tap("ExploreFightingEventView/Btn");
-  player.WaitFor("ExploreFightingView/Band");
-  player.Wait(1);
+  player.OpenBy("ExploreFightingEventView/Btn", "ExploreFightingView/Band");
   player.Shot("a monster fought");
   EXPECT_FALSE(veiled());
   player.WaitUntilGone(kDialog, 60);
@@ -318,17 +314,13 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   StartAndRestart();
   OpenTheExpedition();
   player.Wait(15);
-  player.Tap("ExploreMainView/MapBtn");
-  player.WaitFor("ExploreAreaView/Dynamic/*/Area1/Unlock");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("ExploreMainView/MapBtn", "ExploreAreaView/Dynamic/*/Area1/Unlock");
   EXPECT_TRUE(player.Sees("ExploreAreaView/RunningIcon"));
   EXPECT_FALSE(player.Sees("ExploreAreaView/Dynamic/*/Area3/Unlock"));
   player.Shot("map");
   // The first area, left behind, shows its own ring.
   ASSERT_NE(Explore()->CurRunningAreaStream()->AreaId(), 101);
-  player.Tap("ExploreAreaView/Area1/Btn");
-  player.WaitFor("ExploreOtherAreaSlotMachineView/Back");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("ExploreAreaView/Area1/Btn", "ExploreOtherAreaSlotMachineView/Back");
   player.Shot("first area");
   player.Tap("ExploreOtherAreaSlotMachineView/Back");
   player.WaitUntilGone("ExploreOtherAreaSlotMachineView");
@@ -357,9 +349,7 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   player.WaitFor(point);
   player.Shot("adventure");
   const int bombs = server.Stock(kBomb);
-  player.Tap(point);
-  player.WaitFor("ExploreRewardEventView/Btn");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(point, "ExploreRewardEventView/Btn");
   EXPECT_EQ(player.Reads("ExploreRewardEventView/TitleText"), "Lost Parcel");
   player.Shot("parcel");
   EXPECT_EQ(player.Count("ExploreRewardEventView/Rewards/*"), 2) << "no empty box beside the finds";
@@ -378,14 +368,10 @@ TEST_F(ExploreJourney, EndingWithAnAdventureLeftAsksInItsOwnWordsAndGoesHome) {
   constexpr int kLostParcel = 1;
   StartAndRestart(kLostParcel);
   OpenTheExpedition();
-  player.Tap("ExploreMainView/MapBtn");
-  player.WaitFor("ExploreAreaView/Dynamic/*/Area1/Unlock");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("ExploreMainView/MapBtn", "ExploreAreaView/Dynamic/*/Area1/Unlock");
   EXPECT_THAT(player.Reads("ExploreAreaView/TimeValue"),
               testing::MatchesRegex("([0-9]{2}[DHM])?[0-9]{2}[HMS]"));
-  player.Tap("ExploreAreaView/BtnText/..");
-  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("ExploreAreaView/BtnText/..", "PopupTipTwoBtn/ConfirmBtn");
   player.Shot("asked");
   EXPECT_EQ(player.Reads("PopupTipTwoBtn/title"), "Head home?");
   EXPECT_EQ(player.Reads("PopupTipTwoBtn/ConfirmTxt"), "End it");

@@ -318,9 +318,7 @@ TEST_F(FarmJourney, ATapReachesTheBuildingUnderItAtAnyZoom) {
 
 TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(kPlotA, "DialogFarmCropsPlant");
   player.Shot("seeds");
   // The coins fall as the seeds go in, and do not move again at the server's answer.
   const int coins = server.Coins();
@@ -357,9 +355,7 @@ TEST_F(FarmJourney, TheCropOnTheRipeningButtonCoversNoneOfItsWords) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Drag(kSeed, {kPlotA});
   player.WaitUntilQuiet();
-  player.Tap(kPlotA);
-  player.WaitFor("dialog_farm_grow/Btn/itemIcon");
-  player.Wait(1);
+  player.OpenBy(kPlotA, "dialog_farm_grow/Btn/itemIcon");
   player.Shot("growing");
   const Rect icon = engine::ScreenRect(player.Find("dialog_farm_grow/Btn/itemIcon"));
   std::vector<std::string> covered;
@@ -494,9 +490,7 @@ TEST_F(FarmJourney, SeedsOutOfCoinsArePaidWithDiamondsUntilTheyRunOutToo) {
 // A quick finger reaches the first plot in one frame and each next one in another.
 TEST_F(FarmJourney, AStrokeThatJumpsFromPlotToPlotPlantsEachOne) {
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(kPlotA, "DialogFarmCropsPlant");
   player.Press(kSeed);
   for (const Vec2i plot : {kPlotA, kPlotB, kPlotC}) player.MoveTo(plot, 0);
   player.Lift();

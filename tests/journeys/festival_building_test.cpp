@@ -175,9 +175,7 @@ TEST_F(FestivalBuildingJourney, TheHubSellsTheFestivalsPacksOnAPageOfTheirOwn) {
   EnterWithFestival(0);
   player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
   player.WaitFor("OperatingCenterView/BtnGroup");
-  player.Tap("OperatingCenterView/BtnGroup/=Festival gifts");
-  player.WaitFor(std::string(kPage) + "/ItemRoot");
-  player.Wait(1);
+  player.OpenBy("OperatingCenterView/BtnGroup/=Festival gifts", std::string(kPage) + "/ItemRoot");
   player.Shot("the festival's packs in the hub");
   EXPECT_EQ(player.Count(std::string(kPage) + "/Dot/*"), 2);
   EXPECT_FALSE(player.Sees(std::string(kPage) + "/LeftBtn"));

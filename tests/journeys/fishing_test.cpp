@@ -245,9 +245,7 @@ TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
 
   player.Tap("FishingView/CloseBtn");
   player.WaitUntilGone("FishingView");
-  player.Tap("CommonView/FishingBtn/mainBtn");
-  player.WaitFor("FishingView/CloseBtn");
-  player.Wait(1);
+  player.OpenBy("CommonView/FishingBtn/mainBtn", "FishingView/CloseBtn");
   EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
   EXPECT_FALSE(player.Sees("FishingView/Hand"));
 }

@@ -12,9 +12,7 @@ class GainExpJourney : public Journey {
     player.Tap("hud_main/expBgImage");
     player.WaitFor("LevelShowView");
     player.Tap("LevelShowView/levelToggle");
-    player.Tap("LevelShowView/GainButton");
-    player.WaitFor(kWays);
-    player.Wait(1);  // Until it has opened.
+    player.OpenBy("LevelShowView/GainButton", kWays);
     player.Wait(0.5);
   }
   std::string Way(int row, const char* part) {

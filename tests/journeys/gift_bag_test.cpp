@@ -19,11 +19,7 @@ constexpr double kDaySeconds = 24 * 60 * 60;
 
 class GiftBagJourney : public Journey {
  protected:
-  void OpenTheBag() {
-    player.Tap("HudGiftAndActivityView/GoldExclusiveGiftBtn");
-    player.WaitFor(kBag);
-    player.Wait(1);
-  }
+  void OpenTheBag() { player.OpenBy("HudGiftAndActivityView/GoldExclusiveGiftBtn", kBag); }
   static std::string Bag(const std::string& path) { return std::string(kBag) + "/" + path; }
 };
 

@@ -37,9 +37,7 @@ class GiftCentreJourney : public Journey {
 
   void OpenTheGiftCentre() {
     ShowTheGiftRow(player);
-    player.Tap("HudGiftAndActivityView/ActivityGiftBtn");
-    player.WaitFor(kGifts);
-    player.Wait(1);
+    player.OpenBy("HudGiftAndActivityView/ActivityGiftBtn", kGifts);
   }
 };
 

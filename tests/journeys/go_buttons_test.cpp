@@ -61,9 +61,8 @@ TEST_F(GoButtonsJourney, EveryGoOfTheIslandLeadsSomewhereOrSaysWhyNot) {
   PointsAt(kPlots, "go of an order");
 
   // A task of the daily board: planting, at the plots.
-  player.Tap("FeaturesView/DailyTaskBtn");
-  player.WaitFor("DailyTaskView/DailyTask_ItemContent/*[0]/jupmToButton");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/DailyTaskBtn",
+                "DailyTaskView/DailyTask_ItemContent/*[0]/jupmToButton");
   player.Tap("DailyTaskView/DailyTask_ItemContent/*[0]/jupmToButton");
   player.WaitUntilGone("DailyTaskView");
   PointsAt(kPlots, "go of a daily task");
@@ -71,14 +70,10 @@ TEST_F(GoButtonsJourney, EveryGoOfTheIslandLeadsSomewhereOrSaysWhyNot) {
   // A material of the warehouse's next level that is lacking: planks are sold at the market.
   server.Set(sandbox::Items(kPlank, 0));
   player.Sync();
-  player.Tap("FeaturesView/WareHouseBtn");
-  player.WaitFor("WareHouseView/skipButton");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/skipButton");
   player.Tap("WareHouseView/skipButton");
   player.WaitFor("WareHouseView/=Upgrade the warehouse");
-  player.Tap("WareHouseView/=Upgrade the warehouse");
-  player.WaitFor("BuildUp/=Plank");
-  player.Wait(1);
+  player.OpenBy("WareHouseView/=Upgrade the warehouse", "BuildUp/=Plank");
   player.Shot("the warehouse's next level");
   player.Tap("BuildUp/=Plank");
   player.WaitUntilGone("BuildUp");

@@ -76,9 +76,7 @@ TEST_F(GuidePointersJourney, TheFirstGuideSpeaksPointsAndTeachesTheSeedDrag) {
 
   player.WaitFor(kHole);
   player.Shot("the hole on a plot");
-  player.Tap(HoleMiddle());
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(HoleMiddle(), "DialogFarmCropsPlant");
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   player.WaitFor(kDialog);
   EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 1);

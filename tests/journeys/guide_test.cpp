@@ -303,9 +303,7 @@ class FirstGuideJourney : public GuideJourney {
   }
   void OpenOnTheGuidedPlot(const std::string& view) {
     player.WaitFor("WorkNodeView_HoleMask2");
-    player.Tap(GuidedPlot());
-    player.WaitFor(view);
-    player.Wait(1);
+    player.OpenBy(GuidedPlot(), view);
   }
 };
 
@@ -341,9 +339,7 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
   player.WaitFor("WorkNodeView_HoleMask2");
-  player.Tap(GuidedPlot());
-  player.WaitFor("dialog_farm_reap");
-  player.Wait(1);
+  player.OpenBy(GuidedPlot(), "dialog_farm_reap");
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);

@@ -169,9 +169,7 @@ TEST_F(HeroJourney, ReadingToTheTopSpendsNoBookBeyondTheNeed) {
 TEST_F(HeroJourney, TheReadingPopupFeedsTheChosenHeroOnceWhileTheListIsOpenBelow) {
   server.Give(sandbox::Items(kSmallBook, 2));
   OpenHeroList();
-  player.Tap("RoleListView/feedButton");
-  player.WaitFor("RoleListView_AddExpView");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("RoleListView/feedButton", "RoleListView_AddExpView");
   player.Shot("reading to a hero");
   player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
   player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
@@ -191,9 +189,7 @@ TEST_F(HeroJourney, TheReadingPopupCelebratesEachLevelGained) {
   constexpr char kEffect[] = "RoleListView_AddExpView/uitx-jueseshengji";
   server.Give(sandbox::Items(kLargeBook, 1));
   OpenHeroList();
-  player.Tap("RoleListView/feedButton");
-  player.WaitFor("RoleListView_AddExpView");
-  player.Wait(1);
+  player.OpenBy("RoleListView/feedButton", "RoleListView_AddExpView");
   player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees(kEffect));

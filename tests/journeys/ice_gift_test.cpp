@@ -23,11 +23,7 @@ std::string Packs(const std::string& path) { return std::string(kPacks) + "/" + 
 
 class IceGiftJourney : public Journey {
  protected:
-  void OpenTheGift() {
-    player.Tap("HudGiftAndActivityView/IceGiftNewBtn");
-    player.WaitFor(kGift);
-    player.Wait(1);
-  }
+  void OpenTheGift() { player.OpenBy("HudGiftAndActivityView/IceGiftNewBtn", kGift); }
   // Which puts the welcome packs on offer.
   void BuyTheThreeDayGift() {
     server.SetLevel(kGiftLevel);

@@ -226,9 +226,7 @@ TEST_F(IslandsJourney, AQuickClickOnAGoBesideAChestsBubbleSails) {
   player.WaitUntilGone("InstanceFinishRewardTips", 2);
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
 
-  player.Tap(chest);
-  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(chest, "InstanceFinishRewardTips/TipsRoot");
   player.Shot("a chest's bubble over the islands");
   // The bubble hangs over most of the go below the chest; its left end shows.
   const Rect go = ScreenRect(player.Find(std::string(kWillowCell) + "/Btn"));

@@ -51,9 +51,7 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
   EXPECT_EQ(server.Stock(kPlank), planks + 2);
   EXPECT_GE(server.Coins(), coins + 300 - 100);
 
-  player.Tap(std::string(kGift) + "/button");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(std::string(kGift) + "/button", "RewardView/confirmBtn");
   player.Shot("the gift's rewards");
   player.WaitUntilGone(kGift);
   player.Tap("RewardView/confirmBtn");

@@ -137,9 +137,7 @@ TEST_P(LostRequestJourney, RefusedIsTheHandlersError) {
 TEST_F(Journey, ARequestRepeatedWhileItsReplyIsLostStillBringsWhatTheServerKept) {
   player.EnterIsland();
   const int coins = server.Coins();
-  player.Tap("hud_main/Shop");
-  player.WaitFor("ShopMallView");
-  player.Wait(1);
+  player.OpenBy("hud_main/Shop", "ShopMallView");
   server.Delay([](const JourneyServer::Send& send) {
     return send.id == protos::ShopMallBuy_C::kId && !send.isResend ? 5.0 : 0.0;
   });

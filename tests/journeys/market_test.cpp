@@ -22,11 +22,7 @@ class MarketJourney : public Journey {
     player.Restart();
     player.WaitUntilQuiet();
   }
-  void OpenMarket() {
-    player.Tap(island::kMarket);
-    player.WaitFor("MarketView/RefreshGrid");
-    player.Wait(1);
-  }
+  void OpenMarket() { player.OpenBy(island::kMarket, "MarketView/RefreshGrid"); }
   static Ref<IMarketGrid> Stall(int index) { return Injected<IMarketDataModule>()->GetGrid(index); }
   static std::string Cell(int index) {
     return "MarketView/GridRoot/*[" + std::to_string(index) + "]";
@@ -50,9 +46,7 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
   EXPECT_EQ(server.Stock(goods.id), held + goods.count);
 
   const int diamonds = server.Diamonds();
-  player.Tap(Cell(3));
-  player.WaitFor("ConfirmBuy/currencyGreenBtn");
-  player.Wait(1);
+  player.OpenBy(Cell(3), "ConfirmBuy/currencyGreenBtn");
   player.Tap("ConfirmBuy/currencyGreenBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds - 10);
@@ -160,9 +154,7 @@ TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {
   server.Command({"era " + std::to_string(kMarketLevel)});
   player.Sync();
   player.WaitUntilQuiet();
-  player.Tap(island::kMarket);
-  player.WaitFor("MarketView/RefreshGrid");
-  player.Wait(1);
+  player.OpenBy(island::kMarket, "MarketView/RefreshGrid");
   player.Tap("MarketViewTips/CloseBtn");
   player.WaitUntilGone("MarketViewTips");
   player.Shot("market_era");

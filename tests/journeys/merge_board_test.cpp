@@ -58,9 +58,8 @@ class MergeBoardJourney : public Journey {
   }
   // Takes the skill of that slot in hand, which the player has.
   void PickSkill(int slot) {
-    player.Tap("MergeGameMainView/SkillItem" + std::to_string(slot) + "/icon");
-    player.WaitFor("MergeGameUseSkillView");
-    player.Wait(1);
+    player.OpenBy("MergeGameMainView/SkillItem" + std::to_string(slot) + "/icon",
+                  "MergeGameUseSkillView");
   }
   void LeaveTheBoard() {
     player.Tap("MergeGameMainView/reurnFarm");
@@ -114,9 +113,7 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
   ASSERT_EQ(turn->mapGridDates.size(), 1u);
   EXPECT_EQ(turn->mapGridDates[0]->cid, kTulip);
 
-  player.Tap("MergeGameMainView/HintBtn");
-  player.WaitFor("MergeGameRulesView/Content");
-  player.Wait(1);
+  player.OpenBy("MergeGameMainView/HintBtn", "MergeGameRulesView/Content");
   player.Shot("rules");
   player.Tap("MergeGameRulesView/CloseBtn");
   player.WaitUntilGone("MergeGameRulesView");

@@ -65,9 +65,7 @@ class NavigationJourney : public Journey {
     player.Wait(0.5);
   }
   void Plant(Vec2i plot) {
-    player.Tap(plot);
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Wait(1);
+    player.OpenBy(plot, "DialogFarmCropsPlant");
     player.Drag(kSeed, {plot});
     player.WaitUntilQuiet();
   }
@@ -140,9 +138,7 @@ TEST_F(NavigationJourney, GrowingPlotsAreOfferedByTheTimeLeftWithinTheirGroups) 
   Plant(island::kPlotF);
   player.Wait(2);
   Plant(island::kPlotD);
-  player.Tap(island::kPlotB);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(island::kPlotB, "DialogFarmCropsPlant");
   player.Drag(kCornSeed, {island::kPlotB});
   player.WaitUntilQuiet();
 

@@ -88,9 +88,7 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
 TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyClosesIt) {
   ReachTheSignIn();
   OpenTheHub();
-  player.Tap(Tab(1) + "/Btn");
-  player.WaitFor("ActivityDailyTaskView");
-  player.Wait(1);
+  player.OpenBy(Tab(1) + "/Btn", "ActivityDailyTaskView");
   player.Shot("daily tasks in the hub");
   // The hub's veil stands behind its page, which has none of its own to darken the island twice.
   EXPECT_EQ(VeilsOf("ActivityDailyTaskView"), 0);
@@ -152,9 +150,7 @@ TEST_F(CardPackBoxJourney, TheBlindBoxsTabShowsTheLastCardPackItHolds) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/BlindBoxPhotoBtn");
-  player.WaitFor("BlindBoxActivityView");
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/BlindBoxPhotoBtn", "BlindBoxActivityView");
   player.Shot("a card pack box's tab");
   std::vector<std::string> icons;
   for (int tab = 0; tab < player.Count(std::string(kTabs) + "/*"); ++tab) {

@@ -97,9 +97,7 @@ TEST_F(OperatingGiftJourney, TheStripsHubIconOpensTheMainPageWithTheOffers) {
   player.WaitUntilQuiet();
   ShowTheGiftRow(player);
   player.Shot("gift row with the hub");
-  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
-  player.WaitFor(kPage);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/OperatingCenterBtn", kPage);
   // The table's first entry is chosen, among the main page's own.
   EXPECT_TRUE(player.Sees(Tab("Daily tasks")));
   EXPECT_TRUE(player.Sees(Tab("Busy factory")));

@@ -175,9 +175,7 @@ TEST_F(OrderJourney, TheShipAndItsTalkStandBesideTheBoard) {
 TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
   player.EnterIsland();
   OpenBoard();
-  player.Tap("OrderView/DeleteOrderBtn");
-  player.WaitFor("OrderView/OrderDelRoot/Time");
-  player.Wait(1);
+  player.OpenBy("OrderView/DeleteOrderBtn", "OrderView/OrderDelRoot/Time");
   player.Shot("waiting");
   EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 1);
   EXPECT_TRUE(Slot(1)->IsWaitRefreshing());

@@ -146,9 +146,7 @@ TEST_F(PierTimelinesJourney, ADeveloperPlaysTheBoatsArrivalWaitingAndLeaving) {
   server.ListAsDeveloper();
   player.EnterIsland();
   player.Tap("left_up/EmBtn");
-  player.Tap("PierTimelinesBtn");
-  player.WaitFor("AllTimelineTest/timeline0");
-  player.Wait(1);
+  player.OpenBy("PierTimelinesBtn", "AllTimelineTest/timeline0");
   player.Tap("AllTimelineTest/timeline0");
   player.Wait(0.5);
   player.Shot("the boat comes in");

@@ -69,9 +69,7 @@ TEST_F(ProfileJourney, TheShareIconOpensWithItsLevelAndLosesItsMarkAtTheFirstTap
 TEST_F(ProfileJourney, TheShareViewGivenUpAsItClosesLeavesItsShadesBehind) {
   server.SetLevel(5);
   player.EnterIsland();
-  player.Tap("HudGiftAndActivityView/ShareBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/ShareBtn", "dialog_edit/normalBackBtn");
   player.Tap("dialog_edit/normalBackBtn");
   ASSERT_FALSE(Game::UI()->IsOpened("dialog_edit"));
   Game::UI()->ReleaseClosedViews();

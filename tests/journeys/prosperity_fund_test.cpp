@@ -103,9 +103,7 @@ TEST_F(ProsperityFundJourney, ReachedRewardsAreCollectedOnceAndThePaidOnesOnceTh
   EXPECT_EQ(server.Diamonds(), diamonds + kFirstPaidDiamonds);
   EXPECT_TRUE(player.Sees(Node(1) + "/topBtn/AlreadyReceive"));
 
-  player.Tap(std::string(kFund) + "/Tip");
-  player.WaitFor("ActRankInstructionView");
-  player.Wait(1);
+  player.OpenBy(std::string(kFund) + "/Tip", "ActRankInstructionView");
   player.Shot("how the fund works");
 }
 

@@ -56,9 +56,7 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   ASSERT_LT(start, kTreeReached) << "what stands on a new island is worth a little";
   EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start));
   player.Shot("guide");
-  player.Tap("hud_main/BtnProsperity");
-  player.WaitFor("ProsperityView/BtnClose");
-  player.Wait(1);
+  player.OpenBy("hud_main/BtnProsperity", "ProsperityView/BtnClose");
   EXPECT_EQ(player.Reads("ProsperityView/txtPros"), std::to_string(start));
   EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the apple tree is not reached yet";
   // The tree's gift may be taken without end.
@@ -70,9 +68,7 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   EXPECT_EQ(ServerScore(), start + kFountainProsperity);
   EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start + kFountainProsperity));
 
-  player.Tap("hud_main/BtnProsperity");
-  player.WaitFor("ProsperityView/BtnReceive");
-  player.Wait(1);
+  player.OpenBy("hud_main/BtnProsperity", "ProsperityView/BtnReceive");
   EXPECT_EQ(player.Reads("ProsperityView/txtPros"), std::to_string(start + kFountainProsperity));
   player.Shot("reached");
   player.Tap("ProsperityView/BtnReceive");
@@ -86,9 +82,7 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   player.Tap("SkinPopUp/confirmBtn");
   player.WaitUntilGone("SkinPopUp");
 
-  player.Tap("ProsperityView/BtnRank");
-  player.WaitFor("ShipRankViewPros/reward_1");
-  player.Wait(1);
+  player.OpenBy("ProsperityView/BtnRank", "ShipRankViewPros/reward_1");
   EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 19);
   EXPECT_TRUE(player.Sees("ShipRankViewPros/reward_1/ImgStart")) << "the first milestone glows";
   player.Shot("milestones");
@@ -112,9 +106,7 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
 TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSeeIt) {
   player.Tap("hud_main/BtnProsperity");
   player.WaitFor("ProsperityView/BtnRank");
-  player.Tap("ProsperityView/BtnRank");
-  player.WaitFor("ShipRankViewPros/RankScroll");
-  player.Wait(1);
+  player.OpenBy("ProsperityView/BtnRank", "ShipRankViewPros/RankScroll");
   // Fifth, the player's own row is pinned under the list, over none of its rows.
   ASSERT_EQ(player.Reads("ShipRankViewPros/MineRankItem/NameTxt"), "Farmer");
   EXPECT_FALSE(ScreenRect(player.Find("ShipRankViewPros/RankScroll"))

@@ -43,6 +43,15 @@ class RankingJourney : public Journey {
     player.EnterIsland();
     player.WaitFor(kEntrance, 3);
   }
+  // The ranking building's exchange, with the wheat that its first offer asks for.
+  void OpenTheExchangeWithWheatToPay() {
+    EnterTheSeason();
+    server.Give(sandbox::Items(kWheat, 10));
+    player.Sync();
+    player.Tap(kMagicPot);
+    player.WaitFor("ScoreExchangeView/=Exchange", 3);
+  }
+
   // The first opening of a season shows its rules, which are put away.
   void OpenTheSeason() {
     player.Tap(kEntrance);
@@ -314,11 +323,7 @@ TEST_F(RankingJourney, ARobotsHeadOffersATripToItsIslandOnceVisitsOpen) {
 // The ranking building trades items for the day's points: payable offers first, the others lead to
 // where their items are got.
 TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
-  EnterTheSeason();
-  server.Give(sandbox::Items(kWheat, 10));
-  player.Sync();
-  player.Tap(kMagicPot);
-  player.WaitFor("ScoreExchangeView/=Exchange", 3);
+  OpenTheExchangeWithWheatToPay();
   player.Shot("exchange");
   EXPECT_EQ(player.Count("ScoreExchangeView/=Exchange"), 1);
   EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 1);
@@ -335,11 +340,7 @@ TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
 // An offer's price opens its tooltip, which goes with the exchange when the exchange closes by
 // itself, as it does when its day ends.
 TEST_F(RankingJourney, TheExchangesPriceTooltipGoesWithIt) {
-  EnterTheSeason();
-  server.Give(sandbox::Items(kWheat, 10));
-  player.Sync();
-  player.Tap(kMagicPot);
-  player.WaitFor("ScoreExchangeView/=Exchange", 3);
+  OpenTheExchangeWithWheatToPay();
   player.Tap("ScoreExchangeView/Content/*/ItemRoot/*");
   player.WaitFor("RankingActivityRewardTips/TipsRoot", 2);
   BaseUIView::CloseView("ScoreExchangeView");

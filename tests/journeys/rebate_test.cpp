@@ -41,9 +41,7 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   RunTheJar();
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/RebateBtn");
-  player.WaitFor(kJar);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/RebateBtn", kJar);
   player.Shot("rebate help");
   EXPECT_TRUE(player.Sees(Jar("HintDialog")));
   player.Wait(5);
@@ -81,9 +79,7 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   EXPECT_EQ(server.Coins(), coins + 1500);
 
   Spend(300);
-  player.Tap(Jar("FreeBtn"));
-  player.WaitFor("RewardView");
-  player.Wait(1);  // Until the rewards have come out.
+  player.OpenBy(Jar("FreeBtn"), "RewardView");
   player.Shot("rebate draw");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
@@ -118,9 +114,7 @@ TEST_F(RebateJourney, AnAdAndTheStoreClaimTheStepsThatListThem) {
   player.Restart(60);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/RebateBtn");
-  player.WaitFor(kJar);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/RebateBtn", kJar);
   EXPECT_EQ(player.Reads(Jar("TipViTxt")), "320/600");
 }
 

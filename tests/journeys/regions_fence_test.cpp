@@ -47,9 +47,7 @@ TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItThereAndLeavesItsOldNeighb
   player.EnterIsland();
   LookAtTheFence();
   EnterBuildingEditor(player);
-  player.Tap(Vec2i{22, 136});
-  player.WaitFor("Cur_Btns/confirmBtn");
-  player.Wait(1);  // Until it has been lifted.
+  player.OpenBy(Vec2i{22, 136}, "Cur_Btns/confirmBtn");
   player.Tap(Vec2i{27, 136});
   player.Wait(0.3);
   player.Shot("carried");

@@ -130,9 +130,7 @@ TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
     SCOPED_TRACE(c.what);
     for (const sandbox::Asset& asset : c.materials) server.Set(asset);
     player.Sync();
-    player.Tap(island::kMeadow);
-    player.WaitFor(std::string(kView) + "/BtnClose");
-    player.Wait(1);  // Until it has opened.
+    player.OpenBy(island::kMeadow, std::string(kView) + "/BtnClose");
     for (const std::string& tap : c.taps) {
       const std::string path = tap.starts_with("Buy") ? tap : std::string(kView) + "/" + tap;
       player.WaitFor(path);
@@ -157,9 +155,7 @@ TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts
   player.Back();
   player.WaitUntilGone("ActivityGift_NewPresent");
   Chances("99", "99");
-  player.Tap(kCovesOldBakery);
-  player.WaitFor(std::string(kView) + "/BtnClose");
-  player.Wait(1);
+  player.OpenBy(kCovesOldBakery, std::string(kView) + "/BtnClose");
   player.Shot("the cove's old bakery to repair");
   player.Tap(std::string(kView) + "/BtnClose");
   player.WaitUntilGone(kView);

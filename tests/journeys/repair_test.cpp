@@ -89,9 +89,7 @@ class TwoRuinsJourney : public RepairJourney {
 };
 
 TEST_F(RepairJourney, TheMaterialsGoInOneByOneAndTheRuinIsRepairedWhenItsTimeIsUp) {
-  player.Tap(island::kMeadow);
-  player.WaitFor(std::string(kView) + "/expend3/bg/BtnUp");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy(island::kMeadow, std::string(kView) + "/expend3/bg/BtnUp");
   player.Shot("the old bakery's materials");
   HandIn(1);
   HandIn(2);
@@ -190,9 +188,7 @@ TEST_F(RepairJourney, TheEnergyCountMakesRoomForTheCollectionRateButtonAwayFromH
   for (const Case& c : {Case{"at home", home, false, 8}, Case{"away", kWillow, true, -20}}) {
     SCOPED_TRACE(c.where);
     self->InstanceId = c.island;  // For the popup alone: the home map stays, and its ruin.
-    player.Tap(island::kMeadow);
-    player.WaitFor(view + "/BtnClose");
-    player.Wait(1);  // Until it has opened.
+    player.OpenBy(island::kMeadow, view + "/BtnClose");
     player.Shot(std::string("the old bakery's energy ") + c.where);
     EXPECT_EQ(player.Sees(view + "/addVimultiple"), c.button);
     EXPECT_EQ(player.Find(view + "/EnText")->LocalPosition(), Vec3(c.x, 1.8f, 0));

@@ -134,9 +134,7 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   player.Restart(60);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("CommonView/ScrapsIconBtn");
-  player.WaitFor(kView);
-  player.Wait(1);
+  player.OpenBy("CommonView/ScrapsIconBtn", kView);
   EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
   EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
   EXPECT_TRUE(player.Sees(Place(2, "payItem_red")));
@@ -226,9 +224,7 @@ TEST_F(ScrapsPassJourney, ASecondRunCarriesTheStarsOverAndSellsTheDearerRow) {
   player.WaitFor(kPayView, 10);
   player.Tap(std::string(kPayView) + "/buyButton");
   player.WaitUntilGone(kPayView, 5);
-  player.Tap("CommonView/ScrapsIconBtn");
-  player.WaitFor(kView);
-  player.Wait(1);
+  player.OpenBy("CommonView/ScrapsIconBtn", kView);
   EXPECT_FALSE(player.Sees("VersionTip"));
 }
 

@@ -26,9 +26,7 @@ class ScrapsJourney : public Journey {
   }
 
   void OpenTheCollection() {
-    player.Tap("HudGiftAndActivityView/ScrapsIconBtn2");
-    player.WaitFor(kView);
-    player.Wait(1);
+    player.OpenBy("HudGiftAndActivityView/ScrapsIconBtn2", kView);
     if (player.Sees("ScrapsViewTip")) player.Tap("ScrapsViewTip/CloseButton");
     player.WaitUntilQuiet();
   }

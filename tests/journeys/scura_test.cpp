@@ -121,9 +121,7 @@ TEST_F(ScuraJourney, AnOrderDoneOnTheFarmTurnsOverOnTheNextOpeningAndPaysItsPoin
   EXPECT_EQ(player.Reads("ScuraActivityView/ItemDesc"), "Plant 3 Wheat");
   CloseBoard();
 
-  player.Tap(island::kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  player.OpenBy(island::kPlotA, "DialogFarmCropsPlant");
   player.Drag(kSeed, {island::kPlotA, island::kPlotB, island::kPlotC});
   // The ready order's tip leads to the board.
   player.WaitFor("CommonView/taskDesc", 3);

@@ -93,13 +93,9 @@ TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   player.EnterIsland();
   player.Tap("hud_main/yuan");
   player.Tap("SettingToggleView/SettingToggle");
-  player.Tap("SettingAllView/BtnScore");
-  player.WaitFor("CommentView/starsParentNode");
-  player.Wait(1);
+  player.OpenBy("SettingAllView/BtnScore", "CommentView/starsParentNode");
   player.Tap("CommentView/starsParentNode/*[1]");
-  player.Tap("CommentView/badBtn");
-  player.WaitFor("BadCommentView/title");
-  player.Wait(1);
+  player.OpenBy("CommentView/badBtn", "BadCommentView/title");
   EXPECT_TRUE(player.Sees("BadCommentView/starsParentNode/*[1]/Lit"));
   EXPECT_FALSE(player.Sees("BadCommentView/starsParentNode/*[2]/Lit"));
 
@@ -196,9 +192,7 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.Tap("OrderView/closeButton");
   player.WaitUntilGone("OrderView");
   OpenSettings();
-  player.Tap("SettingView/Language");
-  player.WaitFor("ChooseLanguageView/SV");
-  player.Wait(1);
+  player.OpenBy("SettingView/Language", "ChooseLanguageView/SV");
   EXPECT_EQ(player.Reads("ChooseLanguageView/SV/Content/*[0]/*"), "English");
   player.Tap("ChooseLanguageView/SV/Content/*[1]");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
@@ -225,9 +219,7 @@ TEST_F(SettingsJourney, ANameTypedBeforeChoosingALanguageIsKeptAfterTheGameStart
   OpenSettings();
   TypeName("Joe Tester");
   player.PressKey(Key::Return);
-  player.Tap("SettingView/Language");
-  player.WaitFor("ChooseLanguageView/SV");
-  player.Wait(1);
+  player.OpenBy("SettingView/Language", "ChooseLanguageView/SV");
   player.Tap("ChooseLanguageView/SV/Content/*[1]");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   player.Wait(3);

@@ -85,9 +85,7 @@ TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {
   player.EnterIsland();
   const int diamonds = server.Diamonds();
   OpenShare();
-  player.Tap("GameFeed/facebookbtn");
-  player.WaitFor("GameFeedReward");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("GameFeed/facebookbtn", "GameFeedReward");
   player.Shot("share-reward");
   EXPECT_FALSE(player.Sees("GameFeed"));
   EXPECT_EQ(player.Reads("GameFeedReward/Num"), "X5");
@@ -110,9 +108,7 @@ TEST_F(ShareJourney, LeavingAFixedPictureAsksFirstAndOnlyItsCancelLeaves) {
   OpenShare(kHarvestShare);
   player.Shot("share-harvest");
   EXPECT_FALSE(player.Sees("GameFeed/retackbtn"));
-  player.Tap("GameFeed/closebtn");
-  player.WaitFor("GameFeedTips");
-  player.Wait(1);  // Until it has opened.
+  player.OpenBy("GameFeed/closebtn", "GameFeedTips");
   player.Shot("share-leave");
   EXPECT_EQ(player.Reads("GameFeedTips/Num"), "X200");
 

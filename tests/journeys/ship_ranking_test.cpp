@@ -63,9 +63,7 @@ class ShipRankingJourney : public Journey {
     player.Tap("ShipOrderView/Content/*[0]/shipmentButton");
     player.WaitUntilQuiet();
     player.Wait(2);
-    player.Tap("ShipOrderView/ChampionRank");
-    player.WaitFor("ShipRankView/RankScroll");
-    player.Wait(1);
+    player.OpenBy("ShipOrderView/ChampionRank", "ShipRankView/RankScroll");
   }
   static Handle<RecyclingList> Rows() { return View()->Find<RecyclingList>("RankScroll"); }
   static Handle<Node> Pinned() { return View()->Find("MineRankItem"); }

@@ -40,11 +40,7 @@ class ShipJourney : public Journey {
   static std::string Slot(int index) {
     return "ShipOrderView/Content/*[" + std::to_string(index) + "]";
   }
-  void OpenShip() {
-    player.Tap(island::kLighthouseTop);
-    player.WaitFor("ShipOrderView/Content");
-    player.Wait(1);
-  }
+  void OpenShip() { player.OpenBy(island::kLighthouseTop, "ShipOrderView/Content"); }
   // From an open ship, which then sails.
   void LoadTheFirstShip() {
     for (int load = 0; load < kFirstOrderGoods; ++load) {
@@ -167,9 +163,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
 
   OpenShip();
   EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Farmer") << "the first of the champions";
-  player.Tap("ShipOrderView/ChampionRank");
-  player.WaitFor("ShipRankView/RankScroll");
-  player.Wait(1);
+  player.OpenBy("ShipOrderView/ChampionRank", "ShipRankView/RankScroll");
   EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 3);
   EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/IntegralTxt"), "x5");
   EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/RankTxt"), "1");

@@ -49,11 +49,7 @@ const std::string kFlowerbedCard = SmallCard(kDiamonds, 5);
 
 class ShopMallJourney : public Journey {
  protected:
-  void OpenShop() {
-    player.Tap("hud_main/Shop");
-    player.WaitFor(kShop);
-    player.Wait(1);
-  }
+  void OpenShop() { player.OpenBy("hud_main/Shop", kShop); }
   void CloseTheReward() {
     player.WaitFor("RewardView");
     player.Tap("RewardView/confirmBtn");
@@ -134,9 +130,7 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   OpenShop();
   player.Tap(kEnergyCard + "/Button");
   player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("RewardView");
-  player.Wait(1);  // Until the rewards have come out.
+  player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
   player.Shot("energy bought");
   EXPECT_TRUE(player.SeesText("60"));
   CloseTheReward();
@@ -416,9 +410,7 @@ TEST_F(ShopMallJourney, TheMinesShopListsWhatIsOnSaleAndSellsItsBoxForDust) {
   const int coins = server.Coins();
   player.Tap("MineShopView/SmallContent/*[2]/Button");
   player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("RewardView");
-  player.Wait(1);
+  player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
   player.Shot("mine box");
   EXPECT_TRUE(player.SeesText("80"));
   CloseTheReward();

@@ -207,9 +207,8 @@ TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
 
   player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
   player.WaitFor(std::string(kCollection) + "/SignBtn");
-  player.Tap(std::string(kCollection) + "/SignBtn");
-  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
-  player.Wait(1);
+  player.OpenBy(std::string(kCollection) + "/SignBtn",
+                std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
   player.Tap(std::string(kCalendar) + "/Day2/Content");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
@@ -223,14 +222,11 @@ TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtAT
   ArrivePastTheCalendar();
   ASSERT_FALSE(ChainRuns());
 
-  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
-  player.WaitFor(kCollection);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/TaskSignCollectBtn", kCollection);
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/TaskRoot"));
   EXPECT_FALSE(player.Sees(std::string(kCollection) + "/EightDayBtn"));
-  player.Tap(std::string(kCollection) + "/SignBtn");
-  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
-  player.Wait(1);
+  player.OpenBy(std::string(kCollection) + "/SignBtn",
+                std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
   player.Shot("task and sign collection");
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/SignBtn/selectEffect"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Day1/MaskBg"));

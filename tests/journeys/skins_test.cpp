@@ -63,9 +63,7 @@ class SkinJourney : public Journey {
     // The skin's picture stands clear of its price.
     EXPECT_FALSE(ScreenRect(player.Find(std::string(kFirstEntry) + "/spineRoot"))
                      .Overlaps(ScreenRect(player.Find(std::string(kFirstEntry) + "/priceBtn"))));
-    player.Tap(std::string(kFirstEntry) + "/priceBtn");
-    player.WaitFor("BuySkinView/Buy");
-    player.Wait(1);
+    player.OpenBy(std::string(kFirstEntry) + "/priceBtn", "BuySkinView/Buy");
     player.Shot("buying with skin coins");
     player.Tap("BuySkinView/Buy");
     player.WaitFor("SkinPopUp/confirmBtn");
@@ -76,9 +74,7 @@ class SkinJourney : public Journey {
   }
 
   void LookAtItOnTheBench() {
-    player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
-    player.WaitFor("SkinListView/SkinItem");
-    player.Wait(1);
+    player.OpenBy("BuildingSkinMainView/=Sky Blue Bench/../useBtn", "SkinListView/SkinItem");
   }
 };
 
@@ -263,9 +259,7 @@ class TilelessDecorationJourney : public SkinJourney {
 
 TEST_F(TilelessDecorationJourney, ItsConfirmationOffersOnlyTheCloseButton) {
   OpenTheShop();
-  player.Tap("BuildingSkinMainView/=Skin Coin/../priceBtn");
-  player.WaitFor("BuySkinView/closeButton");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/=Skin Coin/../priceBtn", "BuySkinView/closeButton");
   player.Shot("a decoration with nowhere to stand");
   EXPECT_FALSE(player.Sees("BuySkinView/Buy"));
   EXPECT_FALSE(player.Sees("BuySkinView/skingroup"));
@@ -321,17 +315,11 @@ TEST_F(LockedSkinJourney, TheLevelMarkerOfALockedCardTakesNothingOff) {
 }
 
 TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab) {
-  player.Tap(island::kLighthouseTop);
-  player.WaitFor("ShipOrderView/SkinListViewCallBtn");
-  player.Wait(1);
-  player.Tap("ShipOrderView/SkinListViewCallBtn");
-  player.WaitFor("SkinListView/ShipToggleGroup");
-  player.Wait(1);
+  player.OpenBy(island::kLighthouseTop, "ShipOrderView/SkinListViewCallBtn");
+  player.OpenBy("ShipOrderView/SkinListViewCallBtn", "SkinListView/ShipToggleGroup");
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
   EXPECT_FALSE(player.Sees("SkinListView/Tab2"));
-  player.Tap("SkinListView/Tab1");
-  player.WaitFor("SkinListView/Content/*[0]");
-  player.Wait(1);
+  player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");
   player.Shot("the cargo ship in the chooser");
   // The selected tab carries its red dot further out, and both show the big ship's icon.
   const auto dot = [&](const char* tab) {
@@ -352,18 +340,14 @@ TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab)
 
 // The board's skin button closes the board and moves to the pier, whose boat has a tab of its own.
 TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
-  player.Tap("FeaturesView/OrderBtn");
-  player.WaitFor("OrderView/SkinListViewCallBtn");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/OrderBtn", "OrderView/SkinListViewCallBtn");
   player.Shot("the order board with its skin button");
   player.Tap("OrderView/SkinListViewCallBtn");
   player.WaitUntilGone("OrderView");
   player.WaitFor("SkinListView/ShipToggleGroup");
   player.Wait(1);
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
-  player.Tap("SkinListView/Tab1");
-  player.WaitFor("SkinListView/Content/*[0]");
-  player.Wait(1);
+  player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");
   player.Shot("the order boat in the chooser");
   EXPECT_EQ(player.Count("SkinListView/Content/*"), 2);
   EXPECT_TRUE(player.Sees("SkinListView/Content/=Speedboat"));
@@ -383,22 +367,16 @@ TEST_F(SkinJourney, TheSpeedboatIsBoughtWornOnTheOrderBoatAndTakenOffInTheShop) 
     });
   };
   OpenTheShop();
-  player.Tap("BuildingSkinMainView/=Boats");
-  player.WaitFor("BuildingSkinMainView/=Speedboat");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/=Boats", "BuildingSkinMainView/=Speedboat");
   player.Shot("the boats' tab");
   player.Tap("BuildingSkinMainView/=Speedboat/../priceBtn");
   player.WaitFor("BuySkinView/Buy");
-  player.Tap("BuySkinView/Buy");
-  player.WaitFor("SkinPopUp/confirmBtn");
-  player.Wait(1);
+  player.OpenBy("BuySkinView/Buy", "SkinPopUp/confirmBtn");
   player.Tap("SkinPopUp/confirmBtn");
   player.Wait(1.5);
   EXPECT_EQ(server.Stock(kSpeedboat), 1);
 
-  player.Tap("BuildingSkinMainView/=Speedboat/../useBtn");
-  player.WaitFor("SkinListView/Content/=Speedboat");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/=Speedboat/../useBtn", "SkinListView/Content/=Speedboat");
   player.Shot("the speedboat at the pier");
   EXPECT_TRUE(player.Sees("SkinListView/Tab1/selectedRoot"));
   player.Tap("SkinListView/Content/=Speedboat/../useBtn");
@@ -426,12 +404,8 @@ TEST_F(SkinJourney, TheSpeedboatIsBoughtWornOnTheOrderBoatAndTakenOffInTheShop) 
 TEST_F(SkinJourney, TheChoosersShipTabsStandClearOfANotch) {
   constexpr float kNotch = 96;
   Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
-  player.Tap("FeaturesView/OrderBtn");
-  player.WaitFor("OrderView/SkinListViewCallBtn");
-  player.Wait(1);
-  player.Tap("OrderView/SkinListViewCallBtn");
-  player.WaitFor("SkinListView/ShipToggleGroup");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/OrderBtn", "OrderView/SkinListViewCallBtn");
+  player.OpenBy("OrderView/SkinListViewCallBtn", "SkinListView/ShipToggleGroup");
   player.Shot("the ship tabs beside a notch");
   EXPECT_FLOAT_EQ(player.Find("SkinListView/ShipToggleGroup")->AnchorMin().x,
                   kNotch / Screen::Size().x);
@@ -443,9 +417,7 @@ TEST_F(SkinJourney, TheChooserClosedAtOnceStillTellsItOpenedTwoSecondsLater) {
   int told = 0;
   const Ref<RefCounted> listener = MakeRef<RefCounted>();
   Game::Event().Listen(LocalMessageType::SkinListViewOpen, {listener.get(), [&] { ++told; }});
-  player.Tap("FeaturesView/OrderBtn");
-  player.WaitFor("OrderView/SkinListViewCallBtn");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/OrderBtn", "OrderView/SkinListViewCallBtn");
   player.Tap("OrderView/SkinListViewCallBtn");
   player.WaitFor("SkinListView/closeBtn");
   player.Back();
@@ -462,9 +434,7 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   player.Wait(0.5);
   // Of the new skins only the flower beds' is of use: the island has no well and no fountain.
   EXPECT_THAT(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), testing::HasSubstr("30"));
-  player.Tap("BuildingSkinMainView/buyall");
-  player.WaitFor("BuyMulitySkinView/Buy");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/buyall", "BuyMulitySkinView/Buy");
   player.Shot("buying the whole tab");
   // The one skin stands in the middle of its row.
   EXPECT_NEAR(ScreenRect(player.Find("BuyMulitySkinView/buycontent/*[0]")).center().x,
@@ -488,9 +458,7 @@ TEST_F(SkinJourney, ATabPaidInTwoCurrenciesShowsBothTotals) {
   player.Shot("the specials' two totals");
   EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), "200");
   EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice2"), "20");
-  player.Tap("BuildingSkinMainView/buyall");
-  player.WaitFor("BuyMulitySkinView/Buy");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/buyall", "BuyMulitySkinView/Buy");
   player.Shot("buying the specials");
   EXPECT_EQ(player.Reads("BuyMulitySkinView/currencyNumText"), "200");
   EXPECT_EQ(player.Reads("BuyMulitySkinView/currencyNumText2"), "20");
@@ -585,9 +553,7 @@ TEST_F(SkinJourney, WeedsClearedBeforeAShowroomVisitStayClearedAtHome) {
   player.WaitUntilQuiet();
   ASSERT_FALSE(BuildingDataModule()->GetBuilding(Vec3i(island::kWeeds, 0)));
   OpenTheShop();
-  player.Tap("BuildingSkinMainView/handbook");
-  player.WaitFor("SkinHandBook/picture_hot");
-  player.Wait(1);
+  player.OpenBy("BuildingSkinMainView/handbook", "SkinHandBook/picture_hot");
   player.Tap("SkinHandBook/picture_hot");
   player.WaitFor("SkinHandBookDetail/closeBtn", 30);
   player.WaitUntilQuiet();

@@ -204,9 +204,7 @@ TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurren
   EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ThreegridBtn/ThreegridRed"));
   EXPECT_EQ(player.Reads("HudGiftAndActivityView/SixgridBtn/SixgridRed/SixgridRedNum"), "1");
 
-  player.Tap("HudGiftAndActivityView/ThreegridBtn");
-  player.WaitFor(kThree);
-  player.Wait(1);
+  player.OpenBy("HudGiftAndActivityView/ThreegridBtn", kThree);
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/TreegridBtn/selectEffect"));
   player.Tap(Tile(kThree, 1) + "/BuyBtn");
   player.WaitUntilQuiet();

@@ -50,9 +50,7 @@ TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
   EXPECT_TRUE(player.SeesText("no money moves"));
   EXPECT_TRUE(player.SeesText("$0.99"));
 
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Wait(1);  // Until the rewards have come out.
+  player.OpenBy(std::string(kSheet) + "/ConfirmBtn", "RewardView");
   player.Shot("bought");
   EXPECT_EQ(completed, 0);
   player.Tap("RewardView/confirmBtn");

@@ -45,9 +45,7 @@ TEST_F(StoreRewardJourney, ACardBoughtInTheStoreGrantsOnceAndACancelledOneNotAtA
   // The failure freed the card's purchase, so the next offer can be bought.
   OpenCardOffer();
   BuyCard();
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Wait(1);  // Until the rewards have come out.
+  player.OpenBy(std::string(kSheet) + "/ConfirmBtn", "RewardView");
   player.Shot("card-bought");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

@@ -34,9 +34,7 @@ class StoreJourney : public Journey {
     player.EnterIsland();
     OpenView("FarmStoreView");
     player.WaitFor("FarmStoreView/Content");
-    player.Tap("FarmStoreView/=Bakery/../buyButton");
-    player.WaitFor("FarmStoreNoPoepleView/GotoBtn");
-    player.Wait(1);
+    player.OpenBy("FarmStoreView/=Bakery/../buyButton", "FarmStoreNoPoepleView/GotoBtn");
   }
 };
 

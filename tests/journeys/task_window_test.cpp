@@ -186,9 +186,7 @@ TEST_F(TaskWindowJourney, ATaskForSeveralEggsSaysEggs) {
 TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
   SeeTheWindowOf(kBuildAFlowerbed);
   EXPECT_EQ(player.Reads(Window("Title")), "Build a Flower Bed");
-  player.Tap(Window("Find"));
-  player.WaitFor("FarmStoreView/Content/*[0]/nameText");
-  player.Wait(1);
+  player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
   player.Shot("the store of a building task");
   EXPECT_TRUE(player.Sees("FarmStoreView/=Flower Bed"));
 }

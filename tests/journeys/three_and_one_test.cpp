@@ -16,11 +16,7 @@ std::string Card(int index, const std::string& path) {
 
 class ThreeAndOneJourney : public Journey {
  protected:
-  void OpenTheGifts() {
-    player.Tap("HudGiftAndActivityView/ThreeAndOneGiftBtn");
-    player.WaitFor(kGifts);
-    player.Wait(1);
-  }
+  void OpenTheGifts() { player.OpenBy("HudGiftAndActivityView/ThreeAndOneGiftBtn", kGifts); }
   void Buy(int card) {
     player.Tap(Card(card, "BuyBtn"));
     PayInTheStoreSheet(player);

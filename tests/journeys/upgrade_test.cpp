@@ -177,9 +177,7 @@ TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
 
 TEST_F(UpgradeJourney, ACardTellsWhatTheNextLevelAddsToStorageAndExperience) {
   player.Tap(island::kWarehouse);
-  player.Tap("BuildUp/TipBtn");
-  player.WaitFor("BuildUpTip/attr1");
-  player.Wait(1);
+  player.OpenBy("BuildUp/TipBtn", "BuildUpTip/attr1");
   player.Shot("what the third level adds");
   EXPECT_EQ(player.Reads("BuildUpTip/attr1"), "+12.5%");
   EXPECT_EQ(player.Reads("BuildUpTip/attr2"), "0");
@@ -207,9 +205,7 @@ TEST_F(ShortOfPlanksJourney, APurchaseThatTheServerRefusesLeavesTheUpgradeButton
 
 // The room the next level brings and its gift fit their blocks.
 TEST_F(InstantUpgradeJourney, TheNextLevelsBenefitsFitThePopup) {
-  player.Tap(island::kWarehouse);
-  player.WaitFor("BuildUp/GainParent");
-  player.Wait(1);
+  player.OpenBy(island::kWarehouse, "BuildUp/GainParent");
   EXPECT_THAT(FindLayoutFaults(player.Find("BuildUp")), testing::IsEmpty());
 }
 

@@ -39,17 +39,13 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
   EXPECT_EQ(player.Reads(Board(0) + "/myText"), "Your orchard is coming along nicely!");
   player.Shot("board");
 
-  player.Tap(Board(1) + "/deleteBtn");
-  player.WaitFor("OtherFarmConfirm/Delete");
-  player.Wait(1);
+  player.OpenBy(Board(1) + "/deleteBtn", "OtherFarmConfirm/Delete");
   player.Tap("OtherFarmConfirm/Delete");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::OperationComment_C>()->type, 0);
   EXPECT_EQ(player.Count(std::string(kCenter) + "/MessageBoardScrollbar/Content/*"), 1);
 
-  player.Tap(Board(0) + "/blackBtn");
-  player.WaitFor("OtherFarmBlackReport/Sure");
-  player.Wait(1);
+  player.OpenBy(Board(0) + "/blackBtn", "OtherFarmBlackReport/Sure");
   player.Tap("OtherFarmBlackReport/ToogleRoot1/Toggle");
   player.Tap("OtherFarmBlackReport/Sure");
   player.WaitUntilQuiet();
@@ -69,9 +65,7 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
 
 // A reported comment leaves the board with the reasons and words sent, and stays gone next time.
 TEST_F(VisitCenterJourney, AReportedCommentLeavesTheBoardWithItsReasonsSent) {
-  player.Tap(Board(0) + "/warnBtn");
-  player.WaitFor("OtherFarmReport/Sure");
-  player.Wait(1);
+  player.OpenBy(Board(0) + "/warnBtn", "OtherFarmReport/Sure");
   EXPECT_EQ(player.Reads("OtherFarmReport/WarningTitle"), "Report the comment of Mira");
   player.Tap("OtherFarmReport/ToogleRoot2/Toggle");
   player.Tap("OtherFarmReport/ToogleRoot5/Toggle");
@@ -104,9 +98,7 @@ TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSa
   player.Type("10");
   player.Tap(std::string(kCenter) + "/package2Field");
   player.Type("3");
-  player.Tap(std::string(kCenter) + "/Send");
-  player.WaitFor("OtherFarmRedLuckyMoney/Sure");
-  player.Wait(1);
+  player.OpenBy(std::string(kCenter) + "/Send", "OtherFarmRedLuckyMoney/Sure");
   EXPECT_EQ(player.Reads("OtherFarmRedLuckyMoney/luckText2"), "30 lucky money in all");
   player.Tap("OtherFarmRedLuckyMoney/Sure");
   player.WaitUntilGone("OtherFarmRedLuckyMoney");
@@ -172,9 +164,7 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
     likes.likers = {{2000001, "Mira"}, {2000002, "Tobias"}};
     likes.likes = 2;
   });
-  player.Tap(std::string(kCenter) + "/PraiseBtn");
-  player.WaitFor(std::string(kList) + "/EmojiText");
-  player.Wait(1);
+  player.OpenBy(std::string(kCenter) + "/PraiseBtn", std::string(kList) + "/EmojiText");
   player.Shot("likes");
   EXPECT_EQ(server.Count<protos::GetPraiseData_C>(), 1);
   EXPECT_EQ(player.Reads(std::string(kList) + "/EmojiText"),

@@ -144,14 +144,10 @@ TEST_F(WarehouseJourney, UpgradingFromTheGoToPanelPaysTheCoinsAndGivesTheShownGi
   server.Set(sandbox::Items(kNail, 2));
   server.Set(sandbox::Coins(1000));
   player.Sync();
-  player.Tap("FeaturesView/WareHouseBtn");
-  player.WaitFor("WareHouseView/skipButton");
-  player.Wait(1);
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/skipButton");
   player.Tap("WareHouseView/skipButton");
   player.WaitFor("WareHouseView/=Upgrade the warehouse");
-  player.Tap("WareHouseView/=Upgrade the warehouse");
-  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
-  player.Wait(1);
+  player.OpenBy("WareHouseView/=Upgrade the warehouse", "BuildUp/BtnNoCostOrCostEoughUpLevel");
   player.Shot("upgrade from the go-to panel");
   const int gifts = server.Stock(kGift);
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");

@@ -124,32 +124,24 @@ class WholeRoadJourney : public Journey {
   void PlantAndReapInTheGuide() {
     player.WaitFor(kHole);
     player.Wait(1);
-    player.Tap(HoleMiddle());
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Wait(1);
+    player.OpenBy(HoleMiddle(), "DialogFarmCropsPlant");
     player.Drag(plots::kSeed, kPlots);
     player.WaitFor(kHole);
     player.Wait(1);
-    player.Tap(HoleMiddle());
-    player.WaitFor("dialog_farm_reap");
-    player.Wait(1);
+    player.OpenBy(HoleMiddle(), "dialog_farm_reap");
     player.Drag(plots::kSickle, kPlots);
   }
   void SendTheGuidesOrder() {
     player.WaitFor(kHole);
     player.Wait(1);
-    player.Tap("FeaturesView/OrderBtn");
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(1);
+    player.OpenBy("FeaturesView/OrderBtn", "OrderView/CompletedBtn");
     player.Shot("the guide's order");
     player.Tap("OrderView/CompletedBtn");
     player.WaitUntilGone("OrderView");
   }
   void FirstTasks() {
     // The cottage's task: a look inside.
-    player.Tap(kCottage);
-    player.WaitFor("EraUpgradeView");
-    player.Wait(1);
+    player.OpenBy(kCottage, "EraUpgradeView");
     player.Back();
     player.WaitUntilGone("EraUpgradeView");
     player.Wait(2);
@@ -197,9 +189,7 @@ class WholeRoadJourney : public Journey {
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
   void OpenTheStepGiftFromTheHud() {
-    player.Tap("HudGiftAndActivityView/ThreegridBtn");
-    player.WaitFor("ThreegridactivityView");
-    player.Wait(1);
+    player.OpenBy("HudGiftAndActivityView/ThreegridBtn", "ThreegridactivityView");
     player.Shot("the step gift");
     CloseTheLoginPopups(player);
   }
@@ -330,9 +320,7 @@ class WholeRoadJourney : public Journey {
     player.Wait(2);
     player.Tap("SkinPopUp/confirmBtn");
     player.Wait(1.5);
-    player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
-    player.WaitFor("SkinListView/SkinItem");
-    player.Wait(1);
+    player.OpenBy("BuildingSkinMainView/=Sky Blue Bench/../useBtn", "SkinListView/SkinItem");
     player.Tap("SkinListView/Content/*[1]/useBtn");
     player.WaitUntilGone("SkinListView");
     player.WaitUntilQuiet();

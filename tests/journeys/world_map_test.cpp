@@ -23,9 +23,7 @@ Handle<PerspectiveCamera> MapCamera() {
 
 TEST_F(WorldMapJourney, TheMapShowsTheHomeIslandOverTheSeaInPerspectiveWhileItIsOpen) {
   player.EnterIsland();
-  player.Tap("CommonView/WorldMapBtn");
-  player.WaitFor(kView);
-  player.Wait(1);
+  player.OpenBy("CommonView/WorldMapBtn", kView);
   player.Shot("the world map");
 
   EXPECT_TRUE(player.Sees("WorldMapView/Icon/Home"));
@@ -67,9 +65,7 @@ TEST_F(WorldMapJourney, ATapOnThePinOfHomeShowsTheCottage) {
   player.EnterIsland();
   const Handle<CameraController> camera = CameraController::Instance();
   camera->GetNode()->SetPosition(camera->GetNode()->Position() + Vec3(12, -8, 0));
-  player.Tap("CommonView/WorldMapBtn");
-  player.WaitFor(kView);
-  player.Wait(1);
+  player.OpenBy("CommonView/WorldMapBtn", kView);
   player.Tap("WorldMapView/Icon/Home");
   player.WaitUntilGone(kView);
   player.Wait(1);

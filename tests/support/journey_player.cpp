@@ -193,6 +193,12 @@ void JourneyPlayer::WaitUntil(const std::string& what, const std::function<bool(
   }
 }
 
+void JourneyPlayer::OpenBy(const Place& place, const std::string& shown) {
+  Tap(place);
+  WaitFor(shown);
+  Wait(1);
+}
+
 void JourneyPlayer::WaitFor(const std::string& path, double limit) {
   WaitUntil(path, [&] { return Sees(path); }, limit);
 }

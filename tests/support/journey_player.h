@@ -111,6 +111,9 @@ class JourneyPlayer {
   void WaitUntil(const std::string& what, const std::function<bool()>& condition,
                  double limit = 60);
   void WaitFor(const std::string& path, double limit = 60);
+  // Taps what opens a view, waits for the view's `shown` part and a second more, until its opening
+  // is over.
+  void OpenBy(const Place& place, const std::string& shown);
   void WaitUntilGone(const std::string& path, double limit = 60);
   // Until nothing has been sent or received for a second. Held replies do not count.
   void WaitUntilQuiet(double limit = 120);

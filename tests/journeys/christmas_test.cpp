@@ -2,6 +2,7 @@
 #include "activities/festival/christmas_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "protos/festival.h"
 #include "protos/purchase.h"
@@ -12,6 +13,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "ui/common/drops/drop_helper.h"
 
 namespace thornvale {
 namespace {
@@ -27,6 +29,16 @@ std::string Card(int slot, const std::string& rest) {
   return std::string(kView) + "/cardParent/*[" + std::to_string(slot) + "]/" + rest;
 }
 const std::string kCurrent = std::string(kView) + "/CurRoot/ChristmasCard/";
+const std::string kGiftBox = std::string(kRewardView) + "/giftboxview";
+
+// Adds up the coins that land on the HUD.
+struct CoinsLanded : RefCounted, EventObserver {
+  void handleEvent(const EventObject& event) override {
+    const auto arrival = event.Data<CurrencyArrival>();
+    if (arrival.type == CurrencyType::Co) count += arrival.count;
+  }
+  int count = 0;
+};
 
 class ChristmasJourney : public FestivalJourney {
  protected:
@@ -107,6 +119,7 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   player.Tap(Card(2, "receiveButton"));
   player.WaitFor(std::string(kRewardView) + "/collectBtn", 5);
   player.Shot("the big reward waits");
+  EXPECT_TRUE(player.Sees(kGiftBox));
   player.DoubleTap(std::string(kRewardView) + "/collectBtn");
   player.WaitFor("RewardView", 10);
   player.Shot("the big reward");
@@ -118,6 +131,8 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees(std::string(kRewardView) + "/collectComplete"));
   EXPECT_FALSE(player.Sees(std::string(kRewardView) + "/collectBtn"));
+  EXPECT_FALSE(player.Sees(kGiftBox));
+  player.Shot("the big reward collected");
   player.Tap(std::string(kRewardView) + "/collectComplete");
   player.WaitUntilGone(kRewardView, 5);
   player.Wait(0.5);
@@ -148,17 +163,48 @@ TEST_F(ChristmasJourney, BuyingAStageAndThenEveryStageLeftRaisesThemAsTheServerS
   player.Wait(0.5);
   player.Shot("every stage left on sale");
   const int coins = server.Coins();
+  const auto landed = MakeRef<CoinsLanded>();
+  Game::Event().subscribeEvent(LocalMessageType::RefreshHudCurrencies, landed.get());
   player.Tap(std::string(kRewardView) + "/payBtn");
   PayInTheStoreSheet(player);
   player.Wait(4);
   EXPECT_EQ(Run().unlockStage, 230103);
   EXPECT_EQ(server.Coins(), coins + 500);
+  // The first stage's 300 were paid when it was bought.
+  EXPECT_EQ(landed->count, 500);
+  Game::Event().unsubscribeEvent(LocalMessageType::RefreshHudCurrencies, landed.get());
   EXPECT_EQ(ServerTreeLevel(), 4);
   EXPECT_TRUE(player.Sees(std::string(kRewardView) + "/collectBtn"));
   player.Tap(std::string(kRewardView) + "/closeBtn");
   player.WaitUntilGone(kRewardView, 5);
   player.Wait(2);
   EXPECT_TRUE(player.Sees(Card(2, "receiveButton")));
+}
+
+// With no stage raised, the purchase of every stage sends the train from the depot a car a
+// stage: the first step takes only the engine and one car.
+TEST_F(ChristmasJourney, BuyingEveryStageFromTheDepotAddsOneCarAStage) {
+  ChristmasRuns(0);
+  OpenTree();
+  player.Tap(std::string(kView) + "/openrewardBtn");
+  player.WaitFor(std::string(kRewardView) + "/payBtn", 5);
+  player.Wait(0.5);
+  const auto car = [this](int index) {
+    return player.Find(std::string(kRewardView) + "/Car" + std::to_string(index));
+  };
+  const float depot = car(0)->LocalPosition().x;
+  const auto left = [&](int index) { return car(index)->LocalPosition().x != depot; };
+  player.Tap(std::string(kRewardView) + "/payBtn");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("the train sets off", [&] { return left(1); }, 10);
+  EXPECT_FALSE(left(2));
+  EXPECT_FALSE(left(3));
+  player.WaitUntilQuiet();
+  player.Wait(3.5);
+  for (int index = 0; index < 4; ++index) EXPECT_TRUE(left(index)) << "car " << index;
+  player.Shot("the whole train bought from the depot");
+  EXPECT_EQ(Run().unlockStage, 230103);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void ChristmasRewardView_Item::bgTip(Handle<Node> bgbutton, bool isunlocktip) {
 }
 
 void ChristmasRewardView::InitUI() {
+  giftBoxView = Find("giftboxview");
   OnClick("closeBtn", {this, [] { BaseUIView::CloseView("ChristmasRewardView"); }});
   OnClick("collectComplete", {this, [] { BaseUIView::CloseView("ChristmasRewardView"); }});
   OnClick("collectBtn", {this, [this] {
@@ -155,8 +156,11 @@ void ChristmasRewardView::RefreshBtn() {
 }
 
 // The stage rewards of every stage bought fly at once; the train then steps a car a second.
+// It starts after the last stage done at opening: that stage's reward was paid when it was
+// raised, and the train already stands at it (in the depot, one step short of stage 0, when
+// none was done).
 void ChristmasRewardView::UpdateAllStage() {
-  const int from = curRewardItem ? curRewardItem->index : 0;
+  const int from = curRewardItem ? curRewardItem->index + 1 : 0;
   const auto items = ItemsOf(Find("allRewardParent"));
   std::vector<AssetsEntry> rewards;
   for (int position = from; position < static_cast<int>(items.size()); ++position) {
@@ -165,7 +169,7 @@ void ChristmasRewardView::UpdateAllStage() {
       rewards.push_back(entry);
   }
   DropHelper::Drop(DropSetting(rewards), {});
-  UpdateGiftBoxItem(from + 2, static_cast<int>(items.size()));
+  UpdateGiftBoxItem(from + 1, static_cast<int>(items.size()));
 }
 
 void ChristmasRewardView::UpdateGiftBoxItem(int sindex, int eindex) {

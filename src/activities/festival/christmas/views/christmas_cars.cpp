@@ -54,9 +54,10 @@ void ChristmasCars::MoveToIndex(int index, bool isAni, float duration, Callback<
     const auto box = node->Get<ChristmasView_GiftBox>();
     if (isAni) {
       if (box) box->Run();
-      const auto move = TweenSequence(node)
-                            ->Append(TweenLocalMove(node, Snapped(slot->LocalPosition()), duration))
-                            ->Join(TweenRotate(node, Positive(slot->LocalAngles()), duration));
+      const auto move =
+          TweenSequence(node)
+              ->Append(TweenLocalMove(node, Snapped(slot->LocalPosition()), duration))
+              ->Join(TweenRotateShortest(node, Positive(slot->LocalAngles()), duration));
       move->OnComplete({node, [box, act] {
                           if (box) box->Idle();
                           if (act) act();

@@ -450,6 +450,32 @@ TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {
             std::to_string(gained * 100 / threshold) + "%");
 }
 
+// A sickle that lingers over each plot reaps them one by one, and the server counts the harvest
+// while some of it is still flying: the warehouse number on the way ends at what the warehouse
+// then holds.
+TEST_F(FarmJourney, TheWarehouseNumberOfASlowReapEndsAtWhatTheWarehouseHolds) {
+  constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor(kSeed);
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD});
+  player.WaitUntilQuiet();
+  player.Wait(60);
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Press(kSickle);
+  for (const Vec2i plot : {kPlotA, kPlotB, kPlotC, kPlotD}) player.MoveTo(plot, 0.8);
+  player.Lift();
+  std::string shown;
+  for (int frame = 0; frame < 600 && (shown.empty() || player.Sees(kNumber)); ++frame) {
+    if (player.Sees(kNumber)) shown = player.Reads(kNumber);
+    player.Step();
+  }
+  player.WaitUntilQuiet();
+  EXPECT_EQ(shown, std::to_string(Game::DataItem()->CurWareHouseCapacity()) + "/" +
+                       std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
+}
+
 // Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has
 // said not to be asked again today, without a word until the diamonds run out too; then the coins
 // the drag owes are bought and the plots it planted until then go to the server.

@@ -1,6 +1,7 @@
 #include "ui/common/drops/hud_drop_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/log.h"
@@ -134,8 +135,12 @@ void HudDropView::Drop(const DropSetting& request) {
     if (drop.Count > 0 && IsCountedEarly(drop)) _goodsInFlight += drop.Count;
     _queue.Add(drop);
   }
-  const int64_t landed = Game::DataItem()->CurWareHouseCapacity() - _goodsInFlight;
-  SetInventoryNum(static_cast<int>(std::max<int64_t>(landed, -1)));
+  // The counter starts from what the warehouse holds and from then on only rises as goods land:
+  // whether the warehouse counts a later request's goods yet depends on when its answer comes.
+  if (!std::exchange(_inventoryCounted, true)) {
+    const int64_t landed = Game::DataItem()->CurWareHouseCapacity() - _goodsInFlight;
+    SetInventoryNum(static_cast<int>(std::max<int64_t>(landed, -1)));
+  }
 
   for (const PendingDrop& drop : drops) {
     if (const int satisfaction = SatisfactionOf(drop); satisfaction >= 1) {
@@ -174,6 +179,7 @@ void HudDropView::onClose() {
   _ticking = false;
   _tickerStopTimer = _inventoryNum = 0;
   _goodsInFlight = 0;
+  _inventoryCounted = false;
   NotifyDropCompleted(std::exchange(_callBack, {}));
 }
 

@@ -74,6 +74,7 @@ class HudDropView : public BaseToast {
   // The warehouse's count as it is shown, and the goods that it leaves out until they land.
   int _inventoryNum = 0;
   int64_t _goodsInFlight = 0;
+  bool _inventoryCounted = false;
 
   int _accumulateViStarCount = 0;
   int _exAudioCount = -1;

@@ -94,5 +94,30 @@ TEST_F(ElfGiftViewTest, NothingNewPlaysNothingAndTheTaskPanelListsTheTerms) {
   EXPECT_EQ(errors, std::vector<std::string>());
 }
 
+// Filling the level before the last sends the grand prize to its corner: it travels and shrinks
+// on the way, then rests there at its small size.
+TEST_F(ElfGiftViewTest, TheGrandPrizeTravelsToItsCornerWhenTheLastLevelIsReached) {
+  gift->oldTotal = 250;
+  gift->newTotal = 320;
+  const auto view = OpenView<ElfGiftView>();
+  const auto grand = view->Find("FinalRewardTrans");
+  const auto slot = view->Find("FinalRewardBG");
+  const Vec3 corner{318, 171, 0};
+  int between = 0;
+  for (int frame = 0; frame < 180 && grand->LocalPosition() != corner; ++frame) {
+    Frames(1);
+    if (grand->Parent() == slot) continue;
+    const float scale = grand->LocalScale().x;
+    if (scale > 0.41f && scale < 0.99f && grand->LocalPosition() != corner) ++between;
+  }
+  EXPECT_GT(between, 5);
+  Frames(10);
+  EXPECT_EQ(grand->LocalPosition(), corner);
+  Picture("ElfGiftViewGrandPrizeInItsCorner");
+  EXPECT_FLOAT_EQ(grand->LocalScale().x, 0.4f);
+  EXPECT_FALSE(slot->ActiveSelf());
+  EXPECT_EQ(errors, std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -39,6 +39,7 @@ constexpr float kPopSeconds = 0.3f;
 constexpr float kNextSeconds = 0.2f;
 constexpr float kGrandPop = 0.6f;
 constexpr float kGrandRest = 0.4f;
+constexpr float kGrandTravelSeconds = 0.5f;
 constexpr float kArrowDelay = 0.5f;
 constexpr float kArrowLead = 4;
 constexpr Vec3 kGrandInSlot{-6, 140, 0};
@@ -182,12 +183,29 @@ void ElfGiftView::RefreshBar() {
 }
 
 void ElfGiftView::PlaceGrandPrizeInCorner() {
-  const Handle<Node> grand = Find("FinalRewardTrans");
-  grand->SetParent(Find("FinalRewardBG")->Parent(), Keep::Local);
-  SelfSetActive(Find("SmallRewardTrans"), false);
-  SelfSetActive(Find("FinalRewardBG"), false);
+  const Handle<Node> grand = LiftGrandPrize(Keep::Local);
   grand->SetLocalPosition(kGrandInCorner);
   grand->SetLocalScale(Vec3(kGrandRest, kGrandRest, 0));
+}
+
+// Reached while the view is open, the grand prize leaves its slot for the corner, shrinking on
+// the way.
+Task<> ElfGiftView::SendGrandPrizeToCorner() {
+  const Ref<ElfGiftView> self(this);
+  const Handle<Node> grand = LiftGrandPrize(Keep::World);
+  co_await TweenSequence(grand)
+      ->Append(TweenLocalMove(grand, kGrandInCorner, kGrandTravelSeconds))
+      ->Join(TweenScale(grand, Vec3(kGrandRest, kGrandRest, 0), kGrandTravelSeconds))
+      ->Finished();
+}
+
+// Takes the grand prize out of its slot, which hides with the small reward.
+Handle<Node> ElfGiftView::LiftGrandPrize(Keep keep) {
+  const Handle<Node> grand = Find("FinalRewardTrans");
+  grand->SetParent(Find("FinalRewardBG")->Parent(), keep);
+  SelfSetActive(Find("SmallRewardTrans"), false);
+  SelfSetActive(Find("FinalRewardBG"), false);
+  return grand;
 }
 
 // Level by level: a filled level pops its reward and shows the next, until the target's level.
@@ -237,8 +255,7 @@ Task<> ElfGiftView::PlayBar(LevelValue from, LevelValue to) {
       co_await TweenScale(Find("SmallRewardTrans"), 1.f, kNextSeconds)->Finished();
     } else {
       SelfSetActive(Find("RewardView"), false);
-      PlaceGrandPrizeInCorner();
-      co_await DelayReal(kNextSeconds);
+      co_await SendGrandPrizeToCorner();
     }
     from = {_oldCfgReward->Level, 0, _oldCfgReward->Experience};
   }

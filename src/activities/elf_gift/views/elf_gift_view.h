@@ -59,6 +59,8 @@ class ElfGiftView : public BaseToast, public IOperatingCenterSubview {
   void ShowRewards();
   void ShowLevelReward(const Ref<ElvesSanctuary_Data>& row);
   void PlaceGrandPrizeInCorner();
+  Task<> SendGrandPrizeToCorner();
+  Handle<Node> LiftGrandPrize(Keep keep);
   void ToggleTaskPanel();
   void ToggleRewardPanel();
   void HidePanels();

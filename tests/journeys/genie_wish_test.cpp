@@ -87,6 +87,28 @@ TEST_F(GenieWishJourney, AWishFliesItsGiftInAndCollectingEmptiesThePoolIntoTheIn
   EXPECT_FLOAT_EQ(Zoom(), zoom);
 }
 
+// A wished gift first drops away from the genie at an even pace, before it hops to its cell.
+TEST_F(GenieWishJourney, AWishedGiftDropsFromTheGenieAtAnEvenPace) {
+  EnterWithWishes(1);
+  OpenWishes();
+  player.Tap("GenieWishView_0/GoButton");
+  player.Wait(0.5);
+  player.Tap(kWish);
+  const std::string fly = std::string(kView) + "/GenieWishFly";
+  player.WaitUntil("a gift sets off", [&] { return player.Sees(fly + "/icon"); }, 5);
+  // The drop lasts 0.3 seconds: its first and last tenths cover the same ground.
+  std::vector<Vec3> places{player.Find(fly)->Position()};
+  for (int frame = 0; frame < 18; ++frame) {
+    player.Step();
+    places.push_back(player.Find(fly)->Position());
+  }
+  const float early = glm::length(places[6] - places[0]);
+  const float late = glm::length(places[17] - places[11]);
+  ASSERT_GT(early, 0);
+  EXPECT_NEAR(late / early, 1, 0.2);
+  player.Shot("a gift dropping from the genie");
+}
+
 // Held, the lamp wishes again every 1.3 seconds, and stops when the stars run out.
 TEST_F(GenieWishJourney, HoldingTheLampWishesUntilTheStarsRunOut) {
   EnterWithWishes(2);

@@ -115,14 +115,14 @@ void GenieWishFly::Init(Ref<BaseUIView> pool, int itemId, int count, Vec3 offset
   if (!Begin(item, Pool()->GetOrigin(), item->GetNode(), count)) return;
   const Vec3 origin = _origin->Position();
   try {
-    _sequence =
-        TweenSequence(GetNode())
-            ->Append(TweenMove(GetNode(), origin + Units(offset + dropOffset), dropDuration))
-            ->Append(TweenJump(GetNode(), origin + Units(offset + jumpOffset),
-                               Units({0, jumpPower * 100, 0}).y, jumpNum, jumpDuration))
-            ->AppendInterval(jumpInterval)
-            ->Append(TweenPath(GetNode(), Path(), moveDuration, PathShape::Smooth))
-            ->AppendCallback({this, &GenieWishFly::Land});
+    _sequence = TweenSequence(GetNode())
+                    ->Append(TweenMove(GetNode(), origin + Units(offset + dropOffset), dropDuration)
+                                 ->SetEase(Ease::Linear))
+                    ->Append(TweenJump(GetNode(), origin + Units(offset + jumpOffset),
+                                       Units({0, jumpPower * 100, 0}).y, jumpNum, jumpDuration))
+                    ->AppendInterval(jumpInterval)
+                    ->Append(TweenPath(GetNode(), Path(), moveDuration, PathShape::Smooth))
+                    ->AppendCallback({this, &GenieWishFly::Land});
   } catch (const std::exception& error) {
     Land();
     Log::Error("{0}", error.what());

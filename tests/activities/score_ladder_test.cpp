@@ -1,5 +1,7 @@
 #include "activities/activity_info.h"
+#include "activities/score/adorable_pet_sanctuary_data_module.h"
 #include "activities/score/elf_temple_data_module.h"
+#include "activities/score/views/adorable_pet_sanctuary_view.h"
 #include "core/game_app.h"
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
@@ -75,6 +77,47 @@ TEST_F(ScoreLadderTest, ANewTermLeavesTheScoreItemsCountAlone) {
   temple->OldTotalExp = 90;
   temple->RefreshTempleActivity(*info);
   EXPECT_EQ(temple->OldTotalExp, 90);
+}
+
+class PetSanctuaryTest : public UiTest {
+ protected:
+  PetSanctuaryTest() {
+    std::vector<std::string> frames, levels;
+    for (const int group : kGroups) {
+      const std::string id = std::to_string(group);
+      frames.push_back(id + "," + id + ",PeopleTrans_2,GroupId2,sanctuary_name,sanctuary_tip");
+      levels.push_back(id + "1," + id + ",1,50,50,0_8_20");
+      levels.push_back(id + "2," + id + ",2,100,150,0_1_300");
+    }
+    ReplaceTable<ElvesSanctuary_Config>("ID,GroupId,Character,Window,name,Tip1",
+                                        {frames[0], frames[1], frames[2], frames[3]});
+    ReplaceTable<ElvesSanctuary_Data>(
+        "ID,Gid,Level,Experience,AllExperience,RewardItemTeam",
+        {levels[0], levels[1], levels[2], levels[3], levels[4], levels[5], levels[6], levels[7]});
+    StartDataModules();
+  }
+
+  static constexpr int kGroups[] = {3401, 3404, 3414, 3424};
+};
+
+// Three gift groups of the pet sanctuary keep their grand reward elsewhere in their frame: they
+// open with it and its slot hidden, while the others show both.
+TEST_F(PetSanctuaryTest, ThreeGiftGroupsOpenWithoutTheGrandRewardsSlot) {
+  const auto sanctuary = GameApp::Resolve<AdorablePetSanctuaryDataModule>();
+  for (const int group : kGroups) {
+    const bool shown = group == 3401;
+    sanctuary->giftGroupId = group;
+    sanctuary->OldTotalExp = sanctuary->NewTotalExp = 10;
+    const auto view = OpenView<AdorablePetSanctuaryView>();
+    Frames(2);
+    EXPECT_EQ(view->Find("FinalRewardTrans")->ActiveInTree(), shown) << group;
+    EXPECT_EQ(view->Find("FinalRewardBG")->ActiveSelf(), shown) << group;
+    EXPECT_TRUE(view->Find("SureBtn")->ActiveSelf()) << group;
+    if (group == 3404) Picture("AdorablePetSanctuaryViewWithoutGrandReward");
+    view->CloseView();
+    Frames(2);
+  }
+  EXPECT_EQ(errors, std::vector<std::string>());
 }
 
 }  // namespace

@@ -46,14 +46,17 @@ Ref<ScoreLadderDataModule> AdorablePetSanctuaryView::Module() const {
 }
 
 void AdorablePetSanctuaryView::onOpen(const Payload& arg) {
-  SelfSetActive(GetDict("SureBtn"), true);
-  const bool grand = !WithoutGrandReward(Module()->giftGroupId);
-  SelfSetActive(GetDict("FinalRewardTrans"), grand);
-  SelfSetActive(GetDict("FinalRewardBG"), grand);
   epsRewardBeans.clear();
   PlaySliderTweenAction = nullptr;
   OnClick("BoxTipImageBtn", {this, &AdorablePetSanctuaryView::OnRewardButton});
   ScoreLadderView::onOpen(arg);
+}
+
+void AdorablePetSanctuaryView::AfterSlotReset() {
+  SelfSetActive(GetDict("SureBtn"), true);
+  const bool grand = !WithoutGrandReward(Module()->giftGroupId);
+  SelfSetActive(GetDict("FinalRewardTrans"), grand);
+  SelfSetActive(GetDict("FinalRewardBG"), grand);
 }
 
 void AdorablePetSanctuaryView::HideFrames() {

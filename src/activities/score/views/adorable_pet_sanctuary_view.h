@@ -21,6 +21,7 @@ class AdorablePetSanctuaryView : public ScoreLadderView {
   void OnRewardButton() override;
   void OnSureButton() override;
   void AfterShowReward(const AssetsEntry& reward) override;
+  void AfterSlotReset() override;
   void HideFrames() override;
   void AfterFrame(const std::string& window) override;
   void OpenPaid(const std::vector<RewardTemplate>& rewards, bool withBlindBox) override;

@@ -98,6 +98,7 @@ void ScoreLadderView::onOpen(const Payload&) {
   _finalRewardObj->SetLocalPosition(kGrandInSlot);
   _finalRewardObj->SetLocalScale(1);
   _smallRewardObj->SetLocalScale(1);
+  AfterSlotReset();
   _module->IsWaitOpenElfTemple = false;
   OnClick("ShowTaskBtn", {this, &ScoreLadderView::ToggleTaskView});
   OnClick("ShowRewardBtn", {this, &ScoreLadderView::OnRewardButton});

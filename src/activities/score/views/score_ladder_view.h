@@ -65,6 +65,8 @@ class ScoreLadderView : public BaseToast, public IOperatingCenterSubview {
   virtual void OnClaimReply(const EventObject& event);
   virtual void OnRewardButton();
   virtual void OnSureButton();
+  // At opening, once the grand reward is back in its slot and before anything is drawn.
+  virtual void AfterSlotReset() {}
   // After the shown reward is drawn.
   virtual void AfterShowReward(const AssetsEntry&) {}
   virtual void HideFrames();

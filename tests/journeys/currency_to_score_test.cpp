@@ -1,3 +1,7 @@
+#include "activities/score/currency_to_score_data_module.h"
+#include "core/game_app.h"
+#include "net/net_manager.h"
+#include "protos/envelope.h"
 #include "protos/score_exchange.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -81,6 +85,28 @@ TEST_F(CurrencyToScoreJourney, TheChainsIconShowsTheCurrentGiftAndLeadsToTheChai
   player.Shot("the chain's icon");
   player.Tap(kIcon);
   player.WaitFor(Card(0, "freeButton"), 5);
+}
+
+// A progress reply of another variant of the chain rebuilds the chain for it and keeps the
+// reply's progress: the gift taken and the milestone claimed stay so.
+TEST_F(CurrencyToScoreJourney, AReplyOfAnotherVariantKeepsItsProgress) {
+  ChainRuns(0);
+  player.EnterIsland();
+  player.WaitFor(Card(0, "freeButton"), 10);
+  server.Rewrite<protos::TryGetScoreExchangeData_C>([](protos::Common_response_S& response) {
+    const auto reply = protos::Parse<protos::TryGetScoreExchangeData_S>(*response.data->info);
+    reply->tag = 2;
+    reply->lastGiftIndex = 1;
+    reply->receivedRewardIdList = {150151};
+    response.data->info = protos::Serialize(*reply);
+  });
+  NetManager::Post(protos::TryGetScoreExchangeData_C{});
+  player.WaitUntilQuiet();
+  const auto chain = GameApp::Resolve<CurrencyToScoreDataModule>();
+  EXPECT_EQ(chain->tag, 2);
+  EXPECT_EQ(chain->getMaxGiftIndex, 1);
+  EXPECT_EQ(chain->getrewardIdList, std::vector<int>{150151});
+  EXPECT_EQ(chain->exchangeProtoData->lastGiftIndex, 1);
 }
 
 }  // namespace

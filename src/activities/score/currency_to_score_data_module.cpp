@@ -145,13 +145,15 @@ void CurrencyToScoreDataModule::OnProgress(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::TryGetScoreExchangeData_S>();
   if (!reply) return;
-  exchangeProtoData = reply;
-  RefreshCurGiftData(reply->lastGiftIndex);
-  getrewardIdList = reply->receivedRewardIdList;
+  // Another variant rebuilds the chain from nothing taken; the reply's progress is then laid on
+  // it, or gifts already taken would show as open again.
   if (reply->tag != tag) {
     tag = reply->tag;
     ResetInitData(true);
   }
+  exchangeProtoData = reply;
+  RefreshCurGiftData(reply->lastGiftIndex);
+  getrewardIdList = reply->receivedRewardIdList;
   Broadcast(LocalMessageType::CurrencyToScore_RefreshUIList);
 }
 

@@ -227,7 +227,8 @@ TEST_F(LuckyOarJourney, TwoCardsTappedInQuickTurnEachShowTheirPrize) {
     EXPECT_TRUE(player.Sees(Prize(id - kFirstRow + 1, "Image2 (1)"))) << id;
 }
 
-// Short of tokens, the price shakes once and says so; the next tap leads to the islands.
+// Short of tokens, the price shakes once and says so; the next tap leads to the islands. The
+// shake does not die down: its last swings are as wide as its first, give or take its randomness.
 TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands) {
   OarRuns(1);
   player.EnterIsland();
@@ -237,9 +238,18 @@ TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands)
   player.Tap("LuckyOarTipView/closeBtn");
   player.WaitUntilGone("LuckyOarTipView", 5);
   player.Tap(In("ScoreButton"));
-  player.Wait(0.3);
+  const Handle<Node> price = player.Find(In("ScoreButton"));
+  float early = 0, late = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    player.Step();
+    const float turn = std::abs(price->LocalAngles().z);
+    if (frame < 18) early = std::max(early, turn);
+    if (frame >= 42) late = std::max(late, turn);
+    if (frame == 45) player.Shot("the price still shaking");
+  }
   EXPECT_TRUE(player.SeesText("Not enough oar tokens: win more on the islands"));
-  EXPECT_NE(player.Find(In("ScoreButton"))->LocalAngles().z, 0.f);
+  EXPECT_GT(early, 15);
+  EXPECT_GT(late, 15);
   player.Wait(4);
   EXPECT_EQ(server.Count<protos::TryQuantCost_C>(), 0);
   player.Tap(In("ScoreButton"));

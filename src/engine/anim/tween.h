@@ -215,6 +215,15 @@ Ref<Tween> TweenPunchRotation(Handle<Node> node, Vec3 punch, float seconds, int 
 Ref<Tween> TweenShakePosition(Handle<Node> node, Vec3 strength, float seconds, int rate = 10);
 Ref<Tween> TweenShakeScale(Handle<Node> node, Vec3 strength, float seconds, int rate = 10);
 Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, int rate = 10);
+// A shake of `vibrato` swings in all, however long it lasts. Each swing may turn up to
+// `randomness` degrees off the straight way back; with `fadeOut` each is weaker than the last,
+// without it all swing at full strength.
+struct ShakeStyle {
+  int vibrato = 10;
+  float randomness = 90;
+  bool fadeOut = true;
+};
+Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style);
 
 // Any value of up to four numbers. `get` and `set` are called only while the target lives.
 Ref<Tween> TweenProperty(Owner target, std::function<Vec4()> get, std::function<void(Vec4)> set,

@@ -185,13 +185,20 @@ Ref<Tween> Path(Handle<Node> node, NodeValue<Vec3> value, std::vector<Vec3> poin
   return OfNode(node, value, Vec3{}, seconds, std::move(route));
 }
 
-// Through the offsets from the start value, each weaker than the last, and back to it.
-Ref<Tween> Swing(Handle<Node> node, NodeValue<Vec3> value, float seconds, int rate,
+// The number of legs of a swing that makes so many swings a second.
+int LegsAtRate(float seconds, int rate) {
+  return std::max(2, TruncateToInt(static_cast<float>(rate) * seconds));
+}
+
+// Through `legs` - 1 offsets from the start value, each weaker than the last when `fades`, and
+// back to it.
+Ref<Tween> Swing(Handle<Node> node, NodeValue<Vec3> value, float seconds, int legs, bool fades,
                  const std::function<Vec3(float side)>& offset) {
-  const int count = std::max(2, TruncateToInt(static_cast<float>(rate) * seconds));
+  const int count = std::max(2, legs);
   std::vector<Vec3> offsets(count + 1, Vec3{});
   for (int i = 1; i < count; ++i) {
-    offsets[i] = offset(i % 2 == 1 ? 1 : -1) * (1 - static_cast<float>(i - 1) / (count - 1));
+    const float weight = fades ? 1 - static_cast<float>(i - 1) / (count - 1) : 1;
+    offsets[i] = offset(i % 2 == 1 ? 1 : -1) * weight;
   }
   const auto route = [=](Vec4 from, Vec4, float progress) {
     const float at = Clamp01(progress) * static_cast<float>(count);
@@ -202,14 +209,27 @@ Ref<Tween> Swing(Handle<Node> node, NodeValue<Vec3> value, float seconds, int ra
 }
 
 Ref<Tween> Punch(Handle<Node> node, NodeValue<Vec3> value, Vec3 punch, float seconds, int rate) {
-  return Swing(node, value, seconds, rate, [=](float side) { return punch * side; });
+  return Swing(node, value, seconds, LegsAtRate(seconds, rate), true,
+               [=](float side) { return punch * side; });
 }
 
 Ref<Tween> Shake(Handle<Node> node, NodeValue<Vec3> value, Vec3 strength, float seconds, int rate) {
-  return Swing(node, value, seconds, rate, [=](float side) {
+  return Swing(node, value, seconds, LegsAtRate(seconds, rate), true, [=](float side) {
     return strength * Vec3{side * Random::Range(0.5f, 1.f), Random::Range(-1.f, 1.f),
                            side * Random::Range(0.5f, 1.f)};
   });
+}
+
+// Each axis swings to the far side, turned off its line by up to `randomness` degrees: straight
+// across at 0, anywhere from full to nothing at 90, and beyond that at times to the same side.
+Ref<Tween> Shake(Handle<Node> node, NodeValue<Vec3> value, Vec3 strength, float seconds,
+                 ShakeStyle style) {
+  const float spread = std::abs(style.randomness);
+  const auto turned = [spread] {
+    return spread > 0 ? std::cos(glm::radians(Random::Range(-spread, spread))) : 1.f;
+  };
+  return Swing(node, value, seconds, style.vibrato + 1, style.fadeOut,
+               [=](float side) { return strength * side * Vec3{turned(), turned(), turned()}; });
 }
 
 }  // namespace
@@ -331,6 +351,9 @@ Ref<Tween> TweenShakeScale(Handle<Node> node, Vec3 strength, float seconds, int 
 }
 Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, int rate) {
   return Shake(node, kAngles, strength, seconds, rate);
+}
+Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style) {
+  return Shake(node, kAngles, strength, seconds, style);
 }
 
 }  // namespace engine

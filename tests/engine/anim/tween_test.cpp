@@ -204,5 +204,59 @@ TEST_F(TweenTest, JumpsPathsAndShakesEndWhereTheyShould) {
   EXPECT_EQ(node->Position(), Vec3(7, 1, 0));
 }
 
+// The turn at the height of each swing of a shake about z, in the order they come.
+std::vector<float> ShakePeaks(Handle<Node> node, float seconds, ShakeStyle style,
+                              Runtime& runtime) {
+  node->SetLocalAngles({});
+  TweenShakeRotation(node, {0, 0, 20}, seconds, style);
+  std::vector<float> turns;
+  for (int frame = 0; frame < RoundToInt(seconds * 1000); ++frame) {
+    runtime.StepFrames(1, 0.001f);
+    turns.push_back(node->LocalAngles().z);
+  }
+  std::vector<float> peaks;
+  for (size_t i = 1; i + 1 < turns.size(); ++i) {
+    const bool top =
+        std::abs(turns[i]) > std::abs(turns[i - 1]) && std::abs(turns[i]) >= std::abs(turns[i + 1]);
+    if (top && std::abs(turns[i]) > 0.01f) peaks.push_back(turns[i]);
+  }
+  return peaks;
+}
+
+// As many swings as asked, whatever the length; straight back and forth without randomness, at
+// full strength without fade-out; and back where it began.
+TEST_F(TweenTest, AShakeOfSoManySwingsFadesAndWandersAsAsked) {
+  const auto steady =
+      ShakePeaks(node, 2, {.vibrato = 6, .randomness = 0, .fadeOut = false}, runtime);
+  ASSERT_EQ(steady.size(), 6u);
+  for (size_t i = 0; i < steady.size(); ++i)
+    EXPECT_NEAR(steady[i], i % 2 == 0 ? 20 : -20, 0.05f) << i;
+  EXPECT_EQ(node->LocalAngles(), Vec3{});
+  EXPECT_EQ(
+      ShakePeaks(node, 0.5f, {.vibrato = 6, .randomness = 0, .fadeOut = false}, runtime).size(),
+      6u);
+
+  const auto fading =
+      ShakePeaks(node, 1, {.vibrato = 5, .randomness = 0, .fadeOut = true}, runtime);
+  ASSERT_EQ(fading.size(), 5u);
+  EXPECT_NEAR(fading.front(), 20, 0.05f);
+  for (size_t i = 1; i < fading.size(); ++i)
+    EXPECT_LT(std::abs(fading[i]), std::abs(fading[i - 1])) << i;
+
+  const auto wandering =
+      ShakePeaks(node, 1, {.vibrato = 8, .randomness = 60, .fadeOut = false}, runtime);
+  ASSERT_EQ(wandering.size(), 8u);
+  float least = 20;
+  for (size_t i = 0; i < wandering.size(); ++i) {
+    // Within 60 degrees of straight across: at least half the strength, still to the far side.
+    EXPECT_GE(std::abs(wandering[i]), 10 - 0.05f) << i;
+    EXPECT_LE(std::abs(wandering[i]), 20 + 0.05f) << i;
+    EXPECT_EQ(wandering[i] > 0, i % 2 == 0) << i;
+    least = std::min(least, std::abs(wandering[i]));
+  }
+  EXPECT_LT(least, 19);
+  EXPECT_EQ(node->LocalAngles(), Vec3{});
+}
+
 }  // namespace
 }  // namespace engine

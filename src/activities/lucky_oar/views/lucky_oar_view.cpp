@@ -264,11 +264,12 @@ void LuckyOarView::StartLoopShake() {
   const float interval = SerializableData::GetFloat(view, "minInterval", 4);
   const float duration = SerializableData::GetFloat(view, "shakeDuration", 1);
   const float strength = SerializableData::GetFloat(view, "shakeStrength", 20);
-  const int vibrato = SerializableData::GetInt(view, "shakeVibrato", 10);
+  const ShakeStyle style{.vibrato = SerializableData::GetInt(view, "shakeVibrato", 10),
+                         .randomness = SerializableData::GetFloat(view, "randomness", 30),
+                         .fadeOut = SerializableData::GetInt(view, "fadeOut", 0) != 0};
   const Handle<Node> button = GetDict("ScoreButton");
   button->SetLocalAngles({0, 0, 0});
-  const int rate = std::max(1, static_cast<int>(vibrato / std::max(duration, 0.1f)));
-  _upgradeTween = TweenShakeRotation(button, {0, 0, strength}, duration, rate);
+  _upgradeTween = TweenShakeRotation(button, {0, 0, strength}, duration, style);
   _shakeStop = DelayedCall(interval, {this, &LuckyOarView::StopLoopShake});
 }
 

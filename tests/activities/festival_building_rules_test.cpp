@@ -76,7 +76,18 @@ TEST_F(FestivalBuildingRulesTest, TheStagesFollowTheRecordsVariantAndProgress) {
   }
   EXPECT_EQ(festivals->GetFestivalBeanBySid("tower")->groupId, kGroup);
   EXPECT_TRUE(festivals->GetRewardList(0).empty());
-  EXPECT_THROW(festivals->GetRewardList(7009), std::runtime_error);
+  const auto refusal = [](const auto& ask) {
+    try {
+      ask();
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing thrown");
+  };
+  EXPECT_EQ(refusal([&] { festivals->GetRewardList(7009); }),
+            "FestivalActivityDataImpl.GetRewardList() groupId=7009");
+  EXPECT_EQ(refusal([&] { festivals->GetStageRewardList(7009); }),
+            "FestivalActivityDataImpl.GetStageRewardList() groupId=7009");
 }
 
 // Pieces whose purchase does not read as a number are left out; a missing count is 0.

@@ -1,5 +1,8 @@
 #include "devtools/views/test_view.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "activities/scraps/scraps_battle_pass.h"
 #include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/combat/report_controller.h"
@@ -61,6 +64,8 @@ namespace {
 // Any players serve for the requests that name some.
 constexpr int64_t kTestUids[] = {100001, 100002, 100003, 100004};
 constexpr int64_t kTestMails[] = {34, 35};
+constexpr std::string_view kPanelsOnTheIsland[] = {"GraphicView", "EditMapView",
+                                                   "EditorBigRegionView", "AllTimelineTest"};
 constexpr int kAirport = 43080012;
 constexpr int kBeachBuilding = 8881001;
 constexpr int kTestIsland = 3001;
@@ -167,9 +172,11 @@ void TestView::DelayToDo(Callback<> cb, float time) {
   StartRoutine(CallLater(std::move(cb), time));
 }
 
+// A panel opens over this view, so that the back key or the panel's close returns to the
+// buttons; one that shows something on the island takes this view's place, to leave it in sight.
 void TestView::OpenPanel(const char* key) {
   if (!IsGM::Get()) return;
-  CloseView();
+  if (std::ranges::count(kPanelsOnTheIsland, std::string_view(key)) > 0) CloseView();
   OpenView(key);
 }
 

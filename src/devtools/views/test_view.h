@@ -16,7 +16,7 @@ class TestView : public BasePopup {
   void onOpen(const Payload&) override;
 
  private:
-  // Opens one of the developer panels in place of this view.
+  // Opens one of the developer panels.
   void OpenPanel(const char* key);
   void BindPanels();
   void BindRequests();

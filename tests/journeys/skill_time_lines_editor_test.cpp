@@ -1,6 +1,7 @@
 #include "battle/skills/skill_time_lines_editor.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/canvas.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 
@@ -70,10 +71,10 @@ TEST_F(SkillTimelinesJourney, ThreeCastsPlayOnAndQReplaysThemAll) {
   EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
-TEST_F(SkillTimelinesJourney, TheBackKeyLeavesTheSceneAsItsCrossDoes) {
+// The scene opened over the test buttons, and one press of the back key returns to them.
+TEST_F(SkillTimelinesJourney, TheBackKeyLeavesTheSceneForTheTestButtons) {
   player.Wait(0.6);
-  player.PressKey(Key::Escape);
-  player.WaitUntilGone("SkillTimeLinesEditorView");
+  back_steps::ShutInTurn(player, "SkillTimeLinesEditorView", "TestView", 0.5);
   EXPECT_EQ(player.Count("bramble"), 0);
   EXPECT_EQ(Clock::TimeScale(), 1);
   EXPECT_TRUE(player.Sees("hud_main"));

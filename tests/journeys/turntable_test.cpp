@@ -4,8 +4,10 @@
 #include <set>
 
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/wheels/views/turn_table_group_panel.h"
 #include "core/container.h"
 #include "core/game.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/net_response_package.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
@@ -144,6 +146,27 @@ TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCo
   EXPECT_EQ(server.Diamonds(), before - price + kDiamondPrizes.at(second) +
                                    RankingDiamonds(ribbons, ribbons + kRibbons.at(second)));
   EXPECT_EQ(Wheel().score, ribbons + kRibbons.at(second));
+}
+
+// Opened again, the ranking strip keeps one hand on its scroll area; a group that has no wheel row
+// says so in two lines, the second with why.
+TEST_F(TurnTableJourney, TheRankingStripIsSetUpAfreshAtEachOpening) {
+  EnterWithWheel(200);
+  OpenWheel();
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+  OpenWheel();
+  const auto scroll = player.Find("TurnTableView2/RewardScroll")->Get<ScrollView>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->onValueChanged.size(), 1u);
+
+  ExpectError("GetData() groupId=9999 not found");
+  ExpectError("TimeLimitActivityGroupPanel_TurnTable.SetData() activityType=");
+  ExpectError(
+      "TimeLimitActivityGroupPanel_TurnTable.SetData() Message = the wheel group 9999 has no row");
+  player.Find("TurnTableView2/ProgressRoot")
+      ->Get<TimeLimitActivityGroupPanel_TurnTable>()
+      ->ShowMineReward(9999);
 }
 
 // A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted

@@ -87,6 +87,8 @@ void TurnTableGroupPanel::SetData(const OrderedMap<std::string, Handle<Node>>& g
     _valueTxt = image ? image->Find<Text>("ValueTxt") : nullptr;
   }
   if (const auto scroll = _rewardScroll ? _rewardScroll->Get<ScrollView>() : nullptr) {
+    // The panel is set up again at each opening of its view.
+    scroll->onValueChanged.RemoveAll(this);
     scroll->onValueChanged.Add({this, [](Vec2) {
                                   if (AnyInputHeld()) RewardTips::Close();
                                 }});
@@ -268,18 +270,26 @@ void TimeLimitActivityGroupPanel_TurnTable::ShowIcon(int groupId,
     Log::Error("{0}.SetData() activityType={1}, dressID={2}", ClassName(), tableData.id,
                tableData.dressID);
   };
-  const auto wheel = Injected<ITurnTableDataModule2>()->GetData(groupId);
-  if (!wheel) return logMissing();
-  if (!wheel->StageRewardIcon.empty()) {
-    if (_valueImg) LoadSprite(_valueImg, wheel->StageRewardIcon);
-    return;
+  const auto logFailure = [&](std::string_view failure) {
+    logMissing();
+    Log::Error("{0}.SetData() Message = {1}", ClassName(), failure);
+  };
+  try {
+    const auto wheel = Injected<ITurnTableDataModule2>()->GetData(groupId);
+    if (!wheel) return logFailure(Format("the wheel group {0} has no row", groupId));
+    if (!wheel->StageRewardIcon.empty()) {
+      if (_valueImg) LoadSprite(_valueImg, wheel->StageRewardIcon);
+      return;
+    }
+    const auto dress = Item_items::Get(tableData.dressID);
+    if (dress && !dress->icon.empty()) {
+      if (_valueImg) LoadSprite(_valueImg, dress->icon);
+      return;
+    }
+    logMissing();
+  } catch (const std::exception& error) {
+    logFailure(error.what());
   }
-  const auto dress = Item_items::Get(tableData.dressID);
-  if (dress && !dress->icon.empty()) {
-    if (_valueImg) LoadSprite(_valueImg, dress->icon);
-    return;
-  }
-  logMissing();
 }
 
 // The popup waits for any reward view that shows.

@@ -87,7 +87,7 @@ TEST_F(GathererCampJourney, AFreeHireComesBackWithItsRewardOnceAndTheNextHireIsP
 }
 
 // The network's notice tells the player of a hire that a busy server failed; the camp does not log
-// it as its own fault, and the gatherers stay home.
+// it as its own fault, and the gatherers stay home until the player hires them again.
 TEST_F(GathererCampJourney, AHireThatABusyServerFailsIsLeftToTheNetworksNotice) {
   EnterWithCamp();
   OpenCamp();
@@ -96,6 +96,13 @@ TEST_F(GathererCampJourney, AHireThatABusyServerFailsIsLeftToTheNetworksNotice) 
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.SeesText("response status code error:500"));
   EXPECT_EQ(Camp()->hireLevel, 0);
+
+  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.WaitUntilGone("PopupTipOneBtn", 5);
+  player.Tap(Cell(0, "CollectButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GathererCampHire_C>(), 2);
+  EXPECT_EQ(Camp()->hireLevel, 1);
 }
 
 }  // namespace

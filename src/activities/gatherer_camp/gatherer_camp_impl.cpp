@@ -42,16 +42,18 @@ constexpr RequestLog kReceiveLog{".ReqReceiveGathererCamp() success",
 constexpr RequestLog kRecordLog{".ReqGathererCampBean() success",
                                 "{0}.ReqGathererCampBean() errorCode={1}"};
 
-// The caller's callback follows the answer, whether taken or refused.
+// The caller's callback follows the answer, whether taken or refused; `failed` runs first on a
+// refusal.
 template <class Request>
-void PostLogged(const Request& request, RequestLog log, Callback<> method) {
+void PostLogged(const Request& request, RequestLog log, Callback<> method, Callback<> failed = {}) {
   NetManager::Post(request,
                    {kNoOwner,
                     [log, method](const auto&) {
                       Log::Info(std::string(kName) + log.success);
                       if (method) method();
                     }},
-                   {kNoOwner, [log, method](int error) {
+                   {kNoOwner, [log, method, failed](int error) {
+                      if (failed) failed();
                       LogRequestFailure(error, log.refused, kName, error);
                       if (method) method();
                     }});
@@ -161,7 +163,7 @@ void GathererCampImpl::ReqHireGathererCamp(int instanceId, int buildingId, int l
   request.instanceId = instanceId;
   request.cid = buildingId;
   request.hireLevel = level;
-  PostLogged(request, kHireLog, std::move(method));
+  PostLogged(request, kHireLog, std::move(method), StopAsking(protos::GathererCampHire_C::kId));
 }
 
 void GathererCampImpl::ReqReceiveGathererCamp(int instanceId, int buildingId, Callback<> method) {
@@ -169,7 +171,14 @@ void GathererCampImpl::ReqReceiveGathererCamp(int instanceId, int buildingId, Ca
   protos::GathererCampReceive_C request;
   request.instanceId = instanceId;
   request.cid = buildingId;
-  PostLogged(request, kReceiveLog, std::move(method));
+  PostLogged(request, kReceiveLog, std::move(method),
+             StopAsking(protos::GathererCampReceive_C::kId));
+}
+
+// A request lost on its way, or whose reply cannot be read, brings no reply event; the player may
+// then ask again.
+Callback<> GathererCampImpl::StopAsking(int requestId) {
+  return {this, [this, requestId] { _asking.erase(requestId); }};
 }
 
 void GathererCampImpl::ReqGathererCampBean(int instanceId, int buildingId, Callback<> method) {

@@ -29,6 +29,7 @@ class GathererCampImpl : public SystemDataModule, public IGathererCampModule {
   void SetGathererCampBean(const Ref<protos::GathererCampBean>& bean);
   void OnReply(const EventObject& event);
   void ShowReceived(const std::vector<Ref<protos::Assets>>& assets);
+  Callback<> StopAsking(int requestId);
 
   OrderedMap<int, std::vector<Ref<GathererCamp_Config>>> _gcDataDic;
   OrderedMap<int, Ref<GathererCampInfo>> _gcInfoDic;

@@ -5,7 +5,8 @@
 
 namespace thornvale {
 
-// Beside a toggle that is wired with SetOnValueChange: shows a node while the toggle is on.
+// Beside a toggle: shows a node while the toggle is on. It listens to the toggle while it is
+// shown, and SetOnValueChange keeps it listening after its own action.
 class UIToggle : public Component {
  public:
   Handle<Node> ControlObj;
@@ -13,7 +14,14 @@ class UIToggle : public Component {
   void Fields(auto& visit) { visit("ControlObj", ControlObj); }
 
   Callback<void(bool)> OnValueChangeCallback() { return {this, &UIToggle::OnValueChange}; }
-  void OnValueChange(bool isOn) { ControlObj->SetActive(isOn); }
+  // A template may leave the node unset; there is then nothing to show.
+  void OnValueChange(bool isOn) {
+    if (ControlObj) ControlObj->SetActive(isOn);
+  }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/toggle.h"
 #include "tests/support/ui_test.h"
 #include "ui/effects/effect_components.h"
 #include "ui/effects/effect_handler.h"
@@ -14,7 +15,9 @@
 #include "ui/tween/tween_drivers.h"
 #include "ui/tween/value_tweens.h"
 #include "ui/ui_service.h"
+#include "ui/ui_toggle.h"
 #include "util/tools.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -52,6 +55,39 @@ struct LiftingCard : Component, IJumpCell {
   void SelectHandler(bool) override {}
   bool IsCanSelect() override { return true; }
 };
+
+// A toggle's companion shows its node while the toggle is on, listens only while it is shown,
+// never twice, and does nothing where the template names no node.
+TEST_F(Components, AToggleCompanionShowsItsNodeOnlyWhileItIsShown) {
+  const Handle<Node> node = Show(R"(<Node size="100 100" with="Toggle UIToggle" ControlObj="Mark">
+    <Node name="Mark" size="10 10" active="false"/></Node>)");
+  const auto toggle = node->Get<Toggle>();
+  const Handle<Node> mark = node->Find("Mark");
+  toggle->SetOn(true);
+  EXPECT_TRUE(mark->ActiveSelf());
+
+  node->SetActive(false);
+  toggle->SetOn(false);
+  EXPECT_TRUE(mark->ActiveSelf());
+  EXPECT_TRUE(toggle->onValueChanged.empty());
+  node->SetActive(true);
+  toggle->SetOn(true);
+  toggle->SetOn(false);
+  EXPECT_FALSE(mark->ActiveSelf());
+
+  SetOnValueChange(toggle, {kNoOwner, [this](bool) { heard.push_back("changed"); }});
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_EQ(toggle->onValueChanged.size(), 2u);
+  toggle->SetOn(true);
+  EXPECT_TRUE(mark->ActiveSelf());
+  EXPECT_THAT(heard, ElementsAre("changed"));
+
+  const Handle<Node> bare = Show(R"(<Node size="100 100" with="Toggle UIToggle"/>)");
+  bare->Get<Toggle>()->SetOn(true);
+  EXPECT_TRUE(bare->Get<Toggle>()->IsOn());
+  EXPECT_EQ(errors, std::vector<std::string>());
+}
 
 TEST_F(Components, AnOpeningTweenReplaysAndAClosingOneWaits) {
   const Handle<Node> node = Show(R"(<Node size="10 10">

@@ -349,7 +349,9 @@ const Feature kTasks("tasks", [](Registry& registry) {
 
 std::vector<int> CompletedTasks(Player& player) { return ChainOf(player).completed; }
 
+// A picked task runs as the chain's do, so that it counts and can be finished.
 void PickTask(Player& player, int taskId) {
+  ChainOf(player).running.push_back(Started(player, taskId));
   const auto picked = MakeRef<protos::RandomTask>();
   picked->taskId = taskId;
   picked->state = kAdd;

@@ -1,12 +1,14 @@
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "protos/task.h"
+#include "sandbox/tasks.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kWillow = 102001;
+// The cottage's visit, which the server picks for the player beside the chain.
 constexpr int kVisitCottage = 60002;
 constexpr int kPlantAtHome = 10001;
 constexpr int kPlantOnWillow = 20001;
@@ -20,7 +22,9 @@ class IslandTaskStripJourney : public Journey {
   void LandOnWillow() {
     player.EnterIsland();
     server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitCottage); });
     player.Sync();
+    player.Wait(3);
     player.WaitUntilQuiet();
     player.Tap("CommonView/DuplicateShowBtn");
     player.WaitFor("InstanceEntryView");

@@ -244,10 +244,9 @@ TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
 // Replies may come in another order than their requests: the completed list of a reply that was
 // overtaken is older than the one held and takes back no task completed since.
 TEST_F(MainTaskJourney, ALateReplyTakesBackNoCompletedTask) {
-  // The second era opens a visit beside the chain.
-  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
   player.EnterIsland();
   player.WaitUntilQuiet();
+  Pick(kPickedVisit);
   server.Hold<protos::Plant_Plant_C>();
   PlantThreeWheat();
   player.Tap(kCottage);
@@ -311,10 +310,9 @@ TEST_F(MainTaskJourney, AnAccountStartedAfreshBeginsTheChainAgain) {
 // The strip is built afresh whenever it opens again, as after a visit to another island: its rows
 // stand in their order from the first frame, not only once the first sort comes.
 TEST_F(MainTaskJourney, AStripOpenedAgainShowsItsRowsInTheirOrderAtOnce) {
-  // The second era opens a task beside the chain.
-  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
   player.EnterIsland();
   player.WaitUntilQuiet();
+  Pick(kPickedVisit);
   PlantThreeWheat();
   player.Wait(3);
   player.WaitUntilQuiet();

@@ -19,6 +19,8 @@ constexpr int kVisitCottage = 10003;
 constexpr int kWheat = 1001;
 constexpr int kUpgradeTheWarehouse = 10011;
 constexpr int kWarehouse = 801101;
+// A copy of the cottage's visit, which the server hands out only when it picks it.
+constexpr int kPickedVisit = 60002;
 
 // The server finishes what it counts, takes a finish only for a task that is met, and never
 // hands out a completed task again.
@@ -92,6 +94,23 @@ TEST(TaskSandbox, ALevelTaskCountsTheLevelAlreadyReached) {
     client.Ask(protos::GetAllCompletedTask_C());
     EXPECT_TRUE(completed());
   }
+}
+
+// However far the eras go, the chain hands out no task that is kept for picking, so the strip never
+// shows the cottage's visit twice.
+TEST(TaskSandbox, ATaskKeptForPickingNeverComesWithTheChain) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  server.Arrange(client.uid, [](Player& player) {
+    Profile(player).ageLevel = 30;
+    HandOutTask(player, kVisitCottage, kHarvestWheat);
+  });
+  client.Ask(protos::GetAllCompletedTask_C());
+  std::vector<int> running;
+  server.Inspect(client.uid, [&](Player& player) { running = RunningTasks(player); });
+  EXPECT_NE(std::ranges::find(running, kVisitCottage), running.end());
+  EXPECT_EQ(std::ranges::find(running, kPickedVisit), running.end());
 }
 
 }  // namespace

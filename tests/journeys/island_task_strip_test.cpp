@@ -53,9 +53,9 @@ class IslandTaskStripJourney : public Journey {
 };
 
 // Tasks of no island stand on every island's strip beside the island's own. Away from home, the go
-// of one whose building stands at home says where to look; the planting of either leads to a plot
-// of the island the player is on.
-TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingSaysWhereToLook) {
+// of one whose building stands at home finds nothing and asks the server to check the task again,
+// without a word; the planting of either leads to a plot of the island the player is on.
+TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCheckedAgain) {
   LandOnWillow();
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 3);
   CellOf(kPlantOnWillow);
@@ -63,7 +63,7 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingSaysWhereToLook) {
   server.Forget();
   GoTo(kVisitCottage);
   player.Shot("the cottage looked for away from home");
-  EXPECT_TRUE(player.SeesText("Go back to your home island to find this."));
+  EXPECT_FALSE(player.SeesText("Go back to your home island to find this."));
   EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
   EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
 

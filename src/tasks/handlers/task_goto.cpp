@@ -18,6 +18,7 @@
 #include "engine/base/random.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
+#include "farm/store/views/farm_store_item.h"
 #include "guide/arrow_helper.h"
 #include "heroes/role_list_view_param.h"
 #include "hud/views/hud_gift_and_activity_view.h"
@@ -43,6 +44,7 @@
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
+#include "world/camera_state_helper.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
 
@@ -58,20 +60,14 @@ constexpr int kEraBuilding = 800101;
 constexpr char kFeaturesView[] = "FeaturesView";
 constexpr int kBuildButton = -5;
 constexpr char kGoHomeTip[] = "lxb_tiaozhuan_03";
+// Before the arrow points at the ship order building the camera draws back at least this far.
+constexpr float kShipOrderViewSize = 5.5f;
 
 bool AwayFromHome() { return !Injected<IInstanceDataModule>()->ExistMajorCity(); }
-
-// A task of no island may have its place on the home island only: away from home, a go-to that
-// finds nothing says where to look.
-void TellWhereToLook(const KindTaskHandler& handler) {
-  const Ref<MainTask_Data> row = handler.Row();
-  if (AwayFromHome() && (!row || row->InstanceID == 0)) Tip::TL(kGoHomeTip);
-}
 
 // Nothing to lead to: the server checks the task against the buildings again.
 bool NotFound(KindTaskHandler& handler) {
   handler.FixBuildingCheckError();
-  TellWhereToLook(handler);
   return false;
 }
 
@@ -141,6 +137,8 @@ bool Order(KindTaskHandler&, int) {
 bool StandingBuilding(KindTaskHandler& handler, int id) {
   const bool upgrade = handler.Kind() == TaskType::BuildingUpgrade;
   if (IsPlaced(id)) {
+    if (!upgrade && id == kShipOrder)
+      CameraStateHelper::ChangeMainCameraLessSize(kShipOrderViewSize);
     const ArrowSetting setting = upgrade ? ArrowSetting::DelayedTimeSetting(kArrowSeconds)
                                          : ArrowSetting::BuildingSetting(0);
     if (ArrowAtBuilding(id, setting)) return true;
@@ -152,16 +150,25 @@ bool StandingBuilding(KindTaskHandler& handler, int id) {
   return true;
 }
 
-bool BuildRoad(KindTaskHandler&, int) {
-  ArrowHelper::Handle_To_UI_Only("hud_main", -1);
-  return true;
-}
+bool BuildRoad(KindTaskHandler&, int) { return ViewArrow("hud_main", -1); }
 
 bool ClickBuilding(KindTaskHandler& handler, int id) {
   return ToBuilding(id, false) || NotFound(handler);
 }
 
-bool PopulationHouse(KindTaskHandler&, int) { return Skip::Helper()->SkipToPopulationHouseRuin(); }
+// A housing ruin to repair; without one, the build button, whose store then offers the house. Only
+// that second way answers true, so that only it leaves the store its hint.
+bool PopulationHouse(KindTaskHandler&, int) {
+  if (Skip::Helper()->SkipToPopulationHouseRuin()) return false;
+  return ViewArrow(kFeaturesView, kBuildButton);
+}
+
+int HouseToBuild(const KindTaskHandler&) {
+  const Ref<FarmStore_Level> row = FarmStoreNoPoepleView::GetTargetPeopleBuildingCfgData();
+  return row ? row->ID : 0;
+}
+
+bool HousingRuin(KindTaskHandler&, int) { return Skip::Helper()->SkipToPopulationHouseRuin(); }
 
 bool Feed(KindTaskHandler&, int id) {
   for (const Ref<Farm_FarmData>& row : Farm_FarmData::All()) {
@@ -188,7 +195,9 @@ bool OffersCurrencyGoTo(const KindTaskHandler& handler) {
   return row && TryParseInt(row->TargetId) == static_cast<int>(CurrencyType::Co);
 }
 
-// Coins come from the order board: the arrow there when it stands, else its store.
+// Coins come from the order board: the arrow there when it stands, else its store. The answer says
+// whether the player was taken somewhere, so an arrow shown is not logged as a target not found,
+// and a board that neither stands nor is sold is.
 bool CurrencyAdd(KindTaskHandler&, int id) {
   if (id != static_cast<int>(CurrencyType::Co)) return false;
   if (IsPlaced(kOrderBoard)) {
@@ -198,11 +207,7 @@ bool CurrencyAdd(KindTaskHandler&, int id) {
   return OpenStoreOn(kOrderBoard);
 }
 
-bool EraBuilding(KindTaskHandler& handler, int) {
-  if (ToBuilding(kEraBuilding, false)) return true;
-  TellWhereToLook(handler);
-  return false;
-}
+bool EraBuilding(KindTaskHandler&, int) { return ToBuilding(kEraBuilding, false); }
 
 bool FireBuilding(KindTaskHandler&, int) {
   ArrowAtBuilding(kFireBuilding, ArrowSetting::DelayedTimeSetting(kArrowSeconds));

@@ -132,6 +132,8 @@ bool StandingBuilding(KindTaskHandler& handler, int id);
 bool BuildRoad(KindTaskHandler& handler, int id);
 bool ClickBuilding(KindTaskHandler& handler, int id);
 bool PopulationHouse(KindTaskHandler& handler, int id);
+int HouseToBuild(const KindTaskHandler& handler);
+bool HousingRuin(KindTaskHandler& handler, int id);
 bool Feed(KindTaskHandler& handler, int id);
 bool ShipOrder(KindTaskHandler& handler, int id);
 bool CurrencyAdd(KindTaskHandler& handler, int id);

@@ -157,9 +157,10 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void UpdateCurrencyDataByExpendInfo(const ExpendInfo& expendInfo);
   void UpdateUserData(int addExp, bool dispatchEvent);
   void GetLevelUpReward(int level);
-  void CreateFarm();
-  void RemoveFarm();
-  // Ripens the crops of the plots given, once a run.
+  // Records the crops of a planting; `planted` holds the plots and the seeds sown on them.
+  void CreateFarm(const std::vector<Ref<protos::PlantCrop>>& planted);
+  void RemoveFarm(const std::vector<std::string>& reaped);
+  // Ripens the device's crops on the plots given, once a run.
   void UpdateFarmState(const std::vector<std::string>& sidList);
   void SetFactoryInfo(const std::string& buildingSid, int repairFinishCid);
   // The answer to a factory slot's action, already merged into the factories.
@@ -178,6 +179,10 @@ class GuideDataManager : public Singleton<GuideDataManager> {
 
  private:
   MapUnlockItem RegionChanges(int regionId);
+  // The crops sown on the device, as stored under "farmData".
+  std::vector<Ref<protos::PlantCrop>> LocalCrops() const;
+  // Stores these crops in place of the earlier ones on the same plots.
+  void RecordLocalCrops(const std::vector<Ref<protos::PlantCrop>>& changed);
   void LoadUser(const std::vector<Ref<protos::User>>& users);
   void LoadTasks();
   void LoadCurrencies();
@@ -187,7 +192,6 @@ class GuideDataManager : public Singleton<GuideDataManager> {
 
   int64_t uid = 0;
   std::optional<std::vector<std::pair<std::string, int>>> guideData;
-  std::vector<std::string> defaultSidList;
   bool hasCreate = false;
   // The texts of the regions' changes, without a suffix for "Map_init" and with `_1` for
   // "Map_init_1".

@@ -1,6 +1,9 @@
 #include "guide/guide_data_manager.h"
 
+#include "core/game_app.h"
+#include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_local_store.h"
+#include "protos/farm.h"
 #include "protos/map_records.h"
 #include "tests/support/ui_test.h"
 
@@ -54,6 +57,32 @@ TEST_F(GuideDataManagerTest, TheStoreKeepsEachPlayersValuesApartAndReadsBadTextA
   EXPECT_TRUE(local_store::DecodeList<protos::Building>("{not json").empty());
   EXPECT_TRUE(local_store::DecodeList<protos::Building>(R"([{"sid":5}])").empty());
   EXPECT_EQ(local_store::DecodeNumbers("[1,\"x\",3]"), (std::vector<int>{1, 3}));
+}
+
+// The guide's free ripening ripens what was sown, as it was sown, and sows nothing; once all is
+// reaped the device is no longer farming.
+TEST_F(GuideDataManagerTest, RipeningOnTheDeviceKeepsEachCropAndLeavesEmptyPlotsEmpty) {
+  StartDataModules();
+  auto corn = MakeRef<protos::PlantCrop>();
+  corn->sid = "plotA";
+  corn->CropCid = 1002;
+  guide.CreateFarm({corn});
+  guide.UpdateFarmState({"plotA", "plotB"});
+
+  const auto plots = GameApp::Resolve<IPlantDataModule>();
+  ASSERT_TRUE(plots->GetData("plotA"));
+  EXPECT_EQ(plots->GetData("plotA")->cropCid, 1002);
+  EXPECT_EQ(plots->GetData("plotA")->endTime, 0);
+  EXPECT_FALSE(plots->GetData("plotB"));
+  const auto stored =
+      local_store::DecodeList<protos::PlantCrop>(guide.GetLocalData(GuideDataManager::FarmDataKey));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]->CropCid, 1002);
+  EXPECT_EQ(stored[0]->et, 0);
+
+  guide.RemoveFarm({"plotA"});
+  EXPECT_FALSE(plots->GetData("plotA"));
+  EXPECT_FALSE(guide.IsExitFarming());
 }
 
 TEST_F(GuideDataManagerTest, TheModeFollowsRecordTheSummaryStillToSendAndTheServersKnowledge) {

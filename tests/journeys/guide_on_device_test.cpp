@@ -6,6 +6,7 @@
 #include "core/game_app.h"
 #include "engine/assets/sprite.h"
 #include "engine/widgets/image.h"
+#include "farm/crops/plant_data_module.h"
 #include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -28,8 +29,10 @@ namespace {
 using namespace island;
 
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kCornSeed[] = "DialogFarmCropsPlant/Seed2";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
+constexpr int kCorn = 1002;
 constexpr char kWheatPicture[] = "Atlas/ItemIcon%ItemIcon.wheat";
 constexpr char kFirstCard[] = "MainTaskView/Content/*[0]";
 const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
@@ -50,6 +53,20 @@ class GuideOnDeviceJourney : public Journey {
   static bool OnDevice() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
   static int ClientCoins() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co); }
   static int ClientWheat() { return Game::DataItem()->getItemNumById(kWheat); }
+  // The crop that the client holds on each of the six plots, 0 for none.
+  static std::vector<int> CropsOnPlots() {
+    std::vector<int> crops;
+    const auto plots = GameApp::Resolve<IBuildingDataModule>()->GetBuildingsByCid(kCropPlotCid);
+    for (const Vec2i place : {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF}) {
+      const auto plot = std::ranges::find_if(
+          plots, [&](const auto& plot) { return plot->x == place.x && plot->y == place.y; });
+      const auto crop = plot == plots.end()
+                            ? nullptr
+                            : GameApp::Resolve<IPlantDataModule>()->GetData((*plot)->sid);
+      crops.push_back(crop ? crop->cropCid : 0);
+    }
+    return crops;
+  }
   std::string FirstCard() { return player.Find(kFirstCard)->name; }
   Ref<Sprite> FirstCardPicture() {
     return player.Find(std::string(kFirstCard) + "/Mask/Icon")->Get<Image>()->sprite;
@@ -62,18 +79,18 @@ class GuideOnDeviceJourney : public Journey {
     player.Tap(ScreenPoint{960, 540});
     player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
   }
-  void Plant() {
-    player.Tap(kPlotA);
+  void Plant(const char* seed = kSeed, const std::vector<Place>& plots = kPlots) {
+    player.Tap(plots.front());
     player.WaitFor("DialogFarmCropsPlant");
-    player.Drag(kSeed, kPlots);
+    player.Drag(seed, plots);
     player.WaitUntilQuiet();
   }
   // The device's crops ripen in a minute.
-  void Reap() {
+  void Reap(const std::vector<Place>& plots = kPlots) {
     player.Wait(70);
-    player.Tap(kPlotA);
+    player.Tap(plots.front());
     player.WaitFor("dialog_farm_reap");
-    player.Drag(kSickle, kPlots);
+    player.Drag(kSickle, plots);
     player.WaitUntilQuiet();
   }
 };
@@ -146,6 +163,25 @@ TEST_F(GuideOnDeviceJourney, PlantingRightAfterTheSummaryGoesToTheServer) {
     return farmer.Part<sandbox::Plots>().growing.size();
   }),
             kPlots.size());
+}
+
+// The device records the plots that were sown with what was sown on them, and a reaping takes
+// only the plots reaped.
+TEST_F(GuideOnDeviceJourney, TheDeviceKeepsEachPlotAsItWasSown) {
+  PlayTheGuide();
+  Plant(kCornSeed, {kPlotA, kPlotB});
+  EXPECT_EQ(CropsOnPlots(), (std::vector{kCorn, kCorn, 0, 0, 0, 0}));
+  player.Wait(30);
+  Plant(kSeed, {kPlotC});
+  player.Restart();
+  ASSERT_TRUE(OnDevice());
+  EXPECT_EQ(CropsOnPlots(), (std::vector{kCorn, kCorn, kWheat, 0, 0, 0}));
+
+  Reap({kPlotA, kPlotB});
+  EXPECT_EQ(CropsOnPlots(), (std::vector{0, 0, kWheat, 0, 0, 0}));
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kCorn), 2);
+  player.Restart();
+  EXPECT_EQ(CropsOnPlots(), (std::vector{0, 0, kWheat, 0, 0, 0}));
 }
 
 TEST_F(GuideOnDeviceJourney, ASummaryThatTheServerDidNotTakeIsSentAgainAtTheNextLogin) {

@@ -93,7 +93,7 @@ void SendPlantings(std::vector<TempPlantCls>& batch, protos::Plant_Plant_C reque
     return;
   }
   guide.checkMainTaskStatus(firstCrop, 0);
-  guide.CreateFarm();
+  guide.CreateFarm(request.plants);
   planted();
 }
 
@@ -102,13 +102,19 @@ void AddReaping(std::vector<TempReapCls>& batch, TempReapCls plot) {
   batch.push_back(std::move(plot));
 }
 
+std::vector<std::string> Sids(const std::vector<TempReapCls>& plots) {
+  std::vector<std::string> sids;
+  for (const TempReapCls& plot : plots) sids.push_back(plot.sid);
+  return sids;
+}
+
 void ReapInLocalGuide(const std::vector<TempReapCls>& plots) {
   GuideDataManager& guide = GuideDataManager::Instance();
   guide.UpdateUserData(kLocalReapExperience, true);
   guide.checkMainTaskStatus(plots.front().cropId, 0);
   for (const TempReapCls& plot : plots)
     guide.UpdateItemData(Format("{0}_{1}_{2}", 1, plot.cropId, 1), true, true);
-  guide.RemoveFarm();
+  guide.RemoveFarm(Sids(plots));
 }
 
 void SendReapings(const std::vector<TempReapCls> plots, const Callback<>& callBack) {

@@ -221,8 +221,9 @@ void GuideDataManager::SaveBeachMarket2Local(const Ref<protos::OrderElves>& boar
   if (board) Save2Local(BeachMarketDataKey, protos::ToJson(*board));
 }
 
+// A field with nothing sown is stored as no text, which is how the guide tells it is not farming.
 void GuideDataManager::SaveFarmData2Local(const std::vector<Ref<protos::PlantCrop>>& crops) {
-  Save2Local(FarmDataKey, EncodeList(crops));
+  Save2Local(FarmDataKey, crops.empty() ? "" : EncodeList(crops));
 }
 
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>& tiles) {

@@ -54,7 +54,6 @@ namespace {
 using local_store::DecodeList;
 using local_store::EncodeList;
 
-constexpr int kPlotCid = 43050004;
 // The crop that the guide's plots grow on the device, and the wheat of the guide's first order.
 constexpr int kGuideCropCid = 1001;
 constexpr int kPlotGrowSeconds = 60;
@@ -373,46 +372,63 @@ void GuideDataManager::GetLevelUpReward(int level) {
 
 // Farm plots
 
-void GuideDataManager::CreateFarm() {
-  if (defaultSidList.empty()) {
-    for (const auto& plot : GameApp::Resolve<IBuildingDataModule>()->GetBuildingsByCid(kPlotCid))
-      defaultSidList.push_back(plot->sid);
-  }
+// The device keeps what was sown, plot by plot and crop by crop: recording the whole field as
+// wheat would sow plots the player never touched and turn any other seed into wheat, and
+// forgetting the whole field at a reaping would take away the crops still growing.
+void GuideDataManager::CreateFarm(const std::vector<Ref<protos::PlantCrop>>& planted) {
   std::vector<Ref<protos::PlantCrop>> crops;
   const int64_t now = TimeUtil::GetServerSeconds() / 1000;
-  for (const std::string& sid : defaultSidList) {
+  for (const auto& sown : planted) {
     auto crop = crops.emplace_back(MakeRef<protos::PlantCrop>());
-    crop->sid = sid;
-    crop->CropCid = kGuideCropCid;
+    crop->sid = sown->sid;
+    crop->CropCid = sown->CropCid;
     crop->st = now;
     crop->et = now + kPlotGrowSeconds;
   }
   const auto plots = GameApp::Resolve<IPlantDataModule>();
   plots->LocalUpdateData(crops);
-  SaveFarmData2Local(crops);
+  RecordLocalCrops(crops);
   SavePlantNum2Local();
   // The plots hear their module's changes, which a server's reply would have announced.
   Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE, {}, plots);
 }
 
-void GuideDataManager::RemoveFarm() {
+void GuideDataManager::RemoveFarm(const std::vector<std::string>& reaped) {
   const auto plots = GameApp::Resolve<IPlantDataModule>();
-  plots->LocalRemoveData(defaultSidList);
-  Save2Local(FarmDataKey, "");
-  Game::Event().Dispatch(LocalMessageType::EVENT_REMOVE, defaultSidList, plots);
+  plots->LocalRemoveData(reaped);
+  auto crops = LocalCrops();
+  std::erase_if(crops, [&](const auto& crop) {
+    return std::ranges::find(reaped, crop->sid) != reaped.end();
+  });
+  SaveFarmData2Local(crops);
+  Game::Event().Dispatch(LocalMessageType::EVENT_REMOVE, reaped, plots);
 }
 
 void GuideDataManager::UpdateFarmState(const std::vector<std::string>& sidList) {
   if (std::exchange(hasCreate, true)) return;
   std::vector<Ref<protos::PlantCrop>> crops;
-  for (const std::string& sid : sidList) {
+  for (const auto& sown : LocalCrops()) {
+    if (std::ranges::find(sidList, sown->sid) == sidList.end()) continue;
     auto crop = crops.emplace_back(MakeRef<protos::PlantCrop>());
-    crop->sid = sid;
-    crop->CropCid = kGuideCropCid;
+    crop->sid = sown->sid;
+    crop->CropCid = sown->CropCid;
   }
-  SaveFarmData2Local(crops);
+  RecordLocalCrops(crops);
   GameApp::Resolve<IPlantDataModule>()->LocalUpdateData(crops);
   Game::Event().Dispatch(protos::PlantSpeedUpWithGuide_C::kId);
+}
+
+std::vector<Ref<protos::PlantCrop>> GuideDataManager::LocalCrops() const {
+  return DecodeList<protos::PlantCrop>(GetLocalData(FarmDataKey));
+}
+
+void GuideDataManager::RecordLocalCrops(const std::vector<Ref<protos::PlantCrop>>& changed) {
+  auto crops = LocalCrops();
+  for (const auto& crop : changed) {
+    std::erase_if(crops, [&](const auto& earlier) { return earlier->sid == crop->sid; });
+    crops.push_back(crop);
+  }
+  SaveFarmData2Local(crops);
 }
 
 // Factories

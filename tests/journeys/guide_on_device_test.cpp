@@ -19,6 +19,7 @@
 #include "services/guide/guide_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Guide2.h"
+#include "tables/MainTask.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -182,6 +183,24 @@ TEST_F(GuideOnDeviceJourney, TheDeviceKeepsEachPlotAsItWasSown) {
   EXPECT_EQ(Game::DataItem()->getItemNumById(kCorn), 2);
   player.Restart();
   EXPECT_EQ(CropsOnPlots(), (std::vector{0, 0, kWheat, 0, 0, 0}));
+}
+
+// A planting that ends the device's tasks is counted in the summary that this sends.
+TEST_F(GuideOnDeviceJourney, TheSummarySentByAPlantingCountsThatPlanting) {
+  player.prepare = [guide = player.prepare] {
+    guide();
+    ReplaceTable<MainTask_Data>(
+        "id,TaskLimt,Origin,TaskType,TargetId,TargetCount,Title,Describe,ImageUrl",
+        {"50010001,,1,1,1001,1,task_plant,task_plant_desc,Atlas/ItemIcon%ItemIcon.wheat",
+         "50010003,50010001,1,1,1002,1,task_plant,task_plant_desc,Atlas/ItemIcon%ItemIcon.corn",
+         "50010008,50010003,1,11,0,1,task_order_one,task_order_desc,",
+         "10001,,0,1,1001,3,task_plant,task_plant_desc,"});
+  };
+  PlayTheGuide();
+  Plant(kSeed, {kPlotA});
+  Plant(kCornSeed, {kPlotB});
+  ASSERT_EQ(server.Count<protos::GuideFinish_C>(), 1);
+  EXPECT_TRUE(server.Only<protos::GuideFinish_C>()->plantWheatAgain);
 }
 
 TEST_F(GuideOnDeviceJourney, ASummaryThatTheServerDidNotTakeIsSentAgainAtTheNextLogin) {

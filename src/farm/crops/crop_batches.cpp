@@ -92,8 +92,8 @@ void SendPlantings(std::vector<TempPlantCls>& batch, protos::Plant_Plant_C reque
     NetManager::Post(request, {kNoOwner, planted});
     return;
   }
-  guide.checkMainTaskStatus(firstCrop, 0);
   guide.CreateFarm(request.plants);
+  guide.checkMainTaskStatus(firstCrop, 0);
   planted();
 }
 

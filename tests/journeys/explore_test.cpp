@@ -362,6 +362,33 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   EXPECT_EQ(server.Stock(kBomb), bombs + 1);
 }
 
+// The road shows the area it opened on; an adventure of it that is taken once the expedition has
+// gone on to the next area leaves the road all the same, and is not offered a second time.
+TEST_F(ExploreJourney, AnAdventureTakenAfterTheExpeditionHasMovedOnLeavesTheRoad) {
+  constexpr int kLostParcel = 1;
+  constexpr int kMeadow = 101;
+  StartAndRestart(kLostParcel);
+  OpenTheExpedition();
+  const std::string point = "ExploreEventView/Event1/Ring";
+  if (Explore()->CurRunningAreaStream()->AreaId() != kMeadow) {
+    player.Tap("ExploreEventView/LeftBtn");
+  } else {
+    for (int second = 0; second < 60 && Explore()->CurRunningAreaStream()->AreaId() == kMeadow;
+         ++second) {
+      player.Wait(1);
+    }
+  }
+  ASSERT_NE(Explore()->CurRunningAreaStream()->AreaId(), kMeadow);
+  player.WaitUntilQuiet();
+  ConfirmRewards();
+  player.OpenBy(point, "ExploreRewardEventView/Btn");
+  player.Tap("ExploreRewardEventView/Btn");
+  player.WaitFor(kRewards);
+  ConfirmRewards();
+  player.WaitUntilGone(point);
+  EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
+}
+
 // An adventure left on the trail makes the end ask first, in the expedition's own words; ending it
 // from the home island brings the home island back. The time left reads as minutes and seconds.
 TEST_F(ExploreJourney, EndingWithAnAdventureLeftAsksInItsOwnWordsAndGoesHome) {

@@ -142,11 +142,11 @@ Task<> ExploreEventView::PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> even
   if (!_allEvents.contains(event->EventData()->Id)) SpawnPoint(event);
 }
 
-// Only the running area's points follow the uses.
+// A used event leaves the road whichever area is on show: the road keeps the area it opened on,
+// and won events join it there, so a point kept for the running area alone would stay after its
+// use and offer an event that the server no longer grants.
 void ExploreEventView::DelEvent(const Ref<Explore_Event>& row) {
   if (!row) return;
-  if (_curSelectExploreAreaStream != GameApp::Resolve<ExploreDataModule>()->CurRunningAreaStream())
-    return;
   const auto point = _allEvents.find(row->Id);
   if (point == _allEvents.end()) return;
   if (point->second) point->second->Delete();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
@@ -14,6 +15,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "heroes/player_data.h"
 #include "services/entities/entity.h"
@@ -95,6 +97,21 @@ TEST_F(BossFighters, AFallenHeroRunsOffToTheLeftEvenly) {
   Wait(kFleeSeconds / 4);
   EXPECT_NEAR(hero->GetNode()->Position().x, -10, 0.3f);
   EXPECT_TRUE(Data().MygameObjects.empty());
+}
+
+// A fighter's hit numbers stand on one layer of their own, which lies on the interface's layer.
+TEST_F(BossFighters, HitNumbersShareOneLayerOnTheInterfacesLayer) {
+  const Fighter hero = Hero();
+  const auto show = [&](float value) {
+    return BossBattleUtil::HpAnim(value, hero->GetNode(), Vec3(0),
+                                  Battle_NumAnimationType::BattleHpNum_Physic,
+                                  FlyHpTextEffect::NONE);
+  };
+  const Handle<Node> first = show(12);
+  const Handle<Node> second = show(7);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Parent(), second->Parent());
+  EXPECT_EQ(first->Parent()->layer, LayerNamed("UI"));
 }
 
 // A fallen monster vanishes in one death effect drawn over the fighters at twice its size; the

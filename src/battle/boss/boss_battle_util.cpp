@@ -14,6 +14,7 @@
 #include "tables/Boss.h"
 #include "tables/Character.h"
 #include "ui/ui_service.h"
+#include "util/node_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -41,6 +42,7 @@ Handle<Node> BossBattleUtil::NumberLayer() {
   const Handle<Node> layer = Node::Create("hpParent");
   layer->SetParent(Game::UI()->PendNode(), Keep::Local);
   layer->SetLocalScale(Vec3(1));
+  SetLayer(layer, "UI");
   layer->Add<Canvas>()->sortingOrder = 2;
   return numbers->hpParent = layer;
 }

@@ -1,7 +1,5 @@
 #include "battle/game_battle.h"
 
-#include <algorithm>
-
 namespace thornvale {
 
 void GameBattleManager::_OnEnable() {
@@ -28,16 +26,20 @@ void GameBattleManager::_OnPause(bool isPause) {
 
 void GameBattleManager::_OnDestroy() {
   ForEach([](GameBattle& battle) { battle._OnDestroy(); });
-  mList.clear();
+  Clear();
 }
 
 void GameBattleManager::_OnStop() {
   ForEach([](GameBattle& battle) { battle._OnStop(); });
-  mList.clear();
+  Clear();
 }
 
-void GameBattleManager::Remove(const Ref<GameBattle>& battle) {
-  if (const auto found = std::ranges::find(mList, battle); found != mList.end()) mList.erase(found);
+Handle<IGameBattleMonoBinder> GameBattleManager::FindGameBattleMonoBinder(std::string_view name) {
+  for (const Handle<Node>& root : SceneRoots()) {
+    if (!root || root->name != name) continue;
+    if (const auto binder = root->Get<IGameBattleMonoBinder>()) return binder;
+  }
+  return {};
 }
 
 }  // namespace thornvale

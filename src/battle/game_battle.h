@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/event_subscriber.h"
+#include "engine/scene/node.h"
 
 namespace thornvale {
 
@@ -23,9 +26,32 @@ class GameBattle : public EventSubscriber {
   bool IsPause = false;
 };
 
-// The running battles, in the order they were started.
-class GameBattleManager : public RefCounted {
+// Marks the scene component that holds a battle kind's references to its scene objects.
+class IGameBattleMonoBinder : public Component {};
+
+// An ordered list that it owns; an absent value is not taken, and one value may be taken twice.
+template <class T>
+class GameBattleCollection : public RefCounted {
  public:
+  void Add(Ref<T> value) {
+    if (value) mList.push_back(std::move(value));
+  }
+  // The first time it is held.
+  void Remove(const Ref<T>& value) {
+    if (const auto found = std::ranges::find(mList, value); found != mList.end())
+      mList.erase(found);
+  }
+  void Clear() { mList.clear(); }
+
+  std::vector<Ref<T>> mList;
+};
+
+// The running battles, in the order they were started.
+class GameBattleManager : public GameBattleCollection<GameBattle> {
+ public:
+  // The binder on the first root of the loaded scenes that has one and bears that name.
+  static Handle<IGameBattleMonoBinder> FindGameBattleMonoBinder(std::string_view name);
+
   template <class T>
   Ref<T> _StartBattle() {
     auto battle = MakeRef<T>();
@@ -63,10 +89,7 @@ class GameBattleManager : public RefCounted {
   // Each battle hears it once; then the list is empty.
   void _OnDestroy();
   void _OnStop();
-  void Dispose() { mList.clear(); }
-  void Remove(const Ref<GameBattle>& battle);
-
-  std::vector<Ref<GameBattle>> mList;
+  void Dispose() { Clear(); }
 
  private:
   template <class Hook>

@@ -29,6 +29,8 @@ void GameBattleControllor::Initialized() {
 
 void GameBattleControllor::Start() { Initialized(); }
 
+Handle<Node> GameBattleControllor::Transform() { return mDataInfo->Demo(); }
+
 void GameBattleControllor::OnEnable() {
   Initialized();
   mBattleManager->_OnEnable();

@@ -19,6 +19,8 @@ class GameBattleControllor : public Component {
 
   // Creates what is absent of the battle data and the manager.
   void Initialized();
+  // The wave battle's root, under which the battle places its fighters and marks.
+  Handle<Node> Transform();
   // Begins the boss battle that the parameter names.
   void BossBegin(Ref<BattleStateParam> param);
   // Calls the action after that many seconds of game time.

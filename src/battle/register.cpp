@@ -2,6 +2,7 @@
 #include "battle/battle_chapter_data_module.h"
 #include "battle/battle_ui_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_battle_boss.h"
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
 #include "battle/common/came_out.h"
@@ -45,6 +46,8 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<GameBattleControllor>();
   registry.Add<BossBattlePlayerController>();
   registry.Add<GameBattle_BattleCommonScene>();
+  registry.Add<GameBattle_BattleCommonMonoBinder>();
+  registry.Add<GameBattle_BattleBossMonoBinder>();
   registry.Add<SameCamp>();
   registry.Add<EnemyCamp>();
   registry.Add<CameOut>();

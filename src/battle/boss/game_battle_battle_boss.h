@@ -18,6 +18,9 @@ class Report;
 class ReportRound;
 class ReportRoundFight;
 
+// Marks the boss battle's scene object.
+class GameBattle_BattleBossMonoBinder : public IGameBattleMonoBinder {};
+
 // A boss battle: it replays the report that was sent for its level, fight by fight, with animated
 // fighters, and then settles the win and goes on to the next level, or shows the result.
 class GameBattle_BattleBoss : public GameBattle {

@@ -125,6 +125,9 @@ class GameBattle_BattleCommonRound : public GameBattle {
   bool mRestoreFlag = true;
 };
 
+// Marks the wave battle's scene object.
+class GameBattle_BattleCommonMonoBinder : public IGameBattleMonoBinder {};
+
 // On the battle scene's controller: a scene that no boss battle takes starts the wave battle
 // with the heroes of the boss team.
 class GameBattle_BattleCommonScene : public Component {

@@ -273,7 +273,7 @@ Task<> GameBattleFunctionAPI4Common::Strike(bool isFastForward) {
   const auto rate = engine::TryParseInt(vibrato);
   if (!rate) co_return;
   const float strength = Setting("Battle_Camera_Shake_Strength", 0);
-  if (const Handle<Node> root = Data().Demo())
+  if (const Handle<Node> root = Controller().Transform())
     TweenShakePosition(root, Vec3(strength), Setting("Battle_Camera_Shake_Duration", 0), *rate);
 }
 

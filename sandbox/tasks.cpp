@@ -367,6 +367,12 @@ void TakeOverFromTheDevice(Player& player, const std::vector<int>& doneOnDevice)
   SendCompleted(player, ChainOf(player).completed);
 }
 
+void CompleteTask(Player& player, int taskId) {
+  std::erase_if(ChainOf(player).running,
+                [taskId](const RunningTask& task) { return task.id == taskId; });
+  if (!IsCompleted(player, taskId)) ChainOf(player).completed.push_back(taskId);
+}
+
 void GiveTask(Player& player, int taskId) {
   ChainOf(player).running.push_back(Started(player, taskId));
   player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));

@@ -20,6 +20,8 @@ void PickTask(Player& player, int taskId);
 // The device kept the beginner guide's tasks, the last of which stands on its strip: the chain's
 // running tasks take its place, and the guide's tasks count as completed, as on the device.
 void TakeOverFromTheDevice(Player& player, const std::vector<int>& doneOnDevice);
+// The player did the task before: it counts as completed and is no longer running.
+void CompleteTask(Player& player, int taskId);
 // The server hands out one more task of the chain beside the running ones.
 void GiveTask(Player& player, int taskId);
 // The server hands out a task of the chain in place of a running one, as when that one is done.

@@ -18,6 +18,7 @@ namespace {
 constexpr int kHome = 100000;
 constexpr int kWillow = 102001;
 constexpr int kAmber = 103001;
+constexpr int kBramble = 213002;
 constexpr int kThorn = 104001;
 constexpr int kLighthouse = 401003;
 constexpr char kView[] = "TimeLimitDuplicateShowView";
@@ -62,13 +63,13 @@ TEST_F(DuplicateShowJourney, TheRowStartsClearOfTheNotch) {
                   kNotch / Screen::Size().x);
 }
 
-// Home, then the cove and its two maps, then the main line, the locked island last; the cove is
+// Home, then the cove and its two maps, then the main line, the locked islands last; the cove is
 // focused and selected, and its go button sails there.
 TEST_F(DuplicateShowJourney, TheRowListsEveryIslandAndTheFocusedOneSailsThere) {
   const auto view = Open(std::string("401001"));
   player.Shot("duplicate show");
   EXPECT_EQ(Ids(*view), (std::vector<int>{kHome, lantern_cove::kCove, kWillow, kThorn,
-                                          lantern_cove::kReef, kLighthouse, kAmber}));
+                                          lantern_cove::kReef, kLighthouse, kAmber, kBramble}));
   EXPECT_EQ(player.Reads(Cell(0) + "/Root/Name"), "Thornvale");
   EXPECT_TRUE(player.Sees(Cell(0) + "/Root/Sign")) << "the player stands at home";
   EXPECT_FALSE(player.Sees(Cell(0) + "/Root/Btn"));
@@ -117,7 +118,7 @@ TEST_F(DuplicateShowJourney, ALastingDisagreementAsksForTheActivitiesOnce) {
   player.Wait(2);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetAllActivity_C>(), 1);
-  EXPECT_EQ(Ids(*view).size(), 7u) << "the rebuilt row";
+  EXPECT_EQ(Ids(*view).size(), 8u) << "the rebuilt row";
 
   view->CloseView();
   server.Forget();

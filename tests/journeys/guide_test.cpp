@@ -213,6 +213,43 @@ TEST_F(ActivityGuideJourney, AChangeOfItsActivityEndsTheGuideAndGivesTheHudBack)
   player.WaitFor("WareHouseView");
 }
 
+// Guides that a view starts at once, without waiting in the line: one that may run on the island,
+// and one that belongs to another island's instance.
+class PanelGuideJourney : public GuideJourney {
+ protected:
+  PanelGuideJourney() {
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>(
+          "ID,nextId,returnId,Group,TriggerScene,type",
+          {"921,922,921,panel,0,102", "922,-1,0,panel,0,102", "941,-1,0,elsewhere,101008,102"});
+    };
+  }
+};
+
+// A panel guide's first step counts as its step: it is saved, and one that may not run here stops
+// the guide at once.
+TEST_F(PanelGuideJourney, TheFirstStepOfAPanelGuideIsItsOwn) {
+  player.EnterIsland();
+  ASSERT_TRUE(Game::Guide()->StartPanelGuide("panel"));
+  EXPECT_EQ(CurrentStep(), 921);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerProgress()["panel"], 921);
+  player.Wait(1);
+  player.Tap(ScreenPoint{960, 540});
+  WaitForStep(922);
+  player.Wait(1);
+  player.Tap(ScreenPoint{960, 540});
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+
+  Game::Guide()->StartPanelGuide("elsewhere");
+  EXPECT_FALSE(GuideRuns());
+  EXPECT_EQ(ClientProgress()["elsewhere"], -1);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView");
+}
+
 // The first guide of the sample content, as a new player meets it.
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";

@@ -104,6 +104,7 @@ class GuideServiceImpl final : public SystemService, public IGuideService {
   bool StartNow(int id, SequenceLineChunkGroupType groupType, bool isPanelGuide);
   void RunGuide(const Guide2_GuideData& row, SequenceLineChunkGroupType groupType,
                 bool isPanelGuide);
+  void RecordRunningGuide(const Ref<WorkFlow>& flow, const std::string& group);
   bool QueueBehindRunningGuide(int id);
   bool IsCanRunGuideInternal(int id) const;
   bool MayStartWhileVisiting(int id) const;

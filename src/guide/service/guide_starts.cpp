@@ -160,6 +160,7 @@ void GuideServiceImpl::RunGuide(const Guide2_GuideData& row, GroupType groupType
   _curGuideWorkFlow = NewEngine(row.ID, isPanelGuide, row.Group);
   Stage("2.3.2");
   const Ref<WorkFlow> flow = Injected<IWorkFlowService>()->Fork(_curGuideWorkFlow);
+  RecordRunningGuide(flow, row.Group);
   if (isPanelGuide) {
     Stage("2.3.6");
     flow->Start();
@@ -182,8 +183,13 @@ void GuideServiceImpl::RunGuide(const Guide2_GuideData& row, GroupType groupType
       CameraController::Instance()->MainCamera()->orthographicSize >= kZoomedOut) {
     CameraController::Instance()->SmoothScale(CConst::CameraZoomDefalut, kZoomSeconds);
   }
+}
+
+// The flow is the running guide before its first step starts, so that the step saves itself and
+// may stop the guide.
+void GuideServiceImpl::RecordRunningGuide(const Ref<WorkFlow>& flow, const std::string& group) {
   _curRunningWOrkFlow = flow;
-  _curRunningGroup = row.Group;
+  _curRunningGroup = group;
 }
 
 void GuideServiceImpl::ForceRunGuide(int id) {
@@ -196,9 +202,8 @@ void GuideServiceImpl::ForceRunGuide(int id) {
   _curGuideWorkFlow = NewEngine(id, false, row->Group);
   const Ref<WorkFlow> flow = Injected<IWorkFlowService>()->Fork(_curGuideWorkFlow);
   Broadcast(LocalMessageType::ClearAllWork);
+  RecordRunningGuide(flow, row->Group);
   flow->Start();
-  _curRunningWOrkFlow = flow;
-  _curRunningGroup = row->Group;
 }
 
 void GuideServiceImpl::ForceRunGuide(const std::string& group) {

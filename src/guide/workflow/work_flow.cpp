@@ -69,8 +69,10 @@ void WorkFlow::RunOnStart() {
 
 void WorkFlow::Start() {
   if (IsRunning() || IsDestroyed()) return;
-  mRootNode->OnStart();
+  // Running while its first step starts, so that the step can stop the flow, which then stays
+  // stopped.
   mStatus = WorkFlowStatus::Running;
+  mRootNode->OnStart();
 }
 
 void WorkFlow::Stop(bool isDestroy) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/layout_check.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
+#include "hud/views/hud_main.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "protos/order.h"
@@ -443,6 +444,17 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   player.Drag(kSeed, {kPlotA, kPlotE, kPlotF});
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+}
+
+// The field's last plot sends the sowing, whose answer is foreseen at once: its coins are taken
+// off the counter once, and none stays promised to come off a later payment.
+TEST_F(FirstGuideJourney, TheGuidedSowingsCoinsComeOffTheCounterOnce) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  constexpr int kLaterPayment = -10;
+  EXPECT_EQ(hud_main::ConsumeCacheBeforehandCurrency(CurrencyType::Co, kLaterPayment),
+            kLaterPayment);
 }
 
 // A quick hand closes the board in the moment before the guide's hole covers it; the board

@@ -40,8 +40,10 @@ void FarmEvent::Plant(Ref<Crop_Crop> crop, bool isDoubleClick) {
     return OfferCoins(crop, isDoubleClick);
   }
   PlantSeed(crop, isDoubleClick);
-  Game::Event().Dispatch(LocalMessageType::OnPlantForGuideEvent, cellPos);
+  // Shown before the guide hears of the plot: on its field's last plot the guide sends the batch,
+  // whose answer, foreseen at once, takes the cost back off the counter.
   ShowCostBeforehand(CurrencyType::Co, crop->Price);
+  Game::Event().Dispatch(LocalMessageType::OnPlantForGuideEvent, cellPos);
 }
 
 void FarmEvent::OfferCoins(Ref<Crop_Crop> crop, bool isDoubleClick) {

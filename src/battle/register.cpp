@@ -30,10 +30,22 @@
 #include "battle/views/boss_battle_view.h"
 #include "battle/views/result_views.h"
 #include "core/class_registry.h"
+#include "navigation/skip.h"
 #include "net/reply_hooks.h"
 #include "protos/battle.h"
+#include "tasks/handlers/task_kinds.h"
 
 namespace thornvale {
+namespace {
+
+// To the boss to fight; without one the server checks the task again.
+bool GoToBoss(KindTaskHandler& handler, int id) {
+  if (Skip::Helper()->SkipFight(id, true)) return true;
+  handler.FixBuildingCheckError();
+  return false;
+}
+
+}  // namespace
 
 void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossBattleDataModuleImpl, IBossBattleDataModule>();
@@ -86,6 +98,9 @@ void RegisterBattle(ClassRegistry& registry) {
 
   ReplyHooks::Instance().Add(protos::BossBattle_building_S::kId, ReplyHooks::Stage::Instead,
                              &GameBattle_Cache::HoldReply);
+
+  AddTaskKind<TaskType::BossCompleted>(registry,
+                                       {.counting = task_counting::MarkDone, .goTo = GoToBoss});
 }
 
 }  // namespace thornvale

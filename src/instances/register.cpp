@@ -1,4 +1,9 @@
+#include "activities/limit_time_activity.h"
+#include "activities/scura/time_limit_activity_module.h"
 #include "core/class_registry.h"
+#include "core/constants/c_const_enums.h"
+#include "core/game_app.h"
+#include "guide/arrow_helper.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/balloon/views/ballon_duplicate_task_view.h"
 #include "instances/balloon/views/choose_hero_view.h"
@@ -14,8 +19,94 @@
 #include "instances/instance_data_module_impl.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "instances/views/instance_function_view.h"
+#include "tables/Instance.h"
+#include "tables/MainTask.h"
+#include "tables/TimeLimitDuplicate.h"
+#include "tasks/handlers/task_kinds.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+constexpr int kAirport = static_cast<int>(CConst::BuildingIds::AIRPORT);
+constexpr int kDuplicateHudButtons = 10;
+
+// Islands are set out for from the airport.
+bool GoToAirport(KindTaskHandler&, int) {
+  ArrowHelper::Handle_To_Ground_Only(
+      kAirport, ArrowSetting::DelayedTimeSetting(task_goto::kArrowSeconds), true, false);
+  return true;
+}
+
+bool GoToIslandsButton(KindTaskHandler&, int) {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(2);
+  setting.ArrowType = ArrowSetting::kHand;
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+  setting.SetOffset({50, 50});
+  ArrowHelper::Handle_To_UI_Only("CommonView", -1, setting);
+  return true;
+}
+
+// From home, to the entry of the island, or of the running activity's island for none.
+bool GoToFinishIsland(KindTaskHandler& handler, int id) {
+  handler.TryFinish();
+  int level = 0;
+  std::string refusal;
+  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsUnlockInstance(id, level, refusal)) {
+    Tip::T(refusal);
+    return false;
+  }
+  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
+  const int island = id != 0 ? id : Injected<ILimitTimeActivityImp>()->GetInstanceId();
+  if (island < 1) {
+    OpenView("InstanceEntryView");
+  } else {
+    OpenView("InstanceEntryView", island);
+  }
+  return true;
+}
+
+bool GoToIslandEntry(KindTaskHandler& handler, int id) {
+  handler.TryFinish();
+  OpenView("InstanceEntryView", id);
+  return true;
+}
+
+bool IsProgressReward(int duplicate, const std::string& target) {
+  return !target.empty() &&
+         std::ranges::any_of(TimeLimitDuplicate_ProgressReward::All(), [&](const auto& gift) {
+           return gift->DupID == duplicate && gift->Reward.find(target) != std::string::npos;
+         });
+}
+
+// A building that a duplicate's progress gives: its award view, else the duplicate's HUD button.
+bool GoToDuplicateReward(KindTaskHandler& handler, int) {
+  const Ref<MainTask_Data> row = handler.Row();
+  if (!row) return false;
+  const int duplicate = TimeLimitDuplicateDataModule::ShownMainInstance();
+  if (IsProgressReward(duplicate, Trim(row->TargetId))) {
+    GameApp::Resolve<TimeLimitDuplicateDataModule>()->OpenTaskRewards(duplicate, 1.0f);
+    return true;
+  }
+  ArrowSetting setting =
+      ArrowSetting::Create(ArrowType::Hand, ArrowDir::Center, ArrowAnchors::Center);
+  setting.DelayedTime = 3;
+  ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", duplicate * kDuplicateHudButtons,
+                                 setting);
+  return true;
+}
+
+void AddIslandTaskKinds(ClassRegistry& registry) {
+  AddTaskKind<TaskType::IslandFinished>(
+      registry, {.counting = task_counting::AnyOrThis, .goTo = GoToAirport});
+  AddTaskKind<TaskType::InstanceFinished>(registry, {.goTo = GoToFinishIsland});
+  AddTaskKind<TaskType::EnterInstance>(registry, {.goTo = GoToIslandsButton});
+  AddTaskKind<TaskType::ActivityTimeLimit>(registry, {.goTo = GoToIslandEntry});
+  AddTaskKind<TaskType::GetBuild>(registry, {.goTo = GoToDuplicateReward});
+}
+
+}  // namespace
 
 void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceDataModuleImpl, IInstanceDataModule, ICurrentIsland>();
@@ -43,6 +134,7 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceFinishRewardTipsComponent>();
   registry.Add<InstanceFinishCardTipsComponent>();
   registry.Add<InstanceFinishItemTipsComponent>();
+  AddIslandTaskKinds(registry);
 }
 
 }  // namespace thornvale

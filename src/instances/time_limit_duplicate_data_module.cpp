@@ -38,6 +38,7 @@
 #include "tables/TimeLimitDuplicate.h"
 #include "tasks/main_task_module.h"
 #include "tasks/task_types.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -502,6 +503,19 @@ void TimeLimitDuplicateDataModule::OnAllDuplicateInfo(const EventObject& event) 
     if (const auto row = LimitTimeActivity_ActivityData::Get(item->duplicateID))
       RequestTaskRewards(row);
   }
+}
+
+int TimeLimitDuplicateDataModule::ShownMainInstance() {
+  const Ref<Instance_Data> island =
+      Instance_Data::Get(Injected<IInstanceDataModule>()->InstanceId());
+  return island ? island->MainInstance : 0;
+}
+
+void TimeLimitDuplicateDataModule::OpenTaskRewards(int mainInstance, float progress) {
+  const Ref<TimeLimitDuplicateAwardViewData> rewards =
+      RequestTaskRewards(LimitTimeActivity_ActivityData::Get(mainInstance));
+  OpenView("TimeLimitDuplicateAwardView",
+           TimeLimitDuplicateAwardArgs{DuplicateEntryType::TaskRewards, rewards, progress});
 }
 
 void TimeLimitDuplicateDataModule::OnTaskAwards(const EventObject& event) {

@@ -118,6 +118,10 @@ class TimeLimitDuplicateDataModule
   // The task face's data of the duplicate's current map; may ask the server for it.
   Ref<TimeLimitDuplicateAwardViewData> RequestTaskRewards(
       const Ref<LimitTimeActivity_ActivityData>& activityData);
+  // The main island of the duplicate on show; 0 for an island without its row.
+  static int ShownMainInstance();
+  // Opens the task face of the duplicate of that main island, its bar filled to the progress.
+  void OpenTaskRewards(int mainInstance, float progress);
   // Forgets one duplicate, or with 0 every one.
   void OnActivityClose(int instanceid);
   // Hooks that callers may call at any time, and that do nothing.

@@ -8,6 +8,7 @@
 #include "tasks/main_task.h"
 #include "tasks/main_task_storage.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {
@@ -31,7 +32,8 @@ Ref<ITaskHandler> HandlerOf(TaskType type) {
   }
 }
 
-class MainTaskTest : public testing::Test {
+// The features add some of the kinds, so the client's classes are registered.
+class MainTaskTest : public UiTest {
  protected:
   MainTaskTest() {
     ReplaceTable<MainTask_Data>(

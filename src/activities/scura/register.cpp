@@ -10,6 +10,7 @@
 #include "activities/scura/views/time_limit_popups.h"
 #include "core/class_registry.h"
 #include "core/game.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "services/guide/guide_service.h"
 #include "social/other_farm_jump_button.h"
 #include "tasks/handlers/task_kinds.h"
@@ -22,6 +23,15 @@ bool GoToScura(KindTaskHandler&, int) {
   if (Game::Guide()->HasGoingGuide()) return false;
   if (!GameApp::Resolve<TimeLimitActivityModule>()->IsOpen()) return false;
   OpenView("ScuraActivityView");
+  return true;
+}
+
+bool GoToLibrary(KindTaskHandler&, int) { return task_goto::ViewArrow("CommonView", -2); }
+
+// The activities' page of the HUD's slider, and an arrow at the library's button there.
+bool GoToLibraryScore(KindTaskHandler&, int) {
+  HudGiftAndActivityView::ChangedSlider(
+      true, "huodong", {kNoOwner, [] { task_goto::ViewArrow("HudGiftAndActivityView", -4); }});
   return true;
 }
 
@@ -50,6 +60,9 @@ void RegisterScura(ClassRegistry& registry) {
   registry.Add<TimerPointerAnim>();
 
   AddTaskKind<TaskType::SiKuLaTask>(registry, {.goTo = GoToScura});
+  AddTaskKind<TaskType::QuenloLibrary>(registry, {.goTo = GoToLibrary});
+  AddTaskKind<TaskType::ActivityQuenLibraryScore>(registry, {.goTo = GoToLibraryScore});
+  AddTaskKind<TaskType::ActivityQuenLibraryRanking>(registry, {.goTo = GoToLibraryScore});
 }
 
 }  // namespace thornvale

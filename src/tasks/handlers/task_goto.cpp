@@ -1,7 +1,5 @@
 // Where a task's go-to takes the player: a building on the map, the farm store, a view.
-#include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/scura/time_limit_activity_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
@@ -20,13 +18,11 @@
 #include "farm/store/skip_farm_store_data.h"
 #include "farm/store/views/farm_store_item.h"
 #include "guide/arrow_helper.h"
-#include "heroes/role_list_view_param.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
-#include "player/utility.h"
 #include "services/entities/entity_service.h"
 #include "services/guide/guide_service.h"
 #include "social/prosperity/prosperity_data.h"
@@ -35,9 +31,7 @@
 #include "tables/FarmStore.h"
 #include "tables/GroundLock.h"
 #include "tables/Instance.h"
-#include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
-#include "tables/TimeLimitDuplicate.h"
 #include "tasks/handlers/task_kinds.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
@@ -53,7 +47,6 @@ namespace {
 
 constexpr int kOrderBoard = 822101;
 constexpr int kFireBuilding = 43050242;
-constexpr int kIslandBoat = 43080012;
 constexpr int kShipOrder = 823001;
 constexpr int kShipOrderOld = 823101;
 constexpr int kEraBuilding = 800101;
@@ -214,11 +207,6 @@ bool FireBuilding(KindTaskHandler&, int) {
   return true;
 }
 
-bool IslandBoat(KindTaskHandler&, int) {
-  ArrowAtBuilding(kIslandBoat, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-  return true;
-}
-
 bool Nowhere(KindTaskHandler&, int) { return false; }
 
 // The elves that ask for this task's items: the camera goes to each, and a hand points at it.
@@ -356,9 +344,6 @@ bool FindBuilding(KindTaskHandler& handler, int id) {
 bool BuildingMonster(KindTaskHandler& handler, int id) {
   return Rechecked(handler, ToBuilding(id, true));
 }
-bool BossFight(KindTaskHandler& handler, int id) {
-  return Rechecked(handler, Skip::Helper()->SkipFight(id, true));
-}
 bool BeachItem(KindTaskHandler&, int id) { return Skip::Helper()->SkipBanchWithItemID(id, true); }
 bool ItemRemove(KindTaskHandler&, int id) {
   return Skip::Helper()->SkipBuildingWithExpendID(id, true, true);
@@ -367,8 +352,6 @@ bool LevelUpTo(KindTaskHandler&, int id) {
   return Skip::Helper()->SkipBuildingWithBuildingID(id, true, true);
 }
 bool Elves(KindTaskHandler&, int) { return Skip::Helper()->SkipToElves(true); }
-bool WatchAd(KindTaskHandler&, int) { return Skip::Helper()->HandleSkipForWatchAd(true); }
-bool SignAd(KindTaskHandler&, int) { return Skip::Helper()->SkipToAdSign(); }
 
 bool CreateItem(KindTaskHandler& handler, int id) {
   const Ref<MainTask_Data> row = handler.Row();
@@ -385,10 +368,6 @@ bool ViewArrow(const char* view, int bind) {
   return true;
 }
 bool Elfs(KindTaskHandler&, int) { return ViewArrow(kFeaturesView, 1005); }
-bool Library(KindTaskHandler&, int) { return ViewArrow("CommonView", -2); }
-bool Heroes(KindTaskHandler&, int) {
-  return Utility::IsMajorCityScene() ? ViewArrow(kFeaturesView, -9) : ViewArrow("CommonView", -3);
-}
 bool Satisfaction(KindTaskHandler&, int) {
   ArrowSetting setting = ArrowSetting::DelayedTimeSetting(kArrowSeconds);
   setting.ArrowAnchor = static_cast<int>(ArrowAnchors::DirRight);
@@ -396,84 +375,10 @@ bool Satisfaction(KindTaskHandler&, int) {
   ArrowHelper::Handle_To_UI_Only("hud_main", 1, setting);
   return true;
 }
-bool Islands(KindTaskHandler&, int) {
-  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(2);
-  setting.ArrowType = ArrowSetting::kHand;
-  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
-  setting.SetOffset({50, 50});
-  ArrowHelper::Handle_To_UI_Only("CommonView", -1, setting);
-  return true;
-}
 bool TaskIcon(KindTaskHandler&, int) { return ViewArrow("HudGiftAndActivityView", -100); }
 bool Market(KindTaskHandler&, int) {
   if (Game::Guide()->HasGoingGuide()) return false;
   OpenView("MarketView");
-  return true;
-}
-
-bool InstanceFinished(KindTaskHandler& handler, int id) {
-  handler.TryFinish();
-  int level = 0;
-  std::string refusal;
-  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsUnlockInstance(id, level, refusal)) {
-    Tip::T(refusal);
-    return false;
-  }
-  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
-  const int island = id != 0 ? id : Injected<ILimitTimeActivityImp>()->GetInstanceId();
-  if (island < 1) {
-    OpenView("InstanceEntryView");
-  } else {
-    OpenView("InstanceEntryView", island);
-  }
-  return true;
-}
-
-bool EntryOfInstance(KindTaskHandler& handler, int id) {
-  handler.TryFinish();
-  OpenView("InstanceEntryView", id);
-  return true;
-}
-
-// The main island of the duplicate on show; the island itself when it has none.
-int ShownMainInstance() {
-  const int shown = Injected<IInstanceDataModule>()->InstanceId();
-  const Ref<Instance_Data> island = Instance_Data::Get(shown);
-  return island ? island->MainInstance : 0;
-}
-
-void OpenDuplicateAward(int mainInstance, float progress) {
-  const Ref<TimeLimitDuplicateAwardViewData> rewards =
-      GameApp::Resolve<TimeLimitDuplicateDataModule>()->RequestTaskRewards(
-          LimitTimeActivity_ActivityData::Get(mainInstance));
-  OpenView("TimeLimitDuplicateAwardView",
-           TimeLimitDuplicateAwardArgs{DuplicateEntryType::TaskRewards, rewards, progress});
-}
-
-// A building that a duplicate's progress gives: its award view, else the duplicate's HUD button.
-bool DuplicateReward(KindTaskHandler& handler, int) {
-  const Ref<MainTask_Data> row = handler.Row();
-  if (!row) return false;
-  const int duplicate = ShownMainInstance();
-  const std::string target = Trim(row->TargetId);
-  const bool fromProgress =
-      !target.empty() &&
-      std::ranges::any_of(TimeLimitDuplicate_ProgressReward::All(), [&](const auto& gift) {
-        return gift->DupID == duplicate && gift->Reward.find(target) != std::string::npos;
-      });
-  if (fromProgress) {
-    OpenDuplicateAward(duplicate, 1.0f);
-    return true;
-  }
-  ArrowSetting setting =
-      ArrowSetting::Create(ArrowType::Hand, ArrowDir::Center, ArrowAnchors::Center);
-  setting.DelayedTime = 3;
-  ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", duplicate * 10, setting);
-  return true;
-}
-
-bool HeroStars(KindTaskHandler&, int id) {
-  OpenView("RoleListView", RoleLisrViewParam(id, false, true));
   return true;
 }
 
@@ -555,7 +460,8 @@ bool ViewKey(KindTaskHandler& handler, int) {
       return recheck();
     }
     if (handler.Kind() == TaskType::OpenUIFinishTask && key == "TimeLimitDuplicateAwardView") {
-      OpenDuplicateAward(ShownMainInstance(), 0);
+      const auto duplicates = GameApp::Resolve<TimeLimitDuplicateDataModule>();
+      duplicates->OpenTaskRewards(TimeLimitDuplicateDataModule::ShownMainInstance(), 0);
       return true;
     }
     if (handler.Kind() == TaskType::OpenUIFinishTask && key == "InstanceEntryView") {
@@ -575,12 +481,6 @@ bool ViewKey(KindTaskHandler& handler, int) {
     Log::Error("{0}.GotoTip() taskId:{1} error:{2}", name, row->id, error.what());
     return recheck();
   }
-}
-
-bool LibraryScore(KindTaskHandler&, int) {
-  HudGiftAndActivityView::ChangedSlider(
-      true, "huodong", {kNoOwner, [] { ViewArrow("HudGiftAndActivityView", -4); }});
-  return true;
 }
 
 }  // namespace thornvale::task_goto

@@ -49,6 +49,7 @@ TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCount
   player.Tap(kEntrance);
   player.WaitFor(Card("timeText"));
   EXPECT_EQ(player.Reads(Card("activityNameText")), "Lantern Festival");
+  EXPECT_EQ(player.Reads(Card("unlockBtnText")), "Go");
   const std::string countdown = player.Reads(Card("timeText"));
   player.Wait(2);
   EXPECT_NE(player.Reads(Card("timeText")), countdown);
@@ -150,6 +151,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
     const char* card;
     const char* said;
     const char* unsaid;
+    const char* button;
   };
   server.Arrange(sandbox::OpenRankingSeasons);
   server.Arrange([](sandbox::Player& farmer) {
@@ -162,8 +164,9 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
   });
   player.EnterIsland();
   player.Wait(65);
-  for (const Case& test : {Case{1, "Seafood Day", "Reach era 30 to join in", "not running"},
-                           Case{30, "Lucky Day", "This event is not running.", "Reach era"}}) {
+  for (const Case& test :
+       {Case{1, "Seafood Day", "Reach era 30 to join in", "not running", "Era 30"},
+        Case{30, "Lucky Day", "This event is not running.", "Reach era", "Era 3"}}) {
     SCOPED_TRACE(test.card);
     server.SetLevel(test.level);
     player.Restart();
@@ -175,6 +178,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
       if (player.Reads(path + "activityNameText") == test.card) card = path;
     }
     ASSERT_FALSE(card.empty());
+    EXPECT_EQ(player.Reads(card + "unlockBtnText"), test.button);
     player.Tap(card + "unlockButton");
     player.Wait(0.5);
     EXPECT_TRUE(player.SeesText(test.said));

@@ -236,7 +236,10 @@ void ActivityCenterView_ActivityItem::FillDescriptions(const LimitTimeActivity_L
 void ActivityCenterView_ActivityItem::SetUnlockBtnText(const LimitTimeActivity_LimitTime& row,
                                                        ActivityState state) {
   SetUnlockDescText(state);
-  if (Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(ActivityType::QuenloLibrary, 0)) {
+  // Each card asks after its own activity, as its go does: asking after the library board for
+  // every card labelled a running festival with the era to reach while the board was shut.
+  const auto type = static_cast<ActivityType>(row.tpye);
+  if (Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, row.instanceId)) {
     SetTips(unlockBtnText, IsDelayWindow(state) ? "TimeLimitDuplicateDelayView_Tile"
                                                 : "ActivityCenterView_unlockBtnText");
   } else {

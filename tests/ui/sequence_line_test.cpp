@@ -10,6 +10,11 @@ namespace {
 using Kind = SequenceLineChunkGroupType;
 constexpr const char* kView = "GameplayTips";
 
+// A guide's node that never ends.
+struct EndlessNode : WorkNode {
+  WorkFlowStatus OnUpdate() override { return WorkFlowStatus::Running; }
+};
+
 class SequenceLineTest : public UiTest {
  protected:
   RunSyncFuncChunkSetting Say(char letter, Kind kind = Kind::Other) {
@@ -113,20 +118,35 @@ TEST_F(SequenceLineTest, DroppingThePlayingGroupLeavesTheProtectedOneToPlay) {
   EXPECT_EQ(said, "a");
 }
 
-TEST_F(SequenceLineTest, DialoguesAreClearedWithTheirFollowUpsAndADeadGuideWithTheLine) {
+TEST_F(SequenceLineTest, DialoguesAreClearedWithTheirFollowUps) {
   line->Insert(DialogChunkSetting(1));
   line->Insert(Say('-'));
   line->Insert(Say('a'));
   line->ClearDailogChunks();
   Frames();
   EXPECT_EQ(said, "a");
+}
 
+// A guide's step is a stuck line only once it has started and no guide runs any more; waiting for
+// its turn, it is not.
+TEST_F(SequenceLineTest, AGuideWhoseStepStartedAndEndedClearsTheLineAndAWaitingOneDoesNot) {
   const auto guide = FakeGuide::Install();
-  line->Insert(GuideChunkSetting(Kind::Other, nullptr, "first"));
-  line->Insert(BackToMainSceneSetting(Kind::Other));
   guide->isRunning = false;
-  line->Insert(Say('b'));
-  EXPECT_EQ(line->Count(), 1);
+  line->Insert(ShowUIFormChunkSetting(Kind::FarmState, kView));
+  line->UseBufferWithGroupType(Kind::FarmState);
+  Frames();
+  const Ref<WorkFlow> flow = WorkFlow::Create("guide");
+  flow->mIsRunOnStart = false;
+  flow->InitAndStart({MakeRef<EndlessNode>()});
+  line->Insert(GuideChunkSetting(Kind::Other, flow, "first"));
+  line->Insert(BackToMainSceneSetting(Kind::Other));
+  line->Insert(Say('-', Kind::Level));
+  EXPECT_EQ(line->Count(), 3) << "the view and the guide's two steps";
+
+  CloseTheView();
+  ASSERT_TRUE(flow->IsRunning());
+  line->Insert(Say('-', Kind::Level));
+  EXPECT_EQ(line->Count(), 0);
 }
 
 TEST_F(SequenceLineTest, AnEndlessGroupPlaysBesideTheLineUntilItIsGivenBack) {

@@ -18,12 +18,14 @@ bool IsBuffered(SequenceLineChunkGroupType type) {
   return type == SequenceLineChunkGroupType::Level || type == SequenceLineChunkGroupType::FarmState;
 }
 
-// With no guide running, a group that begins with one waits for nothing. Gives the number of the
-// pattern found, or 0.
+// With no guide running, a group whose guide step has started waits for nothing. Gives the number
+// of the pattern found, or 0. A guide step still waiting for its turn is left alone: its guide has
+// not begun, and dropping it would leave the guide service waiting for it until the next login.
 int StuckPattern(const SequenceLineChunkGroup& group) {
   const auto& chunks = group.Chunks();
   if (chunks.size() < 2 || !chunks[0]->GetSetting<GuideChunkSetting>() ||
-      !chunks[1]->GetSetting<BackToMainSceneSetting>()) {
+      !chunks[1]->GetSetting<BackToMainSceneSetting>() ||
+      group.Current() != chunks[0]->GetSetting()) {
     return 0;
   }
   if (chunks.size() == 2) return 1;

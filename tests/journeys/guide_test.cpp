@@ -31,6 +31,7 @@ namespace thornvale {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 using namespace island;
@@ -413,6 +414,10 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   EXPECT_EQ(server.Count<protos::PlantSpeedUpWithGuide_C>(), 1);
   // Each step is counted, told in words.
   EXPECT_THAT(AnalyticsLines(), Contains(HasSubstr(R"("guild_dic.StoryDialogID":"1001_Welcome)")));
+  // A step's words come in the order of its fields: the hand's kind, then where it points.
+  EXPECT_THAT(
+      AnalyticsLines(),
+      Contains(ContainsRegex(R"("guild_dic\.ArrowType":"[^"]*","guild_dic\.ArrowDirection")")));
   EXPECT_EQ(ServerProgress()["initguide"], -1);
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   // The HUD works again.

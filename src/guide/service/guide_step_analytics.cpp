@@ -1,7 +1,6 @@
 // The analytics record of each guide step, in readable form.
-#include <map>
-
 #include "core/game.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/parse.h"
 #include "engine/scene/node.h"
 #include "guide/nodes/work_node_action_ui2.h"
@@ -23,7 +22,8 @@ struct AE_guide {
   int step_id = 0;
   int guide_type = 0;
   std::string guide_group;
-  std::map<std::string, std::string> guild_dic;
+  // In the order the step's fields are described.
+  OrderedMap<std::string, std::string> guild_dic;
 
   void Fields(auto& visit) {
     visit("step_id", step_id);
@@ -118,10 +118,10 @@ std::optional<std::string> XYZ(const std::string& text, char separator, bool wit
   return out;
 }
 
-std::map<std::string, std::string> Describe(const Guide2_GuideData& row) {
-  std::map<std::string, std::string> entries;
+OrderedMap<std::string, std::string> Describe(const Guide2_GuideData& row) {
+  OrderedMap<std::string, std::string> entries;
   const auto put = [&](const char* key, std::optional<std::string> value) {
-    if (value) entries[key] = std::move(*value);
+    if (value) entries.insert_or_assign(key, std::move(*value));
   };
   if (row.StoryDialogID != 0) {
     if (const Ref<StoryDialogue_Data> line = StoryDialogue_Data::Get(row.StoryDialogID)) {

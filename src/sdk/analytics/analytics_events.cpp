@@ -6,6 +6,7 @@
 #include "core/game_app.h"
 #include "core/global_property.h"
 #include "core/log.h"
+#include "engine/base/ordered_map.h"
 #include "engine/device/device.h"
 #include "launch/states/login_state.h"
 #include "net/http_tool.h"
@@ -75,6 +76,12 @@ JsonValue ToJson(const Payload& value) {
   if (value.Is<std::vector<std::string>>()) return value.GetOr<std::vector<std::string>>();
   if (value.Is<std::map<std::string, std::string>>()) {
     return value.GetOr<std::map<std::string, std::string>>();
+  }
+  if (value.Is<OrderedMap<std::string, std::string>>()) {
+    JsonValue entries = JsonValue::object();
+    for (const auto& [key, text] : value.Get<OrderedMap<std::string, std::string>>())
+      entries[key] = text;
+    return entries;
   }
   return nullptr;
 }

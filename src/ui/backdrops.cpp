@@ -33,13 +33,14 @@ void Veil(Handle<RawImage> backdrop, Handle<RawImage> mask) {
 void Backdrops::LoadMaterials() { _backBlurMat = LoadAsset<Material>("Shader/BackBlur"); }
 
 void Backdrops::Create(Handle<Node> instance, const std::string& key, MaskType maskType,
-                       Vec2 canvasSize, bool isWorldCovered) {
+                       Handle<Node> canvas, bool isWorldCovered) {
   if (maskType == MaskType::None) return;
   Destroy(key);
   const Handle<RawImage> backdrop = CreateSheet(key, instance->Parent());
   const Handle<Node> node = backdrop->GetNode();
   node->SetSiblingIndex(instance->SiblingIndex());
-  node->SetSize(canvasSize);
+  node->SetSize(canvas->Size());
+  node->SetPosition(canvas->Position());
   _maskCacheGo[key] = node;
 
   const Handle<RawImage> mask = CreateSheet("[Mask]", node);

@@ -19,8 +19,9 @@ namespace thornvale {
 class Backdrops {
  public:
   void LoadMaterials();
-  // Puts one of the canvas's size directly behind `instance`.
-  void Create(Handle<Node> instance, const std::string& key, MaskType maskType, Vec2 canvasSize,
+  // Puts one over the whole canvas directly behind `instance`, also where the view stands inside
+  // another view's node.
+  void Create(Handle<Node> instance, const std::string& key, MaskType maskType, Handle<Node> canvas,
               bool isWorldCovered);
   // The view starts to close, so its snapshot no longer stands in for those of later views.
   void BeginClose(const std::string& key);

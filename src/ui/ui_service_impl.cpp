@@ -181,9 +181,8 @@ void UIServiceImpl::UpdateHudAutoSet() {
 }
 
 void UIServiceImpl::CreateUIMask(Handle<Node> instance, const std::string& key, MaskType maskType) {
-  Guarded("the backdrop of " + key, [&] {
-    _backdrops.Create(instance, key, maskType, Canvas()->Size(), HasFullScreenView());
-  });
+  Guarded("the backdrop of " + key,
+          [&] { _backdrops.Create(instance, key, maskType, Canvas(), HasFullScreenView()); });
 }
 
 Vec3 UIServiceImpl::GetViewPosition(ViewPos posId) const {

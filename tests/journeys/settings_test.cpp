@@ -2,6 +2,7 @@
 
 #include "core/auto_user_info.h"
 #include "core/game.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "protos/gift.h"
@@ -14,6 +15,7 @@
 #include "services/platform/third_login.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -68,6 +70,24 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   player.Back();
   player.WaitUntilGone("SettingToggleView");
   EXPECT_FALSE(player.Sees("SettingAllView"));
+}
+
+// A tab's view stands beside the hub's column of tabs, yet its veil dims the whole screen as the
+// hub's does, with no strip at the left edge dimmed less than the rest.
+TEST_F(SettingsJourney, ATabsVeilCoversTheWholeScreen) {
+  player.EnterIsland();
+  player.Tap("hud_main/yuan");
+  player.Tap("SettingToggleView/EmailToggle");
+  player.WaitFor("MailView/NoMail");
+  player.Wait(1);
+  player.Shot("mail tab");
+  const std::vector<Handle<Node>> veils = screen_search::FindAll("[Mask]");
+  ASSERT_EQ(veils.size(), 2u) << "the hub's and the mail's";
+  for (const Handle<Node>& veil : veils) {
+    const Rect rect = ScreenRect(veil);
+    EXPECT_EQ(Vec2(rect.x, rect.y), Vec2(0, 0)) << veil->Parent()->name;
+    EXPECT_EQ(Vec2(rect.width, rect.height), Screen::Size()) << veil->Parent()->name;
+  }
 }
 
 // The mail, once a tab of the hub, is opened later from the HUD on its own, after the hub has

@@ -521,11 +521,11 @@ const Feature kExplore("explore", [](Registry& registry) {
 
 }  // namespace
 
-void WinEventAtFirstWave(Player& player, int eventId) {
+void WinEventAtWave(Player& player, int eventId, size_t wave) {
   Expedition& run = Running(player);
   for (const auto& grid : Ring(player, run.chapterId)) {
     if (grid->GridType != kEventGrid) continue;
-    const auto& machine = run.packages.front()->exploreSlotMachineDataStorage;
+    const auto& machine = run.packages.at(wave)->exploreSlotMachineDataStorage;
     machine->RewardGridIndex = grid->Index;
     machine->Grid = OneGrid(*grid, false);
     machine->Grid->OneGrid->EventStorage = MakeRef<protos::ExploreEventStorageProto>();

@@ -47,10 +47,12 @@ class ExploreJourney : public Journey {
     server.SetLevel(5);
   }
 
-  void StartAndRestart(int wonEventAtFirstWave = 0) {
-    server.Arrange([wonEventAtFirstWave](sandbox::Player& player) {
+  // The event, when one is given, is won at each of the first waves.
+  void StartAndRestart(int wonEvent = 0, size_t waves = 1) {
+    server.Arrange([wonEvent, waves](sandbox::Player& player) {
       sandbox::StartExpedition(player, 1);
-      if (wonEventAtFirstWave != 0) sandbox::WinEventAtFirstWave(player, wonEventAtFirstWave);
+      for (size_t wave = 0; wonEvent != 0 && wave < waves; ++wave)
+        sandbox::WinEventAtWave(player, wonEvent, wave);
     });
     player.Restart();
   }
@@ -387,6 +389,30 @@ TEST_F(ExploreJourney, AnAdventureTakenAfterTheExpeditionHasMovedOnLeavesTheRoad
   ConfirmRewards();
   player.WaitUntilGone(point);
   EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
+}
+
+// A parcel won twice in one area lies there twice, and paging away takes both off the road.
+TEST_F(ExploreJourney, AnAdventureWonTwiceInAnAreaLiesThereTwiceAndGoesWithItsArea) {
+  constexpr int kLostParcel = 1;
+  constexpr int kMeadow = 101;
+  StartAndRestart(kLostParcel, 2);
+  OpenTheExpedition();
+  const auto shown = [] {
+    const auto layer = RefCast<ExploreEventView>(Game::UI()->GetVmByName("ExploreEventView"));
+    return layer->CurSelectExploreAreaStream()->AreaId();
+  };
+  player.WaitUntil(
+      "both parcels are won", [] { return Explore()->CurRunningAreaStream()->AreaId() != kMeadow; },
+      60);
+  if (shown() == kMeadow) player.Tap("ExploreEventView/RightBtn");
+  player.Tap("ExploreEventView/LeftBtn");
+  ASSERT_EQ(shown(), kMeadow);
+  const std::string point = "ExploreEventView/Event1";
+  EXPECT_EQ(player.Count(point), 2);
+  player.Tap("ExploreEventView/RightBtn");
+  EXPECT_EQ(player.Count(point), 0);
+  player.Tap("ExploreEventView/LeftBtn");
+  EXPECT_EQ(player.Count(point), 2);
 }
 
 // An adventure left on the trail makes the end ask first, in the expedition's own words; ending it

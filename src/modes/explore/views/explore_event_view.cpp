@@ -1,5 +1,6 @@
 #include "modes/explore/views/explore_event_view.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/local_message_type.h"
@@ -126,7 +127,7 @@ void ExploreEventView::Refresh(const Ref<ExploreAreaStream>& areaStream) {
 
 void ExploreEventView::SpawnPoint(const Ref<IExploreEvent>& event) {
   if (const auto point = ExploreSlotMachineViewUtil::SpawnOnceEvent(_template, event))
-    _allEvents[point->Id()] = point;
+    _allEvents.push_back(point);
 }
 
 Task<> ExploreEventView::PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> event) {
@@ -139,7 +140,7 @@ Task<> ExploreEventView::PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> even
   co_await Delay(1);
   if (!effect) co_return;
   effect->Destroy();
-  if (!_allEvents.contains(event->EventData()->Id)) SpawnPoint(event);
+  if (FindPoint(event->EventData()->Id) == _allEvents.end()) SpawnPoint(event);
 }
 
 // A used event leaves the road whichever area is on show: the road keeps the area it opened on,
@@ -147,10 +148,15 @@ Task<> ExploreEventView::PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> even
 // use and offer an event that the server no longer grants.
 void ExploreEventView::DelEvent(const Ref<Explore_Event>& row) {
   if (!row) return;
-  const auto point = _allEvents.find(row->Id);
+  const auto point = FindPoint(row->Id);
   if (point == _allEvents.end()) return;
-  if (point->second) point->second->Delete();
+  (*point)->Delete();
   _allEvents.erase(point);
+}
+
+std::vector<Handle<ExploreEventPointView>>::iterator ExploreEventView::FindPoint(int id) {
+  return std::ranges::find_if(_allEvents,
+                              [id](const auto& point) { return point && point->Id() == id; });
 }
 
 int ExploreEventView::GetAreaStreamEventCount(const ExploreAreaStream* areaStream) {
@@ -158,7 +164,7 @@ int ExploreEventView::GetAreaStreamEventCount(const ExploreAreaStream* areaStrea
 }
 
 void ExploreEventView::Clear() {
-  for (const auto& [id, point] : _allEvents) {
+  for (const auto& point : _allEvents) {
     if (!point) continue;
     point->Dispose();
     point->GetNode()->Destroy();

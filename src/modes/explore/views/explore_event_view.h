@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "ui/layer_bases.h"
@@ -65,13 +64,17 @@ class ExploreEventView : public BasePopup {
   void Refresh(const Ref<ExploreAreaStream>& areaStream);
   void SpawnPoint(const Ref<IExploreEvent>& event);
   void DelEvent(const Ref<Explore_Event>& row);
+  // The first live point shown for that event row.
+  std::vector<Handle<ExploreEventPointView>>::iterator FindPoint(int id);
   void Clear();
 
   Handle<Button> _leftBtn;
   Handle<Button> _rightBtn;
   Handle<ExploreEventPointView> _template;
   Ref<ExploreAreaStream> _curSelectExploreAreaStream;
-  std::map<int, Handle<ExploreEventPointView>> _allEvents;
+  // The shown points, in the order they were placed. An event won twice in an area lies there
+  // twice under one id, so the points are not keyed by it: each is taken away with its area.
+  std::vector<Handle<ExploreEventPointView>> _allEvents;
 };
 
 }  // namespace thornvale

@@ -54,6 +54,9 @@ void RememberZoom();
 // Whether the feature is open; if not, the building shows what opening it takes, `lift` above its
 // top.
 bool IsOpenElseTag(UnlockConst::UnlockID feature, Handle<BuildingEvent> building, float lift);
+// Whether the feature is open; if not, the notice of the level that opens it, or else the
+// building's tag of what opening it takes.
+bool IsOpenElseNotice(UnlockConst::UnlockID feature, Handle<BuildingEvent> building);
 // Opens the view of an activity that is open, else toasts the text of the key.
 void OpenOrToast(bool isOpen, const std::string& view, Payload param, std::string_view closedKey);
 

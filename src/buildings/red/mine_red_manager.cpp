@@ -18,10 +18,8 @@
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "instances/instance_data_module.h"
-#include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
 #include "orders/market/market_data_module.h"
-#include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/row_costs.h"
@@ -172,16 +170,6 @@ int ArchitectureUpLv_SingleMa(const std::string& sid) {
     return item && item->isWareHouseCount >= 1;
   };
   return materials && std::ranges::any_of(*materials, freesRoom) ? kCovered : 0;
-}
-
-int OrderHasRed(const std::string&) {
-  if (!UnlockUtil::IsOpen(UnlockID::OrderBuilding)) return 0;
-  return Injected<OrderDataModule>()->GetCanCompletedOrderCount();
-}
-
-int ElfBeggingHasRed(const std::string&) {
-  if (!UnlockUtil::IsOpen(UnlockID::ElvesBegging)) return 0;
-  return Injected<BeachMarketDataModule>()->GetCanCompletedOrderCount();
 }
 
 int MarketRed(const std::string&) { return Injected<IMarketDataModule>()->GetRedNode(); }

@@ -34,8 +34,6 @@ int MaillBuildingRed(const std::string& sid);
 int WarehouseHasRedItem(const std::string& sid);
 int CowHasRedItem(const std::string& sid);
 int BallonDuplicateHasRedItem(const std::string& sid);
-int OrderHasRed(const std::string& sid);
-int ElfBeggingHasRed(const std::string& sid);
 int MarketRed(const std::string& sid);
 int PeopleHouseHasRedItem(const std::string& sid);
 int BaseBuildingHasRedItem(const std::string& sid);

@@ -101,7 +101,6 @@ BuildingTaps::BuildingTaps() {
     BuildingManager::Instance().FarmPlantEvent(NodeOf(building), building->cellPos,
                                                building->model);
   });
-  Add(Behaviour::Order, [](Tapped building, Row) { PierEvent(building); }, first);
   Add(Behaviour::Airport, [](Tapped building, Row) { AirportTapEvent(building); }, first);
   Add(Behaviour::ShipOrder, [](Tapped building, Row) { LightHouseEvent(building); }, first);
   Add(Behaviour::Instance, [](Tapped building, Row) { InstanceEvent(building); }, first);
@@ -111,7 +110,6 @@ BuildingTaps::BuildingTaps() {
       [](Tapped, Row row) { GuidepostEventWithoutCellPos(row.ID); }, first);
   Add(Behaviour::Market, [](Tapped building, Row) { MarketFarmEvent(building); }, first);
   Add(Behaviour::GiftBuilding, [](Tapped building, Row) { GiftBuildingEvent(building); }, first);
-  Add(Behaviour::ElvesBegging, [](Tapped building, Row) { ElvesBeggingEvent(building); }, first);
   Add(Behaviour::ChangeName, [](Tapped, Row) { ChangeNameEvent(); });
   Add(
       Behaviour::TransmitScene,

@@ -7,7 +7,6 @@
 #include "buildings/building_utils.h"
 #include "buildings/cell_text.h"
 #include "buildings/gift_building_data.h"
-#include "buildings/skins/building_skin_module.h"
 #include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
 #include "buildings/taps/tap_steps.h"
@@ -16,7 +15,6 @@
 #include "core/time_util.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
-#include "orders/order_data_module.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/user_data_module.h"
@@ -61,14 +59,6 @@ void ShowUnlockTag(Handle<BuildingEvent> building, UnlockID feature, Vec2 offset
   ShowFarmUnLockTag(tag);
 }
 
-// Tells the player what a locked feature takes.
-bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
-  if (UnlockUtil::IsOpen(feature)) return true;
-  if (!OpenUnlockNotice(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid))
-    ShowUnlockTag(building, feature, {100, 0});
-  return false;
-}
-
 Handle<BuildingGiftTagLogic> GiftTagOf(const std::string& sid) {
   const auto gift = BuildingDataModule()->GetGiftBuildDataBySid(sid);
   const Handle<Entity> tag =
@@ -109,20 +99,19 @@ bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift)
   return false;
 }
 
+bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
+  if (UnlockUtil::IsOpen(feature)) return true;
+  if (!OpenUnlockNotice(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid))
+    ShowUnlockTag(building, feature, {100, 0});
+  return false;
+}
+
 void CottageEvent(Vec3i cell) {
   const Handle<CameraController> camera = CameraController::Instance();
   camera->SmoothScale(CConst::CameraZoomDefalut + 0.5f, kGlideSeconds);
   // Off to one side, so that the cottage shows beside its view.
   camera->SmoothMove(cell + Vec3i(10, 2, 0), kGlideSeconds,
                      [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
-}
-
-Task<> PierEvent(Handle<BuildingEvent> building) {
-  if (!IsOpenElseNotice(UnlockID::OrderBuilding, building)) co_return;
-  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
-  if (orders->isCanReceiveStatus()) co_await orders->ReceiveOrderReward();
-  OpenInTurn("OrderView", Game::Guide()->HasGoingGuide() ? Payload(false) : Payload(),
-             "Show Pier view");
 }
 
 void AirportTapEvent(Handle<BuildingEvent> building) {
@@ -224,20 +213,6 @@ void OfferGift(const std::string& sid) {
   if (!tag) return;
   tag->SetIsRepeatedlyClick(false);
   tag->OnClickGiftIcon();
-}
-
-void ElvesBeggingEvent(Handle<BuildingEvent> building) {
-  if (!IsOpenElseNotice(UnlockID::ElvesBegging, building)) return;
-  const auto skins = UnlockUtil::getUnlockDataByID(UnlockID::SkinFunc);
-  const auto pier = BuildingDataModule()->GetBuildingByCid(
-      static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
-  // The camera comes to the pier as for its skins, but the market opens there instead of the
-  // skin chooser, which would stand half seen behind it.
-  if (skins && pier && PlayerLevel() >= skins->Level)
-    Injected<BuildingSkinModule>()->CameraToSkinBuilding(
-        pier->cid, pier->sid, SkinUseType::Building, 0, -1, {},
-        {kNoOwner, [](OpenSkinListParams, bool) {}});
-  QueueView("BeachMarketView", {}, "Show BeachMarketView");
 }
 
 void BuildingManager::TransmitSceneEvent(const std::string& param) {

@@ -11,7 +11,6 @@ namespace thornvale {
 class BuildingEvent;
 
 // Buildings that lead to one feature each.
-Task<> PierEvent(Handle<BuildingEvent> building);
 void CottageEvent(Vec3i cell);
 void AirportTapEvent(Handle<BuildingEvent> building);
 // The list of islands to visit, from the building that visits start at.
@@ -24,7 +23,6 @@ void MarketFarmEvent(Handle<BuildingEvent> building);
 void GiftBuildingEvent(Handle<BuildingEvent> building);
 // Glides to a ruin and opens its repair.
 void RepairEvent(Handle<BuildingEvent> building);
-void ElvesBeggingEvent(Handle<BuildingEvent> building);
 // Collects the building's gift if it has one that is ready.
 void OfferGift(const std::string& sid);
 

@@ -62,7 +62,6 @@ BuildingRedTips::BuildingRedTips() {
                     {FactoryHasTip, farm_Tip_Lock, &RedTip::InitTipLock},
                     kUpgrade,
                     {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}});
-  Add(Kind::Order, {{OrderHasRed, farm_Order, &RedTip::InitOrderTip}});
   Add(Kind::Airport,
       {{BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}});
   // The ship's data module has the source of this one.
@@ -72,7 +71,6 @@ BuildingRedTips::BuildingRedTips() {
       {{AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode},
        {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}});
   Add(Kind::Market, {{MarketRed, farm_market, &RedTip::InitMarketRedNode}});
-  Add(Kind::ElvesBegging, {{ElfBeggingHasRed, farm_Elves_Begging, &RedTip::InitOrderTip}});
   Add(Kind::TransmitScene, {{TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}});
   Add(Kind::ElvesBuilding,
       {{ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}});

@@ -32,7 +32,7 @@ Task<> OpenPier(Handle<BuildingEvent> building) {
              "Show Pier view");
 }
 
-void OpenBeachMarket(Handle<BuildingEvent> building) {
+void OpenBeachMarket(Handle<BuildingEvent> building, const Ground_tile&) {
   if (!IsOpenElseNotice(UnlockID::ElvesBegging, building)) return;
   const auto skins = UnlockUtil::getUnlockDataByID(UnlockID::SkinFunc);
   const auto pier = BuildingDataModule()->GetBuildingByCid(
@@ -69,10 +69,8 @@ void RegisterOrders(ClassRegistry& registry) {
       BuildingTaps::Behaviour::Order,
       [](Handle<BuildingEvent> building, const Ground_tile&) { OpenPier(building); },
       BuildingTaps::Feedback::First);
-  BuildingTaps::Instance().Add(
-      BuildingTaps::Behaviour::ElvesBegging,
-      [](Handle<BuildingEvent> building, const Ground_tile&) { OpenBeachMarket(building); },
-      BuildingTaps::Feedback::First);
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::ElvesBegging, OpenBeachMarket,
+                               BuildingTaps::Feedback::First);
   BuildingRedTips::Instance().Add(
       BuildingRedTips::Behaviour::Order,
       {{OrdersToDeliver, RedConst::farm_Order, &FarmBuildingRedTip::InitOrderTip}});

@@ -9,7 +9,6 @@
 #include "core/time_util.h"
 #include "engine/base/parse.h"
 #include "heroes/character_data_module.h"
-#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "protos/instance.h"
 #include "services/guide/guide_service.h"
@@ -66,11 +65,6 @@ int MaillBuildingRed(const std::string&) {
   return std::ranges::any_of(Injected<IMailDataModule>()->GetAllMailList(), [](const auto& mail) {
     return HasUnclaimedAssets(*mail) || !mail->HasRead();
   });
-}
-
-int BallonDuplicateHasRedItem(const std::string&) {
-  if (!UnlockUtil::IsOpen(UnlockConst::UnlockID::AirPort)) return 0;
-  return Injected<BallonDuplicateDataModule>()->WaitsForRenewal() ? kMarked : 0;
 }
 
 }  // namespace thornvale::MineRedManager

@@ -19,7 +19,6 @@
 #include "farm/pasture/feed_cow_data_module.h"
 #include "instances/instance_data_module.h"
 #include "orders/feed_order.h"
-#include "orders/market/market_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/row_costs.h"
@@ -171,8 +170,6 @@ int ArchitectureUpLv_SingleMa(const std::string& sid) {
   };
   return materials && std::ranges::any_of(*materials, freesRoom) ? kCovered : 0;
 }
-
-int MarketRed(const std::string&) { return Injected<IMarketDataModule>()->GetRedNode(); }
 
 int PeopleHouseHasRedItem(const std::string& sid) {
   return static_cast<int>(Injected<IFeedOrderImp>()->GetFeedOrderState(sid));

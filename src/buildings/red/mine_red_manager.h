@@ -33,8 +33,6 @@ int ElvesBudingRed(const std::string& sid);
 int MaillBuildingRed(const std::string& sid);
 int WarehouseHasRedItem(const std::string& sid);
 int CowHasRedItem(const std::string& sid);
-int BallonDuplicateHasRedItem(const std::string& sid);
-int MarketRed(const std::string& sid);
 int PeopleHouseHasRedItem(const std::string& sid);
 int BaseBuildingHasRedItem(const std::string& sid);
 int ArchitectureUpLv_SingleMa(const std::string& sid);

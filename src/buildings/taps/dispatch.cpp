@@ -101,14 +101,11 @@ BuildingTaps::BuildingTaps() {
     BuildingManager::Instance().FarmPlantEvent(NodeOf(building), building->cellPos,
                                                building->model);
   });
-  Add(Behaviour::Airport, [](Tapped building, Row) { AirportTapEvent(building); }, first);
-  Add(Behaviour::ShipOrder, [](Tapped building, Row) { LightHouseEvent(building); }, first);
   Add(Behaviour::Instance, [](Tapped building, Row) { InstanceEvent(building); }, first);
   Add(Behaviour::Guidepost, [](Tapped building, Row) { GuidepostEvent(building); }, first);
   Add(
       Behaviour::TapToTipWithouCellPos,
       [](Tapped, Row row) { GuidepostEventWithoutCellPos(row.ID); }, first);
-  Add(Behaviour::Market, [](Tapped building, Row) { MarketFarmEvent(building); }, first);
   Add(Behaviour::GiftBuilding, [](Tapped building, Row) { GiftBuildingEvent(building); }, first);
   Add(Behaviour::ChangeName, [](Tapped, Row) { ChangeNameEvent(); });
   Add(

@@ -14,19 +14,14 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "instances/instance_data_module.h"
-#include "net/net_manager.h"
-#include "orders/ship/ship_order_building_view.h"
-#include "orders/ship/ship_order_data_module.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
-#include "protos/duplicate.h"
 #include "protos/instance.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
 #include "tables/Ground.h"
-#include "tables/Guide2.h"
 #include "tables/Guidepost.h"
 #include "tables/Instance.h"
 #include "tables/Unlock.h"
@@ -34,7 +29,6 @@
 #include "ui/ui_service.h"
 #include "util/time_ex.h"
 #include "world/camera_controller.h"
-#include "world/islands/island_analytics_trigger.h"
 #include "world/regions/unlock_notice.h"
 #include "world/regions/unlock_util.h"
 
@@ -44,7 +38,6 @@ namespace {
 using UnlockConst::UnlockID;
 
 constexpr float kGlideSeconds = 0.5f;
-constexpr int kShipGuideStep = 500078;
 constexpr int kBrokenBridgeLevel = 6;
 constexpr int kIslandRemoved = 1;
 
@@ -114,34 +107,10 @@ void CottageEvent(Vec3i cell) {
                      [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
 }
 
-void AirportTapEvent(Handle<BuildingEvent> building) {
-  IslandAnalyticsTrigger::OnBuildingClick();
-  if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
-  NetManager::Post(protos::GetBallonDuplicateInfo_C());
-  OpenInTurn("BallonDuplicateShowView");
-}
-
 // The visit lodge lists the islands to visit; the airport beside it flies the balloon there.
 void VisitEntranceEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
   OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
-}
-
-void LightHouseEvent(Handle<BuildingEvent> building) {
-  if (!IsOpenElseTag(UnlockID::ShipOrder, building, 300)) return;
-  const Ref<ShipOrderDataModule> ship = Injected<ShipOrderDataModule>();
-  if (!ship) throw std::runtime_error("Ship order module is invalid.");
-  const Handle<ShipOrderBuildingView> harbour = building->Get<ShipOrderBuildingView>();
-  if (!harbour) throw std::runtime_error("Ship Order Event is null.");
-  if (harbour->IsInAnimation()) return;
-  if (!ship->unReceiveGifts.empty()) {
-    ship->TryReceiveItem();
-  } else if (!ship->ExistShipOrder()) {
-    ship->TryResetOrder();
-  } else if (const auto step = Game::Guide()->GetCurRunningGuideData();
-             !Game::Guide()->HasGoingGuide() || !step || step->ID != kShipGuideStep) {
-    QueueView("ShipOrderView");
-  }
 }
 
 void InstanceEvent(Handle<BuildingEvent> building) {
@@ -169,11 +138,6 @@ void GuidepostEvent(Handle<BuildingEvent> building) {
 
 void GuidepostEventWithoutCellPos(int bid) {
   ReadGuidepost([bid](const std::string& place) { return TryParseInt(place) == bid; });
-}
-
-void MarketFarmEvent(Handle<BuildingEvent> building) {
-  if (!Game::Guide()->HasGoingGuide() && IsOpenElseNotice(UnlockID::Market, building))
-    OpenView("MarketView");
 }
 
 void GiftBuildingEvent(Handle<BuildingEvent> building) {

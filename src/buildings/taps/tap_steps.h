@@ -12,14 +12,11 @@ class BuildingEvent;
 
 // Buildings that lead to one feature each.
 void CottageEvent(Vec3i cell);
-void AirportTapEvent(Handle<BuildingEvent> building);
 // The list of islands to visit, from the building that visits start at.
 void VisitEntranceEvent(Handle<BuildingEvent> building);
-void LightHouseEvent(Handle<BuildingEvent> building);
 void InstanceEvent(Handle<BuildingEvent> building);
 void GuidepostEvent(Handle<BuildingEvent> building);
 void GuidepostEventWithoutCellPos(int bid);
-void MarketFarmEvent(Handle<BuildingEvent> building);
 void GiftBuildingEvent(Handle<BuildingEvent> building);
 // Glides to a ruin and opens its repair.
 void RepairEvent(Handle<BuildingEvent> building);

@@ -62,15 +62,10 @@ BuildingRedTips::BuildingRedTips() {
                     {FactoryHasTip, farm_Tip_Lock, &RedTip::InitTipLock},
                     kUpgrade,
                     {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}});
-  Add(Kind::Airport,
-      {{BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}});
-  // The ship's data module has the source of this one.
-  Add(Kind::ShipOrder, {{nullptr, farm_Ship_Order, &RedTip::InitLightHouse}});
   Add(Kind::Instance, {{InstanceDeleteTime, instanceid_Delete_Time, &RedTip::InitInstanceDelete}});
   Add(Kind::OtherFarm,
       {{AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode},
        {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}});
-  Add(Kind::Market, {{MarketRed, farm_market, &RedTip::InitMarketRedNode}});
   Add(Kind::TransmitScene, {{TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}});
   Add(Kind::ElvesBuilding,
       {{ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}});

@@ -1,8 +1,17 @@
 #include "activities/limit_time_activity.h"
 #include "activities/scura/time_limit_activity_module.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
+#include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
+#include "core/time_util.h"
+#include "engine/base/parse.h"
 #include "guide/arrow_helper.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/balloon/views/ballon_duplicate_task_view.h"
@@ -16,15 +25,19 @@
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/entry/instance_entry_view.h"
 #include "instances/entry/instance_finish_reward_tips.h"
+#include "instances/instance_data_module.h"
 #include "instances/instance_data_module_impl.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "instances/views/instance_function_view.h"
+#include "protos/instance.h"
+#include "tables/Ground.h"
 #include "tables/Instance.h"
 #include "tables/MainTask.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "tasks/handlers/task_kinds.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/time_ex.h"
 
 namespace thornvale {
 namespace {
@@ -106,6 +119,49 @@ void AddIslandTaskKinds(ClassRegistry& registry) {
   AddTaskKind<TaskType::GetBuild>(registry, {.goTo = GoToDuplicateReward});
 }
 
+constexpr int kIslandRemoved = 1;
+
+// The island's row is the tapped building's, unless the row names another.
+int IslandOfBuilding(const BuildingModel& model) {
+  const auto row = model.GetCfgData();
+  if (!row) throw std::runtime_error(Format("Ground Data '{0}' is null.", model.cid));
+  return TryParseInt(row->TapBehaviourParam).value_or(model.cid);
+}
+
+// Removed, or its time to stay is over.
+bool IsGone(int island) {
+  const auto& removals = Injected<IInstanceDataModule>()->GetinstanceDeleyeTime();
+  const auto found = removals.find(island);
+  if (found == removals.end()) return false;
+  const protos::MainLineInstance& removal = *found->second;
+  return removal.instanceState == kIslandRemoved ||
+         (removal.endTime > 0 &&
+          TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
+}
+
+void OpenIslandEntry(Handle<BuildingEvent> building, const Ground_tile&) {
+  const int island = IslandOfBuilding(*building->model);
+  if (island <= 0)
+    throw std::runtime_error(
+        Format("Instance id is less or equal 0. Building id : '{0}'", building->model->cid));
+  if (IsGone(island)) return;
+  if (!Instance_Data::Get(island))
+    throw std::runtime_error(Format("Instance Data '{0}' is null.", island));
+  OpenView("InstanceEntryView", island);
+}
+
+// The seconds that the island of the building has left, for the countdown over it.
+int SecondsLeft(const std::string& sid) {
+  const auto building = BuildingDataModule()->GetBuildingBySid(sid);
+  const auto tile = building ? Ground_tile::Get(building->cid) : nullptr;
+  const std::optional<int> island = tile ? TryParseInt(tile->TapBehaviourParam) : std::nullopt;
+  if (!island) return 0;
+  const auto& deletions = Injected<IInstanceDataModule>()->GetinstanceDeleyeTime();
+  const auto deletion = deletions.find(*island);
+  if (deletion == deletions.end() || deletion->second->endTime <= 0) return 0;
+  return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(deletion->second->endTime));
+}
+
 }  // namespace
 
 void RegisterInstances(ClassRegistry& registry) {
@@ -135,6 +191,11 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceFinishCardTipsComponent>();
   registry.Add<InstanceFinishItemTipsComponent>();
   AddIslandTaskKinds(registry);
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Instance, OpenIslandEntry,
+                               BuildingTaps::Feedback::First);
+  BuildingRedTips::Instance().Add(
+      BuildingRedTips::Behaviour::Instance,
+      {{SecondsLeft, RedConst::instanceid_Delete_Time, &FarmBuildingRedTip::InitInstanceDelete}});
 }
 
 }  // namespace thornvale

@@ -1,3 +1,9 @@
+#include "buildings/building_event.h"
+#include "buildings/building_taps.h"
+#include "buildings/red/red_const.h"
+#include "buildings/tips/building_red_tips.h"
+#include "buildings/tips/farm_building_red_tip.h"
+#include "characters/mutual/airport_mutual.h"
 #include "core/class_registry.h"
 #include "core/data_manager.h"
 #include "core/game.h"
@@ -27,11 +33,24 @@
 #include "social/visit/views/red_packet_popups.h"
 #include "social/visit/views/text_wave_mesh.h"
 #include "social/visit/views/visit_lists.h"
+#include "tables/Ground.h"
 
 namespace thornvale {
 namespace {
 
 int ProsperityScore() { return Game::Data().Get<ProsperityData>()->GetProsperityNum(); }
+
+// The visit lodge lists the islands to visit; the airport beside it flies the balloon there.
+void OpenVisits(Handle<BuildingEvent> building, const Ground_tile&) {
+  if (!IsOpenElseTag(UnlockConst::UnlockID::AirPort, building, 300)) return;
+  OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
+}
+
+int HelpRewardsWaiting(const std::string&) {
+  return std::ssize(Injected<AirportMutualRewardModule>()->rewardDatas);
+}
+
+int HelpsLeft(const std::string&) { return Injected<AirportMutualRewardModule>()->mutualRemainNum; }
 
 }  // namespace
 
@@ -86,6 +105,13 @@ void RegisterSocial(ClassRegistry& registry) {
   registry.Add<ItemChildProsperity>();
   registry.Add<BannerView>();
   registry.Add<BannerItem>();
+  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::OtherFarm, OpenVisits,
+                               BuildingTaps::Feedback::First);
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::OtherFarm,
+                                  {{HelpRewardsWaiting, RedConst::farm_AirportMutualReward,
+                                    &FarmBuildingRedTip::InitAirportMutualRewardRedNode},
+                                   {HelpsLeft, RedConst::farm_AirportMutualRemainNum,
+                                    &FarmBuildingRedTip::InitAirportMutualRemainNum}});
 }
 
 }  // namespace thornvale

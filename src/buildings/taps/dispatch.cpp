@@ -75,8 +75,6 @@ BuildingTaps::BuildingTaps() {
   const Answer nothing = [](Tapped, Row) {};
   Add(Behaviour::Incubator, nothing);
   Add(Behaviour::PhotoAlbum, nothing);
-  Add(Behaviour::OtherFarm, [](Tapped building, Row) { VisitEntranceEvent(building); }, first);
-  Add(Behaviour::Mail, [](Tapped, Row) { OpenView("MailView"); });
   Add(Behaviour::Farm, [](Tapped building, Row) {
     BuildingManager::Instance().FarmEvent(NodeOf(building), building->cellPos, building->model);
   });
@@ -101,7 +99,6 @@ BuildingTaps::BuildingTaps() {
     BuildingManager::Instance().FarmPlantEvent(NodeOf(building), building->cellPos,
                                                building->model);
   });
-  Add(Behaviour::Instance, [](Tapped building, Row) { InstanceEvent(building); }, first);
   Add(Behaviour::Guidepost, [](Tapped building, Row) { GuidepostEvent(building); }, first);
   Add(
       Behaviour::TapToTipWithouCellPos,

@@ -12,11 +12,9 @@
 #include "buildings/taps/tap_steps.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
-#include "core/time_util.h"
 #include "instances/instance_data_module.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
-#include "protos/instance.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "services/guide/guide_service.h"
@@ -27,7 +25,6 @@
 #include "tables/Unlock.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
-#include "util/time_ex.h"
 #include "world/camera_controller.h"
 #include "world/regions/unlock_notice.h"
 #include "world/regions/unlock_util.h"
@@ -39,7 +36,6 @@ using UnlockConst::UnlockID;
 
 constexpr float kGlideSeconds = 0.5f;
 constexpr int kBrokenBridgeLevel = 6;
-constexpr int kIslandRemoved = 1;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
@@ -74,16 +70,6 @@ void ReadGuidepost(const std::function<bool(const std::string& place)>& matches)
   }
 }
 
-bool IsGone(int island) {
-  const auto& removals = Injected<IInstanceDataModule>()->GetinstanceDeleyeTime();
-  const auto found = removals.find(island);
-  if (found == removals.end()) return false;
-  const protos::MainLineInstance& removal = *found->second;
-  return removal.instanceState == kIslandRemoved ||
-         (removal.endTime > 0 &&
-          TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
-}
-
 }  // namespace
 
 bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift) {
@@ -105,25 +91,6 @@ void CottageEvent(Vec3i cell) {
   // Off to one side, so that the cottage shows beside its view.
   camera->SmoothMove(cell + Vec3i(10, 2, 0), kGlideSeconds,
                      [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
-}
-
-// The visit lodge lists the islands to visit; the airport beside it flies the balloon there.
-void VisitEntranceEvent(Handle<BuildingEvent> building) {
-  if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
-  OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
-}
-
-void InstanceEvent(Handle<BuildingEvent> building) {
-  const int cid = building->model->cid;
-  const auto row = building->model->GetCfgData();
-  if (!row) throw std::runtime_error(Format("Ground Data '{0}' is null.", cid));
-  const int island = TryParseInt(row->TapBehaviourParam).value_or(cid);
-  if (island <= 0)
-    throw std::runtime_error(Format("Instance id is less or equal 0. Building id : '{0}'", cid));
-  if (IsGone(island)) return;
-  if (!Instance_Data::Get(island))
-    throw std::runtime_error(Format("Instance Data '{0}' is null.", island));
-  OpenView("InstanceEntryView", island);
 }
 
 void GuidepostEvent(Handle<BuildingEvent> building) {

@@ -12,9 +12,6 @@ class BuildingEvent;
 
 // Buildings that lead to one feature each.
 void CottageEvent(Vec3i cell);
-// The list of islands to visit, from the building that visits start at.
-void VisitEntranceEvent(Handle<BuildingEvent> building);
-void InstanceEvent(Handle<BuildingEvent> building);
 void GuidepostEvent(Handle<BuildingEvent> building);
 void GuidepostEventWithoutCellPos(int bid);
 void GiftBuildingEvent(Handle<BuildingEvent> building);

@@ -53,7 +53,6 @@ bool IsRuin(int cid) {
 }  // namespace
 
 BuildingRedTips::BuildingRedTips() {
-  Add(Kind::Mail, {{MaillBuildingRed, maill_building, &RedTip::InitMaillInstanceRedNode, true}});
   Add(Kind::Account, {{AchievementsReady, MAIN_ACHIEVEMENTBTN, &RedTip::InitAchievement},
                       {EraUpgradeRedNum, farm_Uplev_Spine, &RedTip::InitFactoryUPLev}});
   Add(Kind::WareHouse, {{WarehouseHasRedItem, farm_wareHouse, &RedTip::InitWareHouse}, kUpgrade});
@@ -62,10 +61,6 @@ BuildingRedTips::BuildingRedTips() {
                     {FactoryHasTip, farm_Tip_Lock, &RedTip::InitTipLock},
                     kUpgrade,
                     {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}});
-  Add(Kind::Instance, {{InstanceDeleteTime, instanceid_Delete_Time, &RedTip::InitInstanceDelete}});
-  Add(Kind::OtherFarm,
-      {{AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode},
-       {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}});
   Add(Kind::TransmitScene, {{TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}});
   Add(Kind::ElvesBuilding,
       {{ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}});

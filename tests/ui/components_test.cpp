@@ -2,6 +2,8 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "tests/support/ui_test.h"
 #include "ui/effects/effect_components.h"
@@ -245,6 +247,23 @@ TEST_F(Components, ACardsShadowKeepsItsOwnShadeThroughALift) {
   Wait(0.5f);
   EXPECT_NEAR(shade(0), own, 0.01);
   EXPECT_NEAR(shade(1), own / 2, 0.01);
+}
+
+// The text follows its slider; a node that holds no slider leaves the text alone, quietly.
+TEST_F(Components, ASliderValueFollowsItsSliderAndPassesOverANodeWithoutOne) {
+  const Handle<Node> root =
+      Show(R"(<Node size="300 40"><Node name="Bar" size="200 20" with="Slider"/>
+    <Node name="Plain" size="10 10"/><Text name="Percent" text="-"/></Node>)");
+  const auto value = root->Find("Percent")->Add<SliderValue>();
+  value->slider = root->Find("Bar");
+  root->Find("Bar")->Get<Slider>()->SetValue(0.5f);
+  Frames(2);
+  EXPECT_EQ(root->Find("Percent")->Get<Text>()->GetText(), "50%");
+
+  value->slider = root->Find("Plain");
+  Frames(2);
+  EXPECT_EQ(root->Find("Percent")->Get<Text>()->GetText(), "50%");
+  EXPECT_EQ(errors, std::vector<std::string>());
 }
 
 TEST_F(Components, ANameCannotBreakOutOfItsLink) {

@@ -121,7 +121,8 @@ std::string SliderValue::Percentage(float value) {
 
 void SliderValue::Update() {
   const Handle<Text> text = Get<Text>();
-  if (slider && text) text->SetText(Percentage(slider->Get<Slider>()->Value()));
+  const Handle<Slider> bar = slider ? slider->Get<Slider>() : nullptr;
+  if (bar && text) text->SetText(Percentage(bar->Value()));
 }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/node_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -40,6 +41,9 @@ TEST_F(BuildingLogJourney, AWatchedBuildingBlinksItsPictureOnceAndLosesTheLogAsA
   ExpectError(Format("BuildingLog.Update() Cid={0}, {1},", kWatched, bench->Sid));
   SetUpAs(kWatched);
   EXPECT_TRUE(bench->GetNode()->Get<BuildingLog>());
+  player.Step();
+  EXPECT_THAT(player.Errors(), testing::Contains(testing::HasSubstr(", Sliced")))
+      << "the draw mode";
   player.Wait(0.7);
   EXPECT_FALSE(picture->ActiveSelf());
   player.Wait(0.5);
@@ -62,6 +66,16 @@ TEST_F(BuildingLogJourney, ANewSpriteBlinksThePictureAgain) {
   player.Wait(0.7);
   EXPECT_FALSE(picture->ActiveSelf());
   player.Wait(0.5);
+  EXPECT_TRUE(picture->ActiveSelf());
+}
+
+// The picture's renderer may be replaced while it blinks; the picture still comes back.
+TEST_F(BuildingLogJourney, APictureWhoseRendererGoesWhileItBlinksComesBack) {
+  ExpectError(Format("BuildingLog.Update() Cid={0}", kWatched));
+  SetUpAs(kWatched);
+  player.Wait(0.2);
+  RemoveComponent<SpriteRenderer>(picture);
+  player.Wait(1.2);
   EXPECT_TRUE(picture->ActiveSelf());
 }
 

@@ -47,7 +47,9 @@ std::array<Values, 3> OfRenderer(const SpriteRenderer& renderer) {
                  {"color", Show(renderer.color)},
                  {"sprite", SpriteName(renderer)},
                  {"material", renderer.material ? renderer.material->name : "null"}},
-          Values{{"flipX", Show(renderer.FlipX())}, {"flipY", Show(renderer.FlipY())}},
+          Values{{"flipX", Show(renderer.FlipX())},
+                 {"flipY", Show(renderer.FlipY())},
+                 {"drawMode", Show(renderer.drawMode)}},
           Values{{"sortingOrder", Show(renderer.sortingOrder)},
                  {"sortingLayerName", renderer.sortingLayer}}};
 }
@@ -111,10 +113,13 @@ void BuildingLog::WatchRenderer(Handle<SpriteRenderer> renderer) {
   for (const Values& group : OfRenderer(*_spriteRenderer)) LogChanges(group);
 }
 
+// The picture's object blinks even if its renderer is replaced meanwhile; one that is gone ends it.
 Task<> BuildingLog::Blink(bool first) {
+  const Handle<Node> picture = _spriteRenderer->GetNode();
   for (const bool shown : {false, true}) {
     co_await DelayReal(kBlinkSeconds);
-    _spriteRenderer->GetNode()->SetActive(shown);
+    if (!picture) co_return;
+    picture->SetActive(shown);
     const std::string line =
         Format("{0} after half a second, step {1}", Title(), (first ? 11 : 21) + shown);
     first ? Log::Error("{0}", line) : Log::Warning("{0}", line);

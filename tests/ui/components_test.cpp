@@ -266,6 +266,30 @@ TEST_F(Components, ASliderValueFollowsItsSliderAndPassesOverANodeWithoutOne) {
   EXPECT_EQ(errors, std::vector<std::string>());
 }
 
+// Lines set closer than the type is tall make the rectangles of two links overlap: a tap there runs
+// both, and a link without an action does nothing.
+TEST_F(Components, ATapWhereTwoLinksOverlapRunsBoth) {
+  const auto text =
+      Show(R"(<EmojiText size="220 300" fontSize="40" wrap="true" lineSpacing="0.5"/>)")
+          ->Get<EmojiText>();
+  text->SetText(LinkTag("Annabel", 1) + " " + LinkTag("Annabel", 2) + " " + LinkTag("Zed", 3));
+  text->AddClickListener(1, Note("first"));
+  text->AddClickListener(2, Note("second"));
+  const TaggedText tagged = ParseTags(text->RawText());
+  const Rect first = text->ClickRects(tagged.HrefInfos.at(0)).at(0);
+  const Rect second = text->ClickRects(tagged.HrefInfos.at(1)).at(0);
+  const Rect third = text->ClickRects(tagged.HrefInfos.at(2)).at(0);
+  ASSERT_TRUE(first.Overlaps(second));
+  const Vec2 shared{(std::max(first.x, second.x) + std::min(first.max().x, second.max().x)) / 2,
+                    (std::max(first.y, second.y) + std::min(first.max().y, second.max().y)) / 2};
+  Click(LocalToScreen(text->GetNode(), shared));
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+  const Vec2 onlyThird{third.center().x, third.y < second.y ? third.y + 2 : third.max().y - 2};
+  ASSERT_TRUE(third.Contains(onlyThird) && !second.Contains(onlyThird));
+  Click(LocalToScreen(text->GetNode(), onlyThird));
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+}
+
 TEST_F(Components, ANameCannotBreakOutOfItsLink) {
   const auto text = Show(R"(<EmojiText size="900 60"/>)")->Get<EmojiText>();
   text->SetText("<b>x</b><#E 32 smile> " + LinkTag("Bob 7> <#H Eve", 12) + " waves");

@@ -20,6 +20,7 @@ void EmojiText::SetText(std::string text) {
   _sprites.clear();
   for (const EmojiInfo& emoji : _tagged.EmojiInfos) {
     _sprites.push_back(EmojiAtlas ? EmojiAtlas->GetSprite(emoji.EmojiName) : nullptr);
+    // A sprite missing from the atlas leaves its place blank; the links still answer taps.
     if (EmojiAtlas && !_sprites.back()) {
       Log::Error("图集里无法找到指定name:" + emoji.EmojiName + "的sprite");
     }
@@ -61,8 +62,13 @@ void EmojiText::Paint(Painter& painter) {
 void EmojiText::OnPointerClick(PointerEvent& event) {
   const Vec2 point = ScreenToLocal(GetNode(), event.position);
   const auto isHit = [point](const Rect& line) { return line.Contains(point); };
+  // Links whose rectangles overlap at the point each run their action.
   for (const HrefInfo& link : _tagged.HrefInfos) {
-    if (std::ranges::any_of(ClickRects(link), isHit)) return _actions[link.EventId]();
+    const auto action = _actions.find(link.EventId);
+    if (action == _actions.end()) continue;
+    for (const Rect& line : ClickRects(link)) {
+      if (isHit(line)) action->second();
+    }
   }
 }
 

@@ -43,7 +43,10 @@ std::string DownloadInstanceResource::WorldMap(const std::string& nameMap) {
 }
 
 Task<> DownloadInstanceResource::ProcessGoOn(float end, std::string name) {
-  while (LoaderBarUI::LastProgress() < end) {
+  for (;;) {
+    const bool isShort = LoaderBarUI::LastProgress() < end;
+    Log::Debug("------:::progress W: {0}", isShort);
+    if (!isShort) co_return;
     LoaderBarUI::SendDownloadParam(LoaderBarUI::LastProgress() + 0.005f, name, 0);
     Log::Debug("------:::progress: {0}", LoaderBarUI::LastProgress());
     co_await Delay(0.2);

@@ -101,6 +101,13 @@ TEST_F(TableLoading, AMissingFileIsLoggedOnce) {
   EXPECT_EQ(errors.size(), 1);
 }
 
+TEST_F(TableLoading, AFileOfNoBytesIsSaidNotToBeFound) {
+  Put("ExcelData", {{1, "main"}});
+  source->files["ExcelData_common/Common_items.bytes"].clear();
+  EXPECT_THAT(Values(), ElementsAre("main"));
+  EXPECT_THAT(errors, ElementsAre("Config file:ExcelData_common/Common_items.bytes not Find"));
+}
+
 TEST(TableRowReader, ReadsBigEndianValuesAndRefusesImpossibleTextLengths) {
   const Bytes bytes{0xff, 0xff, 0xff, 0xfe, 0x3f, 0x80, 0, 0, 0,   0,    0,  1,
                     0,    0,    0,    2,    0,    2,    0, 5, 'a', 0xff, 'c'};

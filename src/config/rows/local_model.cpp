@@ -67,6 +67,7 @@ bool TableLoader::ReloadIfOutdated() {
 void TableLoader::ReadFromFile(const std::string& path) {
   try {
     const std::vector<uint8_t> bytes = _source.Load(path);
+    if (bytes.empty()) return engine::LogError("Config file:" + path + " not Find");
     RowReader reader(bytes);
     for (int32_t left = reader.readInt(); left > 0; --left) {
       reader.readShort();  // The row's length; only its columns decide where the next row starts.

@@ -247,6 +247,14 @@ TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
 TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
   EnterAsDeveloper();
   player.Tap("left_up/EmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Shot("test buttons");
+  // Every row of buttons shows whole: the retired button in the last says that it is, and only
+  // says so again when pressed.
+  EXPECT_EQ(player.Reads("test401"), "Retired");
+  player.Tap("test401");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("功能没了 别摁"));
   player.Tap("mailSend");
   player.WaitUntilQuiet();
   const auto mail = server.Only<protos::SendMailByGm_C>()->infos;

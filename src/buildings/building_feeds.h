@@ -29,6 +29,12 @@ class BuildingFeeds : public Singleton<BuildingFeeds> {
     // the island is shown again. 0 for none.
     int switchReply = 0;
     Ref<protos::Message> (*fromSwitch)(const protos::SwitchInstanceReqData_S& reply) = nullptr;
+    // The same reply as the login's batch brings it, told once the activities and offers are
+    // known; may be null.
+    Ref<protos::Message> (*fromLogin)(const protos::BuildingDataBean& batch) = nullptr;
+    // A view of the feature that, while it is open, holds back the ruins that the ground opened
+    // by replies would clear, until a reply opens ground after it has closed; may be null.
+    const char* holdingView = nullptr;
   };
 
   void Add(Feed feed) { _feeds.push_back(feed); }
@@ -40,6 +46,9 @@ class BuildingFeeds : public Singleton<BuildingFeeds> {
     }
     return false;
   }
+
+  // Whether a view of a feature holds back the ruins of opened ground.
+  bool HoldsOpenedGround() const;
 
   // Asks each kind's route that one of these buildings is of.
   template <class Buildings>

@@ -1,4 +1,5 @@
 #include "launch/login_batch.h"
+#include "buildings/building_feeds.h"
 
 #include "activities/come_back/leave_return_reward_data_module.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
@@ -157,7 +158,9 @@ void HandOnGiftPacks(const protos::GiftPackDataBean& data) {
 
 // These need the activities and offers to be known.
 void HandOnEventBuildings(const protos::BuildingDataBean& data) {
-  Announce(protos::TryGetMonsterBuildingsInfo_C::kId, data.tryGetMonsterBuildingsInfo);
+  for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
+    if (feed.fromLogin) Announce(feed.switchReply, feed.fromLogin(data));
+  }
   Log::Guard([&] {
     GameApp::Resolve<IGathererCampModule>()->SetGathererCampBeans(data.gathererCampList);
   });

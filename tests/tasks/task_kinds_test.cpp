@@ -23,14 +23,26 @@ TEST_F(TaskKindsTest, EveryKindButNoneAndDialogHasItsHandler) {
 }
 
 TEST_F(TaskKindsTest, AFeaturesKindKeepsItsGoTo) {
-  for (const TaskType type :
-       {TaskType::MineTask, TaskType::MergeGameTask, TaskType::ExploreStart,
-        TaskType::BalloonFinished, TaskType::ActivityFishCount, TaskType::SiKuLaTask,
-        TaskType::OpenRankUI, TaskType::BossCompleted, TaskType::HeroUpgradeCount,
-        TaskType::HeroStarUpgradeTarget, TaskType::WatchAD, TaskType::SignAD,
-        TaskType::IslandFinished, TaskType::InstanceFinished, TaskType::EnterInstance,
-        TaskType::ActivityTimeLimit, TaskType::GetBuild, TaskType::QuenloLibrary,
-        TaskType::ActivityQuenLibraryScore}) {
+  for (const TaskType type : {TaskType::MineTask,
+                              TaskType::MergeGameTask,
+                              TaskType::ExploreStart,
+                              TaskType::BalloonFinished,
+                              TaskType::ActivityFishCount,
+                              TaskType::SiKuLaTask,
+                              TaskType::OpenRankUI,
+                              TaskType::BossCompleted,
+                              TaskType::HeroUpgradeCount,
+                              TaskType::HeroStarUpgradeTarget,
+                              TaskType::WatchAD,
+                              TaskType::SignAD,
+                              TaskType::IslandFinished,
+                              TaskType::InstanceFinished,
+                              TaskType::EnterInstance,
+                              TaskType::ActivityTimeLimit,
+                              TaskType::GetBuild,
+                              TaskType::QuenloLibrary,
+                              TaskType::ActivityQuenLibraryScore,
+                              TaskType::BuildingMonster}) {
     EXPECT_TRUE(Class::Create<BaseTaskHandler>(EnumName(type) + "Handler")->HasCanGoto())
         << EnumName(type);
   }

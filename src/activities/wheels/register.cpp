@@ -34,6 +34,7 @@
 #include "protos/login_data.h"
 #include "protos/map_records.h"
 #include "tables/BuildingGift.h"
+#include "tasks/handlers/task_kinds.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
 #include "world/regions/lock_taps.h"
@@ -76,6 +77,10 @@ Ref<protos::Message> MonstersOfSwitch(const protos::SwitchInstanceReqData_S& rep
   return reply.tryGetMonsterBuildingsInfo;
 }
 
+Ref<protos::Message> MonstersOfLogin(const protos::BuildingDataBean& batch) {
+  return batch.tryGetMonsterBuildingsInfo;
+}
+
 // The wheel takes up the monsters among the buildings that a reply updates.
 void AnnounceMonsters(const std::vector<Ref<protos::Building>>& records) {
   std::vector<Ref<protos::MonsterBuildingInfo>> monsters;
@@ -112,6 +117,14 @@ bool ToTurnTable(int) {
   return true;
 }
 
+// To the monster's building, or to the store that sells it; without either the server checks the
+// task again.
+bool GoToMonster(KindTaskHandler& handler, int id) {
+  if (task_goto::ToBuilding(id, true)) return true;
+  handler.FixBuildingCheckError();
+  return false;
+}
+
 }  // namespace
 
 void RegisterWheels(ClassRegistry& registry) {
@@ -143,7 +156,9 @@ void RegisterWheels(ClassRegistry& registry) {
                                  .request = RequestMonsters,
                                  .updated = AnnounceMonsters,
                                  .switchReply = protos::TryGetMonsterBuildingsInfo_C::kId,
-                                 .fromSwitch = MonstersOfSwitch});
+                                 .fromSwitch = MonstersOfSwitch,
+                                 .fromLogin = MonstersOfLogin,
+                                 .holdingView = "MonsterHpTurnTableView"});
   LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
   BuildingRedTips::Instance().Add(
       BuildingRedTips::Behaviour::TurnTable,
@@ -154,6 +169,7 @@ void RegisterWheels(ClassRegistry& registry) {
                                     .bind = &FarmBuildingRedTip::BattleTurntableInstanceRedNode,
                                     .refreshes = true,
                                     .face = &RedTipNodeBattleTurntableBuilding::Draw}});
+  AddTaskKind<TaskType::BuildingMonster>(registry, {.goTo = GoToMonster});
 }
 
 }  // namespace thornvale

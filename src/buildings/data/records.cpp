@@ -29,7 +29,6 @@
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
-#include "ui/ui_service.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/world.h"
@@ -205,7 +204,7 @@ void BuildingDataModuleImpl::UpdateData(const Entries&, bool,
       std::ranges::count(kLoginReplies, responseS->data->protoId) > 0)
     return;
   m_Common_response_SQueue.push_back(responseS);
-  if (Game::UI()->IsOpened("MonsterHpTurnTableView")) return;
+  if (BuildingFeeds::Instance().HoldsOpenedGround()) return;
   try {
     ReleaseHeldReplies();
   } catch (const std::exception& error) {

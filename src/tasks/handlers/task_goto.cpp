@@ -341,9 +341,6 @@ bool Rechecked(KindTaskHandler& handler, bool found) {
 bool FindBuilding(KindTaskHandler& handler, int id) {
   return Rechecked(handler, Skip::Helper()->SkipSimulationBuilding(id, true));
 }
-bool BuildingMonster(KindTaskHandler& handler, int id) {
-  return Rechecked(handler, ToBuilding(id, true));
-}
 bool BeachItem(KindTaskHandler&, int id) { return Skip::Helper()->SkipBanchWithItemID(id, true); }
 bool ItemRemove(KindTaskHandler&, int id) {
   return Skip::Helper()->SkipBuildingWithExpendID(id, true, true);

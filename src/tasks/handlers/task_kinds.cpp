@@ -50,7 +50,6 @@ TaskKinds::TaskKinds() {
            {T::CreateItem, nullptr, go::CreateItem, ready::CreateItem},
            {T::BuildLevelUpTo, nullptr, go::LevelUpTo, ready::BuildLevelUpTo, G::BuildingUpgrade},
            {T::BuildingPackage, nullptr, go::FromStorage},
-           {T::BuildingMonster, nullptr, go::BuildingMonster},
            {T::BuildingCollectRope, nullptr, go::BuildingCollectRope},
            {T::ClickBuilding, count::AddOne, go::ClickBuilding},
            {T::VisitOther, nullptr, go::Nowhere},

@@ -148,7 +148,6 @@ bool FromStorage(KindTaskHandler& handler, int id);
 bool UnlockBuild(KindTaskHandler& handler, int id);
 bool CollectType(KindTaskHandler& handler, int id);
 bool FindBuilding(KindTaskHandler& handler, int id);
-bool BuildingMonster(KindTaskHandler& handler, int id);
 bool BeachItem(KindTaskHandler& handler, int id);
 bool ItemRemove(KindTaskHandler& handler, int id);
 bool LevelUpTo(KindTaskHandler& handler, int id);

@@ -96,7 +96,10 @@ class BuildingEvent : public baseObject {
   // Breaks a long name into two lines.
   static std::string GetFormatText(const std::string& text);
 
-  // Effects, bombs and monsters.
+  // The figure's skeleton; none for a building drawn as a picture.
+  Handle<Skeleton> Figure() const;
+
+  // Effects and bombs.
   void PlayDiamondEffect();
   void PlayResidentEffect(const std::string& resPath, float loopSecond);
   void HideOverEffect();
@@ -107,7 +110,6 @@ class BuildingEvent : public baseObject {
   bool IsBeBombBuilding() const { return _beBombLockCount > 0; }
   // Sets its bomb off, once the server has confirmed where it stands.
   void GeneralBuildingByServerCallBack();
-  void MonsterDeathRemove();
   void BindBuildingBattleUnLock(bool initFlag = false);
 
   Ref<BuildingModel> model;
@@ -119,7 +121,8 @@ class BuildingEvent : public baseObject {
   float originalScale = 1;
   Ref<Ground_tile> groundData;
   Handle<FarmBuildingRedTip> farmBuildingRedTip;
-  bool isSpecialBuilding = false;  // A monster that is being removed.
+  // Left by a feature in a pose of its own, as a monster that falls: its dispose stands it idle.
+  bool idlesWhenDisposed = false;
 
  private:
   void FindTopOfDrawing();
@@ -132,10 +135,8 @@ class BuildingEvent : public baseObject {
   void DisposeEvent();
   void DisposeBomb();
   void DisposeBuildBuildingElf();
-  void DisposeMonster();
   void KeepRedTip(Handle<FarmBuildingRedTip> tip);
 
-  Handle<Skeleton> Figure() const;
   bool IsGiftCountingDown() const;
   void PlayEntry(bool isJump);
   void PlayDefaultLoop();
@@ -152,7 +153,6 @@ class BuildingEvent : public baseObject {
   void TimeLineBuilding_StartStoryDialog(int storydialog);
   void BusinessBuild(bool isbusinessBuild, bool isshow);
   void LightBlastArea();
-  void OnMonsterHit(const protos::MonsterBuildingInfo& info);
 
   // Tells callbacks of an earlier set-up from those of this one.
   int _buildingLifecycleVersion = 0;

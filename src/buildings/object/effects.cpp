@@ -1,4 +1,4 @@
-// What a building carries besides its picture: effects, elves, scenes, bombs and monsters.
+// What a building carries besides its picture: effects, elves, scenes and bombs.
 
 #include "activities/limit_time_activity.h"
 #include "buildings/building_battle_model.h"
@@ -18,7 +18,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/expend_discount_data.h"
-#include "protos/farm.h"
 #include "services/guide/guide_service.h"
 #include "tables/BuildingElf.h"
 #include "tables/BuildingGift.h"
@@ -72,17 +71,6 @@ void PlayParticles(Handle<Node> effect) {
   if (!effect) return;
   effect->SetActive(true);
   for (const auto& particles : effect->GetAllInChildren<Particles>()) particles->Play(false);
-}
-
-// A monster's template may have names of its own for the common clips.
-std::string MonsterClip(Handle<Node> building, const std::string& clip) {
-  const auto names = building->GetInChildren<SpineAnimationPlayQueue>();
-  return names ? names->GetActionName(clip) : clip;
-}
-
-void DispatchLater(float seconds, LocalMessageType event, Payload data = {}) {
-  Timer::OpenOneTimerWithSecond(seconds,
-                                {kNoOwner, [event, data] { Game::Event().Dispatch(event, data); }});
 }
 
 }  // namespace
@@ -236,53 +224,6 @@ void BuildingEvent::LightBlastArea() {
 
 void BuildingEvent::GeneralBuildingByServerCallBack() {
   if (const auto bomb = Get<BombEvent>()) bomb->Bomb(Handle<BuildingEvent>(this), model);
-}
-
-void BuildingEvent::OnMonsterHit(const protos::MonsterBuildingInfo& info) {
-  if (!Figure()) return;
-  const Handle<Node> node = GetNode();
-  const bool alive = info.hurtHp < BuildingGift_MonsterBuild::Get(info.cid)->Hp;
-  PlayParticles(node->Find("hit"));
-  SpineTools::Play(node, MonsterClip(node, "shouji"), false,
-                   {this, [node, alive] {
-                      SelfSetActive(node->Find("hit"), false);
-                      if (alive) SpineTools::Play(node, MonsterClip(node, "daiji"), true);
-                    }});
-}
-
-void BuildingEvent::MonsterDeathRemove() {
-  isSpecialBuilding = true;
-  const auto lock = BuildingLock_tile::Get(Cid);
-  if (lock->Guide > 0) Game::Guide()->StartGuide(lock->Guide);
-  const bool fadesAway = lock->TurnTableIsRepairBuild < 1;
-  if (fadesAway && !Figure()) return;
-
-  const Handle<Node> node = GetNode();
-  PlayParticles(node->Find("Fx"));
-  const auto clear = [this, node] {
-    SelfSetActive(node->Find("Fx"), false);
-    RedrawFootprint();
-    Game::Event().Dispatch(LocalMessageType::CC_Unlock_Building);
-  };
-  if (fadesAway) {
-    SpineTools::Play(
-        node, MonsterClip(node, "xiaoshi"), false,
-        {this, [clear] {
-           clear();
-           Game::Event().Dispatch(LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
-         }});
-    return;
-  }
-  const Rect origin = Rect::FromMinMax(Vec2(cellPos), Vec2(cellPos) + 1.0f);
-  clear();
-  if (lock->isShowUnlockEffect == 1)
-    Game::Event().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow, origin);
-  DispatchLater(0.1f, LocalMessageType::UnlockBuildingPlayYAni, lock->repairBuild);
-  DispatchLater(1, LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
-}
-
-void BuildingEvent::DisposeMonster() {
-  if (isSpecialBuilding) AutoPlayIdle("daiji");
 }
 
 void BuildingEvent::BindBuildingBattleUnLock(bool) {

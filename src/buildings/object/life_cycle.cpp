@@ -56,9 +56,9 @@ constexpr std::array kEventsOfAll = {
     Event::CollectMultiPlayCloseSpine,       Event::CollectMultiPlayStopSpine,
     Event::CollectMultiPlayChangeSpine,      Event::EVENT_UPDATE_EXPEND_DISCOUNT_DIAMOND,
     Event::BuildingGiftStateChangePlaySpine, Event::UnlockBuildingPlayYAni};
-constexpr std::array kEventsAtHome = {
-    Event::EVENT_ACCOUNT_LEVEL_UP, Event::ShowBattleTag,     Event::CC_ENTER_FARMSCENE,
-    Event::CC_MONSTERBUILD_HIT,    Event::EVENT_UPDATE_MAIL, Event::CC_RefreshSatisfactionValue};
+constexpr std::array kEventsAtHome = {Event::EVENT_ACCOUNT_LEVEL_UP, Event::ShowBattleTag,
+                                      Event::CC_ENTER_FARMSCENE, Event::EVENT_UPDATE_MAIL,
+                                      Event::CC_RefreshSatisfactionValue};
 // A building with this tag leaves the map as soon as its record goes.
 constexpr int kGoesWithItsRecordTag = 999;
 constexpr float kBadgeRetrySeconds = 0.2f;
@@ -264,11 +264,6 @@ void BuildingEvent::handleEvent(const EventObject& event) {
     case Event::ShowBattleTag:
       if (event.m_eventData.GetOr<int>() == Cid) BindBuildingBattleUnLock();
       return;
-    case Event::CC_MONSTERBUILD_HIT:
-      if (const auto info = event.m_eventData.As<protos::MonsterBuildingInfo>();
-          info && info->sid == model->sid)
-        OnMonsterHit(*info);
-      return;
     case Event::CollectMultiPlayCloseSpine:
     case Event::CollectMultiPlayStopSpine:
     case Event::CollectMultiPlayChangeSpine:
@@ -346,7 +341,7 @@ void BuildingEvent::Dispose() {
   DisposeBuildBuildingElf();
   Detach<BuildingUnLock>(GetNode());
   Detach<BuildingBuffView>(GetNode());
-  DisposeMonster();
+  if (idlesWhenDisposed) AutoPlayIdle("daiji");
   if (const auto battle = std::exchange(_BuildingbattleModel, nullptr)) battle->Dispose();
   DestroyTapHandlers();
 

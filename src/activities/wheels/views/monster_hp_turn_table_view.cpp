@@ -1,4 +1,5 @@
 #include "activities/wheels/views/monster_hp_turn_table_view.h"
+#include "activities/wheels/monster_building_figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,7 +296,7 @@ void MonsterHpTurnTableView::StartTurnTableOnComplete(
               }})
       ->SetDelay(0.5f)
       ->OnComplete({this, [this, reply] { EndStep(reply); }});
-  Broadcast(LocalMessageType::CC_MONSTERBUILD_HIT, reply->monsterinfo);
+  ShowMonsterHit(*reply->monsterinfo);
 }
 
 // Energy spent on a monster counts for every open activity that scores it.
@@ -338,7 +339,7 @@ void MonsterHpTurnTableView::Defeated(Ref<protos::TryShootMonsterBuilding_S> rep
   RegTimerOneWithSecond(kDeathDelay, {this, [this, reply](const Payload&) {
                                         SelfSetActive(Find("TurnTableFinish_Effect"), false);
                                         if (monsterBuildData->buildingevent)
-                                          monsterBuildData->buildingevent->MonsterDeathRemove();
+                                          RemoveFallenMonster(monsterBuildData->buildingevent);
                                         Broadcast(LocalMessageType::CC_MONSTERBUILD_HURT_REMOVE,
                                                   reply);
                                         _isRunning = false;

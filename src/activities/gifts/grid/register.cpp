@@ -1,17 +1,24 @@
+#include <algorithm>
+#include <array>
+
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/grid/views/grid_gift_view.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/operating/operating_tabs.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
 #include "buildings/tips/building_red_tips.h"
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "engine/widgets/button.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "navigation/skip.h"
+#include "tables/GiftGrid.h"
+#include "tables/OperatingCenter.h"
 #include "ui/common/shortage_offers.h"
 #include "ui/ui_service.h"
 #include "util/widget_extensions.h"
@@ -50,6 +57,24 @@ void HolidayBubbleTap(const Handle<Node>& bubble, const Handle<Node>&) {
               }});
 }
 
+constexpr std::array<int, 3> kThemedGrids = {22, 49, 54};  // Grid gifts drawn in a term's theme.
+constexpr char kCenterRed[] = "Main.GridGift.Center";
+
+// A grid gift's tab shows its running term's theme.
+std::string GridGiftTabIcon(const OperatingCenter_Data& row) {
+  if (std::ranges::find(kThemedGrids, row.Params) == kThemedGrids.end()) return "";
+  const auto grids = Injected<GridGiftDataModule>();
+  const auto grid = grids->GetActivityGridDataByType(row.Params);
+  if (!grid || !grid->localConfigData) return "";
+  const auto theme = grids->GetThemeConfig(grid->activityinfo, grid->localConfigData);
+  return theme ? theme->Icon : "";
+}
+
+// Each grid gift's red dot in the centre is counted under its grid's type.
+std::string GridGiftTabRedSid(const OperatingCenter_Data& row) {
+  return row.RedConst == kCenterRed ? std::to_string(row.Params) : std::string(RedManager::kNoSid);
+}
+
 }  // namespace
 
 void RegisterGridGifts(ClassRegistry& registry) {
@@ -79,6 +104,8 @@ void RegisterGridGifts(ClassRegistry& registry) {
                                     .face = HolidayBubbleTap}});
   HudGiftAndActivityView::AddWheelOfferRed(TurnTableGridRed);
   SkipHelper::AddTypeSource(SkipGridGiftWithItemType);
+  OperatingTabs::Instance().Add("GridGiftDataModule",
+                                {.icon = GridGiftTabIcon, .redSid = GridGiftTabRedSid});
 }
 
 }  // namespace thornvale

@@ -1,14 +1,11 @@
 #include "activities/operating/views/operating_center_view.h"
+#include "activities/operating/operating_tabs.h"
 
 #include <algorithm>
-#include <array>
 
 #include "account/icons/jump_func.h"
-#include "activities/blind_box/blind_box_activity_module.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
-#include "activities/gifts/grid/activity_grid_data.h"
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/operating/operating_gift.h"
 #include "activities/operating/views/hosted_page.h"
 #include "buildings/red/red_manager.h"
@@ -26,9 +23,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/EnterGame.h"
 #include "tables/GiftBag.h"
-#include "tables/GiftGrid.h"
 #include "tables/OperatingCenter.h"
-#include "tables/PhotoCard.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -41,48 +36,22 @@ namespace {
 constexpr char kView[] = "OperatingCenterView";
 constexpr char kTabPath[] = "Prefab/UI/OperatingCenterView/OperatingBtn";
 constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
-constexpr char kGridGiftRed[] = "Main.GridGift.Center";
 constexpr char kTabSound[] = "1067";
 constexpr float kTabEntrance = 0.1f;
-constexpr char kBlindBoxPage[] = "BlindBoxActivityView";
-constexpr int kCardPackBox = 2;                            // The blind box that holds card packs.
-constexpr std::array<int, 3> kThemedGrids = {22, 49, 54};  // Grid gifts drawn in a term's theme.
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<IOperatingCenterImp> Center() { return Injected<IOperatingCenterImp>(); }
 int Id(OperatingItemType type) { return static_cast<int>(type); }
 
-// The last card pack that the kind's blind box holds stands for the box on its tab.
-std::string BlindBoxTabIcon(int kind) {
-  const auto boxes = GameApp::Resolve<BlindBoxActivityModule>();
-  const auto shelf = boxes ? boxes->GetIAPStorer(kind) : nullptr;
-  const auto package = shelf ? boxes->GetBlindBoxActivity(*shelf) : nullptr;
-  std::string icon;
-  for (const AssetsEntry& item : CovertToMultAssets(package ? package->itemContent : "")) {
-    const auto pack =
-        item.type == AssetsType::JouneryPhotos ? PhotoCard_CardPack::Get(item.id) : nullptr;
-    if (pack) icon = pack->Icon;
-  }
-  return icon;
-}
-
-// A grid gift's tab shows its running term's theme.
-std::string GridGiftTabIcon(int gridType) {
-  const auto grids = Injected<GridGiftDataModule>();
-  const auto grid = grids->GetActivityGridDataByType(gridType);
-  if (!grid || !grid->localConfigData) return "";
-  const auto theme = grids->GetThemeConfig(grid->activityinfo, grid->localConfigData);
-  return theme ? theme->Icon : "";
-}
-
 std::string TabIcon(const OperatingCenter_Data& row) {
-  std::string icon;
-  if (row.OpenViewKey == kBlindBoxPage && row.Params == kCardPackBox) {
-    icon = BlindBoxTabIcon(row.Params);
-  } else if (std::ranges::find(kThemedGrids, row.Params) != kThemedGrids.end()) {
-    icon = GridGiftTabIcon(row.Params);
-  }
+  const OperatingTabs::Face* face = OperatingTabs::Instance().Find(row.DataModule);
+  const std::string icon = face && face->icon ? face->icon(row) : "";
   return icon.empty() ? row.iconImage : icon;
+}
+
+std::string TabRedSid(const OperatingCenter_Data& row) {
+  const OperatingTabs::Face* face = OperatingTabs::Instance().Find(row.DataModule);
+  return face && face->redSid ? face->redSid(row) : std::string(RedManager::kNoSid);
 }
 
 OperatingCenterViewData Reopening(const OperatingCenter_Data& row) {
@@ -115,8 +84,7 @@ bool OperatingBtn::Fill(const IOperatingCenterImp::Entry& data, Action action) {
   Find("Btn/Choose")->SetActive(false);
   Dispose();
   saveRedConst = _tableData->RedConst;
-  saveSid = saveRedConst == kGridGiftRed ? std::to_string(_tableData->Params)
-                                         : std::string(RedManager::kNoSid);
+  saveSid = TabRedSid(*_tableData);
   _redCount = 0;
   if (saveRedConst.empty()) {
     SelfSetActive(Find(RedUtil::redNodeName), false);

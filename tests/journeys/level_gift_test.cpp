@@ -1,4 +1,5 @@
 #include "sandbox/rules/assets.h"
+#include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -10,11 +11,13 @@ constexpr int kWheat = 1001;
 constexpr int kPlank = 1503;
 constexpr char kTaskWindow[] = "MainTaskWindowView";
 constexpr char kDrops[] = "HudDropView";
+constexpr int kVisitCottage = 60002;
 
 class LevelGiftJourney : public Journey {
  protected:
-  // The first era's tasks done, the cottage's upgrade taken to its end and its reward received.
-  void ReachTheSecondEra() {
+  // The first era's tasks done, the cottage's upgrade taken to its end and its reward received;
+  // `picked` is a task that the server picks for the player as the era opens.
+  void ReachTheSecondEra(int picked = 0) {
     server.Give(sandbox::Items(kWheat, 5));
     server.Give(sandbox::Coins(100));
     player.Sync();
@@ -27,6 +30,9 @@ class LevelGiftJourney : public Journey {
     player.Wait(1);
     player.Tap("EraUpgrade/heimu");
     player.Wait(5);
+    if (picked != 0) {
+      server.Arrange([picked](sandbox::Player& farmer) { sandbox::PickTask(farmer, picked); });
+    }
     player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
     player.WaitFor("EraUpgrade2/ReceiveButton", 60);
     player.Wait(1);
@@ -63,9 +69,10 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
 // The HUD's gift shows, before the era is reached, what reaching it will give.
 // The task's window, held back while the era was celebrated, opens while the gift's gains still fly
 // to the top bar; the flying gains take no touch, so the back key closes the window at once.
+// A task that comes as the era opens waits for the era's gift before its window shows.
 TEST_F(LevelGiftJourney, TheBackKeyClosesTheTaskWindowWhileTheGiftsGainsFly) {
   player.EnterIsland();
-  ReachTheSecondEra();
+  ReachTheSecondEra(kVisitCottage);
   player.WaitFor(std::string(kGift) + "/button", 10);
   player.Tap(std::string(kGift) + "/button");
   player.WaitFor("RewardView/confirmBtn");

@@ -1,15 +1,14 @@
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "protos/task.h"
-#include "sandbox/tasks.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kWillow = 102001;
-// The cottage's visit, which the server picks for the player beside the chain.
-constexpr int kVisitCottage = 60002;
+// The coop's visit, which the second era opens beside the chain.
+constexpr int kVisitCoop = 60002;
 constexpr int kPlantAtHome = 10001;
 constexpr int kPlantOnWillow = 20001;
 constexpr char kWindow[] = "MainTaskWindowView";
@@ -22,9 +21,7 @@ class IslandTaskStripJourney : public Journey {
   void LandOnWillow() {
     player.EnterIsland();
     server.SetLevel(6);
-    server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitCottage); });
     player.Sync();
-    player.Wait(3);
     player.WaitUntilQuiet();
     player.Tap("CommonView/DuplicateShowBtn");
     player.WaitFor("InstanceEntryView");
@@ -61,8 +58,8 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   CellOf(kPlantOnWillow);
 
   server.Forget();
-  GoTo(kVisitCottage);
-  player.Shot("the cottage looked for away from home");
+  GoTo(kVisitCoop);
+  player.Shot("the coop looked for away from home");
   EXPECT_FALSE(player.SeesText("Go back to your home island to find this."));
   EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
   EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
@@ -73,7 +70,7 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
     player.Wait(4);
   }
 
-  // At home the island's own task leaves the strip, and the cottage's go-to leads to it.
+  // At home the island's own task leaves the strip, and the coop's go-to leads to it.
   player.Tap("CommonView/DuplicateShowBtn");
   player.WaitFor("InstanceEntryView");
   player.Wait(2);
@@ -81,7 +78,7 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
-  GoTo(kVisitCottage);
+  GoTo(kVisitCoop);
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
 }
 

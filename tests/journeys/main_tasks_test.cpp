@@ -29,7 +29,8 @@ constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kVisitCottage = 10003;
 constexpr int kMakeFeed = 10004;
 constexpr int kUpgradeWarehouse = 60001;
-constexpr int kPickedVisit = 60002;
+// The coop's visit, which the second era opens beside the chain.
+constexpr int kCoopVisit = 60002;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 // Sheep feed, which the mill makes from wheat and corn once the player is of level 4.
@@ -150,8 +151,8 @@ TEST_F(MainTaskJourney, ATaskThatBecomesReadyMovesToTheTopOfTheStrip) {
   server.Set(sandbox::Items(kPlank, 2));
   server.Set(sandbox::Items(kNail, 1));
   Pick(kUpgradeWarehouse);
-  Pick(kPickedVisit);
-  ASSERT_TRUE(CellShows(0, kPickedVisit));
+  Pick(kCoopVisit);
+  ASSERT_TRUE(CellShows(0, kCoopVisit));
   ASSERT_TRUE(CellShows(1, kUpgradeWarehouse));
   EXPECT_FALSE(player.Sees("MainTaskView/Content/*[1]/nodeEffect"));
 
@@ -161,7 +162,7 @@ TEST_F(MainTaskJourney, ATaskThatBecomesReadyMovesToTheTopOfTheStrip) {
   player.WaitUntilQuiet();
   player.Shot("the ready upgrade on top");
   EXPECT_TRUE(CellShows(0, kUpgradeWarehouse));
-  EXPECT_TRUE(CellShows(1, kPickedVisit));
+  EXPECT_TRUE(CellShows(1, kCoopVisit));
   EXPECT_TRUE(CellShows(2, kPlantWheat));
   EXPECT_TRUE(player.Sees(std::string(kFirstCell) + "/nodeEffect"));
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 3);
@@ -244,24 +245,24 @@ TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
 // Replies may come in another order than their requests: the completed list of a reply that was
 // overtaken is older than the one held and takes back no task completed since.
 TEST_F(MainTaskJourney, ALateReplyTakesBackNoCompletedTask) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  Pick(kPickedVisit);
   server.Hold<protos::Plant_Plant_C>();
   PlantThreeWheat();
-  player.Tap(kCottage);
+  player.Tap(kCoop);
   player.Wait(1);
   player.Back();
   player.Wait(3);
   player.WaitUntilQuiet();
-  ASSERT_EQ(Completed(), (std::vector{kPlantWheat, kPickedVisit}));
-  ASSERT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPickedVisit));
+  ASSERT_EQ(Completed(), (std::vector{kPlantWheat, kCoopVisit}));
+  ASSERT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kCoopVisit));
 
   server.Release();
   player.Wait(3);
   player.WaitUntilQuiet();
   EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
-  EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPickedVisit));
+  EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kCoopVisit));
   EXPECT_EQ(Running(), std::vector{kHarvestWheat});
   EXPECT_EQ(Rows(), std::vector{kHarvestWheat});
 }
@@ -310,14 +311,14 @@ TEST_F(MainTaskJourney, AnAccountStartedAfreshBeginsTheChainAgain) {
 // The strip is built afresh whenever it opens again, as after a visit to another island: its rows
 // stand in their order from the first frame, not only once the first sort comes.
 TEST_F(MainTaskJourney, AStripOpenedAgainShowsItsRowsInTheirOrderAtOnce) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  Pick(kPickedVisit);
   PlantThreeWheat();
   player.Wait(3);
   player.WaitUntilQuiet();
   // The harvest is ready at once, so it stands above the visit.
-  const std::vector<int> order{kHarvestWheat, kPickedVisit};
+  const std::vector<int> order{kHarvestWheat, kCoopVisit};
   ASSERT_EQ(Rows(), order);
 
   UIManager::Instance()->CloseView("MainTaskView");

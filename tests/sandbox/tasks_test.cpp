@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "protos/task.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -7,6 +13,7 @@
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "sandbox/tasks.h"
+#include "tables/MainTask.h"
 #include "tests/support/wire_client.h"
 #include "tests/support/wired_sandbox.h"
 
@@ -19,8 +26,8 @@ constexpr int kVisitCottage = 10003;
 constexpr int kWheat = 1001;
 constexpr int kUpgradeTheWarehouse = 10011;
 constexpr int kWarehouse = 801101;
-// A copy of the cottage's visit, which the server hands out only when it picks it.
-constexpr int kPickedVisit = 60002;
+// The coop's visit, which the second era opens beside the chain.
+constexpr int kCoopVisit = 60002;
 
 // The server finishes what it counts, takes a finish only for a task that is met, and never
 // hands out a completed task again.
@@ -96,21 +103,29 @@ TEST(TaskSandbox, ALevelTaskCountsTheLevelAlreadyReached) {
   }
 }
 
-// However far the eras go, the chain hands out no task that is kept for picking, so the strip never
-// shows the cottage's visit twice.
-TEST(TaskSandbox, ATaskKeptForPickingNeverComesWithTheChain) {
+// A task of no island that waits for no other runs beside whatever the chain has reached, so it
+// asks for nothing that another task of no island asks for: the strip never shows one card twice.
+TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
   WiredSandbox wired;
   auto& [server, client] = wired;
   client.LogIn();
-  server.Arrange(client.uid, [](Player& player) {
-    Profile(player).ageLevel = 30;
-    HandOutTask(player, kVisitCottage, kHarvestWheat);
+  server.Inspect(client.uid, [&](Player& player) {
+    using Ask = std::tuple<int, std::string, std::string>;
+    std::multiset<Ask> asked;
+    std::vector<std::pair<int, Ask>> beside;
+    for (const auto& row : player.Rows<thornvale::MainTask_Data>()) {
+      if (row->TaskSort != 2 || row->IsAgeTask == 1 || row->InstanceID != 0) continue;
+      const Ask ask{row->TaskType, row->TargetId, row->Describe};
+      asked.insert(ask);
+      if (row->TaskLimt.empty()) beside.emplace_back(row->id, ask);
+    }
+    for (const auto& [id, ask] : beside) EXPECT_EQ(asked.count(ask), 1u) << "task " << id;
   });
+  server.Arrange(client.uid, [](Player& player) { Profile(player).ageLevel = 2; });
   client.Ask(protos::GetAllCompletedTask_C());
   std::vector<int> running;
   server.Inspect(client.uid, [&](Player& player) { running = RunningTasks(player); });
-  EXPECT_NE(std::ranges::find(running, kVisitCottage), running.end());
-  EXPECT_EQ(std::ranges::find(running, kPickedVisit), running.end());
+  EXPECT_NE(std::ranges::find(running, kCoopVisit), running.end()) << "the second era's visit";
 }
 
 }  // namespace

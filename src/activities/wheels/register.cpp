@@ -1,4 +1,3 @@
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
@@ -13,6 +12,7 @@
 #include "activities/wheels/views/turn_table_store_view.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
+#include "activities/wheels/wheel_store.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_feeds.h"
@@ -33,6 +33,7 @@
 #include "protos/farm.h"
 #include "protos/login_data.h"
 #include "protos/map_records.h"
+#include "services/activities/activity_type.h"
 #include "tables/BuildingGift.h"
 #include "tasks/handlers/task_kinds.h"
 #include "ui/ui_service.h"
@@ -42,10 +43,8 @@
 namespace thornvale {
 namespace {
 
-constexpr const char* kTurnTableGiftActivity = "24";
-
 int TurnTableRed(const std::string&) {
-  return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGiftActivity) > 0 ||
+  return WheelStore::Waiting(static_cast<int>(ActivityType::TurnTable)) > 0 ||
          Injected<ITurnTableDataModule2>()->HasTurn();
 }
 

@@ -7,6 +7,7 @@
 #include "activities/lottery/grid_lottery_groups.h"
 #include "activities/wheels/turn_table_const.h"
 #include "activities/wheels/views/turn_table_view2.h"
+#include "activities/wheels/wheel_store.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/game.h"
@@ -257,9 +258,7 @@ void TurnTableDataModuleImpl2::CloseTurnTableView() {
   BaseUIView::CloseView(kHubView);
 }
 
-void TurnTableDataModuleImpl2::OpenGridGiftView() {
-  OpenView("GridGiftView", static_cast<int>(kType));
-}
+void TurnTableDataModuleImpl2::OpenGridGiftView() { WheelStore::Open(static_cast<int>(kType)); }
 
 void TurnTableDataModuleImpl2::SkipToGift() {
   OpenView(kGiftView);

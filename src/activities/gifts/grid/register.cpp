@@ -8,6 +8,7 @@
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/operating_tabs.h"
+#include "activities/wheels/wheel_store.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -75,6 +76,15 @@ std::string GridGiftTabRedSid(const OperatingCenter_Data& row) {
   return row.RedConst == kCenterRed ? std::to_string(row.Params) : std::string(RedManager::kNoSid);
 }
 
+// A wheel's store is the grid gift under the wheel's activity type.
+bool WheelGridRuns(int type) {
+  return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(type));
+}
+int WheelGridWaiting(int type) {
+  return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(type));
+}
+void OpenWheelGrid(int type) { OpenView("GridGiftView", type); }
+
 }  // namespace
 
 void RegisterGridGifts(ClassRegistry& registry) {
@@ -106,6 +116,7 @@ void RegisterGridGifts(ClassRegistry& registry) {
   SkipHelper::AddTypeSource(SkipGridGiftWithItemType);
   OperatingTabs::Instance().Add("GridGiftDataModule",
                                 {.icon = GridGiftTabIcon, .redSid = GridGiftTabRedSid});
+  WheelStore::Set({.runs = WheelGridRuns, .waiting = WheelGridWaiting, .open = OpenWheelGrid});
 }
 
 }  // namespace thornvale

@@ -4,11 +4,11 @@
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/ranking/champion.h"
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/wheels/turn_table_const.h"
+#include "activities/wheels/wheel_store.h"
 #include "core/data_manager.h"
 #include "core/log.h"
 #include "core/serializable_data.h"
@@ -115,9 +115,7 @@ void TurnTableView2::onOpen(const Payload& arg) {
   RefreshTimer();
   SpineTools::Play(Find("PeopleSpineRoot"), "daiji", true);
   if (_turnTableData) SetLabel(Find("turntableTileText"), Game::Localize(_turnTableData->Title));
-  SelfSetActive(
-      Find("StoreBtn"),
-      static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(StoreGridType())));
+  SelfSetActive(Find("StoreBtn"), WheelStore::Runs(StoreGridType()));
   ShowProgressPanel();
   GetRedNum();
   SelfSetActive(Find("promptBtn"), false);

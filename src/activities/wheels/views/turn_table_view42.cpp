@@ -1,8 +1,8 @@
 #include "activities/wheels/views/turn_table_view42.h"
 
 #include "activities/enter_game/enter_game_popup.h"
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/wheels/turn_table_data_module_impl42.h"
+#include "activities/wheels/wheel_store.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -60,9 +60,7 @@ void TurnTableView42::onOpen(const Payload& arg) {
     if (const auto title = Find<Text>("turntableTileText"))
       title->SetText(Game::Localize(row->name));
   }
-  SelfSetActive(
-      Find("StoreBtn"),
-      static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(StoreGridType())));
+  SelfSetActive(Find("StoreBtn"), WheelStore::Runs(StoreGridType()));
   const Handle<Node> root = Find("ProgressRoot");
   _progressRoot = root ? root->GetOrAdd<TimeLimitActivityGroupPanel_TurnTable42>() : nullptr;
   if (_progressRoot) {
@@ -158,7 +156,7 @@ void TurnTableView42::OnStartBtnClick(TurnTableTenEnum count) {
 int TurnTableView42::StoreGridType() const { return static_cast<int>(ActivityType::TurnTable42); }
 
 void TurnTableView42::OnStoreBtnClick() {
-  if (!_isRunning) OpenView("GridGiftView", static_cast<int>(ActivityType::TurnTable42));
+  if (!_isRunning) WheelStore::Open(StoreGridType());
 }
 
 void TurnTableView42::OnDraw(const EventObject& event) {

@@ -1,10 +1,10 @@
 #include "activities/wheels/views/turn_table_view_base.h"
 
 #include <algorithm>
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/wheels/turn_table_const.h"
 #include "activities/wheels/views/turn_table_pointer.h"
+#include "activities/wheels/wheel_store.h"
 #include "ui/ui_service.h"
 
 #include "core/log.h"
@@ -52,8 +52,7 @@ void TurnTableViewBase::handleEvent(const EventObject& event) {
 void TurnTableViewBase::GetRedNum() {
   const Handle<Node> store = Find("StoreBtn");
   const Handle<Node> dot = store ? ViewTools::FindByPath(store, "Red_Node__") : nullptr;
-  SelfSetActive(dot,
-                Injected<GridGiftDataModule>()->GetRedNum(std::to_string(StoreGridType())) > 0);
+  SelfSetActive(dot, WheelStore::Waiting(StoreGridType()) > 0);
 }
 
 void TurnTableViewBase::SetRunning(bool running) {

@@ -20,7 +20,8 @@ class TaskExtras;
 // the client finishes. It is the one place where the list of tasks changes.
 class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
                        public IMainTaskModule,
-                       public IEnterGamePopupDataImpl {
+                       public IEnterGamePopupDataImpl,
+                       public IEnterGamePopupFromGuide {
  public:
   MainTaskModule();
   ~MainTaskModule() override;

@@ -4,7 +4,10 @@
 #include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
 #include "sandbox/sign_in.h"
+#include "services/guide/guide_service.h"
+#include "tables/Guide2.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {
@@ -73,6 +76,32 @@ TEST_F(EnterGameJourney, TheComeBackGiftsGoodsRaiseTheWarehouseNumberFromWhatItH
   player.WaitFor("HudDropView/InventoryRoot/Num");
   EXPECT_EQ(player.Reads("HudDropView/InventoryRoot/Num"),
             std::to_string(held) + "/" + std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
+}
+
+// A guide that starts while the popups show waits for its place among them, after the offers;
+// there it starts, and once it is over the popups go on to their end.
+TEST_F(EnterGameJourney, AGuideHeldBackByThePopupsStartsInItsPlaceAndThePopupsGoOnAfterIt) {
+  constexpr int kLevelThatHoldsGuides = 4;
+  constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
+  player.prepare = [] {
+    // A guide of one line of Hazel's.
+    ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type,StoryDialogID",
+                                   {"901,-1,0,heldguide,-1,34,2130003"});
+  };
+  ReachTheCalendar();
+  server.SetLevel(kLevelThatHoldsGuides);
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  EXPECT_FALSE(Game::Guide()->StartGuide("heldguide"));
+  EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "held back while the popups show";
+
+  CloseTheCalendar();
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  player.Shot("the held guide in its place");
+  EXPECT_TRUE(ChainRuns());
+  player.Tap(std::string(kDialog) + "/FullScreenBtn");
+  player.WaitUntilGone(kDialog);
+  player.WaitUntil("the popups' end", [&] { return !ChainRuns(); });
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ constexpr int kSheepFeedLevel = 4;
 constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr ScreenPoint kOpenGround{1300, 700};
+// Old Bram tells of it as it comes, and Hazel has a word once it is done.
+constexpr int kVisitMarket = 10013;
+constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 
 class MainTaskJourney : public Journey {
  protected:
@@ -79,6 +82,16 @@ class MainTaskJourney : public Journey {
     player.WaitFor("DialogFarmCropsPlant");
     player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
     player.WaitUntilQuiet();
+  }
+  std::string Line() { return player.Reads(std::string(kDialog) + "/TextContent"); }
+  // Taps on through the lines until the dialog has closed.
+  void HearTheDialog(std::vector<std::string> lines) {
+    for (const std::string& line : lines) {
+      player.WaitUntil(line, [&] { return player.Sees(kDialog) && Line() == line; });
+      player.Tap(std::string(kDialog) + "/FullScreenBtn");
+      player.Wait(0.5);
+    }
+    player.WaitUntilGone(kDialog);
   }
   void ReapThreeWheat() {
     player.Tap(kPlotA);
@@ -328,6 +341,36 @@ TEST_F(MainTaskJourney, AStripOpenedAgainShowsItsRowsInTheirOrderAtOnce) {
   EXPECT_EQ(Rows(), order);
   player.Wait(4);
   EXPECT_EQ(Rows(), order);
+}
+
+// A task with words counts only once they are heard, and its last words follow its finish.
+TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::HandOutTask(farmer, kVisitMarket, kPlantWheat); });
+  player.Sync();
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  player.Shot("the market visit told");
+  const auto module = Injected<IMainTaskModule>();
+  const Ref<IMainTask> task = module->GetMainTaskById(kVisitMarket);
+  ASSERT_TRUE(task);
+  EXPECT_TRUE(task->HasDialog());
+  HearTheDialog({"Fine flowers, farmer! The traders at the market have heard of them already.",
+                 "Go and say hello. They like a farmer who grows pretty things!"});
+  EXPECT_FALSE(task->HasDialog());
+
+  player.Tap(kMarket);
+  player.Wait(1);
+  player.Back();
+  // The next task's window comes first.
+  player.WaitFor("MainTaskWindowView");
+  player.Wait(1);
+  player.Back();
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  player.Shot("the word after the visit");
+  HearTheDialog({"The whole market is talking about your island now. Well done!"});
+  EXPECT_TRUE(module->IsCompleteTask(kVisitMarket));
 }
 
 }  // namespace

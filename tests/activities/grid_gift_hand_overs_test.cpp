@@ -18,7 +18,7 @@ TEST_F(GridGiftHandOvers, TheHolidayBubblesTapHidesItWhileTheGiftIsClosed) {
   ASSERT_TRUE(tips && tips->watches.front().face);
   const Handle<Node> bubble = Node::Create("bubble");
   const Handle<Button> button = Node::Create("bgButton", bubble)->Add<Button>();
-  tips->watches.front().face(bubble, Node::Create("building"));
+  tips->watches.front().face(bubble, Node::Create("building"), 1);
   ASSERT_TRUE(bubble->ActiveSelf());
   button->onClick.Invoke();
   EXPECT_FALSE(bubble->ActiveSelf());

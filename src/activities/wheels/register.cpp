@@ -1,3 +1,4 @@
+#include "activities/limit_time_activity.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
@@ -26,6 +27,7 @@
 #include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/button.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
@@ -34,9 +36,12 @@
 #include "protos/login_data.h"
 #include "protos/map_records.h"
 #include "services/activities/activity_type.h"
+#include "services/guide/guide_service.h"
 #include "tables/BuildingGift.h"
 #include "tasks/handlers/task_kinds.h"
 #include "ui/ui_service.h"
+#include "util/node_extensions.h"
+#include "util/widget_extensions.h"
 #include "world/camera_controller.h"
 #include "world/regions/lock_taps.h"
 
@@ -46,6 +51,29 @@ namespace {
 int TurnTableRed(const std::string&) {
   return WheelStore::Waiting(static_cast<int>(ActivityType::TurnTable)) > 0 ||
          Injected<ITurnTableDataModule2>()->HasTurn();
+}
+
+constexpr int kTurnTableType = static_cast<int>(ActivityType::TurnTable);
+
+bool TurnTableRuns() {
+  return Injected<ITurnTableDataModule2>()->GetIsUnlock(kTurnTableType) &&
+         Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable, 0) ==
+             ActivityState::Starting;
+}
+
+void OpenTurnTableFromBubble() {
+  if (!Game::Guide()->HasGoingGuide()) {
+    Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingRedClickType);
+  }
+}
+
+// While the wheel is closed the building shows what a free turn would look like; its bubble shows
+// what waits only while the wheel runs.
+void DrawTurnTableBubble(const Handle<Node>& bubble, const Handle<Node>& building, int count) {
+  SetOnClick(bubble->Find<Button>("clickImage"), &OpenTurnTableFromBubble);
+  const bool runs = TurnTableRuns();
+  SelfSetActive(building ? building->Find("EffNode/freeEffNode") : Handle<Node>(), !runs);
+  bubble->SetActive(runs && count > 0);
 }
 
 // A tap on a monster's lock draws the camera as near as the monster's row says, and shows its wheel
@@ -159,9 +187,11 @@ void RegisterWheels(ClassRegistry& registry) {
                                  .fromLogin = MonstersOfLogin,
                                  .holdingView = "MonsterHpTurnTableView"});
   LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
-  BuildingRedTips::Instance().Add(
-      BuildingRedTips::Behaviour::TurnTable,
-      {{TurnTableRed, RedConst::farm_turnTable, &FarmBuildingRedTip::InitTurnTableRedNode}});
+  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::TurnTable,
+                                  {{.source = TurnTableRed,
+                                    .path = RedConst::farm_turnTable,
+                                    .bind = &FarmBuildingRedTip::InitFeatureDrawnRedNode,
+                                    .face = DrawTurnTableBubble}});
   BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::BattleTurntabl,
                                   {{.source = MonsterBuildingRed,
                                     .path = RedConst::battleTurntable_building,

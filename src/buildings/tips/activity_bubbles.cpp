@@ -2,7 +2,6 @@
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "activities/ranking/ranking_center_module.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_event.h"
 #include "buildings/red/red_util.h"
 #include "buildings/tips/farm_building_red_tip.h"
@@ -25,25 +24,12 @@ constexpr int kCalendarLevel = 3;
 constexpr int kReady = 2;
 constexpr int kWaiting = 1;
 constexpr int kExchangeClip = 2;
-constexpr int kTurnTable = static_cast<int>(ActivityType::TurnTable);
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
 void OpenCalendar() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
   if (!GuideRuns() && user && user->Level >= kCalendarLevel) OpenView("ActivityCalendarView");
-}
-
-void OpenTurnTable() {
-  if (!GuideRuns()) {
-    Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingRedClickType);
-  }
-}
-
-bool TurnTableRuns() {
-  return Injected<ITurnTableDataModule2>()->GetIsUnlock(kTurnTable) &&
-         Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable, 0) ==
-             ActivityState::Starting;
 }
 
 Handle<Node> BuildingNode(const RedTipBinding& binding) {
@@ -74,19 +60,14 @@ void FarmBuildingRedTip::ShowActivityCenter(const RedTipBinding&, int count) {
   redTipNode->SetActive(count > 0 && GetNode()->ActiveInTree());
 }
 
-void FarmBuildingRedTip::InitTurnTableRedNode(const RedTipBinding& binding) {
+void FarmBuildingRedTip::InitFeatureDrawnRedNode(const RedTipBinding& binding) {
   GetSpriteHeight();
-  Bind(binding, &FarmBuildingRedTip::ShowTurnTable);
+  Bind(binding, &FarmBuildingRedTip::ShowFeatureDrawn);
 }
 
-// While the wheel is closed the building shows what a free turn would look like.
-void FarmBuildingRedTip::ShowTurnTable(const RedTipBinding& binding, int count) {
-  if (Create(redTipNode, RedUtil::SetRedNodeActivityCenter)) {
-    SetOnClick(redTipNode->Find<Button>("clickImage"), &OpenTurnTable);
-  }
-  const bool runs = TurnTableRuns();
-  SelfSetActive(BuildingPart(binding, "EffNode/freeEffNode"), !runs);
-  redTipNode->SetActive(runs && count > 0);
+void FarmBuildingRedTip::ShowFeatureDrawn(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::SetRedNodeActivityCenter);
+  if (binding.face) binding.face(redTipNode, BuildingNode(binding), count);
 }
 
 void FarmBuildingRedTip::InitTreasureGiftPotRedNode(const RedTipBinding& binding) {
@@ -108,7 +89,7 @@ void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding& bin
 void FarmBuildingRedTip::ShowBattleTurntable(const RedTipBinding& binding, int count) {
   Create(redTipNode, RedUtil::SetBattleTurntableBuilding);
   redTipNode->SetActive(count > 0);
-  if (count > 0 && binding.face) binding.face(redTipNode, BuildingNode(binding));
+  if (count > 0 && binding.face) binding.face(redTipNode, BuildingNode(binding), count);
 }
 
 void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding& binding) {
@@ -118,7 +99,7 @@ void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding& binding) {
 // What a tap on the bubble does is its feature's, set once as the bubble is made.
 void FarmBuildingRedTip::ShowHoliday(const RedTipBinding& binding, int count) {
   if (Create(redTipNode, RedUtil::SetHolidayBuilding) && binding.face) {
-    binding.face(redTipNode, BuildingNode(binding));
+    binding.face(redTipNode, BuildingNode(binding), count);
   }
   SelfSetActive(BuildingPart(binding, "sprite/sprite1"), count == kReady);
   SelfSetActive(BuildingPart(binding, "Fx"), count == kReady);

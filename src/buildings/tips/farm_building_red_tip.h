@@ -26,7 +26,7 @@ struct RedTipBinding {
   std::string sid;
   Handle<BuildingEvent> building;
   // What the feature draws on the bubble from its building; null where the bubble draws itself.
-  void (*face)(const Handle<Node>& bubble, const Handle<Node>& building) = nullptr;
+  void (*face)(const Handle<Node>& bubble, const Handle<Node>& building, int count) = nullptr;
 };
 
 // Owns the bubbles over one building, and keeps them there as the camera moves: a main one, side
@@ -61,7 +61,9 @@ class FarmBuildingRedTip : public Component {
   void TransmitScene(const RedTipBinding& binding);
   // Buildings of activities and festivals.
   void InitActivityCenterRedNode(const RedTipBinding& binding);
-  void InitTurnTableRedNode(const RedTipBinding& binding);
+  // The activity centre's bubble, which its feature draws at each showing: its tap, and whether it
+  // shows.
+  void InitFeatureDrawnRedNode(const RedTipBinding& binding);
   void InitTreasureGiftPotRedNode(const RedTipBinding& binding);
   void BattleTurntableInstanceRedNode(const RedTipBinding& binding);
   void HolidayBudingRed(const RedTipBinding& binding);
@@ -162,7 +164,7 @@ class FarmBuildingRedTip : public Component {
   void EndCountdown();
   void ShowTransmitScene(const RedTipBinding& binding, int count);
   void ShowActivityCenter(const RedTipBinding& binding, int count);
-  void ShowTurnTable(const RedTipBinding& binding, int count);
+  void ShowFeatureDrawn(const RedTipBinding& binding, int count);
   void ShowTreasureGiftPot(const RedTipBinding& binding, int count);
   void ShowBattleTurntable(const RedTipBinding& binding, int count);
   void ShowHoliday(const RedTipBinding& binding, int count);

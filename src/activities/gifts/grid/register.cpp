@@ -45,7 +45,7 @@ int TurnTableGridRed() { return Injected<GridGiftDataModule>()->GetRedNum(kTurnT
 
 // A tap on the holiday building's bubble opens the gift's page, or hides the bubble once the gift
 // has closed.
-void HolidayBubbleTap(const Handle<Node>& bubble, const Handle<Node>&) {
+void HolidayBubbleTap(const Handle<Node>& bubble, const Handle<Node>&, int) {
   SetOnClick(bubble->Find<Button>("bgButton"),
              {bubble, [bubble] {
                 if (!Injected<GridGiftDataModule>()->HasActivity22Open()) {

@@ -30,7 +30,7 @@ Ref<MonsterBuildData> MonsterOf(const Handle<Node>& building) {
 }  // namespace
 
 void RedTipNodeBattleTurntableBuilding::Draw(const Handle<Node>& bubble,
-                                             const Handle<Node>& building) {
+                                             const Handle<Node>& building, int) {
   if (const auto face = bubble->GetOrAdd<RedTipNodeBattleTurntableBuilding>())
     face->RefresData(building);
 }

@@ -9,7 +9,7 @@ namespace thornvale {
 class RedTipNodeBattleTurntableBuilding : public RedButtonNode {
  public:
   // For the bubbles' list of faces.
-  static void Draw(const Handle<Node>& bubble, const Handle<Node>& building);
+  static void Draw(const Handle<Node>& bubble, const Handle<Node>& building, int);
 
   void RefresData(Handle<Node> building);
   void OnClick() override;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/game.h"
 #include "engine/widgets/shine.h"
 #include "protos/envelope.h"
 #include "protos/task.h"
@@ -11,6 +12,7 @@
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
+#include "tasks/views/main_task_view.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -76,6 +78,15 @@ class MainTaskJourney : public Journey {
     }
     return tasks;
   }
+  static Ref<MainTaskView> Strip() {
+    return RefCast<MainTaskView>(Game::UI()->GetVmByName("MainTaskView"));
+  }
+  static Ref<IMainTask> RunningTask(int taskId) {
+    for (const Ref<IMainTask>& task : Injected<IMainTaskModule>()->AllInstanceMainTasks()) {
+      if (task->Id() == taskId) return task;
+    }
+    return {};
+  }
   std::string FirstCount() { return player.Reads(std::string(kFirstCell) + "/CountTmp"); }
   void PlantThreeWheat() {
     player.Tap(kPlotA);
@@ -107,6 +118,7 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   player.Shot("first task");
   EXPECT_EQ(FirstCount(), "0/3");
   EXPECT_EQ(Running(), std::vector{kPlantWheat});
+  EXPECT_EQ(Strip()->Grids(), std::vector{kPlantWheat});
 
   const int diamonds = server.Diamonds();
   const int coins = server.Coins();
@@ -123,6 +135,8 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   EXPECT_EQ(server.Coins(), coins - 3);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
   EXPECT_EQ(server.Count<protos::TaskTryFinish_C>(), 0) << "the server finishes a planting task";
+  // The guide waits on these: the finished task has left, the new one stands once.
+  EXPECT_EQ(Strip()->Grids(), std::vector{kHarvestWheat});
 
   player.Restart();
   player.WaitUntilQuiet();
@@ -278,6 +292,54 @@ TEST_F(MainTaskJourney, ALateReplyTakesBackNoCompletedTask) {
   EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kCoopVisit));
   EXPECT_EQ(Running(), std::vector{kHarvestWheat});
   EXPECT_EQ(Rows(), std::vector{kHarvestWheat});
+}
+
+// A list emptied and filled again while the steps of its first filling still wait, as at a new
+// login, shows each task once.
+TEST_F(MainTaskJourney, AListFilledTwiceBeforeItsStepsRunShowsEachTaskOnce) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  Pick(kUpgradeWarehouse);
+  auto& tasks = Injected<IMainTaskModule>()->AllInstanceMainTasks();
+  const std::vector<Ref<IMainTask>> running = tasks.items();
+  for (int filling = 0; filling < 2; ++filling) {
+    tasks.Clear();
+    for (const Ref<IMainTask>& task : running) tasks.Add(task);
+  }
+  // Each added task opens its window, which holds the steps after it until it is closed.
+  for (int window = 0; window < 4; ++window) {
+    player.Wait(2);
+    if (player.Sees("MainTaskWindowView")) player.Tap(kOpenGround);
+  }
+  player.WaitUntilQuiet();
+
+  std::vector<int> rows = Rows();
+  std::ranges::sort(rows);
+  EXPECT_EQ(rows, (std::vector{kPlantWheat, kUpgradeWarehouse}));
+  std::vector<int> grids = Strip()->Grids();
+  std::ranges::sort(grids);
+  EXPECT_EQ(grids, rows);
+}
+
+// The window of a task that stands second opens higher up, and the strip's default anchor, on
+// which every later window stands, stays where it was.
+TEST_F(MainTaskJourney, ATaskAddedAgainWhileSecondLeavesTheDefaultAnchorInPlace) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  Pick(kUpgradeWarehouse);
+  const std::vector<int> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const Vec2 anchor = MainTaskView::DefaultPos()->AnchoredPosition();
+
+  Injected<IMainTaskModule>()->AllInstanceMainTasks().Add(RunningTask(rows[1]));
+  player.WaitFor("MainTaskWindowView");
+  player.Wait(1);
+  player.Shot("the window of the second task");
+  player.Tap(kOpenGround);
+  player.Wait(1);
+
+  EXPECT_EQ(MainTaskView::DefaultPos()->AnchoredPosition(), anchor);
+  EXPECT_EQ(Rows(), rows);
 }
 
 // A cell whose object went before its task ended leaves no hole in the strip.

@@ -119,6 +119,7 @@ class MainTaskView : public BaseHud {
   Task<> ForgetGoneCells(int taskId);
   void ForgetGuideGrid(int taskId);
   Task<> AddCellOnTop(Ref<IMainTask> task);
+  Handle<Node> RaisedDefaultPos();
   Task<> MoveCellToTop(Ref<IMainTask> task);
   Task<> ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
   Task<> TakeOffCell(int taskId, bool isReplace, bool setGrids);
@@ -155,6 +156,7 @@ class MainTaskView : public BaseHud {
   Handle<Node> _mainTaskScrollerView;
   Handle<Node> _template;
   Handle<Node> _defaultPos;
+  Handle<Node> _raisedDefaultPos;
   Handle<Node> _arrowAni;
   Handle<Node> _leftRoot;
   Handle<Node> _LeftViewPort;

@@ -132,15 +132,14 @@ void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
     StartTaskStory(task, true);
     const auto module = Injected<IMainTaskModule>();
     if (module->OnceAppendTaskCount <= 1) {
-      if (_grids.size() > 1 && _grids[1] && _grids[1]->MainTaskID() == task->Id()) {
-        _defaultPos->SetAnchoredPosition({0, _defaultPos->AnchoredPosition().y + 100});
-      }
+      const bool second = _grids.size() > 1 && _grids[1] && _grids[1]->MainTaskID() == task->Id();
+      const Handle<Node> anchor = second ? RaisedDefaultPos() : _defaultPos;
       const bool byTap = std::ranges::count(kWindowOpenedByTap, task->Id()) > 0;
       const int id = task->Id();
       ShowUIFormChunkSetting window(kWindow);
-      window.WithParamFrom({this, [this, task, id, byTap] {
+      window.WithParamFrom({this, [this, task, id, byTap, anchor] {
                               return Payload(MainTaskWindowParam(
-                                  GetMainTaskGrid(id), task, _defaultPos,
+                                  GetMainTaskGrid(id), task, anchor,
                                   CheckTaskGuide(task->MainTaskData()->LevelLimt), byTap));
                             }});
       QueueWindow(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
@@ -152,7 +151,21 @@ void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
   }
 }
 
+// The window of a task that already stands second is raised above the default anchor. It gets an
+// anchor of its own: moving the shared one would leave every later window standing off.
+Handle<Node> MainTaskView::RaisedDefaultPos() {
+  if (!_raisedDefaultPos) {
+    _raisedDefaultPos = Instantiate(_defaultPos, _defaultPos->Parent(), Keep::Local);
+    _raisedDefaultPos->name = "RaisedDefaultPos";
+  }
+  _raisedDefaultPos->SetAnchoredPosition({0, _defaultPos->AnchoredPosition().y + 100});
+  return _raisedDefaultPos;
+}
+
 Task<> MainTaskView::AddCellOnTop(Ref<IMainTask> task) {
+  // An add step queued before the list was emptied and filled again may come after the refill's
+  // own: the task has its cell then.
+  if (GetMainTaskGrid(task->Id())) co_return;
   _isScrollLock = true;
   co_await JumpAsync(0);
   DisconnectAllGridParent();
@@ -376,7 +389,11 @@ void MainTaskView::PlayEnterAniWithGrid(int taskId, Handle<MainTaskGrid> cell) {
   Timer::OpenOneTimerWithSecond(
       kEnterEventDelay, {this, [this, taskId](const Payload&) {
                            Game::Event().Dispatch(LocalMessageType::CC_GUIDE_ADD_MAIN_TASK, taskId);
-                           _guideGrids.push_back(taskId);
+                           // The cell put the id in already; a second copy would outlive the cell,
+                           // and the guide would wait on a task that is gone.
+                           if (std::ranges::count(_guideGrids, taskId) == 0) {
+                             _guideGrids.push_back(taskId);
+                           }
                          }});
   resetTime = static_cast<float>(Clock::RealTime());
 }

@@ -149,12 +149,12 @@ bool FestivalActivityDataImpl::IsUnlock() const {
 
 std::vector<Ref<FestivalActivity_Reward_Stage>> FestivalActivityDataImpl::GetRewardList(
     int groupId) const {
-  return ListOf(_rewardDict, groupId, "{0}.GetRewardList() groupId={1}");
+  return ListOf(_rewardDict, groupId, "GetRewardList");
 }
 
 std::vector<Ref<FestivalActivity_StageReward_Stage>> FestivalActivityDataImpl::GetStageRewardList(
     int groupId) const {
-  return ListOf(_stageRewardDict, groupId, "{0}.GetStageRewardList() groupId={1}");
+  return ListOf(_stageRewardDict, groupId, "GetStageRewardList");
 }
 
 int FestivalActivityDataImpl::GetRewardScore(int groupId) const {

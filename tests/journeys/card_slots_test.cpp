@@ -115,6 +115,16 @@ TEST_F(CardSlotJourney, AHeroStaysWhileACropGrows) {
   EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
 }
 
+// A seed carried out over the island takes the heroes' panel away with the seeds.
+TEST_F(CardSlotJourney, TheSlotsHideWithTheSeedsWhileASeedIsCarried) {
+  OpenPlanting(kPlotA);
+  player.Press(kSeed);
+  player.MoveTo(kPlotB);
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant/BackGround"));
+  EXPECT_FALSE(player.Sees(kFarmSlot));
+  player.Lift();
+}
+
 TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
   player.Tap(island::kFeedMill);
   player.WaitFor("BuildingCardSlotView");

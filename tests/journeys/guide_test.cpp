@@ -554,6 +554,13 @@ TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleS
   WaitForStep(1010);
 }
 
+// The guided sowing shows the seeds alone, also for a developer, for whom every feature is open.
+TEST_F(FirstGuideJourney, TheHeroesPanelStaysAwayFromTheGuidedSowing) {
+  player.settings = "[main]\ndeveloper = true\n";
+  MeetTheSeeds();
+  EXPECT_FALSE(player.Sees("BuildingCardSlotView"));
+}
+
 // The guide holds every button of the HUD still from its first word, and a quick click on one in
 // the moment between two holes, after the planting, opens nothing.
 TEST_F(FirstGuideJourney, HoldsTheHudsButtonsStill) {

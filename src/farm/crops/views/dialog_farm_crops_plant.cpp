@@ -94,7 +94,7 @@ void DialogFarmCropsPlant::InitUI() {
 void DialogFarmCropsPlant::onOpen(const Payload& arg) {
   OpenFor(arg, TempPlantData::FirstPlantSid());
   StartFirstTimeHint();
-  Find("BackGround")->SetLocalScale(Vec3(1));
+  ShowLowerPanel(true);
   SelfSetActive(Find("BuffBtn"), !Game::Guide()->HasGoingGuide());
   UpdateLeftPanel(nullptr);
   _islandCrops = CropsOfIsland();
@@ -245,7 +245,17 @@ void DialogFarmCropsPlant::PointAtNextButton() {
   ArrowHelper::Handle_To_UI_Only(getName(), kNextButtonBinder, ArrowSetting::DelayedTimeSetting(4));
 }
 
+// The card slots stand beside the lower panel, and show and hide with it.
+void DialogFarmCropsPlant::ShowLowerPanel(bool show) {
+  for (const char* part : {"BackGround", "BuffDescribeRoot"}) {
+    Find(part)->SetLocalScale(Vec3(show ? 1 : 0));
+  }
+}
+
+// A beginner guide leads the sowing alone: the heroes' panel would cover its seeds and hand, and
+// the developers' switch that opens every feature would otherwise show it on a new save.
 void DialogFarmCropsPlant::OpenCardSlots() {
+  if (Game::Guide()->HasGoingGuide()) return;
   if (!UnlockManager::Instance().IsUnLock(UnlockConst::UnlockID::BuildingCardSlot)) return;
   const auto slots =
       GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFarmBuildingCardSlotContainer();

@@ -38,6 +38,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   int JumpedSeed() const;
   void PlaceSowingHand(const Seed& cell);
   void PointAtNextButton();
+  void ShowLowerPanel(bool show);
   void OpenCardSlots();
   void OnCardSlotChanged();
 

@@ -74,7 +74,7 @@ void DialogFarmCropsPlant::BeginPlanting(Seed seed, Vec2 point) {
   for (const Seed& cell : _allCropsEntities) cell->iconEffect(false);
   if (!_dragRightItemIcon) CreateDragIcon(seed->Data);
   _drag = true;
-  Find("BackGround")->SetLocalScale(Vec3(0));
+  ShowLowerPanel(false);
 }
 
 void DialogFarmCropsPlant::OnSeedEndDrag(Seed seed) {

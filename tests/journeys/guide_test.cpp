@@ -4,6 +4,7 @@
 #include "activities/activity_info.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -552,6 +553,20 @@ TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleS
   OpenTheSickle();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
+}
+
+// The hole lets the tap through to the island as well, yet the plot hears of it once.
+TEST_F(FirstGuideJourney, TheTapInTheHoleTapsThePlotOnce) {
+  BeNew();
+  player.EnterIsland();
+  GoOnTalking();
+  GoOnTalking();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  int taps = 0;
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  Game::Event().Listen(LocalMessageType::OnBuildingClickEvent, {listener.get(), [&] { ++taps; }});
+  player.OpenBy(GuidedPlot(), "DialogFarmCropsPlant");
+  EXPECT_EQ(taps, 1);
 }
 
 // The guided sowing shows the seeds alone, also for a developer, for whom every feature is open.

@@ -11,6 +11,7 @@
 #include "guide/pointers/hole_mask.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "guide/work_flow_utils.h"
+#include "services/input/gesture_service.h"
 #include "tables/Guide2.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
@@ -49,7 +50,19 @@ bool WorkNode_Action_HoleMask2Open::IsGroundHole() const {
 
 void WorkNode_Action_HoleMask2Open::OnStart() {
   WorkNode_Action_UI2::OnStart();
-  ShowMask();
+  if (ShowMask() && IsGroundHole()) HoldWorldTaps(true);
+}
+
+// The node itself taps the building that a ground hole shows. The island, which the hole lets the
+// same release through to, would tap it a second time, so it hears no taps while the node waits.
+void WorkNode_Action_HoleMask2Open::HoldWorldTaps(bool hold) {
+  if (std::exchange(_holdsWorldTaps, hold) == hold) return;
+  const Ref<IGestureService> gestures = Injected<IGestureService>();
+  if (hold) {
+    gestures->LockScreen(LockType::OnlyWorld);
+  } else {
+    gestures->UnlockScreen(LockType::OnlyWorld);
+  }
 }
 
 bool WorkNode_Action_HoleMask2Open::ShowMask() {
@@ -138,7 +151,7 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
     Log::Warning(Format("The guide's hole mask did not open. id:{0}", ID()));
     return WorkFlowStatus::Success;
   }
-  if (!mView->IsOpen() && !ShowMask()) return WorkFlowStatus::Success;
+  if (!mView->IsOpen() && !ShowMask()) return Finish();
   // The guided tap opens its panel over the hole in the frame that it comes: what counts is
   // whether the hole was in reach before it.
   const bool wasCovered = _gaveWay;
@@ -148,11 +161,17 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
   if (!released || !mView->IncludeRect(*released)) return WorkFlowStatus::Running;
   if (IsGroundHole() && !TapReachesBuilding(*released)) return WorkFlowStatus::Running;
   HoleMask::ExecuteEventFunctions();
+  return Finish();
+}
+
+WorkFlowStatus WorkNode_Action_HoleMask2Open::Finish() {
+  HoldWorldTaps(false);
   return WorkFlowStatus::Success;
 }
 
 void WorkNode_Action_HoleMask2Open::OnReset() {
   WorkNode_Action_UI2::OnReset();
+  HoldWorldTaps(false);
   mView = nullptr;
   _target = nullptr;
   _gaveWay = false;

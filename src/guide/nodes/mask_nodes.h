@@ -46,11 +46,14 @@ class WorkNode_Action_HoleMask2Open final : public WorkNode_Action_UI2 {
   // Hides the mask while its hole is covered, so that the panel in the way can be closed, and
   // shows it again once the panel is gone.
   void GiveWayWhileCovered();
+  void HoldWorldTaps(bool hold);
+  WorkFlowStatus Finish();
 
   Ref<WorkNodeView_HoleMask2> mView;
   // The widget that a hole over the interface shows; none for a building's.
   Handle<Node> _target;
   bool _gaveWay = false;
+  bool _holdsWorldTaps = false;
 };
 
 class WorkNode_Action_HoleMask2Close final : public WorkNode_Action_UI2 {

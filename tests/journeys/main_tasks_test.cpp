@@ -433,6 +433,8 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   player.Shot("the word after the visit");
   HearTheDialog({"The whole market is talking about your island now. Well done!"});
   EXPECT_TRUE(module->IsCompleteTask(kVisitMarket));
+  // The warehouse's next upgrade follows the chain, its materials listed in its window.
+  EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeWarehouse}));
 }
 
 }  // namespace

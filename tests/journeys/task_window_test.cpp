@@ -5,6 +5,7 @@
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
 #include "tests/support/island.h"
@@ -22,6 +23,9 @@ constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
 constexpr int kBuildAFlowerbed = 10012;
+constexpr int kRepairTheBakery = 60004;
+constexpr int kOldBakery = 842002;
+constexpr int kBrick = 1505;
 
 class TaskWindowJourney : public Journey {
  protected:
@@ -159,6 +163,23 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   player.Shot("an upgrade's materials");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
+}
+
+// A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
+// one that ruins of its kind take.
+TEST_F(TaskWindowJourney, ARepairTaskListsTheRuinsOwnCost) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y)->repairItem =
+        "1_1505_4|0_1_10";
+  });
+  server.Set(sandbox::Items(kBrick, 1));
+  SeeTheWindowOf(kRepairTheBakery);
+  player.WaitFor(Window("ItemRoot2"));
+  player.Wait(0.5);
+  player.Shot("a repair's own materials");
+  EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FF635C>1</color>/4");
+  EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FFFFFF>10</color>/10");
+  EXPECT_FALSE(player.Sees(Window("ItemRoot2/*[2]")));
 }
 
 // An order names no item: its window shows the order board, not what the last window showed.

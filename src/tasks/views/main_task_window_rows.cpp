@@ -126,7 +126,7 @@ void MainTaskWindowView::SetItem6(int instanceId, const std::string& regionId) {
     ResetItems();
     return Log::Error("{0}.SetItem6() buildingData is null! cid= {1}", kName, building->cid);
   }
-  const std::vector<AssetsEntry> costs = CovertToMultAssets(lock->OnSceneBuildingRepairExpend);
+  const std::vector<AssetsEntry> costs = RepairCosts(*building, lock);
   if (lock->type != kRepairLockType || costs.empty()) {
     ResetItems();
     return Log::Warning(
@@ -145,9 +145,14 @@ void MainTaskWindowView::SetItem12(int targetId, int) {
                       _mainTask->Id(), targetId);
   }
   const Ref<BuildingLock_tile> lock = BuildingLockCfg::Instance().GetById(targetId);
-  const std::vector<AssetsEntry> costs =
-      lock ? CovertToMultAssets(lock->OnSceneBuildingRepairExpend) : std::vector<AssetsEntry>{};
-  FillRepairRows("SetItem12", lock, building->sid, costs, building->level);
+  FillRepairRows("SetItem12", lock, building->sid, RepairCosts(*building, lock), building->level);
+}
+
+// A building may carry a repair cost of its own, which the repair view asks for too.
+std::vector<AssetsEntry> MainTaskWindowView::RepairCosts(const BuildingData& building,
+                                                         const Ref<BuildingLock_tile>& lock) {
+  if (!building.BuildingRepair.empty()) return CovertToMultAssets(building.BuildingRepair);
+  return lock ? CovertToMultAssets(lock->OnSceneBuildingRepairExpend) : std::vector<AssetsEntry>{};
 }
 
 void MainTaskWindowView::FillRepairRows(const std::string& caller,
@@ -288,15 +293,8 @@ void MainTaskWindowView::ShowTicks(const std::string& caller, const std::string&
     state = record->BuildState;
     given = record->Assets;
   }
-  if (state == kRecordDone) {
-    if (_mainTaskGrid) {
-      _mainTaskGrid->UpdateReadyEffect();
-    } else {
-      Log::Warning("{0}.{1}() _mainTaskGrid is null! taskId={2} i={3}", kName, caller,
-                   _mainTask->Id(), 0);
-    }
-  }
   for (size_t index = 0; index < costs.size() && index < _itemList2.size(); ++index) {
+    if (state == kRecordDone) ShowDoneOnTheCell(caller, index);
     const MaterialRow& row = _itemList2[index];
     const int id = costs[index].asset.id;
     const bool handedIn = state == kRecordHandingIn &&
@@ -307,6 +305,12 @@ void MainTaskWindowView::ShowTicks(const std::string& caller, const std::string&
     SelfSetActive(row.tick, tick);
     if (tick) SetActive(row.count, false);
   }
+}
+
+void MainTaskWindowView::ShowDoneOnTheCell(const std::string& caller, size_t index) {
+  if (_mainTaskGrid) return _mainTaskGrid->UpdateReadyEffect();
+  Log::Warning("{0}.{1}() _mainTaskGrid is null! taskId={2} i={3}", kName, caller, _mainTask->Id(),
+               index);
 }
 
 void MainTaskWindowView::OnRowTapped(const Cost& cost, RowKind kind) {

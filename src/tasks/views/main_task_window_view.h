@@ -15,6 +15,7 @@ class Tween;
 
 namespace thornvale {
 
+class BuildingData;
 class CommonView;
 struct BuildingLock_tile;
 
@@ -98,6 +99,8 @@ class MainTaskWindowView : public BaseHudCurrency {
   void SetItem12(int targetId, int targetCount);
   void AddItem22(int targetId, int targetCount);
   void AddItem43(int targetId, int targetCount);
+  static std::vector<AssetsEntry> RepairCosts(const BuildingData& building,
+                                              const Ref<BuildingLock_tile>& lock);
   void FillRepairRows(const std::string& caller, const Ref<BuildingLock_tile>& lock,
                       const std::string& sid, const std::vector<AssetsEntry>& costs, int level);
   void FillRows(const std::string& caller, const std::vector<Cost>& costs, RowKind kind,
@@ -105,6 +108,7 @@ class MainTaskWindowView : public BaseHudCurrency {
   void FillRow(const MaterialRow& row, const Cost& cost, RowKind kind, int index, bool bindGuide);
   void ShowTicks(const std::string& caller, const std::string& sid, bool repair,
                  const std::vector<Cost>& costs);
+  void ShowDoneOnTheCell(const std::string& caller, size_t index);
   void OnRowTapped(const Cost& cost, RowKind kind);
   void RepairTap(const Cost& cost);
   void UpgradeTap(const Cost& cost);

@@ -420,6 +420,10 @@ void FarmElfAIController::SetRoleDisplay(std::pair<int, int> info, bool enable) 
   SetRoleRenderer(info.second, true);
 }
 
+bool FarmElfAIController::IsRoleHidden(int cid) const {
+  return std::ranges::find(_hideInfos, std::pair(CurrentInstanceId(), cid)) != _hideInfos.end();
+}
+
 void FarmElfAIController::SetRoleDisplay(int roleId, bool enable) {
   if (!enable) return;
   if (const int* serialId = _modelDic.Find(roleId))

@@ -64,6 +64,8 @@ class FarmElfAIController : public RefCounted,
   void SetRoleDisplay(std::pair<int, int> info, bool enable);
   // Takes the role's figure away; false does nothing.
   void SetRoleDisplay(int roleId, bool enable);
+  // Whether the character of that card is drawn invisible on the island on show.
+  bool IsRoleHidden(int cid) const;
 
   // The nearest free character that a tap may send walks there.
   void MoveToTarget(Vec3 realWorldPosition, Vec3i realCellPoint);

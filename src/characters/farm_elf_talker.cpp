@@ -2,6 +2,7 @@
 
 #include "buildings/tags/tag_shortcuts.h"
 #include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "config/common_cfg.h"
 #include "engine/anim/animator.h"
 #include "engine/base/parse.h"
@@ -86,9 +87,15 @@ void FarmElf_Talker::Dispose() {
   RemoveTalkGo();
 }
 
+// A character drawn invisible says nothing either: its bubble would hang over an empty spot.
 bool FarmElf_Talker::CanTalk() const {
   return !talkingFlag && _talkEntityID == 0 && talk_Num < Elf_Talk_Max_Num &&
-         GetNode()->ActiveInTree();
+         GetNode()->ActiveInTree() && !IsHidden();
+}
+
+bool FarmElf_Talker::IsHidden() const {
+  return common && common->Config() &&
+         FarmElfAIController::Instance().IsRoleHidden(common->Config()->ID);
 }
 
 bool FarmElf_Talker::Talk() {

@@ -29,7 +29,7 @@ class FarmElf_Talker : public baseObject {
   // Forgets its lines and takes its bubbles away: a figure put back in the pool as the island goes
   // is never told to end the talk that its tree had begun.
   void Dispose();
-  // Not speaking, no bubble of its own, room for one more on the island, and in sight.
+  // Not speaking, no bubble of its own, room for one more on the island, in sight and drawn.
   bool CanTalk() const;
   // A line of its own or the guide's shows over it.
   bool IsSpeaking() const { return talkingFlag || _talkEntityID != 0; }
@@ -56,6 +56,7 @@ class FarmElf_Talker : public baseObject {
   Handle<FarmElfAI_Common> common;
 
  private:
+  bool IsHidden() const;
   void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;

@@ -1,4 +1,6 @@
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/farm_elf_talker.h"
 #include "core/game_app.h"
 #include "engine/render/renderer.h"
 #include "instances/instance_data_module.h"
@@ -72,6 +74,15 @@ TEST_F(Journey, MossAndBerryStepAsideOnBrambleHollowWhileItsTaskRuns) {
   player.Shot("bramble hollow while its task runs");
   EXPECT_FALSE(Drawn(kMoss));
   EXPECT_FALSE(Drawn(kBerry));
+  // Moss, who chats now and then, says nothing while unseen.
+  const Handle<FarmElf_Talker> talker =
+      FarmElfAIController::Instance().GetHeroByCid(kMoss)->GetNode()->Get<FarmElf_Talker>();
+  ASSERT_TRUE(talker);
+  for (int look = 0; look < 40; ++look) {
+    EXPECT_FALSE(talker->IsSpeaking()) << "after " << look * 0.5 << " s";
+    if (talker->IsSpeaking()) break;
+    player.Wait(0.5);
+  }
 
   plots::SowThree(player);
   player.Wait(3);

@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
 #include "tests/support/journey.h"
@@ -44,6 +45,23 @@ TEST_F(LimitPowerJourney, ARunningTaskShowsItsButtonAboveTheStripAndOffersItsWin
   EXPECT_EQ(player.Reads(std::string(kWindow) + "/AwardText"), "10");
   player.Shot("the limit-time power window");
   player.WaitUntilGone(kWindow, 8);
+}
+
+// A button whose close animation has faded it out counts as open: it pulses again once its task
+// has run a few seconds.
+TEST_F(LimitPowerJourney, AFadedOutButtonPulsesAgain) {
+  player.EnterIsland();
+  RunTheActivity();
+  player.Wait(4);
+  ASSERT_TRUE(player.Sees(kButton));
+  const Handle<Node> opening = player.Find(std::string(kButton) + "/LimitPowerOpenAni");
+  player.Find(std::string(kButton) + "/LimitPowerOpenAni/LimitPowerCloseAni")
+      ->GetOrAdd<CanvasGroup>()
+      ->alpha = 0;
+  // Left where no tween of its own would leave it, until the open tween plays again.
+  opening->SetLocalScale(5);
+  player.Wait(4);
+  EXPECT_LE(opening->LocalScale().x, 1);
 }
 
 TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {

@@ -1,7 +1,9 @@
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/anim/animator.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/rules/assets.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kWindow[] = "MainTaskWindowView";
+constexpr char kGuideHand[] = "WorkNodeView_ArrowGuide2";
 constexpr ScreenPoint kOpenGround{1300, 700};
 constexpr int kUpgradeWarehouse = 60001;
 constexpr int kFillAnOrder = 10005;
@@ -30,6 +33,11 @@ constexpr int kBrick = 1505;
 class TaskWindowJourney : public Journey {
  protected:
   std::string Window(const std::string& node) { return std::string(kWindow) + "/" + node; }
+  float PanelPadding() {
+    const Padding padding = player.Find(Window("PanelRoot2"))->Get<LayoutGroup>()->padding;
+    EXPECT_EQ(padding.left, padding.right);
+    return padding.left;
+  }
 
   // The strip shows a new player's first task in its window by itself.
   void EnterAndSeeTheFirstTask() {
@@ -59,6 +67,7 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
   EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
   EXPECT_EQ(player.Reads(Window("RewardRoot1/Text (1)")), "+2");
   EXPECT_FALSE(player.Sees(Window("RightRoot2")));
+  EXPECT_EQ(PanelPadding(), 175);
   const Rect cell = ScreenRect(player.Find(kFirstCell));
   const Rect window = ScreenRect(player.Find(Window("TipCommon_1")));
   EXPECT_GE(window.x, cell.x + cell.width);
@@ -68,6 +77,23 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
   player.Tap(kFirstCell);
   player.WaitFor(Window("Find"));
   EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
+}
+
+// A new player's window points the hand at the first material missing once it has opened,
+// however long its opening takes.
+TEST_F(TaskWindowJourney, TheHandComesOnceTheWindowHasOpened) {
+  EnterAndSeeTheFirstTask();
+  // The windows share their clips.
+  player.Find(Window("Panel"))->Get<Animator>()->clips.Find("UI_MainTaskWindow_OnOpen")->length = 2;
+  player.Tap(kOpenGround);
+  player.WaitUntilGone(kWindow, 2);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kUpgradeWarehouse); });
+  player.Sync();
+  player.WaitFor(Window("ItemRoot2"));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kGuideHand));
+  player.Wait(1.5);
+  EXPECT_TRUE(player.Sees(kGuideHand));
 }
 
 // Counts the task window's openings from the next launch on.
@@ -163,6 +189,7 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   player.Shot("an upgrade's materials");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
+  EXPECT_EQ(PanelPadding(), 0);
 }
 
 // A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the

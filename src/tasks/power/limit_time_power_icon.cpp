@@ -203,10 +203,15 @@ void LimitTimePowerIcon::RefreshLimitPowerIcon() {
     mLimitTimeActivityAnimator->SetEnabled(hurry);
     mLimitTimeActivityAnimator->Play(hurry ? "mainanim 0" : "mainanim 1");
   }
-  const bool open = mLimitPowerActivityView && mLimitPowerActivityView->ActiveSelf() &&
-                    mLimitPowerActivityView->LocalScale().x > kOpenScale;
-  if (open && mLimitPowerId == KeyOf(*bean) && left <= kPulseAgainFrom && mLimitPowerOpenAni)
+  if (IsOpen() && mLimitPowerId == KeyOf(*bean) && left <= kPulseAgainFrom && mLimitPowerOpenAni)
     PlayOpen();
+}
+
+bool LimitTimePowerIcon::IsOpen() const {
+  if (!mLimitPowerActivityView || !mLimitPowerActivityView->ActiveSelf()) return false;
+  const Handle<CanvasGroup> closing =
+      mLimitPowerCloseAni ? mLimitPowerCloseAni->Get<CanvasGroup>() : Handle<CanvasGroup>{};
+  return mLimitPowerActivityView->LocalScale().x > kOpenScale || (closing && closing->alpha == 0);
 }
 
 bool LimitTimePowerIcon::AwardHeldBack() const {

@@ -37,6 +37,7 @@ class LimitTimePowerIcon : public baseObject {
   void ShowButton(std::string key, int taskId);
   void ShowProgress(const protos::CycleTaskBean& bean);
   void HidePanel();
+  bool IsOpen() const;
   bool AwardHeldBack() const;
   void OfferTheWindow();
   void PlayOpen();

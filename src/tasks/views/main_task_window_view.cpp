@@ -36,7 +36,7 @@ constexpr float kRowShift = -150;
 constexpr float kLeftmostAnchor = -1100;
 constexpr float kClampedAnchor = -1000;
 constexpr float kNotchShift = 30;
-constexpr float kPaddingWithoutRows = 150;
+constexpr float kPaddingWithoutRows = 175;
 constexpr int kLargestFont = 50;
 constexpr float kHandAfterOpen = 0.1f;
 constexpr char kCompletedKey[] = "10036";
@@ -279,11 +279,11 @@ void MainTaskWindowView::ShowTitle() {
 }
 
 void MainTaskWindowView::PlayOpen() {
-  if (const Handle<Animator> animator = _root2->Parent()->Get<Animator>())
-    animator->Play(OPEN_NAME, 0);
+  const Handle<Animator> animator = _root2->Parent()->Get<Animator>();
+  if (animator) animator->Play(OPEN_NAME, 0);
   if (!openobject->GuideHand) return;
   if (_handTween) _handTween->Kill();
-  const float opening = 0.3f;
+  const float opening = animator ? animator->ClipLength(OPEN_NAME) : 0;
   _handTween = DelayedCall(opening + kHandAfterOpen, {this, [this] { ShowHandLater(0); }}, true);
 }
 

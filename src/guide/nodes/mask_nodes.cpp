@@ -144,8 +144,11 @@ void WorkNode_Action_HoleMask2Open::GiveWayWhileCovered() {
   _gaveWay = covered;
 }
 
-// A mask that never opened leaves nothing to tap, so the step goes on; one closed by a tap beside
-// its hole comes back, so that only the guided tap moves the guide on.
+// A mask that never opened leaves nothing to tap, so the step goes on. One closed by a tap beside
+// its hole comes back: gone, it would leave a new player on an island whose buttons the guide
+// holds still, with no sign of the one tap that moves the guide on. The tap beside the hole still
+// passes a step whose conditions are met. A panel that covers the hole is given way to instead,
+// since the mask coming back over it would leave no way to close it.
 WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
   if (!mView) {
     Log::Warning(Format("The guide's hole mask did not open. id:{0}", ID()));

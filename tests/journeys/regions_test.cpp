@@ -2,6 +2,7 @@
 
 #include "buildings/building_model.h"
 #include "core/constants/c_const.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
@@ -554,11 +555,19 @@ TEST_F(RegionJourney, AFirePutOutStaysOutAndIsStoredOnce) {
     return Game::Storage()->UserLoad<std::vector<std::string>>(StorageTag::FarmFire, {});
   };
 
+  std::vector<Vec3i> putOut;
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  Game::Event().Listen(LocalMessageType::CC_GUIDE_PUTOUT_FIRE,
+                       {listener.get(), [&](const EventObject& event) {
+                          putOut.push_back(event.m_eventData.GetOr<Vec3i>());
+                        }});
+
   const auto [first, flame] = light();
   ASSERT_EQ(first->effList.size(), 1);
   EXPECT_EQ(flame->sortingOrder, 8);
   first->FireFighting();
   EXPECT_TRUE(first->effList.empty());
+  EXPECT_EQ(putOut, std::vector<Vec3i>{model->cellPos}) << "the fire guide hears of it";
   EXPECT_EQ(stored(), std::vector<std::string>{boulder->sid});
 
   const auto [again, _] = light();

@@ -4,6 +4,7 @@
 
 #include "buildings/building_model.h"
 #include "core/constants/c_const.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
@@ -42,6 +43,8 @@ void RuinFarmEvent::FireFighting() {
     if (fire) fire->Destroy();
   }
   effList.clear();
+  // The guide that leads the player from fire to fire moves on with this.
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PUTOUT_FIRE, model->cellPos);
   Sids putOut = RuinsPutOut();
   if (std::ranges::count(putOut, model->sid) > 0) return;
   putOut.push_back(model->sid);

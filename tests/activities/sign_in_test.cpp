@@ -6,6 +6,7 @@
 #include "activities/sign_in/views/sign_stage_reward_bar.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
@@ -161,6 +162,37 @@ TEST_F(SignInTest, AClaimForADayOutsideTheCalendarPlaysNothing) {
   Wait(4);
   EXPECT_FALSE(view->IsBusying());
   EXPECT_EQ(Module()->GetLastDays(), 1);
+  EXPECT_TRUE(errors.empty());
+}
+
+// The claim's fill starts where the track stood and only grows: stages 3, 7 and 14 share the track
+// equally, so the fourth day fills from a third to 5/12.
+TEST_F(SignInTest, AClaimFillsTheTrackForwardFromWhereItStood) {
+  SendCalendar(1, {State::SignIn, State::SignIn, State::CanSignIn}, 3);
+  OpenView("SignTyroView");
+  Wait(1.5f);
+  const auto view = FindOpenView<SignTyroView>();
+  ASSERT_TRUE(view);
+  const auto slider = view->Find<Slider>("ExpSlider");
+  ASSERT_TRUE(slider);
+  const auto& rows = DaySign_Stage::All();
+  EXPECT_FLOAT_EQ(slider->Value(), SignStageRewardBar::GetSliderValue(rows, 3));
+
+  protos::TrySendRewardWithSign_S claimed;
+  claimed.gridIndex = 3;
+  EventSystem::Instance().Dispatch(protos::TrySendRewardWithSign_C::kId,
+                                   NetResponsePackage::Of(claimed));
+  float lowest = slider->Value(), last = slider->Value();
+  bool grows = true;
+  for (int frame = 0; frame < 300 && view->IsBusying(); ++frame) {
+    Frames(1);
+    lowest = std::min(lowest, slider->Value());
+    grows = grows && slider->Value() >= last - 1e-5f;
+    last = slider->Value();
+  }
+  EXPECT_TRUE(grows);
+  EXPECT_FLOAT_EQ(lowest, SignStageRewardBar::GetSliderValue(rows, 3));
+  EXPECT_FLOAT_EQ(last, SignStageRewardBar::GetSliderValue(rows, 4));
   EXPECT_TRUE(errors.empty());
 }
 

@@ -268,13 +268,13 @@ void SignCalendarView::DressFlight(ClaimFlight& flight,
   }
 }
 
+// The fill is measured as the track draws it, an equal share a stage: days over the last stage's
+// days would make it jump back to a smaller value and then forward again.
 void SignCalendarView::CountDays(ClaimFlight& flight) const {
-  const int allDays = _dataModule->GetAllDays(1);
   flight.nextDays = _dataModule->GetNextDays(1);
-  // No stage rows leave the track empty rather than divide by nothing.
-  if (allDays <= 0) return;
-  flight.fromValue = static_cast<float>(flight.fromDays) / allDays;
-  flight.toValue = static_cast<float>(flight.signDays) / allDays;
+  const auto& rows = DaySign_Stage::All();
+  flight.fromValue = SignStageRewardBar::GetSliderValue(rows, flight.fromDays);
+  flight.toValue = SignStageRewardBar::GetSliderValue(rows, flight.signDays);
 }
 
 // Dims the view and shows the reward's copy where the day's picture is.

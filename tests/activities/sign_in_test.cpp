@@ -6,6 +6,7 @@
 #include "activities/sign_in/views/sign_stage_reward_bar.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
 #include "tables/DaySign.h"
@@ -24,7 +25,8 @@ class SignInTest : public UiTest {
   SignInTest() {
     ReplaceTable<DaySign_Type>("ID,SignType", {"1,1", "2,2"});
     ReplaceTable<DaySign_Data>("ID,GroupID,DayID,Reward",
-                               {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5"});
+                               {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5",
+                                "5,2,1,0_1_10", "6,2,2,0_1_20"});
     ReplaceTable<DaySign_Stage>("ID,GroupID,Days,Rewards",
                                 {"1,1,3,0_1_100", "2,1,7,0_2_10", "3,1,14,0_2_30"});
     StartDataModules();
@@ -193,6 +195,33 @@ TEST_F(SignInTest, AClaimFillsTheTrackForwardFromWhereItStood) {
   EXPECT_TRUE(grows);
   EXPECT_FLOAT_EQ(lowest, SignStageRewardBar::GetSliderValue(rows, 3));
   EXPECT_FLOAT_EQ(last, SignStageRewardBar::GetSliderValue(rows, 4));
+  EXPECT_TRUE(errors.empty());
+}
+
+// The claim fades the day's sparkle; the next day that opens, in the same run, shows it again.
+TEST_F(SignInTest, TheNextClaimableDaySparklesAfterAClaim) {
+  SendCalendar(2, {State::CanSignIn, State::Lock});
+  OpenView("SignView");
+  Frames(5);
+  const auto view = FindOpenView<SignView>();
+  ASSERT_TRUE(view);
+  const Handle<Node> sparkle = view->Find("ui-7qiandao-1");
+  ASSERT_TRUE(sparkle);
+  protos::TrySendRewardWithSign_S claimed;
+  claimed.gridIndex = 1;
+  EventSystem::Instance().Dispatch(protos::TrySendRewardWithSign_C::kId,
+                                   NetResponsePackage::Of(claimed));
+  Wait(5);
+  ASSERT_FALSE(view->IsBusying());
+
+  SendCalendar(2, {State::SignIn, State::CanSignIn});
+  Frames(2);
+  EXPECT_EQ(sparkle->Parent(), view->Find("Day2"));
+  EXPECT_TRUE(sparkle->ActiveInTree());
+  const auto group = sparkle->Get<CanvasGroup>();
+  EXPECT_FLOAT_EQ(group ? group->alpha : 1.0f, 1.0f);
+  Wait(2);
+  EXPECT_FLOAT_EQ(group ? group->alpha : 1.0f, 1.0f);
   EXPECT_TRUE(errors.empty());
 }
 

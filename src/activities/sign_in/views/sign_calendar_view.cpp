@@ -415,7 +415,7 @@ void SignView::MarkClaimable(int cell, const Ref<protos::SignInGridData>& day) {
     _tempObj->SetLocalPosition({0, 0, 0});
     _tempObj->SetLocalScale(1);
   }
-  SelfSetActive(_tempObj, true);
+  SignDayCell::ShowHighlight(_tempObj, true);
 }
 
 bool SignTyroView::ShowsCalendar() const { return _dataModule->IsTyroSign(); }

@@ -74,6 +74,19 @@ void SignDayCell::ClickAni(Callback<> callback) {
   if (callback) callback();
 }
 
+// The claim fades the highlight out and leaves it so; the view moves the same highlight to the
+// next claimable day, which must not stay invisible.
+void SignDayCell::ShowHighlight(Handle<Node> effect, bool shown) {
+  if (!effect) return;
+  if (shown) {
+    if (const auto group = effect->Get<CanvasGroup>()) {
+      KillTweens(group);
+      group->alpha = 1;
+    }
+  }
+  effect->SetActive(shown);
+}
+
 SignDayCell::ClaimParts SignDayCell::ClaimTargets() const {
   return {_awardIcon, _signBean ? SignUtility::GetIcon(_signBean).value_or("") : "", _maskArrow};
 }
@@ -160,7 +173,7 @@ void SignTyroItemView::Init() {
 
 void SignTyroItemView::ShowState(int state) {
   SelfSetActive(_maskBg, Is(state, DayState::SignIn));
-  SelfSetActive(HighlightEffect(), Is(state, DayState::CanSignIn));
+  ShowHighlight(HighlightEffect(), Is(state, DayState::CanSignIn));
   SelfSetActive(_normalBg, true);
   SelfSetActive(_enableBg, Is(state, DayState::CanSignIn));
   _dayColor = Is(state, DayState::CanSignIn) ? kWhite : kTyroDayColor;

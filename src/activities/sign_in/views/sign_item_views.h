@@ -32,6 +32,8 @@ class SignDayCell : public baseObject {
   // The cell's part of the claim animation; `callback` runs at once.
   void ClickAni(Callback<> callback);
   ClaimParts ClaimTargets() const;
+  // Shows or hides a day's highlight; shown, it is whole again, whatever fade a claim left on it.
+  static void ShowHighlight(Handle<Node> effect, bool shown);
   // Plays the day's reward by itself, without the server.
   void GetReward();
   void SetHero(int id);

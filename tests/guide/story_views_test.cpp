@@ -1,8 +1,12 @@
+#include "core/game.h"
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/views/splash_view.h"
 #include "guide/views/type_text_component.h"
+#include "guide/views/work_node_view_story_dialog_view2.h"
 #include "launch/video_helper.h"
+#include "services/sound/sound_service.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -67,6 +71,33 @@ TEST_F(StoryViewsTest, AnUnreadableSpeedTypesAtTheDefaultPace) {
   typewriter->SetText("[speed=x]abc", 1);
   Wait(0.07f);
   EXPECT_EQ(Shown(typewriter), "ab");
+}
+
+// A speaker's plate shows the mark of the speaker's gender, whose sound follows the interface's.
+TEST_F(StoryViewsTest, ThePlateShowsTheGenderMarkWithTheInterfacesVolume) {
+  StartDataModules();
+  const Handle<Node> plate = Node::Create("Plate");
+  const Handle<Node> genders = Node::Create("Gender", plate);
+  std::vector<Handle<AudioSource>> sounds;
+  for (const char* mark : {"Male", "Female"})
+    sounds.push_back(Node::Create(mark, genders)->Add<AudioSource>());
+  Game::Audio()->SetVolume(SoundGroup::UISound, 0.6f);
+
+  struct Case {
+    int gender;
+    bool muted;
+    bool marks;
+    bool female;
+    float volume;
+  };
+  for (const Case& c : {Case{1, false, true, true, 0.6f}, Case{0, true, true, false, 0.f},
+                        Case{-1, false, false, false, 0.6f}}) {
+    Game::Audio()->Mute(SoundGroup::UISound, c.muted);
+    WorkNodeView_StoryDialogView2::SetBgColorWithGender(plate, c.gender);
+    EXPECT_EQ(genders->ActiveSelf(), c.marks) << c.gender;
+    EXPECT_EQ(genders->Child(1)->ActiveSelf(), c.female) << c.gender;
+    for (const Handle<AudioSource>& sound : sounds) EXPECT_FLOAT_EQ(sound->volume, c.volume);
+  }
 }
 
 TEST_F(StoryViewsTest, TheSplashFadesItsLogoThenItsBackgroundAndEndsAfterAPause) {

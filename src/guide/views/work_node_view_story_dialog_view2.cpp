@@ -3,6 +3,7 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/parse.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
@@ -285,8 +286,14 @@ void WorkNodeView_StoryDialogView2::SetBgColorWithGender(Handle<Node> plate, int
   const Handle<Node> genders = plate ? plate->Find("Gender") : nullptr;
   if (!genders) return;
   genders->SetActive(gender >= 0);
+  const Ref<ISoundService> sound = Game::Audio();
+  const float volume =
+      sound->IsMute(SoundGroup::UISound) ? 0.f : sound->GetVolume(SoundGroup::UISound);
   for (int index = 0; index < genders->ChildCount(); ++index) {
-    genders->Child(index)->SetActive(index == gender);
+    const Handle<Node> mark = genders->Child(index);
+    mark->SetActive(index == gender);
+    for (const Handle<AudioSource>& source : mark->GetAllInChildren<AudioSource>(Include::Inactive))
+      source->volume = volume;
   }
 }
 

@@ -51,7 +51,8 @@ class WorkNodeView_StoryDialogView2 : public BaseToast {
   void PlayTimeLine(const std::string& path, int type, float duration, Callback<> finish);
   void SetSymbol(const std::string& flag);
   void SetShortName(int characterId, const std::string& name);
-  void SetBgColorWithGender(Handle<Node> plate, int gender);
+  // Shows the plate's mark of that gender, none below 0, its sound at the interface's volume.
+  static void SetBgColorWithGender(Handle<Node> plate, int gender);
   void SetModelImage(const std::string& path);
   void SetBackGround(const std::string& name);
   void SetSpeakMoodEffect(const std::string&) {}

@@ -419,6 +419,8 @@ void WorkNode_Action_StoryDialog2OpenBlend::OnSkip() {
 
 void WorkNode_Action_StoryDialog2OpenJustBtnBlend::OnStart() { StartBlend(); }
 
+// Whether a line can be skipped is no fault: as errors these lines would stand among the real
+// faults in the log that every run keeps of its errors.
 void WorkNode_Action_StoryDialog2OpenJustBtnBlend::LogSkippable(int canSkipIndex) const {
   const int id = DialogueRow()->ID;
   if (canSkipIndex < 1) {

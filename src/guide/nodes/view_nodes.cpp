@@ -158,7 +158,9 @@ void WorkNode_Action_TouchTask2::TryTakeTask() {
   }
   Log::Debug(ids.size() == 1 ? " start enter TryTakeTask taskIds.Length == 1"
                              : " start enter TryTakeTask taskIds.Length > 1");
-  // In the device's own mode the tasks are made on the device, however many there are.
+  // In the device's own mode the tasks are made on the device, however many there are: the
+  // first farming stays off the server until its summary, and a server take of several would
+  // leave the server holding tasks that the device never made.
   if (GuideDataManager::Instance().CheckLocalTaskInfo()) {
     Injected<IMainTaskModule>()->TriggerTakeTaskWithGuide(ids);
   } else {

@@ -17,39 +17,8 @@ constexpr float kWorldScale = 0.01f;
 
 constinit RunLocal<int> s_buildingTagSerialId;
 
-bool IsExpendBuilding(int cid) {
-  // No default, so that the compiler tells of a special building that is missing here.
-  switch (static_cast<CConst::BuildingIds>(cid)) {
-    using enum CConst::BuildingIds;
-      // clang-format off
-    case Incubator: case Farm_Plant: case Farm_HuaFeiChang:
-    case Farm_GuoJiangWu: case Farm_ShaLaWu: case Farm_KuaiCanDian:
-    case Farm_XiCanWu: case Farm_CaFeiWu: case Farm_DanGaoDian:
-    case Farm_WuqiGongFang: case Farm_GongYiZuoFang: case Farm_GongYiZuoFang2:
-    case Farm_MuGongWu: case Farm_CaiFengDian: case Farm_ShiqiGongFang:
-    case Farm_YueqiGongFang: case Farm_JiajuGongfang: case Farm_ShenShengShuWu:
-    case Farm_Ronglu: case Farm_COW: case Farm_LingShiDian:
-    case Famr_ZhiTangFang: case Farm_FengNiaoDanWu: case Farm_MailBuilding:
-    case Farm: case Farm_YangJuan: case Farm_NiuPeng:
-    case Farm_NiuPengNew: case RuinFarmFire: case RuinFarm:
-    case WAREHOUSE: case PaidWareHouse: case IQMail:
-    case PhotoAlbum: case IronMineHole: case SilverMineHole:
-    case GoldMineHole: case GrandpaCottage: case Pier:
-    case PierBase: case Grass: case TreeStump:
-    case ExploreBuilding: case AIRPORT: case Mine:
-    case Null: case MergeGame: case Bridge:
-    case LightHouse: case BrokenLightHouse: case ActivityCenter:
-    case PaidWarehouseBase: case TurnTable:
-    case Market: case Dyehouse: case ElvesBeggingPier:
-    case ElvesBeggingPierBase: case SpecialMiWuHua: case Mail:
-    case ChangeName: case VacantDoor: case UnRepairBridge:
-    case MagicPotBuilding: case GetHeroBuilding: case Farm_ViBuild:
-    case GenieWish:
-      // clang-format on
-      return true;
-  }
-  return false;
-}
+// The buildings of the game's list of special ids open something of their own instead.
+bool IsExpendBuilding(int cid) { return IsDefined(static_cast<CConst::BuildingIds>(cid)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
+#include "sdk/sdk_service_impl.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
@@ -340,6 +341,25 @@ TEST_F(MainTaskJourney, ATaskAddedAgainWhileSecondLeavesTheDefaultAnchorInPlace)
 
   EXPECT_EQ(MainTaskView::DefaultPos()->AnchoredPosition(), anchor);
   EXPECT_EQ(Rows(), rows);
+}
+
+// On a screen with a notch the canvas leaves the notch out, and the strip and its arrow stand
+// closer to that edge.
+TEST_F(MainTaskJourney, OnANotchedScreenTheStripStandsCloserToTheEdge) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Find("MainTaskView/Left")->AnchoredPosition().x, -67);
+  EXPECT_EQ(player.Find("MainTaskView")->FindDeep("ArrowAni")->AnchoredPosition().x, -68);
+
+  SDKServiceImpl::isNotouchScreen = true;
+  UIManager::Instance()->CloseView("MainTaskView");
+  player.Step();
+  OpenView("MainTaskView");
+  player.Step();
+  EXPECT_EQ(player.Find("MainTaskView/Left")->AnchoredPosition().x, -90);
+  EXPECT_EQ(player.Find("MainTaskView")->FindDeep("ArrowAni")->AnchoredPosition().x, -91);
+  player.Shot("the strip on a notched screen");
+  SDKServiceImpl::isNotouchScreen = false;
 }
 
 // A cell whose object went before its task ended leaves no hole in the strip.

@@ -15,6 +15,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/factory.h"
+#include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -54,6 +55,9 @@ constexpr char kKey[] = "MainTaskView";
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr char kButtonSound[] = "1005";
 constexpr float kPanelShownX = -67;
+constexpr float kPanelShownXWithNotch = -90;
+constexpr float kArrowX = -68;
+constexpr float kArrowXWithNotch = -91;
 constexpr float kPanelHiddenX = -700;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kRefreshSeconds = 0.5f;
@@ -81,6 +85,11 @@ std::string TitleOf(const MainTask_Data& row) {
   const int target = TryParseInt(row.TargetId).value_or(0);
   return Game::Localize(row.Title, UIUtil::GetTitleWithId(target),
                         TryParseInt(row.TargetCount).value_or(0));
+}
+
+// On a screen with a notch the canvas leaves the notch out; the strip stands closer to that edge.
+float PanelShownX() {
+  return SDKServiceImpl::isNotouchScreen ? kPanelShownXWithNotch : kPanelShownX;
 }
 
 }  // namespace
@@ -133,7 +142,7 @@ void MainTaskView::onOpen(const Payload&) {
   Game::Event().Dispatch(LocalMessageType::OpenMainTaskView);
   RebuildLayout(_leftRoot);
   AdjustTaskView(false);
-  _leftRoot->SetAnchoredPosition({kPanelShownX, _leftRoot->AnchoredPosition().y});
+  _leftRoot->SetAnchoredPosition({PanelShownX(), _leftRoot->AnchoredPosition().y});
   _uiShown = true;
 }
 
@@ -337,7 +346,8 @@ void MainTaskView::AdjustTaskView(bool isShowLimitTimeBtn) {
   _LeftViewPort->SetSize(
       {kViewportWidth, isShowLimitTimeBtn ? mCurTaskHeight - kPowerButtonHeight : mCurTaskHeight});
   OffsetWithActivityBtn() = isShowLimitTimeBtn ? -170 : 0;
-  _arrowAni->SetAnchoredPosition({-68, isShowLimitTimeBtn ? -215.5f : -89.5f});
+  const float arrowX = SDKServiceImpl::isNotouchScreen ? kArrowXWithNotch : kArrowX;
+  _arrowAni->SetAnchoredPosition({arrowX, isShowLimitTimeBtn ? -215.5f : -89.5f});
 }
 
 void MainTaskView::TweenShowOrHide(bool isShow) {
@@ -346,7 +356,7 @@ void MainTaskView::TweenShowOrHide(bool isShow) {
   KillTweens(_leftRoot);
   const auto module = Injected<IMainTaskModule>();
   if (isShow) module->isMaintaskWindowFollow = true;
-  TweenAnchoredMoveX(_leftRoot, isShow ? kPanelShownX : kPanelHiddenX, kSlideSeconds)
+  TweenAnchoredMoveX(_leftRoot, isShow ? PanelShownX() : kPanelHiddenX, kSlideSeconds)
       ->OnComplete({this, [isShow] {
                       Injected<IMainTaskModule>()->isMaintaskWindowFollow = false;
                       if (isShow) Game::Event().Dispatch(LocalMessageType::ShowHudViewEnd);

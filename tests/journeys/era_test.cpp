@@ -6,11 +6,13 @@
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "tables/AgeLevelUp.h"
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "util/world_util.h"
 
 namespace thornvale {
@@ -121,6 +123,35 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   player.WaitUntilGone("DialogFarmCropsPlant");
   OpenTheCottage();
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
+// The diamonds, which do not fly, may stand before the energy: the energy still flies from its
+// own cell, the one left showing as the rest of the view goes.
+TEST_F(EraJourney, EachEraRewardFliesFromTheCellThatShowsIt) {
+  player.prepare = [] {
+    ReplaceTable<AgeLevelUp_Data>(
+        "id,EraLeapID,EraName,EraIcon,UnlockBuildingId,IraTaskIds,RewardCurrencies,LevelReward",
+        {"1,1,era_name_1,era_icon_1,818101,50020001|50020002,2_5|8_10,0_1_300",
+         "2,2,era_name_2,era_icon_2,0,50020003|50020004,8_10|2_10,0_2_10",
+         "3,2,era_name_2,era_icon_2,0,50021031|50021032,8_10|2_10,0_1_600"});
+  };
+  BeginTheUpgrade();
+  ShutTheFraming();
+  player.Wait(5);
+  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+  player.Wait(1);
+  const std::string cells = std::string(kReward) + "/RewardRoot/*";
+  EXPECT_EQ(player.Reads(cells + "[0]/Text"), "5");
+  EXPECT_EQ(player.Reads(cells + "[1]/Text"), "10");
+  const Handle<Node> diamonds = player.Find(cells + "[0]/Image");
+  const Handle<Node> energy = player.Find(cells + "[1]/Image");
+
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.Wait(0.2);
+  player.Shot("the energy flies");
+  EXPECT_FALSE(diamonds->ActiveInTree());
+  EXPECT_TRUE(energy->ActiveInTree());
 }
 
 // The third era opens the islands: their button loses its lock as the era comes, not only once

@@ -322,12 +322,20 @@ void EraUpgrade2::onOpen(const Payload&) {
 void EraUpgrade2::OnReceive() {
   if (_received) return;
   _received = true;
+  // Each reward flies from the cell that shows it: the cells list the diamonds too, which do not
+  // fly, so the k-th reward that flies need not be in the k-th cell.
   std::vector<AssetsEntry> flown;
-  std::ranges::copy_if(EraUpgradeExtensions::GetRewards(*_eraData), std::back_inserter(flown),
-                       [](const AssetsEntry& reward) { return IsShownReward(reward, false); });
   std::vector<Handle<Node>> icons;
-  for (size_t index = 0; index < flown.size() && index < _eraRewardItems.size(); ++index)
-    icons.push_back(_eraRewardItems[index].Icon());
+  size_t cell = 0;
+  for (const AssetsEntry& reward : EraUpgradeExtensions::GetRewards(*_eraData)) {
+    if (!IsShownReward(reward, true)) continue;
+    if (cell >= _eraRewardItems.size()) break;
+    if (IsShownReward(reward, false)) {
+      flown.push_back(reward);
+      icons.push_back(_eraRewardItems[cell].Icon());
+    }
+    ++cell;
+  }
   UIUtil::HideAllExceptTargets(gameobject, icons,
                                {this, [this, flown, icons] {
                                   for (size_t index = 0; index < icons.size(); ++index) {

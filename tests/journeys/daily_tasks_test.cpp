@@ -77,6 +77,24 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(page->curScore, 0);
 }
 
+// A claimed task's cell goes grey as it leaves, its slider too.
+TEST_F(DailyTaskJourney, AClaimedTaskGreysItsWholeCell) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  OpenView(kView, AskForThePage());
+  player.Wait(1);
+  const Handle<Image> icon = player.Find(View("*[0]/taskIcon"))->Get<Image>();
+  const Handle<Image> track = player.Find(View("*[0]/taskSlider"))->Get<Image>();
+  const Handle<Image> fill = player.Find(View("*[0]/taskSlider/Fill"))->Get<Image>();
+  ASSERT_FALSE(track->material);
+
+  player.Tap(View("*[0]/getButton"));
+  player.WaitUntil("the claimed cell greys", [&] { return icon && icon->material; });
+  EXPECT_EQ(track->material, icon->material);
+  EXPECT_EQ(fill->material, icon->material);
+}
+
 // The HUD's entry to the tasks and sign-ins counts what waits on the daily page, and once the tasks
 // and the box they open are claimed it shows no badge, as the page's tab does not.
 TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {

@@ -207,6 +207,11 @@ void ActivityDailyTaskView::SetTaskData(const TaskCell& cell) {
 void ActivityDailyTaskView::SetGray(const TaskCell& cell, bool gray) {
   for (const char* name : {"scoreIcon", "taskIcon", "commonBg", "activityBg"})
     thornvale::SetGray(cell.node->FindDeep<Image>(name), gray, true);
+  // The slider's track is the slider's own image, with its fill inside.
+  if (const Handle<Node> slider = cell.node->FindDeep("taskSlider")) {
+    if (const auto track = slider->Get<Image>()) thornvale::SetGray(track, gray);
+    if (const auto fill = slider->FindDeep<Image>("Fill")) thornvale::SetGray(fill, gray);
+  }
   for (const char* name : {"taskNameTxt", "scoreNumTxt"}) {
     const Handle<Text> label = cell.node->FindDeep<Text>(name);
     if (label) label->color = gray ? kGrayText : Color::FromHex(kNameColor);

@@ -47,6 +47,19 @@ TEST_F(LimitPowerJourney, ARunningTaskShowsItsButtonAboveTheStripAndOffersItsWin
   player.WaitUntilGone(kWindow, 8);
 }
 
+// The sample schedule runs the activity on the day after the first login.
+TEST_F(LimitPowerJourney, ThePlayerMeetsTheActivityOnTheSecondDay) {
+  player.EnterIsland();
+  player.Wait(4);
+  EXPECT_FALSE(player.Sees(kButton));
+  player.Restart(24 * 60 * 60 + 60);
+  player.EnterIsland();
+  player.Wait(4);
+  player.Shot("the second day's button");
+  EXPECT_TRUE(player.Sees(kButton));
+  EXPECT_EQ(player.Reads(std::string(kButton) + "/LimitTimePowerText"), "0/30");
+}
+
 // A button whose close animation has faded it out counts as open: it pulses again once its task
 // has run a few seconds.
 TEST_F(LimitPowerJourney, AFadedOutButtonPulsesAgain) {

@@ -1,4 +1,5 @@
-#include "protos/sign_in.h"
+#include <algorithm>
+
 #include "activities/sign_in/action_sequence.h"
 #include "activities/sign_in/sign_data_module.h"
 #include "activities/sign_in/sign_utility.h"
@@ -9,10 +10,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
+#include "protos/sign_in.h"
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/common/tips/press_tip_views.h"
+#include "ui/common/tips/tip_pop_up.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -24,9 +28,10 @@ class SignInTest : public UiTest {
  protected:
   SignInTest() {
     ReplaceTable<DaySign_Type>("ID,SignType", {"1,1", "2,2"});
-    ReplaceTable<DaySign_Data>("ID,GroupID,DayID,Reward",
-                               {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5",
-                                "5,2,1,0_1_10", "6,2,2,0_1_20"});
+    ReplaceTable<DaySign_Data>(
+        "ID,GroupID,DayID,Reward",
+        {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5", "5,2,1,0_1_10",
+         "6,2,2,0_1_20", "7,1,4,3_23003_1", "8,1,5,3_99999_1"});
     ReplaceTable<DaySign_Stage>("ID,GroupID,Days,Rewards",
                                 {"1,1,3,0_1_100", "2,1,7,0_2_10", "3,1,14,0_2_30"});
     StartDataModules();
@@ -223,6 +228,31 @@ TEST_F(SignInTest, TheNextClaimableDaySparklesAfterAClaim) {
   Wait(2);
   EXPECT_FLOAT_EQ(group ? group->alpha : 1.0f, 1.0f);
   EXPECT_TRUE(errors.empty());
+}
+
+// A newbie day that gives a hero tells the skills of its first level; any other day its item.
+TEST_F(SignInTest, ANewbieHeroDayTipsTheHerosSkills) {
+  SendCalendar(1, {State::CanSignIn, State::Lock, State::Lock, State::Lock, State::Lock});
+  OpenView("SignTyroView");
+  Frames(5);
+  const auto view = FindOpenView<SignTyroView>();
+  ASSERT_TRUE(view);
+  const auto tipOf = [&](int day) {
+    return view->Find("Day" + std::to_string(day) + "/TipBtn")->Get<TipPopUP>();
+  };
+  EXPECT_FALSE(tipOf(1));
+  const auto hero = tipOf(4);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->styleViewName, "TipsSkillPopupIconView");
+  const auto param = hero->Obj.Get<TipsSkillPopupIconViewParam>();
+  EXPECT_EQ(param.HeroId, 23003001);
+  EXPECT_EQ(param.Center(), view->Find("Day4/TipBtn")->Position());
+  // A hero with no first level has no tip, and says so.
+  EXPECT_FALSE(tipOf(5));
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+    return error.find("No first level for the hero 99999") != std::string::npos;
+  }));
+  errors.clear();
 }
 
 class ActionGroupTest : public UiTest {

@@ -3,17 +3,22 @@
 #include "activities/sign_in/sign_data_module.h"
 #include "activities/sign_in/sign_factory.h"
 #include "activities/sign_in/sign_utility.h"
+#include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 #include "protos/sign_in.h"
+#include "services/resources/ui_util_keys.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "tables/DaySign.h"
 #include "tables/ItemBox.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/common/tip.h"
+#include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/common/tips/tip_pop_up.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -25,6 +30,7 @@ using DayState = SignDataModule::SignState;
 
 constexpr float kEffectFadeSeconds = 2;
 constexpr Color kTyroDayColor = Color::FromHex(0x4F3B9A);
+constexpr char kFirstLevelDigits[] = "001";
 
 bool Is(int state, DayState wanted) { return state == static_cast<int>(wanted); }
 
@@ -182,7 +188,22 @@ void SignTyroItemView::ShowState(int state) {
 void SignTyroItemView::ShowTip() {
   if (!_tipIcon || SignUtility::HasBlindBox(_signBean)) return;
   const AssetsEntry reward = SignUtility::GetAsset(_signBean);
+  if (reward.type == AssetsType::Hero) return ShowHeroTip(reward.id);
   TipControlExtension::TipItems(_tipIcon, TipDirection::Up, reward, TipTrigger::Pressed);
+}
+
+// A hero's tip lists the skills of its first level, whose row is the hero's id followed by 001.
+void SignTyroItemView::ShowHeroTip(int heroId) {
+  const auto firstLevel = TryParseInt(std::to_string(heroId) + kFirstLevelDigits);
+  const auto hero = firstLevel ? Character_PropertyData::Get(*firstLevel) : nullptr;
+  if (!hero) {
+    Log::Error("No first level for the hero {0} of sign-in day {1}", heroId, _signData->index);
+    return;
+  }
+  const Handle<Node> anchor = _tipIcon;
+  TipExtesion::setTipData(
+      anchor, UiUtilKeys::KeyTipsSkillPopupIconView,
+      TipsSkillPopupIconViewParam{{anchor, [anchor] { return anchor->Position(); }}, hero->ID});
 }
 
 void SignTyroItemView::ShowDay(const std::string& text) {

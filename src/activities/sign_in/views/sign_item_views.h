@@ -91,6 +91,7 @@ class SignTyroItemView final : public SignDayCell {
  private:
   void ShowState(int state) override;
   void ShowTip() override;
+  void ShowHeroTip(int heroId);
   void ShowDay(const std::string& text) override;
   Handle<Node> HighlightEffect() const override;
   Vec2 DropOrigin() const override;

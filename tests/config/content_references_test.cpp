@@ -16,6 +16,7 @@
 #include "engine/base/text.h"
 #include "farm/factory/goods_catalogue.h"
 #include "player/level_rewards.h"
+#include "player/utility.h"
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountHeadIcon.h"
@@ -750,19 +751,43 @@ TEST_F(ContentReferences, EachRowFindsTheTextsItNamesByTitleNameOrDescription) {
   EXPECT_THAT(gaps, IsEmpty());
 }
 
-// The fish book and the catch show fish side by side, so no two may look alike.
-TEST_F(ContentReferences, EachFishHasAPictureOfItsOwn) {
+// The items that show side by side, with those among them that look like an earlier one.
+std::vector<std::string> LookAlikes(const std::vector<int>& items) {
+  std::vector<std::string> found;
   std::vector<std::pair<int, Bitmap>> seen;
-  for (const auto& fish : Fishing_Fish::All()) {
-    const auto sprite = ResourceServiceExtension::LoadSprite(Item_items::Get(fish->ID)->icon);
-    ASSERT_TRUE(sprite) << fish->ID;
+  for (const int item : items) {
+    const auto sprite = ResourceServiceExtension::LoadSprite(Item_items::Get(item)->icon);
+    if (!sprite) {
+      found.push_back(std::to_string(item) + " has no picture");
+      continue;
+    }
     const Bitmap& picture = sprite->texture->Pixels();
     for (const auto& [other, earlier] : seen) {
-      EXPECT_NE(picture.pixels, earlier.pixels) << fish->ID << " looks like " << other;
+      if (picture.pixels == earlier.pixels)
+        found.push_back(std::to_string(item) + " looks like " + std::to_string(other));
     }
-    seen.emplace_back(fish->ID, picture);
+    seen.emplace_back(item, picture);
   }
-  EXPECT_GE(seen.size(), 2u);
+  return found;
+}
+
+// The fish book and the catch show fish side by side, so no two may look alike.
+TEST_F(ContentReferences, EachFishHasAPictureOfItsOwn) {
+  std::vector<int> fish;
+  for (const auto& row : Fishing_Fish::All()) fish.push_back(row->ID);
+  EXPECT_GE(fish.size(), 2u);
+  EXPECT_THAT(LookAlikes(fish), IsEmpty());
+}
+
+// The warehouse lists its goods side by side, each with only its count beneath it.
+TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
+  const auto& types = Utility::GetInventoryItemTypes();
+  std::vector<int> goods;
+  for (const auto& row : Item_items::All()) {
+    if (std::ranges::count(types, static_cast<ItemType>(row->type)) > 0) goods.push_back(row->id);
+  }
+  EXPECT_GE(goods.size(), 2u);
+  EXPECT_THAT(LookAlikes(goods), IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "activities/sign_in/sign_data_module.h"
 #include "activities/sign_in/sign_utility.h"
 #include "activities/sign_in/views/sign_calendar_view.h"
+#include "activities/sign_in/views/sign_item_views.h"
 #include "activities/sign_in/views/sign_stage_reward_bar.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ui_test.h"
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/tip_pop_up.h"
+#include "ui/drop_setting.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -253,6 +255,37 @@ TEST_F(SignInTest, ANewbieHeroDayTipsTheHerosSkills) {
     return error.find("No first level for the hero 99999") != std::string::npos;
   }));
   errors.clear();
+}
+
+// A day's reward played without the server flies from the day, except the seven-day calendar's
+// items, which start where items do, and its buildings, which do not fly.
+TEST_F(SignInTest, ADaysOwnRewardFliesFromTheDayByKind) {
+  SendCalendar(2, {State::CanSignIn});
+  OpenView("SignView");
+  Frames(2);
+  const auto sevenDay = FindOpenView<SignView>()->Find<SignItemView>("Day1");
+  SendCalendar(1, {State::CanSignIn});
+  OpenView("SignTyroView");
+  Frames(2);
+  const auto newbie = FindOpenView<SignTyroView>()->Find<SignTyroItemView>("Day1");
+  ASSERT_TRUE(sevenDay && newbie);
+  const Vec2 icon(sevenDay->GetNode()->FindDeep("Icon")->Position());
+  const Vec2 day(newbie->GetNode()->Position());
+  const struct {
+    Handle<SignDayCell> cell;
+    AssetsType kind;
+    std::optional<Vec2> from;
+  } cases[] = {
+      {sevenDay, AssetsType::Currency, icon}, {sevenDay, AssetsType::Item, Vec2{}},
+      {sevenDay, AssetsType::Building, {}},   {sevenDay, AssetsType::HeroIcon, {}},
+      {newbie, AssetsType::Currency, day},    {newbie, AssetsType::Item, day},
+      {newbie, AssetsType::Building, day},
+  };
+  for (const auto& c : cases) {
+    const auto drop = c.cell->RewardDrop({c.kind, 1001, 2});
+    ASSERT_EQ(drop.has_value(), c.from.has_value()) << static_cast<int>(c.kind);
+    if (drop) EXPECT_EQ(drop->ScreenOriginPos, *c.from) << static_cast<int>(c.kind);
+  }
 }
 
 class ActionGroupTest : public UiTest {

@@ -100,24 +100,23 @@ SignDayCell::ClaimParts SignDayCell::ClaimTargets() const {
 void SignDayCell::GetReward() {
   if (!_signBean) return;
   const AssetsEntry reward = SignUtility::GetAsset(_signBean);
+  if (reward.type == AssetsType::Hero) return SetHero(reward.id);
+  if (reward.type == AssetsType::ItemBox) return SetBoxAnim(reward.id);
+  if (const auto drop = RewardDrop(reward)) DropHelper::Drop(*drop, {});
+}
+
+std::optional<DropSetting> SignDayCell::RewardDrop(const AssetsEntry& reward) const {
+  DropSetting drop(reward.type, reward.id, reward.count);
   switch (reward.type) {
     case AssetsType::Currency:
+      return drop.From(DropOrigin());
     case AssetsType::Item:
-      DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count).From(DropOrigin()), {});
-      break;
+      return DropsItemFromCell() ? drop.From(DropOrigin()) : drop;
     case AssetsType::Building:
-      if (DropsBuilding()) {
-        DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count).From(DropOrigin()), {});
-      }
-      break;
-    case AssetsType::Hero:
-      SetHero(reward.id);
-      break;
-    case AssetsType::ItemBox:
-      SetBoxAnim(reward.id);
-      break;
+      if (DropsBuilding()) return drop.From(DropOrigin());
+      return std::nullopt;
     default:
-      break;
+      return std::nullopt;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "protos/fwd.h"
@@ -13,7 +14,9 @@ class Text;
 
 namespace thornvale {
 
+class DropSetting;
 class SignDataModule;
+struct AssetsEntry;
 
 // One day of a calendar, on its node "Day1" to "Day7": its reward, its state, its tip, and the
 // claim at a tap while it is claimable.
@@ -36,6 +39,8 @@ class SignDayCell : public baseObject {
   static void ShowHighlight(Handle<Node> effect, bool shown);
   // Plays the day's reward by itself, without the server.
   void GetReward();
+  // How a reward that flies to the HUD flies; none for a kind that does not.
+  std::optional<DropSetting> RewardDrop(const AssetsEntry& reward) const;
   void SetHero(int id);
   void SetBoxAnim(int id);
   void SetBinder(int id, Handle<Node> view);
@@ -49,6 +54,7 @@ class SignDayCell : public baseObject {
   // Where the day's reward flies from.
   virtual Vec2 DropOrigin() const = 0;
   virtual bool DropsBuilding() const = 0;
+  virtual bool DropsItemFromCell() const = 0;
 
   Injected<SignDataModule> _dataModule;
   Handle<Node> _maskBg;
@@ -75,6 +81,8 @@ class SignItemView final : public SignDayCell {
   Handle<Node> HighlightEffect() const override;
   Vec2 DropOrigin() const override;
   bool DropsBuilding() const override { return false; }
+  // An item of the seven-day calendar flies from where items start, not from the day.
+  bool DropsItemFromCell() const override { return false; }
 
   Handle<engine::Text> _dayTxt1;
   Handle<engine::Text> _dayTxt2;
@@ -96,6 +104,7 @@ class SignTyroItemView final : public SignDayCell {
   Handle<Node> HighlightEffect() const override;
   Vec2 DropOrigin() const override;
   bool DropsBuilding() const override { return true; }
+  bool DropsItemFromCell() const override { return true; }
 
   Handle<Node> _normalBg;
   Handle<engine::Text> _tipTxt;

@@ -7,7 +7,6 @@
 #include "engine/widgets/image.h"
 #include "protos/activity.h"
 #include "sandbox/rankings.h"
-#include "sandbox/rules/building_records.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -17,7 +16,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kActivityCenter = 43050394;
 constexpr int kCalendarLevel = 3;
 constexpr int kHoliday = 22;
 constexpr int kLotteryTicket = 36;
@@ -32,7 +30,6 @@ class ActivityCalendarJourney : public Journey {
   void ArrangeCalendar() {
     server.SetLevel(kCalendarLevel);
     server.Arrange([](sandbox::Player& farmer) {
-      sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
       auto& entries = farmer.Part<sandbox::ActivityCalendar>().entries;
       const int64_t now = farmer.Now();
       entries.push_back({.activityType = kHoliday,
@@ -107,9 +104,26 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.WaitUntilGone(kCalendar);
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("clickImage"));
-  // The pier's visitors wait in a line at the centre's foot: a player taps the tent above them.
-  player.Tap(PictureOf(island::kMeadow));
+  player.Tap(PictureOf(island::kActivityCentre));
   player.WaitFor(kCalendar);
+}
+
+// The hub lists the calendar on its main page; inside it the hub keeps the closing and the veil.
+TEST_F(ActivityCalendarJourney, TheHubListsTheCalendarAndHoldsItWithoutItsOwnClose) {
+  ArrangeCalendar();
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+  player.WaitFor("OperatingCenterView/BtnGroup");
+  player.OpenBy("OperatingCenterView/BtnGroup/=" + Game::Localize("opc_activity_calendar"),
+                std::string("OperatingCenterView/GiftRoot/") + kCalendar);
+  player.Wait(0.5);
+  player.Shot("calendar in the hub");
+  EXPECT_TRUE(player.SeesText("Harvest fair"));
+  EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/CloseBtn"));
+  player.Back();
+  player.WaitUntilGone("OperatingCenterView");
+  EXPECT_FALSE(player.Sees(kCalendar));
 }
 
 // Lucky day is a ranking day, the one day of a season of the sample's: once it runs, its go in the
@@ -118,13 +132,10 @@ TEST_F(ActivityCalendarJourney, ARunningLuckyDaysGoOpensItsRanking) {
   constexpr int kLuckyDayStart = 176400;
   server.SetLevel(kCalendarLevel);
   server.Arrange(sandbox::OpenRankingSeasons);
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
-  });
   player.EnterIsland();
   player.Restart(kLuckyDayStart + 60);
   CloseTheLoginPopups(player);
-  player.Tap(PictureOf(island::kMeadow));
+  player.Tap(PictureOf(island::kActivityCentre));
   player.WaitFor(kCalendar);
   player.Wait(0.5);
   // The season's day comes after the rest of the schedule, below the rows in sight, its name cut to

@@ -475,13 +475,11 @@ void TheBenchsSkins(JourneyPlayer& player, JourneyServer& server) {
 void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kHoliday = 22;
   constexpr int kGroup = 2201;
-  constexpr int kActivityCenter = 43050394;
   constexpr char kCalendar[] = "ActivityCalendarView";
   server.SetLevel(6);
   server.Arrange([](sandbox::Player& farmer) {
     const auto run = RunAlone(farmer, kHoliday, 2299);
     run->giftGroupId = kGroup;
-    sandbox::AddBuilding(farmer, kActivityCenter, kMeadow.x, kMeadow.y);
     farmer.Part<sandbox::ActivityCalendar>().entries.push_back({.activityType = kHoliday,
                                                                 .startTime = run->startTime,
                                                                 .endTime = run->endTime,
@@ -489,7 +487,7 @@ void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
   });
   player.EnterIsland();
   PutTheTaskWindowAway(player);
-  player.Tap(PictureOf(kMeadow));
+  player.Tap(PictureOf(kActivityCentre));
   player.WaitFor(kCalendar, 5);
   player.Wait(0.5);
   player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");

@@ -19,6 +19,7 @@
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "protos/building.h"
 #include "protos/hero.h"
@@ -47,7 +48,6 @@ constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
 constexpr int kDog = 29001;        // A new farmer's dog, which walks by its kennel.
-constexpr int kNearView = 4;       // Cells from the middle of the view where a called elf stands.
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
 
@@ -389,10 +389,11 @@ TEST_F(CharactersJourney, APanThatComesToRestCallsIdleElvesOver) {
   const Ref<Rest> rest = MakeRef<Rest>();
   EventSystem::Instance().Listen(LocalMessageType::Camera_Move_End,
                                  {rest.get(), [rest](const EventObject&) { rest->heard = true; }});
+  // On the screen: where the middle of the view is sea or a stall, the nearest free cell may lie
+  // several cells out.
   const auto inView = [](const Handle<FarmElf_AI>& elf) {
-    const Vec3i centre = WorldUtil::WorldPos2CellPos(Camera::Main()->GetNode()->Position());
-    const Vec3i cell = elf->CurrentCell();
-    return std::max(std::abs(cell.x - centre.x), std::abs(cell.y - centre.y)) <= kNearView;
+    const Vec3 at = Camera::Main()->WorldToScreen(elf->GetNode()->Position());
+    return at.x >= 0 && at.y >= 0 && at.x < Screen::Width() && at.y < Screen::Height();
   };
   for (int notch = 0; notch < 20; ++notch) player.Wheel(ScreenPoint{960, 540}, 1);
   player.Press(ScreenPoint{1700, 300});
@@ -404,8 +405,9 @@ TEST_F(CharactersJourney, APanThatComesToRestCallsIdleElvesOver) {
   player.Wait(0.1);
   std::vector<Handle<FarmElf_AI>> called;
   for (const int card : {kMoss, kBerry, kSky}) {
-    ASSERT_FALSE(inView(Elf(card))) << card << ": the pan leaves the elves behind";
-    if (Elf(card)->IsBusy()) called.push_back(Elf(card));
+    if (!Elf(card)->IsBusy()) continue;
+    ASSERT_FALSE(inView(Elf(card))) << card << ": the pan leaves the called elves behind";
+    called.push_back(Elf(card));
   }
   ASSERT_FALSE(called.empty()) << "an elf sets off as the camera stops";
   player.WaitUntil(

@@ -21,7 +21,6 @@ namespace {
 constexpr int kHoliday = 22;
 constexpr int kBatch = 2299;
 constexpr int kGroup = 2201;
-constexpr int kActivityCenter = 43050394;
 constexpr int kDaySeconds = 86400;
 constexpr char kCalendar[] = "ActivityCalendarView";
 constexpr char kView[] = "HolidayView";
@@ -38,7 +37,6 @@ class HolidayJourney : public Journey {
     server.Arrange([](sandbox::Player& farmer) {
       const auto run = RunAlone(farmer, kHoliday, kBatch);
       run->giftGroupId = kGroup;
-      sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
       farmer.Part<sandbox::ActivityCalendar>().entries.push_back({.activityType = kHoliday,
                                                                   .startTime = run->startTime,
                                                                   .endTime = run->endTime,
@@ -47,7 +45,7 @@ class HolidayJourney : public Journey {
   }
   // From the calendar of the activity centre, as a player reaches the gifts.
   void OpenGifts() {
-    player.Tap(PictureOf(island::kMeadow));
+    player.Tap(PictureOf(island::kActivityCentre));
     player.WaitFor(kCalendar, 5);
     player.Wait(0.5);
     player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");

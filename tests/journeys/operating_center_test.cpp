@@ -58,13 +58,14 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   ReachTheSignIn();
   OpenTheHub();
   player.Shot("hub");
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 5);
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 6);
   EXPECT_EQ(player.Reads(Tab(0) + "/UnChooseTxt"), "Welcome gifts");
   EXPECT_EQ(player.Reads(Tab(1) + "/UnChooseTxt"), "Daily tasks");
   EXPECT_EQ(player.Reads(Tab(2) + "/UnChooseTxt"), "Coin cards");
   // The month's two buff offers, which the server shows to every player.
   EXPECT_EQ(player.Reads(Tab(3) + "/UnChooseTxt"), "Busy factory");
   EXPECT_EQ(player.Reads(Tab(4) + "/UnChooseTxt"), "Rich fields");
+  EXPECT_EQ(player.Reads(Tab(5) + "/UnChooseTxt"), "Calendar");
   EXPECT_TRUE(player.Sees(Tab(0) + "/Choose"));
   EXPECT_TRUE(player.Sees(std::string(kHub) + "/GiftRoot/SignTyroView"));
 

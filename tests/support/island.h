@@ -27,6 +27,7 @@ inline constexpr Vec2i kAirport{24, 138};
 // The bubble over the airport that offers its balloon's flights to the bosses.
 inline constexpr char kBalloonBubble[] = "Pend/*/showRoot/../bgButton";
 inline constexpr Vec2i kVisitLodge{19, 133};
+inline constexpr Vec2i kActivityCentre{32, 148};
 inline constexpr Vec2i kLuckyOarBoat{30, 135};
 
 inline constexpr Vec2i kPlotA{28, 139};

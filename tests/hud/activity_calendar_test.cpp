@@ -1,11 +1,14 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
 #include "hud/calendar/views/activity_calendar_view.h"
 #include "net/net_response_package.h"
 #include "protos/activity.h"
 #include "protos/activity_records.h"
+#include "protos/battle_pass.h"
 #include "tables/LimitTimeActivity.h"
+#include "tables/ScrapsPaper.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
 
@@ -69,6 +72,47 @@ TEST_F(ActivityCalendarTest, ABarSpansTheColumnsOfItsDays) {
     EXPECT_EQ(span.startIdx, c.startIdx) << c.start - today;
     EXPECT_EQ(span.endIdx, c.endIdx) << c.end - today;
     EXPECT_EQ(span.Variant(), c.variant) << c.start - today;
+  }
+}
+
+// The instance pass's levels show the rewards of the running pass's variant.
+TEST_F(ActivityCalendarTest, TheInstancePassShowsTheColumnsOfItsRunningVariant) {
+  constexpr int kCopyBp = 46;
+  constexpr int kGroup = 7;
+  ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv,ShowLv,name",
+                                            {"46,46,0,1,1,pass"});
+  ReplaceTable<ScrapsPaper_BpData>(
+      "ID,Gid,RewardItems_1,PayRewardItems_1,RewardItems_2,PayRewardItems_2",
+      {"1,7,0_1_300,0_2_30,0_1_500,0_2_50"});
+  protos::ActivityInfo pass;
+  pass.activityType = kCopyBp;
+  pass.icon = kCopyBp;
+  pass.giftGroupId = kGroup;
+  pass.startTime = DateTime::UtcNow().ToUnixMilliseconds() - 1000;
+  pass.endTime = pass.startTime + 86'400'000;
+  pass.showTime = pass.endTime;
+  protos::GetAllActivity_S running;
+  running.ActivityInfos.push_back(MakeRef<protos::ActivityInfo>(pass));
+  EventSystem::Instance().Dispatch(protos::GetAllActivity_C::kId, NetResponsePackage::Of(running));
+  const std::vector<AssetsEntry> first{{AssetsType::Currency, 1, 300},
+                                       {AssetsType::Currency, 2, 30}};
+  // Before the pass's own record comes, its first columns stand.
+  EXPECT_EQ(CalendarEntries::Rewards(*calendar, pass), first);
+
+  const struct {
+    int tag;
+    std::vector<AssetsEntry> rewards;
+  } cases[] = {{1, first}, {2, {{AssetsType::Currency, 1, 500}, {AssetsType::Currency, 2, 50}}}};
+  for (const auto& c : cases) {
+    protos::TryGetActivityBpData_S data;
+    const auto record = MakeRef<protos::ActivityBpData>();
+    record->activityType = kCopyBp;
+    record->groupId = kGroup;
+    record->tag = c.tag;
+    data.activityBpDataList.push_back(record);
+    EventSystem::Instance().Dispatch(protos::TryGetActivityBpData_C::kId,
+                                     NetResponsePackage::Of(data));
+    EXPECT_EQ(CalendarEntries::Rewards(*calendar, pass), c.rewards) << c.tag;
   }
 }
 

@@ -65,11 +65,6 @@ bool SecondColumns() {
   return pass && pass->tag == 2;
 }
 
-const std::string& RewardText(const ScrapsPaper_BpData& level, bool pay) {
-  if (SecondColumns()) return pay ? level.PayRewardItems_2 : level.RewardItems_2;
-  return pay ? level.PayRewardItems_1 : level.RewardItems_1;
-}
-
 bool HoldsItem(const std::vector<AssetsEntry>& entries, int itemId) {
   return std::ranges::any_of(entries, [itemId](const AssetsEntry& entry) {
     return entry.type == AssetsType::Item && entry.id == itemId;
@@ -79,6 +74,11 @@ bool HoldsItem(const std::vector<AssetsEntry>& entries, int itemId) {
 }  // namespace
 
 namespace ScrapsConst {
+
+const std::string& RewardText(const ScrapsPaper_BpData& level, bool pay) {
+  if (SecondColumns()) return pay ? level.PayRewardItems_2 : level.RewardItems_2;
+  return pay ? level.PayRewardItems_1 : level.RewardItems_1;
+}
 
 std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_ScoreData& step, int instanceId) {
   const auto config = ScrapsPaper_Config::Get(step.Gid);

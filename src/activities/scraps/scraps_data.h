@@ -67,6 +67,8 @@ std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_ScoreData& step,
 std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_ScoreReward& milestone);
 std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_ScoreReward& milestone,
                                             const ScrapsPaper_Config* config);
+// A level's paid or free reward text, in the columns of the running pass's variant.
+const std::string& RewardText(const ScrapsPaper_BpData& level, bool pay);
 // A level of a scraps pass: its paid or free rewards, in the columns of the pass's variant.
 std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_BpData& level, bool pay);
 std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_BpData& level,

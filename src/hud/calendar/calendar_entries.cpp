@@ -1,5 +1,6 @@
 #include "hud/calendar/calendar_entries.h"
 
+#include "activities/scraps/scraps_data.h"
 #include "engine/base/text.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "instances/table_extension.h"
@@ -83,12 +84,12 @@ void Replace(std::vector<AssetsEntry>& list) {
   }
 }
 
-// The pass's record names no tag of its own, so the rewards of its first tag are shown.
+// The levels' rewards in the columns of the running pass's variant.
 void AddInstancePass(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int group) {
   for (const auto& row : ScrapsPaper_BpData::All()) {
     if (row->Gid != group) continue;
-    auto free = CovertToMultAssets(row->RewardItems_1);
-    auto paid = CovertToMultAssets(row->PayRewardItems_1);
+    auto free = CovertToMultAssets(ScrapsConst::RewardText(*row, false));
+    auto paid = CovertToMultAssets(ScrapsConst::RewardText(*row, true));
     Replace(free);
     Replace(paid);
     calendar.MergeAllAssets(into, free);

@@ -1,7 +1,12 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "heroes/photos/card_pack_tip.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
+#include "hud/calendar/views/activity_calendar_tips.h"
 #include "hud/calendar/views/activity_calendar_view.h"
 #include "net/net_response_package.h"
 #include "protos/activity.h"
@@ -114,6 +119,31 @@ TEST_F(ActivityCalendarTest, TheInstancePassShowsTheColumnsOfItsRunningVariant) 
                                      NetResponsePackage::Of(data));
     EXPECT_EQ(CalendarEntries::Rewards(*calendar, pass), c.rewards) << c.tag;
   }
+}
+
+// A reward cell that showed a card pack and is shown again for a coin answers a tap with the coin's
+// tip only.
+TEST_F(ActivityCalendarTest, AHiddenRewardCellDropsItsTapAndItsCardPacksTip) {
+  constexpr int kCardPack = 1;
+  const Handle<Node> node = Node::CreateRect("Reward");
+  const Handle<Button> button = node->Add<Button>();
+  Node::CreateRect("Icon", node)->Add<Image>();
+  Node::CreateRect("Count", node)->Add<Text>();
+  const Handle<ActivityCalendarRewardItem> cell = node->Add<ActivityCalendarRewardItem>();
+  cell->SetData(AssetsType::JouneryPhotos, kCardPack, 1, {});
+  Frames();
+  EXPECT_TRUE(node->Get<JouneryPhotosShopView_TipControl>());
+
+  node->SetActive(false);
+  Frames();
+  EXPECT_FALSE(node->Get<JouneryPhotosShopView_TipControl>());
+  EXPECT_TRUE(button->onClick.empty());
+
+  node->SetActive(true);
+  cell->SetData(AssetsType::Currency, 1, 5, {});
+  Frames();
+  EXPECT_FALSE(node->Get<JouneryPhotosShopView_TipControl>());
+  EXPECT_FALSE(button->onClick.empty());
 }
 
 TEST_F(ActivityCalendarTest, AShuffleKeepsEveryHint) {

@@ -11,6 +11,7 @@
 #include "protos/activity_records.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/common/tips/tip_kinds.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -153,13 +154,26 @@ void ActivityCalendarRewardItem::SetData(AssetsType assetsType, int id, int coun
   const Handle<Image> icon = Find<Image>("Icon");
   RankingIconUtility::SetData(_asset, icon, Handle<Text>(), "x{0}");
   SetContent(Find<Text>("Count"), count);
-  const Handle<Button> button = Find<Button>(".");
-  if (assetsType == AssetsType::JouneryPhotos) {
+  if (assetsType == AssetsType::JouneryPhotos)
     TipControlExtension::JouneryPhotosCardPackageTip(GetNode(), id, TipDirection::Up);
-    if (button) button->onClick.Clear();
-    return;
-  }
-  SetOnClick(button, {this, [this, icon] { _tips->ShowRewadTips(_asset, icon->GetNode()); }});
+}
+
+void ActivityCalendarRewardItem::OnEnable() {
+  SetOnClick(Find<Button>("."), {this, &ActivityCalendarRewardItem::OnTap});
+}
+
+// A hidden cell is shown again for another reward: it keeps neither the tap nor the card pack's
+// tip of the one before.
+void ActivityCalendarRewardItem::OnDisable() {
+  BaseItem::OnDisable();
+  if (const Handle<Button> button = Find<Button>(".")) button->onClick.Clear();
+  TipKinds::Instance().Detach(AssetsType::JouneryPhotos, GetNode());
+}
+
+// A card pack's own tip answers its tap.
+void ActivityCalendarRewardItem::OnTap() {
+  if (_asset.type == AssetsType::JouneryPhotos || !_tips) return;
+  _tips->ShowRewadTips(_asset, Find("Icon"));
 }
 
 }  // namespace thornvale

@@ -42,7 +42,13 @@ class ActivityCalendarRewardItem : public BaseItem {
  public:
   void SetData(AssetsType assetsType, int id, int count, Handle<ActivityCalendarTips> tips);
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void OnTap();
+
   Handle<ActivityCalendarTips> _tips;
   AssetsEntry _asset;
 };

@@ -66,13 +66,19 @@ void RecyclingList::JumpTo(int index, float place, float seconds, Callback<> don
                                        }});
 }
 
+void RecyclingList::StopSnap() {
+  if (_snapGlide) Scroll()->StopMovement();
+}
+
 void RecyclingList::Awake() {
   // A template that stands in the view is only there to be copied.
   if (cellTemplate && cellTemplate->IsWithin(GetNode())) cellTemplate->SetActive(false);
   Scroll()->onValueChanged.Add({this, &RecyclingList::UpdateCells});
+  Scroll()->onDragEnd.Add({this, [this] { _released = true; }});
 }
 
 void RecyclingList::LateUpdate() {
+  SnapWhenSlow();
   if (!std::exchange(_stale, false) || _count == 0) return;
   MeasureLines();
   for (const auto& [index, cell] : _cells) {
@@ -197,6 +203,35 @@ void RecyclingList::Recycle(int index) {
   cell.node->SetActive(false);
   cell.node->SetAsLastSibling();
   _spares.push_back(cell);
+}
+
+// A list let go at rest snaps at once; one still moving, once it is slow enough.
+void RecyclingList::SnapWhenSlow() {
+  const Handle<ScrollView> scroll = Scroll();
+  const bool released = std::exchange(_released, false);
+  if (!snapping || _snapGlide || _lines.empty() || scroll->IsDragging()) return;
+  const float speed = std::abs(scroll->velocity[_axis]);
+  if (speed >= snapVelocityThreshold || (speed == 0 && !released)) return;
+  Vec2 offset = scroll->Offset();
+  offset[_axis] = NearestStop();
+  _snapGlide = true;
+  scroll->ScrollTo(offset, snapSeconds, {this, [this] {
+                                           _snapGlide = false;
+                                           UpdateCells();
+                                         }});
+}
+
+// The start of a line, or the end of the list, whichever lies nearest.
+float RecyclingList::NearestStop() const {
+  const Handle<ScrollView> scroll = Scroll();
+  const float at = scroll->Offset()[_axis], end = scroll->MaxOffset()[_axis];
+  float nearest = end;
+  for (const Line& line : _lines) {
+    const float stop = line.start - _lines.front().start;
+    if (stop > end) break;
+    if (std::abs(stop - at) < std::abs(nearest - at)) nearest = stop;
+  }
+  return nearest;
 }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ class RecyclingList : public Component {
   Callback<float(int index)> lengthOf;
   Callback<Handle<Node>(int index)> templateOf;
   Signal<Handle<Node>> onRecycle;  // A cell is about to be put away.
+  // Once let go, or once a fling has slowed below `snapVelocityThreshold` (units a second), the
+  // list glides in `snapSeconds` to the nearest line's start, or to its end.
+  bool snapping = false;
+  float snapVelocityThreshold = 0;
+  float snapSeconds = 0.25f;
 
   void Fields(auto& visit) {
     visit("cell", cellTemplate);
@@ -62,6 +67,9 @@ class RecyclingList : public Component {
   void SetPosition(float position);
   // Brings an item to the start (`place` 0), the middle (0.5) or the end (1) of the view.
   void JumpTo(int index, float place = 0, float seconds = 0, Callback<> done = {});
+  // Ends a glide that snapping began where it stands, as a drag does.
+  void StopSnap();
+  bool IsSnapping() const { return _snapGlide; }
 
  protected:
   void Awake() override;
@@ -87,6 +95,8 @@ class RecyclingList : public Component {
   void AddCell(int index);
   void Place(Handle<Node> cell, int index) const;
   void Recycle(int index);
+  void SnapWhenSlow();
+  float NearestStop() const;
 
   Filler _fill;
   int _count = 0;
@@ -94,6 +104,8 @@ class RecyclingList : public Component {
   int _perLine = 1;
   int _revision = 0;
   bool _stale = false;
+  bool _released = false;   // A drag has ended since the last frame.
+  bool _snapGlide = false;  // On its way to a line that snapping chose.
   std::vector<Line> _lines;
   std::map<int, Cell> _cells;
   std::vector<Cell> _spares;

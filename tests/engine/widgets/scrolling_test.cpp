@@ -123,6 +123,41 @@ TEST_F(ScrollingTest, AListOfUnequalItemsGlidesToOneAndSaysSo) {
   EXPECT_EQ(list->CellAt(41)->Size(), Vec2(150, 400));
 }
 
+// Let go at rest or flung, a snapping list comes to rest with a line at its start; one that does
+// not snap stays where it was let go. A snap can be stopped where it stands.
+TEST_F(ScrollingTest, ASnappingListComesToRestOnALineStart) {
+  const auto offsetAfter = [&](bool snapping, int holdFrames) {
+    const auto list = ShowList("", 50);
+    list->snapping = snapping;
+    list->snapVelocityThreshold = 100;
+    Drag(list->GetNode(), {0, 150}, holdFrames);
+    Wait(5);
+    const float offset = list->Scroll()->Offset().y;
+    list->GetNode()->DestroyNow();
+    return offset;
+  };
+  EXPECT_NEAR(offsetAfter(false, 40), 270, 1);
+  EXPECT_NEAR(offsetAfter(true, 40), 300, 0.1f);
+  const float flung = offsetAfter(true, 0);
+  EXPECT_GT(flung, 400);
+  EXPECT_NEAR(std::remainder(flung, 100.f), 0, 0.1f);
+
+  const auto list = ShowList("", 50);
+  list->snapping = true;
+  list->snapVelocityThreshold = 100;
+  list->snapSeconds = 2;
+  Drag(list->GetNode(), {0, 150}, 40);
+  Wait(0.5f);
+  ASSERT_TRUE(list->IsSnapping());
+  list->StopSnap();
+  const float stopped = list->Scroll()->Offset().y;
+  Wait(1);
+  EXPECT_FALSE(list->IsSnapping());
+  EXPECT_EQ(list->Scroll()->Offset().y, stopped);
+  EXPECT_GT(stopped, 270);
+  EXPECT_LT(stopped, 300);
+}
+
 TEST_F(ScrollingTest, AHiddenCellGivesUpItsRoomUntilItShowsAgain) {
   const auto list = ShowList("direction='horizontal' gap='8'", 6);
   const auto fromSecond = [&](int index) {

@@ -121,6 +121,8 @@ void ActivityCalendarScroll::SetData(Ref<ActivityCalendarView> view, Ref<IActivi
   if (_scroller) return;
   _scroller = GetNode()->Get<RecyclingList>();
   _scroller->lengthOf = [](int) { return kCellLength; };
+  _scroller->snapping = true;
+  _scroller->snapVelocityThreshold = kSnapVelocityThreshold;
   if (const auto scroll = GetNode()->Get<ScrollView>()) {
     scroll->onDragBegin.Add({this, &ActivityCalendarScroll::OnDragBeginHandle});
   }
@@ -141,6 +143,7 @@ void ActivityCalendarScroll::FillCell(Handle<Node> cell, int dataIndex) {
 
 void ActivityCalendarScroll::OnDragBeginHandle() {
   if (_view) _view->CloseTips();
+  _scroller->StopSnap();
 }
 
 ActivityCalendarScrollCell::Span ActivityCalendarScrollCell::SpanOf(const std::vector<int>& times,

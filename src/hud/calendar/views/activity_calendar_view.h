@@ -53,6 +53,7 @@ class ActivityCalendarView : public BasePopup {
 class ActivityCalendarScroll : public BaseItem {
  public:
   static constexpr float kCellLength = 102;
+  static constexpr float kSnapVelocityThreshold = 100;
 
   void SetData(Ref<ActivityCalendarView> view, Ref<IActivityCalender> value);
   void StartShow();

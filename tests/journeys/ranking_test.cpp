@@ -16,6 +16,7 @@
 #include "sandbox/rules/progress.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/order_board.h"
 #include "ui/base_ui_view.h"
 #include "ui/ui_service.h"
@@ -636,6 +637,30 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
   player.WaitUntilGone("ActHomeLike", 2);
   player.WaitFor("OtherFarmBuildEntranceView", 3);
   player.Shot("islands to visit");
+}
+
+// The fishing day's icon stands among the rankings and opens its championship once fish have
+// earned points; its red mark is the fishing one, not that of the gifts the points passed.
+TEST_F(RankingJourney, TheFishingDaysIconOpensItsChampionshipOnceThereArePoints) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/AnglingChampionBtn";
+  constexpr int kFishingDay = 901;
+  constexpr int kFishingDayStart = 345600;
+  constexpr int kPoints = 30;
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  server.Arrange([=](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Rankings>().scores[kFishingDay] = kPoints;
+  });
+  player.Restart(kFishingDayStart + 60);
+  CloseTheLoginPopups(player);
+  player.WaitFor(kIcon, 3);
+  player.Shot("fishing day icon");
+  EXPECT_FALSE(player.Sees(std::string(kIcon) + "/AnglingRed"));
+  player.Tap(kIcon);
+  SeeTheGroupPageAfterItsMilestones("ChampionView", kPoints);
+  EXPECT_TRUE(player.SeesText("Fishing day"));
+  player.Shot("fishing day championship");
 }
 
 }  // namespace

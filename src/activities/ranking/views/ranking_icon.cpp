@@ -24,15 +24,18 @@ struct Kind {
   ActivityIconKey key;
   const char* view;
   std::optional<StorageTag> openedOn;
+  bool redForGifts = true;  // Its red mark shows while a gift waits.
 };
 
-// Each champion's key, its view, and where the day it was last opened from here is kept.
+// Each champion's key, its view, and where the day it was last opened from here is kept. The
+// angling championship's red mark is the fishing one alone.
 constexpr Kind kKinds[] = {
     {ActivityType::BoatChampion, ActivityIconKey::BoatChampion, "ChampionView",
      StorageTag::BoatChampionRecordLoginTime},
     {ActivityType::ShipChampion, ActivityIconKey::ShipChampion, "ChampionView",
      StorageTag::ShipChampionRecordLoginTime},
-    {ActivityType::AnglingChampion, ActivityIconKey::AnglingChampion, "ChampionView", std::nullopt},
+    {ActivityType::AnglingChampion, ActivityIconKey::AnglingChampion, "ChampionView", std::nullopt,
+     false},
     {ActivityType::HarvestDay, ActivityIconKey::HarvestDay, "ActPlantHarvest", std::nullopt},
     {ActivityType::ProduceDay, ActivityIconKey::ProduceDay, "ActProduce", std::nullopt},
     {ActivityType::HomeLike, ActivityIconKey::HomeLike, "ActHomeLike", std::nullopt},
@@ -120,7 +123,7 @@ void RankingIcon::ShowRank() {
 // Boats and the ship nag until opened today; every kind shows while a gift waits.
 void RankingIcon::RefreshRankingRed() {
   const Kind* kind = KindOf(activityType);
-  if (!redObj || !kind) return;
+  if (!redObj || !kind || !kind->redForGifts) return;
   const bool gift = Injected<IChampionImp>()->CanGetGift(kind->type);
   const bool nags = kind->openedOn && !isTodayOpen(*kind->openedOn);
   redObj->SetActive(nags || gift);

@@ -7,6 +7,13 @@
 
 namespace thornvale {
 
+std::string NameOfEvent(int32_t id) {
+  const std::vector<std::string_view>& names = LocalMessageNames();
+  const int64_t index = int64_t{id} - INT32_MIN;
+  if (index < static_cast<int64_t>(names.size())) return std::string(names.at(index));
+  return std::to_string(id);
+}
+
 std::optional<LocalMessageType> FindLocalMessageType(std::string_view name) {
   static const std::unordered_map<std::string_view, int32_t> values = [] {
     std::unordered_map<std::string_view, int32_t> byName;

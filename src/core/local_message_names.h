@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,9 @@ namespace thornvale {
 
 // The names of LocalMessageType in order, written by the build from its header.
 const std::vector<std::string_view>& LocalMessageNames();
+
+// An event's name for a log: the client's own by its name, a reply by its message id.
+std::string NameOfEvent(int32_t id);
 
 // The client's own event of that name; none for a name that it lacks.
 std::optional<LocalMessageType> FindLocalMessageType(std::string_view name);

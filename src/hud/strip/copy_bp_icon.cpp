@@ -5,10 +5,12 @@
 #include "activities/scraps/scraps_battle_pass.h"
 #include "core/event_object.h"
 #include "core/game.h"
+#include "core/local_message_names.h"
 #include "core/log.h"
 #include "instances/instance_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
+#include "protos/ranking.h"
 #include "protos/scraps_paper.h"
 #include "services/platform/sdk_service.h"
 #include "tables/Instance.h"
@@ -126,29 +128,56 @@ void CopyBpIcon::OnBtnClick() {
 
 void CopyBpIcon::SubscribeEvents() {
   using enum LocalMessageType;
-  for (const EventId refresh :
-       {EventId(EVENT_ERA_LEVEL_UP), EventId(OnItemsNumChangeNewEvent),
-        EventId(RefreshLimitActivity), EventId(ACTIVITY_ScrapsBattlePass_REMOVE),
-        EventId(ActivityDataGetEnd), EventId(Scraps_SeverGetReward), EventId(Scraps_SeverGetGift),
-        EventId(GetAllActivity_C_Refresh), EventId(protos::TryGetScrapsPaperData_C::kId),
-        EventId(protos::TryGetBattlePassReward_C::kId),
-        EventId(protos::TryGetBattlePassUpLev_C::kId), EventId(protos::TryGetActivityBpData_C::kId),
-        EventId(protos::TryGetActivityBpReward_C::kId), EventId(kQuantDataId)}) {
-    BindEvent(refresh, {this, &CopyBpIcon::Refresh});
+  for (const EventId id : {EventId(RefreshLimitActivity),
+                           EventId(OnActivityBtnShow),
+                           EventId(protos::TryGetActivityItemBox_C::kId),
+                           EventId(ITEM_CHANGED),
+                           EventId(Scraps_SeverGetReward),
+                           EventId(Scraps_SeverGetGift),
+                           EventId(EVENT_ACCOUNT_LEVEL_UP),
+                           EventId(LimitActivityStateChange),
+                           EventId(protos::TryGetScrapsPaperData_C::kId),
+                           EventId(protos::TryGetBattlePassReward_C::kId),
+                           EventId(protos::TryGetBattlePassData_C::kId),
+                           EventId(protos::TryGetBattlePassUpLev_C::kId),
+                           EventId(protos::TryGetActivityBpData_C::kId),
+                           EventId(protos::TryGetActivityBpReward_C::kId),
+                           EventId(kQuantDataId),
+                           EventId(ActivityDataGetEnd),
+                           EventId(ACTIVITY_ScrapsBattlePass_REMOVE),
+                           EventId(GetAllActivity_C_Refresh),
+                           EventId(OnItemsNumChangeNewEvent),
+                           EventId(EVENT_ERA_LEVEL_UP)}) {
+    BindEvent(id);
   }
-  BindEvent(LimitActivityStateChange, {this, [this](const EventObject& event) {
-                                         const auto info = event.m_eventData.As<ActivityInfo>();
-                                         if (info && info->activityDataInfo &&
-                                             info->activityDataInfo->activityType == kCopyBp)
-                                           Refresh();
-                                       }});
-  BindEvent(OnActivityBtnShow,
-            {this, [this](const EventObject& event) {
-               if (event.m_eventData.Is<int>() && event.m_eventData.Get<int>() == kCopyBp)
-                 Refresh();
-             }});
-  BindEvent(ITEM_CHANGED, {this, [this] { InitView(); }});
-  BindEvent(protos::TryGetBattlePassData_C::kId, {this, [this] { SetActivityBtnByBpdata(); }});
+}
+
+// An error while an event is handled is told as a warning; the button keeps its last state.
+void CopyBpIcon::handleEvent(const EventObject& event) {
+  try {
+    OnEvent(event);
+  } catch (const std::exception& fault) {
+    Log::Warning("{0}.handleEvent() {1}: {2}", "CopyBpIcon", NameOfEvent(event.m_eventId),
+                 fault.what());
+  }
+}
+
+void CopyBpIcon::OnEvent(const EventObject& event) {
+  using enum LocalMessageType;
+  if (event.Is(EVENT_ACCOUNT_LEVEL_UP) || event.Is(protos::TryGetActivityItemBox_C::kId)) return;
+  if (event.Is(ITEM_CHANGED)) return InitView();
+  if (event.Is(protos::TryGetBattlePassData_C::kId)) return SetActivityBtnByBpdata();
+  if (event.Is(LimitActivityStateChange)) {
+    const auto info = event.m_eventData.As<ActivityInfo>();
+    if (info && info->activityDataInfo && info->activityDataInfo->activityType == kCopyBp)
+      Refresh();
+    return;
+  }
+  if (event.Is(OnActivityBtnShow)) {
+    if (event.m_eventData.Is<int>() && event.m_eventData.Get<int>() == kCopyBp) Refresh();
+    return;
+  }
+  Refresh();
 }
 
 }  // namespace thornvale

@@ -12,6 +12,8 @@ class CopyBpIcon : public baseObject {
   // The home layer shows the button at all.
   bool isShowBtn = true;
 
+  void handleEvent(const EventObject& event) override;
+
  protected:
   void OnEnable() override;
   void OnDestroy() override;
@@ -25,6 +27,7 @@ class CopyBpIcon : public baseObject {
   void redEffect(bool isPlay);
   void OnBtnClick();
   void SubscribeEvents();
+  void OnEvent(const EventObject& event);
 
   Handle<Node> _effect, _icon, _timeText, redobj;
   bool isInit = false;

@@ -182,6 +182,14 @@ TEST_F(ScoreLadderJourney, TheTemplesIconShowsTheLevelOfTheScoreAndOpensTheTempl
   EXPECT_EQ(player.Reads(std::string(kTemple) + "/ExpText"), "10/120");
 }
 
+// A term whose score item the tables lack: the temple's icon says so, and goes on.
+TEST_F(ScoreLadderJourney, TheTemplesIconNamesAScoreItemThatTheTablesLack) {
+  ExpectError("ElfTempleIcon.RefershIcon() the score item 43049999 is missing");
+  Earned(14, 1401, 43049999, 0);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+}
+
 // The sanctuary's button beside the home buttons: 70 of score is 20 into the second level, of 100,
 // whose reward is 300 coins; a tap opens the sanctuary.
 TEST_F(ScoreLadderJourney, TheSanctuarysButtonShowsTheLevelOfTheScoreAndOpensTheSanctuary) {

@@ -23,6 +23,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/Item.h"
+#include "tables/PhotoCard.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/drops/drop_helper.h"
@@ -54,8 +55,18 @@ AssetsEntry FirstReward(const ElvesSanctuary_Data& row, bool blindBoxIsReward) {
   return CovertToAssets(Split(row.RewardItemTeam, '|').at(0));
 }
 
-void LoadItemIcon(const Handle<Image>& image, int itemId) {
-  if (const auto row = Item_items::Get(itemId)) LoadSprite(image, row->icon);
+// Says whether the item has a row to take its picture from.
+bool LoadItemIcon(const Handle<Image>& image, int itemId) {
+  const auto row = Item_items::Get(itemId);
+  if (row) LoadSprite(image, row->icon);
+  return bool(row);
+}
+
+// Currencies have their pictures in their own table, which reports a missing one itself.
+bool HasPictureRow(const AssetsEntry& reward) {
+  if (reward.type == AssetsType::Currency) return true;
+  if (reward.type == AssetsType::JouneryPhotos) return bool(PhotoCard_CardPack::Get(reward.id));
+  return bool(Item_items::Get(reward.id));
 }
 
 }  // namespace
@@ -300,7 +311,12 @@ void ElfTempleIcon::RefershIcon() {
         _numText->GetNode()->SetActive(true);
         const AssetsEntry reward = FirstReward(*_curDataCfg, false);
         _numText->SetText(Format("x{0}", reward.count));
-        LoadSprite(_icon, reward.type, reward.id);
+        if (HasPictureRow(reward)) {
+          LoadSprite(_icon, reward.type, reward.id);
+        } else {
+          Log::Error("{0}.RefershIcon() the reward {1} of kind {2} is missing",
+                     ShortTypeName(typeid(*this)), reward.id, static_cast<int>(reward.type));
+        }
       } else {
         _numText->GetNode()->SetActive(false);
         LoadSprite(_icon, Format(kTempleAtlas, _curDataCfg->RewardItem));
@@ -309,7 +325,9 @@ void ElfTempleIcon::RefershIcon() {
     for (const auto& row : ElvesSanctuary_Config::All()) {
       if (row->GroupId == Ladder().giftGroupId) _configCfg = row;
     }
-    LoadItemIcon(_money, Ladder().scoreID);
+    if (!LoadItemIcon(_money, Ladder().scoreID))
+      Log::Error("{0}.RefershIcon() the score item {1} is missing", ShortTypeName(typeid(*this)),
+                 Ladder().scoreID);
   } catch (const std::exception& fault) {
     Log::Error("{0}.RefershIcon() {1}", ShortTypeName(typeid(*this)), fault.what());
   }

@@ -4,6 +4,7 @@
 #include "hud/notice/notice_scroll_tip.h"
 #include "hud/strip/copy_bp_icon.h"
 #include "hud/strip/duplicate_rank_icon.h"
+#include "hud/strip/scraps_icon.h"
 #include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
 #include "hud/strip/turn_table_ten_icon.h"
@@ -39,6 +40,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<ShareIcon>();
   registry.Add<DuplicateRankIcon>();
   registry.Add<DuplicateRankIconAdjustment>();
+  registry.Add<ScrapsIcon>();
   registry.Add<ScrapsIcon2>();
   registry.Add<CopyBpIcon>();
 

@@ -1,9 +1,11 @@
+#include "hud/strip/scraps_icon.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "util/timer_component.h"
 
 namespace thornvale {
 namespace {
@@ -84,6 +86,30 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
   EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardParent/*[1]/completeIcon"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/unexchangeButton"));
   EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/unexchangeButton/numText"), "30");
+}
+
+// While an island's scraps run, the gift row's own scraps icon stays hidden beside the island's;
+// once another activity changes its phase, it binds the countdown of the scraps island's activity.
+TEST_F(ScrapsJourney, TheGiftRowsScrapsIconStaysHiddenAndBindsTheIslandsCountdown) {
+  constexpr int kHoliday = 22;
+  CollectionRuns(40);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto later = MakeRef<protos::ActivityInfo>();
+    later->activityType = kHoliday;
+    later->icon = 2299;
+    later->startTime = farmer.Now() + 60'000;
+    later->endTime = farmer.Now() + 86'400'000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(later);
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ScrapsIconBtn2"));
+  const Handle<Node> icon = player.Find("HudGiftAndActivityView")->FindDeep("ScrapsIconBtn");
+  ASSERT_TRUE(icon && icon->Get<ScrapsIcon>());
+  EXPECT_FALSE(icon->FindDeep("TimeText")->Get<TimerComponent>());
+  player.Wait(90);
+  EXPECT_FALSE(icon->ActiveSelf());
+  EXPECT_TRUE(icon->FindDeep("TimeText")->Get<TimerComponent>());
 }
 
 // The multiplier is bought once in the store; its button then stays grey.

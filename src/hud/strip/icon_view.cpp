@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity_mag.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/widgets/layout.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "services/guide/guide_service.h"
@@ -60,6 +61,12 @@ bool ActivityIconBaseView::IsUnlock(ActivityType activityType, int instanceid) {
 bool ActivityIconBaseView::IsUnlock(RegistActivityType registerActivityType) {
   const auto row = LimitTimeActivity_Regist::Get(static_cast<int>(registerActivityType));
   return row && PlayerLevel() >= row->UnLockLv;
+}
+
+void ShowInStrip(Handle<Node> icon, bool shown) {
+  icon->SetActive(shown);
+  if (const Handle<Node> row = icon->Parent()) RebuildLayout(row);
+  EventSystem::Instance().Dispatch(LocalMessageType::RefreshGiftParentPos);
 }
 
 bool GiftIconBaseView::IsOpen() const { return GetNode() && GetNode()->ActiveSelf(); }

@@ -90,6 +90,10 @@ class GiftIconBaseView : public Component, public IIconView, public EventObserve
   bool _isRedState = false;
 };
 
+// Shows or hides an icon of a row, which lays itself out again and tells the strip to place its
+// gifts anew.
+void ShowInStrip(Handle<Node> icon, bool shown);
+
 // The component of the node that keeps the contract, and the contract; null when it has none.
 template <class Contract>
 Contract* ContractOf(Handle<Node> node, Handle<Component>& component) {

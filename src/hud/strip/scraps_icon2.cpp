@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/ordered_map.h"
-#include "engine/widgets/layout.h"
+#include "hud/strip/icon_view.h"
 #include "player/item_data_module.h"
 #include "protos/scraps_paper.h"
 #include "services/guide/guide_service.h"
@@ -77,9 +77,7 @@ void ScrapsIcon2::SetDisplay(bool value) {
   } else {
     UnSubscribeEvents();
   }
-  GetNode()->SetActive(value);
-  if (const Handle<Node> parent = GetNode()->Parent()) RebuildLayout(parent);
-  EventSystem::Instance().Dispatch(LocalMessageType::RefreshGiftParentPos);
+  ShowInStrip(GetNode(), value);
 }
 
 void ScrapsIcon2::OnBtnClick() {

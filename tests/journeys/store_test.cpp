@@ -135,6 +135,30 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
+// The second tap of a quick double tap on the tick lands on the island while the purchase is on
+// its way; what it opens there is not covered by one more to place.
+TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehindIt) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  BuyTheFirstDecoration(player);
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  server.Hold<protos::BuildingBuyNew_C>();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.2);
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field1/*[0]");
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
+  EXPECT_FALSE(player.Sees("Cur_Btns"));
+  player.Back();
+  player.WaitUntilGone("FeedCowView");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Cur_Btns"));
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
 // Until the server names it, a bought building stands under a stand-in name; picked up in the
 // editor and put back, it keeps its own look.
 TEST_F(StoreJourney, ABoughtBuildingNotYetNamedByTheServerCanBePickedUpAndPutBack) {

@@ -343,12 +343,17 @@ void FarmStoreBuilding::FollowOn(int cid) {
   // The next one is priced by what the player owns now.
   const auto price = row ? StorePrice(*row, owned) : std::nullopt;
   const bool canPay = price && Game::DataCurrency()->GetCurrencyNum(price->id) >= price->count;
-  if (owned < FarmStoreCfg::Instance().GetUnlockCount(PlayerLevel(), cid) && canPay) {
+  if (owned < FarmStoreCfg::Instance().GetUnlockCount(PlayerLevel(), cid) && canPay &&
+      !HasGoneOn()) {
     SetData(static_cast<CurrencyType>(price->id), price->count, owned, 0);
     return CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, cid, cid, false, 0);
   }
   Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
 }
+
+// The HUD is back while the purchase is on its way, so a tap meanwhile, such as the second of a
+// quick double tap on the tick, may open a view; the next one to place would then lie behind it.
+bool FarmStoreBuilding::HasGoneOn() { return !InGuide() && Game::UI()->HasOpenViewInTheWay(); }
 
 void FarmStoreBuilding::PlaceStoredBuilding(const Ref<Ground_tile>& row) {
   PlayNormalUIBtnSound();

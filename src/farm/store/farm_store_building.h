@@ -48,6 +48,7 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   void FollowOn(int cid);
   void PlaceStoredBuilding(const Ref<Ground_tile>& row);
   void Finish();
+  static bool HasGoneOn();
 
   bool _buyNewOne = true;
   CurrencyType _currencyType = CurrencyType::UnKnow;

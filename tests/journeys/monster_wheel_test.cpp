@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "sandbox/monsters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -130,6 +131,27 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
                   })
                   .empty());
   player.Shot("beaten");
+}
+
+// The last strike leaves the wheel open while the troll falls, with nothing more to strike.
+TEST_F(MonsterWheelJourney, AtNoHitPointsLeftStrikeIsGreyAndAsksNothing) {
+  EnterWithTroll();
+  server.Arrange([this](sandbox::Player& farmer) {
+    farmer.Part<sandbox::MonsterDamage>().hurt[_sid] = kTrollHp - 10;
+  });
+  player.Tap(island::kMeadow);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  player.Tap(kStrike);
+  player.WaitUntil("no hit points", [this] { return player.Reads(kHp) == "0"; }, 10);
+  ASSERT_TRUE(player.Sees(kView));
+  EXPECT_TRUE(player.Find(kStrike)->Get<engine::Graphic>()->material);
+  player.Shot("fallen");
+  player.Tap(kStrike);
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryShootMonsterBuilding_C>(), 1);
+  EXPECT_FALSE(TrollOnTheMap());
 }
 
 // Thorn Isle's troll stands there from the first landing, its bubble over it, and is fought in the

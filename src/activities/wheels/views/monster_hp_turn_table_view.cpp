@@ -140,7 +140,7 @@ bool MonsterHpTurnTableView::CanPay() const {
 }
 
 void MonsterHpTurnTableView::RefreshHurBtn() {
-  if (const auto image = Find<Image>("hurtBtn")) image->SetGrey(!CanPay());
+  if (const auto image = Find<Image>("hurtBtn")) image->SetGrey(_fallen || !CanPay());
 }
 
 void MonsterHpTurnTableView::ShowHp(float share, int remain) {
@@ -335,6 +335,8 @@ void MonsterHpTurnTableView::EndStep(Ref<protos::TryShootMonsterBuilding_S> repl
 
 void MonsterHpTurnTableView::Defeated(Ref<protos::TryShootMonsterBuilding_S> reply) {
   _isRunning = true;
+  _fallen = true;
+  RefreshHurBtn();
   Restart(Find("TurnTableFinish_Effect"));
   RegTimerOneWithSecond(kDeathDelay, {this, [this, reply](const Payload&) {
                                         SelfSetActive(Find("TurnTableFinish_Effect"), false);

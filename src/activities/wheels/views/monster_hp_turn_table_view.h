@@ -53,6 +53,8 @@ class MonsterHpTurnTableView : public BasePopup {
   int turnSelectIndex = 0;
   bool _isRunning = false;
   bool _isNetWorkStart = false;
+  // The last strike has felled the monster; the wheel waits only to close.
+  bool _fallen = false;
   Handle<Node> _wheel;
 };
 

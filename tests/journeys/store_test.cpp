@@ -146,9 +146,10 @@ TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehin
   server.Hold<protos::BuildingBuyNew_C>();
   player.Tap("Cur_Btns/confirmBtn");
   player.Wait(0.2);
+  // The answer comes while the camera still moves to the coop, before its view opens.
   player.Tap(kCoop);
-  player.WaitFor("FeedCowView/Field1/*[0]");
   server.Release();
+  player.WaitFor("FeedCowView/Field1/*[0]");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
   EXPECT_FALSE(player.Sees("Cur_Btns"));

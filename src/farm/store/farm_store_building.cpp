@@ -232,6 +232,7 @@ void FarmStoreBuilding::SendStorePurchase() {
   if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
   _cursorBuilding->OnBuild();
   LetGoOfCursor();
+  WatchTapsOnTheWay();
   const int cid = farmstoreDataID;
   const auto row = FarmStore_Level::Get(cid);
   auto request = MakeRef<protos::BuildingBuyNew_C>();
@@ -352,8 +353,20 @@ void FarmStoreBuilding::FollowOn(int cid) {
 }
 
 // The HUD is back while the purchase is on its way, so a tap meanwhile, such as the second of a
-// quick double tap on the tick, may open a view; the next one to place would then lie behind it.
-bool FarmStoreBuilding::HasGoneOn() { return !InGuide() && Game::UI()->HasOpenViewInTheWay(); }
+// quick double tap on the tick, may open a building or a view; the next one to place would then
+// lie behind it.
+bool FarmStoreBuilding::HasGoneOn() const {
+  return !InGuide() && (_tappedOnTheWay || Game::UI()->HasOpenViewInTheWay());
+}
+
+void FarmStoreBuilding::WatchTapsOnTheWay() {
+  _tappedOnTheWay = false;
+  if (std::exchange(_watchesTaps, true)) return;
+  Game::Event().Listen(LocalMessageType::OnBuildingClickEvent, {this, [this] {
+                                                                  if (_isReqBuy && !_cursorBuilding)
+                                                                    _tappedOnTheWay = true;
+                                                                }});
+}
 
 void FarmStoreBuilding::PlaceStoredBuilding(const Ref<Ground_tile>& row) {
   PlayNormalUIBtnSound();

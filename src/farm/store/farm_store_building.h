@@ -48,9 +48,13 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   void FollowOn(int cid);
   void PlaceStoredBuilding(const Ref<Ground_tile>& row);
   void Finish();
-  static bool HasGoneOn();
+  bool HasGoneOn() const;
+  void WatchTapsOnTheWay();
 
   bool _buyNewOne = true;
+  // A building was tapped while the purchase was on its way.
+  bool _tappedOnTheWay = false;
+  bool _watchesTaps = false;
   CurrencyType _currencyType = CurrencyType::UnKnow;
   int _currencyNum = 0;
   int _ownedCount = 0;

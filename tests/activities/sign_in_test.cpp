@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "activities/sign_in/action_sequence.h"
 #include "activities/sign_in/sign_data_module.h"
@@ -8,7 +9,9 @@
 #include "activities/sign_in/views/sign_stage_reward_bar.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
 #include "protos/sign_in.h"
@@ -17,6 +20,7 @@
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
 #include "ui/common/tips/press_tip_views.h"
+#include "ui/common/tips/reward_tips.h"
 #include "ui/common/tips/tip_pop_up.h"
 #include "ui/drop_setting.h"
 #include "ui/ui_service.h"
@@ -286,6 +290,33 @@ TEST_F(SignInTest, ADaysOwnRewardFliesFromTheDayByKind) {
     ASSERT_EQ(drop.has_value(), c.from.has_value()) << static_cast<int>(c.kind);
     if (drop) EXPECT_EQ(drop->ScreenOriginPos, *c.from) << static_cast<int>(c.kind);
   }
+}
+
+// Moving the track's prizes with a key or a button held puts away the prize's tip; the track
+// moving by itself leaves it.
+TEST_F(SignInTest, ScrollingTheStagesByHandPutsTheirTipAway) {
+  SendCalendar(1, {State::CanSignIn});
+  OpenView("SignTyroView");
+  Frames(2);
+  const auto view = FindOpenView<SignTyroView>();
+  const auto scroll = view->Find<ScrollView>("RewardScroll");
+  ASSERT_TRUE(scroll);
+  const auto tipShows = [&](std::function<void()> hold, std::function<void()> release) {
+    RewardTips::Open<RewardTipsParams>(view->Find("RewardGroup"), TipDirection::Down, {},
+                                       std::string("0_1_100"), 0);
+    Frames(2);
+    hold();
+    Frames(1);
+    scroll->onValueChanged.Invoke({0.5f, 0});
+    release();
+    Frames(2);
+    return Game::UI()->IsOpened("RankingActivityRewardTips");
+  };
+  const Vec2 on(10, 10);
+  EXPECT_TRUE(tipShows([] {}, [] {}));
+  EXPECT_FALSE(tipShows([] { Input::InjectKey(Key::Space, true); },
+                        [] { Input::InjectKey(Key::Space, false); }));
+  EXPECT_FALSE(tipShows([on] { Input::InjectDown(on); }, [on] { Input::InjectUp(on); }));
 }
 
 class ActionGroupTest : public UiTest {

@@ -116,6 +116,7 @@ void Input::ConsumeWheel() { state->now.wheel = 0; }
 
 bool Input::KeyWentDown(Key key) { return state->now.wentDown.contains(key); }
 bool Input::KeyHeld(Key key) { return state->held.contains(key); }
+bool Input::AnyKeyHeld() { return !state->held.empty(); }
 bool Input::KeyWentUp(Key key) { return state->now.wentUp.contains(key); }
 const std::vector<Keystroke>& Input::Keystrokes() { return state->now.keystrokes; }
 

@@ -64,6 +64,7 @@ class Input {
   static bool KeyWentDown(Key key);
   static bool KeyHeld(Key key);
   static bool KeyWentUp(Key key);
+  static bool AnyKeyHeld();
   static const std::vector<Keystroke>& Keystrokes();
 
   // The one door for the window and for tests. What comes in shows from the next frame on; a finger

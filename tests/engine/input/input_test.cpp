@@ -82,6 +82,23 @@ TEST(InputTest, APressThatCameAfterAKeyIsShownTheFrameAfterIt) {
   EXPECT_EQ(Input::TouchCount(), 1);
 }
 
+// A key counts as held from the frame that shows it going down to the one that shows it going up.
+TEST(InputTest, AnyKeyIsHeldWhileOneOfThemIsDown) {
+  Runtime runtime;
+  EXPECT_FALSE(Input::AnyKeyHeld());
+  Input::InjectKey(Key::A, true);
+  EXPECT_FALSE(Input::AnyKeyHeld());
+  runtime.Step();
+  EXPECT_TRUE(Input::AnyKeyHeld());
+  Input::InjectKey(Key::LeftShift, true);
+  Input::InjectKey(Key::A, false);
+  runtime.Step();
+  EXPECT_TRUE(Input::AnyKeyHeld());
+  Input::InjectKey(Key::LeftShift, false);
+  runtime.Step();
+  EXPECT_FALSE(Input::AnyKeyHeld());
+}
+
 TEST(InputTest, AFlickMovesTheWholeWayBeforeItsRelease) {
   Runtime runtime;
   Input::InjectDown({10, 10});

@@ -28,9 +28,12 @@ void SignStageRewardBar::Init(const ISignStageRewardViewModule& vm) {
   _rewardScroll = vm.Item("RewardScroll");
   _rewardGroup = vm.Item("RewardGroup");
   if (const auto scroll = _rewardScroll ? _rewardScroll->Get<ScrollView>() : nullptr) {
-    // Scrolling by hand puts away the reward's tip.
+    // Scrolling by hand puts away the reward's tip; the mouse's button is a touch too.
     scroll->onValueChanged.Add({this, [](Vec2) {
-                                  if (engine::Input::TouchCount() > 0) RewardTips::Close();
+                                  if (engine::Input::TouchCount() > 0 ||
+                                      engine::Input::AnyKeyHeld()) {
+                                    RewardTips::Close();
+                                  }
                                 }});
   }
   _rewardObj.clear();

@@ -14,11 +14,13 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
+#include "protos/assets.h"
 #include "protos/sign_in.h"
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/reward_tips.h"
 #include "ui/common/tips/tip_pop_up.h"
@@ -317,6 +319,37 @@ TEST_F(SignInTest, ScrollingTheStagesByHandPutsTheirTipAway) {
   EXPECT_FALSE(tipShows([] { Input::InjectKey(Key::Space, true); },
                         [] { Input::InjectKey(Key::Space, false); }));
   EXPECT_FALSE(tipShows([on] { Input::InjectDown(on); }, [on] { Input::InjectUp(on); }));
+}
+
+// A stage's prize view shows the box that the stage gives, or else the stage's own prizes.
+TEST_F(SignInTest, AStagesPrizeViewShowsItsBoxOrItsOwnPrizes) {
+  const auto asset = [](int type, int cid, int num) {
+    auto record = MakeRef<protos::Assets>();
+    record->AssetsType = type;
+    record->AssetsCid = cid;
+    record->AssetsNum = num;
+    return record;
+  };
+  const struct {
+    std::vector<Ref<protos::Assets>> stage;
+    std::vector<std::pair<int, int>> shown;  // id and count
+  } cases[] = {
+      {{}, {}},
+      {{asset(4, 43015002, 1)}, {{1, 100}, {1001, 3}}},
+      {{asset(0, 2, 10), asset(0, 1, 5)}, {{2, 10}, {1, 5}}},
+  };
+  for (const auto& c : cases) {
+    protos::TrySendRewardWithSign_S reply;
+    reply.stageAssets = c.stage;
+    const Payload module = PopopRewardUI::GetRewardModule(reply);
+    ASSERT_EQ(module.HasValue(), !c.shown.empty());
+    if (!module.HasValue()) continue;
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& reward : module.Get<RewardModule>().RewardLst) {
+      shown.emplace_back(reward.rewardId, reward.rewardCount);
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 class ActionGroupTest : public UiTest {

@@ -56,6 +56,8 @@ Payload PopopRewardUI::GetRewardModule(const std::vector<Ref<protos::Assets>>& p
   return FlyingModule(ToEntries(protoAssets));
 }
 
+// A stage prize is read as a box whose contents fly. A stage that gives no box, such as the
+// currencies of our stages, flies its own prizes rather than showing an empty view.
 Payload PopopRewardUI::GetRewardModule(const protos::TrySendRewardWithSign_S& data) {
   if (data.stageAssets.empty() || !data.stageAssets.front()) return {};
   const auto box = ItemBox_Data::Get(data.stageAssets.front()->AssetsCid);

@@ -29,6 +29,15 @@ class StoreJourney : public Journey {
  protected:
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
+  // The flower bed bought and put on the meadow, its purchase held on the way.
+  void ConfirmAFlowerBedOnTheMeadowWhileTheServerWaits() {
+    OpenView("FarmStoreView");
+    BuyTheFirstDecoration(player);
+    player.Tap(kMeadow);
+    player.Wait(0.5);
+    server.Hold<protos::BuildingBuyNew_C>();
+    player.Tap("Cur_Btns/confirmBtn");
+  }
   // Asks for the bakery, which wants more people than the island has.
   void AskForTheBakery() {
     player.EnterIsland();
@@ -139,12 +148,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
 // its way; what it opens there is not covered by one more to place.
 TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehindIt) {
   player.EnterIsland();
-  OpenView("FarmStoreView");
-  BuyTheFirstDecoration(player);
-  player.Tap(kMeadow);
-  player.Wait(0.5);
-  server.Hold<protos::BuildingBuyNew_C>();
-  player.Tap("Cur_Btns/confirmBtn");
+  ConfirmAFlowerBedOnTheMeadowWhileTheServerWaits();
   player.Wait(0.2);
   // The answer comes while the camera still moves to the coop, before its view opens.
   player.Tap(kCoop);
@@ -165,12 +169,7 @@ TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehin
 TEST_F(StoreJourney, ABoughtBuildingNotYetNamedByTheServerCanBePickedUpAndPutBack) {
   player.EnterIsland();
   const int flowerbeds = server.Owned(kFlowerbed);
-  OpenView("FarmStoreView");
-  BuyTheFirstDecoration(player);
-  player.Tap(kMeadow);
-  player.Wait(0.5);
-  server.Hold<protos::BuildingBuyNew_C>();
-  player.Tap("Cur_Btns/confirmBtn");
+  ConfirmAFlowerBedOnTheMeadowWhileTheServerWaits();
   player.Wait(0.5);
   ASSERT_EQ(BuildingAt(kMeadow), kFlowerbed);
 

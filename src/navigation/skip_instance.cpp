@@ -40,6 +40,14 @@ bool InsideAnInstance() { return !Injected<IInstanceDataModule>()->ExistMajorCit
 
 void OpenInstanceEntry(int instanceId) { OpenView("InstanceEntryView", instanceId); }
 
+int SearchedId(const ItemData& item) { return item.skipId != 0 ? item.skipId : item.id; }
+
+// Whether the duplicate's region made DuplicateSkipHandle run the very search that follows it.
+bool SearchedWith(int unlockRegionId, const Ref<ItemData>& item) {
+  return SearchedId(*item) == item->id &&
+         Injected<IRegionDataModule>()->IsDuplicateUnlockRegion(unlockRegionId);
+}
+
 }  // namespace
 
 int SkipHelper::GetSkipInstanceId() {
@@ -162,6 +170,8 @@ bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>& item) {
       if (entry->ID != here && !(row && entry->ID == row->MainInstance)) continue;
       try {
         if (DuplicateSkipHandle(entry->AreaPoint, item->id)) return true;
+        // A search that has just failed would fail again, showing its tips and views twice.
+        if (SearchedWith(entry->AreaPoint, item)) return false;
       } catch (const std::exception& error) {
         Log::Error("SkipInstanceItemABJump error message = {0}", error.what());
         continue;
@@ -169,7 +179,7 @@ bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>& item) {
       break;
     }
   }
-  return SkipWithItemId(item->skipId != 0 ? item->skipId : item->id, true, true, false);
+  return SkipWithItemId(SearchedId(*item), true, true, false);
 }
 
 }  // namespace thornvale

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "activities/festival/template_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
 #include "characters/farm_elf_ai_common.h"
@@ -5,11 +7,14 @@
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/device/files.h"
 #include "engine/render/camera.h"
 #include "farm/crops/farm_event.h"
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
 #include "navigation/skip.h"
+#include "player/item_data.h"
+#include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "sandbox/activities.h"
@@ -20,6 +25,7 @@
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/DailyTask.h"
+#include "tables/ShopMall.h"
 #include "tables/TActivityQuenloLibrary.h"
 #include "tables/TemplateActivity.h"
 #include "tables/TimeLimitDuplicate.h"
@@ -30,6 +36,7 @@
 #include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
+#include "util/json.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -48,13 +55,29 @@ constexpr char kSeedSearches[] = "search_times_for_seed_skip";
 constexpr int kExpBook = 43021601;
 constexpr int kPlank = 1503;
 constexpr int kHomeIsland = 100000;
+constexpr int kWillow = 102001;
 constexpr int kBambooRod = 43021607;
 constexpr int kMinnow = 43030001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kCornSeed[] = "DialogFarmCropsPlant/Seed2";
 constexpr int kCropField = 43050004;
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
+constexpr int kDuplicateTaskItem = 11010501;
+constexpr char kTaskRewardsView[] = "TimeLimitDuplicateAwardView";
 constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
+
+// How often the analytics module was told that this view opened.
+size_t OpenedViews(const std::string& key) {
+  std::ifstream file(engine::DataFolder() / "phone" / "analytics.jsonl");
+  size_t opened = 0;
+  for (std::string line; std::getline(file, line);) {
+    const JsonValue data = json::Parse(line).value("data", JsonValue::object());
+    if (data.is_object() && data.value("eventName", "") == "Open_View" &&
+        data.value("view_key", "") == key)
+      ++opened;
+  }
+  return opened;
+}
 
 class NavigationJourney : public Journey {
  protected:
@@ -393,6 +416,24 @@ TEST_F(NavigationJourney, AGoodThatALockBuildingDropsIsKnownAndNoDuplicateIsOpen
   EXPECT_FALSE(skip->checkGroundLockInInstanceByPos({island::kCottage.x, island::kCottage.y, 0}));
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("InstanceEntryView"));
+}
+
+// Willow Isle's duplicate entry names a region that is open, so the item's own search runs there;
+// when it fails it is not run a second time, which opened its view twice. The sample has no
+// duplicate running, so the view closes at once.
+TEST_F(NavigationJourney, AnItemSearchInsideADuplicateRunsOnceWhenItFails) {
+  player.prepare = [] { ReplaceTable<ShopMall_DuplicateData>("ID,AreaPoint", {"102001,10001"}); };
+  ExpectError("TimeLimitDuplicateAwardView was opened without a duplicate");
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  const int home = self->InstanceId;
+  self->InstanceId = kWillow;
+  const size_t before = OpenedViews(kTaskRewardsView);
+  EXPECT_FALSE(Skip::Helper()->SkipInstanceItemABJump(MakeRef<ItemData>(kDuplicateTaskItem, 1)));
+  self->InstanceId = home;
+  player.Wait(0.5);
+  EXPECT_EQ(OpenedViews(kTaskRewardsView), before + 1);
 }
 
 // No scraps pass runs and no balloon stands on the sample island, so a hero's book is bought.

@@ -2,6 +2,8 @@
 
 #include "activities/festival/template_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
+#include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/constants/c_const_enums.h"
@@ -198,6 +200,22 @@ TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
   player.Shot("feed mill");
   EXPECT_TRUE(player.Sees(kArrow));
   EXPECT_LT(player.FromMiddle(island::kFeedMill), 200);
+}
+
+TEST_F(NavigationJourney, ABuildingPointerAimedAtACoopsMiddleTakesTheCoopsPointerPlace) {
+  player.EnterIsland();
+  const Vec3i origin(island::kCoop.x, island::kCoop.y, 0);
+  const Ref<BuildingModel> coop = BuildingUtils::GetBuildingModelByCellpos(origin);
+  ASSERT_TRUE(coop);
+  Vec3 aim = BuildingUtils::GetBuildingCenterWorldPos(origin, coop->cid);
+  const Vec3i middle = WorldUtil::WorldPos2CellPos(aim);
+  ASSERT_NE(middle, origin) << "the coop is wider than a cell";
+  ArrowSetting setting = ArrowSetting::BuildingSetting(0);
+  ArrowHelper::MathBuildingArrow(setting, aim, middle);
+  EXPECT_EQ(setting.ArrowType, ArrowSetting::kHand);
+  const Vec3 mark =
+      World::Current()->GetBuildingGameObject(origin)->FindDeep("arrowpos")->Position();
+  EXPECT_EQ(aim, mark);
 }
 
 TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {

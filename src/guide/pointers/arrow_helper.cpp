@@ -282,7 +282,10 @@ void ArrowHelper::MathBuildingArrow(ArrowSetting& setting, Vec3& posWorld, Vec3i
   if (setting.Type() != ArrowType::Building) return;
   const std::string sid = BuildingUtils::GetSidByCellpos(cell);
   const bool simulated = !sid.empty() && Injected<IBuildingDataModule>()->IsSimulationBuilding(sid);
-  const Handle<Node> building = BuildingManager::GetBuildingGoByCellPos(cell);
+  // The building covering the cell, not only one whose origin it is: a go-to points at a
+  // building's centre, and the centre of a building wider than a cell is not its origin.
+  const Handle<World> world = World::Current();
+  const Handle<Node> building = world ? world->GetBuildingGameObject(cell) : nullptr;
   if (!building) return;
   const Handle<Node> mark = building->FindDeep(simulated ? "locktip" : "arrowpos");
   setting.ArrowType = simulated ? ArrowSetting::kBigArrow : ArrowSetting::kHand;
@@ -409,7 +412,7 @@ void ArrowHelper::Handle_To_GameObject3D_Only(const std::string& name,
   const auto view = CreateArrowView(setting);
   if (!view) return;
   const bool onInterface = object->IsWithin(Game::UI()->Canvas());
-  if (onInterface && AmongTheTags(object->Parent())) {
+  if (onInterface && AmongTheTags(object)) {
     view->SetArrowAnchorPos(setting.Offset());
     view->CanvasRealTimeUpdate(object, Vec3(setting.Offset(), 0));
   } else if (onInterface) {

@@ -1,6 +1,8 @@
+#include "core/game.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "guide/arrow_helper.h"
 #include "guide/nodes/arrow_nodes.h"
 #include "guide/nodes/mask_nodes.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
@@ -155,6 +157,21 @@ TEST_F(PointerNodesTest, TheCommonMaskTakesTheRowsAlpha) {
     Frames(2);
     EXPECT_FALSE(FindOpenView<WorkNodeView_CommonMask2>());
   }
+}
+
+// A tag among the map's tags moves with the map, so a pointer on it follows it.
+TEST_F(PointerNodesTest, APointerOnATagFollowsTheTagAsTheMapMoves) {
+  const Handle<Node> tag =
+      SpawnXml(R"(<Image name="CoopTag" size="80 80" pos="0 0"/>)", Game::UI()->TagsNode());
+  Frames();
+  ArrowHelper::Handle_To_GameObject3D_Only("CoopTag");
+  Frames(2);
+  const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
+  ASSERT_TRUE(arrow);
+  const Vec2 before = ScreenRect(arrow->Pointer()).center();
+  tag->SetLocalPosition(tag->LocalPosition() + Vec3(300, 0, 0));
+  Frames(2);
+  EXPECT_NEAR(ScreenRect(arrow->Pointer()).center().x - before.x, 300, 2);
 }
 
 }  // namespace

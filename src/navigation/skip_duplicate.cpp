@@ -23,15 +23,12 @@
 #include "tables/ItemSkip.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "ui/ui_service.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kInstanceEntryView[] = "InstanceEntryView";
-
-bool Names(const std::string& reward, const std::string& item) {
-  return reward.find(item) != std::string::npos;
-}
 
 int ParsedInt(const std::string& text) {
   const std::optional<int> value = TryParseInt(text);
@@ -49,9 +46,9 @@ bool IsOfferingGift(const GiftBuildingData& gift) {
   return !gift.ExistCD();
 }
 
-bool ToGiftBuilding(const std::string& item) {
+bool ToGiftBuilding(int item) {
   for (const Ref<GiftBuildingData>& gift :
-       Injected<IBuildingDataModule>()->GetGiftBuildDatasByReward(item)) {
+       Injected<IBuildingDataModule>()->GetGiftBuildDatasByReward(std::to_string(item))) {
     if (IsOfferingGift(*gift) && Skip::Helper()->SkipToBuilding(gift->protoBuildInfo->sid, false))
       return true;
   }
@@ -69,14 +66,15 @@ bool ToPetSanctuary() {
   return true;
 }
 
-// Whether an instance's finish reward, or one of its blind boxes still running, holds the item.
-bool FinishRewardNames(int instanceId, const std::string& item) {
+// Whether an instance's finish reward, or one of its blind boxes still running, holds the item:
+// an entry of its id, not a text that merely holds its digits, which named other items.
+bool FinishRewardNames(int instanceId, int item) {
   const Ref<TimeLimitDuplicate_FinishReward> finish =
       TimeLimitDuplicate_FinishReward::Get(instanceId);
   const Ref<Instance_Data> instance = Instance_Data::Get(instanceId);
   if (!finish || !instance) return false;
   if (Injected<TimeLimitDuplicateDataModule>()->IsFinishRewardReceived(*instance)) return false;
-  if (Names(finish->Reward, item)) return true;
+  if (HasEntryOf(finish->Reward, item)) return true;
   if (finish->BlindBoxID_Ext.empty()) return false;
   const auto activities = Injected<ILimitTimeActivityImp>();
   for (const std::string& entry : Split(finish->BlindBoxID_Ext, '|')) {
@@ -86,7 +84,7 @@ bool FinishRewardNames(int instanceId, const std::string& item) {
         ActivityState::Close)
       continue;
     const Ref<ActivityBlindbox_Data> box = ActivityBlindbox_Data::Get(ParsedInt(parts[1]));
-    if (box && Names(box->Reward, item)) return true;
+    if (box && HasEntryOf(box->Reward, item)) return true;
   }
   return false;
 }
@@ -108,7 +106,7 @@ bool IsSearchedDuplicate(const Ref<Instance_Data>& row) {
          row->SpecialType != static_cast<int>(CConst::SpecialType::Integral);
 }
 
-bool ToRunningDuplicateReward(const std::string& item) {
+bool ToRunningDuplicateReward(int item) {
   std::map<int, int, std::greater<>> byPattern;
   for (const Ref<ActivityInfo>& info :
        Injected<ILimitTimeActivityImp>()->GetOpenActivityInfoList()) {
@@ -135,8 +133,7 @@ bool ToRunningDuplicateReward(const std::string& item) {
 bool SkipHelper::SpecialDuplicateMaterialsSkip2(int itemId) {
   try {
     if (ItemSkip_Data::Get(itemId)) return ToConfiguredBuilding(itemId);
-    const std::string item = std::to_string(itemId);
-    return ToGiftBuilding(item) || ToPetSanctuary() || ToRunningDuplicateReward(item);
+    return ToGiftBuilding(itemId) || ToPetSanctuary() || ToRunningDuplicateReward(itemId);
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
     return false;

@@ -129,11 +129,11 @@ bool SkipHelper::SkipToTimeLimitDuplicateShowView() {
 }
 
 bool SkipHelper::HasItemInGift(int itemID, int instanceID) {
-  const std::string item = std::to_string(itemID);
   for (const auto& activity : ShopMall_DuplicateActivity::All()) {
     if (activity->DuplicateID != instanceID) continue;
     const Ref<ShopMall_Purchase> purchase = ShopMall_Purchase::Get(activity->ID);
-    if (purchase && purchase->reward.find(item) != std::string::npos) return true;
+    // By the entries' ids: a longer id that holds this one's digits is another item.
+    if (purchase && HasEntryOf(purchase->reward, itemID)) return true;
   }
   return false;
 }

@@ -141,6 +141,13 @@ bool ContainsTag(std::string_view tags, int tag) {
                              [tag](const std::string& part) { return TryParseInt(part) == tag; });
 }
 
+bool HasEntryOf(std::string_view entries, int id) {
+  return std::ranges::any_of(Split(entries, '|'), [id](const std::string& part) {
+    const std::optional<DisplayAssetsEntry> entry = TryReadDisplayEntry(part);
+    return entry && entry->id == id;
+  });
+}
+
 bool Between(std::string_view range, int value) {
   const std::vector<std::string> bounds = Split(range, '|');
   const std::optional<int> min = TryParseInt(bounds.at(0));

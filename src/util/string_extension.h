@@ -42,6 +42,8 @@ int MathWeight(std::span<const int> weights);
 // The entry's text with source + gain as its last field.
 std::string ResetAsset(std::string_view entry, int source, int gain);
 bool ContainsTag(std::string_view tags, int tag);
+// Whether an entry of the list is of this id, whatever its kind: "1_12_3" is, "3_120_1" is not.
+bool HasEntryOf(std::string_view entries, int id);
 // `range` is "min|max", both inclusive.
 bool Between(std::string_view range, int value);
 

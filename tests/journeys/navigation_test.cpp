@@ -454,6 +454,19 @@ TEST_F(NavigationJourney, AnItemSearchInsideADuplicateRunsOnceWhenItFails) {
   EXPECT_EQ(OpenedViews(kTaskRewardsView), before + 1);
 }
 
+// A duplicate's gift holds an item when one of its reward entries is of that item's id.
+TEST_F(NavigationJourney, ADuplicatesGiftHoldsAnItemByItsEntriesIds) {
+  player.prepare = [] {
+    ReplaceTable<ShopMall_DuplicateActivity>("ID,DuplicateID", {"7001,102001"});
+    ReplaceTable<ShopMall_Purchase>("ID,reward", {"7001,3_120_1|1_1001_2"});
+  };
+  player.EnterIsland();
+  const auto skip = Skip::Helper();
+  EXPECT_TRUE(skip->HasItemInGift(kWheat, kWillow));
+  EXPECT_FALSE(skip->HasItemInGift(12, kWillow)) << "a longer id is another item";
+  EXPECT_FALSE(skip->HasItemInGift(kWheat, kHomeIsland)) << "not that duplicate's gift";
+}
+
 // No scraps pass runs and no balloon stands on the sample island, so a hero's book is bought.
 TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) {
   player.EnterIsland();

@@ -33,6 +33,22 @@ TEST(ConfigCells, LenientReadersKeepAPlaceForWhatTheyCannotRead) {
   EXPECT_EQ(ResetAsset("1_1001_5", 10, 2), "1_1001_12");
 }
 
+// Rewards are searched for an item by their entries' ids, never by a piece of their text.
+TEST(ConfigCells, AnEntryIsFoundByItsWholeId) {
+  struct Case {
+    const char* entries;
+    int id;
+    bool found;
+  };
+  for (const Case& c :
+       {Case{"1_12_3", 12, true}, Case{"3_120_1", 12, false}, Case{"1_112_1|0_1_50", 12, false},
+        Case{"1_5_1|2_12_1", 12, true}, Case{"1_12_1~3", 12, true}, Case{"12", 12, false},
+        Case{"1_x_12|bad", 12, false}, Case{"", 12, false}}) {
+    SCOPED_TRACE(c.entries);
+    EXPECT_EQ(HasEntryOf(c.entries, c.id), c.found);
+  }
+}
+
 TEST(ConfigCells, StrictReadersThrow) {
   EXPECT_THAT(CoverToMultassetsT("1_100_5|"), ElementsAre(Item(100, 5)));
   EXPECT_THROW(CoverToMultassetsT("1_100"), std::out_of_range);

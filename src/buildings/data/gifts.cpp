@@ -59,8 +59,10 @@ void ReplaceInCache(const Ref<protos::GiftBuildInfo>& info) {
   Cache(info->instanceId, *gifts);
 }
 
+// The item comes as text, but an entry is matched by its id: "12" is not found in "3_120_1".
 bool Mentions(const std::string& reward, const std::string& itemId) {
-  return !reward.empty() && reward.find(itemId) != std::string::npos;
+  const std::optional<int> id = TryParseInt(itemId);
+  return id && HasEntryOf(reward, *id);
 }
 
 void ShowDressGift(const Ref<BuildingGift_Instance>& gift, Vec3i cell) {

@@ -2,6 +2,7 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
 #include "protos/factory.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
@@ -10,6 +11,7 @@
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -78,6 +80,21 @@ TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone)
   player.Tap(std::string(kView) + "/CloseButton");
   OpenTheCottage();
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "3/5");
+}
+
+TEST_F(EraJourney, DuringTheFirstGuideTheUpgradeTheHandPointsAtIsShownInColour) {
+  player.EnterIsland();
+  const Ref<FakeGuide> guide = FakeGuide::Install();
+  OpenTheCottage();
+  player.Shot("the guided upgrade");
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/Hand"));
+  const Handle<Node> button = player.Find(std::string(kView) + "/UpgradeButton");
+  EXPECT_FALSE(button->Get<Image>()->material) << "the upgrade works, so it is not grey";
+
+  guide->isRunning = false;
+  player.Tap(std::string(kView) + "/CloseButton");
+  OpenTheCottage();
+  EXPECT_TRUE(button->Get<Image>()->material) << "without the guide it waits for the tasks";
 }
 
 TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGates) {

@@ -201,11 +201,14 @@ bool EraUpgradeView::ShowTasks() {
 
 void EraUpgradeView::ShowUpgradeButton() {
   _upgradable = _eraUpgradeModule->EraUpgradable();
-  SetGray(_upgradeBtn, !_upgradable, true);
+  // A guided upgrade works before the tasks are done and the guide's hand points at it, so the
+  // button is not shown grey, which a player reads as "cannot".
+  const bool inviting = _upgradable || GuidedUpgrade();
+  SetGray(_upgradeBtn, !inviting, true);
   _upgradeBtn->GetNode()->SetLocalAngles(Vec3(0));
   if (_upgradeBtnAni) {
-    _upgradeBtnAni->SetEnabled(_upgradable);
-    if (_upgradable) _upgradeBtnAni->Play(kUpgradeState);
+    _upgradeBtnAni->SetEnabled(inviting);
+    if (inviting) _upgradeBtnAni->Play(kUpgradeState);
   }
 }
 

@@ -70,7 +70,9 @@ void ScrapsPaperData::InitSeverData() {
 }
 
 // The window: the gift after the last one exchanged, and the two after it.
+// A group without its config row keeps the window it had: it cannot be built again.
 void ScrapsPaperData::InitCurGiftData(int lastGiftId) {
+  if (!configData) return;
   curGiftData = nullptr;
   uigiftDataList.clear();
   const auto gifts = GiftsOf(configData->GroupID);

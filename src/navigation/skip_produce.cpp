@@ -1,4 +1,5 @@
 #include "activities/festival/elf_gift_data_module.h"
+#include "activities/scraps/scraps_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_lock_cfg.h"
@@ -11,6 +12,7 @@
 #include "player/user_data_module.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
+#include "tables/ScrapsPaper.h"
 #include "ui/common/tip.h"
 #include "util/world_util.h"
 #include "world/beach/beach_controller.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr int kArrowOnlyLockType = 3;
 constexpr float kCurrencyArrowHeight = 180;
 constexpr float kBeachArrowHeight = 50;
+// Themes above this one never join the random draw of scraps papers.
+constexpr int kMostRandomTheme = 1;
 
 bool IsIslandBuildingSid(const std::string& sid) {
   const std::optional<int> value = TryParseInt(sid);
@@ -43,6 +47,18 @@ bool MayGiveItem(const BuildingModel& model, bool isElfGift) {
       return false;
   }
   return !IsIslandBuildingSid(model.sid);
+}
+
+// The lock buildings that give the item, else those of the scraps theme whose point item it is.
+std::vector<int> BuildingsGiving(int itemId) {
+  std::vector<int> producers = BuildingLockCfg::Instance().ItemHasProduce(itemId);
+  if (!producers.empty()) return producers;
+  for (const auto& [instance, paper] : Injected<IScrapsDataImpl>()->GetPaperDataDic()) {
+    const Ref<ScrapsPaper_ThemeConfig> theme = paper ? paper->themeData : nullptr;
+    if (theme && theme->IsJoinRandom <= kMostRandomTheme && theme->PointID == itemId)
+      return {theme->ReplaceCid_S, theme->ReplaceCid_M, theme->ReplaceCid_L};
+  }
+  return {};
 }
 
 Vec3i ArrowCell(const BuildingEvent& building) {
@@ -91,7 +107,7 @@ int SkipHelper::SkipBuildingLockWithCurrencyId(CurrencyType currency) {
 int SkipHelper::SkipBuildingLockWithItemId(int itemId, bool includeSimulation) {
   const Handle<World> world = World::Current();
   if (!world) return 0;
-  const std::vector<int> producers = BuildingLockCfg::Instance().ItemHasProduce(itemId);
+  const std::vector<int> producers = BuildingsGiving(itemId);
   if (producers.empty()) return 0;
   const bool isElfGift = Injected<IElfGiftDataModule>()->IsElfGiftItem(itemId);
   const Vec3i camera = skip_moves::CameraCell();

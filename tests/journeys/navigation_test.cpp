@@ -27,6 +27,7 @@
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/DailyTask.h"
+#include "tables/ScrapsPaper.h"
 #include "tables/ShopMall.h"
 #include "tables/TActivityQuenloLibrary.h"
 #include "tables/TemplateActivity.h"
@@ -58,6 +59,8 @@ constexpr int kExpBook = 43021601;
 constexpr int kPlank = 1503;
 constexpr int kHomeIsland = 100000;
 constexpr int kWillow = 102001;
+constexpr int kSeasideTheme = 1;
+constexpr int kFullBeehive = 841101;
 constexpr int kBambooRod = 43021607;
 constexpr int kMinnow = 43030001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
@@ -254,6 +257,32 @@ TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheSh
 
   EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Vi));
   player.WaitFor("ShopMallView");
+}
+
+// No lock building gives the seaside scraps' point item; while its theme joins the draw, the
+// search falls back on the theme's buildings, here the full beehive, which a tap empties.
+TEST_F(NavigationJourney, AScrapsPointItemLeadsToItsThemesBuildingsWhileTheThemeJoinsTheDraw) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 2, 3010);
+    run->instanceId = run->giftGroupId = 301001;
+    run->show = kSeasideTheme;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(1);
+  ASSERT_GT(player.FromMiddle(island::kBeehive), 200);
+  const Ref<ScrapsPaper_ThemeConfig> theme = ScrapsPaper_ThemeConfig::Get(kSeasideTheme);
+  theme->ReplaceCid_S = kFullBeehive;
+  for (const auto [joins, found] : {std::pair{2, 0}, std::pair{1, kFullBeehive}}) {
+    SCOPED_TRACE(joins);
+    theme->IsJoinRandom = joins;
+    EXPECT_EQ(Skip::Helper()->SkipBuildingLockWithItemId(theme->PointID, true), found);
+  }
+  player.Wait(1);
+  player.Shot("a scraps point item at its theme's beehive");
+  EXPECT_LT(player.FromMiddle(island::kBeehive), 200);
 }
 
 // The sample island has no tree or reward box that gives energy, only the hungry cabin, whose

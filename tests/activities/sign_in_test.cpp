@@ -26,6 +26,7 @@
 #include "ui/common/tips/tip_pop_up.h"
 #include "ui/drop_setting.h"
 #include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -255,6 +256,15 @@ TEST_F(SignInTest, ANewbieHeroDayTipsTheHerosSkills) {
   const auto param = hero->Obj.Get<TipsSkillPopupIconViewParam>();
   EXPECT_EQ(param.HeroId, 23003001);
   EXPECT_EQ(param.Center(), view->Find("Day4/TipBtn")->Position());
+  // Asked for by the screen's edge, the skills' card stays whole on the screen.
+  const Vec3 atEdge =
+      UIUtil::ScreenPos2WorldPos(Vec2(1900, 540), Game::UI()->Canvas()->Get<Canvas>());
+  OpenView("TipsSkillPopupIconView",
+           TipsSkillPopupIconViewParam{{kNoOwner, [atEdge] { return atEdge; }}, param.HeroId});
+  Frames(2);
+  const Rect card = ScreenRect(FindOpenView<TipsSkillPopupIconView>()->Find("Bg"));
+  EXPECT_GE(card.x, 0);
+  EXPECT_LE(card.x + card.width, 1920);
   // A hero with no first level has no tip, and says so.
   EXPECT_FALSE(tipOf(5));
   EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {

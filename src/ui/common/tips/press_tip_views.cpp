@@ -9,6 +9,8 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/level_show_view.h"
 #include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+#include "util/ui_util.h"
 
 namespace thornvale {
 
@@ -40,6 +42,10 @@ void TipsSkillPopupIconView::onOpen(const Payload& arg) {
     SetContent(cell->FindDeep<Text>("IconIndex"), ++number);
     cell->FindDeep<Text>("Describe")->SetText(texts->GetRawString(skill->intro));
   }
+  // A card asked for near the screen's edge moves in, so that no skill is cut off.
+  const Handle<Node> card = Find("Bg");
+  UIUtil::RebuildLayoutForce(card);
+  transform->SetPosition(UIUtil::CheckPos(param.Center(), card->Size()));
 }
 
 void TipsPopupAccountTaskView::onOpen(const Payload& arg) {

@@ -95,7 +95,7 @@ bool SkipHelper::SkipToBeachAD() {
 bool SkipHelper::SkipToAdSign() {
   const auto sign = Injected<AdSignRewardDataModule>();
   if (!sign->IsCanReceive() || !sign->IsOpen(kAdSignKind)) return false;
-  OpenOperatingPage(OperatingItemType::AdSignReward, "AdSignRewardView");
+  OpenOperatingPage(OperatingItemType::ADGiftView, "AdSignRewardView");
   return true;
 }
 

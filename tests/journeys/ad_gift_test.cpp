@@ -1,6 +1,7 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "navigation/skip.h"
 #include "protos/ads.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -102,6 +103,22 @@ TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {
   EXPECT_EQ(player.Reads(In("AdText")), "1");
   EXPECT_TRUE(player.Sees(Mark(0, "RewardRoot/Finished")));
   EXPECT_EQ(server.Coins(), coins + kFirstStageCoins);
+}
+
+// A go-to for the ad sign-in opens the hub's ad host, as the gift icon's sign button does; the
+// host shows its ad gift page for that key, and never the bare sign-in page.
+TEST_F(AdGiftJourney, AnAdSignInGoToOpensTheHubsAdHost) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Skip::Helper()->SkipToAdSign());
+  player.WaitFor(kGift);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Game::UI()->IsOpened("AdGiftAndSignView"));
+  EXPECT_FALSE(Game::UI()->IsOpened("AdSignRewardView"));
+  player.Shot("the ad host from a go-to");
+  player.Back();
+  player.WaitUntilGone(kHub);
 }
 
 // The ad-VIP offer that comes in place of an ad takes the ad page's place inside the hub.

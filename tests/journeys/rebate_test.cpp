@@ -1,5 +1,8 @@
-#include "protos/rebate.h"
+#include "activities/limit_time_activity.h"
+#include "activities/rebate/views/rabate_icon.h"
+#include "core/container.h"
 #include "protos/purchase.h"
+#include "protos/rebate.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -86,6 +89,46 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   EXPECT_EQ(server.Count<protos::getRebate_C>(), 3);
   EXPECT_FALSE(player.Sees(kJar));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/RebateBtn"));
+}
+
+// What the strip asks of the jar's button for its summary marker: a full jar counts while the
+// rebate runs; in the grace time after the run the button still shows, but the rebate no longer
+// counts as open.
+TEST_F(RebateJourney, AFullJarCountsForTheStripOnlyWhileTheRebateRuns) {
+  constexpr int64_t kLaterStartMs = 40'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kRebate, kBatch);
+    // A later start has the client ask for the whole list again.
+    const auto later = MakeRef<protos::ActivityInfo>();
+    later->activityType = static_cast<int>(ActivityType::ValentineDay);
+    later->icon = 301;
+    later->startTime = farmer.Now() + kLaterStartMs;
+    later->endTime = farmer.Now() + 86'400'000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(later);
+  });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto icon = player.Find("HudGiftAndActivityView/RebateBtn")->Get<RabateIcon>();
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->IsOpen());
+  EXPECT_FALSE(icon->IsRedState());
+
+  Spend(150);
+  EXPECT_TRUE(icon->IsOpen());
+  EXPECT_TRUE(icon->IsRedState());
+
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto& run = farmer.Part<sandbox::ActivitySchedule>().announced.front();
+    run->endTime = farmer.Now() - 1000;
+    run->delayEndTime = farmer.Now() + 86'400'000;
+  });
+  player.Wait(kLaterStartMs / 1000 + 5);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::Rebate1, 0),
+            ActivityState::Delaying);
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/RebateBtn"));
+  EXPECT_FALSE(icon->IsOpen());
 }
 
 // After an ad at the first mark and by the store at the second; the restart keeps the jar's step.

@@ -33,7 +33,16 @@ ActivityIconKey RabateIcon::Key() const {
   }
 }
 
-bool RabateIcon::IsOpen() const { return mainBtn && mainBtn->GetNode()->ActiveSelf(); }
+// The registry still shows the button while a finished rebate is Delaying; the strip counts it as
+// open only while the rebate runs.
+bool RabateIcon::IsOpen() const {
+  const auto type = static_cast<ActivityType>(activityType);
+  return IsUnlock(type) &&
+         ActivityDataService->GetActivityState(type, 0) == ActivityState::Starting;
+}
+
+// The animation runs exactly while the jar is full.
+bool RabateIcon::IsRedState() const { return animator && animator->Enabled(); }
 
 void RabateIcon::Initialize(BaseHud& baseView) {
   ActivityIconBaseView::Initialize(baseView);

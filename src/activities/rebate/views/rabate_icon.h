@@ -27,6 +27,7 @@ class RabateIcon : public ActivityIconBaseView {
 
   ActivityIconKey Key() const override;
   bool IsOpen() const override;
+  bool IsRedState() const override;
   void Initialize(BaseHud& baseView) override;
   void Dispose() override;
   void handleEvent(const EventObject& event) override;

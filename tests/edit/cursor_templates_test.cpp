@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "services/resources/resources_service.h"
 #include "tests/support/ui_test.h"
 
@@ -21,6 +22,23 @@ TEST_F(CursorTemplates, LoadForEveryFootprintAndPart) {
         Injected<IResourcesService>()->SpawnAsset("Prefab/Cursor/cursorBuildingBtns")->Find(button))
         << button;
   }
+}
+
+// The guide's arrow over the confirm button bobs from two units up down to one, again and again,
+// drawn among the interface's pictures.
+TEST_F(CursorTemplates, TheGuidesArrowBobsOverTheConfirmButton) {
+  const auto arrow =
+      Injected<IResourcesService>()->SpawnAsset("Prefab/cursorBuilding/FarmGuideArrow");
+  ASSERT_TRUE(arrow);
+  Frames(2);
+  EXPECT_NEAR(arrow->LocalPosition().y, 2, 0.05f);
+  EXPECT_EQ(arrow->Find("arrow")->Get<SpriteRenderer>()->sortingLayer, "UI");
+  Wait(0.75f);
+  const float halfway = arrow->LocalPosition().y;
+  EXPECT_LT(halfway, 2);
+  EXPECT_GT(halfway, 1);
+  Wait(0.8f);
+  EXPECT_GT(arrow->LocalPosition().y, halfway) << "the bob starts again from the top";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ class FarmGuideArrow : public Component {
   void Start() override {
     GetNode()->SetLocalPosition({0, 2, 0});
     TweenLocalMoveY(GetNode(), 1, 1.5f)->SetLoops(Tween::kForever);
-    GetNode()->Get<SpriteRenderer>()->sortingLayer = "UI";
+    // The picture may be the arrow's own or a child's, as the cursor's template has it.
+    if (const auto picture = GetNode()->GetInChildren<SpriteRenderer>())
+      picture->sortingLayer = "UI";
   }
 };
 

@@ -278,6 +278,26 @@ TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
   EXPECT_FALSE(player.Sees("TestView"));
 }
 
+// The card-pack chain flies two packs and a reward in turn and reveals three new cards last.
+TEST_F(DevtoolsJourney, TheCardPackChainEndsOnThreeNewCards) {
+  EnterAsDeveloper();
+  player.Tap("left_up/EmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Tap("getBluePrintView");
+  player.Wait(5);  // Until the first pack has flown.
+  player.Tap("RewardView/confirmBtn");
+  constexpr char kReveal[] = "JouneryPhotosRewardView";
+  player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
+  player.Shot("card chain reveal");
+  EXPECT_EQ(player.Count(std::string(kReveal) + "/Content/*"), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(player.Sees(std::string(kReveal) + "/Content/*[" + std::to_string(i) + "]/newFlag"))
+        << i;
+  }
+  player.Tap(std::string(kReveal) + "/confirmBtn");
+  player.WaitUntilGone(kReveal, 5);
+}
+
 // The balloon comes down on the airport drawn in the order of its cells, its rider in front of the
 // map around it.
 TEST_F(DevtoolsJourney, TheTestBalloonLandsOnTheAirportWithItsRiderInFront) {

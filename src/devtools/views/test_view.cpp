@@ -21,6 +21,7 @@
 #include "engine/base/random.h"
 #include "guide/arrow_helper.h"
 #include "guide/work_flow_service.h"
+#include "heroes/photos/jounery_photos_reward_data.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "launch/tip_in_package.h"
 #include "navigation/skip.h"
@@ -71,6 +72,7 @@ constexpr int kBeachBuilding = 8881001;
 constexpr int kTestIsland = 3001;
 constexpr int kStoreBuilding = 43050055;
 constexpr int kCardPack = 1;
+constexpr int kTestCards[] = {1011, 1012, 1013};
 constexpr int kTakeTaskIsland = 205001;
 constexpr int kFunctionDialog = 100000;
 constexpr int kRoleActDialog = 112233;
@@ -149,6 +151,13 @@ void LogAllTasks(const Ref<protos::TaskGetAll_S>& reply) {
 // The pass of the island the player is on; none, with an error logged, where none runs.
 Ref<ScrapsBattlePassData> CurrentScrapsPass() {
   return Injected<ScrapsBattlePassDataModule>()->GetData(0);
+}
+
+// The three new cards of the pack that the card-pack chain reveals last.
+std::vector<JouneryPhotosRewardData> NewTestCards() {
+  std::vector<JouneryPhotosRewardData> cards;
+  for (const int card : kTestCards) cards.emplace_back().Init(kCardPack, card, true);
+  return cards;
 }
 
 }  // namespace
@@ -393,11 +402,7 @@ void TestView::BindRewards() {
 
 // Each step waits for the one before it to close.
 void TestView::ShowCardPackRewards() {
-  // The photo cards have no view yet.
-  const auto photos = [] {
-    if (IsViewBuilt("JouneryPhotosRewardView"))
-      OpenView("JouneryPhotosRewardView", std::vector<int>{1011, 1012, 1013});
-  };
+  const auto photos = [] { OpenView("JouneryPhotosRewardView", NewTestCards()); };
   const auto secondPack = [photos] {
     OpenView("FlyRewardView", FlyRewardViewData(kCardPack, {kNoOwner, photos}));
   };

@@ -11,9 +11,12 @@
 #include "core/storage_service.h"
 #include "engine/device/files.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "farm/crops/farm_event.h"
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "navigation/skip.h"
 #include "player/item_data.h"
 #include "player/user_data_module.h"
@@ -39,6 +42,7 @@
 #include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 #include "util/json.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -219,6 +223,32 @@ TEST_F(NavigationJourney, ABuildingPointerAimedAtACoopsMiddleTakesTheCoopsPointe
   const Vec3 mark =
       World::Current()->GetBuildingGameObject(origin)->FindDeep("arrowpos")->Position();
   EXPECT_EQ(aim, mark);
+}
+
+// Where the miller's words show, when he says any.
+std::optional<Rect> MillersWords() {
+  for (const Handle<Text>& label : Game::UI()->TagsNode()->GetAllInChildren<Text>()) {
+    const std::string& line = label->GetText();
+    if (line.starts_with("Fresh feed") || line.starts_with("Round and round") ||
+        line.starts_with("Bring me grain"))
+      return ScreenRect(label->GetNode());
+  }
+  return std::nullopt;
+}
+
+TEST_F(NavigationJourney, TheHandOnTheFeedMillShowsBesideTheMillersWords) {
+  player.EnterIsland();
+  server.Set(sandbox::Items(kChickenFeed, 0));
+  player.Sync();
+  OpenBoard();
+  ChooseOrder(2);
+  player.Tap(kFirstNeed);
+  player.WaitUntilGone("OrderView");
+  player.WaitUntil("the miller speaks", [] { return MillersWords().has_value(); }, 20);
+  player.Shot("the hand and the miller");
+  const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
+  ASSERT_TRUE(arrow);
+  EXPECT_FALSE(ScreenRect(arrow->Pointer()).Overlaps(*MillersWords()));
 }
 
 TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {

@@ -57,6 +57,7 @@ constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
 constexpr int kWormBait = 43021707;
 constexpr int kHoney = 1603;
+constexpr int kApple = 1602;
 constexpr int kRareSeed = 43013039;
 constexpr char kSeedSearches[] = "search_times_for_seed_skip";
 constexpr int kExpBook = 43021601;
@@ -313,6 +314,31 @@ TEST_F(NavigationJourney, AScrapsPointItemLeadsToItsThemesBuildingsWhileTheTheme
   player.Wait(1);
   player.Shot("a scraps point item at its theme's beehive");
   EXPECT_LT(player.FromMiddle(island::kBeehive), 200);
+}
+
+// Apples are looked for among the fruit trees by their tag, honey at the hive by its tile; each
+// go-to brings its own building nearer the middle than its neighbour, which the other had.
+TEST_F(NavigationJourney, ApplesLeadToTheFruitTreesAndHoneyToTheHive) {
+  struct Case {
+    int item;
+    Vec2i place;
+    Vec2i neighbour;
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(1);
+  ASSERT_GT(player.FromMiddle(island::kAppleTree), 200);
+  ASSERT_GT(player.FromMiddle(island::kBeehive), 200);
+  for (const Case& c : {Case{kApple, island::kAppleTree, island::kBeehive},
+                        Case{kHoney, island::kBeehive, island::kAppleTree}}) {
+    SCOPED_TRACE(c.item);
+    EXPECT_TRUE(Skip::Helper()->SkipWithItemId(c.item, true, true, false));
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(kArrow));
+    EXPECT_LT(player.FromMiddle(c.place), player.FromMiddle(c.neighbour));
+  }
+  player.Shot("honey's go-to at the hive");
 }
 
 // The sample island has no tree or reward box that gives energy, only the hungry cabin, whose

@@ -194,6 +194,9 @@ class SkipHelper : public RefCounted {
   bool CurrencyCommonJumpPeopleHouse();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
+  // Glides to the nearest of a non-empty list and shows the building arrow there, wherever it
+  // stands.
+  void JumpToNearest(std::vector<Ref<BuildingData>> buildings);
   // The ranked candidates of the last search.
   const std::vector<BuildingDistanceGroup>& Candidates() const { return _cacheBuildingDistance; }
 

@@ -35,12 +35,6 @@ TaggedBuildings FindTagged(Tag tag) {
   return found;
 }
 
-void JumpToNearest(std::vector<Ref<BuildingData>> buildings) {
-  buildings = Skip::Helper()->SortBuilding(std::move(buildings));
-  skip_moves::GlideAndPoint(Vec3i{buildings.front()->x, buildings.front()->y, 0},
-                            ArrowSetting::BuildingSetting(0));
-}
-
 bool OnNormalInstance() {
   const Ref<Instance_Data> island = Injected<IInstanceDataModule>()->InstanceData();
   return island && island->InstanceType == static_cast<int>(CConst::InstanceType::NormalInstance);
@@ -61,7 +55,7 @@ bool Skip::SkipToGainVi() {
   const TaggedBuildings ads = FindTagged(Tag::PhysicalAd);
   for (const auto* offered : {&boxes.placed, &treasures.placed, &boxes.simulation, &ads.placed}) {
     if (offered->empty()) continue;
-    JumpToNearest(*offered);
+    Helper()->JumpToNearest(*offered);
     return true;
   }
   if (OnNormalInstance() && SkipToLimitTimeDuplicate()) return true;

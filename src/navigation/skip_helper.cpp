@@ -87,6 +87,11 @@ std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<Building
   return ranked;
 }
 
+void SkipHelper::JumpToNearest(std::vector<Ref<BuildingData>> buildings) {
+  const Ref<BuildingData> nearest = SortBuilding(std::move(buildings)).front();
+  skip_moves::GlideAndPoint(nearest->Cell(), ArrowSetting::BuildingSetting(0));
+}
+
 bool SkipHelper::GoToNearest(const std::vector<Ref<BuildingData>>& buildings, bool tips) {
   Sort(buildings);
   const BuildingDistanceGroup& first = _cacheBuildingDistance.front();

@@ -386,8 +386,8 @@ bool ScuraJump::ToGoldKeyGates() {
                       [&](const auto& one) { return !buildings->IsSimulationBuilding(one->sid); });
       }
       if (found.empty()) continue;
-      const Ref<BuildingData> nearest = Navigator()->SortBuilding(found).front();
-      return Navigator()->SkipToBuilding(nearest->sid, false);
+      Navigator()->JumpToNearest(std::move(found));
+      return true;
     }
   }
   return TagJump(_target, false);

@@ -2,6 +2,8 @@
 
 #include "activities/festival/template_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai_common.h"
@@ -38,6 +40,7 @@
 #include "tables/Unlock.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/order_board.h"
 #include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
@@ -857,6 +860,35 @@ TEST_F(NavigationJourney, AScuraTaskLeadsToItsPlaceElseToTheTipOfItsKind) {
   // A kind beyond the table's with no row of its own says nothing.
   Skip::ByTask(task(4));
   Skip::ByTask(task(99));
+}
+
+// Away from home, a Scura task of a building kind glides to the nearest such building on the
+// island and points at it.
+TEST_F(NavigationJourney, AScuraBuildingTaskAwayFromHomePointsAtTheNearestOfItsKind) {
+  constexpr int kTreeTag = 4;
+  player.prepare = [] {
+    ReplaceTable<TActivityQuenloLibrary_Data>("id,TaskType,TargetId", {"1,30,4"});
+  };
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  lantern_cove::SailThere(player);
+  // The sprites' gift greets the landing.
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Back();
+  player.WaitUntilGone("ActivityGift_NewPresent");
+  player.WaitUntilQuiet();
+  auto bean = MakeRef<protos::QuenloLibraryTaskBean>();
+  bean->primaryKey = 1;
+  Skip::ByTask(bean);
+  player.Wait(1);
+  player.Shot("scura building task on the cove");
+  EXPECT_TRUE(player.Sees(kArrow));
+  const auto trees = Injected<IBuildingDataModule>()->GetBuildingsByTagId(kTreeTag, false);
+  ASSERT_FALSE(trees.empty());
+  const Ref<BuildingData> nearest = Skip::Helper()->SortBuilding(trees).front();
+  EXPECT_LT(player.FromMiddle(Vec2i{nearest->x, nearest->y}), 200);
 }
 
 // A region's Go: to the boulder on its lock point, or to the sign of a region for sale.

@@ -2,6 +2,8 @@
 #include "buildings/building_data_module.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "farm/crops/plant_data_module.h"
+#include "guide/manual/manual_guide.h"
 #include "protos/building.h"
 #include "protos/farm.h"
 #include "sandbox/buffs.h"
@@ -62,6 +64,21 @@ class CardSlotJourney : public Journey {
     return "<size=34>" + std::to_string(seconds) + "</size><size=34>S</size>";
   }
 };
+
+// Sent to the fields by a seed search, the player is shown the farm's card slot under a mask.
+TEST_F(CardSlotJourney, ASeedSearchsDispatchArrowComesWithTheMaskOverTheCardSlot) {
+  const auto info = MakeRef<BuildingDispatchInfo>();
+  info->buildingCid = kCropPlotCid;
+  info->searchTimes = 1;
+  ManualGuide::AddInfo(info);
+  player.Tap(kPlotA);
+  player.WaitFor("BuildingCardSlotView");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_TRUE(player.Sees("CommonMaskTip"));
+  player.Wait(1);
+  player.Shot("dispatch arrow and mask");
+}
 
 TEST_F(CardSlotJourney, AHeroInTheFarmsSlotShortensGrowingAndLeavingRevertsIt) {
   OpenPlanting(kPlotA);

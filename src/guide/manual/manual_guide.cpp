@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "core/config_service.h"
 #include "core/event_subscriber.h"
 #include "core/game.h"
@@ -168,6 +169,7 @@ class BuildingDispatch : public ArrowHandler<Arguments> {
   void Start() override {
     this->Trace("Start()");
     this->PointLater(0.2f, [] {
+      if (const auto slots = FindOpenView<BuildingCardSlotView>()) slots->GuideMaskTip();
       ArrowSetting setting = CardSlotArrow();
       setting.ArrowDir = static_cast<int>(ArrowDir::DirLeft);
       setting.SetOffset({-50, 50});

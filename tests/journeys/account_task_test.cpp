@@ -187,6 +187,68 @@ TEST_F(AccountTaskJourney, ADoubleTapOnAChestClaimsItOnce) {
   EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_NOT_READY"))) << "no refusal";
 }
 
+// A dog ready to be claimed is still presented when tapped; the cell's edge beside it claims it.
+TEST_F(AccountTaskJourney, AReadyDogIsPresentedAtItselfAndClaimedAtItsCell) {
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::AccountBoard>();
+    board.from = farmer.Now();
+    board.score = 110;
+    board.claimedBoxes = {1, 2};
+  });
+  Open();
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Glow"));
+  player.OpenBy("AccountTaskView/Gift3", "AccountTaskDogView/continueButton");
+  player.Tap("AccountTaskDogView/continueButton");
+  player.WaitUntilGone("AccountTaskDogView");
+  EXPECT_EQ(server.Count<protos::TryGetBoxReward_C>(), 0);
+
+  const auto cell = ScreenRect(player.Find("AccountTaskView/Gift3"));
+  player.Tap(ScreenPoint{cell.min().x + 4, (cell.min().y + cell.max().y) / 2});
+  player.WaitFor("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().claimedBoxes, (std::set<int>{1, 2, 3}));
+}
+
+// The first task is done through the main tasks of the island the farmer is on, the second leads
+// nowhere.
+TEST_F(AccountTaskJourney, ATipLeadsToTheIslandsMainTaskAndOneThatCannotLeadDoesNothing) {
+  static constexpr int kIslandOn = 102001;
+  player.prepare = [] {
+    ReplaceTable<AccountTask_Data>(
+        "id,BelongDay,TaskType,TaskTarget,TaskCount,Score,Assets,Icon,Title",
+        {Format("1,1,19,{0},1,10,0_1_100,📋,accounttask_order", kIslandOn),
+         "2,1,2,0,5,10,0_2_5,🌾,accounttask_wheat", "3,1,34,0,3,20,0_1_300,📋,accounttask_order",
+         "4,2,7,0,20,20,0_2_10,🌾,accounttask_goods", "5,2,34,0,5,20,0_1_500,📋,accounttask_order",
+         "6,3,34,0,8,30,0_2_20,📋,accounttask_order"});
+  };
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::AccountBoard>().from = farmer.Now(); });
+  Open();
+  player.OpenBy("AccountTaskView/Grid1", "AccountTaskGridTip/Title");
+  EXPECT_TRUE(player.Sees("AccountTaskGridTip/Jump"));
+  player.Tap(ScreenPoint{60, 1000});
+  player.WaitUntilGone("AccountTaskGridTip");
+
+  player.OpenBy("AccountTaskView/Grid2", "AccountTaskGridTip/Title");
+  EXPECT_FALSE(player.Sees("AccountTaskGridTip/Jump"));
+  player.Tap("AccountTaskGridTip/Icon");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("AccountTaskGridTip/Title")) << "the first tip's jump is gone";
+  player.Tap(ScreenPoint{60, 1000});
+  player.WaitUntilGone("AccountTaskGridTip");
+
+  player.OpenBy("AccountTaskView/Grid1", "AccountTaskGridTip/Title");
+  player.Tap("AccountTaskGridTip/Icon");
+  player.WaitUntilGone("AccountTaskGridTip");
+  player.Wait(1);
+  player.Shot("an account task points at the main task");
+  ASSERT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  const auto strip = ScreenRect(player.Find("MainTaskView/Content"));
+  const auto arrow = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/*[0]")).min();
+  EXPECT_LT(arrow.x, strip.max().x);
+  EXPECT_GT(arrow.y, strip.min().y) << "beside the strip, not at the islands button";
+}
+
 // Tapped, the dog barks and pants, and then idles again.
 TEST_F(AccountTaskJourney, ATappedDogBarksAndPantsBeforeItIdlesAgain) {
   Open();

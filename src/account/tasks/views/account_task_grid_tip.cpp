@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include "core/event_system.h"
+#include "guide/arrow_helper.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "tables/AccountTask.h"
+#include "tasks/main_task_module.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 
@@ -12,6 +15,16 @@ namespace thornvale {
 namespace {
 
 constexpr char kProgress[] = "<color=#EA650D>{0}/{1}</color>";
+// A task of this kind is done through the island's main tasks.
+constexpr int kMainTaskOfIsland = 19;
+constexpr float kArrowDelay = 4;
+
+// The strip is placed again once the board's host has closed over it.
+Task<> PointAtStripTask(int taskId) {
+  co_await NextFrame();
+  ArrowHelper::Handle_To_UI_Only("MainTaskView", taskId,
+                                 ArrowSetting::DelayedTimeSetting(kArrowDelay));
+}
 
 }  // namespace
 
@@ -30,22 +43,25 @@ void AccountTaskGridTip::onOpen(const Payload& arg) {
   LoadSprite(Find<Image>("Icon"), row->Icon);
   Find<Text>("Title")->SetText(
       Game::Localize(row->Title, Format(kProgress, _accountGrid->Amount(), row->TaskCount)));
-  CreateItem(AssetsEntry{AssetsType::Currency, 0, 0}, std::to_string(row->Score));
-  for (const AssetsEntry& asset : _accountGrid->Assets()) {
-    CreateItem(asset, std::to_string(asset.count));
-  }
+  CreateItem(row->Score, AssetsEntry{AssetsType::Currency, 0, 0});
+  for (const AssetsEntry& asset : _accountGrid->Assets()) CreateItem(0, asset);
   BindEvent(LocalMessageType::Skip, {this, [this] { CloseView(); }});
   Game::UI()->InjectAutoCloseView(Ref<BaseUIView>(this));
   Find("Jump")->SetActive(IsCanJump());
   if (IsCanJump()) OnClick("Icon", {this, &AccountTaskGridTip::OnFindBtnClicked});
 }
 
-void AccountTaskGridTip::CreateItem(const AssetsEntry& asset, const std::string& text) {
+// A score keeps the template's icon; without one the item shows the asset.
+void AccountTaskGridTip::CreateItem(int score, const AssetsEntry& asset) {
   const Handle<Node> item = AddItem("Prefab/UI/AccountTask/AccountTaskTipItem", Find("ItemRoot"));
   item->SetActive(true);
-  if (asset.type != AssetsType::Currency || asset.id != 0)
+  const auto count = ViewTools::FindByPath(item, "Count")->Get<Text>();
+  if (score < 1) {
     LoadSprite(ViewTools::FindByPath(item, "Icon")->Get<Image>(), asset.type, asset.id);
-  ViewTools::FindByPath(item, "Count")->Get<Text>()->SetText(text);
+    count->SetText(std::to_string(asset.count));
+  } else {
+    count->SetText(std::to_string(score));
+  }
   _items.push_back(item);
 }
 
@@ -69,13 +85,29 @@ bool AccountTaskGridTip::IsCanJump() const {
 }
 
 void AccountTaskGridTip::OnFindBtnClicked() {
+  const auto& row = _accountGrid->Data();
+  if (row->TaskType == kMainTaskOfIsland &&
+      Injected<IInstanceDataModule>()->GetCurrentInstanceId() == row->TaskTarget) {
+    PointAtMainTask();
+    return;
+  }
   EventSystem::Instance().Dispatch(LocalMessageType::CloseOperatingCenter);
-  Skip::ByTask(_accountGrid->Data());
+  Skip::ByTask(row);
+  CloseView();
+}
+
+// With no main task running there is nothing to point at, and the tip stays.
+void AccountTaskGridTip::PointAtMainTask() {
+  const auto group = Injected<IMainTaskModule>()->GetWipMainTaskGroup();
+  if (group.empty()) return;
+  EventSystem::Instance().Dispatch(LocalMessageType::CloseOperatingCenter);
+  PointAtStripTask(group.front()->Id());
   CloseView();
 }
 
 void AccountTaskGridTip::onClose() {
   BaseBlocker::onClose();
+  if (const auto icon = Find<Button>("Icon")) icon->onClick.RemoveAll(Owner(this));
   ClearItem();
   _items.clear();
   _accountGrid = nullptr;

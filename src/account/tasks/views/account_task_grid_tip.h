@@ -21,8 +21,9 @@ class AccountTaskGridTip : public BaseBlocker {
   void onClose() override;
 
  private:
-  void CreateItem(const AssetsEntry& asset, const std::string& text);
+  void CreateItem(int score, const AssetsEntry& asset);
   void OnFindBtnClicked();
+  void PointAtMainTask();
 
   Ref<IAccountGrid> _accountGrid;
   std::vector<Handle<Node>> _items;

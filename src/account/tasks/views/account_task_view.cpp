@@ -184,10 +184,8 @@ void AccountTaskGiftItem::OnBtnClicked() {
   }
 }
 
-// The dog covers most of its cell, so its own button answers as the cell does: a dog that waits to
-// be claimed is claimed at a tap on it, rather than presented again while its claim hides on the
-// cell's narrow edge.
-void AccountTaskGiftItem::OnSpineClicked() { OnBtnClicked(); }
+// The dog itself is only presented; its chest is claimed at the cell around it.
+void AccountTaskGiftItem::OnSpineClicked() { OpenView("AccountTaskDogView"); }
 
 Task<> AccountTaskGiftItem::ClickedAnimation() {
   if (_isClicking) co_return;

@@ -67,7 +67,7 @@ void TaskSignCollectionView::onOpen(const Payload& given) {
   SelfSetActive(Find("TaskRoot"), Injected<IEnterGamePopupImpl>()->ShowTabs());
   for (const LocalMessageType id :
        {LocalMessageType::EVENT_HAS_FES, LocalMessageType::ResponseActivityDailyTask,
-        LocalMessageType::BattleGuideEvent}) {
+        LocalMessageType::BattleGuideEvent, LocalMessageType::CloseOperatingCenter}) {
     BindEvent(id);
   }
 }
@@ -247,6 +247,11 @@ void TaskSignCollectionView::handleEvent(const EventObject& event) {
       break;
     case BattleGuideEvent:
       BindCloseButton(kGuardedClose);
+      break;
+    // A page that leads the player elsewhere closes its host, as it would close the operating
+    // center; otherwise its pointer would point behind this view.
+    case CloseOperatingCenter:
+      CloseView();
       break;
     default:
       break;

@@ -284,6 +284,22 @@ void AllCompleted(Player& player, const protos::GetAllCompletedTask_C&,
   reply.taskIds = ChainOf(player).completed;
 }
 
+// The running tasks as the server keeps them: need and progress summed over their targets.
+void GetAll(Player& player, const protos::TaskGetAll_C&, protos::TaskGetAll_S& reply) {
+  for (const RunningTask& task : ChainOf(player).running) {
+    const auto row = player.Row<MainTask_Data>(task.id);
+    const auto record = reply.dTask.emplace_back(MakeRef<protos::DTask>());
+    record->uid = static_cast<int32_t>(player.Uid());
+    record->taskId = task.id;
+    record->nextTaskId = row->NextTask;
+    for (const auto& [target, need] : Targets(*row)) {
+      record->needNum += need;
+      const auto reached = task.reached.find(target);
+      if (reached != task.reached.end()) record->completeNum += reached->second;
+    }
+  }
+}
+
 void TryGet(Player& player, const protos::TaskTryGet_C& request, protos::TaskTryGet_S& reply) {
   reply.result = false;
   for (const int id : request.taskId) {
@@ -331,6 +347,7 @@ const Feature kTasks("tasks", [](Registry& registry) {
   registry.Route(TryFinish);
   registry.Route(TryGet);
   registry.Route(AllCompleted);
+  registry.Route(GetAll);
   registry.Route(CheckTask);
   registry.On(StartChain, Order::Last);
   registry.On(ShowChain);

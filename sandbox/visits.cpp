@@ -582,6 +582,12 @@ void GetPraiseData(Player& player, const protos::GetPraiseData_C&, protos::GetPr
   }
 }
 
+// Praise names another known player; the answer carries nothing.
+void PraisePlayer(Player& player, const protos::PraisePlayer_C& request, protos::PraisePlayer_S&) {
+  RequireOwner(player, request.uid);
+  Require(request.uid != player.Uid(), kBadRequest, "the player's own island");
+}
+
 // Red packets are paid for whole from the lucky money held, before anyone takes one.
 void SendRedPacket(Player& player, const protos::sendRedPacket_C& request,
                    protos::sendRedPacket_S& reply) {
@@ -620,6 +626,7 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(SaveWelcome);
   registry.Route(GetOwnHeader);
   registry.Route(GetPraiseData);
+  registry.Route(PraisePlayer);
   registry.Route(SendRedPacket);
   registry.Route(GetFriendMap);
   registry.Route(TryGiveLike);

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/toggle.h"
 #include "protos/island.h"
 #include "protos/mail.h"
 #include "protos/map_tools.h"
+#include "protos/task.h"
+#include "protos/visit.h"
 #include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -296,6 +299,30 @@ TEST_F(DevtoolsJourney, TheCardPackChainEndsOnThreeNewCards) {
   }
   player.Tap(std::string(kReveal) + "/confirmBtn");
   player.WaitUntilGone(kReveal, 5);
+}
+
+// The test view's praise and task buttons get their answers and log them.
+TEST_F(DevtoolsJourney, ThePraiseAndTaskButtonsLogTheirAnswers) {
+  std::string log;
+  player.settings = "[main]\ndeveloper = true\nLogLevel = 2\n";
+  player.prepare = [&] {
+    LogListeners().Add({kNoOwner, [&](LogKind, std::string_view line) {
+                          log += line;
+                          log += '\n';
+                        }});
+  };
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.Tap("left_up/EmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Tap("zan");
+  player.Tap("testwf99");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::PraisePlayer_C>()->uid, 2000001);
+  EXPECT_THAT(log, testing::HasSubstr("favorite success"));
+  const size_t tasks = server.Only<protos::TaskGetAll_C>() ? log.find("dTasks = ") : log.npos;
+  ASSERT_NE(tasks, log.npos);
+  EXPECT_NE(log.substr(tasks, 10), "dTasks = 0") << "the player has running tasks";
 }
 
 // The balloon comes down on the airport drawn in the order of its cells, its rider in front of the

@@ -65,6 +65,8 @@ namespace {
 // Any players serve for the requests that name some.
 constexpr int64_t kTestUids[] = {100001, 100002, 100003, 100004};
 constexpr int64_t kTestMails[] = {34, 35};
+// Praise must name a player who exists, so any one that the test servers hold.
+constexpr int64_t kPraisedUid = 2000001;
 constexpr std::string_view kPanelsOnTheIsland[] = {"GraphicView", "EditMapView",
                                                    "EditorBigRegionView", "AllTimelineTest"};
 constexpr int kAirport = 43080012;
@@ -225,7 +227,7 @@ void TestView::BindRequests() {
   OnClick("zan", {this, [] {
                     Log::Info("onclick - praised");
                     protos::PraisePlayer_C request;
-                    request.uid = kTestUids[0];
+                    request.uid = kPraisedUid;
                     NetManager::Post(request, Logs<protos::PraisePlayer_S>("favorite success"));
                   }});
   OnClick("testRefeshBeach", {this, [] {

@@ -325,6 +325,17 @@ TEST_F(DevtoolsJourney, ThePraiseAndTaskButtonsLogTheirAnswers) {
   EXPECT_NE(log.substr(tasks, 10), "dTasks = 0") << "the player has running tasks";
 }
 
+// The mail rewards button shows its rewards, each an item or currency that the game knows.
+TEST_F(DevtoolsJourney, TheMailRewardsButtonShowsRewardsThatExist) {
+  EnterAsDeveloper();
+  player.Tap("left_up/EmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Tap("mailTake");
+  player.WaitFor("PopupRewardView");
+  player.Wait(3);  // Until the rewards have come out of the chest.
+  player.Shot("mail rewards");
+}
+
 // The balloon comes down on the airport drawn in the order of its cells, its rider in front of the
 // map around it.
 TEST_F(DevtoolsJourney, TheTestBalloonLandsOnTheAirportWithItsRiderInFront) {

@@ -65,6 +65,9 @@ namespace {
 // Any players serve for the requests that name some.
 constexpr int64_t kTestUids[] = {100001, 100002, 100003, 100004};
 constexpr int64_t kTestMails[] = {34, 35};
+// Two items of the warehouse for the mail rewards to show.
+constexpr int kGoldBrick = 5124006;
+constexpr int kGoldenKey = 5124022;
 // Praise must name a player who exists, so any one that the test servers hold.
 constexpr int64_t kPraisedUid = 2000001;
 constexpr std::string_view kPanelsOnTheIsland[] = {"GraphicView", "EditMapView",
@@ -120,8 +123,8 @@ std::vector<int64_t> TestMailSids() { return {std::begin(kTestMails), std::end(k
 
 void ShowMailRewards() {
   PopupRewardViewData rewards;
-  rewards.itemlist = {{RewardDataType::Item, 5124006, 1},
-                      {RewardDataType::Item, 5109001, 1},
+  rewards.itemlist = {{RewardDataType::Item, kGoldBrick, 1},
+                      {RewardDataType::Item, kGoldenKey, 1},
                       {RewardDataType::Currency, static_cast<int>(CurrencyType::Di), 4, true},
                       {RewardDataType::Currency, static_cast<int>(CurrencyType::Vi), 100, true}};
   rewards.isspecial = true;

@@ -2,7 +2,9 @@
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"
+#include "tables/ScrapsPaper.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 #include "util/timer_component.h"
@@ -86,6 +88,34 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
   EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardParent/*[1]/completeIcon"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/unexchangeButton"));
   EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/unexchangeButton/numText"), "30");
+}
+
+// A gift that brings nothing to show moves the cards on at once: card 0 shrinks evenly, and a close
+// press while the cards move only lets them go.
+TEST_F(ScrapsJourney, AGiftWithoutRewardsShrinksItsCardEvenlyAndTheFirstCloseWaits) {
+  player.prepare = [] {
+    ReplaceTable<ScrapsPaper_ScoreData>(
+        "ID,NextID,Gid,UnlockIndex,Item,Score",
+        {"3011,3012,301001,1,,10", "3012,3013,301001,2,0_2_20,20", "3013,-1,301001,3,0_8_15,30"});
+  };
+  CollectionRuns(40);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCollection();
+  const std::string card = std::string(kView) + "/centerRoot/*[0]";
+  const Handle<Node> first = player.Find(card);
+  ExpectError("ScrapsView_GiftItem.iconBtnHandler() " + std::to_string(kScraps) +
+              ", 40, 10, ID=3011");
+  player.Tap(card + "/exchangeButton");
+  for (int frame = 0; frame < 100 && first->LocalScale().x > 0.999f; ++frame) player.Wait(0.02);
+  player.Wait(0.23);
+  EXPECT_NEAR(first->LocalScale().x, 0.52, 0.06) << "halfway through the shrink";
+
+  player.Tap(std::string(kView) + "/closeButton");
+  EXPECT_TRUE(player.Sees(kView));
+  player.Wait(2);
+  player.Tap(std::string(kView) + "/closeButton");
+  player.WaitUntilGone(kView);
 }
 
 // While an island's scraps run, the gift row's own scraps icon stays hidden beside the island's;

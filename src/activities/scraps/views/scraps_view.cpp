@@ -97,6 +97,7 @@ void ScrapsView::InitUI() {
   addScaleDelayTime =
       SerializableData::GetFloat(gameobject, "addScaleDelayTime", addScaleDelayTime);
   moveTime = SerializableData::GetFloat(gameobject, "moveTime", moveTime);
+  removeCurve = SerializableData::GetCurve(gameobject, "removeCurve").value_or(removeCurve);
 }
 
 void ScrapsView::onOpen(const Payload& arg) {
@@ -311,6 +312,9 @@ void ScrapsView::OnGift(const EventObject& event) {
   std::erase_if(rewards, [](const AssetsEntry& entry) {
     return static_cast<int>(entry.type) == kJouneryPhotos;
   });
+  // Cleared before the animation is due, so that a gift without rewards keeps the flag while its
+  // cards move: the first close press then only lets the animation go.
+  isplayEffect = false;
   if (rewards.empty()) {
     isplayEffect = true;
     GetGiftEffect();
@@ -323,7 +327,6 @@ void ScrapsView::OnGift(const EventObject& event) {
                                          }},
                                         true));
   }
-  isplayEffect = false;
   if (gift->UnlockIndex >= paperData->getMaxGiftIndex) SetRewardData();
 }
 
@@ -346,6 +349,7 @@ void ScrapsView::GetGiftEffect() {
   effectSequence = TweenSequence(gameobject);
   effectSequence->Append(
       TweenScale(card0, 0, removeScaleTime)
+          ->SetEase(removeCurve)
           ->OnComplete({this, [this, card0] {
                           const Vec3 at = card0->LocalPosition();
                           card0->SetLocalPosition({giftitemXList[2], at.y, at.z});

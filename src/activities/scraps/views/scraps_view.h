@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/scraps/scraps_data.h"
+#include "engine/anim/curve.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ class ScrapsView : public BasePopup {
   Ref<engine::Tween> txtTween;
   Ref<engine::Tween> tipscaleTween;
   float removeScaleTime = 0.5f;
+  engine::Curve removeCurve;
   float addScaleTime = 0.5f;
   float addScaleDelayTime = 0.4f;
   float moveTime = 0.7f;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "activities/gifts/ice/ice_gift.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
@@ -11,13 +10,9 @@
 #include "engine/base/text.h"
 #include "farm/warehouse/views/warehouse_gift_view.h"
 #include "guide/arrow_helper.h"
+#include "navigation/custom_skip_panel.h"
 #include "navigation/skip.h"
-#include "services/localization/localization_service.h"
-#include "ui/common/confirm/currency_common_view.h"
-#include "ui/sequence/chunk_settings.h"
-#include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
-#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 namespace {
@@ -139,64 +134,6 @@ class SkipToOpenInstanceEntryView final : public SkipByFuncBase {
     const std::vector<std::string> parts = ViewParts(param, 2);
     OpenView(parts[0], parts[1]);
     return true;
-  }
-};
-
-// The common panel of ways to get an item: the first-purchase gift while it is sold, else the gift
-// page of the operating centre once the gift centre is open.
-class CustomSkipPanel final : public SkipByFuncBase {
- public:
-  bool SkipBySkipFuncType(int itemId, const std::string&, const std::vector<std::string>&,
-                          int) override {
-    ItemID = itemId;
-    std::vector<CurrencyCommonItemData> entries;
-    if (!Injected<IIceGiftImp>()->IsClose()) {
-      entries.push_back(CreateIceGiftData(kIceGiftEntry));
-    } else if (UnlockUtil::IsOpen(UnlockConst::UnlockID::ActivityBtn)) {
-      entries.push_back(CreateItemData(kActivityGiftEntry));
-    }
-    if (itemId == kNoPanelItem || entries.empty()) return true;
-    OpenView<CurrencyCommonView>()->SetData(
-        {.desc = GameApp::Resolve<ILocalizationService>()->GetRawString("UI_access_to"),
-         .itemList = std::move(entries)});
-    return true;
-  }
-
-  CurrencyCommonItemData CreateDailyTask(int index) const {
-    return Entry("Atlas/Icon%Icon.icon_xitong_07_a", index);
-  }
-  CurrencyCommonItemData CreateItemData(int index) const {
-    return Entry("Atlas/Icon%Icon.icon_resources_04_A", index);
-  }
-  CurrencyCommonItemData CreateIceGiftData(int index) const {
-    return Entry("Atlas/Icon%Icon.icon_resources_06_A", index);
-  }
-
-  // The panel closes and the entry's view waits its turn.
-  static void OnBtnCallBack(int index, int itemId) {
-    BaseUIView::CloseView("CurrencyCommonView");
-    if (index == kIceGiftEntry) return Queue(ShowUIFormChunkSetting("IceGiftView"));
-    if (index == kActivityGiftEntry) {
-      return Queue(ShowUIFormChunkSetting(
-          "OperatingCenterView", OperatingCenterViewData{OperatingUIType::OperatingUI,
-                                                         OperatingItemType::ActivityGift, itemId}));
-    }
-    if (index == kDailyTaskEntry) Queue(ShowUIFormChunkSetting("AccountTaskView"));
-  }
-
- private:
-  static constexpr int kDailyTaskEntry = 0;
-  static constexpr int kActivityGiftEntry = 1;
-  static constexpr int kIceGiftEntry = 2;
-  static constexpr int kNoPanelItem = 5124006;
-
-  static void Queue(const ShowUIFormChunkSetting& step) { Game::Sequence()->Insert(step); }
-
-  CurrencyCommonItemData Entry(std::string icon, int index) const {
-    const int itemId = ItemID;
-    return {.iconPath = std::move(icon),
-            .goBtnDesc = "GO",
-            .btncallback = {kNoOwner, [index, itemId](Vec3) { OnBtnCallBack(index, itemId); }}};
   }
 };
 

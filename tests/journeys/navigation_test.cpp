@@ -19,11 +19,13 @@
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "navigation/custom_skip_panel.h"
 #include "navigation/skip.h"
 #include "player/item_data.h"
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
+#include "sandbox/account_tasks.h"
 #include "sandbox/activities.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
@@ -45,6 +47,7 @@
 #include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
 #include "util/world_util.h"
@@ -694,6 +697,67 @@ TEST_F(NavigationJourney, ThePanelOfWaysToGetAnItemListsTheGiftPageOnceTheGiftCe
   // The panel has no title, so its board is not shown empty.
   EXPECT_FALSE(player.Sees("CurrencyCommonView/Title"));
   EXPECT_TRUE(player.SeesText("Ways to get it"));
+}
+
+// The meadow ribbons are got by the panel of ways to get them. Its one entry is the first-purchase
+// gift while that is sold, else the gift centre's page; either button leaves for its view.
+TEST_F(NavigationJourney, TheRibbonsWaysToGetThemLeadToTheFirstPurchaseGiftOrTheGiftPage) {
+  constexpr int kRibbon = 43240001;
+  constexpr int kGiftCentreLevel = 4;
+  constexpr int kFirstPurchaseLevel = 5;
+  const auto getTheRibbons = [&](const char* leadsTo) {
+    EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kRibbon, true, true, false));
+    player.WaitFor("CurrencyCommonView");
+    player.Wait(1);
+    player.Shot(std::string("ways to get ribbons to ") + leadsTo);
+    EXPECT_EQ(player.Count("CurrencyCommonView/*/=GO"), 1);
+    EXPECT_TRUE(player.SeesText("Ways to get it"));
+    player.Tap("CurrencyCommonView/*/=GO");
+    player.WaitFor(leadsTo);
+    EXPECT_FALSE(player.Sees("CurrencyCommonView"));
+    player.Back();
+    player.WaitUntilGone(leadsTo);
+    player.WaitUntilQuiet();
+  };
+  server.SetLevel(kGiftCentreLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  getTheRibbons("OperatingCenterView");
+  // The gold bricks never get the panel, and the jump still counts as done.
+  EXPECT_TRUE(Skip::Helper()->SkipBySkipFuncType(5124006, 1, "", {}, 0));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("CurrencyCommonView"));
+
+  // Buying the three-day gift puts the older first-purchase gift on sale.
+  player.Quit();
+  server.SetLevel(kFirstPurchaseLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.OpenBy("HudGiftAndActivityView/IceGiftNewBtn", "IceGiftNewView");
+  player.Tap("IceGiftNewView/BuyBtn");
+  PayInTheStoreSheet(player);
+  if (player.Sees("OperatingCenterView")) player.Back();
+  player.WaitUntilQuiet();
+  getTheRibbons("IceGiftView");
+}
+
+// The daily tasks' entry of that panel is there only while the player's board runs.
+TEST_F(NavigationJourney, ThePanelsDailyTaskEntryIsThereOnlyWhileTheBoardRuns) {
+  constexpr int64_t kYearMs = int64_t{365} * 24 * 60 * 60 * 1000;
+  server.Arrange([&](sandbox::Player& farmer) {
+    farmer.Part<sandbox::AccountBoard>().from = farmer.Now() - kYearMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(CustomSkipPanel().CreateDailyTask(0));
+  player.Quit();
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::AccountBoard>().from = farmer.Now(); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto entry = CustomSkipPanel().CreateDailyTask(0);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->iconPath, "Atlas/Icon%Icon.icon_xitong_07_a");
 }
 
 // The goat gives its milk: the camera glides to where it walks, and the arrow shows it.

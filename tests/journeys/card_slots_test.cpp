@@ -80,6 +80,20 @@ TEST_F(CardSlotJourney, ASeedSearchsDispatchArrowComesWithTheMaskOverTheCardSlot
   player.Shot("dispatch arrow and mask");
 }
 
+TEST_F(CardSlotJourney, ClosingTheCardSlotsAtOnceLeavesNoDetailsArrowBehind) {
+  const auto info = MakeRef<BuildingDispatchInfo>();
+  info->buildingCid = kCropPlotCid;
+  info->searchTimes = 1;
+  info->dispatched = true;
+  ManualGuide::AddInfo(info);
+  player.Tap(kPlotA);
+  player.WaitFor("BuildingCardSlotView");
+  player.Back();
+  player.WaitUntilGone("BuildingCardSlotView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
 TEST_F(CardSlotJourney, AHeroInTheFarmsSlotShortensGrowingAndLeavingRevertsIt) {
   OpenPlanting(kPlotA);
   player.Shot("an empty farm slot");

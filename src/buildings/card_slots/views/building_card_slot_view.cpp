@@ -255,6 +255,8 @@ void BuildingCardSlotView::GuideMaskTip() {
 }
 
 void BuildingCardSlotView::onClose() {
+  if (_manualGuide) _manualGuide->Stop();
+  _manualGuide = nullptr;
   BasePopup::onClose();
   for (const auto& cell : _smallCardSlotItems) {
     if (cell) cell->Dispose();

@@ -116,7 +116,7 @@ bool SkipHelper::GotoWareHouse() {
       Injected<IBuildingDataModule>()->GetBuildingByCid(kWarehouse, true);
   if (!warehouse || MineRedManager::WarehouseHasRedItem(warehouse->sid) != kCanPayNow) return false;
   const Handle<BuildingEvent> building = BuildingManager::GetBuildingEventBySid(warehouse->sid);
-  if (!building) return false;
+  if (!building || !building->model) return false;
   const Ref<BuildingModel> model = building->model;
   const Ref<BuildUpdate_data> row = BuildUpdate_data::Get(model->cid * 10 + model->level);
   if (!row || row->NextId <= 0) return false;

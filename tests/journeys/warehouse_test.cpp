@@ -2,11 +2,14 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/base/date_time.h"
+#include "navigation/skip.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
 #include "protos/item.h"
@@ -135,6 +138,24 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   OpenView("WareHouseView");
   player.WaitFor("WareHouseView/desc");
   EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
+}
+
+// A full warehouse whose upgrade is paid for leads to that upgrade, but only while the warehouse
+// stands on the map with its model; without one the way leads nowhere instead of failing.
+TEST_F(WarehouseJourney, TheWayToAPaidUpgradeNeedsTheWarehouseStandingOnTheMap) {
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 2));
+  server.Set(sandbox::Coins(1000));
+  player.Sync();
+  player.WaitUntilQuiet();
+  const auto warehouse = BuildingDataModule()->GetBuildingByCid(kWarehouse);
+  const Handle<BuildingEvent> building = BuildingManager::GetBuildingEventBySid(warehouse->sid);
+  ASSERT_TRUE(building);
+  const Ref<BuildingModel> model = std::exchange(building->model, nullptr);
+  EXPECT_FALSE(Skip::Helper()->GotoWareHouse());
+  building->model = model;
+  EXPECT_TRUE(Skip::Helper()->GotoWareHouse());
+  player.WaitFor("BuildUp");
 }
 
 // The upgrade popup's gift is all that the finished step gives: its coins are paid, not returned.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/button.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/building.h"
@@ -114,6 +115,19 @@ TEST_F(RepairJourney, TheMaterialsGoInOneByOneAndTheRuinIsRepairedWhenItsTimeIsU
   EXPECT_EQ(ServerKind(), kBakery);
   EXPECT_EQ(Experience(), experience + kRewardExperience);
   EXPECT_EQ(server.Stock(kPlank), 1);
+}
+
+// A guide that ended with a row's taps off leaves them on again at the next refresh.
+TEST_F(RepairJourney, ARowLeftUntappableByAGuideIsTappableAgainOnceTheRowsRefresh) {
+  player.OpenBy(island::kMeadow, std::string(kView) + "/expend3/bg/BtnUp");
+  const std::string row = std::string(kView) + "/expend3";
+  for (const char* path : {"/bg", "/bg/BtnUp"})
+    player.Find(row + path)->Get<Button>()->interactable = false;
+  HandIn(1);
+  HandIn(2);
+  EXPECT_TRUE(player.Find(row + "/bg")->Get<Button>()->interactable);
+  HandIn(3);
+  EXPECT_EQ(server.Count<protos::BuildingRepairTime_C>(), 3);
 }
 
 // The bakery's page opens once it stands; its close button starts the bakery's line.

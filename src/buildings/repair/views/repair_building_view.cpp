@@ -17,6 +17,7 @@
 #include "core/timer.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "engine/base/errors.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/scene/screen.h"
@@ -182,9 +183,14 @@ void RepairBuildingView::ShowTexts() {
   if (repaired && repaired->Satisfaction > 0) {
     SetContent(Find<Text>("Population"), "+ " + std::to_string(repaired->Satisfaction));
   }
+  // A picture with a bad offset costs only the picture.
   if (const auto icon = Find("buildingNextIcon")) {
-    LoadBuildingInRectTran(icon, cfgData->ID, 1, -1, false, SkinUseType::Building,
-                           Find("modelContainer"));
+    try {
+      LoadBuildingInRectTran(icon, cfgData->ID, 1, -1, false, SkinUseType::Building,
+                             Find("modelContainer"));
+    } catch (const engine::FormatError& error) {
+      Log::FirebaseException(error);
+    }
   }
 }
 
@@ -284,6 +290,15 @@ void RepairBuildingView::BindRowActions(const Row& row) {
                                                   if (!GuideRuns()) OnBuyItemNow(bound);
                                                 }});
   SetOnClick(tf->Find<Button>("bg/BtnUp"), {this, [this, bound] { OnHandIn(bound); }});
+  if (!GuideRuns()) MakeTappable(tf);
+}
+
+// A guide may have left a row's taps off; outside one they are on again.
+void RepairBuildingView::MakeTappable(const Handle<Node>& rowNode) {
+  InitialClick(rowNode->Find("bg"));
+  for (const char* path : {"bg", "bg/BtnUp"}) {
+    if (const auto button = rowNode->Find<Button>(path)) button->interactable = true;
+  }
 }
 
 void RepairBuildingView::ShowRowPrice(const Row& row) {

@@ -36,6 +36,7 @@ class RepairBuildingView : public BasePopup {
   // Lifts the popup's frame to just above the building, within the screen.
   void SetViewPos();
   static void InitialClick(const Handle<Node>& object);
+  static void MakeTappable(const Handle<Node>& rowNode);
 
  protected:
   void InitUI() override {}

@@ -7,6 +7,7 @@
 #include "characters/mc_avatar.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/anim/timeline.h"
 #include "engine/assets/template.h"
 #include "engine/base/format.h"
 #include "engine/flow/flowchart.h"
@@ -210,6 +211,29 @@ TEST_F(TimelineJourney, ATimelineMutesTheMusicOffersItsSkipAndClosesAfterItsLeng
   player.Wait(1);
   EXPECT_EQ(closed, 2);
   EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
+}
+
+// A timeline that the end of another starts at once plays on: the close hides only the one that
+// ended.
+TEST_F(TimelineJourney, ATimelineStartedByTheEndOfAnotherKeepsPlaying) {
+  constexpr char kBoat[] = "Prefab/TimeLine/xiaochuan_come";
+  const auto playing = [] {
+    return std::ranges::count_if(FindAllInScene<Timeline>(), [](const Handle<Timeline>& one) {
+      return one->GetNode()->name == "xiaochuan_come(Clone)";
+    });
+  };
+  player.EnterIsland();
+  int closed = 0;
+  const auto next = [&] {
+    TimelineManager::CreateTimeLine(kBoat, 2, {kNoOwner, [&] { ++closed; }});
+  };
+  TimelineManager::CreateTimeLine(kBoat, 1, {kNoOwner, next});
+  player.Wait(1.5);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(playing(), 1) << "the second timeline shows";
+  player.Wait(1.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(playing(), 0);
 }
 
 // A talk bubble shows its line and keeps over the one who speaks as it walks.

@@ -232,9 +232,11 @@ void TimelineManager::OnTimeLimeClose() {
   if (!playing.wasMuted) Injected<ISoundService>()->Mute(SoundGroup::Bgm, false);
   if (const Ref<Tween> closing = std::exchange(playing.closing, nullptr)) closing->Kill();
   Game::UI()->CloseView("TimeLineView");
+  // Taken before the close is called: a close that starts the next timeline at once gives it an
+  // entity of its own, which must not be the one hidden here.
+  const int ended = std::exchange(playing.serialId, 0);
   if (playing.cb) playing.cb();
-  if (playing.serialId != 0) Injected<IEntityService>()->HideEntity(playing.serialId);
-  playing.serialId = 0;
+  if (ended != 0) Injected<IEntityService>()->HideEntity(ended);
 }
 
 }  // namespace thornvale

@@ -249,6 +249,21 @@ TEST_F(SettingsJourney, ANameTypedBeforeChoosingALanguageIsKeptAfterTheGameStart
   EXPECT_EQ(NameTyped(), "Joe Tester");
 }
 
+// A bind whose answer never came leaves its row out of the next row's answer.
+TEST_F(SettingsJourney, ABindThatFailedOnTheWayTakesNoOtherRowsRefusal) {
+  player.EnterIsland();
+  OpenSettings();
+  server.Answer<protos::Bind_C>(500);
+  player.Tap("SettingView/BindRoot/*[0]/BindBtn");
+  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.WaitUntilGone("PopupTipOneBtn");
+  server.Refuse<protos::Bind_C>(1014);
+  player.Tap("SettingView/BindRoot/*[1]/BindBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("SettingView/BindRoot/*[0]/BindBtn/Text_BindBtn"),
+            Game::Localize("UI_SET_Account_bind"));
+}
+
 TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTheBoundAccount) {
   player.EnterIsland();
   const int64_t bound = server.Uid();

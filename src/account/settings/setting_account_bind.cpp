@@ -156,15 +156,18 @@ void SettingAccountBind::OnBindAccountSuccessful(const LoginResultInfo& info) {
   request.mail = info.email;
   request.platformType = static_cast<int>(PlatformNamed(info.platform));
   _bindPending = true;
-  NetManager::Post(
-      request, {kNoOwner, [](const Ref<protos::Bind_S>& reply) {
-                  if (!reply->isFirstBind) return;
-                  const auto row = Common_items::Get(kFirstBindReward);
-                  if (!row) return;
-                  const std::string reward = row->value;
-                  DropHelper::Drop(
-                      DropSetting(CovertToMultAssets(reward)).From({0, 0}, PosType::Screen), {});
-                }});
+  NetManager::Post(request,
+                   {kNoOwner,
+                    [](const Ref<protos::Bind_S>& reply) {
+                      if (!reply->isFirstBind) return;
+                      const auto row = Common_items::Get(kFirstBindReward);
+                      if (!row) return;
+                      const std::string reward = row->value;
+                      DropHelper::Drop(
+                          DropSetting(CovertToMultAssets(reward)).From({0, 0}, PosType::Screen),
+                          {});
+                    }},
+                   {this, [this](int) { _bindPending = false; }});
 }
 
 // Only the row that asked takes the answer: a refusal would otherwise mark or switch every row.

@@ -39,10 +39,9 @@ void AboutGameView::InitUI() {
 
 void AboutGameView::ResetGame() {
   AE_Acount record;
-  if (const auto users = GameApp::Resolve<IUserDataModule>()) {
-    record = {std::to_string(users->GetSelfUser()->Uid),
-              users->GetSelfUser()->GetBindChanel_name()};
-  }
+  const auto users = GameApp::Resolve<IUserDataModule>();
+  if (const auto self = users ? users->GetSelfUser() : nullptr)
+    record = {std::to_string(self->Uid), self->GetBindChanel_name()};
   Game::Sdk()->AnalyticsTrigger(record);
   OpenView("TipsPopupAccountResetView");
   CloseView();

@@ -35,7 +35,8 @@ constexpr const char* kShipVipName = "ShipVip";
 // A level that no table row names is never reached.
 bool LevelReaches(const Ref<IUserDataModule>& user, int unlockId) {
   const auto row = UnlockUtil::getUnlockDataByID(unlockId);
-  return row && user->GetSelfUser()->Level >= row->Level;
+  const auto self = user->GetSelfUser();
+  return row && self && self->Level >= row->Level;
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ bool MonthCardPairModule::LevelReached() const {
   return row && self && self->Level >= row->Level;
 }
 
+// Listed from the unlock level on, not only while a card runs: the hub entry is where a first card
+// is bought, as no enter-game popup offers it.
 bool MonthCardPairModule::IsCanOpen(int) const { return LevelReached(); }
 
 bool MonthCardPairModule::IsCanGet() const {

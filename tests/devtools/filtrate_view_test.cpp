@@ -43,6 +43,16 @@ TEST(FiltrateParameters, NumbersKeepTheirValueAndListsKeepTheirNumbers) {
   EXPECT_EQ(FiltrateParameter(item), "40");
 }
 
+// A kind that no choice names has no parameter to show or set.
+TEST(FiltrateParameters, AnUnknownKindHasNoParameter) {
+  for (const int kind : {0, 6, -3}) {
+    protos::FiltrateItem item;
+    item.filtrateType = kind;
+    SetFiltrateParameter(item, "3|7");
+    EXPECT_EQ(FiltrateParameter(item), "") << kind;
+  }
+}
+
 // Each row's buttons act on where the row now stands in the list.
 TEST_F(FiltrateViewTest, ARowRemovesItselfWhereverInsertionsMovedIt) {
   for (int i = 0; i < 3; ++i) Tap(view->Find("FiltrateAdd"));
@@ -60,6 +70,19 @@ TEST_F(FiltrateViewTest, ARowRemovesItselfWhereverInsertionsMovedIt) {
   for (const Handle<Node>& row : Rows())
     shown.emplace_back(row->Find<InputField>("paramFiled")->GetText());
   EXPECT_EQ(shown, (std::vector<std::string>{"10", "12", "0"}));
+}
+
+// A row of a hand-edited history line whose kind no choice names shows the level.
+TEST_F(FiltrateViewTest, ARowOfAnUnknownKindShowsTheLevel) {
+  Tap(view->Find("FiltrateAdd"));
+  ASSERT_EQ(Rows().size(), 1u);
+  const auto item = MakeRef<protos::FiltrateItem>();
+  item->filtrateType = 9;
+  item->playerLevel = 12;
+  Rows()[0]->Get<FiltrateViewItem>()->Initialize(0, item, {}, {});
+  Frames();
+  EXPECT_EQ(item->filtrateType, static_cast<int>(GMMailFiltrateType::PlayerLevel));
+  EXPECT_EQ(Rows()[0]->Find<InputField>("paramFiled")->GetText(), "12");
 }
 
 }  // namespace

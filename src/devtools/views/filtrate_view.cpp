@@ -41,8 +41,10 @@ void Bind(Handle<Node> node, const char* path, Callback<> action) {
 std::string FiltrateParameter(const protos::FiltrateItem& item) {
   if (KindOf(item) == PlayerLevel) return std::to_string(item.playerLevel);
   if (KindOf(item) == Pay) return std::to_string(item.playerPay);
+  const std::vector<int32_t>* list = ListOf(const_cast<protos::FiltrateItem&>(item));
+  if (!list) return {};
   std::string text;
-  for (const int32_t value : *ListOf(const_cast<protos::FiltrateItem&>(item))) {
+  for (const int32_t value : *list) {
     if (!text.empty()) text += '|';
     text += std::to_string(value);
   }
@@ -56,10 +58,11 @@ void SetFiltrateParameter(protos::FiltrateItem& item, std::string_view text) {
       (KindOf(item) == Pay ? item.playerPay : item.playerLevel) = *value;
     return;
   }
-  std::vector<int32_t>& list = *ListOf(item);
-  list.clear();
+  std::vector<int32_t>* list = ListOf(item);
+  if (!list) return;
+  list->clear();
   for (const std::string& piece : Split(text, '|')) {
-    if (const std::optional<int> value = TryParseInt(piece)) list.push_back(*value);
+    if (const std::optional<int> value = TryParseInt(piece)) list->push_back(*value);
   }
 }
 
@@ -69,7 +72,9 @@ void FiltrateViewItem::Initialize(int index, Ref<protos::FiltrateItem> filtrateI
   _filtrateItem = std::move(filtrateItem);
   _addCallBack = std::move(addCallBack);
   _delCallback = std::move(delCallBack);
-  if (_filtrateItem->filtrateType < 1) _filtrateItem->filtrateType = static_cast<int>(PlayerLevel);
+  // A kind that no choice names, as a hand-edited history line may hold, reads as the level.
+  if (_filtrateItem->filtrateType < 1 || _filtrateItem->filtrateType > std::ssize(sLanguage))
+    _filtrateItem->filtrateType = static_cast<int>(PlayerLevel);
   const Handle<Dropdown> kinds = GetNode()->FindDeep<Dropdown>("mainDropDown");
   kinds->SetOptions(sLanguage);
   kinds->SetValueSilently(_filtrateItem->filtrateType - 1);

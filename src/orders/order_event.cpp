@@ -64,6 +64,12 @@ void OrderEvent::CreateBoat() {
   UpdateBoatModel(skinId);
 }
 
+// No skin is the boat's own look, which the chooser puts back after a look at another skin.
+void OrderEvent::ShowSkin(int skinId) {
+  if (skinId != 0) return UpdateBoatModel(skinId);
+  CreateBoat();
+}
+
 void OrderEvent::UpdateBoatModel(int skinId) {
   const auto skin = SkinBuilding_Skin::Get(skinId);
   if (!skin) {
@@ -105,7 +111,7 @@ void OrderEvent::handleEvent(const EventObject& eventObject) {
     PlaySpine(eventObject.m_eventData.GetOr<bool>(false) ? wordAnimName : idleAnimName);
   } else if (eventObject.Is(LocalMessageType::SmallShip_Skin_Change)) {
     DestroyBoat();
-    UpdateBoatModel(eventObject.m_eventData.GetOr<int>(0));
+    ShowSkin(eventObject.m_eventData.GetOr<int>(0));
   }
 }
 

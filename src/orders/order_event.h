@@ -23,6 +23,7 @@ class OrderEvent : public baseObject {
 
  private:
   void CreateBoat();
+  void ShowSkin(int skinId);
   void UpdateBoatModel(int skinId);
   void DestroyBoat();
   bool IsShowOrderByGuideProgress() const;

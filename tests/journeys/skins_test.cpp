@@ -14,10 +14,12 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
+#include "orders/order_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "services/entities/entity_service.h"
 #include "tables/SkinBuilding.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
@@ -354,6 +356,20 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.Back();
   player.WaitUntilGone("SkinListView");
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
+// The chooser puts a pier's own look back as no skin at all, which leaves the order boat in its
+// default look rather than without a boat.
+TEST_F(SkinJourney, TheOrderBoatPutBackWithNoSkinSailsInItsOwnLook) {
+  player.WaitUntilQuiet();
+  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
+  const int before = orders->SmallBoatEntityID;
+  ASSERT_NE(before, 0);
+  Game::Event().Dispatch(LocalMessageType::SmallShip_Skin_Change, 0);
+  player.Wait(0.5);
+  player.Shot("the boat back at the pier");
+  EXPECT_NE(orders->SmallBoatEntityID, before) << "a boat of its own look came in its place";
+  EXPECT_TRUE(Injected<IEntityService>()->GetEntity(orders->SmallBoatEntityID));
 }
 
 // The order boat's second look, bought in the shop's boat tab, is put on in the pier's chooser

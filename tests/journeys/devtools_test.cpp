@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <memory>
 
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -303,12 +304,14 @@ TEST_F(DevtoolsJourney, TheCardPackChainEndsOnThreeNewCards) {
 
 // The test view's praise and task buttons get their answers and log them.
 TEST_F(DevtoolsJourney, ThePraiseAndTaskButtonsLogTheirAnswers) {
-  std::string log;
+  // The listener outlives the test's body, as the client logs while it shuts down.
+  const auto heard = std::make_shared<std::string>();
+  const std::string& log = *heard;
   player.settings = "[main]\ndeveloper = true\nLogLevel = 2\n";
-  player.prepare = [&] {
-    LogListeners().Add({kNoOwner, [&](LogKind, std::string_view line) {
-                          log += line;
-                          log += '\n';
+  player.prepare = [heard] {
+    LogListeners().Add({kNoOwner, [heard](LogKind, std::string_view line) {
+                          *heard += line;
+                          *heard += '\n';
                         }});
   };
   server.ListAsDeveloper();

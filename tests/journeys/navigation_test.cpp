@@ -103,6 +103,16 @@ class NavigationJourney : public Journey {
     player.Tap("OrderView/OrderRoot/Cells/*[" + std::to_string(index) + "]");
     player.Wait(0.5);
   }
+  // With no chicken feed held, the third order's missing feed leads away from the board.
+  void GoFromTheBoardForChickenFeed() {
+    player.EnterIsland();
+    server.Set(sandbox::Items(kChickenFeed, 0));
+    player.Sync();
+    OpenBoard();
+    ChooseOrder(2);
+    player.Tap(kFirstNeed);
+    player.WaitUntilGone("OrderView");
+  }
   void Plant(Vec2i plot) {
     player.OpenBy(plot, "DialogFarmCropsPlant");
     player.Drag(kSeed, {plot});
@@ -203,13 +213,7 @@ TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPl
 }
 
 TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
-  player.EnterIsland();
-  server.Set(sandbox::Items(kChickenFeed, 0));
-  player.Sync();
-  OpenBoard();
-  ChooseOrder(2);
-  player.Tap(kFirstNeed);
-  player.WaitUntilGone("OrderView");
+  GoFromTheBoardForChickenFeed();
   player.Wait(1);
   player.Shot("feed mill");
   EXPECT_TRUE(player.Sees(kArrow));
@@ -244,13 +248,7 @@ std::optional<Rect> MillersWords() {
 }
 
 TEST_F(NavigationJourney, TheHandOnTheFeedMillShowsBesideTheMillersWords) {
-  player.EnterIsland();
-  server.Set(sandbox::Items(kChickenFeed, 0));
-  player.Sync();
-  OpenBoard();
-  ChooseOrder(2);
-  player.Tap(kFirstNeed);
-  player.WaitUntilGone("OrderView");
+  GoFromTheBoardForChickenFeed();
   player.WaitUntil("the miller speaks", [] { return MillersWords().has_value(); }, 20);
   player.Shot("the hand and the miller");
   const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/local_message_names.h"
 #include "core/log.h"
+#include "hud/strip/icon_view.h"
 #include "instances/instance_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
@@ -55,13 +56,9 @@ void CopyBpIcon::Initialize(int) {
 void CopyBpIcon::SetUp() {
   if (isInit) return;
   isInit = true;
-  if (const auto button = GetNode()->Get<Button>())
-    button->onClick.Add({this, &CopyBpIcon::OnBtnClick});
   _effect = Find("OpenBtn/Effect");
-  _icon = Find("OpenBtn/Icon");
-  _timeText = Find("OpenBtn/TimeText");
-  redobj = Find("OpenBtn/Red_Node__");
-  SelfSetActive(redobj, false);
+  _open = BindOpenButton(GetNode(), {this, &CopyBpIcon::OnBtnClick});
+  SelfSetActive(_open.redobj, false);
 }
 
 void CopyBpIcon::OnEnable() {
@@ -97,10 +94,10 @@ bool CopyBpIcon::CheckIsDuplicateOrMainInstance() const {
 void CopyBpIcon::InitView() {
   const auto activity = PassActivity();
   if (!activity || activity->GetActivityState() != ActivityState::Starting) return;
-  AddTimerComponent(_timeText,
+  AddTimerComponent(_open._timeText,
                     Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::CopyBp, 0));
   if (const auto theme = ScrapsPaper_ThemeConfig::Get(activity->ActivityData().showSkinId))
-    LoadSprite(_icon ? _icon->Get<Image>() : nullptr, theme->CupBG);
+    LoadSprite(_open._icon ? _open._icon->Get<Image>() : nullptr, theme->CupBG);
   redEffect(false);
   const auto& record = activity->activityDataInfo;
   const auto pass = record && Injected<ScrapsBattlePassDataModule>()->IsOpen(record->giftGroupId)
@@ -111,7 +108,7 @@ void CopyBpIcon::InitView() {
 
 void CopyBpIcon::redEffect(bool isPlay) {
   SelfSetActive(_effect, isPlay);
-  SelfSetActive(redobj, isPlay);
+  SelfSetActive(_open.redobj, isPlay);
 }
 
 void CopyBpIcon::Refresh() {

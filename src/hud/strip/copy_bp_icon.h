@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/strip/icon_view.h"
 #include "ui/base_item.h"
 
 namespace thornvale {
@@ -29,7 +30,8 @@ class CopyBpIcon : public baseObject {
   void SubscribeEvents();
   void OnEvent(const EventObject& event);
 
-  Handle<Node> _effect, _icon, _timeText, redobj;
+  Handle<Node> _effect;
+  OpenButtonParts _open;
   bool isInit = false;
   bool _isDestroyed = false;
 };

@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity_mag.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -10,6 +11,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "ui/layer_bases.h"
 #include "ui/ui_service.h"
+#include "ui/view_tools.h"
 
 namespace thornvale {
 namespace {
@@ -20,6 +22,13 @@ int PlayerLevel() {
 }
 
 }  // namespace
+
+OpenButtonParts BindOpenButton(const Handle<Node>& icon, Callback<> onClick) {
+  if (const auto button = icon->Get<Button>()) button->onClick.Add(std::move(onClick));
+  return {._icon = ViewTools::FindByPath(icon, "OpenBtn/Icon"),
+          ._timeText = ViewTools::FindByPath(icon, "OpenBtn/TimeText"),
+          .redobj = ViewTools::FindByPath(icon, "OpenBtn/Red_Node__")};
+}
 
 bool ActivityIconBaseView::SomethingInTheWay() {
   const auto ui = Game::UI();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/event_object.h"
+#include "engine/base/callback.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/node.h"
 #include "services/activities/activity_type.h"
@@ -20,6 +21,13 @@ ENGINE_ENUM(ActivityIconKey, None = 0, BoatChampion = 1, ShipChampion = 2, Angli
             AdorablePetSanctuary = 14, SevenClick = 15, HarvestDay = 16, ProduceDay = 17,
             HomeLike = 18, ShareIcon = 19, RankingActivity = 20, DuplicateButterfly = 200001,
             DuplicateShenling = 201001, DuplicateEMAMA = 202001, DuplicateNanGua = 203001);
+
+// The picture, the time left and the red dot of a strip icon drawn from the open button's
+// template. Binding them also makes a tap on the icon's own button call `onClick`.
+struct OpenButtonParts {
+  Handle<Node> _icon, _timeText, redobj;
+};
+OpenButtonParts BindOpenButton(const Handle<Node>& icon, Callback<> onClick);
 
 // What a HUD layer asks of each entrance that it hosts: whether it is open and wants a red dot. The
 // host initializes it when it opens, asks every half second and disposes it when it closes.

@@ -29,11 +29,7 @@ void ScrapsIcon::Initialize(BaseHud& baseView) {
 void ScrapsIcon::SetUp() {
   if (_setUp) return;
   _setUp = true;
-  if (const auto button = GetNode()->Get<Button>())
-    button->onClick.Add({this, &ScrapsIcon::OnBtnClick});
-  _icon = Find("OpenBtn/Icon");
-  _timeText = Find("OpenBtn/TimeText");
-  redobj = Find("OpenBtn/Red_Node__");
+  _open = BindOpenButton(GetNode(), {this, &ScrapsIcon::OnBtnClick});
 }
 
 void ScrapsIcon::SetDisplay(bool value) {
@@ -43,7 +39,7 @@ void ScrapsIcon::SetDisplay(bool value) {
 
 void ScrapsIcon::BindCountdown() {
   if (const auto info = Injected<IScrapsDataImpl>()->GetActivityInfo(kCurrentScraps, false))
-    AddTimerComponent(_timeText, info->ActivityData().timerID);
+    AddTimerComponent(_open._timeText, info->ActivityData().timerID);
 }
 
 void ScrapsIcon::OnBtnClick() {

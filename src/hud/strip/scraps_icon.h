@@ -23,7 +23,7 @@ class ScrapsIcon : public GiftIconBaseView {
   void BindCountdown();
   void OnBtnClick();
 
-  Handle<Node> _icon, _timeText, redobj;
+  OpenButtonParts _open;
   bool _setUp = false;
 };
 

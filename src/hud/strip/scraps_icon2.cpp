@@ -30,11 +30,7 @@ bool ScrapsIcon2::IsOpen() const { return Injected<IScrapsDataImpl>()->IsRunning
 void ScrapsIcon2::SetUp() {
   if (_setUp) return;
   _setUp = true;
-  if (const auto button = GetNode()->Get<Button>())
-    button->onClick.Add({this, &ScrapsIcon2::OnBtnClick});
-  _icon = Find("OpenBtn/Icon");
-  _timeText = Find("OpenBtn/TimeText");
-  redobj = Find("OpenBtn/Red_Node__");
+  _open = BindOpenButton(GetNode(), {this, &ScrapsIcon2::OnBtnClick});
   SubscribeEvents();
 }
 
@@ -50,11 +46,12 @@ void ScrapsIcon2::InitView() {
                paper->instanceId);
     return;
   }
-  AddTimerComponent(_timeText, paper->activityInfo->ActivityData().timerID);
-  if (paper->themeData) LoadSprite(_icon ? _icon->Get<Image>() : nullptr, paper->themeData->CupBG);
+  AddTimerComponent(_open._timeText, paper->activityInfo->ActivityData().timerID);
+  if (paper->themeData)
+    LoadSprite(_open._icon ? _open._icon->Get<Image>() : nullptr, paper->themeData->CupBG);
   _curDataCfg = paper->curGiftData;
   if (!_curDataCfg) {
-    SelfSetActive(redobj, true);
+    SelfSetActive(_open.redobj, true);
     return;
   }
   ShowScore();
@@ -68,7 +65,7 @@ void ScrapsIcon2::ShowScore() {
   redEffect(_curScore >= _curDataCfg->Score || paper->IsPlayEffect());
 }
 
-void ScrapsIcon2::redEffect(bool isPlay) { SelfSetActive(redobj, isPlay); }
+void ScrapsIcon2::redEffect(bool isPlay) { SelfSetActive(_open.redobj, isPlay); }
 
 void ScrapsIcon2::SetDisplay(bool value) {
   if (GetNode()->ActiveSelf() == value) return;
@@ -113,7 +110,7 @@ void ScrapsIcon2::SubscribeEvents() {
                redisplay();
                const auto scraps = Injected<IScrapsDataImpl>();
                if (const auto info = scraps->GetActivityInfo(_instanceId, false))
-                 AddTimerComponent(_timeText, info->ActivityData().timerID);
+                 AddTimerComponent(_open._timeText, info->ActivityData().timerID);
              }});
   BindEvent(Scraps_SeverGetGift, {this, [this] { InitView(); }});
   BindEvent(protos::TryGetScrapsPaperData_C::kId, {this, redisplay});

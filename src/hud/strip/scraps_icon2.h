@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/strip/icon_view.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 
@@ -25,9 +26,7 @@ class ScrapsIcon2 : public baseObject {
   void UnSubscribeEvents();
   void ShowScore();
 
-  Handle<Node> _icon;
-  Handle<Node> _timeText;
-  Handle<Node> redobj;
+  OpenButtonParts _open;
   int _curScore = 0;
   Ref<ScrapsPaper_ScoreData> _curDataCfg;
   bool _setUp = false;

@@ -38,6 +38,11 @@ struct Heard : RefCounted {
   std::vector<EventId> ids;
 };
 
+// The adventure that the expedition's first area, the meadow, offers, and where it lies.
+constexpr int kLostParcel = 1;
+constexpr int kMeadow = 101;
+constexpr char kParcelRing[] = "ExploreEventView/Event1/Ring";
+
 class ExploreJourney : public Journey {
  protected:
   // The chapter selection belongs to the battle mode, so the expedition is started on the server
@@ -58,6 +63,16 @@ class ExploreJourney : public Journey {
   }
 
   static Ref<ExploreDataModule> Explore() { return GameApp::Resolve<ExploreDataModule>(); }
+
+  // The lost parcel is won on the expedition's first area, the meadow, which it may have left by
+  // the time its road shows: then the road pages back to it, and this answers true.
+  bool OpenTheRoadOnTheMeadowsParcel() {
+    StartAndRestart(kLostParcel);
+    OpenTheExpedition();
+    if (Explore()->CurRunningAreaStream()->AreaId() == kMeadow) return false;
+    player.Tap("ExploreEventView/LeftBtn");
+    return true;
+  }
 
   void OpenTheExpedition() {
     player.Tap("FeaturesView/ExploreBtn");
@@ -341,13 +356,9 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
 }
 
 TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenOnce) {
-  constexpr int kLostParcel = 1;
   constexpr int kBomb = 43014001;
-  StartAndRestart(kLostParcel);
-  OpenTheExpedition();
-  const std::string point = "ExploreEventView/Event1/Ring";
-  // The parcel waits in the first area, which the expedition may have left by now.
-  if (Explore()->CurRunningAreaStream()->AreaId() != 101) player.Tap("ExploreEventView/LeftBtn");
+  OpenTheRoadOnTheMeadowsParcel();
+  const std::string point = kParcelRing;
   player.WaitFor(point);
   player.Shot("adventure");
   const int bombs = server.Stock(kBomb);
@@ -367,14 +378,8 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
 // The road shows the area it opened on; an adventure of it that is taken once the expedition has
 // gone on to the next area leaves the road all the same, and is not offered a second time.
 TEST_F(ExploreJourney, AnAdventureTakenAfterTheExpeditionHasMovedOnLeavesTheRoad) {
-  constexpr int kLostParcel = 1;
-  constexpr int kMeadow = 101;
-  StartAndRestart(kLostParcel);
-  OpenTheExpedition();
-  const std::string point = "ExploreEventView/Event1/Ring";
-  if (Explore()->CurRunningAreaStream()->AreaId() != kMeadow) {
-    player.Tap("ExploreEventView/LeftBtn");
-  } else {
+  const std::string point = kParcelRing;
+  if (!OpenTheRoadOnTheMeadowsParcel()) {
     for (int second = 0; second < 60 && Explore()->CurRunningAreaStream()->AreaId() == kMeadow;
          ++second) {
       player.Wait(1);
@@ -393,8 +398,6 @@ TEST_F(ExploreJourney, AnAdventureTakenAfterTheExpeditionHasMovedOnLeavesTheRoad
 
 // A parcel won twice in one area lies there twice, and paging away takes both off the road.
 TEST_F(ExploreJourney, AnAdventureWonTwiceInAnAreaLiesThereTwiceAndGoesWithItsArea) {
-  constexpr int kLostParcel = 1;
-  constexpr int kMeadow = 101;
   StartAndRestart(kLostParcel, 2);
   OpenTheExpedition();
   const auto shown = [] {
@@ -418,7 +421,6 @@ TEST_F(ExploreJourney, AnAdventureWonTwiceInAnAreaLiesThereTwiceAndGoesWithItsAr
 // An adventure left on the trail makes the end ask first, in the expedition's own words; ending it
 // from the home island brings the home island back. The time left reads as minutes and seconds.
 TEST_F(ExploreJourney, EndingWithAnAdventureLeftAsksInItsOwnWordsAndGoesHome) {
-  constexpr int kLostParcel = 1;
   StartAndRestart(kLostParcel);
   OpenTheExpedition();
   player.OpenBy("ExploreMainView/MapBtn", "ExploreAreaView/Dynamic/*/Area1/Unlock");

@@ -48,6 +48,15 @@ class SignInTest : public UiTest {
 
   Ref<SignDataModule> Module() { return GameApp::Resolve<SignDataModule>(); }
 
+  // The calendar of that group sent as the server would, then opened in the view of that key.
+  template <class View>
+  auto OpenCalendar(const char* key, int group, std::vector<State> days, int stageSignDay = 0) {
+    SendCalendar(group, std::move(days), stageSignDay);
+    OpenView(key);
+    Frames(5);
+    return FindOpenView<View>();
+  }
+
   // The server's calendar of that group, with the days in those states.
   void SendCalendar(int group, std::vector<State> days, int stageSignDay = 0) {
     protos::GetSignWithSevenDayInfo_S reply;
@@ -150,10 +159,7 @@ TEST_F(SignInTest, RewardTextsReadTheirItemsAndRanges) {
 
 // A reply for a day that the open calendar does not hold plays nothing and breaks nothing.
 TEST_F(SignInTest, AClaimForADayOutsideTheCalendarPlaysNothing) {
-  SendCalendar(1, {State::CanSignIn, State::Lock});
-  OpenView("SignTyroView");
-  Frames(5);
-  const auto view = FindOpenView<SignTyroView>();
+  const auto view = OpenCalendar<SignTyroView>("SignTyroView", 1, {State::CanSignIn, State::Lock});
   ASSERT_TRUE(view);
   for (const int day : {0, 9, -3}) {
     protos::TrySendRewardWithSign_S reply;
@@ -214,10 +220,7 @@ TEST_F(SignInTest, AClaimFillsTheTrackForwardFromWhereItStood) {
 
 // The claim fades the day's sparkle; the next day that opens, in the same run, shows it again.
 TEST_F(SignInTest, TheNextClaimableDaySparklesAfterAClaim) {
-  SendCalendar(2, {State::CanSignIn, State::Lock});
-  OpenView("SignView");
-  Frames(5);
-  const auto view = FindOpenView<SignView>();
+  const auto view = OpenCalendar<SignView>("SignView", 2, {State::CanSignIn, State::Lock});
   ASSERT_TRUE(view);
   const Handle<Node> sparkle = view->Find("ui-7qiandao-1");
   ASSERT_TRUE(sparkle);
@@ -241,10 +244,8 @@ TEST_F(SignInTest, TheNextClaimableDaySparklesAfterAClaim) {
 
 // A newbie day that gives a hero tells the skills of its first level; any other day its item.
 TEST_F(SignInTest, ANewbieHeroDayTipsTheHerosSkills) {
-  SendCalendar(1, {State::CanSignIn, State::Lock, State::Lock, State::Lock, State::Lock});
-  OpenView("SignTyroView");
-  Frames(5);
-  const auto view = FindOpenView<SignTyroView>();
+  const auto view = OpenCalendar<SignTyroView>(
+      "SignTyroView", 1, {State::CanSignIn, State::Lock, State::Lock, State::Lock, State::Lock});
   ASSERT_TRUE(view);
   const auto tipOf = [&](int day) {
     return view->Find("Day" + std::to_string(day) + "/TipBtn")->Get<TipPopUP>();

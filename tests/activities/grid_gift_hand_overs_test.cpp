@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "buildings/tips/building_red_tips.h"
 #include "engine/widgets/button.h"
+#include "tests/support/bubble_faces.h"
 #include "tests/support/ui_test.h"
 #include "ui/common/shortage_offers.h"
 
@@ -14,11 +14,11 @@ using GridGiftHandOvers = UiTest;
 // than open its page while the gift is closed.
 TEST_F(GridGiftHandOvers, TheHolidayBubblesTapHidesItWhileTheGiftIsClosed) {
   StartDataModules();
-  const auto* tips = BuildingRedTips::Instance().Find(BuildingRedTips::Behaviour::HolidayBuilding);
-  ASSERT_TRUE(tips && tips->watches.front().face);
+  const auto face = BubbleFaceOf(BuildingRedTips::Behaviour::HolidayBuilding);
+  ASSERT_TRUE(face);
   const Handle<Node> bubble = Node::Create("bubble");
   const Handle<Button> button = Node::Create("bgButton", bubble)->Add<Button>();
-  tips->watches.front().face(bubble, Node::Create("building"), 1);
+  face(bubble, Node::Create("building"), 1);
   ASSERT_TRUE(bubble->ActiveSelf());
   button->onClick.Invoke();
   EXPECT_FALSE(bubble->ActiveSelf());

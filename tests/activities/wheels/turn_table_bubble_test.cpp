@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "buildings/tips/building_red_tips.h"
 #include "engine/widgets/button.h"
+#include "tests/support/bubble_faces.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -13,14 +13,14 @@ using TurnTableBubble = UiTest;
 // stays hidden whatever waits.
 TEST_F(TurnTableBubble, AClosedWheelShowsItsFreeTurnAndNoBubble) {
   StartDataModules();
-  const auto* tips = BuildingRedTips::Instance().Find(BuildingRedTips::Behaviour::TurnTable);
-  ASSERT_TRUE(tips && tips->watches.front().face);
+  const auto face = BubbleFaceOf(BuildingRedTips::Behaviour::TurnTable);
+  ASSERT_TRUE(face);
   const Handle<Node> bubble = Node::Create("bubble");
   Node::Create("clickImage", bubble)->Add<Button>();
   const Handle<Node> building = Node::Create("building");
   const Handle<Node> freeTurn = Node::Create("freeEffNode", Node::Create("EffNode", building));
   freeTurn->SetActive(false);
-  tips->watches.front().face(bubble, building, 3);
+  face(bubble, building, 3);
   EXPECT_TRUE(freeTurn->ActiveSelf());
   EXPECT_FALSE(bubble->ActiveSelf());
 }

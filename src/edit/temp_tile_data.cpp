@@ -130,7 +130,7 @@ void TempTileData::CreateTempTile(Vec3i cell, int layer) {
   Touched(true);
 }
 
-void TempTileData::UpdateToServer(Callback<> callBack) {
+void TempTileData::UpdateToServer(Callback<> callBack, Callback<> refused) {
   if (!store->hadInit) return;
   protos::BuildMore_C request;
   Span span;
@@ -158,7 +158,10 @@ void TempTileData::UpdateToServer(Callback<> callBack) {
                       ReportRoads(cellsByKind);
                       if (callBack) callBack();
                     }},
-                   {kNoOwner, [sent = store->handles](int) { KeepRefused(sent); }});
+                   {kNoOwner, [sent = store->handles, refused](int) {
+                      KeepRefused(sent);
+                      if (refused) refused();
+                    }});
   store->handles.clear();
 }
 

@@ -29,7 +29,8 @@ class TempTileData {
   static void CreateTempTile(Ref<Ground_tile> row, Vec3i cell, int layer);
   // The layer's tile at the cell taken away.
   static void CreateTempTile(Vec3i cell, int layer);
-  static void UpdateToServer(Callback<> callBack = {});
+  // `refused` runs when the server turns the batch down; it then waits again to be saved.
+  static void UpdateToServer(Callback<> callBack = {}, Callback<> refused = {});
   // Draws the edited cells again from the island's records.
   static void CancelHandle();
   static const Handles& PendingTiles();

@@ -11,6 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/format.h"
 #include "engine/flow/flowchart.h"
+#include "engine/render/tile_map.h"
 #include "guide/flowchart_helper.h"
 #include "guide/story/fungus_data_module.h"
 #include "guide/talk_bg_script.h"
@@ -18,6 +19,7 @@
 #include "guide/work_flow_farm_elf_controller.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/building.h"
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
@@ -42,6 +44,8 @@ constexpr int kShoreBakery = 842003;
 constexpr int kStump = 860005;
 constexpr int kFlowerbed = 850001;
 constexpr Vec3i kFlowerCell{32, 134, 0};  // The weeds by the bakery.
+constexpr Vec3i kLaneCell{36, 134, 0};    // Between the bakery and the lane.
+constexpr int kPathRow = 3001;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kRepairSeconds = 120;
@@ -49,6 +53,8 @@ constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr char kRepairView[] = "RepairBuildingView";
 constexpr Vec3 kBerryAtTheBakery{-52, 41.625f, 0};  // Where the scene's elf runs to.
 constexpr char kBerrysCall[] = "Fresh loaves at the bakery, come and see!";
+
+int RoadAt(Vec3i cell) { return World::Current()->GetTileId(World::Layer::Road, cell); }
 
 // The shore bakery, ready to be repaired; its repair is followed by the baker's story.
 class StoryJourney : public Journey {
@@ -132,6 +138,9 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   EXPECT_LT(glm::distance(berry->Position(), kBerryAtTheBakery), 0.01f) << "it speaks once there";
   EXPECT_LE(CameraOff({31, 135}), 1) << "the camera followed the elf";
   player.Shot("the scene's elf calls at the bakery");
+  player.WaitUntil("the path to the lane", [this] { return server.Count<protos::BuildMore_C>(); });
+  EXPECT_EQ(RoadAt(kLaneCell), kPathRow);
+  player.Shot("the path to the lane");
   player.WaitUntil("the camera over the stump",
                    [] { return CameraOff(island::kEnclosedStump) <= 1; });
   player.WaitUntil("the stump taken", [] { return !StumpShows(); });
@@ -156,6 +165,7 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   player.Restart();
   player.WaitUntilQuiet();
   EXPECT_FALSE(StumpShows()) << "the scene's change outlasts it";
+  EXPECT_EQ(RoadAt(kLaneCell), kPathRow) << "and so does its path";
   EXPECT_NE(World::Current()->GetBuildingId(kFlowerCell), kFlowerbed)
       << "the flowers were for the day";
   EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "the story is told once";
@@ -286,8 +296,8 @@ namespace {
 
 constexpr char kBerryRow[] = "95001001";
 
-// Scenes of a few elf commands, played on a journey's island.
-class StoryElvesJourney : public Journey {
+// Scenes of a few commands, played on a journey's island.
+class StoryScenesJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
   static Handle<engine::Flowchart> Play(const std::string& commands) {
@@ -298,6 +308,8 @@ class StoryElvesJourney : public Journey {
     return chart;
   }
 };
+using StoryElvesJourney = StoryScenesJourney;
+using StoryRoadsJourney = StoryScenesJourney;
 
 TEST_F(StoryElvesJourney, AnIndexHoldsOneElfThatJumpsWithoutAMoveTimeAndGoesWhenDeleted) {
   const Handle<engine::Flowchart> scene = Play(Format(
@@ -343,6 +355,79 @@ TEST_F(StoryElvesJourney, AWalkHoldsTheSceneUntilItEndsWhenItSaysSo) {
     Play(R"(<DeleteFarmElf _farmElfIndex="3"/>)");
     player.Wait(0.1);
   }
+}
+
+constexpr Vec3i kFirstRoad[] = {{33, 133, 0}, {34, 133, 0}};
+constexpr Vec3i kSecondRoad[] = {{35, 133, 0}, {36, 133, 0}};
+constexpr Vec3i kAfterAMissingRow{33, 134, 0};
+
+bool MarkedUnsaved(Vec3i cell) {
+  return World::Current()->GetTileMap(World::Layer::SimGrid)->HasTile(cell);
+}
+
+// Two groups of road, the second of which names a tile that no row has before its last cell.
+std::string TwoRoads(const std::string& firstDelay, const std::string& secondDelay) {
+  return Format(R"(<ReplaceRoadCmd effectPath="jianzhushengji" waitTime="0.5">
+        <Set.groups>
+          <Group delayTime="{1}"><grids>
+            <Vector4Int x="33" y="133" z="{0}"/><Vector4Int x="34" y="133" z="{0}"/>
+          </grids></Group>
+          <Group delayTime="{2}"><grids>
+            <Vector4Int x="35" y="133" z="{0}"/><Vector4Int x="36" y="133" z="{0}"/>
+            <Vector4Int x="35" y="134" z="999"/><Vector4Int x="33" y="134" z="{0}"/>
+          </grids></Group>
+        </Set.groups>
+      </ReplaceRoadCmd>)",
+                kPathRow, firstDelay, secondDelay);
+}
+
+TEST_F(StoryRoadsJourney, ASceneLaysItsRoadsGroupByGroupAndSavesThemInOneBatch) {
+  const Handle<engine::Flowchart> scene = Play(TwoRoads("1", "2.5"));
+  player.Wait(0.9);
+  EXPECT_EQ(RoadAt(kFirstRoad[0]), -1);
+  player.Wait(0.2);
+  for (const Vec3i cell : kFirstRoad) EXPECT_EQ(RoadAt(cell), kPathRow);
+  EXPECT_TRUE(MarkedUnsaved(kFirstRoad[0]));
+  EXPECT_EQ(RoadAt(kSecondRoad[0]), -1);
+  player.Wait(1.5);
+  for (const Vec3i cell : kSecondRoad) EXPECT_EQ(RoadAt(cell), kPathRow);
+  EXPECT_EQ(RoadAt(kAfterAMissingRow), -1) << "a missing row ends its group";
+  player.Shot("the scene's roads");
+  EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0) << "the scene waits its wait time";
+  EXPECT_TRUE(scene->HasExecutingBlocks());
+
+  player.Wait(0.5);
+  player.WaitUntilQuiet();
+  const auto batch = server.Only<protos::BuildMore_C>();
+  EXPECT_EQ(batch->infos.size(), 4u);
+  for (const auto& info : batch->infos) EXPECT_EQ(info->cid, kPathRow);
+  EXPECT_FALSE(scene->HasExecutingBlocks());
+  EXPECT_FALSE(MarkedUnsaved(kFirstRoad[0])) << "saved, the cells lose their marks";
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  for (const Vec3i cell : kFirstRoad) EXPECT_EQ(RoadAt(cell), kPathRow) << "the island kept it";
+  for (const Vec3i cell : kSecondRoad) EXPECT_EQ(RoadAt(cell), kPathRow);
+}
+
+// A delay that is not a number lets the scene go on at once and lays nothing, so that the island
+// shows no road it has not saved; a refused batch lets the scene go on too.
+TEST_F(StoryRoadsJourney, ABadDelayLaysNothingAndARefusedSaveStillEndsTheScene) {
+  ExpectError("DelayTime error. Message:soon");
+  const Handle<engine::Flowchart> broken = Play(TwoRoads("0", "soon"));
+  player.Wait(0.1);
+  EXPECT_FALSE(broken->HasExecutingBlocks());
+  EXPECT_EQ(RoadAt(kFirstRoad[0]), -1);
+  EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0);
+
+  server.Refuse<protos::BuildMore_C>();
+  const Handle<engine::Flowchart> refused = Play(TwoRoads("1", "0"));
+  EXPECT_EQ(RoadAt(kSecondRoad[0]), kPathRow) << "a group without delay lays at once";
+  player.Wait(1.6);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildMore_C>(), 1);
+  EXPECT_FALSE(refused->HasExecutingBlocks());
+  EXPECT_EQ(RoadAt(kFirstRoad[0]), kPathRow) << "the refused road waits to be saved";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void RegisterStory(ClassRegistry& registry) {
   registry.Add<SpawnEffectCmd>();
   registry.Add<SpawnTimeLineCmd>();
   registry.Add<ReplaceBuildingCmd>();
+  registry.Add<ReplaceRoadCmd>();
   registry.Add<TalkBgScript>();
 }
 

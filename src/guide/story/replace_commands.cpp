@@ -5,6 +5,7 @@
 #include "buildings/building_event.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "edit/temp_tile_data.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -31,6 +32,20 @@ std::string EffectFolder() {
   folder.erase(0, std::string_view("_Resources").size());
   while (!folder.empty() && folder.front() == '/') folder.erase(0, 1);
   return folder;
+}
+
+// Every group's delay, or none when one cannot be read (which is logged).
+std::optional<std::vector<float>> ReadDelays(const std::vector<ReplaceCmd::Group>& groups) {
+  std::vector<float> delays;
+  for (const ReplaceCmd::Group& group : groups) {
+    const std::optional<float> delay = TryToFloat(group.delayTime);
+    if (!delay) {
+      Log::Error("DelayTime error. Message:" + group.delayTime);
+      return std::nullopt;
+    }
+    delays.push_back(*delay);
+  }
+  return delays;
 }
 
 }  // namespace
@@ -154,6 +169,57 @@ void ReplaceBuildingCmd::ShowSatisfaction() const {
   if (_appendSatisfaction <= 0) return;
   DropSetting drop(CurrencyType::Satisfaction, _appendSatisfaction);
   DropHelper::Drop(drop.From(Tools::GetCenterPoint(_allBuildingPosition), PosType::World), {});
+}
+
+void ReplaceRoadCmd::OnEnter(const std::string&) { StartRoutine(Lay()); }
+
+void ReplaceRoadCmd::OnExit() { _world = {}; }
+
+// The delays are all read before any road is laid: a scene that stopped at a bad one would leave
+// roads on the island that are never saved.
+Task<> ReplaceRoadCmd::Lay() {
+  try {
+    TempTileData::Ready();
+    _world = World::Current();
+    const std::optional<std::vector<float>> delays = ReadDelays(groups);
+    if (!delays) {
+      Continue();
+      co_return;
+    }
+    for (size_t at = 0; at < groups.size(); ++at) {
+      StartRoutine(ReplaceRoad(delays->at(at), groups[at].grids));
+    }
+    float longest = 0;
+    for (const float delay : *delays) longest = std::max(longest, delay);
+    co_await Delay(longest + waitTime);
+    if (!_world) co_return;
+    // A refused batch stays on the island, waiting to be saved, as in the edit mode; the scene
+    // goes on either way.
+    TempTileData::UpdateToServer({this, &ReplaceRoadCmd::Saved}, {this, &ReplaceRoadCmd::Continue});
+  } catch (const std::exception& error) {
+    Log::Error(ErrorPrefix() + error.what());
+    Continue();
+  }
+}
+
+Task<> ReplaceRoadCmd::ReplaceRoad(float delayTime, std::vector<Vector4Int> grids) {
+  if (delayTime > 0) co_await Delay(delayTime);
+  try {
+    for (const Vector4Int& grid : grids) {
+      if (!_world) co_return;
+      const Ref<Ground_tile> row = Ground_tile::Get(grid.z);
+      if (!row) co_return;
+      SpawnEffect(grid.x, grid.y);
+      _world->SetRoadTile(row, Vec3i(grid.x, grid.y, 0));
+    }
+  } catch (const std::exception& error) {
+    Log::Error(ErrorPrefix() + error.what());
+  }
+}
+
+void ReplaceRoadCmd::Saved() {
+  if (_world) _world->ClearSimGrid();
+  Continue();
 }
 
 }  // namespace thornvale

@@ -10,6 +10,8 @@
 
 namespace thornvale {
 
+class World;
+
 // What the replacing commands share: groups of cells, each group after its own delay.
 class ReplaceCmd : public StoryCommand {
  public:
@@ -86,6 +88,22 @@ class ReplaceBuildingCmd : public ReplaceCmd, public IFungusSerialize {
 
   int _appendSatisfaction = 0;
   std::vector<Vec3> _allBuildingPosition;
+};
+
+// Lays road tiles cell by cell, with an effect on each, and saves them on the island in one batch
+// once the last group has played.
+class ReplaceRoadCmd : public ReplaceCmd {
+ protected:
+  using ReplaceCmd::OnEnter;
+  void OnEnter(const std::string& allInfo) override;
+  void OnExit() override;
+
+ private:
+  Task<> Lay();
+  Task<> ReplaceRoad(float delayTime, std::vector<Vector4Int> grids);
+  void Saved();
+
+  Handle<World> _world;
 };
 
 }  // namespace thornvale

@@ -222,6 +222,42 @@ TEST_F(RewardJourney, TheChestIgnoresTapsUntilItIsOpenAndThenDrops) {
   EXPECT_EQ(coins->landed, 240);
 }
 
+// An asset that no row shows, or an item of a quality that has no colours, keeps a bare cell and
+// does not fly; the chest still opens, and a tap or the back key closes it.
+TEST_F(RewardJourney, AChestWithBadDataStillOpensAndCloses) {
+  ExpectError("No table row shows the reward 999999 of kind Item");
+  ExpectError("No table row shows the reward 12345 of kind Currency");
+  ExpectError(Format("The item {0} has the quality 9, which has no colours", kWheat));
+  // Wheat is given a quality without colours for this test only.
+  const struct QualityBack {
+    Ref<Item_items> row;
+    int quality;
+    ~QualityBack() { row->quality = quality; }
+  } wheat{Item_items::Get(kWheat), std::exchange(Item_items::Get(kWheat)->quality, 9)};
+  const std::vector<AssetsEntry> chest = {AssetsEntry::OfItem(999999, 1),
+                                          {AssetsType::Currency, 12345, 5},
+                                          AssetsEntry::OfItem(kWheat, 2),
+                                          AssetsEntry::OfCurrency(CurrencyType::Co, 120)};
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"tap", [&] { player.Tap(ScreenPoint{200, 300}); }}, {"back", [&] { player.Back(); }}};
+  for (const auto& [closing, close] : closings) {
+    size_t slots = 0;
+    const int callsBefore = calls, coinsBefore = coins->landed;
+    OpenChestBoxExtension::OpenChestBoxViewNoQue(
+        {}, chest, {kNoOwner, [&](const std::vector<ChestSlot>& shown) { slots = shown.size(); }},
+        Count());
+    player.Wait(2);
+    player.Shot(Format("a chest with bad data, closed by {0}", closing));
+    ASSERT_TRUE(player.Sees("OpenChestBoxView")) << closing;
+    close();
+    player.WaitUntilGone("OpenChestBoxView", 1);
+    WaitForDrops();
+    EXPECT_EQ(slots, 4) << closing;
+    EXPECT_EQ(calls, callsBefore + 1) << closing;
+    EXPECT_EQ(coins->landed, coinsBefore + 120) << closing;
+  }
+}
+
 TEST_F(RewardJourney, AHeroInAChestShowsByItsCard) {
   constexpr int kBrambleCard = 23001;
   OpenChestBoxExtension::OpenChestBoxViewNoQue(

@@ -1,7 +1,9 @@
 #include "ui/common/rewards/open_chest_box_view.h"
 
 #include "config/character_cfg.h"
+#include "config/currency_cfg.h"
 #include "core/constants/c_const.h"
+#include "core/log.h"
 #include "core/serializable_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -10,6 +12,7 @@
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
+#include "tables/Item.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
@@ -28,28 +31,59 @@ void AddEffect(Handle<Node> cell, const std::string& path) {
   if (!path.empty()) UIUtil::InstantiateByPath(path, cell->FindDeep("effNode"))->ResetTransform();
 }
 
-void Dress(Handle<Node> cell, const AssetsEntry& asset) {
+// Whether the tables can show the asset; a kind that has no rows of its own shows the bare cell.
+bool HasRow(const AssetsEntry& asset) {
+  switch (asset.type) {
+    case AssetsType::Currency:
+      return CurrencyCfg::Instance().Has(asset.id);
+    case AssetsType::Item:
+      return Item_items::Get(asset.id) != nullptr;
+    case AssetsType::Hero:
+      return CharacterCfg::Instance().OfCard(asset.id) != nullptr;
+    default:
+      return true;
+  }
+}
+
+void DressByQuality(Handle<Node> cell, Handle<Text> value, int itemId) {
+  const int quality = ItemUtil::GetQuality(itemId);
+  if (quality < 0 || quality >= static_cast<int>(CConst::ItemQualityText.size())) {
+    return Log::Error("The item {0} has the quality {1}, which has no colours", itemId, quality);
+  }
+  value->color = CConst::ItemQualityText[quality];
+  value->outlineColor = CConst::ItemQualityOutline[quality];
+  AddEffect(cell, CConst::ItemQualityEffect[quality]);
+}
+
+// Fills a cell with the asset's picture and count. An asset that no row shows is logged and keeps
+// the bare cell, and the answer is false: it has nothing to fly.
+bool Dress(Handle<Node> cell, const AssetsEntry& asset) {
   const Handle<Image> icon = cell->Find("frame/Icon")->GetOrAdd<Image>();
   const Handle<Text> value = cell->Find<Text>("frame/Value");
-  if (asset.type == AssetsType::Hero) {
-    // The asset names the hero's card.
-    if (const auto hero = CharacterCfg::Instance().OfCard(asset.id)) {
+  if (asset.type != AssetsType::Hero) SetContent(value, asset.count);
+  if (!HasRow(asset)) {
+    LogRewardWithoutRow(static_cast<RewardDataType>(asset.type), asset.id);
+    return false;
+  }
+  switch (asset.type) {
+    case AssetsType::Hero: {
+      // The asset names the hero's card.
+      const auto hero = CharacterCfg::Instance().OfCard(asset.id);
       LoadSprite(icon, CharacterCfg::Instance().GetIconPath(hero->ID));
-    } else {
-      LogRewardWithoutRow(static_cast<RewardDataType>(asset.type), asset.id);
+      AddEffect(cell, CConst::HeroCardEffect);
+      break;
     }
-    return AddEffect(cell, CConst::HeroCardEffect);
+    case AssetsType::Item:
+      LoadSprite(icon, asset.type, asset.id);
+      DressByQuality(cell, value, asset.id);
+      break;
+    case AssetsType::Currency:
+      LoadSprite(icon, asset.type, asset.id);
+      break;
+    default:
+      break;
   }
-  SetContent(value, asset.count);
-  if (asset.type == AssetsType::Currency || asset.type == AssetsType::Item) {
-    LoadSprite(icon, asset.type, asset.id);
-  }
-  if (asset.type == AssetsType::Item) {
-    const int quality = ItemUtil::GetQuality(asset.id);
-    value->color = CConst::ItemQualityText.at(quality);
-    value->outlineColor = CConst::ItemQualityOutline.at(quality);
-    AddEffect(cell, CConst::ItemQualityEffect.at(quality));
-  }
+  return true;
 }
 
 }  // namespace
@@ -137,8 +171,7 @@ Task<> OpenChestBoxView::ShowAssets() {
 Handle<Node> OpenChestBoxView::CreateAsset(const AssetsEntry& asset, Handle<Node> parent) {
   const Handle<Node> cell =
       Instantiate(Find(asset.type > AssetsType::Item ? "CardAssets" : "ItemAssets"), parent);
-  Dress(cell, asset);
-  DropTargets.push_back({asset, cell->Find("frame/Icon")});
+  if (Dress(cell, asset)) DropTargets.push_back({asset, cell->Find("frame/Icon")});
   cell->SetLocalScale(0);
   cell->SetActive(true);
   TweenScale(cell, 1.0f, kSpringSeconds);

@@ -38,6 +38,15 @@ struct Ear : EventSubscriber {
   std::vector<PlaySoundErrorCode> failed;
 };
 
+// While it is failing, it throws on hearing that a sound plays.
+struct FaultyListener : EventSubscriber {
+  FaultyListener() { BindEvent(LocalMessageType::SoundPlayed); }
+  void handleEvent(const EventObject&) override {
+    if (failing) throw std::runtime_error("listener failed");
+  }
+  bool failing = true;
+};
+
 class Sounds : public ServicesTest {
  protected:
   Sounds() { sound->SetVolume(1); }
@@ -70,6 +79,20 @@ TEST_F(Sounds, ARequestPlaysToItsEndOrIsRefusedWithAReason) {
   ASSERT_EQ(ear->completed.size(), 30);
   EXPECT_EQ(ear->completed.front(), -1);
   EXPECT_FALSE(resources->UnloadAssets("Audio/UI/Click"));
+}
+
+TEST_F(Sounds, ASoundThatFailsOnItsWayToAVoiceGivesItsClipBackAndIsReportedAsFailed) {
+  const auto faulty = MakeRef<FaultyListener>();
+  Finish(PlaySound("Effect/Pop"));
+  EXPECT_THAT(ear->failed, ElementsAre(PlaySoundErrorCode::SetSoundAssetFailure));
+  EXPECT_FALSE(FirstVoice(SoundGroup::Sound).IsPlaying());
+  EXPECT_FALSE(resources->UnloadAssets("Audio/Effect/Pop"));
+
+  faulty->failing = false;
+  Finish(PlaySound("Effect/Pop"));
+  Play(1);
+  EXPECT_THAT(ear->completed, ElementsAre(0));
+  EXPECT_THAT(ear->failed, ElementsAre(PlaySoundErrorCode::SetSoundAssetFailure));
 }
 
 TEST_F(Sounds, TheSoundWithIdZeroCanBeStoppedAndSoCanOneThatIsLoading) {

@@ -44,6 +44,12 @@ void SoundAgent::OnCompleted() {
   if (m_id) _completed(*m_id);
 }
 
+bool SoundAgent::Release() {
+  const bool held = m_soundAsset != nullptr;
+  Reset();
+  return held;
+}
+
 void SoundAgent::Reset() {
   if (const Ref<Asset> asset = std::exchange(m_soundAsset, nullptr)) {
     GameApp::Resolve<IResourcesService>()->UnloadAssets(asset);

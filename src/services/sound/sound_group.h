@@ -29,6 +29,8 @@ class SoundAgent : public RefCounted {
 
   // False, keeping nothing, when the asset is no audio clip.
   bool Play(int id, const Ref<Asset>& asset, const PlaySoundParams& params);
+  // Silences the voice and gives its clip back. False when it held none.
+  bool Release();
 
  private:
   void OnCompleted();

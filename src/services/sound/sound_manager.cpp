@@ -104,15 +104,25 @@ Task<> SoundManager::LoadAndPlay(Request request, Ref<sound::SoundGroup> group) 
   }
 }
 
+// Whatever goes wrong on the way to a voice, the clip goes back and the request is reported as
+// failed: by the voice that took it, if one did.
 void SoundManager::HandToVoice(const Request& request, sound::SoundGroup& group,
                                const Ref<Asset>& clip) {
-  const auto outcome = group.PlaySound(request.SerialId, clip, request.PlaySoundParams);
-  if (const auto* agent = std::get_if<Ref<SoundAgent>>(&outcome)) {
-    OnPlaySoundSuccess({request.SerialId, request.SoundAssetName, *agent, request.UserData});
-    return;
+  PlaySoundErrorCode refusal = PlaySoundErrorCode::SetSoundAssetFailure;
+  bool givenBack = false;
+  try {
+    const auto outcome = group.PlaySound(request.SerialId, clip, request.PlaySoundParams);
+    if (const auto* agent = std::get_if<Ref<SoundAgent>>(&outcome)) {
+      OnPlaySoundSuccess({request.SerialId, request.SoundAssetName, *agent, request.UserData});
+      return;
+    }
+    refusal = std::get<PlaySoundErrorCode>(outcome);
+  } catch (const std::exception&) {
+    const Ref<SoundAgent> agent = FindAgent(request.SerialId);
+    givenBack = agent && agent->Release();
   }
-  Resources()->UnloadAssets(clip);
-  Fail(request, std::get<PlaySoundErrorCode>(outcome),
+  if (!givenBack) Resources()->UnloadAssets(clip);
+  Fail(request, refusal,
        Format("Sound Group '{0}'  play sound '{1}' failuer.", request.SoundGroupName,
               request.SoundAssetName));
 }
@@ -123,13 +133,18 @@ void SoundManager::Fail(Request request, PlaySoundErrorCode code, std::string me
   OnPlaySoundFailuer(request);
 }
 
-Handle<DefaultSoundAgentHelper> SoundManager::FindVoice(int serialId) const {
+Ref<SoundAgent> SoundManager::FindAgent(int serialId) const {
   for (const auto& [name, group] : m_groups) {
     for (const Ref<SoundAgent>& agent : group->Agents()) {
-      if (agent->Id() == serialId) return agent->Helper();
+      if (agent->Id() == serialId) return agent;
     }
   }
   return nullptr;
+}
+
+Handle<DefaultSoundAgentHelper> SoundManager::FindVoice(int serialId) const {
+  const Ref<SoundAgent> agent = FindAgent(serialId);
+  return agent ? agent->Helper() : nullptr;
 }
 
 }  // namespace thornvale

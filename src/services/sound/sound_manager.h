@@ -41,6 +41,8 @@ class SoundManager : public RefCounted {
   Task<> LoadAndPlay(Request request, Ref<sound::SoundGroup> group);
   void HandToVoice(const Request& request, sound::SoundGroup& group, const Ref<Asset>& clip);
   void Fail(Request request, PlaySoundErrorCode code, std::string message);
+  // The first voice whose last sound was this one.
+  Ref<SoundAgent> FindAgent(int serialId) const;
   Handle<DefaultSoundAgentHelper> FindVoice(int serialId) const;
 
   OrderedMap<std::string, Ref<sound::SoundGroup>> m_groups;

@@ -3,23 +3,31 @@
 
 #include "activities/sign_in/action_sequence.h"
 #include "activities/sign_in/sign_data_module.h"
+#include "activities/sign_in/sign_factory.h"
 #include "activities/sign_in/sign_utility.h"
 #include "activities/sign_in/views/sign_calendar_view.h"
 #include "activities/sign_in/views/sign_item_views.h"
 #include "activities/sign_in/views/sign_stage_reward_bar.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
+#include "player/assets_extension.h"
 #include "protos/assets.h"
 #include "protos/sign_in.h"
+#include "tables/ActivityBlindbox.h"
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
+#include "tables/ItemBox.h"
+#include "tables/ItemsSpecial.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/common/drops/hud_drop_view.h"
+#include "ui/common/rewards/open_chest_box_view.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/reward_tips.h"
@@ -38,9 +46,11 @@ class SignInTest : public UiTest {
   SignInTest() {
     ReplaceTable<DaySign_Type>("ID,SignType", {"1,1", "2,2"});
     ReplaceTable<DaySign_Data>(
-        "ID,GroupID,DayID,Reward",
-        {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5", "5,2,1,0_1_10",
-         "6,2,2,0_1_20", "7,1,4,3_23003_1", "8,1,5,3_99999_1"});
+        "ID,GroupID,DayID,Reward,BlindBoxID",
+        {"1,1,1,0_1_100,", "2,1,2,1_1001_5-8,", "3,1,3,0_2_5,", "4,9,1,0_1_5,", "5,2,1,0_1_10,",
+         "6,2,2,0_1_20,", "7,1,4,3_23003_1,", "8,1,5,3_99999_1,", "9,3,2,1_1001_4|0_1_10,",
+         "10,3,9,0_2_3, 307 ", "11,3,3,0_2_3,308"});
+    ReplaceTable<ActivityBlindbox_Data>("ID,ShowReward", {"307,1_1503_1|1_1504_2"});
     ReplaceTable<DaySign_Stage>("ID,GroupID,Days,Rewards",
                                 {"1,1,3,0_1_100", "2,1,7,0_2_10", "3,1,14,0_2_30"});
     StartDataModules();
@@ -360,6 +370,131 @@ TEST_F(SignInTest, AStagesPrizeViewShowsItsBoxOrItsOwnPrizes) {
       shown.emplace_back(reward.rewardId, reward.rewardCount);
     }
     EXPECT_EQ(shown, c.shown);
+  }
+}
+
+using Triples = std::vector<AssetsEntry>;
+
+Triples Shown(const Payload& module) {
+  if (!module.HasValue()) return {};
+  Triples shown;
+  for (const auto& reward : module.Get<RewardModule>().RewardLst) {
+    shown.push_back(
+        {static_cast<AssetsType>(reward.rewardType), reward.rewardId, reward.rewardCount});
+  }
+  return shown;
+}
+
+Triples Shown(const std::vector<PopupRewardData>& entries) {
+  Triples shown;
+  for (const auto& entry : entries) {
+    shown.push_back({static_cast<AssetsType>(entry.dataType), entry.dataid, entry.rewardNum});
+    EXPECT_EQ(entry.isSpecial, entry.dataType == RewardDataType::Special);
+  }
+  return shown;
+}
+
+// The reward texts, boxes and stages, as the views that a claim may open show them.
+TEST_F(SignInTest, RewardHelpersShowTextsBoxesAndStages) {
+  ReplaceTable<ItemBox_Data>("ID,content", {"50,1_1001_2-3|9_7_1", "1901,1_1503_1_10||0_2_5"});
+  ReplaceTable<ItemsSpecial_Data>("id,icon,name", {"7,special_icon,special_name"});
+  const std::pair<const char*, Triples> texts[] = {
+      {"1_1001_3|0_2_50", {{AssetsType::Item, 1001, 3}, {AssetsType::Currency, 2, 50}}},
+      {"1_1001", {{AssetsType::Item, 1001, 0}}},
+      {"x_7_y", {{AssetsType::Currency, 7, 0}}},
+      {" ", {}},
+  };
+  for (const auto& [text, read] : texts) {
+    EXPECT_EQ(ProtoToAssets(SignUtility::CovertToProtoAssets(text)), read) << text;
+  }
+
+  const Triples boxHolds{{AssetsType::Item, 1001, 2}, {AssetsType::Special, 7, 1}};
+  const struct {
+    AssetsEntry reward;
+    Triples holds;  // In the reward and popup views; empty for none.
+    Triples chest;  // In the chest; empty for none.
+  } rewards[] = {
+      {{AssetsType::ItemBox, 50, 1}, boxHolds, boxHolds},
+      {{AssetsType::Item, 1901, 1},
+       {},
+       {{AssetsType::Item, 1503, 1}, {AssetsType::Currency, 2, 5}}},
+      {{AssetsType::Item, 1001, 4}, {}, {}},
+      {{AssetsType::Currency, 1, 5}, {}, {}},
+      {{AssetsType::ItemBox, 51, 1}, {}, {}},
+  };
+  for (const auto& c : rewards) {
+    const int id = c.reward.id;
+    EXPECT_EQ(Shown(PopopRewardUI::GetRewardModule(c.reward)), c.holds) << id;
+    const auto popup = PopopRewardUI::GetPopupRewardViewData(c.reward);
+    ASSERT_EQ(popup.has_value(), !c.holds.empty()) << id;
+    if (popup) {
+      EXPECT_EQ(Shown(popup->itemlist), c.holds);
+      EXPECT_FALSE(popup->isspecial || popup->onComplete);
+    }
+    const auto chest = PopopRewardUI::GetOpenChestBoxViewParam(c.reward, {30, 40});
+    ASSERT_EQ(chest.has_value(), !c.chest.empty()) << id;
+    if (chest) {
+      EXPECT_EQ(chest->assets, c.chest) << id;
+      EXPECT_EQ(chest->startPos, Vec2(30, 40));
+      EXPECT_TRUE(chest->endCallBack && chest->normalAssets.empty());
+    }
+  }
+
+  EXPECT_EQ(Shown(PopopRewardUI::GetRewardModule(7)), (Triples{{AssetsType::Currency, 2, 10}}));
+  EXPECT_FALSE(PopopRewardUI::GetRewardModule(5).HasValue());
+  const Payload gains = PopopRewardUI::GetRewardModule(boxHolds);
+  EXPECT_EQ(Shown(gains), boxHolds);
+  EXPECT_FALSE(gains.Get<RewardModule>().cb) << "what the server granted has flown already";
+  const auto granted = PopopRewardUI::GetPopupRewardViewData(AssetsToProto(boxHolds));
+  EXPECT_EQ(Shown(granted.itemlist), boxHolds);
+  EXPECT_TRUE(granted.onComplete);
+}
+
+// A claim made from the tables gives what the day, its blind box and the stage hold.
+TEST_F(SignInTest, ATriedClaimIsTheReplyTheTablesWouldBring) {
+  const struct {
+    int day;
+    int stage;
+    int gridIndex;
+    Triples assets, blindBox, stageAssets;
+  } claims[] = {
+      {2,
+       2,
+       2,
+       {{AssetsType::Item, 1001, 4}, {AssetsType::Currency, 1, 10}},
+       {},
+       {{AssetsType::Currency, 2, 10}}},
+      {9,
+       99,
+       7,
+       {{AssetsType::Currency, 2, 3}},
+       {{AssetsType::Item, 1503, 1}, {AssetsType::Item, 1504, 2}},
+       {}},
+      {3, 1, 3, {{AssetsType::Currency, 2, 3}}, {}, {{AssetsType::Currency, 1, 100}}},
+  };
+  for (const auto& c : claims) {
+    const auto reply = SignUtility::GetTrySendRewardWithSign_S(3, c.day, c.stage);
+    EXPECT_EQ(reply->gridIndex, c.gridIndex);
+    EXPECT_EQ(ProtoToAssets(reply->assets), c.assets) << c.day;
+    EXPECT_EQ(ProtoToAssets(reply->blindBoxAssets), c.blindBox) << c.day;
+    EXPECT_EQ(ProtoToAssets(reply->stageAssets), c.stageAssets) << c.day;
+  }
+  EXPECT_ANY_THROW(SignUtility::GetTrySendRewardWithSign_S(3, 5, 1)) << "a day without a row";
+}
+
+// Currencies, items and buildings fly to the HUD; boxes and other kinds do not.
+TEST_F(SignInTest, ADroppedRewardFliesUnlessItIsABoxOrAnotherKind) {
+  const std::pair<AssetsEntry, bool> rewards[] = {
+      {{AssetsType::Currency, 1, 5}, true},        {{AssetsType::Item, 1001, 2}, true},
+      {{AssetsType::Building, 850001, 1}, true},   {{AssetsType::Item, 1901, 1}, false},
+      {{AssetsType::ItemBox, 43015002, 1}, false}, {{AssetsType::Hero, 23003, 1}, false},
+  };
+  for (const auto& [reward, flies] : rewards) {
+    SignFactory::Drop(reward);
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(FindOpenView<HudDropView>()), flies) << reward.id;
+    Game::UI()->CloseView("HudDropView");
+    Frames(1);
   }
 }
 

@@ -3,11 +3,13 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/payload.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "util/assets_entry.h"
 
 namespace engine {
 class Node;
@@ -16,6 +18,9 @@ class Tween;
 }  // namespace engine
 
 namespace thornvale {
+
+struct OpenChestBoxViewParam;
+struct PopupRewardViewData;
 
 // Tweens the colour of every active text and picture on the node and below it to that alpha, and
 // gives the first tween, or none when there is nothing to fade.
@@ -109,6 +114,25 @@ class PopopRewardUI final : public ActionSequence {
   static Payload GetRewardModule(const std::vector<Ref<protos::Assets>>& protoAssets);
   // The stage's box, reached by this claim; empty when none is.
   static Payload GetRewardModule(const protos::TrySendRewardWithSign_S& data);
+  // A RewardModule of those gains, which flies nothing more when it closes.
+  static Payload GetRewardModule(const std::vector<AssetsEntry>& assets);
+  // The prizes of the first stage of any calendar that is reached at that many days, which fly
+  // when the view closes; empty when no stage is.
+  static Payload GetRewardModule(int signDays);
+  // What a box holds, each count drawn from its range; empty for a reward that is no box.
+  static Payload GetRewardModule(const AssetsEntry& asset);
+
+  // What a box holds, for "PopupRewardView"; none for a reward that is no box.
+  static std::optional<PopupRewardViewData> GetPopupRewardViewData(const AssetsEntry& asset);
+  // Those gains, which fly when the view closes.
+  static PopupRewardViewData GetPopupRewardViewData(
+      const std::vector<Ref<protos::Assets>>& protoAssets);
+
+  // The chest of a box or of an item that is one, opening at `from`; none for other rewards.
+  static std::optional<OpenChestBoxViewParam> GetOpenChestBoxViewParam(const AssetsEntry& asset,
+                                                                       Vec2 from);
+  // A chest of the rewards of that text, which fly when it has opened.
+  static OpenChestBoxViewParam GetOpenChestBoxViewParam(std::string_view rewards, Vec2 from);
 
  private:
   std::string vmName;

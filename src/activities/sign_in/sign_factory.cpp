@@ -9,6 +9,7 @@
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
 #include "ui/base_ui_view.h"
+#include "ui/common/drops/drop_helper.h"
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "util/string_extension.h"
@@ -57,6 +58,12 @@ bool IsBox(const AssetsEntry& asset) {
   return asset.type == AssetsType::ItemBox ||
          (asset.type == AssetsType::Item &&
           ItemTypeOf(asset.id) == static_cast<int>(ItemType::ItemBox));
+}
+
+void Drop(const AssetsEntry& asset) {
+  const bool flies = asset.type == AssetsType::Currency || asset.type == AssetsType::Building ||
+                     (asset.type == AssetsType::Item && !IsBox(asset));
+  if (flies) DropHelper::Drop(DropSetting(asset.type, asset.id, asset.count).From({0, 0}), {});
 }
 
 void TipBox(Handle<Node> icon, const Ref<DaySign_Data>& day, int signState) {

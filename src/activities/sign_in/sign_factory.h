@@ -31,6 +31,9 @@ Handle<engine::Node> GetPrefabByPool(const std::string& path, Handle<engine::Nod
 void TipBox(Handle<engine::Node> icon, const Ref<DaySign_Data>& day, int signState);
 // Whether the reward opens into several: a box, or an item that is one.
 bool IsBox(const AssetsEntry& asset);
+// Flies a currency, an item or a building to the HUD as gained; a box or any other kind flies
+// nothing.
+void Drop(const AssetsEntry& asset);
 
 }  // namespace SignFactory
 

@@ -26,6 +26,14 @@ std::optional<std::string> GetCount(const Ref<DaySign_Data>& day);
 AssetsEntry GetAsset(const Ref<DaySign_Data>& day);
 bool HasBlindBox(const Ref<DaySign_Data>& day);
 
+// The records of a reward text, each range drawn; nothing for an empty text.
+void CovertToProtoAssets(std::string_view rewards, std::vector<Ref<protos::Assets>>& into);
+std::vector<Ref<protos::Assets>> CovertToProtoAssets(std::string_view rewards);
+// The reply that claiming that day would bring, made from the tables, to try the claim's
+// animation without a server. The day must have a row.
+Ref<protos::TrySendRewardWithSign_S> GetTrySendRewardWithSign_S(int groupId, int dayId,
+                                                                int stageId);
+
 }  // namespace SignUtility
 
 }  // namespace thornvale

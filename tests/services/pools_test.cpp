@@ -4,6 +4,17 @@
 namespace thornvale {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// While `refusing` is set, a copy of a node that carries it cannot be made.
+struct Uncopiable : Component {
+  Uncopiable() {
+    if (refusing) throw std::runtime_error("no copy of this one");
+  }
+  static inline bool refusing = false;
+};
+
 class Pools : public ServicesTest {
  protected:
   using Instance = DefaultInstanceGameObject;
@@ -98,6 +109,23 @@ TEST_F(Pools, AnObjectDestroyedBehindThePoolsBackIsNeitherHandedOutNorKept) {
   EXPECT_TRUE(SpawnGo("Test/Tag"));
   pools->Release();
   EXPECT_EQ(pools->GetObjectPool<Instance>(ObjectPoolGroup::Common)->Count(), 1);
+}
+
+TEST_F(Pools, AWrapperOfALoadedTemplateReportsWhatFailsAndStillGivesTheLoadBack) {
+  const Handle<Node> original = resources->LoadAsset("Test/Tag");
+  original->Add<Uncopiable>();
+  Uncopiable::refusing = true;
+  const auto object = ResourceServiceInstanceGameObject::Create(original, "Tag");
+  Uncopiable::refusing = false;
+  EXPECT_FALSE(object->Target());
+  EXPECT_EQ(object->Name(), "Tag");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no copy of this one")));
+
+  object->OnSpawn();
+  object->OnUnSpawn();
+  EXPECT_EQ(TakeErrors().size(), 2);
+  object->Release(false);
+  EXPECT_FALSE(resources->UnloadAssets("Test/Tag"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/pools/default_instance_game_object.h"
 
 #include "core/game_app.h"
+#include "core/log.h"
 #include "services/resources/resources_service.h"
 
 namespace thornvale {
@@ -41,13 +42,24 @@ void DefaultInstanceGameObject::Release(bool isShutDown) {
   if (Target()) Target()->Destroy();
 }
 
+// The caller has its template already: a copy that fails is reported, and the wrapper still
+// takes the template over, so that its release gives the load back.
 Ref<ResourceServiceInstanceGameObject> ResourceServiceInstanceGameObject::Create(
     const Handle<Node>& assets, const std::string& name) {
   if (!assets) throw std::invalid_argument("assets");
   const auto object = MakeRef<ResourceServiceInstanceGameObject>();
-  object->Initialize(name, Instantiate(assets));
+  object->SetName(name);
   object->_goAssets = assets;
+  Log::Guard([&] { object->Initialize(name, Instantiate(assets)); });
   return object;
+}
+
+void ResourceServiceInstanceGameObject::OnSpawn() {
+  Log::Guard([this] { DefaultInstanceGameObject::OnSpawn(); });
+}
+
+void ResourceServiceInstanceGameObject::OnUnSpawn() {
+  Log::Guard([this] { DefaultInstanceGameObject::OnUnSpawn(); });
 }
 
 }  // namespace thornvale

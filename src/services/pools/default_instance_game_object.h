@@ -23,11 +23,16 @@ class DefaultInstanceGameObject : public ObjectBase {
   Handle<Node> _goAssets;
 };
 
-// The same, for a template that the caller has loaded: this object takes that load over.
+// The same, for a template that the caller has loaded: this object takes that load over. What
+// fails in making, handing out or parking its copy is reported, not thrown: such a wrapper has no
+// target.
 class ResourceServiceInstanceGameObject final : public DefaultInstanceGameObject {
  public:
   static Ref<ResourceServiceInstanceGameObject> Create(const Handle<Node>& assets,
                                                        const std::string& name);
+
+  void OnSpawn() override;
+  void OnUnSpawn() override;
 };
 
 }  // namespace thornvale

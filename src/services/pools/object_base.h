@@ -33,6 +33,8 @@ class ObjectBase : public RefCounted {
 
  protected:
   void Initialize(const std::string& name, const Handle<Node>& target, bool locked = false);
+  // For a wrapper whose target could not be made.
+  void SetName(const std::string& name) { _name = name; }
   // The node under which the pool parks its unused objects.
   const Handle<Node>& Helper() const { return _helper; }
 

@@ -14,6 +14,7 @@
 #include "engine/render/tile_map.h"
 #include "guide/flowchart_helper.h"
 #include "guide/story/fungus_data_module.h"
+#include "guide/story/replace_commands.h"
 #include "guide/talk_bg_script.h"
 #include "guide/timeline_manager.h"
 #include "guide/work_flow_farm_elf_controller.h"
@@ -428,6 +429,53 @@ TEST_F(StoryRoadsJourney, ABadDelayLaysNothingAndARefusedSaveStillEndsTheScene) 
   EXPECT_EQ(server.Count<protos::BuildMore_C>(), 1);
   EXPECT_FALSE(refused->HasExecutingBlocks());
   EXPECT_EQ(RoadAt(kFirstRoad[0]), kPathRow) << "the refused road waits to be saved";
+}
+
+// Authoring a scene: the entries marked to follow the island take the cell picked on it, and the
+// building standing there.
+TEST_F(StoryScenesJourney, MarkedEntriesTakeThePickedCellAndTheBuildingOnIt) {
+  const Handle<Node> scene = engine::SpawnXml(R"(<Flowchart><FlowchartBlock name="main">
+      <ReplaceBuildingCmd name="Replace" effectPath="jianzhushengji"><Set.groups>
+        <Group delayTime="0"><grids>
+          <Vector4Int x="1" y="1" z="5" SYNC="SYNC"/><Vector4Int x="2" y="2" z="6"/>
+        </grids></Group>
+        <Group delayTime="0"><grids><Vector4Int SYNC="SYNC"/></grids></Group>
+      </Set.groups></ReplaceBuildingCmd>
+      <ReplaceRoadCmd name="Empty"/>
+    </FlowchartBlock></Flowchart>)");
+  const Handle<ReplaceBuildingCmd> command = scene->FindDeep("Replace")->Get<ReplaceBuildingCmd>();
+  const auto cells = [&command] {
+    std::vector<std::array<int, 5>> cells;
+    for (const auto& group : command->groups) {
+      for (const Vector4Int& grid : group.grids) {
+        cells.push_back({grid.x, grid.y, grid.z, grid.w, static_cast<int>(grid.SYNC)});
+      }
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::array<int, 5>>;
+  constexpr int kCottageRow = 800101;
+
+  EXPECT_TRUE(command->CheckSync());
+  command->SyncCellPos(island::kCottage.x, island::kCottage.y, kCottageRow, 1);
+  EXPECT_EQ(cells(),
+            (Cells{{28, 143, kCottageRow, 1, 0}, {2, 2, 6, 0, 0}, {28, 143, kCottageRow, 1, 0}}));
+  EXPECT_FALSE(command->CheckSync());
+
+  command->groups[0].grids[1].SYNC = OptionType::SYNC;
+  command->SyncCellPos(island::kFreeCell.x, island::kFreeCell.y, kCottageRow, 1);
+  EXPECT_EQ(cells()[1], (std::array{31, 135, 6, 0, 0})) << "no building there to take";
+  EXPECT_TRUE(player.SeesText("建筑获取失败"));
+
+  command->SyncItemId(7);
+  for (const auto& cell : cells()) EXPECT_EQ(cell[2], 7);
+  command->SyncEffect("");
+  EXPECT_EQ(command->effectPath, "jianzhushengji");
+  command->SyncEffect("yanwu");
+  EXPECT_EQ(command->effectPath, "yanwu");
+
+  ExpectError("ReplaceCmd. Message:group is null!");
+  EXPECT_FALSE(scene->FindDeep("Empty")->Get<ReplaceRoadCmd>()->CheckSync());
 }
 
 }  // namespace

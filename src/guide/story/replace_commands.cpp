@@ -1,7 +1,9 @@
 #include "guide/story/replace_commands.h"
 
+#include <algorithm>
 #include <set>
 
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -15,6 +17,7 @@
 #include "services/entities/entity_service_extension.h"
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/common/tip.h"
 #include "util/string_extension.h"
 #include "util/tools.h"
 #include "util/world_util.h"
@@ -55,12 +58,15 @@ void ReplaceCmd::Enter() {
   OnEnter(ParseAllReplaceBuilding());
 }
 
+bool ReplaceCmd::HasGroups() {
+  if (!groups.empty()) return true;
+  Continue();
+  Log::Error("ReplaceCmd. Message:group is null!");
+  return false;
+}
+
 std::string ReplaceCmd::ParseAllReplaceBuilding() {
-  if (groups.empty()) {
-    Continue();
-    Log::Error("ReplaceCmd. Message:group is null!");
-    return {};
-  }
+  if (!HasGroups()) return {};
   std::vector<std::string> cells;
   std::set<std::string> seen;
   for (const Group& group : groups) {
@@ -75,6 +81,45 @@ std::string ReplaceCmd::ParseAllReplaceBuilding() {
     }
   }
   return Join(cells, "|");
+}
+
+bool ReplaceCmd::CheckSync() {
+  if (!HasGroups()) return false;
+  return std::ranges::any_of(groups, [](const Group& group) {
+    return std::ranges::any_of(
+        group.grids, [](const Vector4Int& grid) { return grid.SYNC == OptionType::SYNC; });
+  });
+}
+
+void ReplaceCmd::SyncCellPos(int x, int y, int cid, int turn) {
+  if (!HasGroups()) return;
+  const bool standing =
+      static_cast<bool>(GameApp::Resolve<IBuildingDataModule>()->GetBuilding(Vec3i(x, y, 0)));
+  for (Group& group : groups) {
+    for (Vector4Int& grid : group.grids) {
+      if (grid.SYNC != OptionType::SYNC) continue;
+      grid.x = x;
+      grid.y = y;
+      if (standing) {
+        grid.z = cid;
+        grid.w = turn;
+      } else {
+        Tip::T("建筑获取失败");
+      }
+      grid.SYNC = OptionType::NO;
+    }
+  }
+}
+
+void ReplaceCmd::SyncItemId(int itemId) {
+  if (!HasGroups()) return;
+  for (Group& group : groups) {
+    for (Vector4Int& grid : group.grids) grid.z = itemId;
+  }
+}
+
+void ReplaceCmd::SyncEffect(const std::string& name) {
+  if (!name.empty()) effectPath = name;
 }
 
 void ReplaceCmd::SpawnEffect(int x, int y) {

@@ -42,12 +42,24 @@ class ReplaceCmd : public StoryCommand {
   std::string ParseAllReplaceBuilding();
   void SpawnEffect(int x, int y);
 
+  // For authoring a scene: whether an entry is marked to take the cell picked on the island.
+  bool CheckSync();
+  // The marked entries take that cell, and the building standing on it, and lose their mark.
+  void SyncCellPos(int x, int y, int cid, int turn);
+  void SyncItemId(int itemId);
+  // Nothing for an empty name.
+  void SyncEffect(const std::string& name);
+
  protected:
   using StoryCommand::OnEnter;
   void Enter() final;
   virtual void OnEnter(const std::string& allInfo) = 0;
 
   std::string RealEffectPath;
+
+ private:
+  // False, with the error logged and the block let go on, when there are none.
+  bool HasGroups();
 };
 
 // Replaces buildings cell by cell, with their jump and an effect, and shows the satisfaction that

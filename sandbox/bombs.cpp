@@ -6,6 +6,7 @@
 #include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildingBoom.h"
 #include "tables/BuildingLock.h"
@@ -81,6 +82,7 @@ void Blast(Player& player, const protos::TryBomb_C& request, protos::TryBomb_S& 
     const auto drop = reply.bombDrop.emplace_back(MakeRef<protos::BombDrop>());
     drop->cellPos = CellOf(target);
     drop->dropFlyAssets = ToMessages(reward);
+    player.Raise(ThingCleared{target->cid});
     RemoveBuilding(player, sid);
   }
   RemoveBuilding(player, bomb->sid);

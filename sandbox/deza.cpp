@@ -1,11 +1,15 @@
-// The Deza activity: while it runs, each of the group's grids holds one task that plantings,
-// harvests, goods and board orders advance. A finished task pays its reward and its score and gives
-// the grid its next task, until the period's number of tasks is reached; a new period deals the
-// grids again. The score reaches stages, each claimed once, and once every grid is done the box
+// The Deza activity: while it runs, each of the group's grids holds one task that the energy and
+// diamonds spent and the things cleared advance. A finished task pays its reward and its score and
+// gives the grid its next task, until the period's number of tasks is reached; a new period deals
+// the grids again. The score reaches stages, each claimed once, and once every grid is done the box
 // opens, once.
 #include "sandbox/deza.h"
 
 #include <algorithm>
+#include <functional>
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
 
 #include "protos/deza.h"
 #include "protos/login.h"
@@ -15,6 +19,7 @@
 #include "sandbox/server/feature.h"
 #include "tables/ActivityDeZa.h"
 #include "tables/Champion.h"
+#include "tables/Ground.h"
 
 namespace sandbox {
 namespace {
@@ -23,6 +28,12 @@ constexpr int kDeza = 57;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
 constexpr int kBoxOpened = 2;
+
+// The kinds of Deza task that the sandbox counts, as the Deza table numbers them.
+constexpr int kSpendEnergyTask = 5;
+constexpr int kSpendDiamondsTask = 24;
+// Its target is a building tag: clearing a thing of that tag counts.
+constexpr int kClearTagTask = 30;
 
 using Config = Ref<thornvale::ActivityDeZa_Config>;
 using Task = Ref<thornvale::ActivityDeZa_Data>;
@@ -148,15 +159,15 @@ void Finish(Player& player, const thornvale::ActivityDeZa_Config& group,
   if (run.todayTaskNum >= group.MaxTaskNum) CloseAllGrids(player);
 }
 
-void Count(Player& player, int kind, int target, int amount) {
+// Adds to each running grid whose task is of the kind and whose target `fits`.
+void Count(Player& player, int kind, int amount, const std::function<bool(int target)>& fits) {
   if (amount <= 0 || !Settle(player)) return;
   const Config group = GroupOf(player);
   DezaRun& run = player.Part<DezaRun>();
   for (auto& [gridId, grid] : run.grids) {
     if (grid->gridState != kRunning) continue;
     const Task task = player.FindRow<thornvale::ActivityDeZa_Data>(grid->taskId);
-    if (!task || task->TaskType != kind || (task->TargetId != 0 && task->TargetId != target))
-      continue;
+    if (!task || task->TaskType != kind || !fits(task->TargetId)) continue;
     grid->curNum = std::min(grid->curNum + amount, grid->needNum);
     if (grid->curNum >= grid->needNum) {
       Finish(player, *group, grid, task);
@@ -164,6 +175,27 @@ void Count(Player& player, int kind, int target, int amount) {
       player.updates->dezaTaskBean.push_back(Change(run, grid));
     }
   }
+}
+
+bool AnyTarget(int) { return true; }
+
+void CountSpending(Player& player, AssetChanged& changed) {
+  const Asset& change = changed.change;
+  if (change.kind != kCurrencyAsset || change.num >= 0) return;
+  if (change.cid == kEnergy) Count(player, kSpendEnergyTask, -change.num, AnyTarget);
+  if (change.cid == kDiamonds) Count(player, kSpendDiamondsTask, -change.num, AnyTarget);
+}
+
+bool HasTag(const std::string& tags, int tag) {
+  return std::ranges::any_of(engine::Split(tags, '|'), [tag](const std::string& part) {
+    return engine::TryParseInt(part) == tag;
+  });
+}
+
+void CountClearing(Player& player, ThingCleared& cleared) {
+  const auto tile = player.FindRow<thornvale::Ground_tile>(cleared.cid);
+  if (!tile) return;
+  Count(player, kClearTagTask, 1, [&](int tag) { return HasTag(tile->BuildingTag, tag); });
 }
 
 void AtLogin(Player& player, Login&) {
@@ -209,7 +241,8 @@ void OpenBox(Player& player, const protos::GetDezaBoxReward_C&, protos::GetDezaB
 
 const Feature kDezaFeature("deza", [](Registry& registry) {
   registry.On(AtLogin);
-  CountFarmProgress<Count>(registry);
+  registry.On(CountSpending);
+  registry.On(CountClearing);
   registry.Route(SendTasks);
   registry.Route(ClaimStage);
   registry.Route(OpenBox);

@@ -13,6 +13,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildingLock.h"
 #include "tables/Collectionrategear.h"
@@ -256,6 +257,7 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   Grant(player, reward);
   reply.dropFlyAssets = ToMessages(reward);
   reply.multiple = multiple;
+  player.Raise(ThingCleared{building->cid});
   if (lock->collectData.empty()) RemoveBuilding(player, building->sid);
   for (const int regionId : regions) Open(player, island, regionId);
   reply.regionIds = regions;

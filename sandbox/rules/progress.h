@@ -22,6 +22,10 @@ struct GoodsCollected {
 struct OrderFilled {
   int orderId;
 };
+// A thing to clear, such as a tree or a rock, cleared by hand or by a blast.
+struct ThingCleared {
+  int cid;
+};
 // A fish landed at the cove.
 struct FishLanded {
   int fishId;

@@ -422,18 +422,12 @@ void TagJumpAway(int tag) {
   Say("quanxin_huodongfuben_jijiangkaiqi");
 }
 
-// Besides its own kinds, a Deza task may count the farm's work as a main task does: crops planted,
-// goods gained and orders filled lead where the account board's tasks of those kinds lead.
+// A Deza task's kinds are numbered as the Scura board's, not as the main tasks'; a kind it does
+// not list leads nowhere and says nothing.
 void ByDezaTaskType(const ActivityDeZa_Data& task) {
   const int target = task.TargetId;
   const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
   switch (task.TaskType) {
-    case static_cast<int>(TaskType::Planting):
-      return OrNowhere(ToBuilding(kCropPlot));
-    case static_cast<int>(TaskType::GetItem):
-      return OrNowhere(Navigator()->SkipWithItemId(target, true, true, false));
-    case static_cast<int>(TaskType::Order):
-      return OrNowhere(ToBuilding(kPier));
     case 5:
       return home ? Skip::SkipToInstance(false) : void(Navigator()->SkipWithConsumeVi());
     case 20:

@@ -1,7 +1,13 @@
 #include "protos/deza.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "engine/base/format.h"
 #include "engine/widgets/canvas.h"
+#include "navigation/skip.h"
 #include "sandbox/deza.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/progress.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -12,13 +18,17 @@ namespace {
 
 constexpr char kEntrance[] = "HudGiftAndActivityView/DezaActivityBtn";
 constexpr char kView[] = "DeZaActivityView";
-constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kFirstCell[] = "DeZaActivityView/itemRoot/*[0]";
+constexpr char kThirdCell[] = "DeZaActivityView/itemRoot/*[2]";
 constexpr char kFirstStage[] = "DeZaActivityView/GiftRoot/*[1]/parent";
 constexpr int kDeza = 57;
 constexpr int kBatch = 5799;
 constexpr int kLevel = 3;
-constexpr int kPlantedTwice = 57102;
+constexpr int kClearTwice = 57302;
+constexpr int kDairy = 809101;
+// The stump by the weeds; it takes 2 energy to clear.
+constexpr Vec2i kStump{31, 132};
+constexpr int kTreeTag = 4;
 constexpr int kFirstStageId = 5711;
 
 class DezaJourney : public Journey {
@@ -46,12 +56,13 @@ class DezaJourney : public Journey {
   }
 };
 
-TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
+TEST_F(DezaJourney, ATaskDoneOnTheIslandAdvancesItsGridAndAReachedStagePaysOnce) {
   EnterWithDeza();
   OpenDeza();
   player.Shot("tasks");
   EXPECT_EQ(player.Reads("DeZaActivityView/TitleText"), "Deza tasks");
-  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/infoText"), "Wheat to plant: 2");
+  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/infoText"), "Energy to spend: 3");
+  EXPECT_EQ(player.Reads(std::string(kThirdCell) + "/infoText"), "Trees to clear: 1");
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 0/4");
   EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
@@ -72,17 +83,20 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   player.WaitUntilGone("DeZaTipsView");
   CloseDeza();
 
-  player.OpenBy(island::kPlotA, "DialogFarmCropsPlant");
-  player.Drag(kSeed, {island::kPlotA, island::kPlotB});
-  player.WaitFor("HudGiftAndActivityView/TipCommon_2", 3);
+  // Clearing the stump finishes the clearing task and puts its energy toward the energy task.
+  player.Tap(kStump);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitFor("HudGiftAndActivityView/TipCommon_2", 30);
   player.Shot("finished tip");
-  EXPECT_EQ(player.Reads("HudGiftAndActivityView/TipCommon_2/Title"), "Wheat to plant: 2");
+  EXPECT_EQ(player.Reads("HudGiftAndActivityView/TipCommon_2/Title"), "Trees to clear: 1");
   player.WaitUntilQuiet();
   EXPECT_EQ(Run().curPoint, 10);
-  EXPECT_EQ(Run().grids.at(1)->taskId, kPlantedTwice);
+  EXPECT_EQ(Run().grids.at(3)->taskId, kClearTwice);
+  EXPECT_EQ(Run().grids.at(1)->curNum, 2);
 
   OpenDeza();
-  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/infoText"), "Wheat to plant: 4");
+  EXPECT_EQ(player.Reads(std::string(kThirdCell) + "/infoText"), "Trees to clear: 2");
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 1/4");
   EXPECT_TRUE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
   player.Shot("stage reached");
@@ -107,7 +121,8 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
 // With every grid done the box opens by itself, once, and its dot goes out.
 TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   EnterWithDeza([](sandbox::Player& farmer) {
-    farmer.Raise(sandbox::CropPlanted{1001});
+    sandbox::Grant(farmer, sandbox::Energy(1));
+    sandbox::Pay(farmer, sandbox::Energy(1));
     for (auto& [gridId, grid] : farmer.Part<sandbox::DezaRun>().grids) grid->gridState = 2;
   });
   EXPECT_TRUE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
@@ -137,16 +152,42 @@ TEST_F(DezaJourney, TheLocateButtonsTipShowsOnTheFirstTap) {
   EXPECT_TRUE(player.SeesText(Game::Localize("tip")));
 }
 
-// The sample's tasks lead to where they are done: the orders' Go to the pier, at the island's edge.
+// Each task's Go leads to where it is done: the clearing's to the nearest tree, the energy's to
+// the islands' entry, the diamonds' to a factory with slots still to buy.
 TEST_F(DezaJourney, ATasksGoLeadsToWhereItIsDone) {
-  EnterWithDeza();
-  const float before = player.FromMiddle(island::kPier);
-  OpenDeza();
-  player.Tap("DeZaActivityView/itemRoot/*[2]/GameObject/iconBg/jump/jumpBtn");
-  player.WaitUntilGone(kView);
+  EnterWithDeza([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  });
+  const auto go = [&](int cell) {
+    OpenDeza();
+    player.Tap(Format("DeZaActivityView/itemRoot/*[{0}]/GameObject/iconBg/jump/jumpBtn", cell));
+    player.WaitUntilGone(kView);
+  };
+  const Ref<BuildingData> nearest =
+      Skip::Helper()
+          ->SortBuilding(Injected<IBuildingDataModule>()->GetBuildingsByTagId(kTreeTag, false))
+          .front();
+  const Vec2i tree{nearest->x, nearest->y};
+  const float before = player.FromMiddle(tree);
+  go(2);
   player.Wait(2);
-  EXPECT_LT(player.FromMiddle(island::kPier), 250) << "from " << before;
-  EXPECT_GT(before, 250);
+  player.Shot("clearing go");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_LT(player.FromMiddle(tree), 200) << "from " << before;
+  EXPECT_GT(before, 200);
+
+  go(0);
+  player.WaitFor("InstanceEntryView", 3);
+  player.Shot("energy go");
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+
+  // The dairy opens on its slots, the first two open and the others for diamonds.
+  go(1);
+  player.WaitFor("PlantView2", 3);
+  player.Shot("diamonds go");
+  player.Back();
+  player.WaitUntilGone("PlantView2");
 }
 
 }  // namespace

@@ -829,9 +829,11 @@ TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHas
   EXPECT_EQ(turns("skip_gold_key_28"), 1);
 }
 
-// A Deza task's Go: spending energy at home opens the islands' entry; a task still locked says so.
+// A Deza task's Go: spending energy at home opens the islands' entry; a task still locked says so,
+// and so does a material that nothing on the island gives.
 TEST_F(NavigationJourney, ADezaTaskLeadsToItsPlaceOrSaysWhyNot) {
   constexpr int kSpendEnergy = 5;
+  constexpr int kMaterials = 20;
   constexpr int kLocked = 56;
   player.EnterIsland();
   player.WaitUntilQuiet();
@@ -846,6 +848,29 @@ TEST_F(NavigationJourney, ADezaTaskLeadsToItsPlaceOrSaysWhyNot) {
   player.WaitUntil("the tip", [&] {
     return player.SeesText("Finish the other tasks of the event to open this one.");
   });
+  task->TaskType = kMaterials;
+  task->TargetId = kWheat;
+  Skip::ByDezaTask(task);
+  player.WaitUntil("the tip",
+                   [&] { return player.SeesText(Game::Localize("Map_No_Find_Materials")); });
+}
+
+// The kinds of the main tasks are not the Deza board's: planting, goods and orders lead nowhere
+// and say nothing.
+TEST_F(NavigationJourney, ADezaTaskOfAKindTheBoardDoesNotListDoesNothing) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const Vec3 before = CameraController::Instance()->GetNode()->Position();
+  for (const auto [kind, target] : {std::pair{1, kWheat}, {2, kWheat}, {11, 0}}) {
+    auto task = MakeRef<ActivityDeZa_Data>();
+    task->TaskType = kind;
+    task->TargetId = target;
+    Skip::ByDezaTask(task);
+    player.Wait(1);
+    EXPECT_EQ(CameraController::Instance()->GetNode()->Position(), before) << kind;
+    EXPECT_FALSE(player.Sees(kArrow)) << kind;
+    EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_Data_Describe_21"))) << kind;
+  }
 }
 
 // A duplicate's Collection goes to the building of its target's id, where a daily task's goes to

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "protos/building.h"
 #include "protos/deza.h"
 #include "sandbox/activities.h"
 #include "sandbox/deza.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
@@ -32,11 +37,21 @@ class DezaSandbox : public ::testing::Test, protected WiredSandbox {
     claim.giftId = id;
     return client.Ask(claim)->state;
   }
-  // Plants wheat as often as asked, each planting a step of the planting grid.
-  void Plant(int times) {
-    server.Arrange(client.uid, [times](Player& player) {
-      for (int i = 0; i < times; ++i) player.Raise(CropPlanted{1001});
-    });
+  // Spends as much energy as asked, each unit a step of the energy grid.
+  void SpendEnergy(int energy) {
+    server.Arrange(client.uid, [energy](Player& player) { Spend(player, Energy(energy)); });
+  }
+  // What each grid has counted toward its task.
+  std::vector<int> Counts() {
+    const auto record = Record();
+    std::vector<int> counts;
+    for (const auto& grid : record->dezaTaskBean) counts.push_back(grid->curNum);
+    return counts;
+  }
+  // Gains the amount and spends it again.
+  static void Spend(Player& player, const Asset& spent) {
+    Grant(player, spent);
+    Pay(player, spent);
   }
 };
 
@@ -44,12 +59,12 @@ TEST_F(DezaSandbox, DealsEachGridItsFirstTaskAndCountsItsSteps) {
   const auto record = Record();
   ASSERT_EQ(record->dezaTaskBean.size(), 3u);
   EXPECT_EQ(record->dezaTaskBean[0]->taskId, 57101);
-  EXPECT_EQ(record->dezaTaskBean[0]->needNum, 2);
+  EXPECT_EQ(record->dezaTaskBean[0]->needNum, 3);
   EXPECT_EQ(record->groupId, 5701);
   EXPECT_EQ(record->endTime, kNow + 7 * kDayMs);
   EXPECT_EQ(record->taskRefreshTime, kNow - 1000 + kDayMs);
 
-  Plant(2);
+  SpendEnergy(3);
   const auto after = Record();
   EXPECT_EQ(after->curPoint, 10);
   EXPECT_EQ(after->todayTaskNum, 1);
@@ -59,7 +74,7 @@ TEST_F(DezaSandbox, DealsEachGridItsFirstTaskAndCountsItsSteps) {
 
 TEST_F(DezaSandbox, PaysAStageOnceAndOnlyWhenItsScoreIsReached) {
   EXPECT_EQ(ClaimStage(kFirstStage), kNotReady);
-  Plant(2);
+  SpendEnergy(3);
   EXPECT_EQ(ClaimStage(kFirstStage), 0);
   EXPECT_EQ(ClaimStage(kFirstStage), kNotReady);
   EXPECT_EQ(ClaimStage(kSecondStage), kNotReady);
@@ -79,17 +94,57 @@ TEST_F(DezaSandbox, OpensTheBoxOnceEveryGridIsDoneAndRefusesASecond) {
   EXPECT_EQ(Record()->boxState, 2);
 }
 
+// The energy grid counts energy spent, the diamonds grid diamonds spent, and the clearing grid the
+// things cleared that carry its tag (the trees' 4); nothing else counts.
+TEST_F(DezaSandbox, EachGridCountsOnlyWhatItsKindSpendsOrClears) {
+  constexpr int kWeeds = 860004;
+  constexpr int kStump = 860005;
+  struct Case {
+    const char* what;
+    std::function<void(Player&)> act;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      {"energy spent", [](Player& p) { Spend(p, Energy(2)); }, {2, 0, 0}},
+      {"energy gained", [](Player& p) { Grant(p, Energy(2)); }, {0, 0, 0}},
+      {"diamonds spent", [](Player& p) { Spend(p, Diamonds(1)); }, {0, 1, 0}},
+      {"coins spent", [](Player& p) { Spend(p, Coins(9)); }, {0, 0, 0}},
+      {"weeds cleared", [](Player& p) { p.Raise(ThingCleared{kWeeds}); }, {0, 0, 0}},
+  };
+  for (const Case& test : cases) {
+    server.Arrange(client.uid, [&](Player& player) {
+      player.Part<DezaRun>() = {};
+      test.act(player);
+    });
+    EXPECT_EQ(Counts(), test.counts) << test.what;
+  }
+  // A stump cleared on the island spends its energy and finishes the clearing grid's first task.
+  server.Arrange(client.uid, [](Player& player) {
+    SetHeld(player, Energy(50));
+    player.Part<DezaRun>() = {};
+  });
+  protos::BuildingUnLock_C unlock;
+  unlock.sid = Look([](Player& player) { return BuildingsOfKind(player, kStump).front()->sid; });
+  unlock.cid = kStump;
+  ASSERT_EQ(client.Ask(unlock)->state, 0);
+  const auto record = Record();
+  EXPECT_EQ(record->dezaTaskBean[0]->curNum, 2);
+  EXPECT_EQ(record->dezaTaskBean[2]->taskId, 57302);
+  EXPECT_EQ(record->curPoint, 10);
+}
+
 // The period's last task closes the grids whose tasks still run, until the next period.
 TEST_F(DezaSandbox, ThePeriodsLastTaskClosesEveryGrid) {
-  Plant(6);
-  server.Arrange(client.uid, [](Player& player) {
-    player.Raise(CropReaped{1001, 2});
-    player.Raise(OrderFilled{1});
-  });
+  SpendEnergy(3);
+  SpendEnergy(10);
+  server.Arrange(client.uid, [](Player& player) { Spend(player, Diamonds(2)); });
   const auto record = Record();
-  EXPECT_EQ(record->todayTaskNum, 4);
-  for (const auto& grid : record->dezaTaskBean) EXPECT_EQ(grid->gridState, 2) << grid->gridId;
-  EXPECT_EQ(record->dezaTaskBean[1]->taskId, 57202);
+  EXPECT_EQ(record->todayTaskNum, 3);
+  server.Arrange(client.uid, [](Player& player) { player.Raise(ThingCleared{860001}); });
+  const auto closed = Record();
+  EXPECT_EQ(closed->todayTaskNum, 4);
+  for (const auto& grid : closed->dezaTaskBean) EXPECT_EQ(grid->gridState, 2) << grid->gridId;
+  EXPECT_EQ(closed->dezaTaskBean[1]->taskId, 57202);
 }
 
 }  // namespace

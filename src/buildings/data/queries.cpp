@@ -290,10 +290,14 @@ RepairChain BuildingDataModuleImpl::IsLinkBuilding(int cid) const {
   return {true, static_cast<int>(position), static_cast<int>(chain.size()) - 1, chain};
 }
 
+// The item comes as text, but an entry is matched by its id: item 12 is not the 12 coins of
+// "0_1_12", nor item 120.
 Ref<BuildingLock_tile> BuildingDataModuleImpl::GetBuildingLockTileByReward(
     const std::string& itemId, bool levelLimit) const {
+  const std::optional<int> item = TryParseInt(itemId);
+  if (!item) return nullptr;
   for (const auto& row : BuildingLock_tile::All()) {
-    if (row->reward.empty() || row->reward.find(itemId) == std::string::npos) continue;
+    if (!HasEntryOf(row->reward, *item)) continue;
     if (!levelLimit || row->repairNeedLevel <= PlayerLevel()) return row;
   }
   return nullptr;

@@ -1,3 +1,4 @@
+#include "engine/anim/clip_player.h"
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
@@ -137,6 +138,27 @@ TEST_F(Components, AnEffectPlayedTwiceStillStopsForGood) {
 
   ASSERT_EQ(root->ChildCount(), 1);
   EXPECT_FALSE(root->Child(0)->ActiveSelf());
+}
+
+TEST_F(Components, TextAnimationsPlayInTurnFromTheirIndexAndThenTheirTextGoes) {
+  const Handle<Node> text = Show(R"(<Label text="Level up!" with="Animator PlayTextAnimations"
+      clips="in=pop_in out=pop_out" animationList="out;in;out" index="1"/>)");
+  const Handle<ClipPlayer> player = text->Get<ClipPlayer>();
+  Wait(0.05f);
+  EXPECT_EQ(player->Current()->clip->name, "in");
+  Wait(player->ClipLength("in"));
+  EXPECT_EQ(player->Current()->clip->name, "out");
+  Wait(player->ClipLength("out"));
+  EXPECT_FALSE(text);
+}
+
+TEST_F(Components, AnEffectScalesItsWholeActiveTreeAlongEachAxis) {
+  const Handle<Node> effect = Show(R"(<Node with="ParticleEditorPrefab" Scale_x="3" Scale_z="0.5">
+      <Node name="Spark"/><Node name="Idle" active="false"/></Node>)");
+  Wait(0.05f);
+  EXPECT_EQ(effect->LocalScale(), Vec3(3, 2, 0.5f));
+  EXPECT_EQ(effect->Find("Spark")->LocalScale(), Vec3(3, 2, 0.5f));
+  EXPECT_EQ(effect->Find("Idle")->LocalScale(), Vec3(1));
 }
 
 TEST_F(Components, WaitingForAMissingClipIsAnError) {

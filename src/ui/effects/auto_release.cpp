@@ -29,7 +29,8 @@ void ParticleAutoDestroy::Start() {
 
 Task<> PlayTextAnimations::PlayAll() {
   const Handle<ClipPlayer> player = Get<ClipPlayer>();
-  for (const std::string& clip : std::vector(animationList)) {
+  for (; index >= 0 && index < std::ssize(animationList); ++index) {
+    const std::string clip = animationList[index];
     player->Restart(clip);
     co_await Delay(player->ClipLength(clip));
   }

@@ -50,12 +50,17 @@ class ParticleAutoDestroy : public Component {
   void Start() override;
 };
 
-// Plays these clips of its node's animator one after another, then destroys the node.
+// Plays these clips of its node's animator one after another, from the one at `index`, then
+// destroys the node.
 class PlayTextAnimations : public Component {
  public:
   std::vector<std::string> animationList;
+  int index = 0;
 
-  void Fields(auto& visit) { visit("animationList", animationList); }
+  void Fields(auto& visit) {
+    visit("animationList", animationList);
+    visit("index", index);
+  }
 
  protected:
   void Start() override { StartRoutine(PlayAll()); }

@@ -21,7 +21,7 @@ void TintParticle::Update() {
 
 void ParticleEditorPrefab::Start() {
   for (const Handle<Node>& node : GetNode()->GetAllInChildren<Node>())
-    node->SetLocalScale(treeScale);
+    node->SetLocalScale(Vec3(Scale_x, Scale_y, Scale_z));
 }
 
 Task<> DelayedShow::HideForAWhile() {

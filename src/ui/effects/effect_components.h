@@ -32,9 +32,15 @@ class TintParticle : public Component {
 // Gives every active node of its tree this scale.
 class ParticleEditorPrefab : public Component {
  public:
-  Vec3 treeScale{2};
+  float Scale_x = 2;
+  float Scale_y = 2;
+  float Scale_z = 2;
 
-  void Fields(auto& visit) { visit("treeScale", treeScale); }
+  void Fields(auto& visit) {
+    visit("Scale_x", Scale_x);
+    visit("Scale_y", Scale_y);
+    visit("Scale_z", Scale_z);
+  }
 
  protected:
   void Start() override;

@@ -128,16 +128,24 @@ void ReplaceCmd::SpawnEffect(int x, int y) {
 
 void ReplaceBuildingCmd::OnEnter(const std::string&) { StartRoutine(Replace()); }
 
-ReplaceBuildingCmd::Index ReplaceBuildingCmd::CreateIndex() {
-  Index map;
+// Cell (0, 0) stands for no cell, and places nothing.
+std::vector<ReplaceBuildingCmd::Info> ReplaceBuildingCmd::createSimulatorBuildingInfo() const {
+  std::vector<Info> infos;
   for (const Group& group : groups) {
     for (const Vector4Int& grid : group.grids) {
-      const Info info{grid.x, grid.y, grid.x == 0 && grid.y == 0 ? 0 : grid.z, grid.w, {}};
-      if (!map.emplace(std::pair(info.x, info.y), info).second) {
-        Continue();
-        Log::Error(Format("Already Grid. x:{0}  y:{1} id:{2}", info.x, info.y, info.cid));
-        return map;
-      }
+      infos.push_back({grid.x, grid.y, grid.x == 0 && grid.y == 0 ? 0 : grid.z, grid.w, {}});
+    }
+  }
+  return infos;
+}
+
+ReplaceBuildingCmd::Index ReplaceBuildingCmd::CreateIndex(const std::vector<Info>& infos) {
+  Index map;
+  for (const Info& info : infos) {
+    if (!map.emplace(std::pair(info.x, info.y), info).second) {
+      Continue();
+      Log::Error(Format("Already Grid. x:{0}  y:{1} id:{2}", info.x, info.y, info.cid));
+      return map;
     }
   }
   return map;
@@ -146,8 +154,9 @@ ReplaceBuildingCmd::Index ReplaceBuildingCmd::CreateIndex() {
 Task<> ReplaceBuildingCmd::Replace() {
   _appendSatisfaction = 0;
   _allBuildingPosition.clear();
+  const std::vector<Info> infos = createSimulatorBuildingInfo();
   if (!isWaitEnd) Continue();
-  const Index map = CreateIndex();
+  const Index map = CreateIndex(infos);
   if (map.empty()) {
     if (isWaitEnd) Continue();
     co_return;

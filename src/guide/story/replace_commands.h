@@ -93,7 +93,8 @@ class ReplaceBuildingCmd : public ReplaceCmd, public IFungusSerialize {
   using Index = std::map<std::pair<int, int>, Info>;
 
   Task<> Replace();
-  Index CreateIndex();
+  std::vector<Info> createSimulatorBuildingInfo() const;
+  Index CreateIndex(const std::vector<Info>& infos);
   Task<> ReplaceBuilding(float delayTime, std::vector<Vector4Int> grids, Index map);
   void ReplaceBuilding(int x, int y, Index& map);
   void ShowSatisfaction() const;

@@ -165,6 +165,21 @@ TEST_F(HudJourney, ExperienceThatLandsSparklesAtTheLevelStarInItsOwnSize) {
   }
 }
 
+// The level star swells as the experience lands and settles back to its size.
+TEST_F(HudJourney, TheLevelStarSwellsWhenExperienceLands) {
+  player.EnterIsland();
+  const Handle<Node> star = player.Find("hud_main/Level");
+  float largest = 0;
+  server.Give(sandbox::Experience(5));
+  player.Sync();
+  DropHelper::Drop(DropSetting(CurrencyType::Ex, 5), {});
+  player.WaitUntil("the star to settle after swelling", [&] {
+    largest = std::max(largest, star->LocalScale().x);
+    return largest > 1.2f && star->LocalScale().x == 1;
+  });
+  EXPECT_EQ(player.Reads("hud_main/Exp_Text"), "5/30");
+}
+
 // A gain that no drop brings shows once the counters catch up, and a cost after it comes off the
 // figure shown: the bar never dips below the balance to climb back to it.
 TEST_F(HudJourney, ACostAfterAGainThatNoDropBroughtComesOffTheFigureShown) {

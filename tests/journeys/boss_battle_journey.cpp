@@ -27,6 +27,7 @@
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 #include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
 #include "player/item_data_module.h"
@@ -73,8 +74,13 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
       },
       300);
   EXPECT_EQ(levels, (std::set<int>{1, 2, 3}));
+  // The report fades in.
+  const Handle<Graphic> window = player.Find("WinView/Window")->Get<Graphic>();
+  EXPECT_LT(window->color.a, 0.5f);
   ExpectTheReportsHitPoints();
+  player.Wait(1);
   player.Shot("won");
+  EXPECT_EQ(window->color.a, 1);
   const auto paid = server.Look([den](sandbox::Player& farmer) {
     return farmer.Part<sandbox::BossBattles>().lastReport.at(den).reward;
   });

@@ -24,6 +24,10 @@ class LimitPowerJourney : public Journey {
     });
     player.Sync();
   }
+  // What fades the button in, or out.
+  Handle<CanvasGroup> Group(const std::string& animation) {
+    return player.Find(std::string(kButton) + "/" + animation)->Get<CanvasGroup>();
+  }
   void SpendEnergy(int energy) {
     server.Arrange(
         [energy](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(energy)); });
@@ -38,6 +42,7 @@ TEST_F(LimitPowerJourney, ARunningTaskShowsItsButtonAboveTheStripAndOffersItsWin
   player.Wait(4);
   player.Shot("the limit-time power button");
   EXPECT_TRUE(player.Sees(kButton));
+  EXPECT_EQ(Group("LimitPowerOpenAni")->alpha, 1);
   EXPECT_EQ(player.Reads(std::string(kButton) + "/LimitTimePowerText"), "5/30");
   // The window waits for the first task's window to be put away.
   player.Tap(ScreenPoint{1300, 700});
@@ -82,6 +87,7 @@ TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {
   RunTheActivity();
   SpendEnergy(5);
   player.Wait(4);
+  const Handle<CanvasGroup> closing = Group("LimitPowerOpenAni/LimitPowerCloseAni");
   const int diamonds = server.Diamonds();
   // What is spent past the target counts for nothing.
   SpendEnergy(40);
@@ -89,6 +95,8 @@ TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {
   player.Wait(1);  // Until it has opened.
   player.Shot("the limit-time power award");
   EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
+  // The button shrank and faded away as its award flew off.
+  EXPECT_EQ(closing->alpha, 0);
   // A won task is won once.
   SpendEnergy(10);
   EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);

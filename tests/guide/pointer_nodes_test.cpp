@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -109,6 +110,21 @@ TEST_F(PointerNodesTest, WhatTheArrowDoesWithRowsItCannotPlace) {
                         "新手引导 UI面板没有打开 TableData = WareHouseView",
                         "新手引导 Is_To_Ground_Only 配置错误 ArrowGuideToID_3D = -5"}));
   errors.clear();
+}
+
+// A figure that lacks the pointing clip is logged, and the pointer slides on and stands as before.
+TEST_F(PointerNodesTest, AFigurePointerWithoutItsClipIsLoggedAndPointsOn) {
+  OpenView("WorkNodeView_ArrowGuide2");
+  Frames();
+  const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
+  ASSERT_TRUE(arrow);
+  arrow->Find("Root/Hand")->Add<engine::Skeleton>();
+  arrow->SetArrowType(ArrowType::Hand, ArrowDir::Center, false, false);
+  arrow->StartArrowAnimation_Any(Vec3(0), Vec3(0, 50, 0));
+  arrow->StartArrowAnimation_Fixed(Vec3(0), Vec3(0), ArrowAnchors::DirUp);
+  Frames(2);
+  EXPECT_TRUE(arrow->IsOpen());
+  EXPECT_EQ(std::exchange(errors, {}), std::vector<std::string>{"Animation 'tap' not found."});
 }
 
 TEST_F(PointerNodesTest, TheArrowReadsItsOffsetAndCellFromTheRow) {

@@ -4,6 +4,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "tables/Arrow.h"
+#include "ui/effects/spine_tools.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 
@@ -159,7 +160,7 @@ void WorkNodeView_ArrowGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {
   // A figure holds the first frame of its pointing while it slides.
   if (_spineGraphic) {
     _spineGraphic->SetToSetupPose();
-    _spineGraphic->SetAnimation(0, state, false)->speed = 0;
+    SpineTools::StayAnimationAtStartFrame(_spineGraphic, state);
   }
 }
 
@@ -175,7 +176,7 @@ void WorkNodeView_ArrowGuide2::StartArrowAnimation_Fixed(Vec3 from, Vec3, ArrowA
   if (_animator) _animator->Play(state, 0.f);
   if (_spineGraphic) {
     _spineGraphic->SetToSetupPose();
-    _spineGraphic->SetAnimation(0, state, true);
+    SpineTools::Play2(_spineGraphic->GetNode(), state, true);
   }
 }
 

@@ -60,6 +60,7 @@ void SpineTools::Play2(Handle<Node> spineGo, std::string_view animName, bool loo
   const Handle<Skeleton> skeleton = ReadyToPlay(spineGo, animName, done && !loop);
   if (!skeleton) return;
   skeleton->ClearTracks();
+  skeleton->SetEmptyAnimation(0);
   skeleton->SetAnimation(0, animName, loop);
   if (done && !loop) skeleton->onComplete.Add({spineGo, done});
 }
@@ -82,8 +83,8 @@ void SpineTools::StayAnimationAtStartFrame(Handle<Skeleton> skeleton,
     return Log::Error(Format("Animation '{0}' not found.", animationName));
   }
   skeleton->ClearTracks();
-  skeleton->SetAnimation(0, animationName, false);
-  SetAnimationFrame(skeleton);
+  skeleton->SetEmptyAnimation(0);
+  if (skeleton->SetAnimation(0, animationName, false)) SetAnimationFrame(skeleton);
 }
 
 void SpineTools::SetAnimationFrame(Handle<Skeleton> skeleton) {

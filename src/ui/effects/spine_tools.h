@@ -34,7 +34,8 @@ void Stop(Handle<Node> spineGo);
 void SetColor(Handle<Node> spineGo, Color color);
 void DoFadeIn(Handle<Node> spineGo, float seconds, Callback<> done = {});
 
-// These leave the skeleton standing still.
+// These leave the skeleton standing still, 0.8 s into its clip. A skeleton keeps no time apart from
+// its clips', so a frame to start from would change nothing, and none is taken.
 void StayAnimationAtStartFrame(Handle<Skeleton> skeleton, std::string_view animationName);
 void SetAnimationFrame(Handle<Skeleton> skeleton);
 

@@ -1,7 +1,6 @@
 #include "activities/shop_mall/ship_vip_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_data_module_impl.h"
-#include "activities/shop_mall/views/mine_shop_view.h"
 #include "activities/shop_mall/views/shop_mall_cards.h"
 #include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "activities/shop_mall/views/shop_mall_view.h"
@@ -23,10 +22,8 @@ void RegisterShopMallShipVip(ClassRegistry& registry) {
   registry.Add<ShopMallView>();
   registry.Add<ShopMallSmallCardView>();
   registry.Add<ShopMallPreferCardView>();
-  registry.Add<ShopMallMineCardView>();
   registry.Add<ShopMallBuyView>();
   registry.Add<ShopMallGetView>();
-  registry.Add<MineShopView>();
   registry.Add<CurrencyGD>();
   registry.Add<UnLockScrollDrop>();
 

@@ -7,6 +7,8 @@
 #include "core/constants/c_const_enums.h"
 #include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
+#include "modes/mine/mine_view_keys.h"
+#include "modes/mine/views/mine_shop_view.h"
 #include "modes/mine/views/role_mine_recover_pickax_view.h"
 #include "modes/mine/views/role_mine_select_layer_view.h"
 #include "modes/mine/views/role_mine_view.h"
@@ -35,10 +37,10 @@ void EnterMine(Handle<BuildingEvent> building, const Ground_tile&) {
   if (!IsOpenElseTag(UnlockConst::UnlockID::Mine, building, 100)) return;
   const Injected<IMineDataModule> mine;
   if (!mine->IsCanEnterTheMine()) {
-    QueueView("RoleMineRecoverPickaxView");
+    QueueView(MineViewKeys::KeyRoleMineRecoverPickaxView);
   } else {
-    QueueView(mine->MineStatus() == MineStatus::Running ? "RoleMineView"
-                                                        : "RoleMineSelectLayerView");
+    QueueView(mine->MineStatus() == MineStatus::Running ? MineViewKeys::KeyRoleMineView
+                                                        : MineViewKeys::KeyRoleMineSelectLayerView);
   }
 }
 
@@ -65,6 +67,8 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<RoleMineSelectGridRootView>();
   registry.Add<RoleMineSelectGridView>();
   registry.Add<RoleMineRecoverPickaxView>();
+  registry.Add<ShopMallMineCardView>();
+  registry.Add<MineShopView>();
   RecordTimes::AddSectionKey("mine", {"buidlingSid"});
   CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType::Pickax, MostPickaxes);
   SDKServiceImpl::AddCurrencyProperty("pickax_count", CurrencyType::Pickax);

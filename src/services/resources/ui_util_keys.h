@@ -97,11 +97,7 @@ struct UiUtilKeys {
   static constexpr char KeyBadCommentView[] = "BadCommentView";
   static constexpr char KeyMainPurchView[] = "MainPurchView";
   static constexpr char KeyMainPurchConfirmView[] = "MainPurchConfirmView";
-  static constexpr char KeyRoleMineView[] = "RoleMineView";
-  static constexpr char KeyRoleMineSelectLayerView[] = "RoleMineSelectLayerView";
-  static constexpr char KeyRoleMineRecoverPickaxView[] = "RoleMineRecoverPickaxView";
   static constexpr char KeyEditMapView[] = "EditMapView";
-  static constexpr char KeyMineShopView[] = "MineShopView";
   static constexpr char KeyMailView[] = "MailView";
   static constexpr char KeyShowUnlockFeatureView[] = "ShowUnlockFeatureView";
   static constexpr char KeyAccountLevelUpViTip[] = "AccountLevelUpViTip";

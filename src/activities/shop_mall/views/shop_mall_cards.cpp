@@ -595,21 +595,4 @@ void ShopMallPreferCardView::ShowGoods(const std::vector<std::string>& entries) 
   }
 }
 
-void ShopMallMineCardView::Init() {
-  ShopMallBaseCardView::Init();
-  const auto parts = engine::Split(cfgData->itemContent, '_');
-  const std::string count = parts.size() == 3 ? parts[2] : std::string();
-  const auto name = Find<Text>("name");
-  if (cfgData->type == ShopMallType::Currency_only) {
-    SetContent(name, count);
-  } else if (!cfgData->name.empty()) {
-    SetTips(name, cfgData->name);
-  }
-  SetContent(Find<Text>("num"), count);
-  if (!yellowFramePath.empty()) LoadSprite(GetNode()->Get<Image>(), yellowFramePath);
-  const auto icon = Find<Image>("icon");
-  ShowIcon(icon);
-  SetEffNode(GetNode(), engine::TryParseInt(cfgData->itemContent_Eff).value_or(0));
-}
-
 }  // namespace thornvale

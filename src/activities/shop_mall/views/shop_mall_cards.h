@@ -94,13 +94,4 @@ class ShopMallPreferCardView : public ShopMallBaseCardView {
   std::vector<Handle<Node>> _createInstantiateGos;
 };
 
-// A card of the mine's shop: its count or name, its icon and frame.
-class ShopMallMineCardView : public ShopMallBaseCardView {
- public:
-  void Init() override;
-  void Fields(auto& visit) { visit("yellowFramePath", yellowFramePath); }
-
-  std::string yellowFramePath;
-};
-
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
 #include "modes/mine/mine_data_module.h"
+#include "modes/mine/mine_view_keys.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -139,7 +140,7 @@ void RoleMineRecoverPickaxView::OnCurrencyChanged() {
   }
   if (!Injected<IMineDataModule>()->IsCanEnterTheMine()) return;
   CloseView();
-  Game::Sequence()->Insert(ShowUIFormChunkSetting("RoleMineSelectLayerView"));
+  Game::Sequence()->Insert(ShowUIFormChunkSetting(MineViewKeys::KeyRoleMineSelectLayerView));
 }
 
 // The effect plays from its start each time it is shown.

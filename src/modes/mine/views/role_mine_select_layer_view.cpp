@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
 #include "modes/mine/mine_data_module.h"
+#include "modes/mine/mine_view_keys.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 
@@ -47,7 +48,7 @@ Task<> RoleMineSelectLayerView::OnBtnClicked(int layer) {
       mine->MineStatus() == MineStatus::Running || co_await mine->CreateNewMine(layer);
   _choosing = false;
   if (!going) co_return;
-  OpenView("RoleMineView");
+  OpenView(MineViewKeys::KeyRoleMineView);
   CloseView();
 }
 

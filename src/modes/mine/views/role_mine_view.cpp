@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "modes/mine/mine_view_keys.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -26,7 +27,6 @@ constexpr float kCellHeight = 168;
 constexpr float kCellStep = 157;
 constexpr float kGuideDelay = 0.5f;
 constexpr char kGuideGroup[] = "initguide19_";
-constexpr char kMineShopView[] = "MineShopView";
 
 std::vector<int> MineToolItems() {
   std::vector<int> tools;
@@ -48,7 +48,7 @@ void RoleMineView::InitUI() {
 }
 
 void RoleMineView::onOpen(const Payload&) {
-  SelfSetActive(Find("ShopBtn"), IsViewBuilt(kMineShopView));
+  SelfSetActive(Find("ShopBtn"), IsViewBuilt(MineViewKeys::KeyMineShopView));
   OnClick("ResetBtn", {this, [this] { StartRoutine(OnResetBtnClicked()); }});
   OnClick("EndBtn", {this, [this] { StartRoutine(OnEndProgressBtnClicked()); }});
   OnClick("ShopBtn", {this, [this] { StartRoutine(OnShopBtnClick()); }});
@@ -239,18 +239,21 @@ Task<> RoleMineView::OnResetBtnClicked() {
   DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
   CloseView();
   Game::Sequence()->Insert(ShowUIFormChunkSetting(
-      _mine->IsCanEnterTheMine() ? "RoleMineSelectLayerView" : "RoleMineRecoverPickaxView"));
+      _mine->IsCanEnterTheMine() ? MineViewKeys::KeyRoleMineSelectLayerView
+                                 : MineViewKeys::KeyRoleMineRecoverPickaxView));
 }
 
 // Without the mine's shop, its button stays hidden and a missing tool opens nothing.
 Task<> RoleMineView::OnShopBtnClick() {
-  if (_busy || !IsViewBuilt(kMineShopView) || !co_await _mine->TrySaveProgress()) co_return;
-  OpenView(kMineShopView);
+  if (_busy || !IsViewBuilt(MineViewKeys::KeyMineShopView) || !co_await _mine->TrySaveProgress())
+    co_return;
+  OpenView(MineViewKeys::KeyMineShopView);
 }
 
 // The shop opens only once the digs are saved, so the pickaxes bought there count at once.
 void RoleMineView::OnViewClosed(const EventObject& event) {
-  if (event.m_eventData.GetOr<std::string>() == kMineShopView) InitializePickaxeCount();
+  if (event.m_eventData.GetOr<std::string>() == MineViewKeys::KeyMineShopView)
+    InitializePickaxeCount();
 }
 
 // The balance, less the digs that the server has not charged yet.

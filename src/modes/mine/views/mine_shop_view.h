@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "activities/shop_mall/views/shop_mall_cards.h"
@@ -9,6 +10,15 @@
 namespace thornvale {
 
 class CurrencyBlank;
+
+// A card of the mine's shop: its count or name, its icon and frame.
+class ShopMallMineCardView : public ShopMallBaseCardView {
+ public:
+  void Init() override;
+  void Fields(auto& visit) { visit("yellowFramePath", yellowFramePath); }
+
+  std::string yellowFramePath;
+};
 
 // The mine's shop: its rows that are on sale, in one column, with the dust and diamonds held.
 class MineShopView : public BaseDialog, public IShopMallView {

@@ -1,15 +1,38 @@
-#include "activities/shop_mall/views/mine_shop_view.h"
+#include "modes/mine/views/mine_shop_view.h"
 
 #include "core/local_message_type.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "player/currency_data_module.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "ui/common/currency_blank.h"
 #include "ui/view_kit.h"
+#include "util/sprite_loading.h"
+#include "util/text_extensions.h"
 
 namespace thornvale {
+
+void ShopMallMineCardView::Init() {
+  ShopMallBaseCardView::Init();
+  const auto parts = engine::Split(cfgData->itemContent, '_');
+  const std::string count = parts.size() == 3 ? parts[2] : std::string();
+  const auto name = Find<Text>("name");
+  if (cfgData->type == ShopMallType::Currency_only) {
+    SetContent(name, count);
+  } else if (!cfgData->name.empty()) {
+    SetTips(name, cfgData->name);
+  }
+  SetContent(Find<Text>("num"), count);
+  if (!yellowFramePath.empty()) LoadSprite(GetNode()->Get<Image>(), yellowFramePath);
+  const auto icon = Find<Image>("icon");
+  ShowIcon(icon);
+  SetEffNode(GetNode(), engine::TryParseInt(cfgData->itemContent_Eff).value_or(0));
+}
 
 void MineShopView::InitUI() {
   dic[ShopMallPageType::None] = ShopMallCfg::Instance().GetAll(ShopType::MINE);

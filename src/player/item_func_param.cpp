@@ -1,7 +1,9 @@
 #include "player/item_func_param.h"
 
+#include <map>
 #include <stdexcept>
 
+#include "core/singleton.h"
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -9,14 +11,19 @@
 namespace thornvale {
 namespace {
 
+// The features' kinds.
+struct FeatureKinds : Singleton<FeatureKinds> {
+  std::map<ItemFuncType, BaseItemFuncParam::Make> makers;
+};
+
 Ref<BaseItemFuncParam> MakeParam(ItemFuncType funcType) {
+  const auto& makers = FeatureKinds::Instance().makers;
+  if (const auto found = makers.find(funcType); found != makers.end()) return found->second();
   switch (funcType) {
     case ItemFuncType::UnKnow:
       return nullptr;
     case ItemFuncType::AddCurrencies:
       return MakeRef<AddCurrenciesParam>();
-    case ItemFuncType::MineTool:
-      return MakeRef<MineToolTypeParam>();
     case ItemFuncType::HeroProp:
       return MakeRef<HeroPropParam>();
     case ItemFuncType::FishingProp:
@@ -26,6 +33,11 @@ Ref<BaseItemFuncParam> MakeParam(ItemFuncType funcType) {
 }
 
 }  // namespace
+
+void BaseItemFuncParam::AddKind(ItemFuncType funcType, Make make) {
+  if (!FeatureKinds::Instance().makers.emplace(funcType, make).second)
+    throw std::invalid_argument(Format("a second item function {0}", static_cast<int>(funcType)));
+}
 
 Ref<BaseItemFuncParam> BaseItemFuncParam::CreateParam(int id, ItemFuncType funcType,
                                                       const std::string& funcParam) {
@@ -44,11 +56,6 @@ bool AddCurrenciesParam::ParseItemFuncParam(int, const std::string& funcParam) {
     if (!_data.emplace(static_cast<CurrencyType>(*type), *amount).second) return false;
   }
   return true;
-}
-
-bool MineToolTypeParam::ParseItemFuncParam(int, const std::string& funcParam) {
-  MineToolType = static_cast<thornvale::MineToolType>(TryParseInt(funcParam).value_or(0));
-  return MineToolType != MineToolType::None;
 }
 
 bool HeroPropParam::ParseItemFuncParam(int, const std::string& funcParam) {

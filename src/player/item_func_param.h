@@ -13,6 +13,9 @@ class BaseItemFuncParam : public RefCounted {
   // Null for UnKnow.
   static Ref<BaseItemFuncParam> CreateParam(int id, ItemFuncType funcType,
                                             const std::string& funcParam);
+  // A feature's kind, made for the items of its type. Throws for a type that is added twice.
+  using Make = Ref<BaseItemFuncParam> (*)();
+  static void AddKind(ItemFuncType funcType, Make make);
 
   virtual ItemFuncType FuncType() const = 0;
   virtual bool ParseItemFuncParam(int id, const std::string& funcParam) = 0;
@@ -27,16 +30,6 @@ class AddCurrenciesParam final : public BaseItemFuncParam {
 
  private:
   CurrencyAmounts _data;
-};
-
-enum class MineToolType { None, Broach, Bomb };
-
-class MineToolTypeParam final : public BaseItemFuncParam {
- public:
-  ItemFuncType FuncType() const override { return ItemFuncType::MineTool; }
-  bool ParseItemFuncParam(int id, const std::string& funcParam) override;
-
-  thornvale::MineToolType MineToolType = MineToolType::None;
 };
 
 class HeroPropParam final : public BaseItemFuncParam {

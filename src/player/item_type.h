@@ -25,7 +25,8 @@ enum class ItemType {
 // Its `Tag` column lists these.
 enum class ItemTag { Default, Book, Market };
 
-// Its `funcType` column: what using the item does.
-enum class ItemFuncType { UnKnow, AddCurrencies, MineTool, HeroProp, FishingProp };
+// Its `funcType` column: what using the item does. A feature may keep the number of a kind of its
+// own in its folder, and add what the kind reads with BaseItemFuncParam::AddKind.
+enum class ItemFuncType { UnKnow = 0, AddCurrencies = 1, HeroProp = 3, FishingProp = 4 };
 
 }  // namespace thornvale

@@ -22,6 +22,7 @@
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
+#include "tasks/handlers/task_kinds.h"
 #include "tasks/task_extras.h"
 #include "tasks/task_handler.h"
 #include "tasks/views/main_task_view.h"
@@ -446,7 +447,7 @@ void MainTaskModule::TriggerTakeTaskWithGuide(const std::vector<int>& taskIds) {
 
 Ref<ITaskHandler> MainTaskModule::CreateTaskHandler(TaskType taskType) {
   if (taskType == TaskType::None) return nullptr;
-  const std::string name = EnumName(taskType) + "Handler";
+  const std::string name = TaskKinds::Instance().HandlerName(taskType);
   const Ref<BaseTaskHandler> handler = Class::Create<BaseTaskHandler>(name);
   if (!handler) {
     Log::FirebaseException(std::runtime_error("task handler is empty. type:" + name));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/tips/building_red_tips.h"
+#include "modes/mine/mine_ids.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -34,7 +35,7 @@ TEST_F(BuildingRedTipsTest, EveryBehaviourWithBubblesBindsThemInItsOrder) {
        {"Main.Farm.Plant", "Main.Farm.TipLock", "Main.Farm.PlantUPLev", "Main.Farm.ElvesMutual"}},
       {Behaviour::Order, {"Main.Farm.Order"}},
       {Behaviour::Airport, {"Main.Farm.BallonDuplicate"}},
-      {Behaviour::Mine, {"Main.Farm.Mine"}},
+      {MineIds::kTapBehaviour, {"Main.Farm.Mine"}},
       {Behaviour::MergeGame, {"Main.Farm.MergeGame", "Main.Farm.PlantUPLev"}},
       {Behaviour::ShipOrder, {"Main.Farm.ShipOrder"}},
       {Behaviour::Instance, {"Main.Farm.DeleteTime"}},
@@ -74,14 +75,14 @@ TEST_F(BuildingRedTipsTest, TheFeaturesKeepTheirStepsAroundTheBinding) {
   EXPECT_FALSE(BuildingRedTips::Instance().Find(Behaviour::Plant)->prepare);
   // The monster wheel draws the face of its monsters' bubble itself.
   EXPECT_TRUE(BuildingRedTips::Instance().Find(Behaviour::BattleTurntabl)->watches.front().face);
-  EXPECT_FALSE(BuildingRedTips::Instance().Find(Behaviour::Mine)->watches.front().face);
+  EXPECT_FALSE(BuildingRedTips::Instance().Find(MineIds::kTapBehaviour)->watches.front().face);
   const auto& following = BuildingRedTips::Instance().PathsFollowingBuildings();
   EXPECT_EQ(std::vector<std::string>(following.begin(), following.end()),
             std::vector<std::string>{"Main.Farm.Mine"});
 }
 
 TEST_F(BuildingRedTipsTest, ABehaviourListsItsBubblesOnce) {
-  EXPECT_THROW(BuildingRedTips::Instance().Add(Behaviour::Mine, {}), std::invalid_argument);
+  EXPECT_THROW(BuildingRedTips::Instance().Add(MineIds::kTapBehaviour, {}), std::invalid_argument);
   EXPECT_THROW(BuildingRedTips::Instance().Add(Behaviour::Plant, {}), std::invalid_argument);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_taps.h"
+#include "modes/mine/mine_ids.h"
 #include "tests/support/ui_test.h"
 
 namespace thornvale {
@@ -27,7 +28,7 @@ TEST_F(BuildingTapsTest, EveryBehaviourOfAFeatureIsAnsweredWithItsFeedback) {
       {Behaviour::Order, Feedback::First},
       {Behaviour::Explore, Feedback::None},
       {Behaviour::Airport, Feedback::First},
-      {Behaviour::Mine, Feedback::First},
+      {MineIds::kTapBehaviour, Feedback::First},
       {Behaviour::MergeGame, Feedback::First},
       {Behaviour::ShipOrder, Feedback::First},
       {Behaviour::Instance, Feedback::First},
@@ -65,7 +66,8 @@ TEST_F(BuildingTapsTest, EveryBehaviourOfAFeatureIsAnsweredWithItsFeedback) {
 
 TEST_F(BuildingTapsTest, ABehaviourIsAnsweredOnce) {
   const BuildingTaps::Answer nothing = [](Handle<BuildingEvent>, const Ground_tile&) {};
-  EXPECT_THROW(BuildingTaps::Instance().Add(Behaviour::Mine, nothing), std::invalid_argument);
+  EXPECT_THROW(BuildingTaps::Instance().Add(MineIds::kTapBehaviour, nothing),
+               std::invalid_argument);
   EXPECT_THROW(BuildingTaps::Instance().Add(Behaviour::Farm, nothing), std::invalid_argument);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/class_registry.h"
+#include "modes/mine/mine_ids.h"
 #include "tasks/handlers/task_kinds.h"
 #include "tests/support/ui_test.h"
 
@@ -20,10 +21,14 @@ TEST_F(TaskKindsTest, EveryKindButNoneAndDialogHasItsHandler) {
     ASSERT_TRUE(handler) << EnumName(type);
     EXPECT_EQ(RefCast<KindTaskHandler>(handler)->Kind(), type);
   }
+  // A feature's kind that the types do not name is known by the name that the feature gives it.
+  const Ref<BaseTaskHandler> mine = Class::Create<BaseTaskHandler>("MineTaskHandler");
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(RefCast<KindTaskHandler>(mine)->Kind(), MineIds::kTask);
 }
 
 TEST_F(TaskKindsTest, AFeaturesKindKeepsItsGoTo) {
-  for (const TaskType type : {TaskType::MineTask,
+  for (const TaskType type : {MineIds::kTask,
                               TaskType::MergeGameTask,
                               TaskType::ExploreStart,
                               TaskType::BalloonFinished,
@@ -43,14 +48,13 @@ TEST_F(TaskKindsTest, AFeaturesKindKeepsItsGoTo) {
                               TaskType::QuenloLibrary,
                               TaskType::ActivityQuenLibraryScore,
                               TaskType::BuildingMonster}) {
-    EXPECT_TRUE(Class::Create<BaseTaskHandler>(EnumName(type) + "Handler")->HasCanGoto())
-        << EnumName(type);
+    const std::string name = TaskKinds::Instance().HandlerName(type);
+    EXPECT_TRUE(Class::Create<BaseTaskHandler>(name)->HasCanGoto()) << name;
   }
 }
 
 TEST_F(TaskKindsTest, AKindIsAddedOnce) {
-  EXPECT_THROW(AddTaskKind<TaskType::MineTask>(ClassRegistry::Instance(), {}),
-               std::invalid_argument);
+  EXPECT_THROW(AddTaskKind<MineIds::kTask>(ClassRegistry::Instance(), {}), std::invalid_argument);
   EXPECT_THROW(AddTaskKind<TaskType::Planting>(ClassRegistry::Instance(), {}),
                std::invalid_argument);
 }

@@ -3,6 +3,7 @@
 #include "buildings/building_event.h"
 #include "buildings/tags/tag_tools.h"
 #include "config/tile_cfg.h"
+#include "core/singleton.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "services/entities/entity_util_keys.h"
@@ -17,8 +18,10 @@ constexpr float kWorldScale = 0.01f;
 
 constinit RunLocal<int> s_buildingTagSerialId;
 
-// The buildings of the game's list of special ids open something of their own instead.
-bool IsExpendBuilding(int cid) { return IsDefined(static_cast<CConst::BuildingIds>(cid)); }
+// The special ids that the features hand over.
+struct SpecialBuildings : Singleton<SpecialBuildings> {
+  std::set<int> cids;
+};
 
 }  // namespace
 
@@ -32,13 +35,24 @@ void BuildingTagLogic::ShowBuildingTag(const std::string& buildingSid, int build
   *s_buildingTagSerialId = ShowEntity<BuildingTagLogic>(EntityUtilKeys::KeyBuildingTag, data);
 }
 
+void BuildingTagLogic::AddSpecialBuilding(int cid) {
+  SpecialBuildings::Instance().cids.insert(cid);
+}
+
+// The buildings of the game's list of special ids, and those of the features, open something of
+// their own instead.
+bool BuildingTagLogic::IsSpecialBuilding(int cid) {
+  return IsDefined(static_cast<CConst::BuildingIds>(cid)) ||
+         SpecialBuildings::Instance().cids.contains(cid);
+}
+
 void BuildingTagLogic::HideBuildingTag() {
   TagTools::HideIfShown(std::exchange(*s_buildingTagSerialId, 0));
 }
 
 void BuildingTagLogic::OnShow(const Ref<BuildingTagData>& data) {
   // The special buildings open something of their own.
-  if (IsExpendBuilding(data->BuildingCid)) return HideEntity();
+  if (IsSpecialBuilding(data->BuildingCid)) return HideEntity();
   const std::string name = TileCfg::Instance().GetName(data->BuildingCid);
   if (name.empty()) return HideEntity();
   Find<Text>("backGround/Text")->SetText(name);

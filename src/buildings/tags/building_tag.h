@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "services/entities/entity_logic.h"
@@ -21,6 +22,10 @@ class BuildingTagLogic final : public EntityLogicOf<BuildingTagData> {
   static void ShowBuildingTag(const std::string& buildingSid, int buildingCid,
                               const Handle<BuildingEvent>& buildingEvent);
   static void HideBuildingTag();
+  // A feature's special building, which opens something of its own and so shows no name plate,
+  // as the special ids of the game's list do.
+  static void AddSpecialBuilding(int cid);
+  static bool IsSpecialBuilding(int cid);
 
  protected:
   void OnShow(const Ref<BuildingTagData>& data) override;

@@ -57,6 +57,8 @@ enum class QuenloOrderType {
 
 enum class BanchType { All = 0, BanchAD = 2, Crab = 3 };
 
+// The special buildings, which open something of their own. A feature may keep the ids of its
+// own special buildings in its folder and hand them to the name plates.
 ENGINE_ENUM(BuildingIds, Incubator = 43050046, Farm_Plant = 807101, Farm_HuaFeiChang = 43050012,
             Farm_GuoJiangWu = 809101, Farm_ShaLaWu = 803101, Farm_KuaiCanDian = 43050211,
             Farm_XiCanWu = 43050220, Farm_CaFeiWu = 814101, Farm_DanGaoDian = 815101,
@@ -68,15 +70,13 @@ ENGINE_ENUM(BuildingIds, Incubator = 43050046, Farm_Plant = 807101, Farm_HuaFeiC
             Farm_MailBuilding = 43050060, Farm = 43050004, Farm_YangJuan = 834101,
             Farm_NiuPeng = 52000133, Farm_NiuPengNew = 52018182, RuinFarmFire = 43050242,
             RuinFarm = 43050260, WAREHOUSE = 801101, PaidWareHouse = 802101, IQMail = 43050003,
-            PhotoAlbum = 43050026, IronMineHole = 43050113, SilverMineHole = 43050115,
-            GoldMineHole = 43050114, GrandpaCottage = 800101, Pier = 822101, PierBase = 822001,
+            PhotoAlbum = 43050026, GrandpaCottage = 800101, Pier = 822101, PierBase = 822001,
             Grass = 43050141, TreeStump = 43050063, ExploreBuilding = 43050256, AIRPORT = 43080012,
-            Mine = 43080009, Null = 5013001, MergeGame = 43080017, Bridge = 5016003,
-            LightHouse = 823101, BrokenLightHouse = 823001, ActivityCenter = 43050394,
-            PaidWarehouseBase = 802001, PaidWarehouse = 802101, TurnTable = 43050406,
-            Market = 43061013, Dyehouse = 812101, ElvesBeggingPier = 824101,
-            ElvesBeggingPierBase = 824001, SpecialMiWuHua = 985199000, Mail = 43050811,
-            ChangeName = 828101, VacantDoor = 43050001, UnRepairBridge = 985016002,
+            Null = 5013001, MergeGame = 43080017, Bridge = 5016003, LightHouse = 823101,
+            BrokenLightHouse = 823001, ActivityCenter = 43050394, PaidWarehouseBase = 802001,
+            PaidWarehouse = 802101, TurnTable = 43050406, Market = 43061013, Dyehouse = 812101,
+            ElvesBeggingPier = 824101, ElvesBeggingPierBase = 824001, SpecialMiWuHua = 985199000,
+            Mail = 43050811, ChangeName = 828101, VacantDoor = 43050001, UnRepairBridge = 985016002,
             MagicPotBuilding = 51033165, GetHeroBuilding = 43105000, Farm_ViBuild = 46010021,
             GenieWish = 835101);
 
@@ -212,6 +212,8 @@ enum class AccountType { Normal = 0, Gm2 = 1, Gm4 = 2 };
 
 enum class BuildingFactoryType { None = 0, Food = 1, Normal = 2, Resource = 3 };
 
+// The tap behaviours of the ground table. A feature may keep the number of its own behaviour in its
+// folder, where it adds what the tap does.
 enum class BuildingTapBehaviour {
   Default = 0,
   Mail = 1,
@@ -225,7 +227,6 @@ enum class BuildingTapBehaviour {
   Order = 9,
   Explore = 10,
   Airport = 11,
-  Mine = 12,
   MergeGame = 13,
   ShipOrder = 14,
   Instance = 15,

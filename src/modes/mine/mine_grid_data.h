@@ -5,7 +5,7 @@
 
 #include "engine/base/observable.h"
 #include "modes/mine/mine_point.h"
-#include "player/item_func_param.h"
+#include "modes/mine/mine_tool_param.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

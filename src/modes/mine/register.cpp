@@ -1,12 +1,15 @@
 #include "buildings/building_event.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/mine_red_manager.h"
+#include "buildings/tags/building_tag.h"
 #include "buildings/tips/building_red_tips.h"
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
+#include "modes/mine/mine_ids.h"
+#include "modes/mine/mine_tool_param.h"
 #include "modes/mine/mine_view_keys.h"
 #include "modes/mine/views/mine_shop_view.h"
 #include "modes/mine/views/role_mine_recover_pickax_view.h"
@@ -29,12 +32,10 @@ namespace {
 // so its count stays 0 and the bubble hidden.
 constexpr const char* kMineRedPath = "Main.Farm.Mine";
 
-bool GoToMine(KindTaskHandler&, int) {
-  return task_goto::ToBuilding(static_cast<int>(CConst::BuildingIds::Mine), false);
-}
+bool GoToMine(KindTaskHandler&, int) { return task_goto::ToBuilding(MineIds::kMine, false); }
 
 void EnterMine(Handle<BuildingEvent> building, const Ground_tile&) {
-  if (!IsOpenElseTag(UnlockConst::UnlockID::Mine, building, 100)) return;
+  if (!IsOpenElseTag(MineIds::kUnlock, building, 100)) return;
   const Injected<IMineDataModule> mine;
   if (!mine->IsCanEnterTheMine()) {
     QueueView(MineViewKeys::KeyRoleMineRecoverPickaxView);
@@ -54,9 +55,7 @@ int MostPickaxes() {
 // The board's kinds of task that the mine is for.
 constexpr int kScuraMineTask = 10;
 
-bool ToMine(int) {
-  return Skip::Helper()->SkipToBuilding(static_cast<int>(CConst::BuildingIds::Mine), false);
-}
+bool ToMine(int) { return Skip::Helper()->SkipToBuilding(MineIds::kMine, false); }
 
 }  // namespace
 
@@ -69,21 +68,23 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<RoleMineRecoverPickaxView>();
   registry.Add<ShopMallMineCardView>();
   registry.Add<MineShopView>();
+  for (const int cid : MineIds::kBuildings) BuildingTagLogic::AddSpecialBuilding(cid);
+  BaseItemFuncParam::AddKind(MineToolTypeParam::kFuncType, []() -> Ref<BaseItemFuncParam> {
+    return MakeRef<MineToolTypeParam>();
+  });
   RecordTimes::AddSectionKey("mine", {"buidlingSid"});
   CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType::Pickax, MostPickaxes);
   SDKServiceImpl::AddCurrencyProperty("pickax_count", CurrencyType::Pickax);
 
-  AddTaskKind<TaskType::MineTask>(registry, {.goTo = GoToMine});
-  BuildingTaps::Instance().Add(BuildingTaps::Behaviour::Mine, EnterMine,
-                               BuildingTaps::Feedback::First);
+  AddTaskKind<MineIds::kTask>(registry, {.goTo = GoToMine, .name = MineIds::kTaskName});
+  BuildingTaps::Instance().Add(MineIds::kTapBehaviour, EnterMine, BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Daily, static_cast<int>(CConst::TaskDailyType::Tunnel),
                             ToMine);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraMineTask, ToMine);
-  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::Mine,
-                                  {{.source = MineRedManager::HasRed,
-                                    .path = kMineRedPath,
-                                    .bind = &FarmBuildingRedTip::Init,
-                                    .followsBuildings = true}});
+  BuildingRedTips::Instance().Add(MineIds::kTapBehaviour, {{.source = MineRedManager::HasRed,
+                                                            .path = kMineRedPath,
+                                                            .bind = &FarmBuildingRedTip::Init,
+                                                            .followsBuildings = true}});
 }
 
 }  // namespace thornvale

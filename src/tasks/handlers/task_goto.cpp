@@ -389,8 +389,8 @@ bool IsHudView(const std::string& key) {
 }
 
 void LogNotABinder(const KindTaskHandler& handler, const std::string& arg) {
-  Log::Error("{0}.GotoTip() bindKey:{1} is not int type!", EnumName(handler.Kind()) + "Handler",
-             arg);
+  Log::Error("{0}.GotoTip() bindKey:{1} is not int type!",
+             TaskKinds::Instance().HandlerName(handler.Kind()), arg);
 }
 
 // A key of two parts: the view, and a bound widget or the view's argument.
@@ -442,7 +442,7 @@ bool GoToViewWithArgument(KindTaskHandler& handler, const std::string& key, cons
 bool ViewKey(KindTaskHandler& handler, int) {
   const Ref<MainTask_Data> row = handler.Row();
   if (!row) return false;
-  const std::string name = EnumName(handler.Kind()) + "Handler";
+  const std::string name = TaskKinds::Instance().HandlerName(handler.Kind());
   // Only a view that is itself the task's target asks the server to check again.
   const Callback<bool()> recheck = {kNoOwner, [&handler] {
                                       if (handler.Kind() == TaskType::OpenFrame) {

@@ -70,12 +70,17 @@ TaskKinds::TaskKinds() {
 void TaskKinds::Add(const TaskKind& kind) {
   if (kind.type == TaskType::None) throw std::invalid_argument("a task kind needs its type");
   if (!_kinds.emplace(kind.type, kind).second)
-    throw std::invalid_argument("a second task kind " + EnumName(kind.type));
+    throw std::invalid_argument("a second task kind " + HandlerName(kind.type));
 }
 
 const TaskKind* TaskKinds::Find(TaskType type) const {
   const auto found = _kinds.find(type);
   return found == _kinds.end() ? nullptr : &found->second;
+}
+
+std::string TaskKinds::HandlerName(TaskType type) const {
+  const TaskKind* kind = Find(type);
+  return (kind && kind->name ? std::string(kind->name) : EnumName(type)) + "Handler";
 }
 
 KindTaskHandler::KindTaskHandler(TaskType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct TaskKind {
   int (*hintValue)(const KindTaskHandler& handler) = nullptr;
   // A go-to that is offered only for some tasks.
   bool (*offersGoTo)(const KindTaskHandler& handler) = nullptr;
+  // The name of a feature's kind that the task types do not name.
+  const char* name = nullptr;
 };
 
 // The kinds of task that have a handler, by their type. The tasks keep the kinds that lead to
@@ -40,6 +43,8 @@ class TaskKinds : public Singleton<TaskKinds> {
   void Add(const TaskKind& kind);
   // Null for a kind that has no handler.
   const TaskKind* Find(TaskType type) const;
+  // The name that the kind's handler is known by: the kind's name followed by "Handler".
+  std::string HandlerName(TaskType type) const;
 
  private:
   std::map<TaskType, TaskKind> _kinds;
@@ -86,7 +91,7 @@ template <TaskType kType>
 void AddTaskKind(ClassRegistry& registry, TaskKind kind) {
   kind.type = kType;
   TaskKinds::Instance().Add(kind);
-  registry.AddAs<BaseTaskHandler, TaskKindHandler<kType>>(EnumName(kType) + "Handler");
+  registry.AddAs<BaseTaskHandler, TaskKindHandler<kType>>(TaskKinds::Instance().HandlerName(kType));
 }
 
 // The rules of the kinds, by the part of the game that they lead to.

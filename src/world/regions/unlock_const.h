@@ -4,7 +4,8 @@
 
 namespace thornvale::UnlockConst {
 
-// The features that open with progress: ids of table Unlock_Data.
+// The features that open with progress: ids of table Unlock_Data. A feature may keep the id of its
+// own row in its folder.
 enum class UnlockID {
   Search = 101,
   Evolution = 102,
@@ -17,7 +18,6 @@ enum class UnlockID {
   OrderBuilding = 111,
   WareHouseSell = 112,
   AirPort = 113,
-  Mine = 114,
   ShipOrder = 115,
   BuildShop_people = 116,
   BuildShop_build = 117,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "buildings/tags/building_tag.h"
 #include "core/container.h"
+#include "modes/mine/mine_ids.h"
+#include "modes/mine/mine_tool_param.h"
 #include "net/record_times.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
@@ -46,6 +49,25 @@ TEST_F(MineHandOvers, PickaxesRefillUpToTheMostOfThePlayersLevel) {
   EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Pickax),
             kSecondsAPickaxe * kMostAtLevelOne);
   EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Dust), 0);
+}
+
+// The mine's building and its holes open the mine's own views, so a tap shows no name plate on
+// them, as on the game's other special buildings.
+TEST_F(MineHandOvers, TheMinesBuildingsShowNoNamePlate) {
+  for (const int cid : MineIds::kBuildings) EXPECT_TRUE(BuildingTagLogic::IsSpecialBuilding(cid));
+  EXPECT_TRUE(BuildingTagLogic::IsSpecialBuilding(static_cast<int>(CConst::BuildingIds::Pier)));
+  EXPECT_FALSE(BuildingTagLogic::IsSpecialBuilding(843101));
+}
+
+// The items learn from the mine how a tool's function text reads: its tool kind, as a number.
+TEST_F(MineHandOvers, AToolItemReadsItsKindOfTool) {
+  const auto bomb = BaseItemFuncParam::CreateParam(1, MineToolTypeParam::kFuncType, "2");
+  ASSERT_TRUE(RefCast<MineToolTypeParam>(bomb));
+  EXPECT_EQ(RefCast<MineToolTypeParam>(bomb)->MineToolType, MineToolType::Bomb);
+  const auto unread = BaseItemFuncParam::CreateParam(1, MineToolTypeParam::kFuncType, "pick");
+  EXPECT_EQ(RefCast<MineToolTypeParam>(unread)->MineToolType, MineToolType::None);
+  EXPECT_THROW(BaseItemFuncParam::AddKind(MineToolTypeParam::kFuncType, nullptr),
+               std::invalid_argument);
 }
 
 }  // namespace

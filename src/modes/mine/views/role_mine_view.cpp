@@ -31,7 +31,7 @@ constexpr char kGuideGroup[] = "initguide19_";
 std::vector<int> MineToolItems() {
   std::vector<int> tools;
   for (const auto& row : Item_items::All()) {
-    if (Injected<IItemService>()->GetItemFuncType(row->id) == ItemFuncType::MineTool)
+    if (Injected<IItemService>()->GetItemFuncType(row->id) == MineToolTypeParam::kFuncType)
       tools.push_back(row->id);
   }
   return tools;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/constants/c_const_enums.h"
+#include "tasks/task_types.h"
+#include "world/regions/unlock_const.h"
+
+// The mine's numbers in the tables and kinds that it shares with the other features. The tables
+// and the server keep these numbers, so they never change.
+namespace thornvale::MineIds {
+
+// The mine's building, and the holes that its layers are dug from.
+inline constexpr int kMine = 43080009;
+inline constexpr int kIronMineHole = 43050113;
+inline constexpr int kSilverMineHole = 43050115;
+inline constexpr int kGoldMineHole = 43050114;
+inline constexpr int kBuildings[] = {kIronMineHole, kSilverMineHole, kGoldMineHole, kMine};
+
+// The tap behaviour of the mine's row in the ground table.
+inline constexpr auto kTapBehaviour = CConst::BuildingTapBehaviour{12};
+// The mine's kind of main task, whose handler is MineTaskHandler.
+inline constexpr auto kTask = TaskType{28};
+inline constexpr char kTaskName[] = "MineTask";
+// The row of Unlock_Data that opens the mine.
+inline constexpr auto kUnlock = UnlockConst::UnlockID{114};
+
+}  // namespace thornvale::MineIds

@@ -17,7 +17,7 @@ enum class Performance { Low, Middle, High };
 // Data files, assets and scenes, from the hot-update folder where it has them and else from the
 // package. Data can be read from the start; assets only after DownloadSuccessful.
 //
-// An asset path is plain ("Prefab/UI/Mine/Npc") or names its bundle ("Atlas/Icon%Icon").
+// An asset path is plain ("Prefab/UI/Mail/MailItem") or names its bundle ("Atlas/Icon%Icon").
 class IResourcesService {
  public:
   virtual ~IResourcesService() = default;

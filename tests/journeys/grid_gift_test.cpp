@@ -1,3 +1,4 @@
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
@@ -40,7 +41,7 @@ class GridGiftJourney : public Journey {
   }
 
   void OpenTheGrid() {
-    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GridGift});
+    OpenView(kHub, OperatingCenterViewData{.itemtype = GridGiftRows::GridGift});
     player.WaitFor(kView);
     player.Wait(1);
   }

@@ -12,7 +12,8 @@ enum class OperatingUIType {
   LimitTimeActivityUI = 3
 };
 
-// The entries of the hub, the ids of OperatingCenter_Data.
+// The entries of the hub, the ids of OperatingCenter_Data. A feature may keep the ids of its own
+// rows in its folder.
 enum class OperatingItemType {
   None = 0,
   OperatingGift1 = 1,
@@ -41,8 +42,6 @@ enum class OperatingItemType {
   Rebate = 36,
   TurnTable = 37,
   CurrencyToScore = 38,
-  GridGift = 39,
-  GridGiftAll = 40,
   BlindBoxActivity_Normal = 41,
   IceGiftNewView = 42,
   ActivityGiftDuplicate_Biology = 43,

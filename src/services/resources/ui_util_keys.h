@@ -311,7 +311,6 @@ struct UiUtilKeys {
   static constexpr char KeyLotteryTicketView[] = "LotteryTicketView";
   static constexpr char KeyLotteryTicketShareView[] = "LotteryTicketShareView";
   static constexpr char KeyScuraActivityView[] = "ScuraActivityView";
-  static constexpr char KeyGridGiftView[] = "GridGiftView";
   static constexpr char KeyOfficeSupport[] = "OfficeSupport";
   static constexpr char KeyJouneryPhotosMainView[] = "JouneryPhotosMainView";
   static constexpr char KeyJouneryPhotosDetailView[] = "JouneryPhotosDetailView";
@@ -335,7 +334,6 @@ struct UiUtilKeys {
   static constexpr char KeyHeroFlyRewardView[] = "HeroFlyRewardView";
   static constexpr char KeyHeroPhotosIntrView[] = "HeroPhotosIntrView";
   static constexpr char KeyInstanceFinishRewardTips[] = "InstanceFinishRewardTips";
-  static constexpr char KeySixGridLimitActivityView[] = "SixGridLimitActivityView";
   static constexpr char KeyFestivalActivityView[] = "FestivalActivityView";
   static constexpr char KeyFestivalActivityGiftView[] = "FestivalActivityGiftView";
   static constexpr char KeyScrapsBattlePassView[] = "ScrapsBattlePassView";

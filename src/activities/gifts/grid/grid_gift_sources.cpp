@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game_app.h"
@@ -24,7 +25,7 @@ bool SkipGridGiftWithItemType(AssetsType ItemType) {
     if (!row || std::ranges::none_of(CovertToMultAssets(row->Item), ofType)) continue;
     OpenView("OperatingCenterView",
              OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI,
-                                     .itemtype = OperatingItemType::GridGiftAll,
+                                     .itemtype = GridGiftRows::GridGiftAll,
                                      .uiData = static_cast<int>(ActivityType::GlobalGiftGrid)});
     return true;
   }

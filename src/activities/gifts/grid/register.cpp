@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/grid/views/grid_gift_view.h"
+#include "activities/gifts/grid/views/six_grid_limit_activity_view.h"
+#include "activities/gifts/step/step_gift_modules.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/operating_tabs.h"
@@ -76,6 +80,13 @@ std::string GridGiftTabRedSid(const OperatingCenter_Data& row) {
   return row.RedConst == kCenterRed ? std::to_string(row.Params) : std::string(RedManager::kNoSid);
 }
 
+// The type of a grid's first gift, by which the six-grid gift pops the island's biology grid.
+std::optional<int> GridFirstGift(int gridType) {
+  const auto grid = Injected<GridGiftDataModule>()->GetActivityGridDataByType(gridType);
+  if (!grid || grid->giftDataList.empty()) return std::nullopt;
+  return grid->giftDataList.front()->type;
+}
+
 // A wheel's store is the grid gift under the wheel's activity type.
 bool WheelGridRuns(int type) {
   return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(type));
@@ -83,7 +94,7 @@ bool WheelGridRuns(int type) {
 int WheelGridWaiting(int type) {
   return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(type));
 }
-void OpenWheelGrid(int type) { OpenView("GridGiftView", type); }
+void OpenWheelGrid(int type) { OpenView(GridGiftViewKeys::KeyGridGiftView, type); }
 
 }  // namespace
 
@@ -92,6 +103,10 @@ void RegisterGridGifts(ClassRegistry& registry) {
   registry.Add<GridGiftView>();
   registry.Add<GridGiftView_GiftItem>();
   registry.Add<GridGiftView_RewardItem>();
+  registry.Add<SixGridLimitActivityView>();
+  registry.Add<SixGridActivityItem5>();
+  registry.Add<SixGridActivityItem6>();
+  registry.Add<SixGridActivityItem7>();
 
   ShortageOffers::Instance().AddWay(
       CurrencyType::Di, kDiamondWayRank,
@@ -99,7 +114,7 @@ void RegisterGridGifts(ClassRegistry& registry) {
         return Injected<ILimitTimeActivityImp>()->GetActivityState(kTurntableGrid) ==
                ActivityState::Starting;
       },
-      [] { OpenView("GridGiftView", static_cast<int>(kTurntableGrid)); });
+      [] { OpenView(GridGiftViewKeys::KeyGridGiftView, static_cast<int>(kTurntableGrid)); });
   BuildingTaps::Instance().Add(
       BuildingTaps::Behaviour::HolidayBuilding, [](Handle<BuildingEvent>, const Ground_tile&) {
         OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView",
@@ -117,6 +132,7 @@ void RegisterGridGifts(ClassRegistry& registry) {
   OperatingTabs::Instance().Add("GridGiftDataModule",
                                 {.icon = GridGiftTabIcon, .redSid = GridGiftTabRedSid});
   WheelStore::Set({.runs = WheelGridRuns, .waiting = WheelGridWaiting, .open = OpenWheelGrid});
+  SixgridactivityModule::SetGridFirstGift(GridFirstGift);
 }
 
 }  // namespace thornvale

@@ -1,5 +1,4 @@
 #include "activities/gifts/step/step_gift_modules.h"
-#include "activities/gifts/step/views/six_grid_limit_activity_view.h"
 #include "activities/gifts/step/views/step_gift_board_view.h"
 #include "activities/gifts/step/views/step_gift_icons.h"
 #include "activities/gifts/step/views/step_gift_tiles.h"
@@ -24,10 +23,6 @@ void RegisterStepGifts(ClassRegistry& registry) {
   registry.Add<SixgridactivityItem2>();
   registry.Add<SixgridactivityItem3>();
   registry.Add<SixgridactivityItem4>();
-  registry.Add<SixGridLimitActivityView>();
-  registry.Add<SixGridActivityItem5>();
-  registry.Add<SixGridActivityItem6>();
-  registry.Add<SixGridActivityItem7>();
 }
 
 }  // namespace thornvale

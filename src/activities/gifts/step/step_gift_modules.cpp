@@ -1,6 +1,5 @@
 #include "activities/gifts/step/step_gift_modules.h"
 
-#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_const.h"
@@ -32,6 +31,8 @@ constexpr int kDefaultSkin = 1;
 constexpr int kBiologyGrid = static_cast<int>(OperatingItemType::ActivityGiftDuplicate_Biology);
 constexpr int kSixGridPopup = static_cast<int>(OperatingItemType::Sixgridactivity);
 constexpr int kArrowsOfTheBoard = 3;
+
+constinit RunLocal<SixgridactivityModule::GridFirstGift> s_gridFirstGift;
 
 template <class Reply>
 Ref<Reply> ReplyOf(const EventObject& event) {
@@ -240,10 +241,14 @@ SixgridactivityModule::SixgridactivityModule()
 bool SixgridactivityModule::IsPopup(const Ref<EnterGame_Popup>& row) {
   if (row->data_param != kBiologyGrid) return StepGiftModule::IsPopup(row);
   if (!ActivityOpen(static_cast<ActivityType>(kBiologyGrid))) return false;
-  const auto grid = Injected<GridGiftDataModule>()->GetActivityGridDataByType(kBiologyGrid);
-  if (!grid || grid->giftDataList.empty()) return false;
-  const int first = grid->giftDataList.front()->type;
-  return EnterGame_Extension::IsFreeReceive(*row) ? first == 0 : first > 0;
+  const std::optional<int> first =
+      *s_gridFirstGift ? (*s_gridFirstGift)(kBiologyGrid) : std::nullopt;
+  if (!first) return false;
+  return EnterGame_Extension::IsFreeReceive(*row) ? *first == 0 : *first > 0;
+}
+
+void SixgridactivityModule::SetGridFirstGift(GridFirstGift firstGift) {
+  *s_gridFirstGift = firstGift;
 }
 
 Payload SixgridactivityModule::GetPopupParam(const Ref<EnterGame_Popup>& row) {

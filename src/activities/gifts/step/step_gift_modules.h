@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,11 @@ class SixgridactivityModule : public StepGiftModule {
 
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
   Payload GetPopupParam(const Ref<EnterGame_Popup>& row) override;
+
+  // The type of the first gift of the grid gift of that type; none without the grid or its gifts.
+  // The grid gifts hand it over, for the popup of the island's biology grid.
+  using GridFirstGift = std::optional<int> (*)(int gridType);
+  static void SetGridFirstGift(GridFirstGift firstGift);
 
   void SetArrowObj(Handle<Node> arrow);
   // Empties the list and registers the three.

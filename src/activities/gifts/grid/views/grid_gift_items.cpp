@@ -3,7 +3,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "activities/gifts/grid/grid_gift_data_module.h"
-#include "activities/gifts/grid/step_reward_icon.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
@@ -13,6 +13,7 @@
 #include "services/platform/sdk_service.h"
 #include "tables/GiftGrid.h"
 #include "tables/ShopMall.h"
+#include "ui/common/step_reward_icon.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
@@ -21,7 +22,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kView[] = "GridGiftView";
+constexpr const char* kView = GridGiftViewKeys::KeyGridGiftView;
 constexpr int kLayouts = 4;
 constexpr float kClickPause = 1;
 constexpr float kOtherBoxScale = 0.7f;

@@ -4,6 +4,7 @@
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/gifts/grid/views/grid_gift_bar.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/operating/direction_gift.h"
@@ -33,7 +34,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kKey[] = "GridGiftView";
+constexpr const char* kKey = GridGiftViewKeys::KeyGridGiftView;
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kRewardView[] = "RewardView";
 constexpr char kGridFolder[] = "Prefab/UI/GridGiftView/";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/blind_box/views/blind_box_activity_view.h"
-#include "activities/gifts/grid/step_reward_icon.h"
 #include "activities/gifts/step/views/step_gift_board_view.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
@@ -12,6 +11,7 @@
 #include "tables/ActivityBlindbox.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/ShopMall.h"
+#include "ui/common/step_reward_icon.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 

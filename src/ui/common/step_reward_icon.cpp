@@ -1,4 +1,4 @@
-#include "activities/gifts/grid/step_reward_icon.h"
+#include "ui/common/step_reward_icon.h"
 
 #include "tables/GongGeGiftBag.h"
 #include "ui/common/asset_icons.h"

@@ -1,10 +1,10 @@
-#include "activities/gifts/step/views/six_grid_limit_activity_view.h"
+#include "activities/gifts/grid/views/six_grid_limit_activity_view.h"
 
 #include <algorithm>
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
-#include "activities/gifts/grid/step_reward_icon.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/gifts/grid/views/grid_gift_bar.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/step/step_gift_modules.h"
@@ -25,6 +25,7 @@
 #include "services/platform/sdk_service.h"
 #include "tables/GiftGrid.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/common/step_reward_icon.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/drop_setting.h"
@@ -34,7 +35,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kKey[] = "SixGridLimitActivityView";
+constexpr const char* kKey = GridGiftViewKeys::KeySixGridLimitActivityView;
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kRewardView[] = "RewardView";
 constexpr char kFreeText[] = "zhuanpan_free";

@@ -111,6 +111,11 @@ Ref<Tween> Tween::From() {
   return this;
 }
 
+Ref<Tween> Tween::SetId(int id) {
+  _id = id;
+  return this;
+}
+
 Ref<Tween> Tween::SetTarget(Owner target) {
   _target = std::move(target);
   return this;

@@ -41,6 +41,9 @@ class Tween : public RefCounted {
   Ref<Tween> SetTarget(Owner target);
   // Off, it stays after completing and can be restarted or played backwards.
   Ref<Tween> SetAutoKill(bool autoKill);
+  // A number that its maker tells it by; 0 unless set.
+  Ref<Tween> SetId(int id);
+  int Id() const { return _id; }
 
   Ref<Tween> OnStart(Callback<> callback);
   Ref<Tween> OnUpdate(Callback<> callback);
@@ -111,6 +114,7 @@ class Tween : public RefCounted {
   double _position = 0;
   float _speed = 1;
   int _pass = 0;
+  int _id = 0;
   int _jumps = 0;  // Counts seeks, so that a step notices one made by its own callbacks.
   bool _unscaled = false;
   bool _autoKill = true;

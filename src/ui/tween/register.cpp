@@ -10,6 +10,7 @@ void RegisterTweens(ClassRegistry& registry) {
   registry.Add<tweens::TweenAlphaAll>();
   registry.Add<tweens::TweenAudio>();
   registry.Add<tweens::TweenColor>();
+  registry.Add<tweens::TweenFOV>();
   registry.Add<tweens::TweenOrthoSize>();
   registry.Add<tweens::TweenPosition>();
   registry.Add<tweens::TweenRotation>();

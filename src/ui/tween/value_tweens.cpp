@@ -15,11 +15,15 @@ namespace {
 
 constexpr float kAudibleVolume = 0.01f;
 
-// Null when the node draws nothing.
+// Null when the node draws nothing. A renderer of another kind is tinted through a material of its
+// own, so that the others that share its material keep their colour.
 Color* ColorOf(const Component& tween) {
   if (const auto sprite = tween.Get<SpriteRenderer>()) return &sprite->color;
   if (const auto graphic = tween.Get<Graphic>()) return &graphic->color;
   if (const auto text = tween.Get<WorldText>()) return &text->color;
+  if (const auto renderer = tween.Get<Renderer>(); renderer && !renderer->PaintsItsTree()) {
+    return &renderer->OwnMaterial()->look.tint;
+  }
   return nullptr;
 }
 
@@ -27,10 +31,15 @@ Vec3 TurnShortWay(Vec3 from, Vec3 to, float factor) {
   return Lerp(from, from + glm::mod(to - from + 180.0f, 360.0f) - 180.0f, factor);
 }
 
-void ApplySettings(const UITweener& settings, const Ref<Tween>& tween) {
-  tween->SetDelay(settings.delay)
-      ->SetEase(settings.animationCurve)
-      ->SetUnscaled(settings.ignoreTimeScale);
+void SetTweenData(const UITweener& settings, const Ref<Tween>& tween) {
+  try {
+    tween->SetDelay(settings.delay)
+        ->SetEase(settings.animationCurve)
+        ->SetId(settings.tweenGroup)
+        ->SetUnscaled(settings.ignoreTimeScale);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
 }
 
 Ref<Tween> Move(Handle<Node> node, Vec3 from, Vec3 to, bool inWorld, float seconds) {
@@ -107,6 +116,9 @@ void TweenRotation::OnUpdate(float factor, bool) {
   SetValue(quaternionLerp ? TurnShortWay(from, to, factor) : Lerp(from, to, factor));
 }
 
+float TweenFOV::value() const { return Get<Camera>()->fieldOfView; }
+void TweenFOV::SetValue(float degrees) { Get<Camera>()->fieldOfView = degrees; }
+
 float TweenOrthoSize::value() const { return Get<Camera>()->orthographicSize; }
 void TweenOrthoSize::SetValue(float size) { Get<Camera>()->orthographicSize = size; }
 
@@ -166,14 +178,25 @@ void TweenUGUIAlphaAll::Play(bool) {
   if (!target) return;
   for (const Handle<Graphic>& graphic : target->GetAllInChildren<Graphic>()) {
     graphic->SetAlpha(from);
-    ApplySettings(*this, TweenFade(graphic, to, duration));
+    tween = TweenFade(graphic, to, duration);
+    SetTweenData(*this, tween);
   }
 }
 
 void TweenUGUIPosition::Play(bool, Callback<> callback) {
   if (!target) return;
   KillTweens(target);
-  ApplySettings(*this, Move(target, from, to, worldSpace, duration)->OnComplete(callback));
+  tween = Move(target, from, to, worldSpace, duration)->OnComplete(callback);
+  SetTweenData(*this, tween);
+}
+
+Vec3 TweenUGUIPosition::value() const {
+  return worldSpace ? GetNode()->Position() : GetNode()->LocalPosition();
+}
+
+void TweenUGUIPosition::SetValue(Vec3 position) {
+  if (worldSpace) return GetNode()->SetPosition(position);
+  GetNode()->SetLocalPosition(position);
 }
 
 void UGUITweenPosition::Awake() {

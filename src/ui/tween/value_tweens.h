@@ -7,7 +7,8 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class Tween;
+}  // namespace engine
 
 // The tween components of templates: `<With.TweenScale from="0" trigger="_onOpen"
 // duration="0.2"/>`. They have a namespace because the engine's tween functions bear the same
@@ -56,7 +57,8 @@ class ValueTween : public UITweener {
   }
 };
 
-// These two act on the node's sprite, image or text.
+// These two act on the node's sprite, image, text or, without any, its renderer's own material.
+// The first step already sets the value, so that a Begin without a duration shows at once.
 class TweenAlpha : public ValueTween<TweenAlpha, float> {
  public:
   TweenAlpha() : ValueTween(1) {}
@@ -128,6 +130,13 @@ class TweenScale : public ValueTween<TweenScale, Vec3> {
   void SetValue(Vec3 scale) override { GetNode()->SetLocalScale(scale); }
 };
 
+class TweenFOV : public ValueTween<TweenFOV, float> {
+ public:
+  TweenFOV() : ValueTween(45) {}
+  float value() const override;
+  void SetValue(float degrees) override;
+};
+
 class TweenOrthoSize : public ValueTween<TweenOrthoSize, float> {
  public:
   TweenOrthoSize() : ValueTween(1) {}
@@ -193,6 +202,7 @@ class TweenAudio : public UITweener {
 class TargetTween : public UITweener {
  public:
   Handle<Node> target;
+  Ref<Tween> tween;  // The engine's tween that it started last.
 
   void Fields(auto& visit) {
     UITweener::Fields(visit);
@@ -235,6 +245,14 @@ class TweenUGUIPosition : public TargetTween {
 
   using UITweener::Play;
   void Play(bool forward, Callback<> callback) override;
+
+  // Its own node's place, in the world or in its parent as `worldSpace` says.
+  Vec3 value() const;
+  void SetValue(Vec3 position);
+  void SetStartToCurrentValue() override { from = value(); }
+  void SetEndToCurrentValue() override { to = value(); }
+  void SetCurrentValueToStart() { SetValue(from); }
+  void SetCurrentValueToEnd() { SetValue(to); }
 };
 
 // Moves its own node when it is opened or clicked.

@@ -7,7 +7,6 @@
 #include "hud/strip/scraps_icon.h"
 #include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
-#include "hud/strip/turn_table_ten_icon.h"
 #include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_fishing_btn.h"
@@ -28,7 +27,6 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<AccountLevelUpView>();
   registry.Add<NoticeScrollTip>();
   registry.Add<HudGiftAndActivityView>();
-  registry.Add<TurnTableTenIcon>();
   registry.Add<FeaturesView>();
   registry.Add<FeaturesFishingBtn>();
   registry.Add<CommonView>();

@@ -102,6 +102,9 @@ class SkipHelper : public RefCounted {
   // it does not reward that type. The searches by type try these after their own places, in the
   // order of adding.
   static void AddTypeSource(bool (*open)(AssetsType type));
+  // A feature's place that takes diamonds, from its register.cpp: tried first where diamonds are to
+  // be spent, false when it is not on offer.
+  static void SetDiamondSpend(bool (*spend)());
   // Where a lottery ticket item is got.
   bool LotterySkipByItemId(int itemid);
   // Whether a reward of the ship order still to come is the item; no jump.

@@ -1,6 +1,5 @@
 #include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/scura/time_limit_activity_module.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
@@ -19,7 +18,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kDiamondWheelGroup = 2431;
 constexpr int kGoldKey = 43013026;
 constexpr int kGoldKeysOffered = 5;
 constexpr int kBattlePass = 26;
@@ -76,13 +74,14 @@ bool ToRuinTask() {
   return false;
 }
 
+constinit RunLocal<bool (*)()> s_diamondSpend;
+
 }  // namespace
 
+void SkipHelper::SetDiamondSpend(bool (*spend)()) { *s_diamondSpend = spend; }
+
 bool SkipHelper::SkipWithConsumeDi() {
-  if (Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) {
-    OpenView("TurnTableView2");
-    return true;
-  }
+  if (*s_diamondSpend && (*s_diamondSpend)()) return true;
   const auto factories = Injected<IFactoryDataModule>();
   return ToFirstFactory(factories->CreatingProduceBuilding()) ||
          ToFirstFactory(factories->GetLockGridBuilding());

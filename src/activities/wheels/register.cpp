@@ -11,6 +11,7 @@
 #include "activities/wheels/views/turn_table_group_panel.h"
 #include "activities/wheels/views/turn_table_pointer.h"
 #include "activities/wheels/views/turn_table_store_view.h"
+#include "activities/wheels/views/turn_table_ten_icon.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
 #include "activities/wheels/wheel_store.h"
@@ -31,6 +32,7 @@
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
+#include "navigation/skip.h"
 #include "navigation/task_skips.h"
 #include "protos/farm.h"
 #include "protos/login_data.h"
@@ -54,6 +56,15 @@ int TurnTableRed(const std::string&) {
 }
 
 constexpr int kTurnTableType = static_cast<int>(ActivityType::TurnTable);
+
+// While the diamond wheel's group runs, diamonds are spent on its turns.
+constexpr int kDiamondWheelGroup = 2431;
+
+bool SpendDiamondsOnTheWheel() {
+  if (!Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) return false;
+  OpenView("TurnTableView2");
+  return true;
+}
 
 bool TurnTableRuns() {
   return Injected<ITurnTableDataModule2>()->GetIsUnlock(kTurnTableType) &&
@@ -157,6 +168,7 @@ bool GoToMonster(KindTaskHandler& handler, int id) {
 void RegisterWheels(ClassRegistry& registry) {
   registry.Add<TurnTableDataModuleImpl2, ITurnTableDataModule2>();
   registry.Add<TurnTableView2>();
+  registry.Add<TurnTableTenIcon>();
   registry.Add<TurnTableDataModuleImpl42, ITurnTableDataModule42>();
   registry.Add<TurnTableView42>();
   registry.Add<TurnTablePointer>();
@@ -179,6 +191,7 @@ void RegisterWheels(ClassRegistry& registry) {
       },
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
+  SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
                                  .request = RequestMonsters,
                                  .updated = AnnounceMonsters,

@@ -1,4 +1,4 @@
-#include "hud/strip/turn_table_ten_icon.h"
+#include "activities/wheels/views/turn_table_ten_icon.h"
 
 #include "engine/widgets/button.h"
 #include "util/node_extensions.h"

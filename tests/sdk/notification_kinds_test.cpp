@@ -85,6 +85,22 @@ TEST_F(NotificationKindsTest, ActivityEndsAreToldAtLeastTwoHoursApart) {
   EXPECT_EQ(HoursAhead(*planned), (std::vector<long>{210}));
 }
 
+// The wheel's daily reminder comes four hours on while a turn waits, else when the next free turn
+// is there, each day of the week ahead.
+TEST_F(NotificationKindsTest, TheWheelIsRemindedOfByItsNextTurn) {
+  using Turns = FactoryBuilding::WheelTurns;
+  const auto plan = [] {
+    return *MakeRef<FactoryBuilding>()->CreateNotifications(NotificationType::TurnTable);
+  };
+  FactoryBuilding::SetWheelState([]() -> std::optional<Turns> { return Turns{.hasTurn = true}; });
+  EXPECT_EQ(HoursAhead(plan()), (std::vector<long>{240, 1680, 3120, 4560, 6000, 7440, 8880}));
+  FactoryBuilding::SetWheelState(
+      []() -> std::optional<Turns> { return Turns{.nextFreeSeconds = 3600}; });
+  EXPECT_EQ(HoursAhead(plan()).front(), 60);
+  FactoryBuilding::SetWheelState([]() -> std::optional<Turns> { return std::nullopt; });
+  EXPECT_TRUE(plan().empty());
+}
+
 // Each kind reaches its own factory; the closed features of this build tell nothing.
 TEST_F(NotificationKindsTest, EachKindGoesToItsFactoryAndClosedFeaturesTellNothing) {
   DefaultNotificationFactory plan;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "activities/limit_time_activity.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
@@ -37,6 +39,7 @@
 #include "protos/farm.h"
 #include "protos/login_data.h"
 #include "protos/map_records.h"
+#include "sdk/notifications/notification_kinds.h"
 #include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "tables/BuildingGift.h"
@@ -59,6 +62,14 @@ constexpr int kTurnTableType = static_cast<int>(ActivityType::TurnTable);
 
 // While the diamond wheel's group runs, diamonds are spent on its turns.
 constexpr int kDiamondWheelGroup = 2431;
+
+// The wheel's daily notification: a turn that waits, or the next free one.
+std::optional<FactoryBuilding::WheelTurns> WheelTurnsNow() {
+  const auto wheel = Injected<ITurnTableDataModule2>();
+  if (!wheel->IsOpen()) return std::nullopt;
+  if (wheel->HasTurn()) return FactoryBuilding::WheelTurns{.hasTurn = true};
+  return FactoryBuilding::WheelTurns{.nextFreeSeconds = wheel->NextFreeRemainTime()};
+}
 
 bool SpendDiamondsOnTheWheel() {
   if (!Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) return false;
@@ -192,6 +203,7 @@ void RegisterWheels(ClassRegistry& registry) {
       BuildingTaps::Feedback::First);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
+  FactoryBuilding::SetWheelState(WheelTurnsNow);
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
                                  .request = RequestMonsters,
                                  .updated = AnnounceMonsters,

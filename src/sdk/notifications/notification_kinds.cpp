@@ -7,7 +7,6 @@
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "activities/sign_in/sign_data_module.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/time_util.h"
@@ -57,6 +56,7 @@ constexpr int kDuplicate = 2;
 constexpr char kFishingGuide[] = "fishing";
 
 constinit RunLocal<OrderedMap<CurrencyType, CurrencyAutoIncrement::Most>> refillingCurrencies;
+constinit RunLocal<FactoryBuilding::WheelState> wheelState;
 
 std::string BuildingName(const std::string& sid) {
   const auto building = Injected<IBuildingDataModule>()->GetBuildingBySid(sid);
@@ -202,11 +202,13 @@ std::vector<Notification> FactoryBuilding::AppendFactoryFoodNotification() const
   return Daily(FoodFinish, kFourHours, NotificationType::Food);
 }
 
+void FactoryBuilding::SetWheelState(WheelState state) { *wheelState = state; }
+
 std::vector<Notification> FactoryBuilding::AppendFactoryTurnTableNotification() const {
   // A wheel that does not run has nothing to tell.
-  const auto wheel = Injected<ITurnTableDataModule2>();
-  if (!wheel->IsOpen()) return {};
-  const int first = wheel->HasTurn() ? kFourHours : wheel->NextFreeRemainTime();
+  const std::optional<WheelTurns> wheel = *wheelState ? (*wheelState)() : std::nullopt;
+  if (!wheel) return {};
+  const int first = wheel->hasTurn ? kFourHours : wheel->nextFreeSeconds;
   return Daily(TurnTableCanPlay, first, NotificationType::TurnTable);
 }
 

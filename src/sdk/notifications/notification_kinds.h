@@ -26,6 +26,16 @@ class FactoryBuilding : public BaseNotificationFactory {
   // The sids of the player's buildings by kind.
   Groups GetAllBuildings() const;
 
+  // What the wheel's daily notification follows: whether a turn waits, else the seconds until the
+  // next free one.
+  struct WheelTurns {
+    bool hasTurn = false;
+    int nextFreeSeconds = 0;
+  };
+  // Handed over from the wheels' register.cpp: none while the wheel does not run.
+  using WheelState = std::optional<WheelTurns> (*)();
+  static void SetWheelState(WheelState state);
+
  private:
   // The total seconds of each building that has some, in the order of the group.
   using Totals = OrderedMap<std::string, int>;

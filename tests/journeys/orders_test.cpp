@@ -16,6 +16,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "ui/ui_service.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -380,6 +381,48 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_TRUE(player.Sees("BeachMarketView"));
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), Format("{0}/30", beach->CurPoint()));
   player.Shot("beach_market_sent");
+}
+
+// A closed board's copy may be freed while its send waits for the server, as when a day moved on
+// makes every closed view old: the reply still pays, and the board opens again as before.
+TEST_F(OrderJourney, ABoardFreedWhileItsSendWaitsStillTakesTheReply) {
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const auto sendThenFree = [this](const char* view, const std::function<void()>& close) {
+    SCOPED_TRACE(view);
+    server.Hold<protos::TryCompletedOrder_C>();
+    server.Hold<protos::TryCompletedOrderElves_C>();
+    const Handle<Node> button = player.Find(Format("{0}/CompletedBtn", view));
+    player.Tap(Format("{0}/CompletedBtn", view));
+    close();
+    player.WaitUntilGone(view);
+    Game::UI()->ReleaseClosedViews();
+    player.Wait(0.1);
+    ASSERT_FALSE(button) << "the board's copy is freed";
+    server.Release();
+    player.WaitUntilQuiet();
+  };
+  const int coins = server.Coins();
+  OpenBoard();
+  sendThenFree("OrderView", [] {});
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 14);
+  EXPECT_EQ(Held(CurrencyType::Co), server.Coins());
+  OpenBoard();
+  player.Tap("OrderView/closeButton");
+
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  const Ref<IBeachMarketData> first = beach->AllOrders().entries().at(1);
+  for (const auto& [item, count] : first->Consumables()) server.Give(sandbox::Items(item, count));
+  player.Sync();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  player.Wait(0.5);
+  sendThenFree("BeachMarketView", [this] { player.Tap("BeachMarketView/closeButton"); });
+  EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 1);
+  EXPECT_EQ(beach->CurPoint(), first->RewardCurrencies().at(1).second);
 }
 
 // Once skins are open, the tap on the stall still brings the camera to the pier, and the market

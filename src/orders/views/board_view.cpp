@@ -483,6 +483,9 @@ void BoardView<Kind>::UpdateRefreshInfo() {
 
 template <class Kind>
 void BoardView<Kind>::setSendOrderBtnEnable(bool grey) {
+  // A reply may come once the board is closed and its copy freed; the button is drawn again as the
+  // board opens.
+  if (!IsOpen()) return;
   if constexpr (kBeach) {
     // The beach market's button is never grey, and its label is blue while the boat is home.
     SetOutLineColor(_completedBtnText, grey ? kBlueOutline : kGreyOutline);

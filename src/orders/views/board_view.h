@@ -24,13 +24,16 @@ class BoardItemView;
 template <class Kind>
 class BoardScrollerView;
 
-// What a send keeps of its order until the server answers.
+// What a send keeps of its order and of the board until the server answers: by then the board may
+// be closed and its copy freed.
 template <class Kind>
 struct SentOrder {
   int id = 0;
   std::vector<typename IBoardOrder<Kind>::Reward> rewardCurrencies;
   std::pair<int, int> rewardItem;
   OrderRecord record;
+  // Where the rewards, and the beach market's points, fly from.
+  Vec2 from, pointsFrom;
 };
 
 // A delivery board's popup: the slots on the left, the selected order on the right with its needs,
@@ -105,7 +108,8 @@ class BoardView : public BasePopup {
   void BuyMissingThenSend(Ref<Record> order);
   Task<> SendOrder(Ref<Record> order, bool isAd);
   Task<bool> Complete(int orderId);
-  void FlyRewards(const SentOrder<Kind>& order, Vec2 from);
+  SentOrder<Kind> Remember(const Record& order) const;
+  void FlyRewards(const SentOrder<Kind>& order);
   void CloseAfterSend();
   void EndSend();
 

@@ -152,17 +152,29 @@ Task<bool> BoardView<Kind>::Complete(int orderId) {
 }
 
 template <class Kind>
+SentOrder<Kind> BoardView<Kind>::Remember(const Record& order) const {
+  SentOrder<Kind> sent{order.Id(), order.RewardCurrencies(), order.RewardItem(),
+                       DescribeOrder(order)};
+  if (!_scroller) return sent;
+  if constexpr (kBeach) {
+    sent.from = _scroller->GetSelectGridPos(sent.id - 1, 1);
+    sent.pointsFrom = _scroller->GetSelectGridPos(sent.id - 1, 2);
+  } else {
+    sent.from = _scroller->GetSelectGridPos();
+  }
+  return sent;
+}
+
+template <class Kind>
 Task<> BoardView<Kind>::SendOrder(Ref<Record> order, bool isAd) {
-  // The board may close, and the server replace the order, before the answer comes.
-  const SentOrder<Kind> sent{order->Id(), order->RewardCurrencies(), order->RewardItem(),
-                             DescribeOrder(*order)};
-  const Vec2 from =
-      kBeach ? _scroller->GetSelectGridPos(sent.id - 1, 1) : _scroller->GetSelectGridPos();
+  // The board may close, its copy be freed, and the server replace the order, before the answer
+  // comes.
+  const SentOrder<Kind> sent = Remember(*order);
   if (_shipEffect) _shipEffect->speed = 3.0f;
   const bool filled = co_await Complete(sent.id);
   // An ad order that the server refused has earned nothing, watched or not.
   if (!filled) co_return EndSend();
-  FlyRewards(sent, from);
+  FlyRewards(sent);
   EndSend();
   CloseAfterSend();
   Broadcast(LocalMessageType::CC_GUIDE_SUCCESSFUL_ORDER);
@@ -177,12 +189,12 @@ Task<> BoardView<Kind>::SendOrder(Ref<Record> order, bool isAd) {
 }
 
 template <class Kind>
-void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order, Vec2 from) {
+void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order) {
   if constexpr (kBeach) {
     for (const auto& [key, amount] : order.rewardCurrencies) {
       if (amount < 1) continue;
       DropSetting drop(key == kPoints ? kPointsItem : key, amount, true);
-      drop.From(key == kPoints ? _scroller->GetSelectGridPos(order.id - 1, 2) : from);
+      drop.From(key == kPoints ? order.pointsFrom : order.from);
       if (key == kPoints && _pointsTarget) {
         const Vec3 target = _pointsTarget->Position();
         drop.flyEndPos = {target.x, target.y};
@@ -190,7 +202,7 @@ void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order, Vec2 from) {
       DropHelper::Drop(drop, {});
     }
   } else {
-    DropHelper::Drop(PierDrop(order).From(from, PosType::Screen), {});
+    DropHelper::Drop(PierDrop(order).From(order.from, PosType::Screen), {});
   }
   const Injected<IRankingCenterModule> ranking;
   if (ranking->GetActivityState(ActivityType::BoatChampion) == ActivityState::Starting) {
@@ -199,7 +211,7 @@ void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order, Vec2 from) {
   }
   if constexpr (kBeach) {
     const auto [item, count] = order.rewardItem;
-    if (item != 0 || count != 0) DropHelper::Drop(DropSetting(item, count).From(from), {});
+    if (item != 0 || count != 0) DropHelper::Drop(DropSetting(item, count).From(order.from), {});
   }
 }
 
@@ -217,7 +229,9 @@ template void BoardView<PierOrders>::BuyMissingThenSend(Ref<IBoardOrder<PierOrde
 template Task<bool> BoardView<PierOrders>::Complete(int);
 template Task<> BoardView<PierOrders>::SendOrder(Ref<IBoardOrder<PierOrders>>, bool);
 template void BoardView<PierOrders>::EndSend();
-template void BoardView<PierOrders>::FlyRewards(const SentOrder<PierOrders>&, Vec2);
+template SentOrder<PierOrders> BoardView<PierOrders>::Remember(
+    const IBoardOrder<PierOrders>&) const;
+template void BoardView<PierOrders>::FlyRewards(const SentOrder<PierOrders>&);
 template void BoardView<BeachOrders>::OnTakeBtnClicked();
 template void BoardView<BeachOrders>::SendAdOrder(Ref<IBoardOrder<BeachOrders>>);
 template void BoardView<BeachOrders>::CloseAfterSend();
@@ -225,6 +239,8 @@ template void BoardView<BeachOrders>::BuyMissingThenSend(Ref<IBoardOrder<BeachOr
 template Task<bool> BoardView<BeachOrders>::Complete(int);
 template Task<> BoardView<BeachOrders>::SendOrder(Ref<IBoardOrder<BeachOrders>>, bool);
 template void BoardView<BeachOrders>::EndSend();
-template void BoardView<BeachOrders>::FlyRewards(const SentOrder<BeachOrders>&, Vec2);
+template SentOrder<BeachOrders> BoardView<BeachOrders>::Remember(
+    const IBoardOrder<BeachOrders>&) const;
+template void BoardView<BeachOrders>::FlyRewards(const SentOrder<BeachOrders>&);
 
 }  // namespace thornvale

@@ -8,6 +8,7 @@
 #include "core/container.h"
 #include "core/game.h"
 #include "engine/widgets/scroll_view.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "net/net_response_package.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
@@ -167,6 +168,13 @@ TEST_F(TurnTableJourney, TheRankingStripIsSetUpAfreshAtEachOpening) {
   player.Find("TurnTableView2/ProgressRoot")
       ->Get<TimeLimitActivityGroupPanel_TurnTable>()
       ->ShowMineReward(9999);
+}
+
+// The calendar's row of the wheel opens it, as its button on the strip does.
+TEST_F(TurnTableJourney, TheCalendarOpensTheWheel) {
+  EnterWithWheel(200);
+  Injected<IActivityCalender>()->jumpToActivity(kTurnTable, "");
+  player.WaitFor(kSpin, 5);
 }
 
 // A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted

@@ -33,6 +33,8 @@
 #include "engine/widgets/button.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
+#include "hud/calendar/activity_calender_module.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -69,6 +71,15 @@ std::optional<FactoryBuilding::WheelTurns> WheelTurnsNow() {
   if (!wheel->IsOpen()) return std::nullopt;
   if (wheel->HasTurn()) return FactoryBuilding::WheelTurns{.hasTurn = true};
   return FactoryBuilding::WheelTurns{.nextFreeSeconds = wheel->NextFreeRemainTime()};
+}
+
+bool TurnTableOpen() { return Injected<ITurnTableDataModule2>()->IsOpen(); }
+bool TurnTableHasTurn() { return Injected<ITurnTableDataModule2>()->HasTurn(); }
+void OpenTurnTableFromItsButton() {
+  Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
+}
+void OpenTurnTableFromTheCalendar() {
+  Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::Calendar);
 }
 
 bool SpendDiamondsOnTheWheel() {
@@ -204,6 +215,9 @@ void RegisterWheels(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
   FactoryBuilding::SetWheelState(WheelTurnsNow);
+  HudGiftAndActivityView::SetTurnTableWheel(
+      {.runs = TurnTableOpen, .hasTurn = TurnTableHasTurn, .open = OpenTurnTableFromItsButton});
+  ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
                                  .request = RequestMonsters,
                                  .updated = AnnounceMonsters,

@@ -1,6 +1,7 @@
 #include "hud/calendar/activity_calender_module.h"
 
 #include <algorithm>
+#include <map>
 
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/operating/operating_center_view_data.h"
@@ -9,7 +10,6 @@
 #include "activities/score/currency_to_score_data_module.h"
 #include "activities/score/elf_temple_data_module.h"
 #include "activities/scraps/scraps_data.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_picture.h"
 #include "config/item_cfg.h"
 #include "config/tile_cfg.h"
@@ -51,6 +51,11 @@ int64_t Seconds(int64_t millis) { return millis / kMillis; }
 // Opens a view that the game has; the calendar may list an activity whose view is not in it yet.
 void OpenIfBuilt(const std::string& key, Payload arg = {}) {
   if (IsViewBuilt(key)) OpenView(key, std::move(arg));
+}
+
+RunLocal<std::map<ActivityType, void (*)()>>& Openers() {
+  static constinit RunLocal<std::map<ActivityType, void (*)()>> openers;
+  return openers;
 }
 
 bool IsRankingType(int type) {
@@ -229,8 +234,15 @@ std::pair<std::string, std::string> ActivityCalenderModule::GetItemNameAndDesc(
   return {};
 }
 
+void ActivityCalenderModule::AddOpener(ActivityType type, void (*open)()) {
+  Openers()->insert_or_assign(type, open);
+}
+
 void ActivityCalenderModule::jumpToActivity(int activityType, const std::string& instanceid) {
   if (IsRankingType(activityType)) return OpenIfBuilt("RankingActivityView", activityType);
+  if (const auto opener = Openers()->find(static_cast<ActivityType>(activityType));
+      opener != Openers()->end())
+    return opener->second();
   switch (static_cast<ActivityType>(activityType)) {
     case ActivityType::QuenloLibrary:
       return OpenIfBuilt("ScuraActivityView");
@@ -256,8 +268,6 @@ void ActivityCalenderModule::jumpToActivity(int activityType, const std::string&
       return OpenIfBuilt("HolidayView");
     case ActivityType::Christmas:
       return OpenIfBuilt("ChristmasView");
-    case ActivityType::TurnTable:
-      return Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::Calendar);
     case ActivityType::BattlePass:
       return OpenIfBuilt("BattlePassView");
     case ActivityType::AdorablePetSanctuary:

@@ -7,6 +7,7 @@
 #include "activities/operating/operating_center.h"
 #include "core/system_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 
@@ -60,6 +61,9 @@ class ActivityCalenderModule : public SystemDataModule,
   void RequestData() override;
   std::pair<std::string, std::string> GetItemNameAndDesc(const AssetsEntry& assets) const override;
   void jumpToActivity(int activityType, const std::string& instanceid) override;
+  // How a feature's activity of that type opens from the calendar, from its register.cpp; tried
+  // before the calendar's own.
+  static void AddOpener(ActivityType type, void (*open)());
 
   // From level 3 on, and never waiting for the player.
   bool IsOpen(int param) const override;

@@ -5,7 +5,6 @@
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/lottery_ticket_data.h"
 #include "activities/operating/rebate_data_module.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
@@ -90,6 +89,10 @@ bool LotteryRuns() { return Injected<ILotteryTicketDataImpl>()->IsRunning(0); }
 
 bool DezaRuns() { return Injected<DeZaActivityModule>()->IsOpen(-1); }
 
+constinit RunLocal<HudGiftAndActivityView::TurnTableWheel> s_turnTable;
+
+bool TurnTableRuns() { return s_turnTable->runs && s_turnTable->runs(); }
+
 std::vector<int (*)()>& WheelOfferReds() {
   static std::vector<int (*)()> counts;
   return counts;
@@ -100,7 +103,7 @@ int TurnTableRed(const std::string&) {
   for (const auto count : WheelOfferReds()) {
     if (count() >= 1) return 1;
   }
-  return Injected<ITurnTableDataModule2>()->HasTurn() ? 1 : 0;
+  return s_turnTable->hasTurn && s_turnTable->hasTurn() ? 1 : 0;
 }
 
 int RebateRed(const std::string&) { return Injected<RebateDataModule>()->GetRed(""); }
@@ -159,6 +162,8 @@ const std::vector<HudGiftAndActivityView::EntryRed>& HudGiftAndActivityView::Ent
 
 void HudGiftAndActivityView::AddWheelOfferRed(int (*count)()) { WheelOfferReds().push_back(count); }
 
+void HudGiftAndActivityView::SetTurnTableWheel(TurnTableWheel wheel) { *s_turnTable = wheel; }
+
 void HudGiftAndActivityView::BindEntryButtons() {
   _activityCenterBtn = Find<Button>("ActivityCenterBtn");
   SetOnClick(_activityCenterBtn, {this, [] {
@@ -172,7 +177,7 @@ void HudGiftAndActivityView::BindEntryButtons() {
     if (!GuideRuns()) OpenView(kBattlePassView);
   });
   AddEntryClick("turnTableBtn", [] {
-    Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
+    if (s_turnTable->open) s_turnTable->open();
   });
   AddEntryClick("turnTableBtn42", [] { OpenView("TurnTableView42"); });
   AddEntryClick("LotteryTicketBtn", [] {
@@ -263,9 +268,8 @@ void HudGiftAndActivityView::OnTurnTable42State(ActivityState) { UpdateTurnTable
 void HudGiftAndActivityView::OnBattlePassState(ActivityState) { UpdateBattlePass(); }
 
 bool HudGiftAndActivityView::IsEntryOpen() const {
-  return RunningRebate() || Injected<BattlePassDataModule>()->IsOpen(26) ||
-         Injected<ITurnTableDataModule2>()->IsOpen() || TurnTable42Runs() || LotteryRuns() ||
-         DezaRuns();
+  return RunningRebate() || Injected<BattlePassDataModule>()->IsOpen(26) || TurnTableRuns() ||
+         TurnTable42Runs() || LotteryRuns() || DezaRuns();
 }
 
 void HudGiftAndActivityView::UpdateEntryButtons() {
@@ -300,7 +304,7 @@ void HudGiftAndActivityView::UpdateBattlePass() {
 }
 
 void HudGiftAndActivityView::UpdateTurnTable() {
-  if (ShowEntry("turnTableBtn", Injected<ITurnTableDataModule2>()->IsOpen())) {
+  if (ShowEntry("turnTableBtn", TurnTableRuns())) {
     CountDown(Find("turnTableBtn"), RegistryTimer(ActivityType::TurnTable));
   }
 }

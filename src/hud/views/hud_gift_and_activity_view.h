@@ -54,6 +54,14 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   // A feature's offer on the wheels, from its register.cpp: their buttons show a red dot while one
   // of these counts at least 1, asked in the order of adding before the wheel's own turns.
   static void AddWheelOfferRed(int (*count)());
+  // The turn table's wheel, handed over from the wheels' register.cpp: whether it runs, whether a
+  // turn waits that the player can pay for, and its opening from its button.
+  struct TurnTableWheel {
+    bool (*runs)() = nullptr;
+    bool (*hasTurn)() = nullptr;
+    void (*open)() = nullptr;
+  };
+  static void SetTurnTableWheel(TurnTableWheel wheel);
 
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;

@@ -75,6 +75,26 @@ TEST_F(TextTest, OtherScriptsAndEmojiHaveGlyphs) {
   EXPECT_FALSE(font.IsEmoji(U'7'));
 }
 
+// What a layout inks, summed over its picture.
+int InkOf(const TextLayout& layout) {
+  int ink = 0;
+  for (const Pixel& pixel : RasterizeText(layout, {.color = kWhite}, 1).pixels) ink += pixel.a;
+  return ink;
+}
+
+TEST_F(TextTest, ALabelSetInTheNormalWeightIsLighterAndLaidOutInItsOwnMeasures) {
+  const auto text =
+      Show(R"(<Text text="Harvest 农场" size="600 60" shrink="false"/>)")->Get<Text>();
+  const TextLayout bold = text->Layout();
+  text->fontStyle = FontStyle::Normal;
+  const TextLayout& normal = text->Layout();
+  EXPECT_EQ(normal.fontStyle, FontStyle::Normal);
+  EXPECT_NE(normal.size.x, bold.size.x);
+  EXPECT_LT(InkOf(normal), InkOf(bold) * 0.9f);
+  EXPECT_EQ(Font::Of(FontStyle::Normal).Thickening(U'农'), 0);
+  EXPECT_GT(Font::Default().Thickening(U'农'), 0);
+}
+
 TEST_F(TextTest, AKeyFollowsTheLanguageUntilTheTextIsSet) {
   WidgetHooks& hooks = WidgetHooks::Current();
   hooks.localize = [](const std::string& key) { return "Hi " + key; };

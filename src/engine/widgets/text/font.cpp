@@ -15,11 +15,17 @@
 namespace engine {
 namespace {
 
-// In order of preference. Only the first must exist.
-constexpr std::array kTextFiles = {
+// For each weight, in order of preference. Only the first must exist.
+using TextFiles = std::array<const char*, 3>;
+constexpr TextFiles kBoldFiles = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
+constexpr TextFiles kNormalFiles = {
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 constexpr size_t kCjkFace = 1;
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
@@ -30,7 +36,12 @@ constexpr size_t kMaxCachedMasks = 4096;
 using Face = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 
+struct NormalFont : Font {
+  NormalFont() : Font(FontStyle::Normal) {}
+};
+
 RunLocal<Font> defaultFont;
+RunLocal<NormalFont> normalFont;
 
 struct FontLibrary {
   FontLibrary() { TTF_Init(); }
@@ -76,8 +87,13 @@ struct Font::Faces {
     float advance = 0;
   };
 
+  explicit Faces(FontStyle weight)
+      : style(weight), files(weight == FontStyle::Bold ? kBoldFiles : kNormalFiles) {}
+
   FontLibrary library;
-  std::array<Face, kTextFiles.size()> text;
+  FontStyle style;
+  const TextFiles& files;
+  std::array<Face, std::tuple_size_v<TextFiles>> text;
   Face emoji;
   std::unordered_map<char32_t, Glyph> glyphs;
   std::map<std::tuple<char32_t, int, int>, GlyphMask> masks;
@@ -85,8 +101,8 @@ struct Font::Faces {
   // The first face that has the character; faces are opened when first needed.
   TTF_Font* FaceOf(char32_t code) {
     for (size_t i = 0; i < text.size(); ++i) {
-      if (!text[i]) text[i].reset(TTF_OpenFont(kTextFiles[i], kMeasuringSize));
-      if (!text[0]) throw std::runtime_error(std::string("Cannot open the font ") + kTextFiles[0]);
+      if (!text[i]) text[i].reset(TTF_OpenFont(files[i], kMeasuringSize));
+      if (!text[0]) throw std::runtime_error(std::string("Cannot open the font ") + files[0]);
       if (!text[i] || !TTF_GlyphIsProvided32(text[i].get(), code)) continue;
       TTF_SetFontHinting(text[i].get(), TTF_HINTING_NONE);
       return text[i].get();
@@ -133,10 +149,14 @@ struct Font::Faces {
   }
 };
 
-Font::Font() : _faces(std::make_unique<Faces>()) {}
+Font::Font(FontStyle style) : _faces(std::make_unique<Faces>(style)) {}
 Font::~Font() = default;
 
 Font& Font::Default() { return *defaultFont; }
+
+Font& Font::Of(FontStyle style) {
+  return style == FontStyle::Bold ? *defaultFont : static_cast<Font&>(*normalFont);
+}
 
 float Font::Advance(char32_t code) { return _faces->Find(code).advance; }
 
@@ -146,6 +166,7 @@ bool Font::IsEmoji(char32_t code) {
 }
 
 float Font::Thickening(char32_t code) {
+  if (_faces->style != FontStyle::Bold) return 0;
   const TTF_Font* face = _faces->Find(code).face;
   return face && face == _faces->text[kCjkFace].get() ? 0.014f : 0;
 }

@@ -116,6 +116,7 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
   const Rect bounds = InkBounds(layout, ink, scale);
   const int oversampling = layout.fontSize * scale <= kLargestOversampledSize ? 2 : 1;
   const float fine = scale * oversampling;
+  Font& font = Font::Of(layout.fontStyle);
   Sheet sheet(RoundToInt(bounds.width * scale), RoundToInt(bounds.height * scale), oversampling);
   auto penOf = [&](const PlacedChar& c) {
     // Baselines lie on whole pixels, which keeps level strokes sharp.
@@ -125,7 +126,7 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
   auto stamp = [&](const PlacedChar& c, int outline, int drop) {
     if (c.style.code == kSquareCode) return;
     const int size = std::max(RoundToInt(c.size * fine), 1);
-    const GlyphMask& mask = Font::Default().Mask(c.style.code, size, outline);
+    const GlyphMask& mask = font.Mask(c.style.code, size, outline);
     sheet.Stamp(mask, penOf(c));
     if (drop > 0) sheet.Stamp(mask, penOf(c) + Vec2i(0, drop));
   };
@@ -141,7 +142,7 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
   }
   for (const PlacedChar& c : layout.chars) {
     stamp(c, 0, 0);
-    const int thickening = RoundToInt(Font::Default().Thickening(c.style.code) * c.size * fine);
+    const int thickening = RoundToInt(font.Thickening(c.style.code) * c.size * fine);
     if (thickening > 0) stamp(c, thickening, 0);
     if (c.style.underline) sheet.Stamp(Underline(c.advance * fine, c.size * fine), penOf(c));
     const float capHeight = 0.75f * c.size * scale;

@@ -75,7 +75,8 @@ TextSettings TextBlock::Settings(Vec2 box) const {
           .minFontSize = shrink ? minFontSize : _fontSize,
           .lineSpacing = lineSpacing,
           .wrap = wrap,
-          .truncate = truncate};
+          .truncate = truncate,
+          .fontStyle = fontStyle};
 }
 
 TextLayout TextBlock::LayOut(std::string_view text, const TextSettings& settings) const {

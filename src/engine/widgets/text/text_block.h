@@ -33,6 +33,7 @@ class TextBlock {
   bool richText = true;
   float minFontSize = 14;
   float lineSpacing = 1;
+  FontStyle fontStyle = FontStyle::Bold;
   float outlineWidth = 0;
   Color outlineColor = kBlack;
   float shadow = 0;                      // How far the outline is drawn out downward.

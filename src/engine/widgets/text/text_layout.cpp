@@ -36,7 +36,7 @@ class Paragraph {
  public:
   Paragraph(const std::vector<StyledChar>& chars, const TextSettings& settings)
       : _chars(chars), _settings(settings) {
-    Font& font = Font::Default();
+    Font& font = Font::Of(settings.fontStyle);
     for (const StyledChar& c : chars) {
       _ems.push_back(c.scale * (c.code == kSquareCode ? 1 : font.Advance(c.code)));
     }
@@ -135,6 +135,7 @@ TextLayout LayOutText(const std::vector<StyledChar>& chars, const TextSettings& 
     paragraph.Break(size);
   }
   TextLayout layout;
+  layout.fontStyle = settings.fontStyle;
   layout.fits = chars.empty() || paragraph.Fits();
   if (settings.truncate) paragraph.DropLinesBelowBox();
   paragraph.Place(layout);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/widgets/text/font.h"
 #include "engine/widgets/text/rich_text.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ struct TextSettings {
   float lineSpacing = 1;
   bool wrap = true;
   bool truncate = false;  // drop the lines below the box
+  FontStyle fontStyle = FontStyle::Bold;
 
   bool operator==(const TextSettings&) const = default;
 };
@@ -32,6 +34,7 @@ struct TextLayout {
   float fontSize = 0;
   int lineCount = 0;
   bool fits = true;
+  FontStyle fontStyle = FontStyle::Bold;
 };
 
 // Lines break at spaces, after hyphens and between CJK characters. A word is cut only when

@@ -102,6 +102,35 @@ TEST_F(Localization, LabelsShowTheirKeysInTheirCase) {
   EXPECT_EQ(LocalizationParse::WordParse(LanguageTextMode::FirstUpper, "été"), "Été");
 }
 
+TEST_F(Localization, AFittedLabelTakesTheWeightOfItsLanguageAndGrowsItsRoomToFit) {
+  Pack({{"a/texts.txt", "dawn = The harvest festival begins at dawn"},
+        {"a/texts.Korean.txt", "dawn = 수확 축제는 새벽에 시작됩니다"}});
+  const auto spawn = [&](std::string_view fit) {
+    return SpawnXml(fmt::format(R"(<Node size="200 40"><With.Text fontSize="24" shrink="false"
+        wrap="false"/><With.LanguageText key="dawn" isUseLanguageFit="{}"/></Node>)",
+                                fit))
+        ->Get<Text>();
+  };
+  const Handle<Text> fitted = spawn("true");
+  const Handle<Text> plain = spawn("false");
+  EXPECT_EQ(fitted->fontStyle, FontStyle::Normal);
+  EXPECT_TRUE(fitted->wrap && fitted->truncate && fitted->shrink);
+  EXPECT_EQ(fitted->minFontSize, 30);
+  EXPECT_EQ(fitted->FontSize(), 40);
+  EXPECT_EQ(plain->fontStyle, FontStyle::Bold);
+  EXPECT_EQ(plain->FontSize(), 24);
+
+  texts->SetLanguage(Language::Korean);
+  for (const Handle<Text>& label : {fitted, plain}) {
+    label->GetNode()->SetActive(false);
+    label->GetNode()->SetActive(true);
+  }
+  EXPECT_EQ(fitted->GetText(), "수확 축제는 새벽에 시작됩니다");
+  EXPECT_EQ(fitted->fontStyle, FontStyle::Bold);
+  EXPECT_EQ(plain->fontStyle, FontStyle::Bold);
+  EXPECT_FALSE(plain->wrap);
+}
+
 TEST_F(Localization, TheDevicesLocaleChoosesTheLanguage) {
   const std::pair<const char*, Language> cases[] = {{"zh_CN", Language::SimpleChinese},
                                                     {"zh_TW", Language::TraditionalChinese},

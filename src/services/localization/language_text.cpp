@@ -12,6 +12,19 @@ constexpr float kShrinkStep = 2;
 
 bool Exceeds(Vec2 size, Vec2 room) { return size.x > room.x || size.y > room.y; }
 
+// The scripts whose glyphs read better heavy.
+FontStyle StyleFor(Language language) {
+  switch (language) {
+    case Language::Korean:
+    case Language::Thai:
+    case Language::Japanese:
+    case Language::TraditionalChinese:
+      return FontStyle::Bold;
+    default:
+      return FontStyle::Normal;
+  }
+}
+
 }  // namespace
 
 void LanguageText::OnEnable() {
@@ -19,9 +32,20 @@ void LanguageText::OnEnable() {
     const Handle<Text> onCanvas = Get<Text>();
     const Handle<TextBlock> label = onCanvas ? Handle<TextBlock>(onCanvas) : Get<TextBlock>();
     if (!label) return;
-    label->SetText(GameApp::Resolve<ILocalizationService>()->GetString(Handle(this)));
+    const Ref<ILocalizationService> texts = GameApp::Resolve<ILocalizationService>();
+    if (_isUseLanguageFit && (_isFirstOpen || languageEnum != texts->GetLanguage())) {
+      _isFirstOpen = false;
+      languageEnum = texts->GetLanguage();
+      SetFontByLanguage(*label);
+    }
+    label->SetText(texts->GetString(Handle(this)));
     if (_isUseLanguageFit) CheckTextAutoFit(*label, onCanvas != nullptr);
   });
+}
+
+// Every script is drawn in the game's own typeface, so only the weight depends on the language.
+void LanguageText::SetFontByLanguage(TextBlock& label) const {
+  label.fontStyle = StyleFor(languageEnum);
 }
 
 void LanguageText::CheckTextAutoFit(TextBlock& label, bool onCanvas) const {
@@ -30,6 +54,8 @@ void LanguageText::CheckTextAutoFit(TextBlock& label, bool onCanvas) const {
   if (onCanvas) {
     label.wrap = label.truncate = label.shrink = true;
     label.minFontSize = std::max(label.minFontSize, minFontSize);
+    // The label's own size is the largest that it shrinks from.
+    if (label.FontSize() < maxFontSize) label.SetFontSize(maxFontSize);
   } else if (label.FontSize() > minFontSize) {
     label.SetFontSize(std::max(label.FontSize() - kShrinkStep, minFontSize));
   }

@@ -19,11 +19,16 @@ class LanguageText : public Component {
   std::string key;
   LanguageTextMode languageTextMode = LanguageTextMode::Language;
 
+  // The language that the label's weight was last chosen for.
+  Language languageEnum = Language::SimpleChinese;
+
   void Fields(auto& visit) {
     visit("key", key);
     visit("languageTextMode", languageTextMode);
+    visit("languageEnum", languageEnum);
     visit("isUseLanguageFit", _isUseLanguageFit);
     visit("minFontSize", minFontSize);
+    visit("maxFontSize", maxFontSize);
     visit("maxWidth", maxWidth);
     visit("maxHeight", maxHeight);
   }
@@ -32,11 +37,15 @@ class LanguageText : public Component {
   void OnEnable() override;
 
  private:
+  void SetFontByLanguage(TextBlock& label) const;
   void CheckTextAutoFit(TextBlock& label, bool onCanvas) const;
 
-  // Whether a text that is too long for its room is made smaller.
+  // Whether the label takes the weight of its language, and a text that is too long for its room
+  // is fitted to it.
   bool _isUseLanguageFit = false;
+  bool _isFirstOpen = true;
   float minFontSize = 30;
+  float maxFontSize = 40;
   // The room of a label in the world, which has no rectangle.
   float maxWidth = 500;
   float maxHeight = 150;

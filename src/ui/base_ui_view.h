@@ -49,6 +49,7 @@ class ITabView {
 //
 //   a new copy of the template   InitUI
 //   each opening                 onOpen, OnShow, OnRegEvent, subscribeEvents, OnOpenAnimationOver
+//   an opening while open        SetRootParent, OnOpenAgain
 //   each closing                 PlayOverAnimator, onClose, unSubscribeEvents
 //
 // The object and its nodes are kept for a while after closing and may be opened again. Timers,
@@ -146,6 +147,8 @@ class BaseUIView : public Module, public ITabItem {
   virtual void onClose();
   // At every opening, also of a view that is open already.
   virtual void SetRootParent() {}
+  // Opened once more while it is open, with the new argument. Most views keep what they show.
+  virtual void OnOpenAgain(const Payload& /*arg*/) {}
   virtual void _afterCreate();
 
   // Makes `action` the one listener of the named button. Throws when there is no such node.

@@ -61,6 +61,7 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
 
   if (IsOpened(key)) {
     view->SetRootParent();
+    Guarded("opening " + key + " again", [&] { view->OnOpenAgain(arg); });
     return view;
   }
   const KnownView known = _allViewModules.at(key);

@@ -331,6 +331,29 @@ TEST_F(RewardJourney, SingleRewardsCallBackWhenTheyHaveBeenSeen) {
   EXPECT_EQ(coins->landed, 0);
 }
 
+// The one view shows every flight: a reward opened while another flies takes its place, and each
+// close action runs once the view has gone.
+TEST_F(RewardJourney, ARewardOpenedWhileAnotherFliesTakesItsPlaceAndKeepsBothCloseActions) {
+  using Effect = FlyRewardViewData::EffectType;
+  const auto fly = [&](Effect effect) {
+    OpenView("FlyRewardView", FlyRewardViewData(prize[1], "", {-400, -300, 0}, effect, Count()));
+  };
+  fly(Effect::HidenType);
+  player.WaitUntilGone("FlyRewardView", 2);
+  ASSERT_EQ(calls, 1);
+
+  fly(Effect::ShowType);
+  player.Wait(0.3);
+  player.Shot("flying after a fading one");
+
+  fly(Effect::ShowType);
+  player.Wait(1.45);  // The first flight would have ended by now; the second lasts 1.6 s.
+  EXPECT_TRUE(player.Sees("FlyRewardView"));
+  EXPECT_EQ(calls, 1);
+  player.WaitUntilGone("FlyRewardView", 1);
+  EXPECT_EQ(calls, 3);
+}
+
 // The back key takes the way out of each popup's button: what the popup leads to still comes, once.
 TEST_F(RewardJourney, TheWayBackOutOfEachRewardPopupStillLeadsOn) {
   const struct {

@@ -35,14 +35,25 @@ FlyRewardViewData::FlyRewardViewData(Ref<Sprite> sprite, Vec3 start, EffectType 
 
 void FlyRewardView::onOpen(const Payload& arg) {
   const auto data = arg.Get<FlyRewardViewData>();
-  _closeCallBack = data.closeCallBack;
+  _closeCallBacks.push_back(data.closeCallBack);
+  // Every flight starts from the template's look, whatever the one before left.
+  KillTweens(Find("Root"));
+  Find("Root")->SetLocalScale(1);
   Find<Animator>("Icon")->Stop();
+  Find<Image>("Icon")->color = kWhite;
   Find<Image>("Icon")->sprite = data.iconSprite;
   if (!data.iconSprite) LoadSprite(Find<Image>("Icon"), data.icon);
 
   const bool fliesIn = data.effectType == FlyRewardViewData::EffectType::ShowType;
   Find("Root")->SetLocalPosition(fliesIn ? data.startPos : Find("centerPos")->LocalPosition());
-  StartRoutine(Play(fliesIn));
+  _flight = StartRoutine(Play(fliesIn));
+}
+
+// Another reward while one flies takes the icon's place at once; every close action waits for the
+// view to close.
+void FlyRewardView::OnOpenAgain(const Payload& arg) {
+  _flight.Cancel();
+  onOpen(arg);
 }
 
 Task<> FlyRewardView::Play(bool fliesIn) {
@@ -61,7 +72,7 @@ Task<> FlyRewardView::Play(bool fliesIn) {
 void FlyRewardView::onClose() {
   KillTweens(Find("Root"));
   BaseToast::onClose();
-  std::exchange(_closeCallBack, {})();
+  for (const Callback<>& closed : std::exchange(_closeCallBacks, {})) closed();
 }
 
 }  // namespace thornvale

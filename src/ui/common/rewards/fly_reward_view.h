@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/layer_bases.h"
 #include "util/assets_entry.h"
@@ -35,10 +36,13 @@ class FlyRewardView : public BaseToast {
  private:
   void InitUI() override {}
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override;
   void onClose() override;
   Task<> Play(bool fliesIn);
 
-  Callback<> _closeCallBack;
+  Task<> _flight;
+  // Of each flight shown since the view opened, in order.
+  std::vector<Callback<>> _closeCallBacks;
 };
 
 }  // namespace thornvale

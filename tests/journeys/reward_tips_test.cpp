@@ -50,6 +50,25 @@ TEST_F(RewardTipsJourney, ACloseOrASingleCardPackPutsTheBubbleAway) {
   EXPECT_FALSE(player.Sees(kHost));
 }
 
+// A tooltip opened while one shows takes its place: the same bubble, refilled, moved to the new
+// anchor and counting down afresh.
+TEST_F(RewardTipsJourney, AFurtherTooltipRefillsAndMovesTheBubbleAndCountsAgain) {
+  RewardTips::Open<RewardTipsParams>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                     std::string("0_1_100|0_2_5|1_1001_3"), 2);
+  player.Wait(1.5);
+  const Vec3 before = player.Find(Path("TipsRoot"))->Position();
+  RewardTips::Open<RewardTipsParams>(player.Find("hud_main/yuan"), TipDirection::Down, Vec3(0),
+                                     std::string("0_2_7"), 2);
+  player.Wait(0.3);
+  player.Shot("the bubble moved and refilled");
+  EXPECT_EQ(player.Count(Path("ItemRoot/*")), 1);
+  EXPECT_EQ(player.Reads(Path("ItemRoot/*[0]/Count")), "7");
+  EXPECT_NE(player.Find(Path("TipsRoot"))->Position(), before);
+  player.Wait(1.2);  // Past the first tooltip's two seconds.
+  EXPECT_TRUE(player.Sees(Path("TipsRoot")));
+  player.WaitUntilGone(kHost, 1);
+}
+
 // The bubble hangs over a live screen on a clear background: a quick click on a button beside it
 // closes the bubble and presses that button, whether the bubble would close by itself or stay.
 TEST_F(RewardTipsJourney, AQuickClickBesideTheBubbleClosesItAndPressesWhatItWasAimedAt) {

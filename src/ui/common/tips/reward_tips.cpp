@@ -115,6 +115,9 @@ void RankingActivityRewardTips::onOpen(const Payload& arg) {
   OpenMain(params);
 }
 
+// A further tooltip while this one shows refills and moves the bubble in place.
+void RankingActivityRewardTips::OnOpenAgain(const Payload& arg) { onOpen(arg); }
+
 void RankingActivityRewardTips::OpenMain(const Ref<RewardTipsParams>& params) {
   _main.duration = params->Duration;
   SelfSetActive(_main.root, true);
@@ -129,7 +132,7 @@ void RankingActivityRewardTips::OpenMain(const Ref<RewardTipsParams>& params) {
     FillItems(_main, params->Assets, true);
     if (const auto grid = _main.itemRoot->Get<GridLayout>())
       grid->columns = std::min<int>(static_cast<int>(params->Assets.size()), kMostColumns);
-    SelfSetActive(_second.root, false);
+    HideLayout(_second);
     MarkLayoutDirty(_main.itemRoot);
     RebuildLayout(_main.itemRoot);
     RebuildLayout(_main.tipsRoot);
@@ -159,16 +162,25 @@ void RankingActivityRewardTips::OpenSecond(const Ref<RewardTips2Params>& params)
 }
 
 void RankingActivityRewardTips::StartTimer(Layout& layout, bool isMain) {
-  if (layout.timerId != 0) Timer::CloseOneTimer(std::exchange(layout.timerId, 0));
+  StopTimer(layout);
   if (layout.duration <= 0) return;
   layout.timerId = Timer::OpenOneTimerWithSecond(
       layout.duration, {this, [this, isMain] { CloseLayout(isMain ? _main : _second, isMain); }});
 }
 
+void RankingActivityRewardTips::StopTimer(Layout& layout) {
+  if (layout.timerId != 0) Timer::CloseOneTimer(std::exchange(layout.timerId, 0));
+}
+
+// A layout put away, for whatever reason, no longer counts down.
+void RankingActivityRewardTips::HideLayout(Layout& layout) {
+  StopTimer(layout);
+  SelfSetActive(layout.root, false);
+}
+
 // The main layout takes the host with it; the second leaves the main one open.
 void RankingActivityRewardTips::CloseLayout(Layout& layout, bool isMain) {
-  if (layout.timerId != 0) Timer::CloseOneTimer(std::exchange(layout.timerId, 0));
-  SelfSetActive(layout.root, false);
+  HideLayout(layout);
   if (isMain) CloseView();
 }
 
@@ -235,9 +247,7 @@ void RankingActivityRewardTips::UpdateArrow(const Layout& layout, TipDirection d
 }
 
 void RankingActivityRewardTips::onClose() {
-  for (Layout* layout : {&_main, &_second}) {
-    if (layout->timerId != 0) Timer::CloseOneTimer(std::exchange(layout->timerId, 0));
-  }
+  for (Layout* layout : {&_main, &_second}) StopTimer(*layout);
   BasePopup::onClose();
 }
 

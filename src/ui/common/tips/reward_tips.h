@@ -66,10 +66,13 @@ class RankingActivityRewardTips : public BasePopup {
 
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override;
   void onClose() override;
   void OpenMain(const Ref<RewardTipsParams>& params);
   void OpenSecond(const Ref<RewardTips2Params>& params);
   void StartTimer(Layout& layout, bool isMain);
+  static void StopTimer(Layout& layout);
+  static void HideLayout(Layout& layout);
   void CloseLayout(Layout& layout, bool isMain);
   void FillItems(const Layout& layout, const std::vector<AssetsEntry>& entries, bool withClicks);
   void ShowDescription(const AssetsEntry& entry, Handle<Node> item);

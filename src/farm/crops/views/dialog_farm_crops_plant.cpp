@@ -95,6 +95,8 @@ void DialogFarmCropsPlant::onOpen(const Payload& arg) {
   OpenFor(arg, TempPlantData::FirstPlantSid());
   StartFirstTimeHint();
   ShowLowerPanel(true);
+  // What raises the harvests, the fields gift of the monthly card among them, can be looked at only
+  // from here, so the button stays but for a guide that leads the player's hand.
   SelfSetActive(Find("BuffBtn"), !Game::Guide()->HasGoingGuide());
   UpdateLeftPanel(nullptr);
   _islandCrops = CropsOfIsland();

@@ -8,6 +8,7 @@
 #include "services/localization/localization_manager.h"
 #include "services/localization/localization_parse.h"
 #include "services/localization/localization_service.h"
+#include "services/localization/localization_service_impl.h"
 #include "tests/support/paths.h"
 #include "tests/support/services_test.h"
 
@@ -153,6 +154,39 @@ TEST_F(Localization, ADictionaryIsAddedWholeOrNotAtAll) {
 
   EXPECT_TRUE(manager.ParseDictionary("key,English\r\na,\" x, y[Newline]z \"\r\na,again\n\nb,c"));
   EXPECT_THAT(manager.GetWordByLanguage(), ElementsAre(Pair("a", "x, y\nz"), Pair("b", "c")));
+}
+
+TEST_F(Localization, ADictionaryLoadHandsTheCallerItsOwnDataAndTheServiceForwardsIt) {
+  Content::AddFile("Dictionaries/Farm.csv", "key,English\nhoe,Hoe");
+  Content::AddFile("Dictionaries/Empty.csv", "");
+  LocalizationManager manager;
+  manager.SetHelper(MakeRef<CsvLocalizationHelper>());
+  manager.SetResourceService(resources);
+  manager.SetLanguage(Language::English);
+  std::vector<std::string> heard;
+  manager.LoadDictionarySuccess.Add({kNoOwner, [&](const LoadDictionarySuccessEventArgs& loaded) {
+                                       heard.push_back(loaded.ConfigAssetName + " " +
+                                                       loaded.UserData.Get<std::string>());
+                                     }});
+  manager.LoadDictionaryFailure.Add({kNoOwner, [&](const LoadDictionaryFailureEventArgs& failed) {
+                                       heard.push_back(failed.ErrorMessage + " " +
+                                                       failed.UserData.Get<std::string>());
+                                     }});
+  manager.LoadDictionary("Dictionaries/Farm.csv",
+                         LoadDictionaryInfo{"Dictionaries/Farm.csv", std::string("mine")});
+  manager.LoadDictionary("Dictionaries/Empty.csv", std::string("yours"));
+  EXPECT_THAT(heard, ElementsAre("Dictionaries/Farm.csv mine",
+                                 "Load dictionary failure, asset name Dictionaries/Empty.csv, "
+                                 "status error, error message . yours"));
+  EXPECT_THAT(manager.GetWordByLanguage(), ElementsAre(Pair("hoe", "Hoe")));
+
+  auto& service = dynamic_cast<LocalizationServiceImpl&>(*texts);
+  service.LoadDictionary("");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  service.LoadDictionary("Dictionaries/Farm.csv");
+  EXPECT_TRUE(service.ParseDictionary("key,English\nrake,Rake"));
+  EXPECT_FALSE(service.ParseDictionary("key,Elvish\nrake,Rake"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Elvish")));
 }
 
 TEST_F(Localization, TheOlderStoreReadsAttributesTwoLevelsDeep) {

@@ -106,8 +106,10 @@ bool LocalizationManager::HasRawString(std::string_view key) const {
 }
 
 void LocalizationManager::LoadDictionary(const std::string& dictionaryAssetName,
-                                         const Payload& userData) {
+                                         const Payload& loadData) {
   const ILocalizationHelper& helper = Helper();
+  const Payload userData =
+      loadData.Is<LoadDictionaryInfo>() ? loadData.Get<LoadDictionaryInfo>().UserData : loadData;
   const std::string text = _resourcesService->LoadDataStr(dictionaryAssetName);
   if (text.empty()) {
     const std::string message = "Load dictionary failure, asset name " + dictionaryAssetName +

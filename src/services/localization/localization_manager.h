@@ -15,6 +15,13 @@ namespace thornvale {
 class ILocalizationHelper;
 class IResourcesService;
 
+// What the service hands the manager with a dictionary to load: the caller's own data goes back to
+// it in the load's events.
+struct LoadDictionaryInfo {
+  std::string DictionaryName;
+  Payload UserData;
+};
+
 struct LoadDictionarySuccessEventArgs {
   std::string ConfigAssetName;
   float Duration = 0;

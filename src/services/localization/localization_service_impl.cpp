@@ -30,6 +30,13 @@ void LocalizationServiceImpl::SetUp() {
 
 void LocalizationServiceImpl::ShutDown() { m_LocalizationManager.Dispose(); }
 
+void LocalizationServiceImpl::LoadDictionary(const std::string& dictionaryAssetName,
+                                             const Payload& userData) {
+  if (dictionaryAssetName.empty()) return;
+  m_LocalizationManager.LoadDictionary(dictionaryAssetName,
+                                       LoadDictionaryInfo{dictionaryAssetName, userData});
+}
+
 std::string LocalizationServiceImpl::LanguageShortName() const {
   return m_LocalizationManager.LanguageShortName();
 }

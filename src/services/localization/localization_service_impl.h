@@ -24,6 +24,13 @@ class LocalizationServiceImpl final : public SystemService, public ILocalization
   std::string GetRawString(const Handle<LanguageText>& setting) const override;
   bool HasRawString(std::string_view key) const override;
 
+  // Dictionaries are loaded beside the table, which the lookups read. A load without a name does
+  // nothing.
+  void LoadDictionary(const std::string& dictionaryAssetName, const Payload& userData = {});
+  bool ParseDictionary(std::string_view text) {
+    return m_LocalizationManager.ParseDictionary(text);
+  }
+
  private:
   LocalizationManager m_LocalizationManager;
 };

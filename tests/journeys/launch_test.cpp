@@ -391,8 +391,11 @@ TEST_F(LaunchJourney, ADeveloperPicksAServerAndWaitsOutItsMaintenance) {
   player.Tap("LoginView/loginBtn1");
   player.WaitFor("MaintainView");
   EXPECT_EQ(Logins(), 0);
+  const Handle<Node> countdown = player.Find("MaintainView/Describe");
 
   player.EnterIsland();
+  ASSERT_TRUE(countdown);
+  EXPECT_FALSE(countdown->ActiveSelf());
   EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->id, "mira");
   EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->selectAbVersion, 1);
 }

@@ -23,8 +23,10 @@ void MaintainView::onOpen(const Payload& arg) {
       ->SetTimer(timer, Game::LocalizationService()->GetRawString("MaintainView_descText"), 45, 36);
 }
 
+// The countdown goes with its timer, so that the next opening starts from a hidden label.
 void MaintainView::onClose() {
   _loginCallBack = {};
+  TimerComponent::Spawn(Find("Describe"))->SetTimer(0);
   BaseToast::onClose();
 }
 

@@ -8,6 +8,7 @@
 #include "core/local_message_type.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -155,6 +156,27 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   EXPECT_EQ(score, points);
   EXPECT_GT(score, 0);
   player.Shot("reward bar");
+}
+
+TEST_F(FishingJourney, TheShoalsBoatShowsOffAndItsCallReplaysTheGlow) {
+  const Handle<Node> shoal = FishGroupController::Instance().GetFishGroupGo();
+  ASSERT_TRUE(shoal);
+  const Handle<Skeleton> boat = shoal->FindDeep("Boat")->Get<Skeleton>();
+  EXPECT_EQ(boat->AnimationName(), "showtime");
+  const Handle<FishGroupObject> fish = shoal->Get<FishGroupObject>();
+  fish->RefreshSpineAnimation(false);
+  player.Wait(0.5);
+  EXPECT_EQ(boat->AnimationName(), "yuchang");
+
+  const Handle<Particles> glow = shoal->FindDeep("diaoyu-jihuo")->Get<Particles>();
+  glow->Stop();
+  glow->Clear();
+  ASSERT_FALSE(glow->IsAlive());
+  Game::Event().Dispatch(LocalMessageType::CC_ShowFishingBoat);
+  player.Wait(0.5);
+  EXPECT_EQ(boat->AnimationName(), "showtime");
+  EXPECT_TRUE(glow->IsAlive());
+  player.Shot("the shoal's boat");
 }
 
 TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {

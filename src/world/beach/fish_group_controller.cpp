@@ -4,7 +4,10 @@
 
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
+#include "core/log.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/text.h"
+#include "engine/render/particles.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr char kFishingGuide[] = "fishing";
 constexpr char kFishingView[] = "FishingView";
 constexpr char kEffectName[] = "diaoyu-jihuo";
+constexpr char kBoatShowing[] = "showtime";
+constexpr char kBoatFishing[] = "yuchang";
 
 int UnlockLevel() { return Injected<ILimitTimeActivityImp>()->GetFishingActivityUnlockLevel(); }
 
@@ -109,23 +114,48 @@ void FishGroupObject::Initialize(int id) {
     }
   }
   OnTapDown::RegisterTapDown(GetNode(), false, {this, &FishGroupObject::CallView});
+  FindFishingBoat();
   RefreshDiaoyuEffect();
+  RefreshSpineAnimation(true);
+}
+
+void FishGroupObject::FindFishingBoat() {
+  fishingBoat = GetNode()->GetInChildren<Skeleton>();
+  if (!fishingBoat) Log::Error("The fish group {0} has no boat", fishGroupId);
 }
 
 void FishGroupObject::OnDestroy() { Game::Event().UnsubscribeAll(this); }
 
 void FishGroupObject::handleEvent(const EventObject& event) {
-  if (event.Is(LocalMessageType::CC_Refresh_FishTicket) ||
-      event.Is(LocalMessageType::CC_ShowFishingBoat)) {
-    RefreshDiaoyuEffect();
+  if (event.Is(LocalMessageType::CC_Refresh_FishTicket)) RefreshDiaoyuEffect();
+  if (event.Is(LocalMessageType::CC_ShowFishingBoat)) {
+    RefreshSpineAnimation(true);
+    PlayDiaoyuParticles();
+  }
+}
+
+Handle<Node> FishGroupObject::DiaoyuEffect() {
+  if (!diaoyujihuoEffect) diaoyujihuoEffect = GetNode()->FindDeep(kEffectName);
+  return diaoyujihuoEffect;
+}
+
+void FishGroupObject::PlayDiaoyuParticles() {
+  if (const Handle<Node> effect = DiaoyuEffect()) {
+    if (const auto particles = effect->Get<Particles>()) particles->Play();
   }
 }
 
 // It glows while fishing runs and its guide is done.
 void FishGroupObject::RefreshDiaoyuEffect() {
-  if (const auto effect = GetNode()->FindDeep(kEffectName)) {
-    effect->SetActive(FishingGuideDone() && FishingRuns());
-  }
+  const Handle<Node> effect = DiaoyuEffect();
+  if (!effect) return;
+  const bool glows = FishingGuideDone() && FishingRuns();
+  effect->SetActive(glows);
+  if (glows) PlayDiaoyuParticles();
+}
+
+void FishGroupObject::RefreshSpineAnimation(bool flag) {
+  if (fishingBoat) fishingBoat->SetAnimation(0, flag ? kBoatShowing : kBoatFishing, true);
 }
 
 void FishGroupObject::CallView() {

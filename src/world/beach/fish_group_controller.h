@@ -5,6 +5,10 @@
 #include "core/singleton.h"
 #include "engine/scene/node.h"
 
+namespace engine {
+class Skeleton;
+}  // namespace engine
+
 namespace thornvale {
 
 // The shoal with its fishing boat on the home island's water, the way to the fishing view. It
@@ -28,11 +32,13 @@ class FishGroupController : public RefCounted,
   bool _isCreated = false;
 };
 
-// The shoal's own part: its glow while fishing runs, and its tap.
+// The shoal's own part: its glow while fishing runs, its boat, and its tap.
 class FishGroupObject : public Component, public EventObserver {
  public:
   void Initialize(int fishGroupId);
   void RefreshDiaoyuEffect();
+  // The boat shows off when `flag` is set, and fishes otherwise.
+  void RefreshSpineAnimation(bool flag);
   void CallView();
   void handleEvent(const EventObject& event) override;
   void Dispose() { fishGroupId = 0; }
@@ -43,6 +49,12 @@ class FishGroupObject : public Component, public EventObserver {
   void OnDestroy() override;
 
  private:
+  Handle<Node> DiaoyuEffect();
+  void FindFishingBoat();
+  void PlayDiaoyuParticles();
+
+  Handle<Node> diaoyujihuoEffect;
+  Handle<Skeleton> fishingBoat;
   bool _subscribed = false;
 };
 

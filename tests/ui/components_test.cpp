@@ -1,4 +1,5 @@
 #include "engine/anim/clip_player.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
@@ -6,10 +7,13 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "tables/Ground.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
 #include "ui/effects/effect_components.h"
 #include "ui/effects/effect_handler.h"
 #include "ui/effects/spine_tools.h"
+#include "ui/effects/timeline_controller.h"
 #include "ui/input/pointer_components.h"
 #include "ui/lists/jump_cells.h"
 #include "ui/lists/loop_grids.h"
@@ -170,6 +174,65 @@ TEST_F(Components, WaitingForAMissingClipIsAnError) {
 
   EXPECT_TRUE(waved.IsDone());
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("missing clip 'bow'")));
+}
+
+// A fade in steps through the fifths of its alpha, one each 0.02 s, and calls back when whole; one
+// shorter than a step is whole at once.
+TEST_F(Components, AFigureFadesInByEvenStepsAndThenCallsBack) {
+  const Handle<Node> figure = Show("<Skeleton/>");
+  const auto skeleton = figure->Get<Skeleton>();
+  std::vector<float> alphas;
+  SpineTools::DoFadeIn(figure, 0.1f, Note("whole"));
+  for (int frame = 0; frame < 30; ++frame) {
+    const float alpha = skeleton->GetColor().a;
+    if (alphas.empty() || std::abs(alphas.back() - alpha) > 0.01f) alphas.push_back(alpha);
+    Frames();
+  }
+  EXPECT_THAT(alphas, testing::Pointwise(testing::FloatNear(0.01f),
+                                         std::vector<float>{0, 0.2f, 0.4f, 0.6f, 0.8f, 1}));
+  SpineTools::DoFadeIn(figure, 0.01f, Note("at once"));
+  EXPECT_EQ(skeleton->GetColor(), kWhite);
+  EXPECT_THAT(heard, ElementsAre("whole", "at once"));
+}
+
+TEST_F(Components, OnlyTheRepairFootprintsHaveARuinFigure) {
+  ReplaceTable<Ground_tile>("ID,Row,Col", {"1,6,5", "2,5,6", "3,10,10", "4,7,7"});
+  EXPECT_TRUE(SpineTools::HasRuinsPrefab(1));
+  EXPECT_FALSE(SpineTools::HasRuinsPrefab(2));
+  EXPECT_TRUE(SpineTools::HasRuinsPrefab(3));
+  EXPECT_FALSE(SpineTools::HasRuinsPrefab(4));
+  EXPECT_FALSE(SpineTools::HasRuinsPrefab(5)) << "no such building";
+}
+
+TEST_F(Components, AQueueNamesItsThreeActionsAndLogsWhatItCannotName) {
+  SpineAnimationPlayQueue queue;
+  queue.mActions = {"idle", "hit", "vanish"};
+  EXPECT_EQ(queue.GetActionName("shouji"), "hit");
+  EXPECT_EQ(queue.GetActionName("jump"), "jump");
+  queue.mActions.pop_back();
+  EXPECT_EQ(queue.GetActionName("shouji"), "shouji");
+  EXPECT_EQ(std::exchange(errors, {}),
+            (std::vector<std::string>{"GetActionName Error jump", "GetActionName Error shouji"}));
+}
+
+// An ended timeline reports its end in each frame, until it is played again.
+TEST_F(Components, AnEndedTimelineReportsInEachFrameUntilPlayedAgain) {
+  const Handle<Node> node = Show(R"(<Timeline with="TimelineController">
+    <Set.clips><Clip name="show" length="0.2"/></Set.clips></Timeline>)");
+  const auto controller = node->Get<TimelineController>();
+  int ends = 0;
+  controller->SetEventFinish({kNoOwner, [&ends] { ++ends; }});
+  controller->Play();
+  Wait(0.1f);
+  EXPECT_EQ(ends, 0);
+  Wait(0.3f);
+  const int first = ends;
+  EXPECT_GT(first, 1);
+  Frames(3);
+  EXPECT_EQ(ends, first + 3);
+  controller->Play();
+  Wait(0.1f);
+  EXPECT_EQ(ends, first + 3);
 }
 
 TEST_F(Components, ClicksAreToldFromDoubleClicksAndLongPresses) {

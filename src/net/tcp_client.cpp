@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <system_error>
 
 #include "core/event_system.h"
@@ -19,6 +20,11 @@ constexpr size_t kBufferSize = 2048;
 constexpr int kReadsPerFrame = 64;
 
 bool WouldBlock() { return errno == EAGAIN || errno == EINTR; }
+
+// A socket that is going anyway: what fails in letting it go is only worth a line.
+void LogIfFailed(int result, std::string_view step) {
+  if (result != 0) Log::Warning("TcpClient " + std::string(step) + ": " + std::strerror(errno));
+}
 
 }  // namespace
 
@@ -40,8 +46,8 @@ void TcpClient::connect(const std::string& ip, int port) {
 
 void TcpClient::disconnect() {
   if (m_socket < 0) return;
-  shutdown(m_socket, SHUT_RDWR);
-  close(std::exchange(m_socket, -1));
+  LogIfFailed(shutdown(m_socket, SHUT_RDWR), "shutdown");
+  LogIfFailed(close(std::exchange(m_socket, -1)), "close");
   _connecting = false;
   m_sendBuffers.clear();
 }

@@ -41,6 +41,9 @@ class PushChannel : public testing::Test {
     client.registerGCMessage<SystemMessage>(7);
     for (const int id : {7, 8})
       EventSystem::Instance().Listen(id, {diary.get(), &Diary::OnMessage});
+    LogListeners().Add({diary.get(), [this](LogKind kind, std::string_view text) {
+                          if (kind == LogKind::kWarning) warnings.emplace_back(text);
+                        }});
   }
   ~PushChannel() override {
     close(peer);
@@ -65,6 +68,7 @@ class PushChannel : public testing::Test {
   int peer = -1;
   int port = 0;
   Ref<Diary> diary = MakeRef<Diary>();
+  std::vector<std::string> warnings;
   TcpClient client;
 };
 
@@ -93,10 +97,13 @@ TEST_F(PushChannel, CarriesFramesBothWaysHoweverTheyAreCut) {
   EXPECT_THAT(diary->lines, ElementsAre("connected", "no object", "hello", "lost"));
 }
 
+// A socket that never connected cannot be shut down: that is noted, and the socket still closes.
 TEST_F(PushChannel, TellsOfARefusedConnection) {
   client.connect("127.0.0.1", port);
   RunUntilLines(1);
   EXPECT_THAT(diary->lines, ElementsAre("failed"));
+  EXPECT_THAT(warnings, ElementsAre("TcpClient shutdown: Transport endpoint is not connected"));
+  EXPECT_FALSE(client.isConnected());
 }
 
 TEST_F(PushChannel, HangsUpOnAFrameThatLies) {

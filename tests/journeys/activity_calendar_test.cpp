@@ -88,6 +88,16 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward1"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward3"));
+  // A reward of the details names itself in a tip of its own.
+  player.Tap(std::string(kCalendar) + "/Reward1");
+  player.Wait(0.3);
+  player.Shot("reward tip");
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/RewardTips"));
+  EXPECT_EQ(player.Reads(std::string(kCalendar) + "/RewardTips/TipsTitle"), "Coins");
+  // It stands above the reward, which stays in sight.
+  const Rect reward = ScreenRect(player.Find(std::string(kCalendar) + "/Reward1"));
+  EXPECT_GE(ScreenRect(player.Find(std::string(kCalendar) + "/RewardTips")).y,
+            reward.y + reward.height);
 
   player.Tap(std::string(kCalendar) + "/CloseTips");
   player.Wait(0.3);

@@ -126,15 +126,25 @@ void ActivityCalendarTips::Jump() {
   _activityCalenderModule->jumpToActivity(_info->activityType, std::to_string(_info->instanceId));
 }
 
+// The reward's tip stands beside the details, over the whole view: in their column it would be laid
+// out as one more line of them.
+Handle<Node> ActivityCalendarTips::RewardTip() const {
+  const Handle<Node> view = GetNode()->Parent();
+  return view ? view->Find("RewardTips") : Handle<Node>();
+}
+
 void ActivityCalendarTips::ShowRewadTips(const AssetsEntry& assets, Handle<Node> trans) {
-  const Handle<Node> tip = Find("RewardTips");
-  const Vec2 at = ScreenToLocal(tip->Parent(), LocalToScreen(trans, {0, 0}));
-  tip->SetLocalPosition({at.x, at.y + kTipAbove, 0});
+  const Handle<Node> tip = RewardTip();
   HideRewardTips();
-  tip->SetActive(true);
   const auto [name, desc] = _activityCalenderModule->GetItemNameAndDesc(assets);
-  SetContent(Find<Text>("TipsTitle"), name.empty() ? "" : Game::Localize(name));
-  SetContent(Find<Text>("TipsDesc"), desc.empty() ? "" : Game::Localize(desc));
+  SetContent(tip->Find<Text>("TipsTitle"), name.empty() ? "" : Game::Localize(name));
+  SetContent(tip->Find<Text>("TipsDesc"), desc.empty() ? "" : Game::Localize(desc));
+  tip->SetActive(true);
+  RebuildLayout(tip);
+  // Its lower edge stands above the icon's upper one, so that the reward stays in sight.
+  const Vec2 top =
+      ScreenToLocal(tip->Parent(), LocalToScreen(trans, {0, trans->LocalRect().height / 2}));
+  tip->SetLocalPosition({top.x, top.y + kTipAbove + tip->LocalRect().height / 2, 0});
   _tipTimer = Timer::OpenOneTimerWithSecond(static_cast<float>(_disposeTime),
                                             {this, [this](const Payload&) {
                                                _tipTimer = 0;
@@ -143,7 +153,7 @@ void ActivityCalendarTips::ShowRewadTips(const AssetsEntry& assets, Handle<Node>
 }
 
 void ActivityCalendarTips::HideRewardTips() {
-  SelfSetActive(Find("RewardTips"), false);
+  SelfSetActive(RewardTip(), false);
   if (_tipTimer) Timer::CloseOneTimer(std::exchange(_tipTimer, 0));
 }
 

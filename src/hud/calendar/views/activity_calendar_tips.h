@@ -22,6 +22,7 @@ class ActivityCalendarTips : public BaseItem {
 
  private:
   void FindParts();
+  Handle<Node> RewardTip() const;
   void ShowTimes();
   void ShowRewards();
   void ShowWhyClosed();

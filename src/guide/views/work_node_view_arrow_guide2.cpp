@@ -152,12 +152,13 @@ void WorkNodeView_ArrowGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {
   TweenLocalMove(mArrow, to, kSlideSeconds)->SetLoops(-1, LoopType::Restart);
   const std::string state = StateNameFor();
   if (state.empty()) return;
+  // Whether an animator or a figure draws the pointer, it stands still in its pointing pose while
+  // it slides.
   if (_animator) {
     _animator->SetEnabled(true);
     _animator->Play(state, 0.f);
     _animator->speed = 0;
   }
-  // A figure holds the first frame of its pointing while it slides.
   if (_spineGraphic) {
     _spineGraphic->SetToSetupPose();
     SpineTools::StayAnimationAtStartFrame(_spineGraphic, state);

@@ -17,10 +17,20 @@ using namespace island;
 
 constexpr char kHand[] = "DialogFarmCropsPlant/GuideHand/*[0]";
 constexpr int kCorn = 1002;
+constexpr int kPlantCorn = 10007;
 
 class ManualHintsJourney : public Journey {
  protected:
   bool HandShows() { return player.Sees(kHand); }
+  // Whether the hand stands nearer the one seed than the other.
+  bool HandOn(const std::string& seed, const std::string& other) {
+    const auto middle = [this](const std::string& path) {
+      const Rect rect = ScreenRect(player.Find(path));
+      return rect.x + rect.width / 2;
+    };
+    const float hand = middle(std::string(kHand) + "/Picture");
+    return std::abs(hand - middle(seed)) < std::abs(hand - middle(other));
+  }
   Ref<BuildingDispatchInfo> Jumped(int cid, int searchTimes, bool dispatched = false) {
     const auto info = MakeRef<BuildingDispatchInfo>();
     info->buildingCid = cid;
@@ -69,13 +79,21 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatARecipeLacks) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn");
-  const auto middle = [this](const std::string& path) {
-    const Rect rect = ScreenRect(player.Find(path));
-    return rect.x + rect.width / 2;
-  };
-  const float hand = middle(std::string(kHand) + "/Picture");
-  EXPECT_LT(std::abs(hand - middle("DialogFarmCropsPlant/Seed2")),
-            std::abs(hand - middle("DialogFarmCropsPlant/Seed1")));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+}
+
+// A plot tapped while the card asks for corn: the hand sows corn, though no go-to led there.
+TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedOfThePlantingTaskThatRuns) {
+  player.firstTimeHintsSeen = false;
+  player.EnterIsland();
+  server.HandOutTask(kPlantCorn);
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  player.Shot("sowing-hand on the corn of the task");
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
 }
 
 TEST_F(ManualHintsJourney, TheReapingHandPressesOnTheSickle) {

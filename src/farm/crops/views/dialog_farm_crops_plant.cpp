@@ -28,6 +28,7 @@
 #include "protos/building.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
+#include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/input/pointer_components.h"
@@ -200,11 +201,13 @@ void DialogFarmCropsPlant::UpdateLeftPanel(const Ref<Crop_Crop>& crop) {
   SetContent(Find<Text>("Price"), crop->Price);
 }
 
-// A task's seed is shown framed by a mask; the seed of a jump from a recipe only draws the hand.
+// A task's seed is shown framed by a mask; the seed of a jump from a recipe, or of a planting task
+// whose card was not tapped, only draws the hand.
 void DialogFarmCropsPlant::PointAtWantedSeed() {
   const int taskSeed =
       GameApp::Resolve<IMainTaskModule>()->GetGuideParam(MainTaskGuideParam::Farm).value_or(0);
-  const int seedId = taskSeed > 0 ? taskSeed : JumpedSeed();
+  int seedId = taskSeed > 0 ? taskSeed : JumpedSeed();
+  if (seedId == 0) seedId = RunningTaskSeed();
   const auto crop =
       std::ranges::find(_islandCrops, seedId, [](const auto& row) { return row->ID; });
   if (crop == _islandCrops.end() || CropsIsLock(**crop)) return PlaceSowingHand(nullptr);
@@ -218,11 +221,24 @@ void DialogFarmCropsPlant::PointAtWantedSeed() {
   Tip::CommonMaskTip(cell->GetNode()->Position());
 }
 
+bool DialogFarmCropsPlant::GrowsHere(int seedId) const {
+  return std::ranges::any_of(_islandCrops, [&](const auto& row) { return row->ID == seedId; });
+}
+
 // The jump to the farm for a missing crop leaves its arrow's item for a few seconds.
 int DialogFarmCropsPlant::JumpedSeed() const {
   for (const ArrowSetting& arrow : ArrowHelper::ArrowSettingCaches()) {
-    if (std::ranges::any_of(_islandCrops, [&](const auto& row) { return row->ID == arrow.itemId; }))
-      return arrow.itemId;
+    if (GrowsHere(arrow.itemId)) return arrow.itemId;
+  }
+  return 0;
+}
+
+// A plot tapped while the card says "Plant 2 Corn" is meant for corn, not for the first seed.
+int DialogFarmCropsPlant::RunningTaskSeed() const {
+  for (const Ref<IMainTask>& task : GameApp::Resolve<IMainTaskModule>()->GetWipMainTaskGroup()) {
+    if (task->TaskType() != TaskType::Planting || task->GetIsCompleted()) continue;
+    const int seedId = TryParseInt(task->MainTaskData()->TargetId).value_or(0);
+    if (GrowsHere(seedId)) return seedId;
   }
   return 0;
 }

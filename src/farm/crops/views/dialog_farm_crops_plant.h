@@ -35,7 +35,9 @@ class DialogFarmCropsPlant : public PlotDialog {
   void ShowNextBatch();
   void UpdateLeftPanel(const Ref<Crop_Crop>& crop);
   void PointAtWantedSeed();
+  bool GrowsHere(int seedId) const;
   int JumpedSeed() const;
+  int RunningTaskSeed() const;
   void PlaceSowingHand(const Seed& cell);
   void PointAtNextButton();
   void ShowLowerPanel(bool show);

@@ -40,6 +40,8 @@ TEST_F(LevelFundJourney,
   player.WaitUntilQuiet();
   OpenTheFund();
   player.Shot("level fund on sale");
+  // A page of the hub leaves the top bar under the hub's shade.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(player.Reads(std::string(kFund) + "/PayTex"), "$4.99");
   EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Lock"));
   EXPECT_TRUE(player.Sees(Cell(2) + "/bottomBtn/Collect"));

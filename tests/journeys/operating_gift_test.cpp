@@ -40,6 +40,8 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   EXPECT_EQ(server.Count<protos::GetMonthActivityInfo_C>(), 1);
   OpenTheOffer(OperatingItemType::OperatingGift1);
   player.Shot("monthly buff gift");
+  // A page of the hub leaves the top bar under the hub's shade.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   // The offers share the main page with the hub's other entries.
   const int tabs = player.Count(std::string(kTabs) + "/*");
   EXPECT_TRUE(player.Sees(Tab("Busy factory")));

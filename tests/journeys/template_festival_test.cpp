@@ -82,7 +82,7 @@ TEST_F(TemplateFestivalJourney, AFinishedTaskPaysItsScoreAndAStationTakesItsPric
   EXPECT_EQ(server.Count<protos::TryGetAward_C>(), 1);
   EXPECT_EQ(Stock(kHeart), 0);
   EXPECT_EQ(server.Diamonds(), diamonds + 20);
-  EXPECT_EQ(player.Reads(In("PrizeRoot/*/PrizeBarText")), "0/200");
+  EXPECT_EQ(player.Reads(In("PrizeRoot/*/PrizeBarText")), "0/100");
   EXPECT_TRUE(player.Sees(In("PrizeRoot/*/Stations/Station1/Stars/*[0]")));
   EXPECT_FALSE(player.Sees(In("PrizeRoot/*/Points/Point2/Locks/*[0]")));
   EXPECT_EQ(Festival(kValentine).groups.at(1), std::vector<int>{1001});
@@ -173,7 +173,7 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   OpenFestival("EasterDayBtn");
   player.Shot("Easter's tasks");
   EXPECT_EQ(Stock(kEgg), 20);
-  EXPECT_EQ(player.Reads(In("EasterDayHpValueText")), "20/200");
+  EXPECT_EQ(player.Reads(In("EasterDayHpValueText")), "20/100");
   EXPECT_TRUE(player.Sees(In("EasterDayTaskLeftRoot")));
   EXPECT_FALSE(player.Sees(In("TaskLeftRoot")));
   EXPECT_TRUE(player.Sees(In("DayTimer")));
@@ -184,7 +184,19 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   player.Tap(In("PrizeToggle"));
   player.WaitFor(In("PrizeRoot/*/Stations/Station1/SourceRoot"), 5);
   EXPECT_EQ(player.Reads(In("PrizeRoot/*/Stations/Station1/SourceRoot/Text")), "20");
+  EXPECT_EQ(player.Reads(In("PrizeRoot/*/PrizeBarText")), "20/100");
   player.Shot("Easter's prizes");
+  // The star of a prize taken leaves the station's price where it stood, clear of its word.
+  const std::string station = "PrizeRoot/*/Stations/Station1/";
+  const std::optional<Vec2> price = player.OnScreen(In(station + "SourceRoot"));
+  player.Tap(In(station + "Awards/Award1"));
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees(In(station + "Stars/*[0]")));
+  ASSERT_TRUE(price.has_value());
+  EXPECT_EQ(player.OnScreen(In(station + "SourceRoot")), price);
+  EXPECT_EQ(player.Reads(In(station + "Open")), "Unlocked");
+  player.Shot("Easter's first prize taken");
   // The help leads to Easter's own gift tab.
   player.Tap(In("Tip"));
   player.WaitFor("TemplateActivityJumpView/RightBtn", 5);

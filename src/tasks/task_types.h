@@ -17,12 +17,12 @@ ENGINE_ENUM(TaskType, None = 0, Planting = 1, GetItem = 2, ExploreStart = 3, Exp
             BeachItemTap = 32, CurrencyAdd = 33, CurrencyRemove = 34, ItemRemove = 35, Elves = 36,
             QuenloLibrary = 37, HeroUpgradeCount = 38, HeroUpgradeTarget = 39,
             HeroStarUpgradeCount = 40, HeroStarUpgradeTarget = 41, ChangedName = 42,
-            CreateItem = 43, BuildLevelUpTo = 44, BuildingPackage = 45, BuildingMonster = 46,
-            BuildingCollectRope = 47, GetBuild = 48, ClickBuilding = 49, VisitOther = 50,
-            VisitLike = 51, VisitComment = 52, WatchAD = 53, SignAD = 54, OpenFrame = 55,
-            SiKuLaTask = 56, MarketWilling = 57, ScrapsCollectType = 60, BuildGiftType = 61,
-            EnteryActivity = 110, ActivityTimeLimit = 111, ActivityFishType = 122,
-            ActivityFishCount = 121, ActivityFishByOne = 123, ActivityQuenLibraryScore = 131,
+            CreateItem = 43, BuildLevelUpTo = 44, BuildingPackage = 45, BuildingCollectRope = 47,
+            GetBuild = 48, ClickBuilding = 49, VisitOther = 50, VisitLike = 51, VisitComment = 52,
+            WatchAD = 53, SignAD = 54, OpenFrame = 55, SiKuLaTask = 56, MarketWilling = 57,
+            ScrapsCollectType = 60, BuildGiftType = 61, EnteryActivity = 110,
+            ActivityTimeLimit = 111, ActivityFishType = 122, ActivityFishCount = 121,
+            ActivityFishByOne = 123, ActivityQuenLibraryScore = 131,
             ActivityQuenLibraryRanking = 132, HolidayPutBuilding = 133, OpenRankUI = 155,
             OpenUIFinishTask = 156, ClickTaskIcon = 998, Dialog = 999);
 

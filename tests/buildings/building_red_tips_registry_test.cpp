@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/wheels/wheel_ids.h"
 #include "buildings/tips/building_red_tips.h"
 #include "modes/mine/mine_ids.h"
 #include "tests/support/ui_test.h"
@@ -43,7 +44,7 @@ TEST_F(BuildingRedTipsTest, EveryBehaviourWithBubblesBindsThemInItsOrder) {
        {"Main.Farm.farm_AirportMutualReward", "Main.Farm.farm_AirportMutualRemainNum"}},
       {Behaviour::Market, {"Main.Farm.Market"}},
       {Behaviour::ActivityCenter, {"Main.Farm.ActivityCenter"}},
-      {Behaviour::TurnTable, {"Main.Farm.TurnTable"}},
+      {WheelIds::kTurnTableTap, {"Main.Farm.TurnTable"}},
       {Behaviour::ElvesBegging, {"Main.Farm.ElvesBegging"}},
       {Behaviour::TransmitScene, {"Main.Farm.TransmitScene"}},
       {Behaviour::ElvesBuilding, {"Main.elves.buildings"}},
@@ -57,7 +58,7 @@ TEST_F(BuildingRedTipsTest, EveryBehaviourWithBubblesBindsThemInItsOrder) {
       {Behaviour::FrogBuilding, {"Main.npc.tip"}},
       {Behaviour::FrogBuildingNpc, {"Main.npc.tip"}},
       {Behaviour::Adventure, {"Main.npc.tip"}},
-      {Behaviour::BattleTurntabl, {"Main.Farm.battleTurntable"}},
+      {WheelIds::kMonsterTap, {"Main.Farm.battleTurntable"}},
   };
   for (const auto& [behaviour, paths] : kBubbles) {
     EXPECT_EQ(PathsOf(behaviour), paths) << static_cast<int>(behaviour);
@@ -74,7 +75,7 @@ TEST_F(BuildingRedTipsTest, TheFeaturesKeepTheirStepsAroundTheBinding) {
   EXPECT_TRUE(BuildingRedTips::Instance().Find(Behaviour::MergeGame)->prepare);
   EXPECT_FALSE(BuildingRedTips::Instance().Find(Behaviour::Plant)->prepare);
   // The monster wheel draws the face of its monsters' bubble itself.
-  EXPECT_TRUE(BuildingRedTips::Instance().Find(Behaviour::BattleTurntabl)->watches.front().face);
+  EXPECT_TRUE(BuildingRedTips::Instance().Find(WheelIds::kMonsterTap)->watches.front().face);
   EXPECT_FALSE(BuildingRedTips::Instance().Find(MineIds::kTapBehaviour)->watches.front().face);
   const auto& following = BuildingRedTips::Instance().PathsFollowingBuildings();
   EXPECT_EQ(std::vector<std::string>(following.begin(), following.end()),

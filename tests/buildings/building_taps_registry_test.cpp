@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "activities/wheels/wheel_ids.h"
 #include "buildings/building_taps.h"
 #include "modes/mine/mine_ids.h"
 #include "tests/support/ui_test.h"
@@ -40,7 +41,7 @@ TEST_F(BuildingTapsTest, EveryBehaviourOfAFeatureIsAnsweredWithItsFeedback) {
       {Behaviour::ChangeName, Feedback::None},
       {Behaviour::TransmitScene, Feedback::First},
       {Behaviour::ActivityCenter, Feedback::First},
-      {Behaviour::TurnTable, Feedback::First},
+      {WheelIds::kTurnTableTap, Feedback::First},
       {Behaviour::ElvesBuilding, Feedback::None},
       {Behaviour::HolidayBuilding, Feedback::None},
       {Behaviour::ChristmasBuilding, Feedback::None},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "activities/wheels/wheel_ids.h"
 #include "core/class_registry.h"
 #include "modes/mine/mine_ids.h"
 #include "tasks/handlers/task_kinds.h"
@@ -47,7 +48,7 @@ TEST_F(TaskKindsTest, AFeaturesKindKeepsItsGoTo) {
                               TaskType::GetBuild,
                               TaskType::QuenloLibrary,
                               TaskType::ActivityQuenLibraryScore,
-                              TaskType::BuildingMonster}) {
+                              WheelIds::kMonsterTask}) {
     const std::string name = TaskKinds::Instance().HandlerName(type);
     EXPECT_TRUE(Class::Create<BaseTaskHandler>(name)->HasCanGoto()) << name;
   }

@@ -16,6 +16,7 @@
 #include "activities/wheels/views/turn_table_ten_icon.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
+#include "activities/wheels/wheel_ids.h"
 #include "activities/wheels/wheel_store.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
@@ -207,7 +208,7 @@ void RegisterWheels(ClassRegistry& registry) {
   registry.Add<LuckyWheelRightItem>();
   registry.Add<LuckyWheelGiftView>();
   BuildingTaps::Instance().Add(
-      BuildingTaps::Behaviour::TurnTable,
+      WheelIds::kTurnTableTap,
       [](Handle<BuildingEvent>, const Ground_tile&) {
         Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
       },
@@ -226,18 +227,19 @@ void RegisterWheels(ClassRegistry& registry) {
                                  .fromLogin = MonstersOfLogin,
                                  .holdingView = "MonsterHpTurnTableView"});
   LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
-  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::TurnTable,
+  BuildingRedTips::Instance().Add(WheelIds::kTurnTableTap,
                                   {{.source = TurnTableRed,
                                     .path = RedConst::farm_turnTable,
                                     .bind = &FarmBuildingRedTip::InitFeatureDrawnRedNode,
                                     .face = DrawTurnTableBubble}});
-  BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::BattleTurntabl,
+  BuildingRedTips::Instance().Add(WheelIds::kMonsterTap,
                                   {{.source = MonsterBuildingRed,
                                     .path = RedConst::battleTurntable_building,
                                     .bind = &FarmBuildingRedTip::BattleTurntableInstanceRedNode,
                                     .refreshes = true,
                                     .face = &RedTipNodeBattleTurntableBuilding::Draw}});
-  AddTaskKind<TaskType::BuildingMonster>(registry, {.goTo = GoToMonster});
+  AddTaskKind<WheelIds::kMonsterTask>(registry,
+                                      {.goTo = GoToMonster, .name = WheelIds::kMonsterTaskName});
 }
 
 }  // namespace thornvale

@@ -234,7 +234,6 @@ enum class BuildingTapBehaviour {
   OtherFarm = 17,
   Market = 18,
   ActivityCenter = 19,
-  TurnTable = 20,
   GiftBuilding = 21,
   ElvesBegging = 22,
   MonsterBuilding = 23,
@@ -255,7 +254,6 @@ enum class BuildingTapBehaviour {
   FrogBuilding = 49,
   FrogBuildingNpc = 50,
   Adventure = 51,
-  BattleTurntabl = 57,
   TapToTipWithouCellPos = 58,
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "activities/wheels/wheel_ids.h"
 #include "engine/widgets/button.h"
 #include "tests/support/bubble_faces.h"
 #include "tests/support/ui_test.h"
@@ -13,7 +14,7 @@ using TurnTableBubble = UiTest;
 // stays hidden whatever waits.
 TEST_F(TurnTableBubble, AClosedWheelShowsItsFreeTurnAndNoBubble) {
   StartDataModules();
-  const auto face = BubbleFaceOf(BuildingRedTips::Behaviour::TurnTable);
+  const auto face = BubbleFaceOf(WheelIds::kTurnTableTap);
   ASSERT_TRUE(face);
   const Handle<Node> bubble = Node::Create("bubble");
   Node::Create("clickImage", bubble)->Add<Button>();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/constants/c_const_enums.h"
+#include "tasks/task_types.h"
+
+// The wheels' numbers in the tables and kinds that they share with the other features. The tables
+// and the server keep these numbers, so they never change.
+namespace thornvale::WheelIds {
+
+// The tap behaviours of the turn table's row and of a building that a monster guards.
+inline constexpr auto kTurnTableTap = CConst::BuildingTapBehaviour{20};
+inline constexpr auto kMonsterTap = CConst::BuildingTapBehaviour{57};
+// The monster wheel's kind of main task, whose handler is BuildingMonsterHandler.
+inline constexpr auto kMonsterTask = TaskType{46};
+inline constexpr char kMonsterTaskName[] = "BuildingMonster";
+
+}  // namespace thornvale::WheelIds

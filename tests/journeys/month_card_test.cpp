@@ -56,6 +56,12 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days");
   EXPECT_EQ(player.Reads(Cards("gold_reward1")), "x60/day");
   EXPECT_EQ(player.Reads(Cards("DiamondOriBuyTxt")), "$39.99");
+  // The diamond card's two daily goods read at one size.
+  const auto fontSize = [&](const std::string& label) {
+    return player.Find(Cards(label))->Get<Text>()->Layout().fontSize;
+  };
+  EXPECT_EQ(player.Reads(Cards("diamond_reward2")), "x20/day");
+  EXPECT_EQ(fontSize("diamond_reward2"), fontSize("diamond_reward1"));
 
   const int diamonds = server.Diamonds();
   const int asked = server.Count<protos::GetMonthCardData_C>();

@@ -65,9 +65,12 @@ TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce
   EXPECT_TRUE(player.Sees(Card(0, "BuyBtn/Timer")));
   player.Shot("free pack taken");
 
-  // The starter pack is sold once, and leaves the shelf when bought.
+  // The starter pack is sold once, and leaves the shelf when bought. The way back to the free
+  // pack taken is marked no more.
   player.Tap(Gifts("RightBtn"));
   player.Wait(1);
+  EXPECT_TRUE(player.Sees(Gifts("LeftBtn")));
+  EXPECT_FALSE(player.Sees(Gifts("LeftBtn/Red")));
   EXPECT_EQ(player.Reads(Card(1, "BuyBtn/Text")), "$0.99");
   EXPECT_EQ(player.Reads(Card(1, "discountRoot/discountText")), "70%");
   const int diamonds = server.Diamonds();

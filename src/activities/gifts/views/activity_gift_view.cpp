@@ -461,13 +461,14 @@ void ActivityGiftView::OnCurIndexChange(int at) {
   SelfSetActive(Find("RightBtn/Red"), HasFreePkgFromDir(false, at));
 }
 
-// A free pack on that side lights the arrow's mark, whether or not it was taken today.
+// A free pack on that side that is still to be taken lights the arrow's mark. One taken today
+// lights it no more, as its own button's mark goes out, so that the mark never leads to nothing.
 bool ActivityGiftView::HasFreePkgFromDir(bool leftOrRight, int at) const {
   const IAPStorers& shelf = dataModule->IAPStorer();
   const int step = leftOrRight ? -1 : 1;
   for (int i = at + step; i >= 0 && i < std::ssize(shelf); i += step) {
     const auto row = ShopMall_Purchase::Get(shelf.at(i)->purchaseId);
-    if (row && IsFreePurchase(*row)) return true;
+    if (row && IsFreePurchase(*row) && shelf.at(i)->isPay != 1) return true;
   }
   return false;
 }

@@ -1,3 +1,4 @@
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "player/user_side_modules.h"
 #include "protos/visit.h"
@@ -61,6 +62,30 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
   player.Tap(std::string(kCenter) + "/BlackListScrollbar/Content/*[0]/goBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Count(std::string(kCenter) + "/BlackListScrollbar/Content/*"), 0);
+}
+
+// The player's own greeting and likes may come once the centre is closed and its copy freed; they
+// wait for its next opening.
+TEST_F(VisitCenterJourney, AProfileThatComesOnceTheCentreIsFreedWaitsForItsNextOpening) {
+  const std::string likes = player.Reads(std::string(kCenter) + "/praisedText");
+  player.Tap(std::string(kCenter) + "/Close");
+  player.WaitUntilGone(kCenter);
+  server.Hold<protos::getMyVisitUserData_C>();
+  OpenView(kCenter);
+  player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar");
+  const Handle<Node> shown = player.Find(std::string(kCenter) + "/praisedText");
+  player.Tap(std::string(kCenter) + "/Close");
+  player.WaitUntilGone(kCenter);
+  Game::UI()->ReleaseClosedViews();
+  player.Wait(0.1);
+  ASSERT_FALSE(shown) << "the centre's copy is freed";
+  server.Release();
+  player.WaitUntilQuiet();
+
+  OpenView(kCenter);
+  player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(std::string(kCenter) + "/praisedText"), likes);
 }
 
 // A reported comment leaves the board with the reasons and words sent, and stays gone next time.

@@ -103,9 +103,12 @@ Task<> OtherFarmMessageView::StartGuideSoon() {
     guide->StartPanelGuide(kVisitGuide);
 }
 
+// A reply that comes once the centre is closed, its copy perhaps freed, is left: the next opening
+// asks again.
 void OtherFarmMessageView::LoadProfile() {
   NetManager::Post(protos::getMyVisitUserData_C(),
                    {this, [this](const Ref<protos::getMyVisitUserData_S>& reply) {
+                      if (!IsOpen()) return;
                       SetTextWithEllipsis(Find<Text>("myText"), reply->welcomeMsg);
                       _messageBoard->SetWelcomMsg(reply->welcomeMsg);
                       SetContent(Find<Text>("praisedText"), reply->likeCount);

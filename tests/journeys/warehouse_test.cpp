@@ -140,6 +140,35 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
 }
 
+// The visit's coins are in the balance, and shown by the counter, before its card flies them home;
+// an upgrade paid meanwhile leaves the counter at the balance when they land, not above it.
+TEST_F(WarehouseJourney, CoinsOfAFinishedVisitLandingAfterAnUpgradeKeepTheCounterAtTheBalance) {
+  constexpr int kVisitWarehouse = 10006;
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 2));
+  server.HandOutTask(kVisitWarehouse);
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(player.Find("Pend/*/arrowIcon")->Parent());
+  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  const auto shown = [this] { return std::stoi(player.Reads("hud_main/CoText")); };
+  player.WaitUntil("the counter shows the visit's coins",
+                   [&] { return shown() == server.Coins(); });
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Wait(0.3);
+  player.Back();
+  player.WaitUntil("the counter pays for the upgrade", [&] { return shown() == server.Coins(); });
+  int highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Wait(0.1);
+    highest = std::max(highest, shown());
+  }
+  player.Shot("coins landed after the upgrade");
+  EXPECT_EQ(highest, server.Coins());
+  EXPECT_EQ(shown(), server.Coins());
+}
+
 // A full warehouse whose upgrade is paid for leads to that upgrade, but only while the warehouse
 // stands on the map with its model; without one the way leads nowhere instead of failing.
 TEST_F(WarehouseJourney, TheWayToAPaidUpgradeNeedsTheWarehouseStandingOnTheMap) {

@@ -17,6 +17,7 @@ class Tween;
 namespace thornvale {
 
 class DirectionGiftIcon;
+struct CurrencyArrival;
 
 // The kinds of buff that the column under the head counts down, with the values of their discounts.
 enum class ViewExpendDiscountType {
@@ -134,6 +135,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnAccountChanged(const EventObject& event);
   void OnCurrencyChanges(const EventObject& event);
   void OnDropLanded(const EventObject& event);
+  int LandedGain(const CurrencyArrival& arrival);
   void OnCurrenciesNoAnim(const EventObject& event);
   void OnCurrencyTotals(const EventObject& event);
   void OnBeforehand(const EventObject& event);

@@ -1,5 +1,5 @@
 // The values that the top bar shows, and how gains wait for their drops and costs come early.
-
+#include <algorithm>
 #include <cstdlib>
 
 #include "activities/operating/direction_gift.h"
@@ -202,9 +202,21 @@ void hud_main::OnDropLanded(const EventObject& event) {
   if (arrival.type == CurrencyType::Satisfaction) {
     SetSatisfactionValue(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Satisfaction));
   } else {
-    AddToShown(arrival.type, arrival.count);
+    AddToShown(arrival.type, LandedGain(arrival));
   }
   RmCacheDropCurrencies(arrival.holdBackId);
+}
+
+// A re-sync may already show a gain whose drop set off after it: the card of a finished task flies
+// its coins only when the player is back on the island. Landing, such a drop takes the counter no
+// higher than the balance less the other drops still in the air, or it would run past the real sum
+// and fall back at the next re-sync.
+int hud_main::LandedGain(const CurrencyArrival& arrival) {
+  if (arrival.type != CurrencyType::Co && arrival.type != CurrencyType::Di) return arrival.count;
+  const int shown = arrival.type == CurrencyType::Co ? _coValue : _diValue;
+  const int othersFlying = Flying(arrival.type) - (arrival.holdBackId > 0 ? arrival.count : 0);
+  const int room = Game::DataCurrency()->GetCurrencyNum(arrival.type) - othersFlying - shown;
+  return std::clamp(room, 0, arrival.count);
 }
 
 void hud_main::OnCurrenciesNoAnim(const EventObject& event) {

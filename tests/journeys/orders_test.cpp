@@ -136,6 +136,50 @@ TEST_F(OrderJourney, ALockedSlotNamesTheEraThatOpensIt) {
   EXPECT_EQ(Injected<OrderDataModule>()->AllOrders().entries().size(), 5u);
 }
 
+// An order that pays a supply box shows the box under its rewards, not the coins of the order
+// picked before it, and its tag names it.
+TEST_F(OrderJourney, AGiftOrderShowsItsOwnRewardAndTag) {
+  constexpr int kSupplyBox = 1901;
+  player.EnterIsland();
+  const auto board = MakeRef<protos::Order>();
+  for (const int quality : {0, 2}) {
+    const auto grid = MakeRef<protos::OrderGrid>();
+    grid->orderId = quality == 0 ? 1 : 2;
+    grid->titleId = 1;
+    grid->quality = quality;
+    grid->rewardExp = 5;
+    grid->rewardCoin = 18;
+    if (quality == 2) {
+      grid->rewardItemId = kSupplyBox;
+      grid->rewardItemCount = 1;
+    }
+    const auto needed = MakeRef<protos::Item>();
+    needed->cid = kWheat;
+    needed->num = 1;
+    grid->consumables.push_back(needed);
+    board->Grid.push_back(grid);
+  }
+  Injected<OrderDataModule>()->LocalOrderUpdate(board);
+  OpenBoard();
+  player.Tap("OrderView/Cells/*[0]");
+  player.Wait(0.5);
+  ASSERT_EQ(player.Reads("OrderView/Currency1Value"), "18");
+  ASSERT_TRUE(player.Sees("OrderView/Currency2Value"));
+
+  player.Tap("OrderView/Cells/*[1]");
+  player.Wait(0.5);
+  player.Shot("a gift order picked");
+  EXPECT_EQ(player.Reads("OrderView/Cells/*[1]/Root/TagRoot/TagCount"), "Gift");
+  EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "1");
+  EXPECT_FALSE(player.Sees("OrderView/Currency2Value"));
+  EXPECT_FALSE(player.Sees("OrderView/Currency2Icon"));
+
+  player.Tap("OrderView/Cells/*[0]");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "18");
+  EXPECT_TRUE(player.Sees("OrderView/Currency2Value"));
+}
+
 TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 5));

@@ -94,6 +94,9 @@ void BoardGridView<Kind>::UpdateContent(Ref<Record> itemData) {
   if constexpr (!kBeach) {
     if (itemData->Quality() == static_cast<int>(Kind::Quality::Rare))
       SetContent(_tagCount, Format("{0}%", itemData->Data()->AdvancedOrder));
+    // The order that pays a gift says so, where a reused cell would keep another's percentage.
+    if (itemData->Quality() == static_cast<int>(Kind::Quality::Epic))
+      SetContent(_tagCount, Game::Localize("order_tag_gift"));
   }
   UpdateView();
 }

@@ -441,6 +441,19 @@ void BoardView<Kind>::ShowNeededItems(const Ref<Record>& order) {
 
 template <class Kind>
 void BoardView<Kind>::ShowRewards(const Ref<Record>& order) {
+  if constexpr (!kBeach) {
+    // An order that pays goods in place of coins and stars shows them, not what the order picked
+    // before it paid.
+    const bool currencies = !order->RewardCurrencies().empty();
+    _currency2Img->GetNode()->SetActive(currencies);
+    _currency2Tex->GetNode()->SetActive(currencies);
+    if (!currencies) {
+      const auto [item, count] = order->RewardItem();
+      LoadSprite(_currency1Img, item);
+      SetContent(_currency1Tex, count);
+      return;
+    }
+  }
   for (const auto& [key, amount] : order->RewardCurrencies()) {
     if constexpr (kBeach) {
       if (key == kPoints) {

@@ -79,7 +79,7 @@ TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPays
 }
 
 // The tip slides in over every window, so a level-up earned by the same harvest keeps its title
-// below the tip.
+// below the tip; it comes to rest with its frame wholly in sight.
 TEST_F(AchievementJourney, ATipThatComesWithALevelUpLeavesItsTitleInSight) {
   server.Arrange([](sandbox::Player& farmer) {
     farmer.Part<sandbox::Achievements>().byId[kHarvestHand].count = 9;
@@ -95,6 +95,8 @@ TEST_F(AchievementJourney, ATipThatComesWithALevelUpLeavesItsTitleInSight) {
   player.Wait(1.5);  // Until the tip has slid in.
   player.Shot("tip over a level-up");
   const Rect tip = ScreenRect(player.Find("AchievementTipView/Root"));
+  constexpr float kScreenTop = 1080;  // Counted from the bottom of the journeys' window.
+  EXPECT_GE(kScreenTop - tip.max().y, 12) << "the tip's frame touches the top of the screen";
   EXPECT_FALSE(tip.Overlaps(ScreenRect(player.Find("AccountLevelUpView/=Level up!"))));
   EXPECT_FALSE(tip.Overlaps(ScreenRect(player.Find("AccountLevelUpView/LevelTxt"))));
 }

@@ -1,5 +1,8 @@
+#include <filesystem>
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+
+#include "engine/device/files.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "instances/instance_data_module.h"
@@ -183,6 +186,21 @@ TEST_F(VisitJourney, AnIslandThatCannotBeFetchedLeavesThePlayerAtHomeAsBefore) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kHud));
   EXPECT_EQ(BuildingsOnShow(), home);
+}
+
+// On a neighbour's island the share view speaks of the island on show, not of the player's own,
+// and its picture is saved.
+TEST_F(VisitJourney, ANeighboursIslandIsSharedAndSaved) {
+  VisitFirstNeighbour();
+  player.Tap(std::string(kHud) + "/FeedButton");
+  player.WaitFor("GameFeed/savebtn");
+  player.Wait(0.5);
+  player.Shot("sharing a neighbour's island");
+  EXPECT_EQ(player.Reads("GameFeed/DescText"), "Show your friends this island.");
+  const auto folder = engine::DataFolder() / "DCIM" / "Camera";
+  player.Tap("GameFeed/savebtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(std::filesystem::exists(folder) && !std::filesystem::is_empty(folder));
 }
 
 }  // namespace

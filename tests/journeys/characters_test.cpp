@@ -420,7 +420,7 @@ TEST_F(CharactersJourney, APanThatComesToRestCallsIdleElvesOver) {
 // Moss says one of its lines now and then as it stands, and the bubble goes before it walks on.
 TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
   const auto saysALine = [&] {
-    return player.SeesText("What a sunny day!") || player.SeesText("The crops look thirsty.") ||
+    return player.SeesText("What a sunny day!") || player.SeesText("A fine day for a walk.") ||
            player.SeesText("I love the sea breeze.");
   };
   player.WaitUntil("Moss says a line", saysALine, 90);
@@ -435,7 +435,7 @@ TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
 // A line said as the game starts again in another language goes with the old island: the new
 // island shows no bubble of it, and Moss goes on speaking in the new language.
 TEST_F(CharactersJourney, MossSpeaksTheNewLanguageAfterTheGameStartsAgainInIt) {
-  const std::vector<std::string> english = {"What a sunny day!", "The crops look thirsty.",
+  const std::vector<std::string> english = {"What a sunny day!", "A fine day for a walk.",
                                             "I love the sea breeze."};
   const auto saysEnglish = [&] {
     return std::ranges::any_of(english,

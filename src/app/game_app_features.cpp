@@ -67,7 +67,10 @@ Task<> GameApp::QuitGameToLogin(bool isFirstQuit) {
   if (locked) Log::Guard([] { Resolve<IGestureService>()->UnlockScreen(LockType::All); });
   // As after a real restart, each view is built afresh, in the language chosen meanwhile, if any.
   Log::Guard([] { Resolve<IUIService>()->ReleaseClosedViews(); });
-  activeState(ClientState::STATE_LOGIN);
+  // Before the download has handed over there is no login yet: the check starts over, as it
+  // would after a real restart.
+  const bool beforeLogin = ClientState::IsCurrent(ClientState::STATE_DOWNLOAD);
+  activeState(beforeLogin ? ClientState::STATE_DOWNLOAD : ClientState::STATE_LOGIN);
   // The return is over: a connection lost after the next login may be offered a reconnect again.
   NetManager::IsClosing() = false;
 }

@@ -77,7 +77,10 @@ void InPackagePanel::Bind(Handle<Button> button, Callback<> action) {
 }
 
 void TipInPackage::Awake() {
-  Bind(mainBtn, {this, [this] { _callBack(); }});
+  Bind(mainBtn, {this, [this] {
+                   if (IsCountingDown()) StopCountdown();
+                   _callBack();
+                 }});
   if (cancelBtn) Bind(cancelBtn, {this, [this] { _cancelCallBack(); }});
 }
 
@@ -90,6 +93,18 @@ void TipInPackage::Start() {
 }
 
 void TipInPackage::OnDestroy() { Timer::CloseOneTimer(_timerid); }
+
+// Whether the countdown's own texts and button are what the panel shows.
+bool TipInPackage::IsCountingDown() const {
+  const Handle<TimerComponent> countdown = describe->Get<TimerComponent>();
+  return _timerid != 0 && countdown && countdown->Enabled();
+}
+
+void TipInPackage::StopCountdown() { Timer::CloseOneTimer(std::exchange(_timerid, 0)); }
+
+void TipInPackage::CloseCountdown() {
+  if (const Handle<TipInPackage>& panel = *s_onlyPanel<TipInPackage>) panel->StopCountdown();
+}
 
 Handle<TipInPackage> TipInPackage::Show(const std::string& kind, bool isCanAutoClose,
                                         const std::string& title, const std::string& describe) {
@@ -151,8 +166,11 @@ void TipInPackage::ShowTimeTip(int time, const std::string&, bool isCanAutoClose
   const Handle<TipInPackage> panel = Show("VersionTip", isCanAutoClose, title, describe);
   if (!panel) return;
   Timer::CloseOneTimer(panel->_timerid);
-  panel->_timeendCallBack = std::move(endtimeCall);
-  if (time < 1) return panel->OnTimeEnd();
+  panel->_timerid = 0;
+  if (time < 1) {
+    panel->GetNode()->SetActive(false);
+    return endtimeCall();
+  }
   panel->SetData(title, "", btn, std::move(callBack));
   panel->_timerid = Timer::OpenOneTimerWithSecond(static_cast<float>(time),
                                                   {panel.get(), &TipInPackage::OnTimeEnd});
@@ -164,7 +182,7 @@ void TipInPackage::ShowTimeTip(int time, const std::string&, bool isCanAutoClose
 void TipInPackage::OnTimeEnd() {
   _timerid = 0;
   GetNode()->SetActive(false);
-  std::exchange(_timeendCallBack, {})();
+  if (const Ref<ISdkService> sdk = Game::Sdk()) sdk->RestartGame();
 }
 
 void TipInPackage::HideTip() { HideIfAllowed(*s_onlyPanel<TipInPackage>); }

@@ -47,7 +47,9 @@ class TipInPackage : public InPackagePanel {
   static void ShowVersionTip(const std::string& key, bool isCanAutoClose, const std::string& title,
                              const std::string& describe, const std::string& btn,
                              Callback<> callBack);
-  // Counts the seconds down at the "{0}" of `describe`; then the panel hides and the end call runs.
+  // Counts the seconds down at the "{0}" of `describe`; then the panel hides and the client
+  // restarts. The end call runs only when no second is left to count. Its button's action ends the
+  // countdown, for it has done what the countdown would.
   static void ShowTimeTip(int remainsecond, const std::string& key, bool isCanAutoClose,
                           const std::string& describe, Callback<> callBack, Callback<> endTimeCall);
   static void ShowTimeTip(int time, const std::string& key, bool isCanAutoClose,
@@ -56,6 +58,9 @@ class TipInPackage : public InPackagePanel {
   static void HideTip();
   // Brings the panel in front of the other toasts.
   static void SetSibling();
+  // Ends a countdown that is still running, without its restart: for its caller, once the wait
+  // it counted is over.
+  static void CloseCountdown();
 
   void Fields(auto& visit) {
     InPackagePanel::Fields(visit);
@@ -72,12 +77,13 @@ class TipInPackage : public InPackagePanel {
   void SetData(const std::string& newTitle, const std::string& text, const std::string& btn,
                Callback<> callBack);
   void OnTimeEnd();
+  bool IsCountingDown() const;
+  void StopCountdown();
 
   Handle<Button> cancelBtn;
   Handle<Text> btnTex;
   Callback<> _callBack;
   Callback<> _cancelCallBack;
-  Callback<> _timeendCallBack;
   int _timerid = 0;
 };
 

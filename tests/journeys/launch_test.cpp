@@ -290,6 +290,27 @@ TEST_F(LaunchJourney, MaintenanceCountsDownAndThenAsksAgain) {
   EXPECT_FALSE(player.Sees("VersionTip"));
 }
 
+// The restart is the way out of a wait that ended early; the countdown must not restart the game
+// that has gone on since.
+TEST_F(LaunchJourney, TheMaintenanceRestartButtonEndsTheCountdownForGood) {
+  server.Gateway().maintenanceUntil = server.Now() + 60'000;
+  CountArrivals();
+  player.Launch();
+  player.WaitFor("VersionTip/MainBtn");
+  server.Gateway().maintenanceUntil = server.Now();
+  player.Tap("VersionTip/MainBtn");
+  player.WaitFor("UserAgreementView", 5);
+  EXPECT_EQ(server.Sends(protos::GetServerInfo_C::kId).size(), 2);
+
+  player.EnterIsland();
+  player.Wait(70);
+  EXPECT_TRUE(player.IslandIsPlayable());
+  EXPECT_FALSE(player.Sees("LoginView"));
+  EXPECT_EQ(server.Sends(protos::GetServerInfo_C::kId).size(), 2);
+  EXPECT_EQ(Logins(), 1);
+  EXPECT_EQ(arrivals, 1);
+}
+
 // The game's own popups cannot open before the download, so the launch's notice speaks alone.
 TEST_F(LaunchJourney, AGatewayInTroubleIsToldOfByTheLaunchsOwnNotice) {
   server.Answer<protos::GetServerInfo_C>(500);

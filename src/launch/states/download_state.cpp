@@ -90,6 +90,8 @@ void DownLoadState::onEnter(const Payload&) {
 }
 
 void DownLoadState::onExit() {
+  // A maintenance countdown left running would restart a game that has moved on.
+  TipInPackage::CloseCountdown();
   _routines.StopAll();
   if (const auto update = std::exchange(_hotUpdateHelper, nullptr)) update->Dispose();
 }

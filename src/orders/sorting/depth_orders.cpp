@@ -6,9 +6,9 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_controller.h"
+#include "config/tile_cfg.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
-#include "tables/Ground.h"
 #include "util/ui_util.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -31,9 +31,8 @@ Vec3i CellUnder(Handle<Node> node) {
 }
 
 bool CharactersWalkOn(int buildingId) {
-  if (buildingId == kCropPlot) return true;
-  const auto row = Ground_tile::Get(buildingId);
-  return row && row->RoleCanWalkOnIt > 0;
+  const std::vector<int>& walkOn = TileCfg::Instance().GetRoleCanWalkOnGround();
+  return buildingId == kCropPlot || std::ranges::count(walkOn, buildingId) > 0;
 }
 
 }  // namespace

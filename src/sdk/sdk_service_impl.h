@@ -201,6 +201,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   static std::string GetChannelIdentifier();
   static std::string GetServer();
   static int GetRanking();
+  // The battle pass's current score; 0 before its data has come.
+  static int GetEnergyBP();
   static int GetCurrentCopyProgress();
   static std::string GetCurrentPosition();
 

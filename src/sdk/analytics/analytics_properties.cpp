@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/activity_info.h"
+#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data.h"
@@ -317,6 +318,12 @@ std::string SDKServiceImpl::GetServer() {
 }
 
 int SDKServiceImpl::GetRanking() { return 20; }
+
+int SDKServiceImpl::GetEnergyBP() {
+  const auto pass = GameApp::Resolve<BattlePassDataModule>();
+  const Ref<BattlePassData> data = pass ? pass->GetData() : nullptr;
+  return data ? data->curScore : 0;
+}
 int SDKServiceImpl::GetCurrentCopyProgress() { return 70; }
 std::string SDKServiceImpl::GetCurrentPosition() { return "Map1"; }
 

@@ -364,6 +364,8 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1005);
   player.WaitFor("WorkNodeView_HoleMask2");
   player.Shot("hole on a plot");
+  // The window that the first task popped beside the strip reached into the hole; it is put away.
+  EXPECT_FALSE(player.Sees("MainTaskWindowView/Window/Panel/TipCommon_1"));
   player.Tap(ScreenPoint{300, 300});
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));

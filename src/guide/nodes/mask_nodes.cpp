@@ -23,6 +23,7 @@ namespace {
 
 constexpr char kCommonMaskView[] = "WorkNodeView_CommonMask2";
 constexpr char kHoleMaskView[] = "WorkNodeView_HoleMask2";
+constexpr char kTaskWindowView[] = "MainTaskWindowView";
 constexpr int kGroundHole = 1;
 
 }  // namespace
@@ -106,6 +107,22 @@ void WorkNode_Action_HoleMask2Open::HandleGroundCell(const Ref<WorkNodeView_Hole
                                                      int holeID) {
   const auto [cutPos, cutWidth, cutHeight] = CalculateCutByCellPos(GetCellPosByBuildingId(holeID));
   view->CutMaskHole(true, cutPos, cutWidth, cutHeight, TableData()->SwitchMaskDuration);
+  PutAwayTaskWindowOver(
+      Rect{cutPos.x - cutWidth / 2, cutPos.y - cutHeight / 2, cutWidth, cutHeight});
+}
+
+// The window that a new task pops beside the strip stays while a guide runs, and its corner may
+// reach into the hole over the building, lit there above the mask's shade. It is put away, as the
+// guided tap in the hole would put it away.
+void WorkNode_Action_HoleMask2Open::PutAwayTaskWindowOver(Rect hole) {
+  const Handle<Node> window = GetUGUIView(kTaskWindowView).object;
+  const Handle<Node> panel = window ? window->Find("Window/Panel/TipCommon_1") : nullptr;
+  if (!panel || !panel->ActiveInTree()) return;
+  const Handle<Node> canvas = Game::UI()->Canvas();
+  const Rect onScreen = engine::ScreenRect(panel);
+  const Rect inCanvas = Rect::FromMinMax(engine::ScreenToLocal(canvas, onScreen.min()),
+                                         engine::ScreenToLocal(canvas, onScreen.max()));
+  if (inCanvas.Overlaps(hole)) Game::UI()->CloseView(kTaskWindowView);
 }
 
 void WorkNode_Action_HoleMask2Open::HandleUI(const Ref<WorkNodeView_HoleMask2>& view, int holeID) {

@@ -40,6 +40,7 @@ class WorkNode_Action_HoleMask2Open final : public WorkNode_Action_UI2 {
   // Opens the mask and cuts the row's hole; false when the mask does not open.
   bool ShowMask();
   bool IsGroundHole() const;
+  void PutAwayTaskWindowOver(Rect hole);
   bool TapReachesBuilding(Vec2 screenPoint) const;
   // Whether a panel opened over the hole's place takes the taps meant for what the hole shows.
   bool IsHoleCovered() const;

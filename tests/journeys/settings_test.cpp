@@ -136,6 +136,32 @@ TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   EXPECT_TRUE(player.SeesText("Thank you for telling us!"));
 }
 
+// The lit tab's larger letters fit in a tab of the same size, so the row stands still as the
+// pages are switched.
+TEST_F(SettingsJourney, ThePageTabsKeepTheirPlacesAsThePagesAreSwitched) {
+  player.EnterIsland();
+  OpenSettings();
+  player.Wait(1);
+  const std::vector<std::string> tabs = {
+      "SettingView/SettingToggle", "SettingView/NotificationToggle", "SettingView/HelperToggle"};
+  std::vector<Rect> first;
+  for (const std::string& tab : tabs) first.push_back(ScreenRect(player.Find(tab)));
+  for (const std::string& page : {"SettingView/NotificationToggle", "SettingView/HelperToggle",
+                                  "SettingView/SettingToggle"}) {
+    player.Tap(page);
+    player.Wait(1);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      const Rect now = ScreenRect(player.Find(tabs[i]));
+      EXPECT_EQ(Vec2(now.x, now.y), Vec2(first[i].x, first[i].y)) << tabs[i] << " after " << page;
+      EXPECT_EQ(Vec2(now.width, now.height), Vec2(first[i].width, first[i].height))
+          << tabs[i] << " after " << page;
+    }
+  }
+  player.Tap("SettingView/NotificationToggle");
+  player.Wait(1);
+  player.Shot("settings notifications");
+}
+
 TEST_F(SettingsJourney, MutingIsKeptOnTheDeviceAndToldToTheServer) {
   player.EnterIsland();
   OpenSettings();

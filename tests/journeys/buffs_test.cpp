@@ -6,6 +6,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "edit/cursor_building.h"
+#include "engine/widgets/canvas.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
 #include "protos/building.h"
@@ -105,6 +106,33 @@ TEST_F(BuffJourney, ATwoMinuteBuffShortensTheDairysTimeUntilItsEndIsAskedForAndC
   player.Tap("PlantView2/Recipe2/ImageIcon");
   player.Tap("PlantView2/Recipe1/ImageIcon");
   EXPECT_THAT(player.Reads("PlantView2/TextTimeLeft"), HasSubstr(">45<"));
+}
+
+TEST_F(BuffJourney, TheTimeABuffSavesFloatsUpAndFadesOutOverTheDairysCountdown) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kBusyDay, kBusyDaySeconds); });
+  OpenDairy();
+  Make();
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+
+  player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
+  constexpr char kSaved[] = "PlantView2/timeTween";
+  player.WaitUntil("the saved time to show", [&] { return player.Sees(kSaved); });
+  const Handle<Node> label = player.Find(kSaved);
+  const auto alpha = [&] { return label->Get<CanvasGroup>()->alpha; };
+  EXPECT_THAT(player.Reads(kSaved), testing::AllOf(testing::StartsWith("-"), HasSubstr("11")));
+  player.Shot("the time the buff saves");
+  player.Wait(0.9);
+  EXPECT_EQ(alpha(), 1);
+  player.Wait(0.6);
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 0.9);
+  player.Wait(0.45);
+  EXPECT_NEAR(label->LocalPosition().y, 50, 1);
+  EXPECT_LT(alpha(), 0.05);
+  player.Wait(0.2);
+  EXPECT_FALSE(label->ActiveSelf());
 }
 
 class BuffRangeJourney : public BuffJourney {

@@ -15,6 +15,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "farm/asset_messages.h"
 #include "farm/factory/factory_data_module.h"
@@ -81,6 +82,12 @@ std::vector<int> SlotPrices(const Ref<FactoryBuildData>& factory) {
 }
 
 void CloseFactoryView() { Game::UI()->CloseView("PlantView2"); }
+
+// The saved-time label floats on its node and fades on its canvas group.
+void KillSavedTimeTweens(const Handle<Node>& label) {
+  KillTweens(label);
+  if (const auto group = label->Get<CanvasGroup>()) KillTweens(group);
+}
 
 }  // namespace
 
@@ -287,7 +294,7 @@ void PlantView2Bottom::Clear() {
   for (const Handle<Node>& node : _gridLst) {
     if (node) SelfSetActive(ViewTools::FindByPath(node, "Particle"), false);
   }
-  if (const auto label = Find(kSavedTime)) KillTweens(label);
+  if (const auto label = Find(kSavedTime)) KillSavedTimeTweens(label);
   KillTweens(this);
 }
 
@@ -328,7 +335,7 @@ void PlantView2Bottom::SetTimeTween(int time, bool isInit, float totalTime) {
   const float saved = goods ? goods->NeedTime - totalTime : 0;
   const Handle<Node> savedLabel = Find(kSavedTime);
   SelfSetActive(savedLabel, false);
-  KillTweens(savedLabel);
+  KillSavedTimeTweens(savedLabel);
   if (saved > 0 && std::abs(time - totalTime) < 3) {
     // The unbuffed time runs down to the real one within a second, and what was saved floats away.
     SetCountDown(time);
@@ -349,9 +356,11 @@ void PlantView2Bottom::ShowTimeSaved(Handle<Node> label, float saved) {
   label->SetPosition(Find(kTimeText)->Position());
   SelfSetActive(label, true);
   SetContent(label->Get<Text>(), "-" + ToTimeShowForSecond(saved));
-  TweenMoveY(label, label->LocalPosition().y + 50, 2)->OnComplete({this, [label] {
-                                                                     SelfSetActive(label, false);
-                                                                   }});
+  TweenLocalMoveY(label, 50, 2)->OnComplete({this, [label] { SelfSetActive(label, false); }});
+  if (const auto group = label->Get<CanvasGroup>()) {
+    group->alpha = 1;
+    TweenFade(group, 0, 1)->SetDelay(1);
+  }
   StartCountDown();
 }
 

@@ -4,11 +4,13 @@
 #include "core/game.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "protos/beach.h"
+#include "protos/building.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/building_records.h"
 #include "services/entities/entity_util_keys.h"
@@ -17,6 +19,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/beach/beach_controller.h"
 
 namespace thornvale {
@@ -31,6 +34,21 @@ constexpr char kKegTag[] = "BombCountDownTag";
 constexpr char kBeachTag[] = "BeachTag";
 constexpr ScreenPoint kMiddle{960, 540};
 constexpr Vec2i kScarecrow{27, 140};
+
+// Slow drags that bring the cell to the middle of the screen, as far as the camera goes.
+void BringToTheMiddle(JourneyPlayer& player, Vec2i cell) {
+  constexpr float kLongestDrag = 400;
+  for (int drag = 0; drag < 8; ++drag) {
+    const Vec3 at = Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(Vec3i(cell, 0)));
+    const Vec2 step = glm::clamp(Vec2(kMiddle.x - at.x, kMiddle.y - at.y), Vec2(-kLongestDrag),
+                                 Vec2(kLongestDrag));
+    if (glm::length(step) < 50) return;
+    player.Press(kMiddle);
+    player.MoveTo(ScreenPoint{kMiddle.x + step.x, kMiddle.y + step.y}, 1);
+    player.Lift();
+    player.Wait(1);
+  }
+}
 
 // The tags over the buildings of a new player's island.
 class TagJourney : public Journey {
@@ -201,6 +219,61 @@ TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStart
       Screen::Events().Invoke({.kind = kind, .position = point});
   }
   player.WaitFor(kRing, 1);
+}
+
+// The washed-up crate opens for a video. Once the ad card's offer is open the tag offers the card
+// beside the video.
+TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
+  constexpr int kCrate = 860008;
+  constexpr int kCardLevel = 4;
+  const std::string tag = kUnlockTag;
+  BringToTheMiddle(player, island::kCrate);
+  player.Tap(island::kCrate);
+  player.WaitFor(tag + "/repair/AdNode");
+  EXPECT_FALSE(player.Sees(tag + "/repairAD"));
+  EXPECT_FALSE(player.Sees(tag + "/repair/num"));
+  player.Shot("the crate asks for a video");
+  player.Tap(tag + "/repair");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilGone(tag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(server.Owned(kCrate), 0);
+
+  server.Arrange([&](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kCrate, island::kCrate.x, island::kCrate.y);
+  });
+  server.SetLevel(kCardLevel);
+  player.Restart();
+  BringToTheMiddle(player, island::kCrate);
+  player.Tap(island::kCrate);
+  player.WaitFor(tag + "/repairAD/adVipRoot/adVipBg");
+  EXPECT_TRUE(player.Sees(tag + "/repairAD/adNormalRoot/adNormalBg"));
+  EXPECT_FALSE(player.Sees(tag + "/repair"));
+  player.Shot("the crate offers the ad card");
+  player.Tap(tag + "/repairAD/adVipRoot/adVipBg");
+  player.WaitFor("ADVIPView");
+  EXPECT_FALSE(player.Sees(tag));
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+// The mossy stone waits for era 12: its tag shows the era under a lock, and a tap on the tag says
+// that a later era clears it.
+TEST_F(TagJourney, TheMossyStoneShowsTheEraItWaitsForAndIsNotCleared) {
+  const std::string tag = kUnlockTag;
+  player.Tap(island::kMossyStone);
+  player.WaitFor(tag + "/repair/lockIcon");
+  EXPECT_EQ(player.Reads(tag + "/repair/num"), "12");
+  EXPECT_TRUE(player.Sees(tag + "/repair/notEnoughBg"));
+  EXPECT_FALSE(player.Sees(tag + "/repair/icon"));
+  player.Shot("the stone waits for an era");
+  player.Tap(tag + "/repair");
+  player.Step();
+  EXPECT_TRUE(player.SeesText(Game::Localize("Tips_CollectionLimit")));
+  EXPECT_TRUE(player.Sees(tag));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
 // A quick click on the boss's plate over the den opens the fight, however soon after the tap that

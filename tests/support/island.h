@@ -44,6 +44,9 @@ inline constexpr Vec2i kEnclosedStump{24, 148};
 inline constexpr Vec2i kWestBoulder{31, 150};
 inline constexpr Vec2i kEastBoulder{42, 136};
 inline constexpr Vec2i kNorthBoulder{42, 150};
+// A crate that a video opens, and a stone that waits for a later era, at the west shore.
+inline constexpr Vec2i kCrate{20, 149};
+inline constexpr Vec2i kMossyStone{22, 146};
 
 // The origin of four by four free cells, a free cell, and cells that take no building.
 inline constexpr Vec2i kMeadow{33, 133};

@@ -327,14 +327,18 @@ TEST_F(TagJourney, AWalkersSpeechBubbleOverTheBosssPlateLetsTheClickThrough) {
 }
 
 constexpr int kBottle = 3;
+constexpr int kChest = 4;
+constexpr int kFloat = 5;
 
-// A tap on the bottle that the beach washed up, wherever the camera looks.
-void TapTheBottle(JourneyPlayer& player) {
-  Vec3i bottle{0};
-  ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kBottle, bottle));
-  BeachController::Instance().TapDownBeachObjFromPos(bottle);
+// A tap on a thing of this kind that the beach washed up, wherever the camera looks.
+void TapTheBeach(JourneyPlayer& player, int kind) {
+  Vec3i cell{0};
+  ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kind, cell));
+  BeachController::Instance().TapDownBeachObjFromPos(cell);
   player.Step();
 }
+
+void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
 
 constexpr char kGoatFood[] = "AnimalActionTag/reparingNode/repairing";
 
@@ -517,6 +521,66 @@ TEST_F(BeachTagJourney, ASecondTapPaysForTheBottle) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
   EXPECT_EQ(server.Coins(), coins - kPrice);
+}
+
+// At level 6 a sea chest, free for the asking, and a glass float, paid for by a video, wash up
+// too; the ad card is on offer by then.
+class BeachOffersJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(6);
+    player.EnterIsland();
+  }
+
+  void BringIntoView(int kind) {
+    Vec3i cell{0};
+    ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kind, cell));
+    BringToTheMiddle(player, {cell.x, cell.y});
+  }
+};
+
+TEST_F(BeachOffersJourney, TheChestIsOpenedAtASecondTap) {
+  const int coins = server.Coins();
+  BringIntoView(kChest);
+  TapTheBeach(player, kChest);
+  player.WaitFor(std::string(kBeachTag) + "/tagPanel/boxNode");
+  player.Wait(0.3);
+  player.Shot("the sea chest");
+  for (const char* other : {"AdNode", "expendNode", "enough"})
+    EXPECT_FALSE(player.Sees(std::string(kBeachTag) + "/tagPanel/" + other)) << other;
+  TapTheBeach(player, kChest);
+  player.WaitUntilGone(kBeachTag, 1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 15);
+}
+
+// The float offers the video with its reward, and the ad card beside it.
+TEST_F(BeachOffersJourney, TheFloatPaysForAVideoAndOffersTheAdCard) {
+  const std::string face = std::string(kBeachTag) + "/AdVipNode";
+  BringIntoView(kFloat);
+  TapTheBeach(player, kFloat);
+  player.WaitFor(face + "/adVipRoot/adVipBg");
+  player.Wait(0.3);
+  player.Shot("the glass float");
+  EXPECT_EQ(player.Reads(face + "/adNormalRoot/rewardNum"), "25");
+  EXPECT_TRUE(player.Sees(face + "/adNormalRoot/currencyIcon"));
+  EXPECT_FALSE(player.Sees(std::string(kBeachTag) + "/tagPanel"));
+  player.Tap(face + "/adVipRoot/adVipBg");
+  player.WaitFor("ADVIPView");
+  EXPECT_FALSE(player.Sees(kBeachTag));
+  player.Back();
+  player.WaitUntilGone("ADVIPView", 2);
+
+  const int coins = server.Coins();
+  TapTheBeach(player, kFloat);
+  player.WaitFor(face + "/adNormalRoot/adNormalBg");
+  player.Tap(face + "/adNormalRoot/adNormalBg");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 25);
 }
 
 }  // namespace

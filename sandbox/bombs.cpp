@@ -18,6 +18,7 @@ using Cell = std::pair<int, int>;
 
 constexpr int kSquare = 1;
 constexpr int kRectangle = 2;
+constexpr int kBombRuin = 7;
 
 // One cell in the row's direction: left, up, right or down; none for any other.
 Cell StepOf(int direction) {
@@ -64,6 +65,15 @@ Ref<protos::PVection3> CellOf(const Building& building) {
   return cell;
 }
 
+// The ruin whose repair puts this bomb up again, if the tables have one: the bomb leaves it where
+// it stood.
+void LeaveRuin(Player& player, const protos::Building& bomb) {
+  for (const auto& lock : player.Rows<thornvale::BuildingLock_tile>()) {
+    if (lock->type == kBombRuin && lock->repairBuild == bomb.cid)
+      return void(AddBuilding(player, lock->ID, bomb.x, bomb.y));
+  }
+}
+
 void Blast(Player& player, const protos::TryBomb_C& request, protos::TryBomb_S& reply) {
   const Building bomb = RequireBuilding(player, request.bombSid);
   const std::vector<Cell> reach = Reach(*player.Row<thornvale::BuildingBoom_Data>(bomb->cid), bomb);
@@ -86,6 +96,7 @@ void Blast(Player& player, const protos::TryBomb_C& request, protos::TryBomb_S& 
     RemoveBuilding(player, sid);
   }
   RemoveBuilding(player, bomb->sid);
+  LeaveRuin(player, *bomb);
 }
 
 const Feature kBombs("bombs", [](Registry& registry) { registry.Route(Blast); });

@@ -6,6 +6,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
+#include "tables/BuildingBoom.h"
 #include "tables/BuildingLock.h"
 
 namespace sandbox {
@@ -20,6 +21,7 @@ constexpr int kRepairNow = 1;
 constexpr int kSpeedUp = 2;
 constexpr int kComplete = 3;
 constexpr int kRepairType = 6;
+constexpr int kBombRuinType = 7;
 constexpr int kSpeedUpFormula = 2;
 
 struct Repairs {
@@ -29,9 +31,15 @@ struct Repairs {
   void Fields(auto& visit) { visit("bySid", bySid); }
 };
 
+bool IsBombRuin(Player& player, const Lock& row) {
+  return row.type == kBombRuinType && player.FindRow<thornvale::BuildingBoom_Data>(row.repairBuild);
+}
+
+// A ruin is mended into its repairBuild; what a bomb left is mended into that bomb.
 Ref<Lock> RuinRow(Player& player, const Building& ruin) {
   const auto row = player.Row<Lock>(ruin->cid);
-  Require(row->type == kRepairType && row->repairBuild > 0, kBadRequest, "not a ruin");
+  const bool mendable = row->type == kRepairType && row->repairBuild > 0;
+  Require(mendable || IsBombRuin(player, *row), kBadRequest, "not a ruin");
   return row;
 }
 
@@ -88,11 +96,14 @@ void Begin(Player& player, const protos::BuildingRepairTime_C& request,
     Pay(player, *material);
     record->assets.push_back(ToMessages({*material}).front());
   } else {
-    Require(row->repairTimes > 0, kBadRequest, "this repair takes no time");
+    // A bomb's ruin is mended at once: its time is up as soon as it is paid.
+    Require(row->repairTimes > 0 || IsBombRuin(player, *row), kBadRequest,
+            "this repair takes no time");
     PayTheRest(player, ruin, *row);
     record->assets.clear();
     record->buildingState = kRepairing;
-    record->timestamp = player.Now() + int64_t{row->repairTimes} * 1000;
+    // A repair that takes no time has no end to wait for.
+    record->timestamp = row->repairTimes > 0 ? player.Now() + int64_t{row->repairTimes} * 1000 : 0;
   }
   reply.sid = record->sid;
   reply.cid = ruin->cid;

@@ -399,15 +399,19 @@ TEST_F(CharactersJourney, APanThatComesToRestCallsIdleElvesOver) {
   player.Press(ScreenPoint{1700, 300});
   player.MoveTo(ScreenPoint{200, 900}, 0.5);
   player.Wait(0.5);
+  // An elf already on its own errand is not called.
+  std::set<int> busyBefore;
+  for (const int card : {kMoss, kBerry, kSky}) {
+    if (Elf(card)->IsBusy()) busyBefore.insert(card);
+  }
   rest->heard = false;
   player.Lift();
   player.WaitUntil("the camera comes to rest", [&] { return rest->heard; }, 5);
   player.Wait(0.1);
   std::vector<Handle<FarmElf_AI>> called;
   for (const int card : {kMoss, kBerry, kSky}) {
-    if (!Elf(card)->IsBusy()) continue;
-    ASSERT_FALSE(inView(Elf(card))) << card << ": the pan leaves the called elves behind";
-    called.push_back(Elf(card));
+    // One that wandered into the new view by itself may be called from there too.
+    if (Elf(card)->IsBusy() && !busyBefore.contains(card)) called.push_back(Elf(card));
   }
   ASSERT_FALSE(called.empty()) << "an elf sets off as the camera stops";
   player.WaitUntil(

@@ -341,6 +341,7 @@ TEST_F(RegionJourney, ARuinThatWaitsForALevelSaysWhichAndLeadsToTheLevels) {
 // tells the island that things were cleared.
 TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
   constexpr int kPowderKeg = 870001;
+  constexpr int kSpentKeg = 870002;
   constexpr int kBush = 860003;
   constexpr Vec2i kKeg{40, 150};
   struct Unlocks : EventSubscriber {
@@ -353,6 +354,8 @@ TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
   for (const bool late : {false, true}) {
     SCOPED_TRACE(late ? "a late reply" : "a prompt reply");
     server.Arrange([&](sandbox::Player& farmer) {
+      for (const auto& spent : sandbox::BuildingsOfKind(farmer, kSpentKeg))
+        sandbox::RemoveBuilding(farmer, spent->sid);
       sandbox::AddBuilding(farmer, kBush, kKeg.x - 1, kKeg.y);
       sandbox::AddBuilding(farmer, kBush, kKeg.x, kKeg.y - 1);
       sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y);
@@ -373,7 +376,8 @@ TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
 
     EXPECT_EQ(server.Only<protos::TryBomb_C>()->tryBombBuildingSids.size(), 2);
     EXPECT_EQ(bushes(), bushesBefore);
-    EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg)));
+    // The keg leaves a spent keg where it stood.
+    EXPECT_EQ(World::Current()->GetBuildingId(Cell(kKeg)), kSpentKeg);
     EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg) - Vec3i(1, 0, 0)));
     EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kNorthBoulder)));
     EXPECT_EQ(unlocks->count, 1);

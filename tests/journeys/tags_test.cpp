@@ -21,6 +21,7 @@
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/beach/beach_controller.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -485,6 +486,36 @@ TEST_F(TagJourney, ALitPowderKegCountsDownOverItself) {
   player.Shot("the keg's countdown");
   EXPECT_THAT(player.Reads(std::string(kKegTag) + "/Time"), testing::MatchesRegex("[0-9]"));
   player.WaitUntilGone(kKegTag, 10);
+}
+
+// The spent keg east of the coop is mended for five diamonds into a keg that goes off at once,
+// clears the weeds and the bush beside it, and leaves a spent keg again.
+TEST_F(TagJourney, TheSpentKegIsMendedForDiamondsAndGoesOffAgain) {
+  constexpr int kSpentKeg = 870002;
+  constexpr Vec2i kWeedsBeside{41, 140};
+  constexpr Vec2i kBushBeside{43, 138};
+  const std::string tag = "BombRepairTag";
+  const int diamonds = server.Diamonds();
+  BringToTheMiddle(player, island::kSpentKeg);
+  player.Tap(island::kSpentKeg);
+  player.WaitFor(tag + "/repair/Btn");
+  player.Wait(0.3);
+  EXPECT_EQ(player.Reads(tag + "/repair/addNum"), "x5");
+  EXPECT_TRUE(player.Sees(tag + "/repair/normalBg"));
+  player.Shot("the spent keg's price");
+  player.Tap(tag + "/repair/Btn");
+  player.WaitFor(std::string(kKegTag) + "/Time", 5);
+  player.Shot("the mended keg counts down");
+  player.WaitUntilGone(kKegTag, 10);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingRepairTime_C>(), 1);
+  EXPECT_EQ(server.Count<protos::TryBomb_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 5);
+  for (const Vec2i cleared : {kWeedsBeside, kBushBeside})
+    EXPECT_FALSE(World::Current()->HasBuilding(Vec3i(cleared, 0))) << cleared.x << "," << cleared.y;
+  EXPECT_EQ(server.Owned(kSpentKeg), 1);
+  EXPECT_TRUE(World::Current()->HasBuilding(Vec3i(island::kSpentKeg, 0)));
+  player.Shot("a spent keg again");
 }
 
 // At level 5 a bottle washes up, which asks for ten coins.

@@ -47,6 +47,8 @@ inline constexpr Vec2i kNorthBoulder{42, 150};
 // A crate that a video opens, and a stone that waits for a later era, at the west shore.
 inline constexpr Vec2i kCrate{20, 149};
 inline constexpr Vec2i kMossyStone{22, 146};
+// A spent powder keg east of the coop, with weeds and a bush beside it.
+inline constexpr Vec2i kSpentKeg{42, 139};
 
 // The origin of four by four free cells, a free cell, and cells that take no building.
 inline constexpr Vec2i kMeadow{33, 133};

@@ -1,5 +1,7 @@
 #include "world/objects/bomb_event.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/tags/bomb_tags.h"
@@ -82,10 +84,14 @@ void ClearAndDrop(const protos::TryBomb_S& reply) {
   }
 }
 
-void RemoveBomb(Vec3i cell, int bombCid) {
+// A ruin that the bomb leaves stands on its cell in the island's records, and takes its place.
+void RemoveBomb(Vec3i cell, int bombCid, const std::string& bombSid) {
   const Handle<World> world = World::Current();
   if (!world) return;
   world->ClearRectBuilding(std::vector<Vec3i>{cell});
+  for (const Ref<BuildingData>& left : BuildingDataModule()->GetBuildingInRect({cell})) {
+    if (left->sid != bombSid) world->SetBuildingTile(left, false);
+  }
   const Ref<BuildingBoom_Data> row = BuildingBoom_Data::Get(bombCid);
   if (row && !row->ParticlePath.empty())
     ShowParticleEntity(kParticles + row->ParticlePath, WorldUtil::CellPos2WorldPos(cell),
@@ -142,7 +148,8 @@ void BombEvent::OnCountDownEnd() {
 
 void BombEvent::Finish(const Ref<protos::TryBomb_S>& reply) {
   ClearAndDrop(*reply);
-  if (buildingEvent && buildingModel) RemoveBomb(buildingModel->cellPos, reply->bombCid);
+  if (buildingEvent && buildingModel)
+    RemoveBomb(buildingModel->cellPos, reply->bombCid, buildingModel->sid);
   EventSystem::Instance().Dispatch(LocalMessageType::CC_Unlock_Building);
 }
 
@@ -168,7 +175,7 @@ void BombEvent::Dispose() {
 
 void BombNetHelper::Bomb(Ref<BuildingModel> bombModel) {
   const auto request = RequestFor(*bombModel);
-  RemoveBomb(bombModel->cellPos, bombModel->cid);
+  RemoveBomb(bombModel->cellPos, bombModel->cid, bombModel->sid);
   NetManager::Post(request,
                    {kNoOwner, [](const Ref<protos::TryBomb_S>& reply) { ClearAndDrop(*reply); }});
 }

@@ -4,6 +4,7 @@
 
 #include "buildings/tags/tag_tools.h"
 #include "buildings/tips/farm_building_red_tip.h"
+#include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -57,6 +58,12 @@ void LowerUnderTheTopBar(Handle<Node> node) {
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
   if (data->Sid == 0) return HideEntity();
+  // A task row without a count names no item to ask for: the elf asks for nothing.
+  if (!data->MainTask || data->MainTask->TotalCount().empty()) {
+    Log::Error("The elf {0} asks for task {1}, which counts no item.", data->Sid,
+               data->MainTask ? data->MainTask->Id() : 0);
+    return HideEntity();
+  }
   SetOnClick(Find<Button>("Button"), {this, &FarmAskForTaskTagLogic::OnMainBtnClicked});
   const auto [itemId, needCount] = *data->MainTask->TotalCount().begin();
   _needCount = needCount;

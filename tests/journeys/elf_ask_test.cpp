@@ -4,7 +4,11 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "core/game.h"
+#include "protos/currency.h"
 #include "sandbox/characters.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/tasks.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/entity_util_keys.h"
 #include "tasks/main_task.h"
@@ -15,12 +19,21 @@ namespace thornvale {
 namespace {
 
 constexpr int kSky = 18022;
+constexpr int kWheat = 1001;
+constexpr int kSkysTask = 60021;
+constexpr int kLastOfTheFirstChain = 10013;
 constexpr char kTag[] = "FarmElfAskForTaskTag";
 
+// In the second era, once the first chain is done, Sky asks for two sheaves of wheat, for a task
+// of its own.
 class ElfAskJourney : public Journey {
  protected:
   void SetUp() override {
-    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::GiveStartingFarmCharacters(farmer);
+      sandbox::CompleteTask(farmer, kLastOfTheFirstChain);
+    });
+    server.SetLevel(2);
     player.EnterIsland();
   }
 
@@ -28,7 +41,56 @@ class ElfAskJourney : public Journey {
     const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);
     return common ? common->FarmAi() : nullptr;
   }
+
+  // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
+  void TapSky() {
+    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+    player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 5);
+    player.WaitFor("ElfFeedView", 2);
+    player.Back();
+    player.WaitUntilGone("ElfFeedView", 2);
+  }
+
+  bool TaskDone() {
+    return server.Look([](sandbox::Player& farmer) {
+      const std::vector<int> done = sandbox::CompletedTasks(farmer);
+      return std::ranges::find(done, kSkysTask) != done.end();
+    });
+  }
 };
+
+// A new farmer holds four sheaves: with one left Sky is told no, and with two Sky takes them.
+TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnough) {
+  const auto holdWheat = [&](int count) {
+    const int held = server.Stock(kWheat);
+    server.Arrange([&](sandbox::Player& farmer) {
+      if (held > count) sandbox::Pay(farmer, sandbox::Items(kWheat, held - count));
+      if (held < count) sandbox::Grant(farmer, sandbox::Items(kWheat, count - held));
+    });
+    player.Sync();
+  };
+  const std::string count = std::string(kTag) + "/ItemRoot/Text";
+  holdWheat(1);
+  TapSky();
+  player.Shot("Sky asks for wheat");
+  EXPECT_EQ(player.Reads(count), "<color=#df4843>1</color>/2");
+  player.Tap(std::string(kTag) + "/Button");
+  player.Step();
+  EXPECT_TRUE(player.SeesText(Game::Localize("Exl_Explore_Event_FailTip_2")));
+  EXPECT_TRUE(player.Sees(kTag));
+  player.WaitUntilGone(kTag, 6);
+  EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 0);
+
+  holdWheat(2);
+  TapSky();
+  player.Shot("Sky is given wheat");
+  player.Tap(std::string(kTag) + "/Button");
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), 0);
+  EXPECT_TRUE(TaskDone());
+}
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.
 TEST_F(ElfAskJourney, ATaskThatCountsNoItemShowsNoAsk) {

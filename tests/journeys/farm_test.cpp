@@ -661,6 +661,31 @@ TEST_F(FarmJourney, TheExperienceOfCollectedEggsReachesTheTopBar) {
               testing::StartsWith(std::to_string(counted) + "/"));
 }
 
+TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoop) {
+  constexpr ScreenPoint kBesideTheHens{1500, 600};
+  constexpr char kTip[] = "FeedCowView/FeedStateTips";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
+  OpenTheCoopWithHenFood(1);
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitUntilQuiet();
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.WaitFor(kTip, 1);
+  player.Shot("the speed-up tip");
+  player.Tap(kBesideTheHens);
+  player.Step();
+  EXPECT_FALSE(player.Sees(kTip));
+  EXPECT_TRUE(player.Sees("FeedCowView"));
+  player.Tap(kBesideTheHens);
+  player.WaitUntilGone("FeedCowView", 2);
+
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field1/*[0]");
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.WaitFor(kTip, 1);
+  player.Back();
+  player.WaitUntilGone("FeedCowView", 2);
+}
+
 TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
   OpenTheCoopWithHenFood(1);
   server.Refuse<protos::FlowerBuildingNewUpdateData_C>();

@@ -80,7 +80,10 @@ void FeedCowView::InitUI() {
   ground->SetOnPointerDown({this, [this](PointerEvent&) { isCollectDown = true; }});
   ground->SetOnPointerUp({this, [this](PointerEvent&) { OnCollectUp(); }});
   ground->SetOnPointerClick({this, [this](PointerEvent&) {
-                               if (!Game::Guide()->HasGoingGuide()) HidenFeedTip();
+                               if (Game::Guide()->HasGoingGuide()) return;
+                               // A tap beside the animals puts the speed-up tip away first.
+                               if (feedtipscript->GetNode()->ActiveSelf()) return HidenFeedTip();
+                               CloseByPlayer();
                              }});
 }
 

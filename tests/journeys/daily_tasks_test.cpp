@@ -25,6 +25,17 @@ class DailyTaskJourney : public Journey {
     return Injected<IActivityDailyTaskDataModule>()->GetDailyDataById(kActivity);
   }
   std::string View(const std::string& node) { return std::string(kView) + "/" + node; }
+  // Opens the daily page as a player does, from the HUD's tasks and sign-ins, and claims every
+  // finished task.
+  void ClaimTheTasksFromTheHud() {
+    player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+    player.WaitFor("TaskSignCollectionView");
+    player.Tap("TaskSignCollectionView/DailyTaskBtn");
+    player.WaitFor(View("oneKeyGetBtn"));
+    player.Tap(View("oneKeyGetBtn"));
+    player.Wait(2);
+    player.WaitUntilQuiet();
+  }
 };
 
 // What the player gathers counts from the day's start, before the page was ever opened; the
@@ -107,13 +118,7 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {
   player.Shot("the entry's badge");
   EXPECT_EQ(player.Reads(badge + "/num"), "1");
 
-  player.Tap(kEntry);
-  player.WaitFor("TaskSignCollectionView");
-  player.Tap("TaskSignCollectionView/DailyTaskBtn");
-  player.WaitFor(View("oneKeyGetBtn"));
-  player.Tap(View("oneKeyGetBtn"));
-  player.Wait(2);
-  player.WaitUntilQuiet();
+  ClaimTheTasksFromTheHud();
   player.Tap(View("rewardParent/*[1]/iconBtn"));
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
@@ -121,6 +126,40 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {
   player.WaitUntilGone("TaskSignCollectionView");
   player.Shot("no badge left");
   EXPECT_FALSE(player.Sees(badge));
+}
+
+// A quick double tap opens a box once; the opened box shows that it is open, and a further tap on
+// it, then or when the page is opened again, asks the server for nothing.
+TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  ClaimTheTasksFromTheHud();
+  const std::string box = View("rewardParent/*[1]/iconBtn");
+  EXPECT_EQ(player.Find(box)->Get<Image>()->sprite->name, "daily_box");
+  const int diamonds = server.Diamonds();
+  player.DoubleTap(box);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+  player.Wait(2);
+  player.Shot("an opened box");
+  EXPECT_EQ(player.Find(box)->Get<Image>()->sprite->name, "daily_box_open");
+  player.Tap(box);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+
+  player.Tap("TaskSignCollectionView/CloseBtn");
+  player.WaitUntilGone("TaskSignCollectionView");
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor("TaskSignCollectionView");
+  player.Tap("TaskSignCollectionView/DailyTaskBtn");
+  player.WaitFor(View("oneKeyGetBtn"));
+  player.Wait(1);
+  EXPECT_EQ(player.Find(box)->Get<Image>()->sprite->name, "daily_box_open");
+  player.Tap(box);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
 }
 
 using DailyBoardJourney = Journey;

@@ -130,6 +130,7 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   ClearItem();
   dailyTaskList.clear();
   rewardList.clear();
+  boxesAsked.clear();
   std::vector<Ref<ActivityDailyTaskVO>> open;
   std::ranges::copy_if(page->tasklist, std::back_inserter(open),
                        [](const auto& task) { return task->taskstate != GetState; });
@@ -264,9 +265,11 @@ void ActivityDailyTaskView::ShowClaimAll() {
   button->interactable = any;
 }
 
-// A box that is not ready ignores the tap, and shows only its tip.
+// A box that is not ready ignores the tap, and shows only its tip. One already asked for waits for
+// its answer: a quick second tap would ask again, and the server refuses a box claimed already.
 void ActivityDailyTaskView::ClaimBox(const Ref<ActivityDailyRewardVO>& box) {
   if (box->rewardstate != UnReceive) return;
+  if (!boxesAsked.insert(box->localrewardData->id).second) return;
   const auto request = MakeRef<protos::TryGetDailyTaskGift_C>();
   request->activityId = dailydata->activityid;
   request->giftId = box->localrewardData->id;
@@ -323,6 +326,7 @@ void ActivityDailyTaskView::RefreshRewards(float seconds) {
 }
 
 void ActivityDailyTaskView::OnBoxClaimed(Ref<protos::TryGetDailyTaskGift_S> reply) {
+  boxesAsked.erase(reply->giftId);
   for (const RewardCell& cell : rewardList) {
     if (!cell.box || cell.box->localrewardData->id != reply->giftId) continue;
     SetRewardData(cell);

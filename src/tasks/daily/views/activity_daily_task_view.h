@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "protos/fwd.h"
@@ -52,6 +53,7 @@ class ActivityDailyTaskView : public BaseDialog {
   Ref<ActivityDailyData> dailydata;
   std::vector<TaskCell> dailyTaskList;
   std::vector<RewardCell> rewardList;
+  std::set<int> boxesAsked;  // Boxes claimed and not yet answered, by row id.
   int curScore = 0;
   int scoreId = 0;
 };

@@ -3,7 +3,10 @@
 #include "buildings/red/red_util.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "tests/support/gift_row.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -16,6 +19,8 @@ constexpr char kTabs[] = "OperatingCenterView/BtnGroup";
 constexpr char kPage[] = "OperatingGiftView";
 constexpr int kFactoryWeekCoins = 2000;
 constexpr int kFactoryBuff = 1051;
+constexpr int kDairy = 809101;
+constexpr int kMilk = 1102;
 constexpr int kHubIconLevel = 4;
 constexpr double kDay = 24 * 60 * 60;
 
@@ -74,6 +79,40 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), tabs);
   EXPECT_FALSE(player.Sees(Tab("Busy factory")));
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+}
+
+// The factory week's faster work shows where it acts: beside what a factory is making, with its
+// days.
+TEST_F(OperatingGiftJourney, TheFactoryWeekBoughtShowsItsBuffBesideWhatAFactoryMakes) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  });
+  server.Set(sandbox::Items(kMilk, 12));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheOffer(OperatingItemType::OperatingGift1);
+  player.Tap(Page("GiftL/BuyBtn"));
+  PayInTheStoreSheet(player);
+  BaseUIView::CloseView(kHub);
+  player.WaitUntilGone(kHub);
+  player.WaitUntilQuiet();
+
+  player.Tap(island::kMeadow);
+  player.WaitFor("PlantView2/Recipe1");
+  // The dairy's first cheese is ready at once; the second takes its time.
+  const auto makeACheese = [&] {
+    player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
+    player.WaitUntilQuiet();
+  };
+  makeACheese();
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  makeACheese();
+  player.Wait(1);
+  player.Shot("factory with the month's buff");
+  const std::string buff = "PlantView2/Image/ImageSpeed/Root/BuffEffIcon";
+  EXPECT_TRUE(player.Sees(buff));
+  EXPECT_TRUE(player.Sees(buff + "/Text"));
 }
 
 TEST_F(OperatingGiftJourney, AnOfferOpenedOnceShowsItsDotOnEachNewDayUntilItsPageOpens) {

@@ -16,6 +16,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
 
@@ -344,6 +345,22 @@ TEST_F(OrderJourney, TheBoatComesBackToItsBerthAfterATrip) {
   EXPECT_EQ(hull->color.a, 1);
   EXPECT_NEAR(root->LocalPosition().x, 0, 1e-3);
   EXPECT_NEAR(root->LocalPosition().y, 0, 0.05) << "only its bobbing";
+}
+
+// The boat is only the pier's picture of a delivery: a tap on it opens neither the board nor
+// anything else.
+TEST_F(OrderJourney, ATapOnTheBoatOpensNothing) {
+  player.EnterIsland();
+  player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+  player.Wait(0.5);
+  const int boat = Injected<OrderDataModule>()->SmallBoatEntityID;
+  const Handle<Node> hull =
+      Injected<IEntityService>()->GetEntity(boat)->GetNode()->Find("Root")->Find("Hull");
+  const std::vector<std::string> before = screen_search::OpenViews();
+  player.Tap(hull);
+  player.Wait(1);
+  player.Shot("the boat tapped");
+  EXPECT_EQ(screen_search::OpenViews(), before);
 }
 
 TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdownEnds) {

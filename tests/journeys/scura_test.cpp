@@ -108,6 +108,25 @@ TEST_F(ScuraJourney, TheEntranceStandsClearOfTheStripOfMainTasks) {
   CloseBoard();
 }
 
+// The board's way to the pass stands while the pass runs, and not without it.
+TEST_F(ScuraJourney, TheWayToThePassStandsOnlyWhileThePassRuns) {
+  EnterWithScura();
+  OpenBoard(true);
+  EXPECT_FALSE(player.Sees("ScuraActivityView/SkipBtn"));
+  CloseBoard();
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 26, 2601)->giftGroupId = 1; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  if (player.Sees("BattlePassView")) {
+    player.Tap("BattlePassView/closeButton");
+    player.WaitUntilGone("BattlePassView");
+  }
+  OpenBoard();
+  ASSERT_TRUE(player.Sees("ScuraActivityView/SkipBtn"));
+  player.Tap("ScuraActivityView/SkipBtn");
+  player.WaitFor("BattlePassView");
+}
+
 TEST_F(ScuraJourney, AnOrderDoneOnTheFarmTurnsOverOnTheNextOpeningAndPaysItsPoints) {
   EnterWithScura();
   EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "0/9");

@@ -301,11 +301,13 @@ void ScuraActivityView::ShowHeader() {
             false);
 }
 
+// The way to the pass stands only while a pass runs, whose data the client holds.
 void ScuraActivityView::ShowBattlePass() {
+  const auto pass = Pass();
+  SelfSetActive(Find("SkipBtn"), bool(pass));
   if (const auto red = Find<Image>("SkipBtn/RedIcon"))
     red->SetEnabled(Injected<BattlePassDataModule>()->GetRed() > 0);
   SetLabel(Find<Text>("SkipBtn/RedIcon/RedNum"), "");
-  const auto pass = Pass();
   const std::string icon = pass ? pass->GetBPIconKey() : "";
   if (const auto image = Find<Image>("SkipBtn/Image"); image && !icon.empty())
     LoadSprite(image, icon);

@@ -14,10 +14,15 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/progress.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/ActivityIntegral.h"
+#include "tables/Item.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/order_board.h"
+#include "tests/support/plots.h"
+#include "tests/support/replace_table.h"
 #include "ui/base_ui_view.h"
 #include "ui/ui_service.h"
 
@@ -444,6 +449,36 @@ TEST_F(RankingJourney, TheHarvestDayGreetsWithTheChampionshipsWhoseTabsEachDockT
   player.Restart(60);
   player.Wait(3);
   EXPECT_FALSE(player.Sees(kCenter));
+}
+
+// A plot reaped on the harvest day flies the points of its crop's row, here chicken feed, and not
+// the day's own points item.
+TEST_F(RankingJourney, AReapOnTheHarvestDayFliesThePointsItemOfTheCropsRow) {
+  constexpr int kChickenFeed = 1201;
+  player.prepare = [] {
+    ReplaceTable<ActivityIntegral_Integral>("ID,ItemId,ActivityId,Integral,IntegralItemId",
+                                            {"1101,1001,11,2,1201"});
+  };
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  player.Restart(kDayMs / 1000);
+  player.WaitUntilQuiet();
+  plots::Sow(player, {island::kPlotA});
+  player.Wait(3);
+  player.Tap(island::kPlotA);
+  player.WaitFor("dialog_farm_reap", 120);
+  const std::string points =
+      ResourceServiceExtension::LoadSprite(Item_items::Get(kChickenFeed)->icon)->name;
+  const auto flying = [&] {
+    return std::ranges::any_of(FindAllInScene<Image>(), [&](const Handle<Image>& icon) {
+      return icon->GetNode()->ActiveInTree() && icon->sprite && icon->sprite->name == points &&
+             icon->GetNode()->Path().find("HudDropView") != std::string::npos;
+    });
+  };
+  player.Drag(plots::kSickle, {island::kPlotA});
+  player.WaitUntil("the points to fly", flying, 3);
+  player.Shot("harvest points");
 }
 
 // On the harvest day its HUD icon opens the day's own ranking once the player has points: the

@@ -49,7 +49,8 @@ void ScoreHarvestDay(int cropId) {
     return row->ActivityId == static_cast<int>(kType) && row->ItemId == cropId;
   });
   if (score == rows.end()) return;
-  GameApp::Resolve<IRankingCenterModule>()->DropScore(static_cast<int>(kType), (*score)->Integral);
+  GameApp::Resolve<IRankingCenterModule>()->DropScore(kType, (*score)->IntegralItemId,
+                                                      (*score)->Integral, Vec2(0), PosType::Screen);
 }
 
 }  // namespace

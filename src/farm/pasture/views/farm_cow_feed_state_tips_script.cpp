@@ -61,6 +61,8 @@ Task<> FarmCow_FeedStateTipsScript::PopUp() {
 Task<> FarmCow_FeedStateTipsScript::Refresh() {
   for (;;) {
     co_await Delay(1);
+    // The time runs out here only once the cell has left feeding and drawn its new state, so the
+    // tip just goes: drawing the cell again would undo a collect made meanwhile.
     if (curCowItemScript->GetLastTimes() < 1) co_return Hide();
     ShowTimeAndPrice();
   }

@@ -26,6 +26,10 @@ int SecondsUntil(int64_t serverTime) {
   return TimeUtil::GetSecondRealy(CreateDateTimeFromJavaMillis(serverTime));
 }
 
+void LogBadRefreshTime(int64_t refreshTime) {
+  Log::Error("0点刷新  时间戳有误:" + std::to_string(refreshTime));
+}
+
 }  // namespace
 
 void ZeroRefreshDataModule::subscribeEvents(EventSystem&) {
@@ -40,11 +44,13 @@ int ZeroRefreshDataModule::zeroTime() const {
 }
 
 // A reply long on its way, as one given again to a resent request, may name a turn of the day that
-// has passed already: the next one is asked for at once.
+// has passed already: it is logged, and the next one is asked for once the grace has run, where
+// starting no timer would leave the day never turning over.
 void ZeroRefreshDataModule::StartZeroTimer(int64_t refreshTime) {
-  if (refreshTime <= 0) return Log::Error("0点刷新  时间戳有误:" + std::to_string(refreshTime));
+  if (refreshTime <= 0) return LogBadRefreshTime(refreshTime);
   zeroTimer = refreshTime;
   const int seconds = std::max(SecondsUntil(refreshTime), 0);
+  if (seconds == 0) LogBadRefreshTime(refreshTime);
   Broadcast(LocalMessageType::DirectionGiftTimerRefresh);
   // An earlier timer left running would raise the refresh twice, on this and every later day.
   Timer::CloseOneTimer(_timerId);

@@ -135,6 +135,7 @@ TEST_F(ClientJourney, ATurnOfTheDayThatHasPassedAlreadyBringsTheRefreshAtOnce) {
     login->loginResponseData->zeroRefreshTime = midnight - kDay;
     response.data->info = protos::Serialize(*login);
   });
+  ExpectError("0点刷新  时间戳有误:" + std::to_string(midnight - kDay));
   player.EnterIsland();
   int refreshes = 0;
   EventSystem::Instance().Listen(LocalMessageType::ZeroRefreshData,

@@ -25,6 +25,7 @@
 #include "ui/drop_setting.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
+#include "util/log_texts.h"
 #include "util/string_extension.h"
 
 namespace thornvale {
@@ -33,6 +34,13 @@ namespace {
 using CConst::InstanceType;
 
 constexpr char kName[] = "TimeLimitDuplicateDataModule";
+
+// Both records whole, so that the log shows what the second one changed.
+template <typename Bean>
+void LogTwice(const Bean& earlier, const Bean& later) {
+  Log::Error("{0}.UpdateFinishData() bean2={1}, bean={2}", kName, ToLog(earlier), ToLog(later));
+}
+
 constexpr int kMainLineActivity = 0;
 constexpr int kDuplicateActivity = 2;
 // The member of a run's termIds that names its reward group.
@@ -105,12 +113,10 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
     const std::vector<Ref<protos::InstanceFinishRewardBean>>& rewards, bool isLogin) {
   if (isLogin) {
     _receivedRewardBeans.clear();
-    std::set<std::pair<int64_t, int>> seen;
+    std::map<std::pair<int64_t, int>, Ref<protos::InstanceFinishRewardBean>> seen;
     for (const auto& bean : rewards) {
-      if (!seen.insert({bean->activityId, bean->duplicateId}).second) {
-        Log::Error("{0} was sent the rewards of {1}, {2} twice", kName, bean->activityId,
-                   bean->duplicateId);
-      }
+      const auto [earlier, isNew] = seen.try_emplace({bean->activityId, bean->duplicateId}, bean);
+      if (!isNew) LogTwice(*earlier->second, *bean);
     }
   }
   for (const auto& bean : rewards) UpdateFinishData(bean);
@@ -124,10 +130,9 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
 void TimeLimitDuplicateDataModule::UpdateFinishData(const protos::TrySendReward_S& response) {
   UpdateFinishData(response.instanceRewardBean);
   for (const auto& granted : response.rewardBeanList) {
-    if (_finishRewardBeans.contains(granted->instanceId)) {
-      Log::Error("{0} already holds a granted reward of {1}", kName, granted->instanceId);
-    }
-    _finishRewardBeans[granted->instanceId] = granted;
+    Ref<protos::FinishRewardBean>& held = _finishRewardBeans[granted->instanceId];
+    if (held) LogTwice(*held, *granted);
+    held = granted;
   }
   Game::Event().Dispatch(LocalMessageType::RefreshDuplicateFinishReward);
 }

@@ -4,6 +4,7 @@
 #include "navigation/skip.h"
 #include "protos/ads.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -16,6 +17,7 @@ constexpr char kSupply[] = "ViSupplyView";
 constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr char kReward[] = "RewardView";
 constexpr int kLevel = 4;
+constexpr int kCrate = 860008;
 constexpr int kSupplyVideos = 3;
 constexpr int kFirstStageCoins = 50;
 constexpr double kDaySeconds = 24 * 60 * 60;
@@ -30,6 +32,14 @@ std::string Day(int index, const std::string& path) {
 
 class AdGiftJourney : public Journey {
  protected:
+  // The watch button leads first to a spot on the island that a video opens: the crate on the west
+  // shore is taken away, so that it leads on to the stamina videos.
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      for (const auto& crate : sandbox::BuildingsOfKind(farmer, kCrate))
+        sandbox::RemoveBuilding(farmer, crate->sid);
+    });
+  }
   void OpenTheGift() {
     OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::ADGiftView});
     player.WaitFor(kGift);

@@ -29,6 +29,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "tables/AccountTask.h"
 #include "tables/ActivityDeZa.h"
 #include "tables/Boss.h"
@@ -416,7 +417,20 @@ TEST_F(NavigationJourney, ADuplicateMaterialGoesToTheBuildingItsPlaceNamesAndOnl
 
 // The sample island has no ad building nor beach ad, but ads supply energy: the supplies' page is
 // the place to watch one, and the search for ad spots alone finds none.
+// The crate on the west shore is opened by watching an ad: a player who asks to watch one is led
+// there.
+TEST_F(NavigationJourney, WatchingAnAdLeadsToTheCrateThatAVideoOpens) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Skip::Helper()->HandleSkipFroWatchAdNew(), WatchAdJump::AdBuilding);
+}
+
 TEST_F(NavigationJourney, WatchingAnAdWithNoSpotOnTheIslandLeadsToTheEnergySupplies) {
+  constexpr int kCrate = 860008;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& crate : sandbox::BuildingsOfKind(farmer, kCrate))
+      sandbox::RemoveBuilding(farmer, crate->sid);
+  });
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_EQ(Skip::Helper()->HandleSkipFroWatchAdNew(), WatchAdJump::ViSupply);
@@ -426,7 +440,7 @@ TEST_F(NavigationJourney, WatchingAnAdWithNoSpotOnTheIslandLeadsToTheEnergySuppl
   EXPECT_TRUE(player.SeesText(Game::Localize("Exl_guanggao_zhuanshibai")));
 }
 
-// Neither an energy box nor a treasure box nor an ad spot stands on the sample island, and no
+// Neither an energy box nor a treasure box stands on the sample island, and no
 // time-limited duplicate is on the schedule: its runs are long past.
 TEST_F(NavigationJourney, EnergyWithNoBoxOnTheIslandSaysAnEventIsComing) {
   server.Arrange([](sandbox::Player& farmer) {

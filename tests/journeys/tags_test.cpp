@@ -34,15 +34,17 @@ constexpr char kFeatureLockTag[] = "FarmUnLockTag";
 constexpr char kKegTag[] = "BombCountDownTag";
 constexpr char kBeachTag[] = "BeachTag";
 constexpr ScreenPoint kMiddle{960, 540};
+constexpr ScreenPoint kBelowTheStrip{960, 760};
 constexpr Vec2i kScarecrow{27, 140};
 
-// Slow drags that bring the cell to the middle of the screen, as far as the camera goes.
-void BringToTheMiddle(JourneyPlayer& player, Vec2i cell) {
+// Slow drags that bring the cell to this point of the screen, by default its middle, as far as
+// the camera goes.
+void BringToTheMiddle(JourneyPlayer& player, Vec2i cell, ScreenPoint to = kMiddle) {
   constexpr float kLongestDrag = 400;
   for (int drag = 0; drag < 8; ++drag) {
     const Vec3 at = Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(Vec3i(cell, 0)));
-    const Vec2 step = glm::clamp(Vec2(kMiddle.x - at.x, kMiddle.y - at.y), Vec2(-kLongestDrag),
-                                 Vec2(kLongestDrag));
+    const Vec2 step =
+        glm::clamp(Vec2(to.x - at.x, to.y - at.y), Vec2(-kLongestDrag), Vec2(kLongestDrag));
     if (glm::length(step) < 50) return;
     player.Press(kMiddle);
     player.MoveTo(ScreenPoint{kMiddle.x + step.x, kMiddle.y + step.y}, 1);
@@ -566,7 +568,8 @@ class BeachOffersJourney : public Journey {
   void BringIntoView(int kind) {
     Vec3i cell{0};
     ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kind, cell));
-    BringToTheMiddle(player, {cell.x, cell.y});
+    // Below the middle, so that the tag over it stands clear of the buttons along the strip.
+    BringToTheMiddle(player, {cell.x, cell.y}, kBelowTheStrip);
   }
 };
 

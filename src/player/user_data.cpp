@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event_system.h"
+#include "core/log.h"
 #include "protos/player_records.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/AccountLevelUp.h"
@@ -10,6 +11,9 @@
 
 namespace thornvale {
 namespace {
+
+// Shown for a frame id that the frame table lacks, as on the ranking's rows.
+constexpr const char* kPlainHeadFrame = "touxiangkuang02";
 
 template <std::integral T>
 bool Take(T& field, T value) {
@@ -83,7 +87,11 @@ int UserData::GetSumSatisfaction() const {
   return PointsBelow<AccountLevelUp_Satisfaction>(SatisfactionLevel) + SatisfactionValue;
 }
 
-std::string UserData::GetHeadFrame() const { return AccountHeadIcon_HeadFrame::Get(IconBg)->Image; }
+std::string UserData::GetHeadFrame() const {
+  if (const auto row = AccountHeadIcon_HeadFrame::Get(IconBg)) return row->Image;
+  Log::Warning("No head frame {0}; the plain frame is shown", IconBg);
+  return kPlainHeadFrame;
+}
 
 std::string UserData::GetBindChanel_name() const {
   if (IsBindFacebook()) return IsBindGoogle() ? "Facebook|Google" : "Facebook";

@@ -5,17 +5,23 @@
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "player/currency_data_module_impl.h"
+#include "player/currency_ex.h"
 #include "player/item_func_param.h"
+#include "player/item_util.h"
 #include "player/level_rewards.h"
 #include "player/prop_info.h"
 #include "player/user_data.h"
 #include "player/utility.h"
 #include "protos/player_records.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/AccountHeadIcon.h"
 #include "tables/Currency.h"
 #include "tables/Formula.h"
 #include "tables/ItemBox.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/ui_service.h"
+#include "ui/view_kit.h"
 
 namespace thornvale {
 namespace {
@@ -84,6 +90,42 @@ TEST(PlayerCells, AreReadAsFarAsTheyMakeSense) {
       MergeAllAssets(
           {AssetsEntry::OfItem(1, 2), {AssetsType::Currency, 1, 100}, AssetsEntry::OfItem(1, 3)}),
       ElementsAre(AssetsEntry::OfItem(1, 5), AssetsEntry{AssetsType::Currency, 1, 100}));
+}
+
+TEST_F(PlayerRules, AnItemCellShowsItsPictureFrameAndCountAndOpensTheItemsTip) {
+  constexpr int kWheat = 1001;
+  const Handle<Node> cell = ItemUtil::SpawnItem(kWheat, 7);
+  Frames();
+  const auto picture = [&](const char* child) {
+    return ViewTools::FindByPath(cell, child)->Get<Image>()->sprite;
+  };
+  ASSERT_NE(picture("icon"), nullptr);
+  EXPECT_EQ(picture("icon"), ResourceServiceExtension::LoadSprite(ItemUtil::GetIconPath(kWheat)));
+  EXPECT_EQ(picture("iconBg"),
+            ResourceServiceExtension::LoadSprite(ItemUtil::GetIconBgPath(kWheat)));
+  EXPECT_EQ(ViewTools::FindByPath(cell, "num")->Get<Text>()->GetText(), "7");
+
+  ItemUtil::SetAssets(cell, AssetsType::Currency, static_cast<int>(CurrencyType::Di), 30);
+  Frames();
+  EXPECT_EQ(picture("icon"),
+            ResourceServiceExtension::LoadSprite(CurrencyEx::GetIconPath(CurrencyType::Di)));
+  EXPECT_EQ(ViewTools::FindByPath(cell, "num")->Get<Text>()->GetText(), "30");
+
+  cell->Get<Button>()->onClick.Invoke();
+  Frames();
+  EXPECT_TRUE(Game::UI()->IsOpened("ItemTip"));
+}
+
+TEST_F(PlayerRules, ItemsReadFromTextsAndAFrameWithoutARowFallsBackToThePlainOne) {
+  EXPECT_EQ(Item("12", "-3"), Item(12, -3));
+  EXPECT_THROW(Item("12", "x"), std::exception);
+
+  ReplaceTable<AccountHeadIcon_HeadFrame>("ID,Image", {"5,frame_gold"});
+  const auto user = MakeRef<UserData>();
+  user->IconBg = 5;
+  EXPECT_EQ(user->GetHeadFrame(), "frame_gold");
+  user->IconBg = 6;
+  EXPECT_EQ(user->GetHeadFrame(), "touxiangkuang02");
 }
 
 }  // namespace

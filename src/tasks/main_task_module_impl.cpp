@@ -19,12 +19,14 @@
 #include "protos/login.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
+#include "services/resources/ui_util_keys.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 #include "tasks/handlers/task_kinds.h"
 #include "tasks/task_extras.h"
 #include "tasks/task_handler.h"
+#include "tasks/views/gameplay_tips.h"
 #include "tasks/views/main_task_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -35,6 +37,15 @@ namespace {
 constexpr char kStripView[] = "MainTaskView";
 // Ids from here on belong to tasks that, once completed, never run again.
 constexpr int kOnceOnlyTasks = 100001;
+
+// The task that brings the news from the harbour, told once until the player has confirmed it.
+constexpr int kGameplayTipsTask = 800029;
+
+void QueueGameplayTipsWhenReached(int taskId) {
+  if (taskId != kGameplayTipsTask || GameplayTips::ConfirmCount() != 0) return;
+  Game::Sequence()->Insert(
+      ShowUIFormChunkSetting(UiUtilKeys::KeyGameplayTips).Tagged("Open Gameplay Tips"));
+}
 
 bool LoadingBarShown() { return static_cast<bool>(LoaderBarUI::GetLoaderBar()); }
 bool StripOpen() { return Game::UI()->IsOpened(kStripView); }
@@ -305,6 +316,7 @@ void MainTaskModule::AddOrUpdateTask(const protos::Task& record, bool isInitTask
                                } else if (const Ref<MainTask> built = BuildTaskData(*copy)) {
                                  built->UpdateReward(copy->reward);
                                  _wipAllInstanceMainTasks.Add(built);
+                                 QueueGameplayTipsWhenReached(copy->taskId);
                                }
                              }};
   if (isInitTask) {
@@ -333,6 +345,7 @@ void MainTaskModule::ReplaceTask(int id, const protos::Task& record) {
                             } else {
                               _wipAllInstanceMainTasks.Add(built);
                             }
+                            if (built) QueueGameplayTipsWhenReached(copy->taskId);
                             if (const auto running = RefCast<MainTask>(old)) running->Dispose();
                           }});
 }

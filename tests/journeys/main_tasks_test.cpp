@@ -457,5 +457,36 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeWarehouse}));
 }
 
+// Once Sky has its wheat, the next task brings news from the harbour: told once, and not again
+// after the player has confirmed it, on a later login either.
+TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirmedIt) {
+  constexpr int kSkysTask = 60021;
+  constexpr int kHarbourTask = 800029;
+  constexpr char kTips[] = "GameplayTips";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CompleteTask(farmer, kVisitMarket); });
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kTips));
+
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::HandOutTask(farmer, kHarbourTask, kSkysTask); });
+  player.Sync();
+  player.WaitFor(std::string(kTips) + "/READYBut", 10);
+  player.Shot("the harbour's news");
+  EXPECT_TRUE(player.SeesText("News from the harbour"));
+  player.Tap(std::string(kTips) + "/READYBut");
+  player.WaitUntilGone(kTips, 2);
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(kTips));
+  EXPECT_THAT(Running(), testing::Contains(kHarbourTask));
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(kTips));
+  EXPECT_TRUE(Injected<IMainTaskModule>()->GetMainTaskById(kHarbourTask));
+}
+
 }  // namespace
 }  // namespace thornvale

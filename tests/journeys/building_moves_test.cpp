@@ -63,7 +63,9 @@ TEST_F(BuildingMoveJourney, AMovedHouseTakesItsOrderAlongAndLeavesItsOldCellsEmp
               CellOnScreen(island::kMeadow).x, 60);
 }
 
-TEST_F(BuildingMoveJourney, AKegThatGoesOffLeavesNothingOfItselfOrOfTheWeeds) {
+// It leaves a spent keg, which diamonds mend into a keg again.
+TEST_F(BuildingMoveJourney, AKegThatGoesOffLeavesASpentKegAndNothingOfTheWeeds) {
+  constexpr int kSpentKeg = 870002;
   server.Arrange(
       [](sandbox::Player& farmer) { sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y); });
   player.EnterIsland();
@@ -75,10 +77,10 @@ TEST_F(BuildingMoveJourney, AKegThatGoesOffLeavesNothingOfItselfOrOfTheWeeds) {
   // Long after, nothing of it is asked again.
   player.Wait(10);
   player.Shot("cleared");
-  for (const Vec2i cell : {kKeg, island::kWeeds}) {
-    EXPECT_EQ(DrawnAt(cell), -1);
-    EXPECT_FALSE(RecordedAt(cell));
-  }
+  EXPECT_EQ(DrawnAt(island::kWeeds), -1);
+  EXPECT_FALSE(RecordedAt(island::kWeeds));
+  EXPECT_EQ(DrawnAt(kKeg), kSpentKeg);
+  EXPECT_TRUE(RecordedAt(kKeg));
   EXPECT_EQ(server.Count<protos::TryBomb_C>(), 1);
   EXPECT_EQ(player.Count(kKegTag), 0);
 }

@@ -5,6 +5,7 @@
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "core/game_app.h"
 #include "core/log.h"
+#include "heroes/hero_figures.h"
 #include "heroes/player_data.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr int kRemoved = 2;
 
 }  // namespace
+
+int CharacterDataModuleImpl::GetAttack(int cid, int attack) const {
+  return HeroFigures::GetAttack(cid, attack);
+}
+
+int CharacterDataModuleImpl::GetCurHP(int cid, int hp) const {
+  return HeroFigures::GetCurHP(cid, hp);
+}
 
 void CharacterDataModuleImpl::SetUp() {
   SyncNetSystemDataModuleListGeneric::SetUp();

@@ -7,6 +7,7 @@
 #include "core/synced_data_module.h"
 #include "heroes/character_data_module.h"
 #include "protos/fwd.h"
+#include "services/heroes/hero_figure_source.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -18,12 +19,15 @@ class IBuildingCardSlotDataModule;
 // Follows the hero section of every reply: creates, refreshes and removes the typed records, and
 // tells the rest of the client what changed.
 class CharacterDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Hero>,
-                                public ICharacterDataModule {
+                                public ICharacterDataModule,
+                                public IHeroFigureSource {
  public:
   using ICharacterDataModule::GetAllCharacters;
   using ICharacterDataModule::GetCharacterData;
 
   void SetUp() override;
+  int GetAttack(int cid, int attack) const override;
+  int GetCurHP(int cid, int hp) const override;
   void ClearAllData(bool isShutDown) override;
   void ShutDown() override { newHeroIds.clear(); }
 

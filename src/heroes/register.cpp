@@ -27,7 +27,7 @@ bool GoToHeroStars(KindTaskHandler&, int id) {
 }  // namespace
 
 void RegisterHeroes(ClassRegistry& registry) {
-  registry.Add<CharacterDataModuleImpl, ICharacterDataModule>();
+  registry.Add<CharacterDataModuleImpl, ICharacterDataModule, IHeroFigureSource>();
   registry.Add<RoleListView>();
   registry.Add<RoleListView_AddExpView>();
   registry.Add<RoleListView_RoleItem>();

@@ -16,7 +16,10 @@
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "player/user_data_module.h"
+#include "services/activities/first_pay_gift.h"
+#include "services/heroes/hero_figure_source.h"
 #include "services/islands/current_island.h"
+#include "tables/Character.h"
 #include "tables/Formula.h"
 #include "tables/Instance.h"
 #include "tables/WareHouse.h"
@@ -137,5 +140,18 @@ std::optional<std::vector<float>> Utility::GetExcelParam(int length, std::string
   if (!GetExcelParam(length, text, values)) return std::nullopt;
   return values;
 }
+
+int Utility::GetNextLevFightingValue(int cid) {
+  const auto row = Character_PropertyData::Get(cid);
+  if (!row) return 0;
+  const auto heroes = Injected<IHeroFigureSource>();
+  const auto atk = static_cast<float>(heroes->GetAttack(cid, row->Attack));
+  const auto hp = static_cast<float>(heroes->GetCurHP(cid, row->Hp));
+  const auto def = static_cast<float>(row->Defense);
+  const auto crit = static_cast<float>(row->Critical);
+  return static_cast<int>((crit + 1) * (hp / (1 - (def - 100) / (def + 2000))) * atk / 100);
+}
+
+bool Utility::HasGetFirstPayReward() { return Injected<IFirstPayGift>()->IsBuy(); }
 
 }  // namespace thornvale

@@ -23,6 +23,12 @@ class Utility {
   // The rows of Formula_Data.
   enum Formula { kShipReset = 1, kBuildingSpeedUp, kFarmSpeedUp, kMarketReset, kGrowingCost };
 
+  // A hero's combat power from its property row, with the player's own hero's attack and health
+  // where there is one; 0 without a row.
+  static int GetNextLevFightingValue(int cid);
+  // Whether the first-purchase gift was bought.
+  static bool HasGetFirstPayReward();
+
   static bool IsCityScene();
   static bool IsSelfCityScene();
   static bool IsOtherCityScene();

@@ -15,6 +15,7 @@
 #include "protos/player_records.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountHeadIcon.h"
+#include "tables/Character.h"
 #include "tables/Currency.h"
 #include "tables/Formula.h"
 #include "tables/ItemBox.h"
@@ -126,6 +127,17 @@ TEST_F(PlayerRules, ItemsReadFromTextsAndAFrameWithoutARowFallsBackToThePlainOne
   EXPECT_EQ(user->GetHeadFrame(), "frame_gold");
   user->IconBg = 6;
   EXPECT_EQ(user->GetHeadFrame(), "touxiangkuang02");
+}
+
+TEST_F(PlayerRules, AHerosCombatPowerWeighsCriticalHealthDefenceAndAttack) {
+  ReplaceTable<Character_PropertyData>(
+      "ID,Attack,Hp,Defense,Critical",
+      {"1,100,1000,100,0", "2,100,1000,2000,1", "3,50,1000,0,0", "4,37,777,350,2"});
+  StartDataModules();
+  const std::pair<int, int> cases[] = {{1, 1000}, {2, 3809}, {3, 476}, {4, 965}, {5, 0}};
+  for (const auto& [cid, power] : cases) {
+    EXPECT_EQ(Utility::GetNextLevFightingValue(cid), power) << cid;
+  }
 }
 
 }  // namespace

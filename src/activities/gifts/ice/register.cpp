@@ -8,7 +8,7 @@
 namespace thornvale {
 
 void RegisterIceGifts(ClassRegistry& registry) {
-  registry.Add<IceGiftNewDataModule, IIceGiftNewImp>();
+  registry.Add<IceGiftNewDataModule, IIceGiftNewImp, IFirstPayGift>();
   registry.Add<IceGiftDataModule, IIceGiftImp>();
   registry.Add<IceGiftNewView>();
   registry.Add<IceGiftNewItem>();

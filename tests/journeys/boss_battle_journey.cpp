@@ -25,6 +25,7 @@
 #include "core/game_app.h"
 #include "core/local_message_type.h"
 #include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/device/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"
@@ -204,6 +205,7 @@ TEST_F(BossBattleJourney, TheResultWaitsForTheLastAttackThoughTheOneBeforeLetItG
 // on by one boss and pays for it once, the replay shows that same chain, and the tag then offers
 // the second boss with the first beaten along the track.
 TEST_F(BossBattleJourney, AWinAtTheFirstBossMovesTheDenOnAndItsTagOffersTheNext) {
+  constexpr uint64_t kDrawsThatFellOnlyTheFirstBoss = 5;
   player.EnterIsland();
   server.Arrange([](sandbox::Player& farmer) { heroes::RaiseCard(farmer, kSorrelCard, 2); });
   player.Restart();
@@ -216,6 +218,9 @@ TEST_F(BossBattleJourney, AWinAtTheFirstBossMovesTheDenOnAndItsTagOffersTheNext)
   // Bramble out of the team.
   player.Tap("BattleBossSelectView/scrollContent/*[0]");
   ASSERT_EQ(GameApp::Resolve<BattleBossSelectedDataModule>()->SelectedPlayerCount(), 1);
+  // The fight draws from the random stream that everything wandering on the island draws from too:
+  // its own seed keeps this chain whatever else stands on the map.
+  engine::Random::Seed(kDrawsThatFellOnlyTheFirstBoss);
   player.Tap("BattleBossSelectView/StartBattle");
   player.WaitFor("BossBattleView");
 

@@ -53,6 +53,13 @@ void BringToTheMiddle(JourneyPlayer& player, Vec2i cell, ScreenPoint to = kMiddl
   }
 }
 
+// Brings the cell to the middle of the screen and taps it, until what its tag shows is there.
+void OpenTheTagOf(JourneyPlayer& player, Vec2i cell, const std::string& shown) {
+  BringToTheMiddle(player, cell);
+  player.Tap(cell);
+  player.WaitFor(shown);
+}
+
 // The tags over the buildings of a new player's island.
 class TagJourney : public Journey {
  protected:
@@ -230,9 +237,7 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   constexpr int kCrate = 860008;
   constexpr int kCardLevel = 4;
   const std::string tag = kUnlockTag;
-  BringToTheMiddle(player, island::kCrate);
-  player.Tap(island::kCrate);
-  player.WaitFor(tag + "/repair/AdNode");
+  OpenTheTagOf(player, island::kCrate, tag + "/repair/AdNode");
   EXPECT_FALSE(player.Sees(tag + "/repairAD"));
   EXPECT_FALSE(player.Sees(tag + "/repair/num"));
   player.Shot("the crate asks for a video");
@@ -249,9 +254,7 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   });
   server.SetLevel(kCardLevel);
   player.Restart();
-  BringToTheMiddle(player, island::kCrate);
-  player.Tap(island::kCrate);
-  player.WaitFor(tag + "/repairAD/adVipRoot/adVipBg");
+  OpenTheTagOf(player, island::kCrate, tag + "/repairAD/adVipRoot/adVipBg");
   EXPECT_TRUE(player.Sees(tag + "/repairAD/adNormalRoot/adNormalBg"));
   EXPECT_FALSE(player.Sees(tag + "/repair"));
   player.Shot("the crate offers the ad card");
@@ -498,9 +501,7 @@ TEST_F(TagJourney, TheSpentKegIsMendedForDiamondsAndGoesOffAgain) {
   constexpr Vec2i kBushBeside{43, 138};
   const std::string tag = "BombRepairTag";
   const int diamonds = server.Diamonds();
-  BringToTheMiddle(player, island::kSpentKeg);
-  player.Tap(island::kSpentKeg);
-  player.WaitFor(tag + "/repair/Btn");
+  OpenTheTagOf(player, island::kSpentKeg, tag + "/repair/Btn");
   player.Wait(0.3);
   EXPECT_EQ(player.Reads(tag + "/repair/addNum"), "x5");
   EXPECT_TRUE(player.Sees(tag + "/repair/normalBg"));

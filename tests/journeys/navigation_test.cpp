@@ -248,13 +248,26 @@ std::optional<Rect> MillersWords() {
   return std::nullopt;
 }
 
-TEST_F(NavigationJourney, TheHandOnTheFeedMillShowsBesideTheMillersWords) {
+// The ribbon over a factory that makes something new at the player's level.
+std::optional<Rect> NewGoodsRibbon() {
+  for (const Handle<Text>& label : Game::UI()->PendNode()->GetAllInChildren<Text>()) {
+    if (label->GetText() == "New!" && label->GetNode()->ActiveInTree())
+      return ScreenRect(label->GetNode()->Parent());
+  }
+  return std::nullopt;
+}
+
+TEST_F(NavigationJourney, TheHandOnTheFeedMillShowsBesideTheMillersWordsAndItsNewRibbon) {
   GoFromTheBoardForChickenFeed();
   player.WaitUntil("the miller speaks", [] { return MillersWords().has_value(); }, 20);
   player.Shot("the hand and the miller");
   const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
   ASSERT_TRUE(arrow);
-  EXPECT_FALSE(ScreenRect(arrow->Pointer()).Overlaps(*MillersWords()));
+  const Rect hand = ScreenRect(arrow->Pointer());
+  EXPECT_FALSE(hand.Overlaps(*MillersWords()));
+  const std::optional<Rect> ribbon = NewGoodsRibbon();
+  ASSERT_TRUE(ribbon) << "the mill makes chicken feed, new at the first level";
+  EXPECT_FALSE(hand.Overlaps(*ribbon));
 }
 
 TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {

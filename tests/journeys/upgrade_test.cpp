@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "buildings/upgrade/building_updata_data_module.h"
@@ -19,6 +21,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -331,6 +334,22 @@ TEST_F(UpgradeJourney, AnUpgradeFinishedWhileTheEditorHoldsTheBuildingIsTakenAsD
   player.Shot("finished while held");
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
   EXPECT_TRUE(WarehouseShows("warehouse_3"));
+}
+
+// A building that leaves the map while the popup is open, as one put away or left behind on another
+// island, is passed over by the arrows as one under upgrade is: the popup stays on its building and
+// the camera where it was.
+TEST_F(UpgradeJourney, TheArrowsPassOverABuildingThatHasLeftTheMap) {
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/rightBtn");
+  ASSERT_EQ(BuildingDataModule()->GetAllBuildUpDates().back()->Cell(),
+            Vec3i(island::kMagicSandbox, 0));
+  World::Current()->HideBuilding(Vec3i(island::kMagicSandbox, 0));
+  const Vec3 camera = CameraController::Instance()->MainCamera()->GetNode()->Position();
+  player.Tap("BuildUp/rightBtn");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("BuildUp/rightBtn"));
+  EXPECT_EQ(CameraController::Instance()->MainCamera()->GetNode()->Position(), camera);
 }
 
 }  // namespace

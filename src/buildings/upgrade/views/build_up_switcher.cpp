@@ -1,6 +1,7 @@
 // The upgrade popup's arrows to the other buildings that can go up now.
 
 #include "buildings/building_data.h"
+#include "buildings/building_event.h"
 #include "buildings/building_feeds.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
@@ -22,6 +23,14 @@ namespace {
 bool FollowsItsKind(int cid) {
   const int merge = Injected<IMergeGameDataModule>()->MergeGameBuldingCid();
   return (merge != 0 && cid == merge) || cid == kPaidWarehouseCid || cid == kFreeWarehouseCid;
+}
+
+// The list is taken when the popup opens; a building on it may have been put away, sold or left
+// behind on another island since, and the camera has nothing to glide to.
+Handle<Node> NodeOnTheMap(const std::string& sid) {
+  const Handle<BuildingEvent> building = BuildingUtils::GetBuildingEventBySid(sid);
+  return building && building->model && building->model->sid == sid ? building->GetNode()
+                                                                    : Handle<Node>();
 }
 
 }  // namespace
@@ -77,9 +86,10 @@ void BuildUp::RefreshSelectPoint(int index) {
 void BuildUp::nextBtnHandler(int index, bool leftward) {
   const int step = leftward ? -1 : 1;
   const auto upgrades = Injected<BuildingUpdataDataModuleImp>();
-  while (index >= 0 && index < std::ssize(list) && upgrades->IsInUpgrade(list[index]->sid)) {
-    index += step;
-  }
+  const auto passedOver = [&](int at) {
+    return upgrades->IsInUpgrade(list[at]->sid) || !NodeOnTheMap(list[at]->sid);
+  };
+  while (index >= 0 && index < std::ssize(list) && passedOver(index)) index += step;
   if (index < 0 || index >= std::ssize(list)) return;
   position = index;
   RefreshSelectPoint(index);
@@ -102,11 +112,14 @@ void BuildUp::nextBtnHandler(int index, bool leftward) {
   ShowArrows(index);
 }
 
+// A building gone by the time its factory record came is not shown either.
 void BuildUp::SmoothMoveBuilding(const std::string& sid, Callback<> callback) {
+  const Handle<Node> building = NodeOnTheMap(sid);
+  if (!building) return;
   const Vec3i cell = World::Current()->GetCellPosByBuildingId(sid);
-  BuildingManager::CameraToBuildingCenter(cell, Handle<Node>(), {this, [callback] {
-                                                                   if (callback) callback();
-                                                                 }});
+  BuildingManager::CameraToBuildingCenter(cell, building, {this, [callback] {
+                                                             if (callback) callback();
+                                                           }});
 }
 
 }  // namespace thornvale

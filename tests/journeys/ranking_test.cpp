@@ -7,6 +7,7 @@
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "orders/beach_market_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
 #include "protos/visit.h"
@@ -249,6 +250,66 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   player.Wait(2);
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Coins() - coins, paid);
+}
+
+// While the day runs, an order's points leave from the order's cell as the day's points item, on
+// the pier's board and on the beach market alike.
+TEST_F(RankingJourney, AnOrdersPointsLeaveFromItsCellOnEitherBoard) {
+  constexpr int kChickenFeed = 1201;
+  struct Board {
+    const char* name;
+    std::function<void()> open;
+    std::string cell, send;
+  };
+  const std::vector<Board> boards = {
+      {"pier", [&] { OpenOrderBoard(player); }, "OrderView/Cells/*[0]", "OrderView/CompletedBtn"},
+      {"beach",
+       [&] {
+         player.Tap(island::kBeachStall);
+         player.WaitFor("BeachMarketView/CompletedBtn");
+         player.Wait(0.5);
+       },
+       "BeachMarketView/Cells/*[0]/Root/RewardCurrencies/Currency1/Icon",
+       "BeachMarketView/CompletedBtn"},
+  };
+  player.prepare = [] {
+    ReplaceTable<ActivityIntegral_Integral>("ID,ItemId,ActivityId,Integral,IntegralItemId",
+                                            {"1001,0,7,10,1201"});
+  };
+  EnterTheSeason();
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  for (const auto& [id, order] : beach->AllOrders().entries()) {
+    for (const auto& [item, count] : order->Consumables()) server.Give(sandbox::Items(item, count));
+  }
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  const std::string points =
+      ResourceServiceExtension::LoadSprite(Item_items::Get(kChickenFeed)->icon)->name;
+  Handle<Image> flying;
+  const auto pointsFly = [&] {
+    for (const Handle<Image>& icon : FindAllInScene<Image>()) {
+      if (icon->GetNode()->ActiveInTree() && icon->sprite && icon->sprite->name == points &&
+          icon->GetNode()->Path().find("HudDropView") != std::string::npos) {
+        flying = icon;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const Board& board : boards) {
+    board.open();
+    const auto cell = player.OnScreen(board.cell);
+    ASSERT_TRUE(cell) << board.name;
+    player.Tap(board.send);
+    player.WaitUntil("the points to fly", pointsFly, 3);
+    player.Shot(std::string("points leave the ") + board.name);
+    const auto from = player.OnScreen(flying->GetNode());
+    ASSERT_TRUE(from) << board.name;
+    EXPECT_LT(glm::distance(*from, *cell), 40) << board.name;
+    player.WaitUntilQuiet();
+    if (player.Sees("BeachMarketView")) player.Tap("BeachMarketView/closeButton");
+    player.WaitUntilQuiet();
+  }
 }
 
 // Far along the track, the milestone row opens scrolled to the player's progress, the slider as

@@ -206,8 +206,10 @@ void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order) {
   }
   const Injected<IRankingCenterModule> ranking;
   if (ranking->GetActivityState(ActivityType::BoatChampion) == ActivityState::Starting) {
-    if (const auto score = ActivityIntegral_Integral::Get(kChampionScoreRow))
-      ranking->DropScore(static_cast<int>(ActivityType::BoatChampion), score->Integral);
+    if (const auto score = ActivityIntegral_Integral::Get(kChampionScoreRow)) {
+      ranking->DropScore(ActivityType::BoatChampion, score->IntegralItemId, score->Integral,
+                         order.from, PosType::Screen);
+    }
   }
   if constexpr (kBeach) {
     const auto [item, count] = order.rewardItem;

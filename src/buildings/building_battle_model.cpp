@@ -54,14 +54,26 @@ int BuildingbattleModel::GetCurrentBossId() const {
   return boss.empty() ? 0 : ParseInt(boss);
 }
 
-void PostBattleUnlock(const Handle<BuildingEvent>& building) {
+void PostBattleUnlock(const Handle<BuildingEvent>& building, Callback<> settled) {
   Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>();
   if (!unlock) {
     unlock = building->GetNode()->Add<BuildingUnLock>();
     unlock->Init();
   }
-  unlock->OnPostUnlock({unlock.get(), &BuildingUnLock::PostUnlockSuccess},
-                       {unlock.get(), &BuildingUnLock::RemoveTag});
+  // A refused unlock must leave the building pressable again, not under request until a reload.
+  const auto settle = [sid = building->model->sid, settled] {
+    BuildingbattleModelManager::Instance().RemoveRequest(sid);
+    settled();
+  };
+  unlock->OnPostUnlock({unlock.get(),
+                        [unlock, settle](const BuildingUnLock::Reply& reply) {
+                          settle();
+                          unlock->PostUnlockSuccess(reply);
+                        }},
+                       {unlock.get(), [unlock, settle] {
+                          settle();
+                          unlock->RemoveTag();
+                        }});
 }
 
 Ref<BuildingbattleModel> BuildingbattleModelManager::GetModel(const Ref<BuildingModel>& model) {

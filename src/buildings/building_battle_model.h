@@ -44,8 +44,9 @@ class BuildingbattleModel : public EventSubscriber {
   Handle<BossEnterTag> tagInstance;
 };
 
-// Asks the building's unlock to post its opening, once every boss is beaten.
-void PostBattleUnlock(const Handle<BuildingEvent>& building);
+// Asks the building's unlock to post its opening, once every boss is beaten. Whatever the answer,
+// the building is no longer under request, and `settled` runs.
+void PostBattleUnlock(const Handle<BuildingEvent>& building, Callback<> settled = {});
 
 // One battle model for each building, and the buildings whose battle has been asked for.
 class BuildingbattleModelManager : public Singleton<BuildingbattleModelManager> {

@@ -1,5 +1,8 @@
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "protos/map_records.h"
+#include "sandbox/battle.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -8,13 +11,25 @@ namespace thornvale {
 namespace {
 
 constexpr Vec2i kBrambleDen{22, 139};
+constexpr int kBrambleDenCid = 871001;
+constexpr int kDenBosses = 3;
 
-class BossTagJourney : public Journey {};
+class BossTagJourney : public Journey {
+ protected:
+  // Every boss of the den is beaten before the player comes home.
+  void BeatTheDen() {
+    server.Arrange([](sandbox::Player& farmer) {
+      const std::string den = sandbox::BuildingsOfKind(farmer, kBrambleDenCid).front()->sid;
+      farmer.Part<sandbox::BossBattles>().levelIndex[den] = kDenBosses + 1;
+    });
+  }
+  int Dens() { return server.Owned(kBrambleDenCid); }
+};
 
-Handle<Node> ShownTagButton() {
+Handle<Node> ShownTagButton(const std::string& button = "btnPanel") {
   for (const auto& child : Game::UI()->PendNode()->Children()) {
     if (child->name.starts_with("BossEnterTag") && child->ActiveSelf() && child->LocalScale().x > 0)
-      return child->FindDeep("btnPanel");
+      return child->FindDeep(button);
   }
   return nullptr;
 }
@@ -42,6 +57,30 @@ TEST_F(BossTagJourney, TheDenOpensLateInTheGameWithATaskRunning) {
   ASSERT_TRUE(ShownTagButton()) << "the den's tag shows on the first tap";
   player.Tap(kBrambleDen);
   player.WaitFor("BattleBossSelectView", 5);
+}
+
+// A refused unlock of a den whose bosses are all beaten leaves its tag pressable: the next press
+// asks again and opens the den.
+TEST_F(BossTagJourney, ARefusedUnlockOfTheBeatenDenCanBePressedAgain) {
+  BeatTheDen();
+  player.EnterIsland();
+  server.Refuse<protos::BuildingUnLock_C>(sandbox::kNotReady);
+  player.Tap(kBrambleDen);
+  ASSERT_TRUE(ShownTagButton("unlockPanel")) << "the beaten den shows its unlock";
+  player.Shot("beaten den tag");
+  player.Tap(kBrambleDen);
+  player.WaitUntil("the refusal comes",
+                   [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Dens(), 1);
+
+  player.Tap(kBrambleDen);
+  ASSERT_TRUE(ShownTagButton("unlockPanel")) << "the tag shows again after the refusal";
+  player.Tap(kBrambleDen);
+  player.WaitUntil("the den is asked for again",
+                   [&] { return server.Count<protos::BuildingUnLock_C>() == 2; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Dens(), 0);
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ void BossEnterTag::OnUnlockBtnClick() {
   BindEvent(LocalMessageType::CC_REQUEST_SEND_FAIL_SERIALID);
   sendFlag = true;
   BuildingbattleModelManager::Instance().SaveRequest(model->sid);
-  if (model->buildingEvent) PostBattleUnlock(model->buildingEvent);
+  // The unlock's own answer frees the press: no serial-id event follows a refusal.
+  if (model->buildingEvent)
+    PostBattleUnlock(model->buildingEvent, {this, [this] { sendFlag = false; }});
 }
 
 void BossEnterTag::handleEvent(const EventObject& event) {

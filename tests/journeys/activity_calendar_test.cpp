@@ -20,6 +20,8 @@ constexpr int kCalendarLevel = 3;
 constexpr int kHoliday = 22;
 constexpr int kLotteryTicket = 36;
 constexpr int kLuckyDay = 32;
+constexpr int kGiftLadder = 39;
+constexpr int kIslandBaskets = 43;
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr char kCalendar[] = "ActivityCalendarView";
 
@@ -52,6 +54,12 @@ class ActivityCalendarJourney : public Journey {
 
 TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActivitysDetails) {
   ArrangeCalendar();
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& entries = farmer.Part<sandbox::ActivityCalendar>().entries;
+    const int64_t now = farmer.Now();
+    for (const int gifts : {kGiftLadder, kIslandBaskets})
+      entries.push_back({.activityType = gifts, .startTime = now, .endTime = now + 7 * kDayMs});
+  });
   player.EnterIsland();
   player.WaitUntilQuiet();
   // Until it is seen today, the centre's bubble says that the calendar waits.
@@ -116,6 +124,20 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   EXPECT_FALSE(player.Sees("clickImage"));
   player.Tap(PictureOf(island::kActivityCentre));
   player.WaitFor(kCalendar);
+  // So do those further down, the hub's gifts that run all the time among them.
+  std::set<std::string> seen;
+  for (int page = 0; page < 12; ++page) {
+    const auto shown =
+        screen_search::FindAll(std::string(kCalendar) + "/MessageScrollbar/Content/*/Icon");
+    for (const Handle<Node>& icon : shown) {
+      const std::string name = screen_search::TextOf(icon->Parent()).value_or("");
+      if (seen.insert(name).second) EXPECT_TRUE(icon->Get<Image>()->sprite) << name;
+    }
+    player.Drag(Row(4, "Btn"), {Row(0, "Btn")});
+    player.Wait(0.5);
+  }
+  player.Shot("the calendar's last rows");
+  EXPECT_THAT(seen, ::testing::IsSupersetOf({"Gift ladder", "Island baskets"}));
 }
 
 // The hub lists the calendar on its main page; inside it the hub keeps the closing and the veil.

@@ -41,6 +41,23 @@ TEST_F(BuildingTipTagJourney, APriceThePlayerCannotPayOpensThePopup) {
   player.WaitUntilGone(kView);
 }
 
+// With the price in hand, the panel that a tap opens offers the price, not the popup: the button
+// that names what is missing stays hidden.
+TEST_F(BuildingTipTagJourney, APriceThePlayerCanPayIsPaidFromThePanel) {
+  Land("0_1_20");
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/consumeBtn"));
+  player.Shot("building tip tag paid");
+  EXPECT_FALSE(player.Sees(Part("clickParent/noConsumeBtn")));
+  EXPECT_EQ(player.Reads(Part("clickParent/consumeBtn/parent/consumeText")),
+            "<color=white>20</color>");
+  server.Forget();
+  player.Tap(Part("clickParent/consumeBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
 // A free building shows the yellow button, which keeps it at once.
 TEST_F(BuildingTipTagJourney, AFreeBuildingIsKeptAtOnce) {
   Land("");

@@ -2,6 +2,8 @@
 #include "buildings/timed_building_data.h"
 #include "core/game_app.h"
 #include "engine/widgets/image.h"
+#include "protos/building.h"
+#include "tables/BuildingLock.h"
 #include "tests/support/journey.h"
 #include "tests/support/willow_ruin.h"
 
@@ -45,6 +47,48 @@ TEST_F(LimitedTimeTagJourney, TheRuinCountsDownItsHourAndATapOffersToKeepIt) {
   EXPECT_EQ(player.Reads(Tag() + "/clickParent/rewardContent/*[1]/RewardNumText"), "x5");
   EXPECT_FALSE(player.Sees(Tag() + "/clickParent/rewardContent/*[2]"));
   EXPECT_FALSE(player.Sees(Tag() + "/clickParent/consumeBtn"));
+}
+
+// The panel offers the one button of the ruin's kind, so the free one never stands over a price
+// or an advert; a second tap on the ruin presses that button.
+struct KeptBy {
+  int type;
+  const char* button;
+};
+class LimitedTimeUnlockJourney : public Journey, public testing::WithParamInterface<KeptBy> {};
+
+TEST_P(LimitedTimeUnlockJourney, ThePanelOffersTheButtonOfTheRuinsKind) {
+  willow_ruin::Land(player, server, "60", "0_1_30", "0_1_20", GetParam().type);
+  const std::string tag = std::string(kTag) + "(Clone)";
+  player.WaitFor(tag + "/autoParent");
+  player.Tap(tag + "/autoParent");
+  for (const char* button : {"consumeBtn", "adBtn", "noConsumeBtn"}) {
+    EXPECT_EQ(player.Sees(tag + "/clickParent/" + button), button == std::string(GetParam().button))
+        << button;
+  }
+  player.Shot(std::string("limited time panel ") + GetParam().button);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LimitedTimeUnlockJourney,
+                         testing::Values(KeptBy{willow_ruin::kPay, "consumeBtn"},
+                                         KeptBy{willow_ruin::kAdvert, "adBtn"},
+                                         KeptBy{willow_ruin::kFree, "noConsumeBtn"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+// A second tap on a ruin whose price the player cannot meet offers to make it up, where the
+// free button would send the unlock unpaid.
+TEST_F(LimitedTimeTagJourney, ASecondTapOnAPaidRuinOffersThePrice) {
+  auto lock = BuildingLock_tile::Get(kRuin);
+  lock->type = willow_ruin::kPay;
+  lock->expend = "0_1_5000";
+  const Vec3i cell = Ruin()->buildingdata->Cell();
+  player.Tap(cell);
+  player.WaitFor(Tag() + "/clickParent/consumeBtn");
+  server.Forget();
+  player.Tap(cell);
+  player.WaitUntilQuiet();
+  player.Shot("second tap on a paid ruin");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
 }  // namespace

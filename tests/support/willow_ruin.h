@@ -13,16 +13,20 @@ namespace thornvale::willow_ruin {
 inline constexpr int kWillow = 102001;
 inline constexpr int kRuin = 842001;
 
-// Lands on Willow Isle with the ruin kept for free (type 13) for `minutes`, or "-1" for as long
-// as it takes, paying `reward` and costing `expend`.
+inline constexpr int kPay = 11;
+inline constexpr int kAdvert = 12;
+inline constexpr int kFree = 13;
+
+// Lands on Willow Isle with the ruin kept in the way of `type` (for free by default) for
+// `minutes`, or "-1" for as long as it takes, paying `reward` and costing `expend`.
 inline void Land(JourneyPlayer& player, JourneyServer& server, const std::string& minutes,
-                 const std::string& reward, const std::string& expend) {
+                 const std::string& reward, const std::string& expend, int type = kFree) {
   player.EnterIsland();
   server.SetLevel(3);
   player.Sync();
   player.WaitUntilQuiet();
   const auto lock = BuildingLock_tile::Get(kRuin);
-  lock->type = 13;
+  lock->type = type;
   lock->typeParam = minutes;
   lock->reward = reward;
   lock->expend = expend;

@@ -144,10 +144,7 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
   ViewBindEntityLogic::OnShow(data);
   limitedTimeTagData = data;
   FindParts();
-  const int type = Row().type;
-  SetActive(noConsumeBtn, type == kFree);
-  SetActive(adBtn, type == kAdvert);
-  SetActive(consumeBtn, type == kPay);
+  ShowUnlockButton();
   SetActive(tweenNormal, false);
   SetActive(tweenRed, false);
   showTagView();
@@ -155,12 +152,31 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
   isInitial = 1;
 }
 
-// A second tap on the building while its panel is open unlocks it, as the free button does.
+// A second tap on the building while its panel is open presses the panel's button.
 void BuildingLimitedTimeTagLogic_Duplicate::showTagView() {
   autoParent->SetActive(limitedTimeTagData->isshowNormal);
   if (limitedTimeTagData->isshowNormal) return clickParent->SetActive(false);
-  if (clickParent->ActiveSelf()) return noConsumeBtnHandler();
+  if (clickParent->ActiveSelf()) return PressUnlockButton();
   OpenPanel();
+}
+
+void BuildingLimitedTimeTagLogic_Duplicate::ShowUnlockButton() {
+  const int type = Row().type;
+  SetActive(noConsumeBtn, type == kFree);
+  SetActive(adBtn, type == kAdvert);
+  SetActive(consumeBtn, type == kPay);
+}
+
+// As the free button for a building kept for nothing, and so that a price is still offered first.
+void BuildingLimitedTimeTagLogic_Duplicate::PressUnlockButton() {
+  switch (Row().type) {
+    case kPay:
+      return consumeBtnHandler();
+    case kAdvert:
+      return adBtnHandler();
+    default:
+      return noConsumeBtnHandler();
+  }
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::UpdateView() {

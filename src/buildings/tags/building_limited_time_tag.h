@@ -43,6 +43,8 @@ class BuildingLimitedTimeTagLogic_Duplicate final
   void refreshTimeview();
   void ShowRing(const Handle<engine::Image>& ring, const Handle<engine::Image>& other, float fill);
   void noConsumeBtnHandler() override;
+  void ShowUnlockButton() override;
+  void PressUnlockButton();
 
   Ref<engine::Tween> _ringTween;
 };

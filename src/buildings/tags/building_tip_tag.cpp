@@ -100,6 +100,11 @@ void BuildingTipTagLogic_Duplicate::showTagView() {
 
 void BuildingTipTagLogic_Duplicate::UpdateView() {
   LimitedTimeTagParts::ShowRewards(rewardContent, Row(), "itemIcon", "count", "");
+  ShowUnlockButton();
+}
+
+// Whether the player can pay chooses the button, also when a tap opens the panel anew.
+void BuildingTipTagLogic_Duplicate::ShowUnlockButton() {
   const auto cost = CoverToMultassetsT(Row().expend);
   if (cost.empty()) return ShowFree();
   if (cost.size() == 1) ShowCost();

@@ -49,6 +49,7 @@ class BuildingTipTagLogic_Duplicate final
   void ShowCost();
   void ShowFree();
   void noConsumeBtnHandler() override;
+  void ShowUnlockButton() override;
 
   int mConsumAssetId = 0;
   int mConsumCnt = 0;

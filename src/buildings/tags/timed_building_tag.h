@@ -119,10 +119,14 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
 
   virtual void showTagView() = 0;
   virtual void noConsumeBtnHandler() = 0;
+  // The one unlock button that the building's panel offers.
+  virtual void ShowUnlockButton() = 0;
 
+  // The three buttons share one place on the panel, the free one drawn last: showing it over
+  // another would let a building that asks a price, or an advert, be kept for nothing.
   void OpenPanel() {
     clickParent->SetActive(true);
-    noConsumeBtn->GetNode()->SetActive(true);
+    ShowUnlockButton();
   }
   void autoParentbtnHandler() { OpenPanel(); }
   void adBtnHandler() { DoUnlockFun(); }

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "sandbox/grid_lotteries.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
@@ -143,6 +144,11 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
   EXPECT_EQ(player.Reads(In("ScoreText")), "3");
   for (int n = 1; n <= kCards; ++n) EXPECT_TRUE(player.Sees(Card(n))) << n;
   player.Shot("the lucky oar");
+  // The price stands on the panel's cream, clear of its wooden frame, and below the cards.
+  constexpr float kFrame = 60;
+  const Rect price = ScreenRect(player.Find(In("ScoreButton")));
+  EXPECT_GE(price.min().y - ScreenRect(player.Find(In("Panel"))).min().y, kFrame);
+  EXPECT_LE(price.max().y, ScreenRect(player.Find(Card(kCards))).min().y);
 
   player.Tap(Card(3));
   player.WaitUntilQuiet(5);

@@ -1,11 +1,17 @@
 #include <string>
 
+#include "buildings/building_utils.h"
+#include "protos/factory.h"
+#include "protos/flower.h"
+#include "protos/login_data.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "services/input/gesture_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -202,6 +208,89 @@ TEST_F(IslandTapJourney, ASlowDragFromABuildingPansTheMap) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Cur_Btns/recoveBtn"));
   EXPECT_GT(glm::distance(CameraAt(), before), 0.5f);
+}
+
+// A building whose production data the login left out, so that a tap on it asks for its data and
+// waits for the reply.
+class UncachedProductionJourney : public Journey {
+ protected:
+  static constexpr int kCowBarn = 821101;
+  static constexpr int kFeedMill = 807101;
+
+  // Comes back to the island with the login's data of `sid` left out.
+  void ReturnWithoutTheDataOf(const std::string& sid) {
+    LeaveOutOfTheLogin(sid);
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+
+  void LeaveOutOfTheLogin(const std::string& sid) {
+    server.Rewrite<protos::LoginReqData_C>([sid](protos::Common_response_S& response) {
+      const auto batch = protos::Parse<protos::LoginReqData_S>(*response.data->info);
+      const auto& buildings = batch->buildingDataBean;
+      std::erase_if(buildings->flowerBuildingNewGetData, [&](const auto& pasture) {
+        return pasture->flowerBuildingInfos->building_sid == sid;
+      });
+      if (const auto& factories = buildings->factoryBuildingNewGetDates) {
+        std::erase_if(factories->factoryBuildingInfos,
+                      [&](const auto& factory) { return factory->building_sid == sid; });
+      }
+      response.data->info = protos::Serialize(*batch);
+    });
+  }
+
+  std::string SidOf(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, cid).front()->sid;
+    });
+  }
+};
+
+// The reply for a pasture tapped first comes after the player has opened another one and closed
+// it again: the newer tap has taken the place of the earlier one, so nothing opens.
+TEST_F(UncachedProductionJourney, ALateReplyForAnEarlierPastureOpensNothing) {
+  player.EnterIsland();
+  server.SetLevel(2);
+  std::string barn;
+  server.Arrange([&](sandbox::Player& farmer) {
+    barn = sandbox::AddBuilding(farmer, kCowBarn, island::kMeadow.x, island::kMeadow.y)->sid;
+  });
+  ReturnWithoutTheDataOf(barn);
+
+  server.Hold<protos::FlowerBuildingNewGetData_C>();
+  player.Tap(PictureOf(island::kMeadow));
+  player.Wait(0.5);
+  ASSERT_EQ(server.HeldCount(), 1);
+  player.OpenBy(PictureOf(island::kCoop), "FeedCowView");
+  player.Back();
+  player.WaitUntilGone("FeedCowView");
+  server.Release();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("FeedCowView"));
+  // The data came all the same, so the next tap opens the barn at once.
+  server.Forget();
+  player.OpenBy(PictureOf(island::kMeadow), "FeedCowView");
+  player.Shot("the barn");
+  EXPECT_EQ(server.Count<protos::FlowerBuildingNewGetData_C>(), 0);
+}
+
+// The feed mill leaves the map, as what a blast clears does, while its data is on its way: the data
+// comes, but no camera glides and no production view opens for a building that is gone.
+TEST_F(UncachedProductionJourney, AFactoryGoneBeforeItsDataCameOpensNothing) {
+  player.EnterIsland();
+  ReturnWithoutTheDataOf(SidOf(kFeedMill));
+
+  server.Hold<protos::FactoryBuildingNewGetData_C>();
+  player.Tap(PictureOf(island::kFeedMill));
+  player.Wait(0.5);
+  ASSERT_EQ(server.HeldCount(), 1);
+  World::Current()->ClearRectBuilding(std::vector{Vec3i(island::kFeedMill, 0)});
+  player.Wait(0.5);
+  ASSERT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kFeedMill, 0)));
+
+  server.Release();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("PlantView2"));
 }
 
 }  // namespace

@@ -132,8 +132,11 @@ void BuildingManager::FarmPlantEvent(Handle<Node>, Vec3i, Ref<BuildingModel> mod
       Injected<IFactoryDataModule>()->GetFactoryBuildDataById(model->sid) != nullptr;
   RequestBuilding(model->sid, model->cid,
                   {kNoOwner, [model, cached](Ref<FactoryBuildData> factory) {
-                     if (cached || !Game::UI()->HasDialogAndPopUp())
-                       GlideToFactory(factory, model, cached);
+                     // The factory may have gone into the box while its data was on its way.
+                     const Handle<BuildingEvent> standing =
+                         BuildingUtils::GetBuildingEventBySid(model->sid);
+                     if (!standing || (!cached && Game::UI()->HasDialogAndPopUp())) return;
+                     GlideToFactory(factory, standing->model, cached);
                    }});
 }
 
@@ -171,9 +174,11 @@ void BuildingManager::SeverDataHandler(const NetResponsePackage& data) {
 void BuildingManager::FarmCowEvent(Handle<Node>, Vec3i, Ref<BuildingModel> model) {
   const auto pasture = MakeRef<FeedCowViewData>(
       model->sid, model->cid, Injected<IFeedCowDataModule>()->GetBuildFieldListById(model->sid));
-  if (!pasture->cowfieldList.empty()) return OpenInTurn("FeedCowView", pasture, "show farm view");
+  // Each tap ends the wait of an earlier pasture, so that its late reply opens nothing. One whose
+  // view opens at once waits for nothing: a later refresh of its data must not open it again.
+  feedcowviewData = pasture->cowfieldList.empty() ? pasture : nullptr;
+  if (!feedcowviewData) return OpenInTurn("FeedCowView", pasture, "show farm view");
   // The reply comes as an event.
-  feedcowviewData = pasture;
   protos::FlowerBuildingNewGetData_C request;
   request.buildingSid = model->sid;
   NetManager::Post(request);
@@ -185,12 +190,16 @@ void BuildingManager::OnFlowerGetDataSuccess(Ref<protos::FlowerBuildingNewGetDat
   const auto record = BuildingDataModule()->GetBuilding(sid);
   pastures->Cowsid_farmid()[sid] = record ? record->cid : 0;
   const FeedCowFields fields = pastures->UpdateState(reply->flowerBuildingInfos);
+  // Another pasture's fields would show under the wrong building; a second pass of the same reply
+  // finds nothing waiting.
   if (!feedcowviewData || feedcowviewData->sid != sid) return;
   const Ref<FeedCowViewData> pasture = std::exchange(feedcowviewData, nullptr);
   pasture->cowfieldList = fields;
   if (RunningGuideGroup() != "initguide5_1") OpenInTurn("FeedCowView", pasture, "show flower view");
 }
 
+// Nothing waits here for a reply, so the pasture that a tap left waiting stays so: were this one
+// kept instead, any later refresh of its data would open its view unasked.
 void BuildingManager::RequestFarm(const std::string& sid, int cid,
                                   Callback<void(Ref<FeedCowViewData>)> callback) {
   const auto pasture = MakeRef<FeedCowViewData>(

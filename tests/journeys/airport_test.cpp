@@ -1,6 +1,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
@@ -114,6 +115,12 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_FALSE(player.Sees("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/_rankGroup"));
 
   player.OpenBy(std::string(kRows) + "[2]/root", std::string(kRows) + "[2]/goBtn");
+  player.Shot("an island chosen");
+  // The chosen card alone stands out: the player's own does not keep the look of a chosen one.
+  EXPECT_NE(player.Find("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/root")
+                ->Get<Image>()
+                ->sprite->name,
+            "gold");
   // The chosen island's card, lifted and grown, is seen whole.
   const Rect list = ScreenRect(player.Find("OtherFarmBuildEntranceView/ItemScroll/Viewport"));
   const Rect head = ScreenRect(player.Find(std::string(kRows) + "[2]/iconFrame"));

@@ -35,6 +35,19 @@ void GlideToTemple(Vec3i cell, Callback<> arrived) {
   BuildingManager::CameraToBuildingCenter(cell, Handle<Node>(), std::move(arrived));
 }
 
+// The temple's building, which the camera glides to; none when the island has no temple.
+Handle<BuildingEvent> Temple(bool logged) {
+  const Handle<Node> temple = World::Current()->GetBuildingGameObject(kElfTemple);
+  if (!temple) {
+    if (logged) Log::Debug("Handle_To_UI_OpenElfView gameobject is null{0}", kElfTemple);
+    return nullptr;
+  }
+  const Handle<BuildingEvent> building = temple->Get<BuildingEvent>();
+  if (!building && logged)
+    Log::Debug("Handle_To_UI_OpenElfView go.GetComponent<BuildingEvent>() is null{0}", kElfTemple);
+  return building;
+}
+
 }  // namespace
 
 void OpenOrToast(bool isOpen, const std::string& view, Payload param, std::string_view closedKey) {
@@ -62,19 +75,16 @@ void AddElvesAndNamedViewTaps(BuildingTaps& taps) {
 void BuildingManager::OpenElfView(Payload param) {
   if (!Injected<IInstanceDataModule>()->ExistMajorCity())
     return Tip::T(Game::Localize("Tips_fuben_xuyuanbi"));
-  const Handle<Node> temple = World::Current()->GetBuildingGameObject(kElfTemple);
-  if (temple)
-    GlideToTemple(temple->Get<BuildingEvent>()->cellPos,
-                  {kNoOwner, [param] { OpenView(kWishView, param); }});
+  if (const Handle<BuildingEvent> temple = Temple(false))
+    GlideToTemple(temple->cellPos, {kNoOwner, [param] { OpenView(kWishView, param); }});
 }
 
 void BuildingManager::Handle_To_UI_OpenElfView(Handle<Node> uiObject, const ArrowSetting& setting) {
-  const Handle<Node> temple = World::Current()->GetBuildingGameObject(kElfTemple);
-  if (!temple) return Log::Debug("Handle_To_UI_OpenElfView gameobject is null{0}", kElfTemple);
-  GlideToTemple(temple->Get<BuildingEvent>()->cellPos, {kNoOwner, [uiObject, setting] {
-                                                          ArrowHelper::Handle_To_UI_Only(
-                                                              uiObject, setting, kWishView);
-                                                        }});
+  const Handle<BuildingEvent> temple = Temple(true);
+  if (!temple) return;
+  GlideToTemple(temple->cellPos, {kNoOwner, [uiObject, setting] {
+                                    ArrowHelper::Handle_To_UI_Only(uiObject, setting, kWishView);
+                                  }});
 }
 
 }  // namespace thornvale

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "activities/shop_mall/shop_mall_data_module_impl.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
+#include "core/container.h"
 #include "core/game.h"
+#include "core/time_util.h"
+#include "engine/base/run_local.h"
 #include "engine/widgets/text.h"
+#include "protos/offer_records.h"
+#include "tables/ShopMall.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
@@ -105,6 +113,42 @@ TEST_F(RedBadges, NothingIsRefreshedAwayFromTheIsland) {
   RedManager::Instance().RegisterRedType(RedConst::farm_cow, {kNoOwner, [&] { return ++asked; }});
   RedManager::Instance().Refresh(RedConst::farm_cow);
   EXPECT_EQ(asked, 0);
+}
+
+// Free offers, one slot each: a chain whose first offer cools down for a minute once taken, an
+// offer that begins no chain, and one shown after a row above the player's level, never bought.
+TEST(ShopFreeBadge, EachFreeSlotCountsOnceItsOfferCanBeTaken) {
+  constexpr int64_t kNoon = 1'780'286'400;
+  struct Case {
+    const char* what;
+    std::optional<int> takenSecondsAgo;
+    int count;
+  };
+  for (const Case test : {Case{"nothing taken", std::nullopt, 3}, Case{"taken 10 s ago", 10, 2},
+                          Case{"taken 61 s ago", 61, 3}}) {
+    engine::EndRun();
+    TimeUtil::ResetOffTime(kNoon * 1000);
+    const auto users = MakeRef<FakeUsers>();
+    users->self->Level = 5;
+    Container::Current().RegisterInstance<IUserDataModule>(users);
+    ReplaceTable<ShopMall_Data>(
+        "ID,shopType,NextId,BuyCD,NeedLevel,pageType,buyType,Sort,priceType",
+        {"1,1,2,60,1,1,4,1,3", "2,1,0,0,1,1,4,1,3", "3,1,0,0,1,1,4,2,3", "4,1,5,60,9,1,0,3,3",
+         "5,1,0,0,1,1,0,3,3", "6,1,0,0,1,1,0,3,2"});
+    struct Purchases : ShopMallDataModuleImpl {
+      using ShopMallDataModuleImpl::UpdateData;
+    };
+    const auto purchases = MakeRef<Purchases>();
+    if (test.takenSecondsAgo) {
+      const auto record = MakeRef<protos::ShopMall>();
+      record->cid = 1;
+      record->hadBuyTimes = 1;
+      record->lastBuyTimes = kNoon - *test.takenSecondsAgo;
+      purchases->UpdateData({record}, false);
+    }
+    Container::Current().RegisterInstance<IShopMallDataModule>(purchases);
+    EXPECT_EQ(RedUtil::ShopMallFreeNum(), test.count) << test.what;
+  }
 }
 
 }  // namespace

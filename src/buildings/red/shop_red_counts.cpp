@@ -97,8 +97,9 @@ int ShopMallFreeNum() {
     });
     if (offers.empty()) continue;
     const auto previous = ShopMallNetHelper::PrevCfg(ShopMallNetHelper::filterItemToShow(offers));
-    if (!previous) return 0;
-    if (HasCooledDown(*previous)) ++count;
+    // The first offer of a chain has nothing before it to cool down: the shop gives it at once,
+    // so it counts, and the slots after it are still counted.
+    if (!previous || HasCooledDown(*previous)) ++count;
   }
   return count;
 }

@@ -145,6 +145,8 @@ class BuildingEvent : public baseObject {
   bool IsContainIds() const;
 
   Task<> StartEffects();
+  // Sets `seconds` as it goes, so that a failure part-way leaves what was reached.
+  void PlayRepairOver(const Callback<>& end, float& seconds);
   void HandleResidentEffect();
   void GeneralBuildingElf();
   void OpenOrHide3DCharacter();

@@ -1,5 +1,7 @@
 // What a building carries besides its picture: effects, elves, scenes and bombs.
 
+#include <memory>
+
 #include "activities/limit_time_activity.h"
 #include "buildings/building_battle_model.h"
 #include "buildings/building_data_module.h"
@@ -127,26 +129,35 @@ void BuildingEvent::PlayResidentEffect(const std::string& resPath, float loopSec
 
 void BuildingEvent::HideOverEffect() { SelfSetActive(GetNode()->Find(kOverEffect), false); }
 
+// The unlock or repair that waits for the end is ended once, even when the animation fails.
 float BuildingEvent::RepairOverAnimal(Callback<> callback) {
+  const auto ended = std::make_shared<bool>(false);
+  const Callback<> end{kNoOwner, [callback, ended] {
+                         if (!std::exchange(*ended, true)) callback();
+                       }};
+  float seconds = 0;
+  if (!Log::Guard([&] { PlayRepairOver(end, seconds); })) end();
+  return seconds;
+}
+
+void BuildingEvent::PlayRepairOver(const Callback<>& end, float& seconds) {
   const Handle<Node> effect = GetNode()->Find(kOverEffect);
   PlayParticles(effect);
   const auto timing = GetNode()->GetInChildren<PlayEffectTimeTag>();
-  float seconds = timing ? std::max(timing->timeToDestory, 0.0f) : 0;
+  seconds = timing ? std::max(timing->timeToDestory, 0.0f) : 0;
 
   bool played = false;
   for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>()) {
     if (!figure->HasClip("over")) continue;
-    SpineTools::Play(figure->GetNode(), "over", false,
-                     !played && seconds == 0 ? callback : nullptr);
+    SpineTools::Play(figure->GetNode(), "over", false, !played && seconds == 0 ? end : nullptr);
     played = true;
   }
   if (!played && !effect) {
-    callback();
-    return 0;
+    seconds = 0;
+    return end();
   }
   if (!played && seconds == 0) seconds = kOverEffectSeconds;
-  if (seconds > 0) DelayedCall(seconds, callback);
-  return seconds;
+  if (seconds > 0) DelayedCall(seconds, end);
 }
 
 void BuildingEvent::GeneralBuildingElf() {

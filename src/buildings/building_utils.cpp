@@ -128,8 +128,10 @@ Ref<BuildingModel> BuildingUtils::GetBuildingModelByCellpos(Vec3i cell) {
   return building ? building->model : nullptr;
 }
 
+// None while no island is loaded.
 Ref<BuildingModel> BuildingUtils::GetModelPosByCid(int cid) {
-  return GetBuildingModelByCellpos(World::Current()->GetCellPosByBuildingId(cid));
+  const Handle<World> world = World::Current();
+  return world ? GetBuildingModelByCellpos(world->GetCellPosByBuildingId(cid)) : nullptr;
 }
 
 std::string BuildingUtils::GetSidByCellpos(Vec3i cell) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_data_module_impl.h"
+#include "buildings/building_utils.h"
 #include "core/container.h"
 #include "player/user_data_module.h"
 #include "tables/BuildingLock.h"
@@ -31,6 +32,11 @@ TEST(BuildingQueries, TheGroundThatRewardsAnItemIsFoundByTheIdsOfItsEntries) {
     const auto row = buildings->GetBuildingLockTileByReward(test.item, test.levelLimit);
     EXPECT_EQ(row ? row->ID : 0, test.found) << test.item << " within level " << test.levelLimit;
   }
+}
+
+// Away from an island no world is loaded, and a building asked for by its kind is simply not there.
+TEST(BuildingQueries, NoWorldHoldsNoBuildingOfAKind) {
+  EXPECT_FALSE(BuildingUtils::GetModelPosByCid(801101));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/server/refusal.h"
 #include "services/entities/entity_service.h"
 #include "tables/SkinBuilding.h"
 #include "tests/support/holdings.h"
@@ -27,6 +28,7 @@
 #include "tests/support/replace_table.h"
 #include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -271,6 +273,41 @@ TEST_F(TilelessDecorationJourney, ItsConfirmationOffersOnlyTheCloseButton) {
   player.Tap("BuildingSkinMainView/=Sky Blue Bench/../priceBtn");
   player.WaitFor("BuySkinView/Buy");
   EXPECT_TRUE(player.Sees("BuySkinView/Buy"));
+}
+
+// A second bench sold as a decoration for skin coins, which the player puts down on the island.
+class BenchOnSaleJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<SkinBuilding_SkinShop>(
+        "ID,SkinShopType,tabName,Reward,Discount,Sort,PresentPrice,OriginalPrice,CommodityType,ver",
+        {"12,1,skin_tab_hot,850003,0,5,1_43040006_10,1_43040006_0,1,1"});
+    SkinJourney::SetUp();
+  }
+};
+
+// The server refuses it once put down: it leaves the island, and nothing is paid.
+TEST_F(BenchOnSaleJourney, ARefusedDecorationLeavesTheIsland) {
+  const int benches = server.Look(
+      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kBench).size(); });
+  OpenTheShop();
+  player.OpenBy(std::string(kFirstEntry) + "/priceBtn", "BuySkinView/Buy");
+  player.Tap("BuySkinView/Buy");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(island::kMeadow);
+  player.Wait(0.5);
+  server.Refuse<protos::BuildingSkinShopBuy_C>(sandbox::kLimitReached);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Shot("a refused bench");
+  EXPECT_EQ(World::Current()->GetBuildingId({island::kMeadow.x, island::kMeadow.y, 0}), -1);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return sandbox::BuildingsOfKind(farmer, kBench).size();
+  }),
+            benches);
+  EXPECT_EQ(server.Stock(kSkinCoin), 100);
+  EXPECT_FALSE(player.Sees("Cur_Btns"));
+  EXPECT_TRUE(player.Sees("hud_main"));
 }
 
 // A third bench skin that is neither held nor sold shows its card locked, with the level it needs.

@@ -8,6 +8,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/server/refusal.h"
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -29,12 +30,16 @@ class StoreJourney : public Journey {
  protected:
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
-  // The flower bed bought and put on the meadow, its purchase held on the way.
-  void ConfirmAFlowerBedOnTheMeadowWhileTheServerWaits() {
+  // The flower bed bought and held over the meadow, not yet confirmed.
+  void HoldAFlowerBedOverTheMeadow() {
     OpenView("FarmStoreView");
     BuyTheFirstDecoration(player);
     player.Tap(kMeadow);
     player.Wait(0.5);
+  }
+  // The flower bed bought and put on the meadow, its purchase held on the way.
+  void ConfirmAFlowerBedOnTheMeadowWhileTheServerWaits() {
+    HoldAFlowerBedOverTheMeadow();
     server.Hold<protos::BuildingBuyNew_C>();
     player.Tap("Cur_Btns/confirmBtn");
   }
@@ -328,6 +333,24 @@ TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 0);
   EXPECT_EQ(BuildingAt(kMeadow), -1);
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// The server says no more may be had: the flower bed put down for the purchase goes again.
+TEST_F(StoreJourney, ABuildingThatTheServerRefusesLeavesTheIsland) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  const int flowerbeds = server.Owned(kFlowerbed);
+  HoldAFlowerBedOverTheMeadow();
+  server.Refuse<protos::BuildingBuyNew_C>(sandbox::kLimitReached);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Shot("refused");
+  EXPECT_EQ(BuildingAt(kMeadow), -1);
+  EXPECT_TRUE(World::Current()->CheckCanCreateBuild({kMeadow.x, kMeadow.y, 0}, {1, 1}));
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds);
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_FALSE(player.Sees("Cur_Btns"));
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 

@@ -3,6 +3,8 @@
 #include "activities/gifts/activity_gift_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
 #include "config/farm_store_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/constants/c_const_enums.h"
@@ -230,8 +232,7 @@ void FarmStoreBuilding::BuyMissingCurrency(CurrencyType currency, int missing) {
 
 void FarmStoreBuilding::SendStorePurchase() {
   if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
-  _cursorBuilding->OnBuild();
-  LetGoOfCursor();
+  const Vec3i cell = BuildCursor();
   WatchTapsOnTheWay();
   const int cid = farmstoreDataID;
   const auto row = FarmStore_Level::Get(cid);
@@ -242,7 +243,7 @@ void FarmStoreBuilding::SendStorePurchase() {
   request->cid = cid;
   request->index = row ? StorePriceIndex(*row, _ownedCount) : 0;
   if (GuideDataManager::Instance().CheckLocalTaskInfo()) {
-    PostStorePurchase(request, cid);
+    PostStorePurchase(request, cid, cell);
   } else {
     SimulatePurchase(cid);
   }
@@ -251,7 +252,8 @@ void FarmStoreBuilding::SendStorePurchase() {
   ShowHud(true);
 }
 
-void FarmStoreBuilding::PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid) {
+void FarmStoreBuilding::PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid,
+                                          Vec3i cell) {
   Game::Event().Dispatch(LocalMessageType::FarmStoreBuildLock, cid);
   NetManager::Post(*request,
                    {this,
@@ -261,8 +263,9 @@ void FarmStoreBuilding::PostStorePurchase(Ref<protos::BuildingBuyNew_C> request,
                         Game::Event().Dispatch(LocalMessageType::FarmStoreBuildUnlock, cid);
                       }
                     }},
-                   {this, [cid] {
+                   {this, [this, cid, cell] {
                       Game::Event().Dispatch(LocalMessageType::FarmStoreBuildUnlock, cid);
+                      TakeOffUnbought(cell);
                       Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy);
                     }});
 }
@@ -290,8 +293,7 @@ void FarmStoreBuilding::PayWithItem() {
     return Injected<ActivityGiftModule>()->CheckSkinGiftActivity(_buyitemid);
   }
   if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
-  _cursorBuilding->OnBuild();
-  LetGoOfCursor();
+  const Vec3i cell = BuildCursor();
   const auto placement = TempBuildingData::GetHandler();
   protos::BuildingSkinShopBuy_C request;
   request.skinShopCsvId = _buyitemid;
@@ -305,16 +307,35 @@ void FarmStoreBuilding::PayWithItem() {
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
   BackToLastMode();
   ShowHud(true);
-  NetManager::Post(
-      request,
-      {this,
-       [this](const Ref<protos::BuildingSkinShopBuy_S>&) {
-         _isReqBuy = false;
-         CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, farmstoreDataID, farmstoreDataID,
-                                 false, _buyitemid);
-         ProsperitySys::HandleOnSkinPurchase(farmstoreDataID);
-       }},
-      {kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy); }});
+  NetManager::Post(request,
+                   {this,
+                    [this](const Ref<protos::BuildingSkinShopBuy_S>&) {
+                      _isReqBuy = false;
+                      CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, farmstoreDataID,
+                                              farmstoreDataID, false, _buyitemid);
+                      ProsperitySys::HandleOnSkinPurchase(farmstoreDataID);
+                    }},
+                   {this, [this, cell] {
+                      TakeOffUnbought(cell);
+                      Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy);
+                    }});
+}
+
+// The building in hand is put down for the purchase to send its place; the cell it stands on.
+Vec3i FarmStoreBuilding::BuildCursor() {
+  const Vec3i cell = _cursorBuilding->AnchorCell();
+  _cursorBuilding->OnBuild();
+  LetGoOfCursor();
+  return cell;
+}
+
+// A purchase that did not go through leaves nothing on the island: the building put down under
+// its stand-in name goes, unless the server has named it meanwhile.
+void FarmStoreBuilding::TakeOffUnbought(Vec3i cell) {
+  const auto world = World::Current();
+  const auto building = world ? world->GetBuildingEvent(cell) : nullptr;
+  if (!building || !building->model || !building->model->IsBeingPlaced()) return;
+  world->OnRecoveryBuilding(cell, true);
 }
 
 void FarmStoreBuilding::PurchaseEffects(int cid) {

@@ -41,7 +41,9 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   void PayWithCurrency();
   void BuyMissingCurrency(CurrencyType currency, int missing);
   void SendStorePurchase();
-  void PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid);
+  Vec3i BuildCursor();
+  void PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid, Vec3i cell);
+  void TakeOffUnbought(Vec3i cell);
   void SimulatePurchase(int cid);
   void PayWithItem();
   void PurchaseEffects(int cid);

@@ -14,15 +14,20 @@ constexpr const char* clipName = "suofang";
 }  // namespace
 
 void BuildingMotion::Awake() {
+  _sprite = GetNode()->Find("sprite/sprite");
+  if (_sprite) defaultScale = _sprite->LocalScale();
   const Handle<Node> clips = Injected<IResourcesService>()->LoadAsset("animation/suofangc");
   if (!clips)
     return Log::Error("BuildingMotion.Awake() the file [animation/suofangc.u3d] load fail! ");
   animat = GetNode()->Add<Animator>();
   animat->clips = clips->Get<Animator>()->clips;
+  animat->onComplete.Add({this, [this](Playback&) { PlayComplete(); }});
   duration = animat->ClipLength(clipName);
 }
 
 void BuildingMotion::OnDestroy() {
+  // Gone midway, and perhaps while hidden, the pop would leave the picture part-grown.
+  if (_sprite) _sprite->SetLocalScale(defaultScale);
   if (!animat) return;
   animat->Stop();
   animat->DestroyNow();
@@ -30,8 +35,16 @@ void BuildingMotion::OnDestroy() {
 
 void BuildingMotion::StartClip(float speed) {
   if (!animat) return;
+  animat->SetEnabled(true);
   animat->speed = speed;
   animat->Play(clipName, 0);
+}
+
+void BuildingMotion::PlayComplete() {
+  if (!animat) return;
+  animat->Play(clipName, 1);
+  animat->speed = 0;
+  animat->SetEnabled(false);
 }
 
 void BuildingMotion::ResetToBeginning() { StartClip(0); }

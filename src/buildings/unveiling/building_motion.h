@@ -18,6 +18,8 @@ class BuildingMotion : public Component {
   void ResetToBeginning();
   void PlayMotion();
   void Play();
+  // At the clip's end: the picture keeps its last pose, and the animator lets go of it.
+  void PlayComplete();
 
   float delay = 0;
   float duration = 0;
@@ -30,6 +32,10 @@ class BuildingMotion : public Component {
   void StartClip(float speed);
 
   Handle<Animator> animat;
+  // The picture that the clip scales, and its scale before, which it gets back when the motion
+  // goes.
+  Handle<Node> _sprite;
+  Vec3 defaultScale{1};
 };
 
 }  // namespace thornvale

@@ -202,10 +202,16 @@ void Finish(Player& player, int id) {
   SendCompleted(player, ChainOf(player).completed);
 }
 
+// A task of an island counts what is done on that island; a task of no island, what is done on
+// any of them.
+bool CountsHere(Player& player, const MainTask_Data& row) {
+  return row.InstanceID == 0 || row.InstanceID == Profile(player).instanceId;
+}
+
 void CountMain(Player& player, TaskProgress& progress) {
   for (RunningTask& task : ChainOf(player).running) {
     const auto row = player.Row<MainTask_Data>(task.id);
-    if (row->TaskType != progress.kind) continue;
+    if (row->TaskType != progress.kind || !CountsHere(player, *row)) continue;
     bool changed = false;
     for (const auto& [target, need] : Targets(*row)) {
       if (target != 0 && target != progress.target) continue;

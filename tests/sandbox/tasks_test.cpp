@@ -128,5 +128,36 @@ TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
   EXPECT_NE(std::ranges::find(running, kCoopVisit), running.end()) << "the second era's visit";
 }
 
+// An island's task counts the plantings on that island alone; a task of no island counts them
+// wherever they are.
+TEST(TaskSandbox, AnIslandsTaskCountsOnlyWhatIsDoneThere) {
+  constexpr int kWillow = 102001;
+  constexpr int kPlantOnWillow = 20001;
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  protos::TaskTryGet_C take;
+  take.taskId = {kPlantOnWillow};
+  take.force = true;
+  ASSERT_EQ(client.Ask(take)->state, 0);
+  const auto plantThreeOn = [&](int island) {
+    server.Arrange(client.uid, [island](Player& player) {
+      Profile(player).instanceId = island;
+      for (int i = 0; i < 3; ++i) player.Raise(CropPlanted{kWheat});
+    });
+    client.Ask(protos::GetAllCompletedTask_C());
+  };
+  const auto running = [&] {
+    std::vector<int> ids;
+    server.Inspect(client.uid, [&](Player& player) { ids = RunningTasks(player); });
+    return ids;
+  };
+
+  plantThreeOn(kHomeIsland);
+  EXPECT_EQ(running(), (std::vector{kPlantOnWillow, kHarvestWheat}));
+  plantThreeOn(kWillow);
+  EXPECT_EQ(running(), std::vector{kHarvestWheat});
+}
+
 }  // namespace
 }  // namespace sandbox

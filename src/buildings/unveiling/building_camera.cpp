@@ -14,25 +14,27 @@ namespace {
 
 constexpr const char* kName = "BuildingCamera";
 
-constexpr CameraParam kNarrowLimits = {.DAMPING_DISTANCE_LEFT = 7.3f,
-                                       .DAMPING_DISTANCE_RIGHT = 5,
-                                       .DAMPING_DISTANCE_UP = 3,
-                                       .DAMPING_DISTANCE_DOWN = 5.3f,
-                                       .DAMPING_SPEED = 18,
-                                       .EDGE_XMIN = -55,
-                                       .EDGE_XMAX = -35,
-                                       .EDGE_YMIN = 35,
-                                       .EDGE_YMAX = 50,
-                                       .Zoom_Min = 2.2f,
-                                       .Zoom_Max = 17,
-                                       .Zoom_Speed = CConst::CameraZoomSpeed,
-                                       .Zoom_Elasticity_Min = 4.5f,
-                                       .Zoom_Elasticity_Max = 15,
-                                       .Zoom_Elasticity_Time = 0.3f};
-
 std::string Show(Vec3 v) { return Format("({0}, {1}, {2})", v.x, v.y, v.z); }
 
 }  // namespace
+
+NarrowCameraLimits::NarrowCameraLimits() {
+  DAMPING_DISTANCE_LEFT = 7.3f;
+  DAMPING_DISTANCE_RIGHT = 5;
+  DAMPING_DISTANCE_UP = 3;
+  DAMPING_DISTANCE_DOWN = 5.3f;
+  DAMPING_SPEED = 18;
+  EDGE_XMIN = -55;
+  EDGE_XMAX = -35;
+  EDGE_YMIN = 35;
+  EDGE_YMAX = 50;
+  Zoom_Min = 2.2f;
+  Zoom_Max = 17;
+  Zoom_Speed = CConst::CameraZoomSpeed;
+  Zoom_Elasticity_Min = 4.5f;
+  Zoom_Elasticity_Max = 15;
+  Zoom_Elasticity_Time = 0.3f;
+}
 
 void BuildingCamera::OnEnable() {
   Log::Debug("{0}.OnEnable()", kName);
@@ -49,7 +51,7 @@ void BuildingCamera::OnDisable() {
 void BuildingCamera::SetRange(bool restore) {
   if (!cameraController) return;
   Log::Debug("{0}.SetRange() restore={1}, gm={2}", kName, restore, IsGM::Get());
-  if (!restore) return cameraController->SetCamaraParam(kNarrowLimits);
+  if (!restore) return cameraController->SetCamaraParam(cameraParam);
   cameraController->SetCameraConfig(
       Instance_Camera::Get(Injected<IInstanceDataModule>()->InstanceId()));
 }

@@ -3,10 +3,32 @@
 #include "core/prelude.h"
 #include "engine/anim/curve.h"
 #include "engine/scene/node.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 
-class CameraController;
+// The camera's limits near the scene being unveiled, which its template may change.
+struct NarrowCameraLimits : CameraParam {
+  NarrowCameraLimits();
+
+  void Fields(auto& visit) {
+    visit("DAMPING_DISTANCE_LEFT", DAMPING_DISTANCE_LEFT);
+    visit("DAMPING_DISTANCE_RIGHT", DAMPING_DISTANCE_RIGHT);
+    visit("DAMPING_DISTANCE_UP", DAMPING_DISTANCE_UP);
+    visit("DAMPING_DISTANCE_DOWN", DAMPING_DISTANCE_DOWN);
+    visit("DAMPING_SPEED", DAMPING_SPEED);
+    visit("EDGE_XMIN", EDGE_XMIN);
+    visit("EDGE_XMAX", EDGE_XMAX);
+    visit("EDGE_YMIN", EDGE_YMIN);
+    visit("EDGE_YMAX", EDGE_YMAX);
+    visit("Zoom_Min", Zoom_Min);
+    visit("Zoom_Max", Zoom_Max);
+    visit("Zoom_Speed", Zoom_Speed);
+    visit("Zoom_Elasticity_Min", Zoom_Elasticity_Min);
+    visit("Zoom_Elasticity_Max", Zoom_Elasticity_Max);
+    visit("Zoom_Elasticity_Time", Zoom_Elasticity_Time);
+  }
+};
 
 // The camera's cues while an island is unveiled. Until then it keeps the view near the scene.
 class BuildingCamera : public Component {
@@ -19,6 +41,7 @@ class BuildingCamera : public Component {
     visit("scaleTo2", scaleTo2);
     visit("scaleTime2", scaleTime2);
     visit("cameraCurve", cameraCurve);
+    visit("cameraParam", cameraParam);
   }
 
   // Narrows the camera's limits, or gives the island's own back.
@@ -35,6 +58,7 @@ class BuildingCamera : public Component {
   float scaleTo2 = 4.5f;
   float scaleTime2 = 0.5f;
   Curve cameraCurve;  // How far the shake lifts the camera, over time.
+  NarrowCameraLimits cameraParam;
 
  protected:
   void OnEnable() override;

@@ -181,6 +181,35 @@ TEST_F(OrderJourney, AGiftOrderShowsItsOwnRewardAndTag) {
   EXPECT_TRUE(player.Sees("OrderView/Currency2Value"));
 }
 
+// The selected cell, larger and tilted, stands in front of the cell after it where its corner
+// reaches over, and steps back behind it once another has been selected.
+TEST_F(OrderJourney, TheSelectedCellStandsInFrontOfTheCellAfterIt) {
+  const auto cell = [](int index) { return "OrderView/Cells/*[" + std::to_string(index) + "]"; };
+  // The points at the near edge of the cell after `selected` where `selected` is in front.
+  const auto pointsInFront = [&](int selected) {
+    const Handle<Node> front = player.Find(cell(selected));
+    const Rect next = ScreenRect(player.Find(cell(selected + 1)));
+    int count = 0;
+    for (float y = next.min().y; y <= next.max().y; y += 2) {
+      for (float x = next.min().x + 1; x < next.min().x + 16; ++x) {
+        const std::vector<Hit> hits = PointerDispatcher::Current().HitTest({x, y});
+        if (!hits.empty() && hits.front().object->IsWithin(front)) ++count;
+      }
+    }
+    return count;
+  };
+  player.EnterIsland();
+  OpenBoard();
+  player.Shot("the first order selected");
+  EXPECT_GT(pointsInFront(0), 0);
+  player.Tap(cell(1));
+  player.Wait(0.5);
+  EXPECT_GT(pointsInFront(1), 0);
+  player.Tap(cell(0));
+  player.Wait(0.5);
+  EXPECT_GT(pointsInFront(0), 0) << "the cell left behind still stands in front";
+}
+
 TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 5));

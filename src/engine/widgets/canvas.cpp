@@ -104,6 +104,31 @@ std::vector<Sheet> SheetsOf(const Canvas& root) {
   return sheets;
 }
 
+bool IsAboveSiblings(const Node& node) {
+  return std::ranges::any_of(node.RawComponents(), [](const Component* component) {
+    return component->IsRunning() && dynamic_cast<const AboveSiblings*>(component);
+  });
+}
+
+// Visits the active children of `node` from back to front: in their order, those above their
+// siblings last.
+template <class Visit>
+void ForChildrenBackToFront(const Node& node, Visit visit) {
+  bool someAbove = false;
+  for (Node* child : node.RawChildren()) {
+    if (!child->ActiveSelf()) continue;
+    if (IsAboveSiblings(*child)) {
+      someAbove = true;
+    } else {
+      visit(*child);
+    }
+  }
+  if (!someAbove) return;
+  for (Node* child : node.RawChildren()) {
+    if (child->ActiveSelf() && IsAboveSiblings(*child)) visit(*child);
+  }
+}
+
 void Prepare(Painter& painter, const Node& node, const CanvasState& state,
              const Ref<Material>& material) {
   Look look = material ? material->look : Look();
@@ -129,9 +154,7 @@ void PaintTree(Painter& painter, Node& node, CanvasState state, bool isTop) {
     Prepare(painter, node, state, nullptr);
     painter.PushClip(node.LocalRect());
   }
-  for (Node* child : node.RawChildren()) {
-    if (child->ActiveSelf()) PaintTree(painter, *child, state, false);
-  }
+  ForChildrenBackToFront(node, [&](Node& child) { PaintTree(painter, child, state, false); });
   if (roles.clips) painter.PopClip();
 }
 
@@ -146,9 +169,7 @@ void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, std::vector<
     hit.push_back(&node);
   }
   if (roles.clips && !inside) return;
-  for (Node* child : node.RawChildren()) {
-    if (child->ActiveSelf()) HitTree(point, *child, state, false, hit);
-  }
+  ForChildrenBackToFront(node, [&](Node& child) { HitTree(point, child, state, false, hit); });
 }
 
 Rect Union(const Rect& a, const Rect& b) {

@@ -113,6 +113,10 @@ class CanvasGroup : public Component, public CanvasModifier {
 // Confines the drawing and the taps of its node's descendants to its rectangle.
 class ClipMask : public Component {};
 
+// Draws its node after the node's siblings, and so in front of them for taps too, while the node
+// keeps its place among them for a layout.
+class AboveSiblings : public Component {};
+
 // Conversions through the camera that shows `node`. Screen points are pixels from the bottom left.
 Vec2 ScreenToLocal(Handle<Node> node, Vec2 screenPoint);
 Vec2 LocalToScreen(Handle<Node> node, Vec2 local);

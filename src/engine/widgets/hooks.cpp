@@ -32,6 +32,7 @@ void InstallWidgets() {
   RegisterComponent<CanvasScaler>("CanvasScaler");
   RegisterComponent<CanvasGroup>("CanvasGroup");
   RegisterComponent<ClipMask>("ClipMask");
+  RegisterComponent<AboveSiblings>("AboveSiblings");
   RegisterComponent<Image>("Image");
   RegisterComponent<DebugGui>("DebugGui");
   RegisterComponent<RawImage>("RawImage");

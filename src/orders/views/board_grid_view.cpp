@@ -3,6 +3,7 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_effect.h"
 #include "core/serializable_data.h"
+#include "engine/widgets/canvas.h"
 #include "orders/beach_market_data.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/order_analytics.h"
@@ -59,12 +60,15 @@ void BoardGridView<Kind>::OnInitComponent() {
   _tagCount = Find<Text>("Root/TagRoot/TagCount");
   _itemBgImage = Find("selectBgImage");
   _nodeCompleted = Find(kBeach ? "CompletedIcon" : "Root/CompletedIcon");
+  _aboveNeighbours = GetNode()->template GetOrAdd<AboveSiblings>();
 }
 
 template <class Kind>
 void BoardGridView<Kind>::UpdateContent(Ref<Record> itemData) {
   const bool locked = itemData->UnlockLevel() > 0;
   const bool waiting = !locked && itemData->IsWaitRefreshing();
+  // The selected cell stands larger and tilted, over the edges of the cells after it.
+  _aboveNeighbours->SetEnabled(!locked && _context->SelectIndex == _index);
   _takeRoot->SetActive(!locked && !waiting);
   _lockRoot->SetActive(locked);
   _delRoot->SetActive(waiting);

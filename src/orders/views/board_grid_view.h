@@ -4,6 +4,10 @@
 #include "orders/board_order.h"
 #include "ui/base_item.h"
 
+namespace engine {
+class AboveSiblings;
+}
+
 namespace thornvale {
 
 struct OrderContext;
@@ -57,6 +61,7 @@ class BoardGridView : public BaseItem {
   Handle<Text> _tagCount;
   Handle<Node> _itemBgImage;
   Handle<Node> _nodeCompleted;
+  Handle<AboveSiblings> _aboveNeighbours;
   Ref<Record> _orderData;
   bool _counting = false;
   Ref<Sequence> _sequence;

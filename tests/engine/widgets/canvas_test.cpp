@@ -64,6 +64,30 @@ TEST_F(CanvasTest, SortingAndClippingApplyToPicturesAndTapsAlike) {
   EXPECT_EQ(PixelAt({0, 200}), (Pixel{0, 0, 255, 255}));
 }
 
+// A row's first picture, raised above its siblings, covers the next where they overlap and takes
+// its taps there, and stays first in the row.
+TEST_F(CanvasTest, OneAboveItsSiblingsIsDrawnAndTappedInFrontWhereItStood) {
+  const auto row = Show(R"(<Row gap="-100">
+      <Image name="First" color="#ff0000" size="300 100"/>
+      <Image name="Second" color="#0000ff" size="300 100"/>
+    </Row>)");
+  const Handle<Node> first = row->Find("First");
+  const Rect placed = Placement(first);
+  EXPECT_EQ(FrontAt({0, 0}), "Second");
+  EXPECT_EQ(PixelAt({0, 0}), (Pixel{0, 0, 255, 255}));
+
+  first->Add<AboveSiblings>();
+  runtime.StepFrames(2);
+  EXPECT_EQ(FrontAt({0, 0}), "First");
+  EXPECT_EQ(PixelAt({0, 0}), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(Placement(first), placed);
+
+  first->Get<AboveSiblings>()->SetEnabled(false);
+  runtime.StepFrames(2);
+  EXPECT_EQ(FrontAt({0, 0}), "Second");
+  EXPECT_EQ(PixelAt({0, 0}), (Pixel{0, 0, 255, 255}));
+}
+
 TEST_F(CanvasTest, WhatLetsTapsThrough) {
   Show(R"(<Image name="Back"/>)");
   const std::pair<const char*, const char*> cases[] = {

@@ -352,5 +352,27 @@ TEST_F(UpgradeJourney, TheArrowsPassOverABuildingThatHasLeftTheMap) {
   EXPECT_EQ(CameraController::Instance()->MainCamera()->GetNode()->Position(), camera);
 }
 
+// Presses that find nothing on their side do not move the arrows on: once the magic sandbox is
+// back, the next press goes to it.
+TEST_F(UpgradeJourney, APressThatFindsNoBuildingLeavesTheNextPressWhereItWas) {
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/rightBtn");
+  const Ref<BuildingData> sandbox = BuildingDataModule()->GetAllBuildUpDates().back();
+  ASSERT_EQ(sandbox->Cell(), Vec3i(island::kMagicSandbox, 0));
+  World::Current()->OnRecoveryBuilding(sandbox->Cell(), true);
+  for (int press = 0; press < 2; ++press) {
+    player.Tap("BuildUp/rightBtn");
+    player.Wait(0.5);
+  }
+  EXPECT_FALSE(player.Sees("BuildUp/leftBtn"));
+  World::Current()->SetBuildingTile(sandbox);
+  player.Tap("BuildUp/rightBtn");
+  player.WaitFor("BuildUp/leftBtn");
+  player.Wait(1.5);
+  player.Shot("the magic sandbox");
+  EXPECT_TRUE(player.SeesText("Magic Sandbox Lv.1"));
+  EXPECT_FALSE(player.Sees("BuildUp/rightBtn"));
+}
+
 }  // namespace
 }  // namespace thornvale

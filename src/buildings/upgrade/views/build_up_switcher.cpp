@@ -59,11 +59,11 @@ void BuildUp::InitSwitchFactory() {
   const auto right = Find<Button>("rightBtn");
   SetOnClick(left, {this, [this] {
                       PlayNormalUIBtnSound();
-                      nextBtnHandler(--position, true);
+                      nextBtnHandler(position - 1, true);
                     }});
   SetOnClick(right, {this, [this] {
                        PlayNormalUIBtnSound();
-                       nextBtnHandler(++position, false);
+                       nextBtnHandler(position + 1, false);
                      }});
   ShowArrows(position);
 }
@@ -83,6 +83,8 @@ void BuildUp::RefreshSelectPoint(int index) {
   }
 }
 
+// The position moves only to a building that is switched to: a press that finds none on its side
+// leaves the next press where this one started.
 void BuildUp::nextBtnHandler(int index, bool leftward) {
   const int step = leftward ? -1 : 1;
   const auto upgrades = Injected<BuildingUpdataDataModuleImp>();

@@ -336,6 +336,26 @@ TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
+// A tab changed while the cabin's cell turns to its tip: the cell, now a workshop's, shows its
+// front, upright.
+TEST_F(StoreJourney, ACellTurningToItsTipWhenTheTabChangesShowsItsNewRowsFront) {
+  constexpr char kFirstCell[] = "FarmStoreView/Content/*[0]";
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/peopleToggle");
+  player.Tap("FarmStoreView/peopleToggle");
+  player.Wait(0.5);
+  player.Tap("FarmStoreView/=Cabin/../HintBtn");
+  player.Wait(0.1);
+  player.Tap("FarmStoreView/buildToggle");
+  player.Wait(0.6);
+  player.Shot("workshops after a turn");
+  const Handle<Node> cell = player.Find(kFirstCell);
+  EXPECT_TRUE(player.Sees(std::string(kFirstCell) + "/Item_info"));
+  EXPECT_FALSE(player.Sees(std::string(kFirstCell) + "/info"));
+  EXPECT_EQ(cell->LocalScale(), Vec3(1));
+}
+
 // The server says no more may be had: the flower bed put down for the purchase goes again.
 TEST_F(StoreJourney, ABuildingThatTheServerRefusesLeavesTheIsland) {
   player.EnterIsland();

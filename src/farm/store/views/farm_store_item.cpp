@@ -102,7 +102,7 @@ void FarmStoreItem::ShowStoreRow(const Ref<FarmStore_Level>& row, int tab, int i
   farmstoreData = row;
   isLockByRequest = GameApp::Resolve<FarmStoreModule>()->BuildingFarmHasLock(row->ID);
   RegisterProxies(row->ID, index, false);
-  GetNode()->SetLocalScale(1);
+  StopFlip();
   Find("Item_info")->SetActive(true);
   Find("info")->SetActive(false);
   populationNotEnough = false;
@@ -188,7 +188,7 @@ void FarmStoreItem::ShowStored(const Ref<Ground_tile>& kind, const BuildingMap& 
   Find("Item_info/populationText")->SetActive(false);
   Find("Item_info/populationMaxLimitText")->SetActive(false);
   populationNotEnough = false;
-  GetNode()->SetLocalScale(1);
+  StopFlip();
   Find("Item_info")->SetActive(true);
   Find("info")->SetActive(false);
   tp = 0;
@@ -281,8 +281,16 @@ void FarmStoreItem::OnBackground() {
   if (ownedCount >= 1 && ownedCount >= maxCount) Tip::TL("tip_farmstore_upperLimit");
 }
 
+// A cell given another row mid-turn shows that row's front, upright.
+void FarmStoreItem::StopFlip() {
+  KillTweens(GetNode());
+  GetNode()->SetLocalScale(1);
+}
+
 Task<> FarmStoreItem::Flip(bool toBack) {
-  co_await TweenScaleX(GetNode(), 0, 0.2f)->SetEase(Ease::Linear)->Finished();
+  const Ref<Tween> fold = TweenScaleX(GetNode(), 0, 0.2f)->SetEase(Ease::Linear);
+  co_await fold->Finished();
+  if (!fold->IsComplete()) co_return;
   Find("info")->SetActive(toBack);
   Find("Item_info")->SetActive(!toBack);
   co_await TweenScaleX(GetNode(), 1, 0.2f)->SetEase(Ease::Linear)->Finished();

@@ -31,6 +31,7 @@ class FarmStoreItem : public BaseItem {
   void OnPutBack();
   void OnBackground();
   Task<> Flip(bool toBack);
+  void StopFlip();
 
   int tp = 0;
   Ref<FarmStore_Level> farmstoreData;

@@ -71,11 +71,12 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
 // opens, what the player asked for is on its way: offered now, the question would come up under it.
 bool AndroidPhoneInfo::SomethingIsOnItsWay() { return Injected<IGestureService>()->IsGLockUI(); }
 
-// A question asked over the screen, which the back stack does not hold, is answered as by its
-// cancel button, or shut as by its cross where it has one (the offer to quit among them), not
-// left open beneath an offer to quit or over a view closed under it.
+// A question or a notice asked over the screen, which the back stack does not hold, is answered
+// as by its cancel button, shut as by its cross where it has one (the offer to quit among them),
+// or put away as by a tap outside, not left open beneath an offer to quit or over a view closed
+// under it. A notice that must be answered stays, and so does what lies beneath it.
 bool AndroidPhoneInfo::AnswerAnOpenQuestion() {
-  constexpr const char* kQuestions[] = {"PopupTipTwoBtn", "Popup_tip_twoBtnOneX"};
+  constexpr const char* kQuestions[] = {"PopupTipTwoBtn", "Popup_tip_twoBtnOneX", "PopupTipOneBtn"};
   const Ref<IUIService> ui = Game::UI();
   for (const char* key : kQuestions) {
     if (!ui->IsOpened(key)) continue;

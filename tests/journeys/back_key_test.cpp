@@ -803,7 +803,7 @@ const BackCase kCases[] = {
     // Off the back stack, and shut as by its cross: a second back key leaves the game running.
     {kQuitOffer, &TheOfferToQuit},
     // Kept off the back stack, and left as they are.
-    {"PopupTipOneBtn", &OneButton, Answer::kIgnoresIt},
+    {"PopupTipOneBtn", &OneButton},
     {"AccountLevelUpView", &TheLevelUp, Answer::kIgnoresIt},
     {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
     // On the layers of the HUD, off the back stack.
@@ -1020,6 +1020,22 @@ TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
   player.Wait(0.2);
   ASSERT_TRUE(player.Sees("TipCommon"));
   back_steps::ShutInTurn(player, "TipCommon", "EraUpgradeView", 0.2);
+}
+
+// A notice that only its button puts away keeps the back key from the view beneath it too.
+TEST_F(BackKeyTipJourney, LeavesANoticeThatMustBeAnsweredAndTheViewBeneathIt) {
+  player.EnterIsland();
+  OpenView("WareHouseView");
+  player.Wait(1);
+  Tip::P1Mask("The well is dry.", {}, "btn_ok", "ui_tips", false);
+  player.WaitFor("PopupTipOneBtn/ConfirmBtn");
+  player.Back();
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("PopupTipOneBtn"));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.WaitUntilGone("PopupTipOneBtn");
+  EXPECT_TRUE(player.Sees("WareHouseView"));
 }
 
 // The window of the running task opens by itself on reaching another island, and the back key

@@ -97,8 +97,10 @@ TEST_F(GathererCampJourney, AHireThatABusyServerFailsIsLeftToTheNetworksNotice) 
   EXPECT_TRUE(player.SeesText("response status code error:500"));
   EXPECT_EQ(Camp()->hireLevel, 0);
 
-  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  // The back key puts the notice away first, and leaves the camp open beneath it.
+  player.Back();
   player.WaitUntilGone("PopupTipOneBtn", 5);
+  EXPECT_TRUE(player.Sees("GathererCampView"));
   player.Tap(Cell(0, "CollectButton"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GathererCampHire_C>(), 2);

@@ -17,15 +17,23 @@ class ConfirmPopup : public BaseBlocker {
   // The button runs the action and then closes the popup.
   void Answer(std::string_view button, Callback<> action);
   void ShowMask(bool isMask);
+  bool ClosesAtATapOutside() const { return _autoClose; }
 
  private:
   bool _autoClose = true;
 };
 
+// The back key, where it reaches it, does what a tap outside does.
 class PopupTipOneBtn : public ConfirmPopup {
  public:
   void Init(const std::string& content, const std::string& confirmStr, const std::string& title,
             Callback<> confirmCb, bool isMask);
+
+ private:
+  using ConfirmPopup::OnEscape;
+  void OnEscape() override {
+    if (ClosesAtATapOutside()) CloseView();
+  }
 };
 
 class popup_tip4 : public ConfirmPopup {

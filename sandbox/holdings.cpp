@@ -1,9 +1,12 @@
 // Currencies and items that the client adds or takes on its own account.
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "protos/currency.h"
 #include "protos/item.h"
 #include "protos/map_tools.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
@@ -104,14 +107,19 @@ void BuyCoinsForDiamonds(Player& player, const protos::CurrencyChangedUseDi_C& r
   reply.newCurrency = Balances(player);
 }
 
+// The items cost their diamonds together, under the running diamond discount, as the client shows.
 void BuyItems(Player& player, const protos::PayItem_C& request, protos::PayItem_S& reply) {
   Require(request.currencyType == kDiamonds, kBadRequest, "items are sold for diamonds");
-  Assets price;
+  int64_t diamonds = 0;
   Assets goods;
   for (const auto& item : request.item) {
-    price.push_back(DiamondsFor(item->num, player.Row<Item_items>(item->cid)->diamond));
+    diamonds += DiamondsFor(item->num, player.Row<Item_items>(item->cid)->diamond).num;
     goods.push_back(Items(item->cid, item->num));
   }
+  Require(std::in_range<int>(diamonds), kBadRequest, "not for sale");
+  Assets price;
+  if (diamonds > 0)
+    price.push_back(Diamonds(DiscountedDiamonds(player, static_cast<int>(diamonds))));
   reply.successful = PayOrGrant(player, true, price);
   if (reply.successful) Grant(player, goods);
 }

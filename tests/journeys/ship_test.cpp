@@ -4,6 +4,8 @@
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/building.h"
+#include "protos/currency.h"
+#include "protos/item.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
@@ -20,6 +22,8 @@ constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr int kCarrot = 1003;
 constexpr int kTicket = 43020001;
+constexpr int kDiscountAsset = 7;
+constexpr int kFifthOffDiamonds = 2001;
 constexpr int kFirstOrderGoods = 5;
 constexpr int kFirstCellCoins = 40;
 constexpr ScreenPoint kBesideTheCards{200, 300};
@@ -208,6 +212,38 @@ TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNow
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 2);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_EQ(Ship()->FullGridCount(), 2);
+}
+
+// Slot 0 lacks two wheat, a diamond each, while a fifth is off every diamond price.
+TEST_F(ShipJourney, TheMissingGoodsAreBoughtInOneRequestAtTheDiscountedPriceTheSlotShows) {
+  server.Set(sandbox::Items(kWheat, 1));
+  server.Give(sandbox::Diamonds(50));
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  player.Sync();
+  player.WaitFor("ExpendDiscountView");
+  player.Back();
+  player.WaitUntilGone("ExpendDiscountView");
+  OpenShip();
+  EXPECT_EQ(player.Reads(Slot(0) + "/currencyNumText"), "1");
+  const int diamonds = server.Diamonds();
+  const int currencyChanges = server.Count<protos::CurrencyChanged_C>();
+  const int itemChanges = server.Count<protos::AddOrRmItem_C>();
+  player.Tap(Slot(0) + "/currencyButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  EXPECT_EQ(player.Reads("BuyCommonItemView/currencyNumText"), "1");
+  EXPECT_EQ(server.Count<protos::PayItem_C>(), 0) << "nothing is bought before the confirmation";
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::PayItem_C>(), 1);
+  const auto bought = server.Only<protos::PayItem_C>();
+  ASSERT_EQ(bought->item.size(), 1u);
+  EXPECT_EQ(bought->item[0]->cid, kWheat);
+  EXPECT_EQ(bought->item[0]->num, 2);
+  EXPECT_EQ(server.Count<protos::CurrencyChanged_C>(), currencyChanges) << "the sale pays";
+  EXPECT_EQ(server.Count<protos::AddOrRmItem_C>(), itemChanges) << "the sale brings the wheat";
+  EXPECT_EQ(server.Diamonds(), diamonds - 1);
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), 0);
 }
 
 TEST_F(ShipJourney, ATicketLoadsASlotWithoutItsGoodsAndIsCountedSpentOnEverySlotAtOnce) {

@@ -18,11 +18,11 @@
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "orders/ship/ship_order_data_module.h"
-#include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
+#include "player/item_service.h"
 #include "protos/ship_order.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ActivityIntegral.h"
@@ -253,19 +253,23 @@ void ShipOrderView_ItemScript::currencyButtonHandler() {
     return BaseUIView::CloseView(kView);
   }
   if (requestLock) return Toast("BigOrderMessage_AreSending");
-  const AssetsEntry missing = AssetsEntry::OfItem(_consumableData->itemdata->id, buyItemNum);
+  Tip::CommonItemTip({MakeRef<ItemData>(_consumableData->itemdata->id, buyItemNum)},
+                     {this, &ShipOrderView_ItemScript::BuyMissingAndLoad},
+                     {this, [this] {
+                        unableSubmit(false);
+                        BaseUIView::CloseView(kView);
+                      }});
+}
+
+// The server sells the missing items at the price the slot shows, and the load follows the sale.
+void ShipOrderView_ItemScript::BuyMissingAndLoad() {
+  if (!_consumableData) return;
   unableSubmit(true);
-  const bool offered = TryPayNotEnoughAssets({missing},
-                                             {this,
-                                              [this](bool bought) {
-                                                unableSubmit(false);
-                                                if (bought) SendTryFinishConsumable_C(false);
-                                              }},
-                                             false, kView, {this, [this] {
-                                                              unableSubmit(false);
-                                                              BaseUIView::CloseView(kView);
-                                                            }});
-  if (!offered) unableSubmit(false);
+  Injected<IItemService>()->PayItem(CurrencyType::Di, _consumableData->itemdata->id, buyItemNum,
+                                    {this, [this](bool paid, int, int) {
+                                       unableSubmit(false);
+                                       if (paid) SendTryFinishConsumable_C(false);
+                                     }});
 }
 
 // A cancel that the server refuses leaves the button usable again, rather than dead until the

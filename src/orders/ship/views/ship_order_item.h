@@ -52,6 +52,7 @@ class ShipOrderView_ItemScript : public BaseItem {
   void shipmentButtonHandler();
   void ticketButtonHandler();
   void OfferTickets();
+  void BuyMissingAndLoad();
   void ScoreTheLoad() const;
   void cancelButtonHandler();
   void unableSubmit(bool value);

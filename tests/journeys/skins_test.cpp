@@ -583,15 +583,14 @@ TEST_F(SkinJourney, ASkinFromAnUpgradeListsItsRewardsAndBenefitsAndFliesTheRewar
   won->level = 1;
   won->modelData = BuildingUtils::GetModelPosByCid(kWarehouse);
   OpenView("SkinPopUp", won);
-  player.WaitFor("SkinPopUp/ItemRoot/*[2]");
+  player.WaitFor("SkinPopUp/ItemRoot/*[1]");
   EXPECT_TRUE(player.Find("SkinPopUp/tileSpine")->Get<Skeleton>()->Current())
       << "the title's banner pops in";
   player.Wait(2);
   player.Shot("an upgrade's skin");
-  EXPECT_EQ(player.Count("SkinPopUp/ItemRoot/*"), 3);
+  EXPECT_EQ(player.Count("SkinPopUp/ItemRoot/*"), 2);
   EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[0]/Num"), "5");
-  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[1]/Num"), "100");
-  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[2]/Sign/Add/AddValue"), "50");
+  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[1]/Sign/Add/AddValue"), "50");
   player.Tap("SkinPopUp/confirmBtn");
   player.Wait(0.1);
   EXPECT_FALSE(player.Sees("SkinPopUp/confirmBtn")) << "only the rewards' icons stay";

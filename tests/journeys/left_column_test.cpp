@@ -1,3 +1,5 @@
+#include "tests/support/building_sight.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -6,6 +8,7 @@ namespace {
 constexpr int kDiscountAsset = 7;
 constexpr int kEnergyDiscount = 8001;
 constexpr int kFarmBuff = 10101;
+constexpr int kDiamondDiscount = 2001;
 constexpr char kColumn[] = "hud_main/left_extend";
 constexpr char kEnergyIcon[] = "hud_main/expendDiscount";
 constexpr char kFarmIcon[] = "hud_main/ExpendDiscountOrderBuffIcon";
@@ -47,6 +50,27 @@ TEST_F(LeftColumnJourney, ADiscountCountsDownUnderTheHeadAndItsTapOpensItSelecte
   player.Wait(60);
   EXPECT_FALSE(player.Sees(kEnergyIcon));
   EXPECT_TRUE(player.Sees(kColumn));
+}
+
+// Lower diamond prices sparkle over the workshops and the plots, and faster crops over the plots
+// alone, each with its own sign.
+TEST_F(LeftColumnJourney, ADiscountSparklesOverTheBuildingsWhoseWorkItHelps) {
+  const auto sparkles = [](Vec2i cell, const char* kind) {
+    const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
+    const auto sign = building->Find(std::string("DiamondBuffEffect/") + kind);
+    return sign && sign->ActiveInTree();
+  };
+  player.EnterIsland();
+  EXPECT_FALSE(sparkles(island::kPlotA, "diamondBuff"));
+  Grant(kFarmBuff, 30);
+  Grant(kDiamondDiscount, 30);
+  EXPECT_TRUE(sparkles(island::kFeedMill, "diamondBuff"));
+  EXPECT_FALSE(sparkles(island::kFeedMill, "timeBuff"));
+  EXPECT_TRUE(sparkles(island::kPlotA, "diamondBuff"));
+  EXPECT_TRUE(sparkles(island::kPlotA, "timeBuff"));
+  EXPECT_FALSE(sparkles(island::kPlotA, "scoreBuff"));
+  player.Wait(2);
+  player.Shot("sparkles over the plots");
 }
 
 }  // namespace

@@ -288,6 +288,10 @@ TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
 // opens large, greyed while it is not held, and a tap closes it.
 TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
   OpenTheAlbum();
+  // Its button stands inside the album's panel, off the HUD's corner.
+  const Rect panel = ScreenRect(player.Find("JouneryPhotosMainView/Panel"));
+  const Rect help = ScreenRect(player.Find("JouneryPhotosMainView/IntrButton"));
+  EXPECT_TRUE(panel.Contains(help.min()) && panel.Contains(help.max()));
   player.Tap("JouneryPhotosMainView/IntrButton");
   player.WaitFor("JouneryPhotosIntrView/RightBtn", 5);
   player.Wait(0.6);  // The pages come home at each opening; a step meanwhile is not taken.

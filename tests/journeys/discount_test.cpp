@@ -1,9 +1,11 @@
 #include "core/data_manager.h"
 #include "core/game.h"
+#include "orders/order_data_module.h"
 #include "player/expend_discount_data.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/quick_delivery.h"
 #include "tests/support/store_sheet.h"
 
 namespace thornvale {
@@ -73,6 +75,20 @@ TEST_F(DiscountJourney, AnEndedDiscountOffersItsRenewalWhichTheStoreSells) {
 
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_EQ(HeldDiscount(), kDiamondDiscount);
+}
+
+// An order discount shows the boat's delivery time and the shorter one that it brings, in place of
+// a percentage.
+TEST_F(DiscountJourney, AnOrderDiscountShowsTheDeliveryTimesItBrings) {
+  KnowQuickDelivery(player);
+  player.EnterIsland();
+  GrantQuickDelivery(server, player);
+  player.WaitFor(std::string(kView) + "/triggerDiscount_Order");
+  player.Shot("an order discount granted");
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/triggerDiscountTxt"));
+  EXPECT_EQ(Reads("triggerOrderTime1"),
+            Format("{0}s", static_cast<int>(Injected<OrderDataModule>()->OrderDeliverTime())));
+  EXPECT_EQ(Reads("triggerOrderTime2"), "5s");
 }
 
 }  // namespace

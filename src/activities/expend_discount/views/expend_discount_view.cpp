@@ -242,18 +242,18 @@ void ExpendDiscountView::ShowTiggerRoot() {
   if (skindata) LoadSprite(Find<Image>("triggerIcon"), skindata->icon);
   Find<Text>("triggerDiscountTxt")->SetText(TriggerText(*discountinfo));
   SelfSetActive(Find("trigger_improveBtn"), Row()->nextId > 0);
-  ShowOrderTimes("triggerDiscountTxt", "triggerDiscount_Order");
+  ShowOrderTimes("triggerDiscountTxt", "trigger");
 }
 
-void ExpendDiscountView::ShowOrderTimes(const char* percentName, const char* orderName) {
+void ExpendDiscountView::ShowOrderTimes(const char* percentName, const std::string& face) {
   const bool isOrder = discountinfo->Type() == OrderBuff;
   SelfSetActive(Find(percentName), !isOrder);
-  const Handle<Node> order = Find(orderName);
+  const Handle<Node> order = Find(face + "Discount_Order");
   SelfSetActive(order, isOrder);
   if (!isOrder) return;
   const int deliverSeconds = static_cast<int>(Injected<OrderDataModule>()->OrderDeliverTime());
-  order->FindDeep<Text>("OrderTime1")->SetText(Format("{0}s", deliverSeconds));
-  order->FindDeep<Text>("OrderTime2")->SetText(Format("{0}s", Row()->discount));
+  order->FindDeep<Text>(face + "OrderTime1")->SetText(Format("{0}s", deliverSeconds));
+  order->FindDeep<Text>(face + "OrderTime2")->SetText(Format("{0}s", Row()->discount));
 }
 
 void ExpendDiscountView::ShowImproveRoot() {
@@ -297,7 +297,7 @@ void ExpendDiscountView::ShowRenewRoot() {
   }
   Find<Text>("renewDiscountText")->SetText(TriggerText(*discountinfo));
   Find<Text>("renewBtnTxt")->SetText(Game::Sdk()->GetSkuPrice(Row()->renewalPurchaseId));
-  ShowOrderTimes("renewDiscountText", "renewDiscount_Order");
+  ShowOrderTimes("renewDiscountText", "renew");
   if (skindata) SetTips(Background("bg_title"), skindata->title);
   SetContent(Background("bg_desc"), "");
   SetContent(Background("timer/titleTimeText"), "00:00");

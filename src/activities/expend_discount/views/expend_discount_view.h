@@ -30,8 +30,9 @@ class ExpendDiscountView : public BasePopup {
   void ShowTiggerRoot();
   void ShowImproveRoot();
   void ShowRenewRoot();
-  // The order's times in place of the percentage, for an order discount.
-  void ShowOrderTimes(const char* percentName, const char* orderName);
+  // The order's times in place of the percentage, for an order discount; `face` starts the names
+  // of the face's order part.
+  void ShowOrderTimes(const char* percentName, const std::string& face);
 
   void improveBtnHandler();
   void OnImproved();

@@ -8,6 +8,7 @@
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "navigation/skip.h"
 #include "player/item_data_module.h"
@@ -247,6 +248,20 @@ TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   player.WaitFor("SwitchNumView/cellButton", 3);
   player.Shot("full");
   EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+}
+
+// The first time the warehouse is full, its first good points at where it is sold a second later,
+// also while the game runs slowed.
+TEST_F(WarehouseJourney, TheFirstFullWarehousePointsAtTheSaleOnRealTime) {
+  server.Set(sandbox::Items(kWheat, 60));
+  player.Sync();
+  Clock::SetTimeScale(0.1f);
+  OpenView("WareHouseView");
+  player.WaitFor("WareHouseView/Content/*[0]");
+  player.Wait(1.5);
+  const bool pointed = player.Sees("WorkNodeView_ArrowGuide2");
+  Clock::SetTimeScale(1);
+  EXPECT_TRUE(pointed);
 }
 
 TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayOfAnotherMonth) {

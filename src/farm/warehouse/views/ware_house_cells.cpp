@@ -103,8 +103,9 @@ void WareHouseView_ItemScript::ShowFirstCellArrow(int idx) {
   ArrowAtSellButton();
 }
 
+// On real time, so that a slowed game does not hold the pointer back.
 Task<> WareHouseView_ItemScript::ArrowAtSellButton() {
-  co_await Delay(1);
+  co_await DelayReal(1);
   ArrowHelper::Handle_To_UI_Only(kSellPanel, kSellButtonBinder,
                                  ArrowSetting::DelayedTimeSetting(3));
 }

@@ -16,6 +16,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/quick_delivery.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
@@ -267,6 +268,42 @@ TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
 
 // A delete takes the order off the board as it goes: until the server answers, the order can be
 // neither sent nor deleted once more.
+// With the order card held, a waiting order offers its refresh button, except while quick delivery
+// runs: then the hint says how the card refreshes it, and no button shows.
+TEST_F(OrderJourney, AWaitingOrdersRefreshButtonIsHiddenWhileQuickDeliveryRuns) {
+  KnowQuickDelivery(player);
+  player.EnterIsland();
+  OpenView("ShipVipView");
+  player.WaitFor("ShipVipView/BuyBtn");
+  player.Tap("ShipVipView/BuyBtn");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("ShipVipView");
+  ASSERT_TRUE(Injected<OrderDataModule>()->HasOrderVip());
+
+  OpenBoard();
+  player.OpenBy("OrderView/DeleteOrderBtn", "OrderView/OrderDelRoot/Time");
+  EXPECT_TRUE(player.Sees("OrderView/OrderDelRoot/RestoreBtn"));
+  EXPECT_TRUE(player.Sees("OrderView/OrderDelRoot/Image/no_vip_desc"));
+  player.Tap("OrderView/closeButton");
+  player.WaitUntilGone("OrderView");
+
+  GrantQuickDelivery(server, player);
+  player.WaitFor("ExpendDiscountView/close");
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  ASSERT_TRUE(Injected<OrderDataModule>()->IsQuicklyDeliver());
+  player.Tap(island::kPier);
+  player.WaitFor("OrderView/Cells/*[0]");
+  player.Tap("OrderView/Cells/*[0]");
+  player.WaitFor("OrderView/OrderDelRoot/Time");
+  player.Shot("waiting with quick delivery");
+  EXPECT_FALSE(player.Sees("OrderView/OrderDelRoot/RestoreBtn"));
+  EXPECT_TRUE(player.Sees("OrderView/OrderDelRoot/Image/vip_desc"));
+}
+
 TEST_F(OrderJourney, AnOrderOnItsWayToBeDeletedCanNeitherBeSentNorDeletedAgain) {
   OpenBoardWithTheFirstOrderFillable();
   server.Hold<protos::TryDelOrder_C>();

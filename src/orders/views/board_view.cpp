@@ -490,8 +490,9 @@ void BoardView<Kind>::UpdateRefreshInfo() {
   nodeNoVipDesc->SetActive(!quick);
   txtVipDesc->GetNode()->SetActive(quick);
   if (quick) SetContent(txtVipDesc, Game::Localize("xiaochuan_vipdingdanshuaxin"));
-  // Without the order card on sale the button would lead nowhere.
-  _orderDel_Btn->GetNode()->SetActive(VipOnSale() || _orders->HasOrderVip());
+  // Quick delivery refreshes the order as the hint says; without the order card on sale or held
+  // the button would lead nowhere.
+  _orderDel_Btn->GetNode()->SetActive(!quick && (VipOnSale() || _orders->HasOrderVip()));
 }
 
 template <class Kind>

@@ -101,8 +101,15 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Wait(2);
   player.Shot("loaded");
 
+  // Two carrots are wanted with none in the barn: the ship's own present is offered.
   player.Tap("ShipOrderView/CloseBtn");
   player.WaitUntilGone("ShipOrderView");
+  player.WaitFor("NewPresentView/Content");
+  EXPECT_EQ(player.Reads("NewPresentView/Content/*/num"), "x10");
+  EXPECT_EQ(player.Reads("NewPresentView/Reward1/Num"), "x10") << "and as many corn";
+  player.Shot("ship present");
+  player.Tap("NewPresentView/CloseBtn");
+  player.WaitUntilGone("NewPresentView");
   const int coins = server.Coins();
   player.Tap(island::kLighthouseTop);
   player.WaitFor("ShipOrderRewardView/ItemContent");

@@ -72,7 +72,7 @@ void ShipOrderView::InitUI() {
 }
 
 void ShipOrderView::onOpen(const Payload& arg) {
-  _needPresent = PresentNeedItems{};
+  _needPresent = PresentNeedItems{.type = NewPresentType::BigShipOrder};
   SetOnClick(_closeBtn, {this, &ShipOrderView::onCloseHandle});
   UnlockManager::Instance().RefreshNewFlag(static_cast<int>(UnlockConst::UnlockID::ShipOrder));
   ClearNewShipFlag();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -128,6 +130,8 @@ class IBuildingDataModule : public IBuildingRecords {
   // Limited-time, collect and business-shop buildings.
   virtual int EnterInstanceId() const = 0;
   virtual int64_t EnterInsFirstTime() const = 0;
+  // The first landing on that island as its last rectangle told it, if one has.
+  virtual std::optional<int64_t> FirstLandingOn(int island) const = 0;
   virtual Ref<BuildingLimitedTimeData> GetLimitedTimeData(const std::string& sid) const = 0;
   virtual const OrderedMap<std::string, Ref<BuildingLimitedTimeData>>& GetAllLimitedTimeDatas()
       const = 0;

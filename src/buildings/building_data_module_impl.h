@@ -93,6 +93,7 @@ class BuildingDataModuleImpl
   void RequestDressBuildingGift(Handle<BuildingEvent> buildingevent) override;
   int EnterInstanceId() const override;
   int64_t EnterInsFirstTime() const override;
+  std::optional<int64_t> FirstLandingOn(int island) const override;
   Ref<BuildingLimitedTimeData> GetLimitedTimeData(const std::string& sid) const override;
   const OrderedMap<std::string, Ref<BuildingLimitedTimeData>>& GetAllLimitedTimeDatas()
       const override;
@@ -180,6 +181,7 @@ class BuildingDataModuleImpl
   OrderedMap<std::string, Ref<BuildingLimitedTimeData>> limitedTimeDatas;
   int enterInstanceId = 0;
   int64_t enterInstanceFirstTime = 0;
+  std::map<int, int64_t> firstLandings;  // By island.
   CollectBuildings collectBuildingDic;
   BuildingMap businessShopDatas;
   std::map<int, Ref<ShopMall_Purchase>> shopmallDuplicateDic;

@@ -44,16 +44,17 @@ int CDBuildingData::countdownTime() const { return SecondsUntil(protoBuildInfo->
 void CDBuildingData::dispose() { Timer::CloseOneTimer(std::exchange(cdTimerId, 0)); }
 
 int BuildingLimitedTimeData::GetCountDownTime() const {
-  return SecondsUntil(BuildingDataModule()->EnterInsFirstTime() +
-                      ParseInt(buildinglockTile->typeParam) * kMillisecondsAMinute);
+  const int64_t landing = BuildingDataModule()
+                              ->FirstLandingOn(buildingdata->InstanceID)
+                              .value_or(BuildingDataModule()->EnterInsFirstTime());
+  return SecondsUntil(landing + ParseInt(buildinglockTile->typeParam) * kMillisecondsAMinute);
 }
 
 void BuildingLimitedTimeData::RefreshTag() {
-  const int entered = BuildingDataModule()->EnterInstanceId();
-  if (entered != buildingdata->InstanceID) {
+  if (!BuildingDataModule()->FirstLandingOn(buildingdata->InstanceID)) {
     return Log::Warning(
         "BuildingLimitedTimeData RefreshTag EnterInstanceId = {0}  buildingdata.InstanceID = {1}",
-        entered, buildingdata->InstanceID);
+        BuildingDataModule()->EnterInstanceId(), buildingdata->InstanceID);
   }
   countdownTime = GetCountDownTime();
   Timer::CloseOneTimer(cdTimerId);

@@ -76,6 +76,12 @@ void BuildingDataModuleImpl::OnCooldowns(const EventObject& event) {
 int BuildingDataModuleImpl::EnterInstanceId() const { return enterInstanceId; }
 int64_t BuildingDataModuleImpl::EnterInsFirstTime() const { return enterInstanceFirstTime; }
 
+std::optional<int64_t> BuildingDataModuleImpl::FirstLandingOn(int island) const {
+  const auto known = firstLandings.find(island);
+  if (known == firstLandings.end()) return std::nullopt;
+  return known->second;
+}
+
 Ref<BuildingLimitedTimeData> BuildingDataModuleImpl::GetLimitedTimeData(
     const std::string& sid) const {
   return limitedTimeDatas.GetOr(sid);
@@ -91,7 +97,12 @@ void BuildingDataModuleImpl::TrackLimitedTime(const Ref<BuildingData>& building)
   if (!lock || !IsLimitedTime(*lock)) return;
   const auto limited = GetLimitedTimeData(building->sid);
   if (!limited) {
-    limitedTimeDatas[building->sid] = MakeRef<BuildingLimitedTimeData>(building, lock);
+    const auto fresh = MakeRef<BuildingLimitedTimeData>(building, lock);
+    limitedTimeDatas[building->sid] = fresh;
+    // An island shown again from what the client holds may bring no rectangle: its buildings then
+    // count from the landing that the island's earlier one told, not from none, which would have
+    // their time up at once and take them away.
+    if (FirstLandingOn(building->InstanceID)) fresh->RefreshTag();
   } else if (const int tag = limited->entitySerialId; tag > 0) {
     BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(tag, false);
     BuildingTipTagLogic_Duplicate::HideBuildingTag(tag, false);
@@ -105,6 +116,7 @@ void BuildingDataModuleImpl::OnIslandRefreshed(const EventObject& event) {
   if (!reply) return;
   enterInstanceId = reply->instanceId;
   enterInstanceFirstTime = reply->enterInstanceTime;
+  firstLandings[enterInstanceId] = enterInstanceFirstTime;
   for (const auto& limited : limitedTimeDatas.Values()) limited->RefreshTag();
 }
 

@@ -233,6 +233,9 @@ void BuildingUnLock::UnlockByAdvert(Callback<> giveUp) {
 }
 
 void BuildingUnLock::DoUnlockTimeLimited(int tagEntityId) {
+  // The tag's button may be the first press on the building: its row decides whether an advert
+  // comes first, so it is read now, else the building would be had without the advert.
+  Init();
   isPostUnlockSuccess = false;
   _buildingUnlockEntityID = tagEntityId;
   if (buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::LimitedTimeAD))

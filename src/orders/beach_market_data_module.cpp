@@ -129,12 +129,17 @@ void BeachMarketDataModule::InitSpinAnimal() {
   PlayAnimalByOrderState();
 }
 
+bool BeachMarketDataModule::HoldsTheStallOnTheMap() const {
+  const Handle<World> world = World::Current();
+  return world && beggingBuilding &&
+         world->GetBuildingGameObject(kBeggingBuilding) == beggingBuilding;
+}
+
 void BeachMarketDataModule::PlayAnimalByOrderState() {
-  if (!spinAnimation) {
-    // Once only: without its building the bird cannot be found again.
-    if (beggingBuilding) Init();
-    return;
-  }
+  // The stall is looked for again: it may stand only since the island was ready, or have been
+  // drawn anew, as by a move, while the object that it left goes back to the pool. Its lack is no
+  // error, only a bird missing from a stall is.
+  if (!spinAnimation || !HoldsTheStallOnTheMap()) return Init();
   const Ref<Playback> current = spinAnimation->Current();
   if (current && !current->IsComplete()) {
     current->onComplete.Add({this, [this] { PlayAnimalByOrderState(); }});

@@ -60,6 +60,8 @@ class BeachMarketDataModule : public DeliveryBoard<BeachOrders> {
   void OnDeleteAnswered() override { _isBirdNeedSad = true; }
 
  private:
+  // Whether the bird held is that of the stall standing on the map now.
+  bool HoldsTheStallOnTheMap() const;
   void RestartRefreshTimer(int64_t nextRefreshTime);
   void OnCompleted(const EventObject& eventObject);
   Task<> ShowStageReward(std::vector<AssetsEntry> stageAssets);

@@ -1,3 +1,5 @@
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/sprite_renderer.h"
@@ -53,11 +55,12 @@ class OrderJourney : public Journey {
   }
   // Deletes the beach market's selected order and closes the market; gives the begging bird. A
   // deleted order waits on the board, which stays in view with the diamonds that refresh it.
-  Handle<Skeleton> DeleteOnTheBeach(bool deleted) {
+  Handle<Skeleton> DeleteOnTheBeach(bool deleted, bool stallDrawnAnew = false) {
     player.EnterIsland();
     server.SetLevel(kBeachLevel);
     player.Restart();
     player.WaitUntilQuiet();
+    if (stallDrawnAnew) DrawTheStallAnew();
     player.Tap(island::kBeachStall);
     player.WaitFor("BeachMarketView/DeleteOrderBtn");
     player.Wait(0.5);
@@ -71,6 +74,14 @@ class OrderJourney : public Journey {
     return World::Current()
         ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
         ->FindDeep<Skeleton>("spine");
+  }
+  // Taken off the map and put back, as a move does: a new object with a new bird.
+  static void DrawTheStallAnew() {
+    const Vec3i cell(island::kBeachStall, 0);
+    const Ref<BuildingData> stall =
+        BuildingDataModule()->GetBuilding(World::Current()->GetBuildingRealPos(cell));
+    World::Current()->OnRecoveryBuilding(cell, true);
+    World::Current()->SetBuildingTile(stall);
   }
 };
 
@@ -569,6 +580,11 @@ TEST_F(OrderJourney, TheBeachMarketOpensAloneOnceSkinsAreOpen) {
 
 TEST_F(OrderJourney, TheBeachMarketsBirdLooksSadOnceAnOrderIsDeleted) {
   const Handle<Skeleton> bird = DeleteOnTheBeach(true);
+  player.WaitUntil("the bird looks sad", [&] { return bird->AnimationName() == "sad"; }, 10);
+}
+
+TEST_F(OrderJourney, TheBirdOfAStallDrawnAnewLooksSadOnceAnOrderIsDeleted) {
+  const Handle<Skeleton> bird = DeleteOnTheBeach(true, true);
   player.WaitUntil("the bird looks sad", [&] { return bird->AnimationName() == "sad"; }, 10);
 }
 

@@ -65,6 +65,8 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   bool HasUnLockPanel() const { return !listKillBoss.empty(); }
   const std::vector<int>& GetPassBossLevel() const { return listKillBoss; }
   void ClearLastUnLock() { listKillBoss.clear(); }
+  // Whether the passed boss level ends its chain.
+  bool IsLastBoss(int passLevel) const;
 
   void Save2LockMap(Vec3i cell, int lockId) { _gridLockMap.Set(cell, lockId); }
   // Draws the cell as locked by that region.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/boss_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/log.h"
 #include "devtools/is_gm.h"
@@ -100,6 +101,10 @@ void WorldLockController::Init() {
 
 void WorldLockController::RefreshMap() {
   if (const Handle<World> world = World::Current()) world->ClearSimGrid();
+}
+
+bool WorldLockController::IsLastBoss(int passLevel) const {
+  return BossCfg::Instance().IsLastBossInLevel(passLevel);
 }
 
 bool WorldLockController::IsUnlockGround(int regionId) const {

@@ -200,6 +200,7 @@ void FarmBuildingRedTip::ShowInstanceDelete(const RedTipBinding&, int secondsLef
 
 void FarmBuildingRedTip::EndCountdown() {
   redTipNode->SetActive(false);
+  TimerComponent::DeSpawn(redTipNode->Find(kDeleteTimeText));
   Timer::CloseOneTimer(std::exchange(timerid, 0));
 }
 

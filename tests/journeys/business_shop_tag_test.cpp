@@ -6,6 +6,7 @@
 #include "instances/instance_data_module.h"
 #include "tables/ShopMall.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/replace_table.h"
 
 namespace thornvale {
@@ -66,6 +67,30 @@ TEST_F(BusinessShopTagJourney, AnIslandsBusinessShopHasItsTagAndKeepsTheBiologyC
   BuildBusinessShopTagLogic::RemoveBuildBusiness(tag->sid);
   EXPECT_EQ(events->closed, closed + 1) << "a shop without a tag changes nothing";
   Game::Event().UnsubscribeAll(events.get());
+}
+
+// On Lantern Cove the pig's stall sells the lanterns' gift: its tag shows where the player lands,
+// and a tap on the tag, or on the stall, opens the cove's creature gifts.
+class PigStallJourney : public lantern_cove::CoveJourney {
+ protected:
+  static constexpr char kTag[] = "BuildingShopBusinessManTag/TipRoot/TipParent/TipBtn";
+  static constexpr char kGifts[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
+};
+
+TEST_F(PigStallJourney, ThePigsStallOpensTheCovesCreatureGifts) {
+  lantern_cove::SailPastTheGreeting(player);
+  player.WaitUntilQuiet();
+  player.WaitFor(kTag);
+  const auto tag = BuildBusinessShopTagLogic::GetBusinessShopTagData();
+  ASSERT_TRUE(tag);
+  EXPECT_EQ(tag->biologyType, BiologyType::pigType);
+  EXPECT_GT(BuildBusinessShopTagLogic::timerId(), 0);
+  player.Shot("the pig's stall");
+
+  player.OpenBy(kTag, kGifts);
+  player.Shot("its gifts");
+  player.Back();
+  player.WaitUntilGone("ActivityGiftDuplicateView");
 }
 
 }  // namespace

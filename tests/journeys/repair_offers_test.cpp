@@ -149,11 +149,7 @@ TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
 class CoveRepairJourney : public lantern_cove::CoveJourney {};
 
 TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts) {
-  lantern_cove::SailThere(player);
-  player.WaitFor("ActivityGift_NewPresent", 5);
-  player.Wait(1);
-  player.Back();
-  player.WaitUntilGone("ActivityGift_NewPresent");
+  lantern_cove::SailPastTheGreeting(player);
   Chances("99", "99");
   player.OpenBy(kCovesOldBakery, std::string(kView) + "/BtnClose");
   player.Shot("the cove's old bakery to repair");

@@ -44,6 +44,15 @@ inline void SailThere(JourneyPlayer& player) {
   player.WaitFor("hud_main", 30);
 }
 
+// Sails there and puts away the lantern sprites' gift, which greets the player on landing.
+inline void SailPastTheGreeting(JourneyPlayer& player) {
+  SailThere(player);
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Wait(1);
+  player.Back();
+  player.WaitUntilGone("ActivityGift_NewPresent");
+}
+
 // A level-3 player on the home island while the cove's run is the only activity.
 class CoveJourney : public Journey {
  protected:

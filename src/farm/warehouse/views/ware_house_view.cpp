@@ -44,6 +44,7 @@
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
@@ -333,9 +334,10 @@ void WareHouseView::gotoPaidHouse() {
 void WareHouseView::gotoPaidBaseHouse() {
   const auto model = WarehouseModel(kPaidWarehouseBaseCid);
   if (!model) return;
-  MoveTo(model, {kNoOwner, [model] {
-                   ArrowHelper::Handle_To_Ground_Only(model->cid,
-                                                      ArrowSetting::DelayedTimeSetting(4), false);
+  const Vec3 ground = WorldUtil::CellPos2WorldPos(model->cellPos + Vec3i(2, 2, 0));
+  MoveTo(model, {kNoOwner, [ground] {
+                   ArrowHelper::Handle_To_Ground_Only(ground, ArrowSetting::DelayedTimeSetting(4),
+                                                      false, false);
                  }});
 }
 

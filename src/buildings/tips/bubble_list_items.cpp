@@ -45,19 +45,22 @@ std::string ProductIcon(const FactoryFieldData& slot) {
   return reward ? reward->GetIcon() : "";
 }
 
-void FinishNow(const Ref<FactoryFieldData>& slot, std::vector<Ref<protos::Assets>> payAssets) {
+void FinishNow(const Ref<FactoryFieldData>& slot, std::vector<Ref<protos::Assets>> payAssets,
+               PlantView2DataModule::OnReply done = {}) {
   PlantView2DataModule::Get()->SeverUpdateFieldState(slot, BoxBehave::PayForTimerEnd,
-                                                     slot->gridData->item_id, Vec3(0), {}, false,
-                                                     std::move(payAssets));
+                                                     slot->gridData->item_id, Vec3(0),
+                                                     std::move(done), false, std::move(payAssets));
 }
 
-void BuySpeedUp(const Ref<FactoryFieldData>& slot, int diamonds) {
+void BuySpeedUp(const Ref<FactoryFieldData>& slot, int diamonds,
+                PlantView2DataModule::OnReply done) {
   // The slot may have finished while the question was open.
   if (StateOf(*slot) != BakeryBoxState::ProductState) return;
   if (Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) < diamonds) {
     return Tip::CommonDiamondTip(diamonds);
   }
-  FinishNow(slot, {AssetsToProto(AssetsEntry::OfCurrency(CurrencyType::Di, diamonds))});
+  FinishNow(slot, {AssetsToProto(AssetsEntry::OfCurrency(CurrencyType::Di, diamonds))},
+            std::move(done));
 }
 
 }  // namespace
@@ -152,7 +155,10 @@ void RedItemList_FactoryItemScript::OfferSpeedUp() {
   const Ref<FactoryFieldData> slot = redtipdata.fieldata;
   const int price =
       Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, slot->GetCountDownTime()).count;
-  if (price == 0) return FinishNow(slot, {});
+  if (price == 0) {
+    FinishNow(slot, {});
+    return StopRoutines();
+  }
   if (Game::UI()->IsOpened("PlantView2")) return;
   const int toPay = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, price);
   const auto texts = Game::LocalizationService();
@@ -161,7 +167,11 @@ void RedItemList_FactoryItemScript::OfferSpeedUp() {
       .desc = texts->GetRawString("53"),
       .buttondes = std::to_string(price),
       .iconPath = ProductIcon(*slot),
-      .buttonHandlerAction = {kNoOwner, [slot, toPay] { BuySpeedUp(slot, toPay); }},
+      .buttonHandlerAction =
+          {kNoOwner,
+           [slot, toPay, stop = PlantView2DataModule::OnReply(this, [this] { StopRoutines(); })] {
+             BuySpeedUp(slot, toPay, stop);
+           }},
       .functionEnum = BtnFunctionEnum::ConsumeDiamond,
       .isSkipFun = false,
   });

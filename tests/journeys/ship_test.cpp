@@ -148,13 +148,14 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   const int coins = server.Coins();
   player.Tap(island::kLighthouseTop);
   player.WaitFor("ShipOrderRewardView/ItemContent");
-  player.Wait(8);
+  player.Wait(10);  // five cards turn over one after another
   player.Tap(kBesideTheCards);
   player.WaitUntilGone("ShipOrderRewardView");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
   EXPECT_GT(server.Coins(), coins);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(server.Stock(kTicket), 1) << "the first box brings a ticket";
 
   const int diamonds = server.Diamonds();
   const int price = Ship()->GetResetShipOrderPrice();
@@ -174,6 +175,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
 
   OpenShip();
   EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Farmer") << "the first of the champions";
+  EXPECT_EQ(player.Reads(Slot(0) + "/ticketNumText"), "1/1");
   player.OpenBy("ShipOrderView/ChampionRank", "ShipRankView/RankScroll");
   EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 3);
   EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/IntegralTxt"), "x5");

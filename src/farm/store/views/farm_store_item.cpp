@@ -1,5 +1,6 @@
 #include "farm/store/views/farm_store_item.h"
 
+#include <algorithm>
 #include <set>
 
 #include "buildings/building_data.h"
@@ -47,6 +48,19 @@ constexpr int kBuildTab = 2;
 constexpr int kPeopleTab = 1;
 constexpr Color kLacking{242 / 255.f, 102 / 255.f, 87 / 255.f, 1};
 constexpr Color kCream{1, 248 / 255.f, 235 / 255.f, 1};
+constexpr Color kBrownEdge{103 / 255.f, 60 / 255.f, 31 / 255.f, 1};
+constexpr Color kGoldEdge{206 / 255.f, 169 / 255.f, 42 / 255.f, 1};
+constexpr float kEdgeWidth = 2;
+constexpr float kEdgeDrop = 1.5f;
+
+// Red on a brown edge for what the player cannot pay, cream on a gold one otherwise; the edge is
+// also drawn below the letters as their shadow.
+void Ink(const Handle<Text>& text, bool lacking) {
+  text->color = lacking ? kLacking : kCream;
+  text->outlineColor = lacking ? kBrownEdge : kGoldEdge;
+  text->outlineWidth = std::max(text->outlineWidth, kEdgeWidth);
+  text->shadow = std::max(text->shadow, kEdgeDrop);
+}
 
 bool InGuide() { return Game::Guide()->HasGoingGuide(); }
 
@@ -150,9 +164,9 @@ void FarmStoreItem::ShowPrice() {
     SetContent(Find<Text>("MaxText"), Game::LocalizationService()->GetRawString("10069"));
   }
   const bool lacking = Game::DataCurrency()->GetCurrencyNum(price.id) < price.count;
-  Find<Text>("currencyNumText")->color = lacking ? kLacking : kCream;
-  Find<Text>("Item_info/populationText")->color = kCream;
-  Find<Text>("Item_info/populationMaxLimitText")->color = lacking ? kLacking : kCream;
+  Ink(Find<Text>("currencyNumText"), lacking);
+  Ink(Find<Text>("Item_info/populationText"), false);
+  Ink(Find<Text>("Item_info/populationMaxLimitText"), lacking);
 }
 
 // All that the level allows is owned; a building still to be found on the map says so.

@@ -7,7 +7,9 @@
 #include "core/game_app.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
+#include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "player/item_data_module.h"
 #include "protos/building.h"
 #include "protos/envelope.h"
@@ -15,8 +17,10 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "tables/BuildingLock.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/regions/farm_net_helper.h"
@@ -313,6 +317,32 @@ TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
   UnlockingConditionsView::Show({"", 1});
   player.WaitFor("UnlockingConditionsView");
   EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 0);
+}
+
+// The pointer at the task points right at the right edge of the task's card.
+TEST_F(RegionJourney, ARunningTaskOfTheConditionsLeadsToTheTaskWithAnArrowOnItsRight) {
+  player.WaitUntilQuiet();
+  const auto running = GameApp::Resolve<IMainTaskModule>()->GetWipMainTaskGroup();
+  ASSERT_FALSE(running.empty());
+  const int task = running.front()->Id();
+  UnlockingConditionsView::Show({std::to_string(task), 0});
+  player.WaitFor("UnlockingConditionsView/mainBtn");
+  player.Tap("UnlockingConditionsView/mainBtn");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Wait(0.5);
+  player.Shot("the task pointed at");
+  const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
+  ASSERT_TRUE(arrow);
+  EXPECT_EQ(arrow->CurrentType(), ArrowType::Arrow);
+  const Handle<Node> target = FindViewBinder(player.Find("MainTaskView"))->FindByID(task);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(arrow->Pointer()->Get<engine::Animator>()->State(), "point_right");
+  const Rect card = ScreenRect(target);
+  const float tip = ScreenRect(arrow->Pointer()).center().x;
+  EXPECT_GT(tip, card.center().x) << "at the task's right edge, not its middle";
+  EXPECT_LT(tip, card.max().x + 10);
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
 }
 
 TEST_F(RegionJourney, ARuinThatWaitsForALevelSaysWhichAndLeadsToTheLevels) {

@@ -108,7 +108,9 @@ Gate UnlockUtil::IsUnlocked(const Ref<Unlock_Data>& data) {
   return ActivityIsClosed(*data) ? Gate::Lock : Gate::Unlock;
 }
 
+// The first feature to ask brings up the manager that keeps the gated nodes in step.
 Gate UnlockUtil::CheckUnlockStatusByID(Id id) {
+  UnlockManager::Instance();
   return IsGM::Get() ? Gate::Unlock : IsUnlocked(getUnlockDataByID(id));
 }
 

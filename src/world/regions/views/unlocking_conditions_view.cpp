@@ -8,6 +8,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "services/guide/guide_service.h"
+#include "services/localization/localization_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Boss.h"
 #include "tables/Item.h"
@@ -29,10 +30,13 @@ constexpr float kArrowDelay = 3;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
+// Texts shown as they are stored: a name goes into a task's title whole, braces and all.
+std::string RawText(std::string_view key) { return Game::LocalizationService()->GetRawString(key); }
+
 // An item's name, a boss's, or the id itself.
 std::string TargetName(int targetId) {
-  if (const Ref<Item_items> item = Item_items::Get(targetId)) return Game::Localize(item->name);
-  if (const Ref<Boss_Boss> boss = Boss_Boss::Get(targetId)) return Game::Localize(boss->BossName);
+  if (const Ref<Item_items> item = Item_items::Get(targetId)) return RawText(item->name);
+  if (const Ref<Boss_Boss> boss = Boss_Boss::Get(targetId)) return RawText(boss->BossName);
   return std::to_string(targetId);
 }
 
@@ -96,12 +100,13 @@ Task<> UnlockingConditionsView::GoToTask(int taskID) {
   CloseView();
   PlayUISound("1005");
   if (Injected<IMainTaskModule>()->GetTaskStatus(taskID) == MainTaskStatus::UnWip) {
-    Tip::T(Game::Localize("GroundLock_LockTask_NoLook"));
+    Tip::T(RawText("GroundLock_LockTask_NoLook"));
     co_return;
   }
   co_await Skip::Helper()->SkipToMainTask(taskID);
-  ArrowSetting arrow = ArrowSetting::DelayedTimeSetting(kArrowDelay);
-  arrow.ArrowAnchor = static_cast<int>(ArrowDir::DirRight);
+  ArrowSetting arrow =
+      ArrowSetting::Create(ArrowType::Arrow, ArrowDir::DirRight, ArrowAnchors::DirRight);
+  arrow.DelayedTime = kArrowDelay;
   ArrowHelper::Handle_To_UI_Only(kTasks, taskID, arrow);
 }
 

@@ -963,6 +963,16 @@ void TheGeniesRules(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("CommonView/GenieWishBtn_0/OpenBtn");
 }
 
+// The harvest pass explains itself at its first opening, where the tip button shows it again.
+void ThePassRules(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 26, 2601)->giftGroupId = 1; });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  if (!player.Sees("BattlePassView")) player.Tap("HudGiftAndActivityView/battlePassBtn");
+  player.WaitFor("BattlePassView/tipsRoot");
+}
+
 // The lantern festival's tower explains its stages at the first opening.
 void TheTowersRules(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kFestival = 44;
@@ -980,6 +990,7 @@ const LayerCase kLayers[] = {
     {"TheTowersRules", &TheTowersRules, "FestivalActivityView/TipsRoot/*[0]",
      "FestivalActivityView"},
     {"TheGeniesRules", &TheGeniesRules, "GenieWishView_0/GenieWishTipsView", "GenieWishView_0"},
+    {"ThePassRules", &ThePassRules, "BattlePassView/tipsRoot", "BattlePassView"},
     // The board's rules stand over it at its first opening.
     {"TheScuraRules", &TheScuraRules, "TimeLimitActivityTipsView", "ScuraActivityView"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,

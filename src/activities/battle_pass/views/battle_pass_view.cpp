@@ -34,6 +34,7 @@
 #include "ui/common/rewards/fly_reward_view.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/ui_coordinates.h"
@@ -416,6 +417,11 @@ void BattlePassView::HideTip() {
   if (firstOpenTween) firstOpenTween->Kill();
   firstOpenTween = nullptr;
   Show(Find("tipsRoot"), false);
+}
+
+void BattlePassView::OnEscape() {
+  if (!IsShown(Find("tipsRoot"))) return BasePopup::OnEscape();
+  HideTip();
 }
 
 void BattlePassView::SwitchArt() {

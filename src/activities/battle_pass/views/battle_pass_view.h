@@ -75,6 +75,8 @@ class BattlePassView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The back key closes the rules over the track first, as their own close does.
+  void OnEscape() override;
 
  private:
   void RefreshData(bool isOpen);

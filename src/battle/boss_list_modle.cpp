@@ -1,6 +1,7 @@
 #include "battle/boss_list_modle.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "battle/boss_cfg.h"
 #include "battle/game_manager.h"
@@ -14,12 +15,15 @@ Ref<BossListModle> BossListModle::Instance() {
   return DataModuleManager::Instance().getDataModule<BossListModle>(M_NAME);
 }
 
+// A login that follows another without the client's data being cleared between them lists the
+// chapter's bosses afresh.
 void BossListModle::Init() {
+  Dispose();
   const int chapter = GameManager::Instance().CurrentChapter;
   for (const auto& row : Boss_Boss::All()) {
     if (row->Sort != chapter) continue;
     if (!dic.emplace(row->ID, Split(row->BossChip, ',')).second)
-      throw std::logic_error("the boss list is filled already");
+      throw std::logic_error("the boss table lists " + std::to_string(row->ID) + " twice");
     modules[row->ID] = row->BossIcon;
     listBoss.push_back(row);
   }

@@ -6,6 +6,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss_cfg.h"
 #include "battle/boss_list_modle.h"
+#include "battle/game_manager.h"
 #include "buildings/building_battle_model.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
@@ -216,6 +217,22 @@ TEST_F(BossBattleJourney, ABossRowWithAnEmptyTeamCellHasNoLeader) {
     EXPECT_EQ(team->GetModel4Boss(kBeetle), each.model) << each.cell;
     EXPECT_EQ(BossListModle::Instance()->GetBossById(kBeetle), each.leader) << each.cell;
   }
+}
+
+// A login that comes without the client going back to its login first, as after a restart of the
+// server on the way, lists each boss once, where the second listing stopped the login.
+TEST_F(BossBattleJourney, ASecondLoginListsEachBossOnce) {
+  player.EnterIsland();
+  const auto bosses = BossListModle::Instance();
+  const auto count = [&] {
+    int listed = 0;
+    while (bosses->HasBossCfg(listed)) ++listed;
+    return listed;
+  };
+  const int listed = count();
+  ASSERT_GT(listed, 0);
+  EXPECT_NO_THROW(GameManager::Instance().GameInit());
+  EXPECT_EQ(count(), listed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "orders/ship/ship_order_boat_view.h"
+#include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/building.h"
@@ -63,6 +64,11 @@ class ShipJourney : public Journey {
     }
     throw std::logic_error("no ship is shown");
   }
+  static Handle<Node> WaitingGift() {
+    for (const auto& lighthouse : FindAllInScene<ShipOrderBuildingView>())
+      return lighthouse->GetNode()->Find("UnReceiveItemRoot");
+    throw std::logic_error("no lighthouse");
+  }
   static size_t ShipsShown() {
     size_t shown = 0;
     for (const auto& ship : FindAllInScene<ShipOrderBoatView>())
@@ -122,6 +128,32 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Shot("rewards");
   player.Tap(kBesideTheCards);
   player.WaitUntilGone("ShipOrderRewardView");
+}
+
+// A loaded cell's gift waits at the lighthouse's foot; a tap on it offers the button that collects
+// it.
+TEST_F(ShipJourney, AWaitingGiftShowsBesideTheLighthouseAndItsTagCollectsIt) {
+  const Handle<Node> gift = WaitingGift();
+  EXPECT_FALSE(gift->ActiveInTree()) << "nothing waits yet";
+  OpenShip();
+  player.Tap(Slot(0) + "/shipmentButton");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Back();
+  player.WaitUntilGone("ShipOrderView");
+  ASSERT_EQ(Ship()->unReceiveGifts.size(), 1u);
+  EXPECT_TRUE(gift->ActiveInTree());
+  player.Tap(gift);
+  player.WaitFor("ShipOrderUnReceiveTag/TagParent/normalBg");
+  player.Shot("a gift waits");
+  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 0) << "the tap on the gift only offers it";
+  player.Tap(gift);
+  EXPECT_EQ(player.Count("ShipOrderUnReceiveTag"), 1) << "one tag however often it is tapped";
+  player.Tap("ShipOrderUnReceiveTag/TagParent/normalBg");
+  player.WaitFor("ShipOrderRewardView/ItemContent");
+  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
+  EXPECT_TRUE(Ship()->unReceiveGifts.empty());
+  EXPECT_FALSE(gift->ActiveInTree());
 }
 
 TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCountsTheLoads) {

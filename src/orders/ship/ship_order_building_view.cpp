@@ -9,6 +9,7 @@
 #include "orders/order_data_module.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "orders/ship/ship_order_unreceive_item_view.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/SkinBuilding.h"
@@ -33,6 +34,9 @@ void ShipOrderBuildingView::Init() {
   Injected<OrderDataModule>()->BigShipRoot = _orderBoatRoot;
   Injected<BeachMarketDataModule>()->BigShipRoot = _orderBoatRoot;
   _orderWobblerRoot = Find("WobblerRoot");
+  if (const Handle<Node> gifts = Find("UnReceiveItemRoot"))
+    _unReceiveItem = gifts->Get<ShipOrderUnReceiveItemView>();
+  ShowWaitingGifts();
   BindEvent(LocalMessageType::CC_ShipOrderStatusChanged);
   BindEvent(LocalMessageType::EVENT_UPDATE, Sender(Ships()));
   BindEvent(LocalMessageType::BigShip_Skin_Change);
@@ -125,6 +129,11 @@ void ShipOrderBuildingView::Dispose() {
   DestroyWobbler();
 }
 
+// The gifts of loaded cells wait at the lighthouse's foot until they are collected.
+void ShipOrderBuildingView::ShowWaitingGifts() {
+  if (_unReceiveItem) _unReceiveItem->Refresh();
+}
+
 void ShipOrderBuildingView::isWorkSpine(bool working) {
   const auto children = GetNode()->Children();
   const Handle<Skeleton> spine = children.empty() ? nullptr : children.front()->Get<Skeleton>();
@@ -143,6 +152,7 @@ void ShipOrderBuildingView::handleEvent(const EventObject& eventObject) {
   BuildingEvent::handleEvent(eventObject);
   switch (eventObject.Type()) {
     case LocalMessageType::EVENT_UPDATE: {
+      ShowWaitingGifts();
       if (!_shipOrderBoatView) return;
       const ShipState state = _shipOrderBoatView->CurState();
       if (state == ShipState::None || state == ShipState::Idle)

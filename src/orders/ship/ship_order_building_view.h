@@ -7,6 +7,7 @@
 namespace thornvale {
 
 class ShipOrderBoatView;
+class ShipOrderUnReceiveItemView;
 
 // The lighthouse on the map: the docked ship while an order is aboard, a wobbler buoy while the
 // ship is away, the arrival and departure, and its own figure at work or asleep.
@@ -38,12 +39,14 @@ class ShipOrderBuildingView : public BuildingEvent {
   void ShowSkin(int skinId);
   Task<> SailAway();
   void HideAllBoats();
+  void ShowWaitingGifts();
 
   Handle<Node> _orderBoatRoot;
   Handle<Node> _orderWobblerRoot;
   std::vector<int> _orderBoatEntityID;
   int _orderWobblerEntityID = 0;
   Handle<ShipOrderBoatView> _shipOrderBoatView;
+  Handle<ShipOrderUnReceiveItemView> _unReceiveItem;
   bool _isInAnimation = false;
   Routines _routines;
 };

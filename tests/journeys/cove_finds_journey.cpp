@@ -21,12 +21,7 @@ class CoveFindsJourney : public lantern_cove::CoveJourney {
  protected:
   void SetUp() override {
     CoveJourney::SetUp();
-    lantern_cove::SailThere(player);
-    // The sprites' gift greets the landing.
-    player.WaitFor("ActivityGift_NewPresent", 5);
-    player.Back();
-    player.WaitUntilGone("ActivityGift_NewPresent");
-    player.WaitUntilQuiet();
+    lantern_cove::LandPastTheGreeting(player);
   }
   static Ref<BuildingLimitedTimeData> Find(int cid) {
     for (const auto& [sid, data] : BuildingDataModule()->GetAllLimitedTimeDatas()) {

@@ -18,12 +18,7 @@ class CoveWestShoreJourney : public lantern_cove::CoveJourney {
  protected:
   void SetUp() override {
     CoveJourney::SetUp();
-    lantern_cove::SailThere(player);
-    // The sprites' gift greets the landing.
-    player.WaitFor(kGift, 5);
-    player.Back();
-    player.WaitUntilGone(kGift);
-    player.WaitUntilQuiet();
+    lantern_cove::LandPastTheGreeting(player);
   }
   static bool IsOpen() {
     return std::ranges::count(GameApp::Resolve<IRegionDataModule>()->GetAllUnlockRegion(),

@@ -53,6 +53,15 @@ inline void SailPastTheGreeting(JourneyPlayer& player) {
   player.WaitUntilGone("ActivityGift_NewPresent");
 }
 
+// Sails there and puts away the sprites' gift that greets the landing.
+inline void LandPastTheGreeting(JourneyPlayer& player) {
+  SailThere(player);
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Back();
+  player.WaitUntilGone("ActivityGift_NewPresent");
+  player.WaitUntilQuiet();
+}
+
 // A level-3 player on the home island while the cove's run is the only activity.
 class CoveJourney : public Journey {
  protected:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_data_module.h"
+#include "buildings/skins/building_skin_module.h"
 #include "core/game.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/plant_view2_data_module.h"
@@ -359,6 +361,25 @@ TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
   Make("Recipe1");
   player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
   EXPECT_TRUE(player.SeesText("Every slot is busy."));
+}
+
+// A bakery that wears the rose skin titles its panel after it, also when the panel is opened again
+// as it was left; in its own look it has the kitchen's title.
+TEST_F(FactoryJourney, ABakerysPanelIsTitledAfterTheSkinItWears) {
+  constexpr int kRoseBakery = 8151012;
+  constexpr char kTitle[] = "PlantView2/BgRoot";
+  OpenNew(kBakery, kWheat, 9);
+  EXPECT_EQ(player.Reads(kTitle), "Made here today");
+  player.Back();
+  player.WaitUntilGone("PlantView2");
+
+  BuildingSkinModule::Dress(BuildingDataModule()->GetBuildingByCid(kBakery), kRoseBakery,
+                            SkinUseType::Building);
+  player.Wait(1);
+  Open(island::kMeadow);
+  player.Wait(1);
+  player.Shot("the rose bakery");
+  EXPECT_EQ(player.Reads(kTitle), "Fresh from the rose oven");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "tables/BuildUpdate.h"
 #include "tables/Goods.h"
 #include "tables/Guide2.h"
+#include "tables/SkinBuilding.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
@@ -194,21 +195,31 @@ void PlantView2::ChooseBottom(int cid) {
                            : building->FactoryType == kResourceFactory
                                ? PlantViewResourceBottom::kTemplate
                                : PlantView2Bottom::kTemplate;
-  if (_bottom && path == _bottomTemplate) return;
-  if (_bottom) ReleaseItem(_bottom->GetNode());
-  _bottomTemplate = path;
-  const Handle<Node> root = Find("BottomRoot");
-  if (building->FactoryType == kFoodFactory) {
-    _bottom = AddItem<FoodPlantViewBottom>(path, root);
-  } else if (building->FactoryType == kResourceFactory) {
-    _bottom = AddItem<PlantViewResourceBottom>(path, root);
-  } else {
-    _bottom = AddItem<PlantView2Bottom>(path, root);
+  if (!_bottom || path != _bottomTemplate) {
+    if (_bottom) ReleaseItem(_bottom->GetNode());
+    _bottomTemplate = path;
+    const Handle<Node> root = Find("BottomRoot");
+    if (building->FactoryType == kFoodFactory) {
+      _bottom = AddItem<FoodPlantViewBottom>(path, root);
+    } else if (building->FactoryType == kResourceFactory) {
+      _bottom = AddItem<PlantViewResourceBottom>(path, root);
+    } else {
+      _bottom = AddItem<PlantView2Bottom>(path, root);
+    }
+    _bottom->GetNode()->SetActive(true);
   }
-  _bottom->GetNode()->SetActive(true);
+  // A panel kept from another factory of the same kind still takes this one's title.
   if (building->FactoryType == kFoodFactory || building->FactoryType == kResourceFactory)
-    _bottom->SetTitle(kDefaultTitle);
+    _bottom->SetTitle(Title());
   _bottom->SetParent(Ref<BaseUIView>(this));
+}
+
+// The title that the skin the factory wears brings, else the kitchen's.
+int PlantView2::Title() const {
+  const Ref<BuildingData> factory = BuildingDataModule()->GetBuildingBySid(BuildingSid());
+  const Ref<SkinBuilding_Skin> skin =
+      factory && factory->skinId > 0 ? SkinBuilding_Skin::Get(factory->skinId) : nullptr;
+  return skin && skin->AssetTitle > 0 ? skin->AssetTitle : kDefaultTitle;
 }
 
 void PlantView2::SetRightListView(int cid) {

@@ -59,6 +59,7 @@ class PlantView2 : public BasePopup {
   void Open(Ref<thornvale::FactoryBuildData> data);
   void ClearOpening();
   void ChooseBottom(int cid);
+  int Title() const;
   void SetRightListView(int cid);
   void RefreshRightList();
   Ref<ItemDataPlantView2> ItemFor(const Ref<Goods_goods>& recipe);

@@ -173,7 +173,7 @@ void FeedCowDataModuleImpl::RedSeverUpdateFieldState(const RedTipData& redTipDat
 
 void FeedCowDataModuleImpl::SeverUpdateFieldState(const std::string& sid, int gridIndex,
                                                   CowBehaver behaver, OnReply onReply) {
-  if (behaver == CowBehaver::Get && ProductLacksRoom(*GetFarmDataBySid(sid))) return;
+  if (behaver == CowBehaver::Get && ProductLacksRoom(GetFarmDataBySid(sid))) return;
   NetManager::Post(FieldRequest(sid, gridIndex, behaver), std::move(onReply));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/log.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "protos/flower.h"
 #include "tables/BuildUpdate.h"
@@ -15,9 +16,19 @@ namespace thornvale {
 
 void CloseFeedCowView() { Game::UI()->CloseView(kFeedCowView); }
 
-bool ProductLacksRoom(const Farm_FarmData& farm) {
-  return Item_items::Get(farm.ProductGoodId)->isWareHouseCount == 1 &&
-         WareHouseSpace::WareHouseIsFull(&CloseFeedCowView);
+bool ProductLacksRoom(const Ref<Farm_FarmData>& farm) {
+  // Without the rows nothing says the product takes room: the collect goes, and the server judges.
+  if (!farm) {
+    Log::Warning("ProductLacksRoom: the pasture has no Farm_FarmData row");
+    return false;
+  }
+  const Ref<Item_items> product = Item_items::Get(farm->ProductGoodId);
+  if (!product) {
+    Log::Warning("ProductLacksRoom: the product {0} of the pasture {1} has no Item_items row",
+                 farm->ProductGoodId, farm->FarmId);
+    return false;
+  }
+  return product->isWareHouseCount == 1 && WareHouseSpace::WareHouseIsFull(&CloseFeedCowView);
 }
 
 protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,

@@ -12,8 +12,9 @@ namespace thornvale {
 inline constexpr char kFeedCowView[] = "FeedCowView";
 
 void CloseFeedCowView();
-// Whether the warehouse has no room for the pasture's product; the player is told.
-bool ProductLacksRoom(const Farm_FarmData& farm);
+// Whether the warehouse has no room for the pasture's product; the player is told. False, and
+// logged, for a pasture or a product without its row.
+bool ProductLacksRoom(const Ref<Farm_FarmData>& farm);
 protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,
                                                    CowBehaver behaver);
 // What collecting the product of one animal earns: each product its experience, raised by the

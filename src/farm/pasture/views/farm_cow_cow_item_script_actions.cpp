@@ -86,7 +86,7 @@ void FarmCow_CowItemScript::OfferUnlock() {
 
 void FarmCow_CowItemScript::OnPointerDown(PointerEvent& event) {
   pointerDownObject = event.hit.object;
-  if (cowstate != CowState::ProductState || (!InGuide() && ProductLacksRoom(*farmdata))) return;
+  if (cowstate != CowState::ProductState || (!InGuide() && ProductLacksRoom(farmdata))) return;
   feedcowview->isCollectDown = true;
   feedcowview->LocalEndToSeverUpdateFieldState(index_, CowBehaver::Get);
 }
@@ -155,7 +155,7 @@ void FarmCow_CowItemScript::SeverUpdateFieldState(CowBehaver behaver, AssetList 
     feedcowview->SetGuideFakeData(index_, CowState::ProductState);
     return Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FEED_COW_VIEW_FeedStateTips_Close);
   }
-  if (behaver == CowBehaver::Get && ProductLacksRoom(*farmdata)) return;
+  if (behaver == CowBehaver::Get && ProductLacksRoom(farmdata)) return;
 
   auto request = FieldRequest(sid, flowerfieldData->Index(), behaver);
   request.payAssets = std::move(payAssets);

@@ -78,8 +78,7 @@ class PigStallJourney : public lantern_cove::CoveJourney {
 };
 
 TEST_F(PigStallJourney, ThePigsStallOpensTheCovesCreatureGifts) {
-  lantern_cove::SailPastTheGreeting(player);
-  player.WaitUntilQuiet();
+  lantern_cove::LandPastTheGreeting(player);
   player.WaitFor(kTag);
   const auto tag = BuildBusinessShopTagLogic::GetBusinessShopTagData();
   ASSERT_TRUE(tag);

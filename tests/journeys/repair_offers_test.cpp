@@ -149,7 +149,7 @@ TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
 class CoveRepairJourney : public lantern_cove::CoveJourney {};
 
 TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts) {
-  lantern_cove::SailPastTheGreeting(player);
+  lantern_cove::LandPastTheGreeting(player);
   Chances("99", "99");
   player.OpenBy(kCovesOldBakery, std::string(kView) + "/BtnClose");
   player.Shot("the cove's old bakery to repair");

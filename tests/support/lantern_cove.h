@@ -44,15 +44,6 @@ inline void SailThere(JourneyPlayer& player) {
   player.WaitFor("hud_main", 30);
 }
 
-// Sails there and puts away the lantern sprites' gift, which greets the player on landing.
-inline void SailPastTheGreeting(JourneyPlayer& player) {
-  SailThere(player);
-  player.WaitFor("ActivityGift_NewPresent", 5);
-  player.Wait(1);
-  player.Back();
-  player.WaitUntilGone("ActivityGift_NewPresent");
-}
-
 // Sails there and puts away the sprites' gift that greets the landing.
 inline void LandPastTheGreeting(JourneyPlayer& player) {
   SailThere(player);

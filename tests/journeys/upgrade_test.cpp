@@ -374,5 +374,22 @@ TEST_F(UpgradeJourney, APressThatFindsNoBuildingLeavesTheNextPressWhereItWas) {
   EXPECT_FALSE(player.Sees("BuildUp/rightBtn"));
 }
 
+// The magic sandbox's description is its own: back on the warehouse, it goes.
+TEST_F(InstantUpgradeJourney, TheArrowsLeaveNoDescriptionOfTheBuildingBefore) {
+  constexpr char kSandboxsWords[] = "The sandbox's board makes finer pieces";
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/rightBtn");
+  player.Tap("BuildUp/rightBtn");
+  player.WaitFor("BuildUp/leftBtn");
+  player.Wait(1.5);
+  EXPECT_TRUE(player.SeesText(kSandboxsWords));
+  player.Tap("BuildUp/leftBtn");
+  player.WaitFor("BuildUp/rightBtn");
+  player.Wait(1.5);
+  player.Shot("back on the warehouse");
+  EXPECT_TRUE(player.SeesText("Warehouse Lv.1"));
+  EXPECT_FALSE(player.SeesText(kSandboxsWords));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -212,6 +212,9 @@ void BuildUp::RefreshInfo() {
   const int mergeCid = Injected<IMergeGameDataModule>()->MergeGameBuldingCid();
   if (current->bulidId == mergeCid && mergeCid != 0) {
     SetTips(Find<Text>("IncreaseText"), current->Des);
+  } else if (current->bulidId != BuildingUpdataDataModuleImp::kCottageCid) {
+    // The arrows may come here from a building that has a description: it is not this one's.
+    SetIfThere(Find<Text>("IncreaseText"), "");
   }
   if (current->bulidId != BuildingUpdataDataModuleImp::kCottageCid) return;
   SetTips(Find<Text>("IncreaseText"), current->Des);

@@ -15,6 +15,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
 #include "tables/BuildingLock.h"
 #include "tables/Collectionrategear.h"
 #include "tables/Ground.h"
@@ -28,7 +29,9 @@ using Cell = std::pair<int, int>;
 
 constexpr int kWhiteTile = 4;
 constexpr int kBuyUnlock = 3;
+constexpr int kTaskUnlock = 2;
 constexpr int kGridUnlock = 7;
+constexpr int kForeverLock = 999;
 constexpr int kRemoveRuins = 0;
 constexpr int kCoverLayer = 11;
 // Clouds stand on every other cell each way, and overlap.
@@ -97,6 +100,9 @@ bool IsBlocked(Player& player, Cell cell, const std::string& gone = {}) {
 }
 
 bool MayOpen(Player& player, const thornvale::GroundLock_tile& row, const std::string& gone = {}) {
+  if (row.LockType == kForeverLock) return false;
+  if (row.LockType == kTaskUnlock)
+    return std::ranges::count(CompletedTasks(player), engine::ParseInt(row.LockParam)) > 0;
   if (row.LockType != kGridUnlock) return true;
   bool allOf = false;
   const std::vector<Cell> keys = KeyCells(row, allOf);

@@ -1,0 +1,78 @@
+#include "core/constants/c_const.h"
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
+#include "protos/building.h"
+#include "sandbox/server/refusal.h"
+#include "tests/support/journey.h"
+#include "tests/support/plots.h"
+#include "world/regions/farm_net_helper.h"
+#include "world/regions/region_data_module_impl.h"
+#include "world/world_lock_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWillow = 102001;
+constexpr int kEastMeadow = 20002;  // Opens with the island's first task, its planting.
+constexpr Vec3i kInTheMeadow{52, 143, 0};
+constexpr Vec2i kOffTheShore{30, 127};  // In no region, so it never opens.
+constexpr char kWillowGo[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+
+class WillowLocksJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(3);
+    player.Sync();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView");
+    player.Wait(2);
+    player.Tap(kWillowGo);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
+  }
+  static bool IsOpen(int region) {
+    return std::ranges::count(GameApp::Resolve<IRegionDataModule>()->GetAllUnlockRegion(), region) >
+           0;
+  }
+};
+
+// The meadow stays under clouds, and the server will not open it, until the planting is done;
+// then it opens by itself.
+TEST_F(WillowLocksJourney, TheEastMeadowOpensWithTheIslandsFirstTask) {
+  EXPECT_TRUE(WorldLockController::Instance().IsLockTile(kInTheMeadow));
+  player.Shot("willow locked ground");
+  server.ExpectRefusal(sandbox::kNotReady);
+  FarmNetHelper::RemoveRuinsTile(kEastMeadow, {}, nullptr);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(IsOpen(kEastMeadow));
+
+  server.Forget();
+  plots::SowThree(player);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(IsOpen(kEastMeadow));
+  EXPECT_FALSE(WorldLockController::Instance().IsLockTile(kInTheMeadow));
+  EXPECT_EQ(server.Only<protos::UpdateRuinsTile_C>()->cid, std::vector<int>{kEastMeadow});
+  player.Shot("willow meadow open");
+}
+
+// A tap off the shore says that the water never opens and marks the way as closed; the server
+// will not open what lies in no region.
+TEST_F(WillowLocksJourney, WhatLiesInNoRegionNeverOpensAndATapSaysSo) {
+  player.Tap(kOffTheShore);
+  player.Wait(0.5);  // Until the marker has popped in.
+  EXPECT_TRUE(player.SeesText("This land cannot be opened yet"));
+  player.Shot("off the shore tapped");
+
+  server.ExpectRefusal(sandbox::kNotReady);
+  FarmNetHelper::RemoveRuinsTile(CConst::ForeverLockTileId, {}, nullptr);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(IsOpen(CConst::ForeverLockTileId));
+}
+
+}  // namespace
+}  // namespace thornvale

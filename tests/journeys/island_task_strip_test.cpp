@@ -2,33 +2,23 @@
 #include "instances/instance_data_module.h"
 #include "protos/task.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kWillow = 102001;
+using willow_isle::kWillow;
 // The coop's visit, which the second era opens beside the chain.
 constexpr int kVisitCoop = 60002;
 constexpr int kPlantAtHome = 10001;
 constexpr int kPlantOnWillow = 20001;
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr char kFind[] = "MainTaskWindowView/Find";
-constexpr char kWillowGo[] =
-    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
 
 class IslandTaskStripJourney : public Journey {
  protected:
   void LandOnWillow() {
-    player.EnterIsland();
-    server.SetLevel(6);
-    player.Sync();
-    player.WaitUntilQuiet();
-    player.Tap("CommonView/DuplicateShowBtn");
-    player.WaitFor("InstanceEntryView");
-    player.Wait(2);
-    player.Tap(kWillowGo);
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
+    willow_isle::SailThere(player, server, 6);
     ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
   }
   // The strip's cell of the task, by the name of its slot.

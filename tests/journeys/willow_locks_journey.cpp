@@ -5,6 +5,7 @@
 #include "sandbox/server/refusal.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/willow_isle.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/world_lock_controller.h"
@@ -12,27 +13,15 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWillow = 102001;
 constexpr int kEastMeadow = 20002;  // Opens with the island's first task, its planting.
 constexpr Vec3i kInTheMeadow{52, 143, 0};
 constexpr Vec2i kOffTheShore{30, 127};  // In no region, so it never opens.
-constexpr char kWillowGo[] =
-    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
 
 class WillowLocksJourney : public Journey {
  protected:
   void SetUp() override {
-    player.EnterIsland();
-    server.SetLevel(3);
-    player.Sync();
-    player.WaitUntilQuiet();
-    player.Tap("CommonView/DuplicateShowBtn");
-    player.WaitFor("InstanceEntryView");
-    player.Wait(2);
-    player.Tap(kWillowGo);
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
-    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
+    willow_isle::SailThere(player, server, 3);
+    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), willow_isle::kWillow);
   }
   static bool IsOpen(int region) {
     return std::ranges::count(GameApp::Resolve<IRegionDataModule>()->GetAllUnlockRegion(), region) >

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/support/journey_player.h"
+#include "tests/support/journey_server.h"
+
+// Willow Isle, the first island of the main line, as a player reaches it.
+namespace thornvale::willow_isle {
+
+inline constexpr int kWillow = 102001;
+inline constexpr char kGo[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+
+// From the home island at `level`, through the HUD's islands, until Willow's HUD is up.
+inline void SailThere(JourneyPlayer& player, JourneyServer& server, int level) {
+  player.EnterIsland();
+  server.SetLevel(level);
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  player.Tap(kGo);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+}
+
+}  // namespace thornvale::willow_isle

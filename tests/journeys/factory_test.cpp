@@ -9,12 +9,16 @@
 #include "buildings/skins/building_skin_module.h"
 #include "core/game.h"
 #include "engine/widgets/text.h"
+#include "farm/factory/factory_build_data.h"
+#include "farm/factory/factory_data_module.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
+#include "tasks/era_upgrade_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -361,6 +365,39 @@ TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
   Make("Recipe1");
   player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
   EXPECT_TRUE(player.SeesText("Every slot is busy."));
+}
+
+// The dairy's upgrade waits for the second era, and then leads to the upgrade popup; at its second
+// level the dairy makes goods a tenth faster.
+TEST_F(FactoryJourney, TheDairysUpgradeWaitsForTheEraAndItsSecondLevelMakesGoodsFaster) {
+  constexpr int kCheese = 80910101;  // Forty-five seconds at the first level.
+  OpenDairy();
+  player.Tap("PlantView2/btnUpLevel");
+  const std::string waitForTheEra =
+      Format("Reach {0} first.", Injected<IEraUpgradeModule>()->GetEraName(2));
+  player.WaitUntil(waitForTheEra, [&] { return player.SeesText(waitForTheEra); }, 2);
+  EXPECT_TRUE(player.Sees("PlantView2"));
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  Open(island::kMeadow);
+  player.Shot("the dairy may be upgraded");
+  player.Tap("PlantView2/btnUpLevel");
+  player.WaitFor("BuildUp/ItemsContent");
+  EXPECT_FALSE(player.Sees("PlantView2"));
+
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::BuildingsOfKind(farmer, kDairy).front()->level = 2; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  Open(island::kMeadow);
+  const std::string sid = BuildingDataModule()->GetBuildingByCid(kDairy)->sid;
+  EXPECT_FLOAT_EQ(Injected<IFactoryDataModule>()->GetFactoryBuildDataById(sid)->GetAllTime(kCheese),
+                  40.5f);
+  MakeASlowCheese();
+  const auto slow = server.All<protos::FactoryBuildingNewUpdateData_C>().back();
+  EXPECT_LT(slow->endTime - slow->startTime, 45000) << "the cheese takes its first level's time";
 }
 
 // A bakery that wears the rose skin titles its panel after it, also when the panel is opened again

@@ -275,9 +275,9 @@ TEST_F(InstantUpgradeJourney, AFinishRefusedAsDoneAlreadyEndsTheUpgradeAtOnce) {
 using TopLevelJourney = Journey;
 
 TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
-  // The dairy has a single level, at which it makes a double yield now and then.
+  // At its third and top level the dairy makes a double yield more often, and makes goods faster.
   server.Arrange([](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y, 3);
   });
   player.EnterIsland();
   player.Tap(island::kMeadow);
@@ -285,8 +285,8 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   player.WaitFor("BuildUp/FullState");
   player.Shot("the dairy at its top level");
   EXPECT_EQ(player.Reads("BuildUp/FullState"), "This building is at its top level.");
-  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
-  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[1]"), "");
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "30% chance of a double yield");
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[1]"), "Makes goods 20% faster");
   EXPECT_FALSE(player.Sees("BuildUp/BtnGroup"));
   EXPECT_FALSE(player.Sees("BuildUp/rightpagenode"));
 
@@ -296,7 +296,7 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   player.Tap("BuildUp/FullGoods/*[2]/bg");
   EXPECT_TRUE(player.Sees("BuildUp/FullGoods/*[2]/arrow"));
   EXPECT_FALSE(player.Sees("BuildUp/FullGoods/*[0]/arrow"));
-  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "30% chance of a double yield");
 }
 
 // A quick second tap on the finish asks the server once.

@@ -82,6 +82,7 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   bool TakeFlag(const std::string& flag, const Instance_Data& row);
 
   void StartSwitch(int target);
+  static void EndTheLoginsPopups();
   Task<> RunSwitch(int target, Ref<BaseFarmState> basefarm);
   void ReplayCachedIsland(int target);
   void RecoverFrom(int from, int target);

@@ -1,5 +1,6 @@
 // The part of the instance module that takes the player from one island to another: from the
 // reply cache when the island is known there, else by asking the server.
+#include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_feeds.h"
@@ -165,8 +166,17 @@ void InstanceDataModuleImpl::StartSwitch(int target) {
     return;
   }
   if (target <= 0) target = kHomeIsland;
+  EndTheLoginsPopups();
   Gestures()->LockScreen(LockType::All, 0);
   _switching.Start(RunSwitch(target, IslandState()));
+}
+
+// Leaving the island ends the chain of popups after the login. One that has yet to start would
+// never start: the start-up screen's closing clip, which starts it, ends with the island it was
+// played for, and the task records that wait for the chain would wait for ever.
+void InstanceDataModuleImpl::EndTheLoginsPopups() {
+  const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
+  if (popups && popups->IsPopped()) popups->Interrupt();
 }
 
 Task<> InstanceDataModuleImpl::RunSwitch(int target, Ref<BaseFarmState> basefarm) {

@@ -1,5 +1,8 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
+#include "activities/enter_game/enter_game_popup.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
 #include "buildings/building_data.h"
@@ -27,6 +30,7 @@
 #include "services/input/gesture_service.h"
 #include "services/localization/localization_service.h"
 #include "tables/Instance.h"
+#include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
@@ -594,6 +598,39 @@ TEST_F(CoveSwitchJourney, AwayFromHomeAnIslandsRegionIsReadFromTheIslandsUnlocke
   constexpr int kNoSuchRegion = 999999;
   EXPECT_FALSE(willowWithRegion(kNoSuchRegion)->IsOpen(describe));
   EXPECT_EQ(describe, Game::LocalizationService()->GetRawString("btn_finishregion"));
+}
+
+// A player who sails away while the start-up screen is still fading out, before the chain of popups
+// after the login has begun, has the tasks that the login brought on the island sailed to and back
+// at home, where the chain never began and held them for ever.
+TEST_F(IslandsJourney, SailingAwayAsTheStartUpScreenFadesKeepsTheLoginsTasks) {
+  const auto tasksDiffer = [&] {
+    const Holdings truth =
+        server.Look([](sandbox::Player& farmer) { return Holdings::OfTheServer(farmer); });
+    const Holdings client = Holdings::OfTheClient();
+    std::vector<std::string> wrong;
+    for (const std::string& line : Differences(client, truth)) {
+      if (line.starts_with("task ")) wrong.push_back(line);
+    }
+    return wrong;
+  };
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("the start-up screen fading out", [&] {
+    if (player.Sees("UserAgreementView")) player.Tap("UserAgreementView/Confirm");
+    return LoaderBarUI::GetLoaderBar() && player.Sees("MainTaskView");
+  });
+  Islands()->TrySwitchInstance(kWillow);
+  player.WaitUntil("Willow Isle", [] {
+    return ClientState::IsCurrent(ClientState::STATE_INSTANCE) && !LoaderBarUI::GetLoaderBar();
+  });
+  WaitForIsland();
+  EXPECT_THAT(tasksDiffer(), testing::IsEmpty()) << "on Willow Isle";
+  OpenIslands();
+  player.Tap("InstanceEntryView/GoHomeButton");
+  WaitForIsland();
+  EXPECT_THAT(tasksDiffer(), testing::IsEmpty()) << "at home again";
+  EXPECT_FALSE(GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped());
 }
 
 }  // namespace

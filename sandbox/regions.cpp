@@ -244,11 +244,26 @@ int MultipleOf(Player& player, const thornvale::BuildingLock_tile& lock, int ask
   return asked;
 }
 
+// A lock point under the building holds it until the point's tasks are done.
+void RequireLockPointsMet(Player& player, const Building& building, int island) {
+  const std::vector<int> done = CompletedTasks(player);
+  for (const auto& point : player.Rows<thornvale::GroundLock_LockPoint>()) {
+    const std::vector<Cell> cells = ParseCells(point->Point);
+    if (point->InstanceId != island || cells.empty() || !Covers(player, building, cells.front()))
+      continue;
+    for (const std::string& task : engine::Split(point->Task, '|')) {
+      Require(task.empty() || std::ranges::count(done, engine::ParseInt(task)) > 0, kNotReady,
+              "a task of the lock point is not done");
+    }
+  }
+}
+
 void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
                     protos::BuildingUnLock_S& reply) {
   const Building building = RequireBuilding(player, request.sid);
   const auto lock = player.Row<thornvale::BuildingLock_tile>(building->cid);
   RequireBossesBeaten(player, building->sid, building->cid);
+  RequireLockPointsMet(player, building, Profile(player).instanceId);
   const int island = Profile(player).instanceId;
   std::vector<int> regions;
   for (const int regionId : request.regionIds) {

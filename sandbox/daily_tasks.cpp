@@ -118,6 +118,9 @@ void CountGains(Player& player, AssetChanged& changed) {
   Count(player, kind, changed.change.cid, changed.change.num);
 }
 
+// The HUD's badge counts what waits from the start, before the page is ever opened.
+void ReportAtLogin(Player& player, Login&) { ReportClaimable(player); }
+
 void SendPage(Player& player, const protos::GetDailyTask_C& request,
               protos::GetDailyTask_S& reply) {
   const Page& page = PageOf(player, request.activityId);
@@ -172,6 +175,7 @@ const Feature kDailyTasks("daily_tasks", [](Registry& registry) {
   registry.Route(ClaimTasks);
   registry.Route(ClaimBox);
   registry.On(CountGains);
+  registry.On(ReportAtLogin);
 });
 
 }  // namespace

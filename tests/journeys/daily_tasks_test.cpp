@@ -128,6 +128,21 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {
   EXPECT_FALSE(player.Sees(badge));
 }
 
+// The badge is the server's count, so it is there again after a restart, before the page is opened.
+TEST_F(DailyTaskJourney, TheHudEntrysBadgeIsBackAfterARestart) {
+  const std::string badge = "HudGiftAndActivityView/TaskSignCollectBtn/Red_Node__/num";
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(badge), "1");
+  player.Restart();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Shot("the badge after a restart");
+  EXPECT_EQ(player.Reads(badge), "1");
+}
+
 // A quick double tap opens a box once; the opened box shows that it is open, and a further tap on
 // it, then or when the page is opened again, asks the server for nothing.
 TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {

@@ -7,7 +7,8 @@
     era ERA                the era level, which opens features
     days COUNT             the player's clock moved on by so many days
     item ID COUNT          items added
-    currency TYPE AMOUNT   a currency added
+    currency TYPE AMOUNT   a currency added, by its number: 1 coins, 2 diamonds, 8 energy
+                           (the README lists them all)
     guide done             the beginner guide over
 
 `tools/sandbox_commands.py level 30 era 30 days 39` brings a save to day 40 at level 30. The

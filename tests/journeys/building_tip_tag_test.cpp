@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kTag[] = "BuildingTipTag_Duplicate(Clone)";
 constexpr char kView[] = "BuildingTipTagView";
+constexpr int kPlank = 1503;
 
 // Willow Isle's ruin stays until it is kept, at a price of three of an item that the player
 // lacks, or for free.
@@ -69,6 +70,28 @@ TEST_F(BuildingTipTagJourney, AFreeBuildingIsKeptAtOnce) {
   player.Tap(Part("clickParent/noConsumeBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+// Willow Isle's driftwood hut stays until it is cleared: its tag offers what clearing brings, for
+// the twenty coins that it costs.
+TEST_F(BuildingTipTagJourney, WillowIslesDriftwoodHutIsClearedForItsPriceFromItsTag) {
+  player.EnterIsland();
+  willow_ruin::Visit(player, server);
+  player.WaitFor(Part("autoParent"));
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/consumeBtn"));
+  player.Shot("the driftwood hut's tag");
+  EXPECT_EQ(player.Reads(Part("clickParent/consumeBtn/parent/consumeText")),
+            "<color=white>20</color>");
+  EXPECT_EQ(player.Count(Part("clickParent/rewardContent/*")), 2);
+  const int coins = server.Coins();
+  const int planks = server.Stock(kPlank);
+  player.Tap(Part("clickParent/consumeBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins - 20);
+  EXPECT_EQ(server.Stock(kPlank), planks + 2);
+  EXPECT_FALSE(player.Sees(kTag));
 }
 
 }  // namespace

@@ -106,12 +106,7 @@ TEST_F(WarehouseJourney, AnEntryWithoutATotalKeepsWhatItAdds) {
 
 // No warehouse stands on the other islands; there the room line counts the room of home's.
 TEST_F(WarehouseJourney, AwayFromHomeTheRoomLineCountsTheRoomOfHome) {
-  server.SetLevel(3);
-  player.Sync();
-  player.WaitUntilQuiet();
-  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  willow_ruin::Visit(player, server);
   player.Tap("CommonView/WareHouseBtn");
   player.WaitFor("WareHouseView/AllScroll");
   const int used = Game::DataItem()->CurWareHouseCapacity();

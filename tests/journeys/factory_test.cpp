@@ -31,6 +31,7 @@ constexpr int kCheese = 1302;
 constexpr int kBakery = 815101;
 constexpr int kWheat = 1001;
 constexpr int kCowFeed = 1202;
+constexpr int kPlank = 1503;
 // Somewhere over the island, away from the lists.
 constexpr ScreenPoint kIsland{960, 640};
 
@@ -372,6 +373,7 @@ TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
 TEST_F(FactoryJourney, TheDairysUpgradeWaitsForTheEraAndItsSecondLevelMakesGoodsFaster) {
   constexpr int kCheese = 80910101;  // Forty-five seconds at the first level.
   OpenDairy();
+  EXPECT_FALSE(player.Sees("PlantView2/btnUpLevel/Shine"));
   player.Tap("PlantView2/btnUpLevel");
   const std::string waitForTheEra =
       Format("Reach {0} first.", Injected<IEraUpgradeModule>()->GetEraName(2));
@@ -379,10 +381,22 @@ TEST_F(FactoryJourney, TheDairysUpgradeWaitsForTheEraAndItsSecondLevelMakesGoods
   EXPECT_TRUE(player.Sees("PlantView2"));
 
   server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
+  server.Set(sandbox::Items(kPlank, 0));
   player.Restart();
   player.WaitUntilQuiet();
   Open(island::kMeadow);
+  // Short of its planks, the button says that something is missing.
+  EXPECT_TRUE(player.Sees("PlantView2/btnUpLevel/upLevelIcon"));
+  EXPECT_FALSE(player.Sees("PlantView2/btnUpLevel/Shine"));
+  player.Back();
+  player.WaitUntilGone("PlantView2");
+  server.Set(sandbox::Items(kPlank, 2));
+  player.Sync();
+  Open(island::kMeadow);
+  player.Wait(1);
   player.Shot("the dairy may be upgraded");
+  EXPECT_TRUE(player.Sees("PlantView2/btnUpLevel/Shine"));
+  EXPECT_FALSE(player.Sees("PlantView2/btnUpLevel/upLevelIcon"));
   player.Tap("PlantView2/btnUpLevel");
   player.WaitFor("BuildUp/ItemsContent");
   EXPECT_FALSE(player.Sees("PlantView2"));

@@ -473,6 +473,9 @@ void PlantView2::refreshUplev() {
   SelfSetActive(Find("upMaxIcon"), false);
   const auto button = Find<Button>("btnUpLevel");
   SetGray(button, false, true);
+  // The button shines while the upgrade can start.
+  const Handle<Node> shine = button->GetNode()->Find("Shine");
+  SelfSetActive(shine, false);
   const Ref<BuildUpdate_data> row = UpLevelData();
   if (!row || row->NextId == 0) {
     SelfSetActive(Find("upMaxIcon"), true);
@@ -485,6 +488,7 @@ void PlantView2::refreshUplev() {
   const State state = BuildingUpdateUtils::GetBuildingUpdateState(row).state;
   SetGray(button, state == State::LevelLimit || state == State::Max, true);
   SelfSetActive(Find("upLevelRedIcon"), false);
+  SelfSetActive(shine, state == State::Updata);
   SelfSetActive(Find("upLevelIcon"), state == State::StuffLimit);
 }
 

@@ -9,7 +9,7 @@
 namespace thornvale {
 namespace {
 
-constexpr Vec2i kBoulder{28, 145};
+constexpr Vec2i kBoulder{28, 141};
 constexpr Vec3i kOnTheShore{24, 146, 0};
 constexpr int kWestShore = 10007;
 constexpr char kGift[] = "ActivityGift_NewPresent";

@@ -156,7 +156,10 @@ int GiftBuildingData::GetCountDownTime() const {
   return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(protoBuildInfo->timestamp));
 }
 
+// A gift without end stays so whatever prosperity adds to its times, where adding a gain to its -1
+// would use it up for good.
 int GiftBuildingData::GetRewardTimesTotal() const {
+  if (localGiftBuildInfo->Count == kUnlimited) return kUnlimited;
   return localGiftBuildInfo->Count + GetProsperityGainVal(kIncreaseTimes);
 }
 

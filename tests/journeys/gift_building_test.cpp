@@ -54,5 +54,16 @@ TEST_F(GiftBuildingJourney, TheAppleTreeGivesWhatItsBubbleShowsWithTheProsperity
   EXPECT_EQ(server.Stock(kApple), apples + 3);
 }
 
+// At 60 prosperity a gift of the tree's adds to how often it bears; the tree, which bears without
+// end, goes on bearing rather than waiting for a repair.
+TEST_F(GiftBuildingJourney, TheAppleTreeBearsWithoutEndAlsoWhereProsperityAddsTimes) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).prosperNum = 60; });
+  player.EnterIsland();
+  const int apples = server.Stock(kApple);
+  player.Tap(kGift);
+  player.WaitFor("RewardView/confirmBtn");
+  EXPECT_GT(server.Stock(kApple), apples);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -55,10 +55,10 @@ Task<> BaseFarmState::CreateWorldController(bool isNeedResetGrid, bool isOtherUs
       _worldController = WorldController::Create();
     }
     co_await _worldController->RefreshWorld(isOtherUserFarm);
-    SDKServiceImpl::TrackInBeforeServerInitialize("31");
   } else {
     co_await _worldController->Ready(isOtherUserFarm);
   }
+  SDKServiceImpl::TrackInBeforeServerInitialize("31");
   Log::Debug("<color=green> load world All  Controller time:{0} seconds </color>",
              Clock::RealTime() - start);
 }

@@ -238,6 +238,8 @@ void BuildingUnLock::DoUnlockTimeLimited(int tagEntityId) {
   Init();
   isPostUnlockSuccess = false;
   _buildingUnlockEntityID = tagEntityId;
+  // The limited-time building kept for a video asks for it here; a plain advert lock is never
+  // limited in time, and asking of it would let this one be kept for nothing.
   if (buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::LimitedTimeAD))
     return UnlockByAdvert({});
   OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess});

@@ -70,6 +70,7 @@ bool IsScrapsPaper(const protos::Assets& asset) {
 void DropItem(const protos::Assets& asset, Vec2 origin) {
   const Ref<Item_items> item = Item_items::Get(asset.AssetsCid);
   if (!item) return;
+  // The score flies from the building where it stands on the map, as every other drop here does.
   if (asset.AssetsCid == kBattlePassScore)
     return DropTo(asset, origin, PosType::World, CommonViewDropTargetNow(kBattlePassTarget));
   if (item->type == kRankingScore) return DropScore(*item, asset, origin);

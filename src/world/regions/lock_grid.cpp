@@ -208,6 +208,7 @@ Task<> WorldLockController::RefreshLockGrid() {
   co_await DrawRegions(Visible(_gridLockCfgDatas), kGridBatches.open, kGridBatches.locked);
   co_await DrawRegions(Visible(_guideLockCfgDates), kGuideBatches.open, kGuideBatches.locked);
   co_await DrawRegions(Visible(_taskLockCfgDates), kTaskBatches.open, kTaskBatches.locked);
+  // Land for sale is drawn as well, so that a tap on it finds its row and offers its price.
   co_await DrawRegions(Visible(_buyLockCfgDatas), kBuyBatches.open, kBuyBatches.locked);
   if (IsGM::Get()) SeedEditorData();
 }

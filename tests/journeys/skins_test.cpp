@@ -547,7 +547,8 @@ TEST_F(SkinJourney, TheHandbookShowsAThemeOnItsShowroomIslandAndLeadsBackToTheSh
   player.Wait(1);
   ASSERT_TRUE(player.Sees("SkinHandBook/picture_hot"));
 
-  player.Tap("SkinHandBook/picture_hot");
+  // The line under the picture, which says where it leads, leads there too.
+  player.Tap("SkinHandBook/picture_hot/hint");
   player.WaitFor("SkinHandBookDetail/buyall", 30);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, 10101);

@@ -77,7 +77,8 @@ inline constexpr std::string_view IGNORE_ANDROID_BACK[] = {"LoginView",
 // is left to close, it is theirs, and they lead out by their own steps. A crop's growth panel
 // closes, rather than stay behind the offer to quit.
 inline constexpr std::string_view ANSWER_ANDROID_BACK[] = {
-    "dialog_edit_oneBuidling", "dialog_edit", "dialog_farm_grow", "OtherFarmBuildingMainView"};
+    "dialog_edit_oneBuidling", "dialog_edit", "dialog_farm_grow", "OtherFarmBuildingMainView",
+    "AirportTaskView"};
 
 // Stay usable while a guide runs.
 inline constexpr std::string_view IGNORE_GUIDE_BACK[] = {"RewardView",

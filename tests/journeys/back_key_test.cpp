@@ -351,18 +351,6 @@ void ALikesRedPacket(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("OtherFarmBuildingMainView/LikeButton");
 }
 
-// An island of tasks, flown to from the airport's list of them, with its tasks over the HUD.
-void OnAnIslandOfTasks(JourneyPlayer& player, JourneyServer& server) {
-  OnTheRoad(player, server);
-  OpenView("AirportSelectView", BuildingUtils::GetBuildingGoByCellPos(Vec3i(kAirport, 0)));
-  TapWhenShown(player, "AirportSelectView/islandButton");
-  TapWhenShown(player, "AirportView/Content/*[0]/GoBtn");
-  player.WaitFor("AirportTaskView/Content/*[3]", 30);
-  player.WaitUntilQuiet();
-  // The island takes no tap until the balloon has landed.
-  player.Wait(3);
-}
-
 // The visit centre's board of neighbours' comments, with a button of a comment's row tapped.
 void TheVisitCentre(JourneyPlayer& player, JourneyServer& server, const char* button) {
   constexpr char kBoard[] = "OtherFarmMessageView/MessageBoardScrollbar";
@@ -856,7 +844,7 @@ const BackCase kCases[] = {
     {"OtherFarmInputView", &CommentingOnAVisit},
     {"AirportMutualBubbleView", &ANeighboursRequest},
     {"OtherFarmGetRedLucky", &ALikesRedPacket},
-    {"AirportTaskView", &OnAnIslandOfTasks, Answer::kOffersToQuit},
+    // On an island of tasks the back key leads home, as its own journey shows.
     {"OtherFarmConfirm",
      [](JourneyPlayer& player, JourneyServer& server) {
        TheVisitCentre(player, server, "deleteBtn");

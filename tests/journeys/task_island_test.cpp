@@ -1,3 +1,4 @@
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "orders/airport/views/airport_task_view.h"
 #include "player/currency_data_module.h"
@@ -5,6 +6,7 @@
 #include "protos/item.h"
 #include "services/input/gesture_service.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
@@ -121,26 +123,83 @@ TEST_F(TaskIslandJourney, ARefusedGrantKeepsTheHutAndItsRewardsForTheNextTap) {
     EXPECT_EQ(server.Only<protos::AddOrRmItem_C>()->item[i]->cid, refused[i]->cid);
 }
 
-TEST_F(TaskIslandJourney, GoingHomeForgetsTheIslandAndItsTasks) {
+TEST_F(TaskIslandJourney, BackFromABattleTheTasksAreAsTheyWereAndTakeTapsAtOnce) {
   FlyToPebbleIsle();
   Gain(30, 0);
   WaitForCount(1, "30/50");
-  // Back from a boss battle on the island, the tasks are as they were and take taps at once.
   IslandController::Instance().OnBattleEndGotoIsland();
   player.WaitFor(TaskAt(3));
   EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "30/50");
   EXPECT_TRUE(FindOpenView<AirportTaskView>()->canHandleTask);
-  IslandController::Instance().GotoFarm();
+}
+
+// Flown out from the airport's list of islands, the player comes home by the home button, tapped
+// twice in a hurry, or by the back key, which waits until the balloon has landed.
+class WayHomeJourney : public TaskIslandJourney,
+                       public testing::WithParamInterface<bool /* by the back key */> {
+ protected:
+  static constexpr int kIslandsLevel = 6;
+
+  void FlyFromTheAirport() {
+    player.EnterIsland();
+    server.SetLevel(kIslandsLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+    OpenView("AirportSelectView",
+             BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kAirport, 0)));
+    player.OpenBy("AirportSelectView/islandButton", "AirportView/Content/*[0]/GoBtn");
+    player.Tap("AirportView/Content/*[0]/GoBtn");
+    player.WaitFor(TaskAt(3));
+  }
+
+  void GoHome() {
+    if (GetParam()) {
+      player.Back();
+    } else {
+      player.DoubleTap("AirportTaskView/HomeBtn");
+    }
+  }
+
+  static bool OnTheIsland() {
+    return IslandController::Instance().GetMode() == IslandMode::InIsland;
+  }
+};
+
+TEST_P(WayHomeJourney, LeadsBackToTheFarmAsItWasAndForgetsTheIslandsTasks) {
+  FlyFromTheAirport();
+  GoHome();
+  player.Wait(0.5);
+  EXPECT_TRUE(OnTheIsland()) << "not while the camera still glides to the hut";
+  player.WaitUntil("the camera shows the hut", [] {
+    const auto view = FindOpenView<AirportTaskView>();
+    return view && view->canHandleTask;
+  });
+  Gain(30, 0);
+  WaitForCount(1, "30/50");
+  const int coins = server.Coins();
+  player.Shot("the way home");
+
+  GoHome();
   player.WaitUntilGone("AirportTaskView");
   player.WaitUntilQuiet();
-  EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InFarm);
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX")) << "no offer to quit on the way home";
+  EXPECT_FALSE(OnTheIsland());
   EXPECT_FALSE(World::Current()->HasBuilding(Vec3i(HutCell(), 0)));
+  EXPECT_TRUE(World::Current()->HasBuilding(Vec3i(island::kAirport, 0))) << "the farm is back";
   EXPECT_TRUE(player.Sees("hud_main"));
+  EXPECT_TRUE(player.Sees("FeaturesView"));
+  EXPECT_EQ(server.Coins(), coins) << "what was gained on the island is kept";
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
 
   IslandController::Instance().GotoIsland(kPebbleIsle);
   player.WaitFor(TaskAt(3));
   EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "0/50") << "a new stay starts from nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrBackKey, WayHomeJourney, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BackKey" : "HomeButton";
+                         });
 
 TEST_F(TaskIslandJourney, ATripToAnIslandWithNothingToShowGivesTheScreenBack) {
   constexpr int kNoSuchIsland = 99;

@@ -19,6 +19,7 @@
 #include "orders/airport/airport_task_building_script.h"
 #include "player/item_data_module.h"
 #include "services/localization/localization_service.h"
+#include "services/sound/sound_service_extension.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/Currency.h"
@@ -245,6 +246,7 @@ void AirportTaskView::InitUI() {
   if (!_wareHouseTexMin) _wareHouseTexMin = Find<Text>("WareHouseProgressTexMin");
   if (!_wareHouseTexMax) _wareHouseTexMax = Find<Text>("WareHouseProgressTexMax");
   OnClick("WareHouseBtn", {this, [] { OpenView("WareHouseView"); }});
+  OnClick("HomeBtn", {this, &AirportTaskView::GoHome});
   airportdatamodule = AirportTaskDataModule::Get();
 }
 
@@ -255,6 +257,7 @@ void AirportTaskView::onOpen(const Payload& arg) {
             {this, &AirportTaskView::CameraMoveToSpecialBuilding});
   BindEvent(LocalMessageType::ITEM_CHANGED, {this, &AirportTaskView::OnItemChanged});
   canHandleTask = false;
+  _goingHome = false;
   currentrootdata.reset();
   islanddata = arg.Is<Ref<Island_Data>>() ? arg.Get<Ref<Island_Data>>() : nullptr;
   SelfSetActive(TaskRoot, false);
@@ -439,6 +442,15 @@ void AirportTaskView::ShowSpecialBuilding() {
 void AirportTaskView::TakeOver() {
   canHandleTask = true;
   IslandController::Instance().ReleaseTripLock();
+}
+
+// Only once the island is the player's: while the camera still glides to it, the trip is not
+// over. A second tap while the way home loads would report the island a second time.
+void AirportTaskView::GoHome() {
+  if (!canHandleTask || _goingHome) return;
+  _goingHome = true;
+  PlayNormalUIBtnSound();
+  IslandController::Instance().GotoFarm();
 }
 
 void AirportTaskView::onClose() {

@@ -96,6 +96,9 @@ class AirportTaskView : public BaseHudCurrency {
   // The name of an item, or of a currency for a currency target; throws for an unknown currency.
   static std::string GetNameByTargetType(const Island_TaskData& row);
 
+  // The back key takes the player home, as the home button does.
+  void OnEscape() override { GoHome(); }
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
@@ -113,6 +116,7 @@ class AirportTaskView : public BaseHudCurrency {
   void CameraMoveToSpecialBuilding();
   void ShowSpecialBuilding();
   void TakeOver();
+  void GoHome();
 
   Ref<Island_Data> islanddata;
   std::vector<Handle<AirportTaskView_CItemScript>> citemList;
@@ -131,6 +135,7 @@ class AirportTaskView : public BaseHudCurrency {
   Handle<engine::Slider> _wareHouseSlider;
   Handle<Text> _wareHouseTexMin;
   Handle<Text> _wareHouseTexMax;
+  bool _goingHome = false;
 };
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
+#include "sandbox/rules/assets.h"
 #include "tests/support/broken_update.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
@@ -150,6 +151,49 @@ TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
   player.Tap(mine_grid::Cell(aboveTheEntrance));
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("RoleMineView"));
+}
+
+// The photos that a pack turns over lie on the toasts, over a photo of the album shown large, which
+// back shuts and a tap beside cannot reach: back goes on to the photo, its page and the album.
+TEST_F(MonkeyJourney, LeavesTheAlbumUnderThePhotosThatAPackTurnsOver) {
+  constexpr int kCardPack = 10;
+  constexpr int kSmallPack = 101;
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, 37, 9370)->giftGroupId = 1;
+    RunAlone(farmer, 38, 9380)->giftGroupId = 1;
+  });
+  player.EnterIsland();
+  player.WaitFor("FeaturesView/PhotoBtn", 10);
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn", 5);
+  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn");
+  player.WaitFor("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn", 5);
+  player.Wait(1);
+  player.Tap("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn");
+  player.WaitFor("JouneryPhotosOverView/BG", 3);
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Grant(farmer, sandbox::Asset{kCardPack, kSmallPack, 1});
+  });
+  player.Sync();
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+  player.WaitFor("JouneryPhotosRewardView", 5);
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("JouneryPhotosMainView"));
+}
+
+// The choice of heroes for the seeds' slots shows its tips, which back puts away; its cancel then
+// shuts it, and the slot's button opens it again: the settle does not go round that circle.
+TEST_F(MonkeyJourney, LeavesTheSeedsUnderAHeroChoiceThatTheSlotsButtonReopens) {
+  server.SetLevel(30);
+  player.EnterIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("BuildingCardSlotView/RightRoot/*[0]/mainBtn");
+  player.Tap("BuildingCardSlotView/RightRoot/*[0]/mainBtn");
+  player.WaitFor("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("DialogFarmCropsPlant"));
 }
 
 }  // namespace

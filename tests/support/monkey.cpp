@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "buildings/building_data.h"
@@ -115,6 +116,19 @@ std::vector<std::string> ViewsInTheWay() {
 }
 
 bool AViewIsOpen() { return !ViewsInTheWay().empty(); }
+
+// What back may close: the views in the way and the toasts over them, as the photos that a pack
+// turns over.
+std::vector<std::string> ViewsBackMayClose() {
+  std::vector<std::string> keys = ViewsInTheWay();
+  const auto ui = UIManager::Instance();
+  if (!ui) return keys;
+  for (const std::string& key : screen_search::OpenViews()) {
+    const Handle<Node> view = ui->GetOpenedView(key);
+    if (view && view->IsWithin(ui->ToastNode())) keys.push_back(key);
+  }
+  return keys;
+}
 
 // On the island, and not fading out of it: a restart locks the screen until it is at the login.
 bool IslandIsSettled() {
@@ -635,7 +649,9 @@ void Monkey::RequireTheServersState() {
                   server.plots.size(), server.tasks.size(), server.activities.size());
 }
 
-// Back, or else a close button, leads from any screen to the island.
+// Back, or else a close button, leads from any screen to the island. Back is tried again on each
+// screen that brought something new or took something away, as the panel beneath a sub-view that
+// its cancel shut, unless it was pressed there already.
 void Monkey::RequireAWayOut() {
   bool backHelps = true;
   // A question's close button may keep the panel behind it open, so its other answers come next.
@@ -644,15 +660,22 @@ void Monkey::RequireAWayOut() {
   // shuts its question at the next back: a screen met again where back was pressed is left by the
   // question's answers.
   std::set<std::vector<std::string>> backedFrom;
+  // Buttons may go round in a circle too, as one that opens a sub-view whose cancel shuts it
+  // again: two taps in a row that each led as they did before are a round, and the way out is
+  // looked for elsewhere. A question's answers, tried once each, end their round by themselves.
+  std::set<std::tuple<std::vector<std::string>, std::string, std::vector<std::string>>> steps;
+  bool repeating = false;
+  std::set<std::string> circling;
   for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
     const size_t open = screen_search::OpenViews().size();
     const std::vector<std::string> before = ViewsInTheWay();
+    const std::vector<std::string> screen = ViewsBackMayClose();
     std::string tapped;
     if (backHelps) {
       Note("leave by the back key");
-      backedFrom.insert(before);
+      backedFrom.insert(screen);
       _player.Back();
-    } else if (const Handle<Node> button = WayOut(tried)) {
+    } else if (const Handle<Node> button = WayOut(tried, circling)) {
       tapped = button->Path();
       Note("leave by " + tapped);
       const Vec2 point = screen_search::ScreenCentre(button);
@@ -664,12 +687,15 @@ void Monkey::RequireAWayOut() {
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();
-    if (!tapped.empty()) tried.insert(tapped);
     // A view that came in meanwhile, as one that waited for the server, has not met back yet.
     const auto isNew = [&](const std::string& key) { return std::ranges::count(before, key) == 0; };
-    backHelps = (std::ranges::any_of(ViewsInTheWay(), isNew) ||
-                 (backHelps && screen_search::OpenViews().size() < open)) &&
-                !backedFrom.contains(ViewsInTheWay());
+    const bool opened = std::ranges::any_of(ViewsInTheWay(), isNew);
+    const std::vector<std::string> after = ViewsBackMayClose();
+    const bool again = !tapped.empty() && !steps.emplace(screen, tapped, after).second;
+    if (again && repeating) circling.insert(tapped);
+    repeating = again;
+    if (!tapped.empty()) tried.insert(tapped);
+    backHelps = (opened || screen_search::OpenViews().size() < open) && !backedFrom.contains(after);
   }
   if (AViewIsOpen()) {
     Fail(fmt::format("no way out of {}", fmt::join(screen_search::OpenViews(), ", ")));
@@ -698,9 +724,13 @@ void Monkey::TapBeside() {
 }
 
 // A close button, or else one that cancels, agrees or collects: what ends a panel that is in front.
-// A question's answers that were tried are skipped, though what asks it may be pressed again.
-Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
-  const std::vector<Handle<Node>> buttons = TappableControls();
+// A question's answers that were tried are skipped, though what asks it may be pressed again, and
+// so are the buttons that went round in a circle.
+Handle<Node> Monkey::WayOut(const std::set<std::string>& tried,
+                            const std::set<std::string>& circling) const {
+  std::vector<Handle<Node>> buttons = TappableControls();
+  std::erase_if(buttons,
+                [&](const Handle<Node>& button) { return circling.contains(button->Path()); });
   const Handle<Node> questions = UIManager::Instance()->BlockerNode();
   for (const char* kind : {"close", "backbtn", "backbutton", "reurnfarm", "cancel", "recove",
                            "retry", "confirm", "ok", "main", "collect"}) {

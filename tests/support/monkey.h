@@ -126,8 +126,9 @@ class Monkey {
   void RequireQuietOnTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
-  // Skips the close buttons whose paths are in `tried`.
-  Handle<Node> WayOut(const std::set<std::string>& tried = {}) const;
+  // Skips the close buttons whose paths are in `tried`, and every button in `circling`.
+  Handle<Node> WayOut(const std::set<std::string>& tried = {},
+                      const std::set<std::string>& circling = {}) const;
   Handle<Node> WayHome() const;
   // What goes on through what plays away from the island, when nothing closes.
   Handle<Node> WayOn() const;

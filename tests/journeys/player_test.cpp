@@ -258,14 +258,18 @@ TEST_F(PlayerJourney, TheBestRunningDiscountAppliesUntilItEnds) {
                                       {"1,2,80,0", "2,2,53,0", "3,8,50,9"});
   };
   player.EnterIsland();
+  const auto bean = [&](int id, int seconds) {
+    const auto made = MakeRef<protos::CostDiscountBean>();
+    made->cdId = id;
+    made->endTime = server.Now() + seconds * 1000;
+    return made;
+  };
   const auto grant = [&](int id, int seconds) {
-    const auto bean = MakeRef<protos::CostDiscountBean>();
-    bean->cdId = id;
-    bean->endTime = server.Now() + seconds * 1000;
-    ExpendDiscountOffer::SyncCostDiscountBean({bean}, true);
+    ExpendDiscountOffer::SyncCostDiscountBean({bean(id, seconds)}, true);
   };
   grant(1, 60);
-  grant(2, 20);
+  // One the tables do not know is left out, and the rest of its list still taken.
+  ExpendDiscountOffer::SyncCostDiscountBean({bean(99, 60), bean(2, 20)}, true);
   const ExpendInfo cost("0_2_100|0_1_600");
   EXPECT_THAT(cost.GetLackAssets(),
               ElementsAre(AssetsEntry::OfCurrency(Di, 2), AssetsEntry::OfCurrency(Co, 100)));

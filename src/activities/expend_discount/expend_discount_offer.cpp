@@ -51,6 +51,11 @@ void ExpendDiscountOffer::SyncCostDiscountBean(
   for (const auto& bean : msg) {
     const auto discount = MakeRef<ExpendDiscountInfo>();
     discount->SyncMsg(*bean);
+    // A discount that the tables do not know is left out, and the rest of the list still taken.
+    if (!discount->GetLocalDiscount()) {
+      Log::Warning("CostDiscount_Config has no row {0}; the discount is left out", bean->cdId);
+      continue;
+    }
     const float left = discount->GetTimerEndSecond();
     if (left == 0 && bean->endTime != ExpendDiscountInfo::kNoEnd) {
       buffTimeEndShowView(discount, force);

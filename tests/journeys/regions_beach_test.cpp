@@ -1,8 +1,13 @@
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/game_app.h"
 #include "protos/beach.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "services/entities/entity_service.h"
+#include "tables/KillTime.h"
 #include "tests/support/journey.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/beach_data_module.h"
@@ -83,6 +88,65 @@ TEST_F(BeachJourney, AShellWhosePickUpFailedCanBeTappedAgain) {
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);
 
   BeachController::Instance().TapDownBeachObjFromPos(shell);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 2);
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);
+}
+
+// The shells made the work of the elves that clear obstacles, as a kind of the beach's table may
+// make them: the elf asks for the shell when it gets there.
+class ElfOnTheBeachJourney : public BeachJourney {
+ protected:
+  static constexpr int kClearing = 1;
+  // Seconds: the elf is done long before.
+  static constexpr double kLateAnswer = 6;
+
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(4);
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    player.EnterIsland();
+    const Ref<KillTime_Level> shells = KillTime_Level::Get(kShell);
+    shells->effType = kClearing;
+    shells->effLiveTimes = 1;
+    worker = FarmElfAIController::Instance().CheckAIModel(kClearing)->FarmAi();
+  }
+
+  // Tapped, and then tapped again once the elf is done, while its request has no answer yet.
+  void TapAgainOnceTheElfIsDone() {
+    BeachController::Instance().TapDownBeachObjFromPos(FirstShell());
+    player.WaitUntil(
+        "the elf asks for the shell",
+        [this] { return server.Count<protos::TapBeachItem_C>() == 1; }, 30);
+    player.WaitUntil("the elf is done", [this] { return !worker->IsWork(); }, 20);
+    BeachController::Instance().TapDownBeachObjFromPos(FirstShell());
+    player.Wait(0.5);
+    EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1) << "the second tap asks for nothing";
+  }
+
+  Handle<FarmElf_AI> worker;
+};
+
+TEST_F(ElfOnTheBeachJourney, AShellIsAskedForOnceThoughTheElfIsDoneBeforeTheAnswer) {
+  const int coins = server.Coins();
+  server.Hold<protos::TapBeachItem_C>();
+  TapAgainOnceTheElfIsDone();
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kShellCoins);
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);
+}
+
+TEST_F(ElfOnTheBeachJourney, AShellRefusedOnlyAfterTheElfIsDoneCanBeTappedAgain) {
+  server.Refuse<protos::TapBeachItem_C>();
+  server.Delay([](const auto&) { return kLateAnswer; });
+  TapAgainOnceTheElfIsDone();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);
+
+  server.Mend();
+  BeachController::Instance().TapDownBeachObjFromPos(FirstShell());
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 2);
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);

@@ -62,6 +62,8 @@ void BeachObjectLogic::OnShow(const Ref<BeachObjectData>& data) {
   if (figure) figure->SetAnimation(0, IdleSpine, true);
   _beachModel = data->model;
   tapFlag = true;
+  _elfRequestOut = false;
+  _elfAtWork = false;
   _adCallBack.reset();
   const Ref<BeachData> item = _beachModel.serverData();
   if (item) GetNode()->SetPosition(WorldUtil::CellPos2WorldPos(item->Cell()));
@@ -180,33 +182,47 @@ void BeachObjectLogic::CollectByElf(Handle<FarmElf_AI> elf, const Ref<KillTime_L
       MakeRef<BuildingModel>(std::to_string(_beachModel._sid), row->id,
                              _beachModel.serverData()->Cell(), false, ModelType::BeachModelType);
   const auto start = [this] {
+    _elfRequestOut = true;
     Post({this,
           [this](const Reply& reply) {
+            _elfRequestOut = false;
             isPostUnlockSuccess = true;
             _buildingUnLockS = reply;
             OnReply(reply);
           }},
-         {this, [this] {
-            isPostUnlockSuccess = false;
-            StopCollectSound();
-          }});
+         {this, &BeachObjectLogic::OnElfCollectRefused});
     return true;
   };
-  const auto done = [this] {
-    if (!isPostUnlockSuccess) {
-      UIUtil::SetAlpha(GetNode(), 1);
-      // The item stays, and may be tapped again, when its collection failed.
-      StopGlow();
-      tapFlag = true;
-    }
-    StopCollectSound();
-  };
+  _elfAtWork = true;
   elf->StartCollect(model, row->effType, row->effLiveTimes, {this, start},
                     {this,
                      [this](float, bool strikes) {
                        if (strikes) CollectSound();
                      }},
-                    {this, done}, {this, done});
+                    {this, &BeachObjectLogic::OnElfDone}, {this, &BeachObjectLogic::OnElfDone});
+}
+
+// The elf may be done before its request is answered: the answer then decides, so that a tap
+// meanwhile cannot ask for the same item again.
+void BeachObjectLogic::OnElfDone() {
+  _elfAtWork = false;
+  StopCollectSound();
+  if (!isPostUnlockSuccess && !_elfRequestOut) KeepAfterFailedCollect();
+}
+
+void BeachObjectLogic::OnElfCollectRefused() {
+  _elfRequestOut = false;
+  isPostUnlockSuccess = false;
+  StopCollectSound();
+  if (!_elfAtWork) KeepAfterFailedCollect();
+}
+
+// The item stays, seen whole, and may be tapped again, when its collection failed; hidden, it would
+// be out of reach until the island loads again, since the beach still lists it.
+void BeachObjectLogic::KeepAfterFailedCollect() {
+  UIUtil::SetAlpha(GetNode(), 1);
+  StopGlow();
+  tapFlag = true;
 }
 
 Task<> BeachObjectLogic::CollectSound() {

@@ -48,6 +48,9 @@ class BeachObjectLogic final : public EntityLogicOf<BeachObjectData> {
   void SendReq();
   void Post(Callback<void(const Reply&)> onReply, Callback<> onError);
   void CollectByElf(Handle<FarmElf_AI> elf, const Ref<KillTime_Level>& row);
+  void OnElfDone();
+  void OnElfCollectRefused();
+  void KeepAfterFailedCollect();
   Task<> CollectSound();
   void StopCollectSound();
   void OnReply(const Reply& reply);
@@ -67,6 +70,9 @@ class BeachObjectLogic final : public EntityLogicOf<BeachObjectData> {
   Handle<Renderer> _mainRenderer;
   Ref<Material> _originMaterial;
   bool isPostUnlockSuccess = false;
+  // The elf's request has no answer yet, and the elf is still at work.
+  bool _elfRequestOut = false;
+  bool _elfAtWork = false;
   Reply _buildingUnLockS;
   std::optional<int> _soundId;
 };

@@ -18,6 +18,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
+#include "services/entities/entity_service.h"
 #include "tables/Explore.h"
 #include "tables/Skill.h"
 #include "tests/support/ui_test.h"
@@ -388,6 +389,19 @@ TEST_F(TargetSelection, AFightersLooksFindItsFoesAtTheirOwnPace) {
   EXPECT_FALSE(hero->m_targetController);
   EXPECT_EQ(hero->State, PlayerState::IDLE);
   BattleManager::m_playerControllers.clear();
+}
+
+// A fallen monster leaves its gravestone where it fell, which drifts off to the left with the
+// field's background.
+TEST_F(TargetSelection, AFallenMonstersGravestoneDriftsFromWhereItFell) {
+  const auto monster = Fighter(PlayerController::kEnemyCamp, {3, 1, 0});
+  monster->SwtichPlayerState(PlayerState::DEATH);
+  const Handle<Entity> grave = Injected<IEntityService>()->GetEntity(EnemyCamp::kDeathEffect);
+  ASSERT_TRUE(grave);
+  EXPECT_NEAR(grave->GetNode()->Position().x, 3, 0.01f);
+  Wait(1);
+  EXPECT_NEAR(grave->GetNode()->Position().x, 2, 0.1f);
+  EXPECT_FALSE(monster->GetNode()->ActiveSelf());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/base/text.h"
 #include "heroes/hero_figures.h"
 #include "heroes/player_data.h"
+#include "services/entities/effect_logic.h"
+#include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "tables/Character.h"
@@ -25,6 +27,13 @@
 namespace thornvale {
 namespace {
 
+// A fallen monster's gravestone drifts off with the field's background, and holds while it pauses.
+void ShowGravestone(Vec3 position) {
+  const int id = ShowEntity<GraveStoneLogic>(EnemyCamp::kDeathEffect);
+  if (const Handle<Entity> grave = Injected<IEntityService>()->GetEntity(id))
+    grave->GetNode()->SetPosition(position);
+}
+
 constexpr char kIdle[] = "IdleState";
 constexpr char kMove[] = "MoveState";
 constexpr char kAttack[] = "AttackState";
@@ -34,7 +43,6 @@ constexpr char kDeath[] = "DeathState";
 // The rotation of skill slots for normal attacks.
 constexpr char kRotation[] = "21001002";
 constexpr float kFlashSeconds = 0.1f;
-constexpr float kDeathEffectSeconds = 2;
 constexpr float kRunOffX = -20;
 constexpr float kRunOffSeconds = 2;
 constexpr float kRemoveAfterRunOff = 4;
@@ -502,7 +510,7 @@ void EnemyCamp::OnDead() {
   const Vec3 position = node->Position();
   const auto data = Data();
   if (data && data->Boss == Handle<PlayerController>(this)) return WaitDestroy(2);
-  if (!IsFlyDeath) ShowParticleEntity(kDeathEffect, position, kDeathEffectSeconds);
+  if (!IsFlyDeath) ShowGravestone(position);
   EventSystem::Instance().Dispatch(LocalMessageType::CC_BATTLE_ENEMY_HIT_DEATH,
                                    std::pair{m_playerData, position});
   node->SetActive(false);

@@ -84,10 +84,16 @@ void ClearAndDrop(const protos::TryBomb_S& reply) {
   }
 }
 
+bool BombStandsOn(const World& world, Vec3i cell, const std::string& bombSid) {
+  const Handle<BuildingEvent> standing = world.GetBuildingEvent(cell);
+  return standing && standing->GetModel() && standing->GetModel()->sid == bombSid;
+}
+
 // A ruin that the bomb leaves stands on its cell in the island's records, and takes its place.
+// What stands there instead of the bomb by the time of the reply is no part of the blast.
 void RemoveBomb(Vec3i cell, int bombCid, const std::string& bombSid) {
   const Handle<World> world = World::Current();
-  if (!world) return;
+  if (!world || !BombStandsOn(*world, cell, bombSid)) return;
   world->ClearRectBuilding(std::vector<Vec3i>{cell});
   for (const Ref<BuildingData>& left : BuildingDataModule()->GetBuildingInRect({cell})) {
     if (left->sid != bombSid) world->SetBuildingTile(left, false);

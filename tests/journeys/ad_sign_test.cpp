@@ -71,6 +71,22 @@ TEST_F(AdSignJourney, TheVideoSignInPaysOnceADayAsTheServerCountsIt) {
   EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 2);
 }
 
+TEST_F(AdSignJourney, ARefusedSignInFliesNothing) {
+  server.SetLevel(kLevel);
+  server.Refuse<protos::TryDailyAdSign_C>();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheHubOn(OperatingItemType::AdSignReward);
+  player.WaitFor(kSign);
+  player.Tap(std::string(kSign) + "/Toggle");
+  const int coins = server.Coins();
+  player.Tap(std::string(kSign) + "/rewardBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 1);
+  EXPECT_FALSE(player.Sees("HudDropView"));
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+}
+
 // Without an ad gift running, the page opens on the stamina supplies.
 TEST_F(AdSignJourney, TheHubsAdPageOpensOnTheStaminaSupplies) {
   server.SetLevel(kLevel);

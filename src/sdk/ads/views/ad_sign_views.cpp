@@ -13,6 +13,7 @@
 #include "engine/widgets/toggle.h"
 #include "guide/arrow_helper.h"
 #include "net/net_manager.h"
+#include "net/net_response_package.h"
 #include "protos/ads.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
@@ -286,7 +287,10 @@ void AdSignRewardView::RequestReward(bool isAd) {
 void AdSignRewardView::handleEvent(const EventObject& event) {
   if (event.Is(protos::TryDailyAdSign_C::kId)) {
     RefreshUI();
-    if (_currentData)
+    // A refused sign-in (today's is taken) gave nothing, so nothing flies.
+    const bool signedIn =
+        event.Data<NetResponsePackage>().GetData<protos::TryDailyAdSign_S>() != nullptr;
+    if (signedIn && _currentData)
       DropHelper::DropSync(DropSetting(CovertToMultAssets(_currentData->RewardsNow)));
     return;
   }

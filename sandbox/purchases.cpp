@@ -90,9 +90,19 @@ Assets Contents(Player& player, const ShopMall_Purchase& row) {
   return contents;
 }
 
+// An energy offer's row gives the energy of the offer that sells it.
+Assets OfferedEnergy(Player& player, const ShopMall_Purchase& row) {
+  if (row.viGift <= 0) return {};
+  for (const auto& gift : player.Rows<thornvale::ShopMall_ViGift>()) {
+    if (gift->purchaseId == row.ID) return {Energy(gift->baseVi)};
+  }
+  return {};
+}
+
 // Grants the row and what its feature added, and remembers that the row was bought.
 void GrantPurchase(Player& player, const ShopMall_Purchase& row, const OfferResult& result) {
   Grant(player, Contents(player, row));
+  Grant(player, OfferedEnergy(player, row));
   Grant(player, result.added);
   player.Part<Orders>().bought.insert(row.ID);
 }

@@ -1,4 +1,7 @@
+#include "config/vi_gift_cfg.h"
+#include "engine/base/format.h"
 #include "protos/gift.h"
+#include "sdk/ads/main_ad_controller.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 
@@ -32,10 +35,26 @@ TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
   EXPECT_TRUE(player.SeesText("50"));
   EXPECT_TRUE(player.SeesText("$1.99"));
 
+  const auto [level, step] = MainAdController::Instance().GetCurPurchLevelAndDiscount();
   player.Tap(std::string(kConfirm) + "/BuyBtn");
   EXPECT_FALSE(player.Sees(kOffer));
-  PayAndCloseTheRewards(player);
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView/awardContent_1/*");
+  player.Wait(1);  // Until the rewards have come in.
+  player.Shot("energy-offer-reward");
+  std::vector<std::string> shown;
+  for (int i = 0; i < player.Count("RewardView/awardContent_1/*"); ++i) {
+    shown.push_back(player.Reads(Format("RewardView/awardContent_1/*[{0}]/Num", i)));
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"50"}) << "the bought energy is shown once";
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
   EXPECT_EQ(server.Energy(), 53);
+  // A bought offer makes the next one dearer, up to the table's last level.
+  const auto [levelAfter, stepAfter] = MainAdController::Instance().GetCurPurchLevelAndDiscount();
+  EXPECT_EQ(levelAfter, std::min(level + 1, ViGiftCfg::Instance().GetMaxLevel()));
+  EXPECT_EQ(stepAfter, step + 1);
 }
 
 TEST_F(EnergyOfferJourney, AnOfferLeftUntakenGoesAndTheNextWaitsForTheServersTime) {

@@ -57,6 +57,7 @@ void MainPurchView::onOpen(const Payload&) {
   Display_Time = CommonCfg::Instance().GetInt("Vi_Purch_View_DisplayTime");
   cfg = CurrentGift();
   if (!cfg) return CloseView();
+  ViNum = cfg->baseVi;
   StartCountdown();
 }
 

@@ -101,24 +101,32 @@ TEST_F(NotificationKindsTest, TheWheelIsRemindedOfByItsNextTurn) {
   EXPECT_TRUE(plan().empty());
 }
 
-// Each kind reaches its own factory; the closed features of this build tell nothing.
-TEST_F(NotificationKindsTest, EachKindGoesToItsFactoryAndClosedFeaturesTellNothing) {
+// The game plans only the come-back reminders: the settings have no switch for the other kinds.
+TEST_F(NotificationKindsTest, TheGamesFactoryPlansOnlyTheComeBackKind) {
   DefaultNotificationFactory plan;
-  EXPECT_FALSE(plan.CreateNotifications(NotificationType::Pick));
-  EXPECT_FALSE(plan.CreateNotifications(NotificationType::SignIn));
+  for (int kind = static_cast<int>(NotificationType::Factory);
+       kind < static_cast<int>(NotificationType::CallBack); ++kind) {
+    EXPECT_FALSE(plan.CreateNotifications(static_cast<NotificationType>(kind))) << kind;
+  }
+  EXPECT_EQ(plan.CreateNotifications(NotificationType::CallBack)->size(), 7u);
+  EXPECT_THROW(plan.CreateNotifications(static_cast<NotificationType>(14)), std::out_of_range);
+}
+
+// Asked directly, each kind's factory answers from the game's state; closed features tell nothing.
+TEST_F(NotificationKindsTest, EachKindsFactoryAnswersWhenAskedAndClosedFeaturesTellNothing) {
+  EXPECT_FALSE(MakeRef<SignIn>()->CreateNotifications(NotificationType::SignIn));
   for (const NotificationType empty :
        {NotificationType::Factory, NotificationType::Feed, NotificationType::Farmland,
         NotificationType::Food, NotificationType::TurnTable}) {
-    const auto planned = plan.CreateNotifications(empty);
+    const auto planned = MakeRef<FactoryBuilding>()->CreateNotifications(empty);
     ASSERT_TRUE(planned) << EnumName(empty);
     EXPECT_TRUE(planned->empty()) << EnumName(empty);
   }
   // A ship without orders is told when it is back.
-  const auto ship = plan.CreateNotifications(NotificationType::CargoShip);
+  const auto ship = MakeRef<CargoShip>()->CreateNotifications(NotificationType::CargoShip);
   ASSERT_EQ(ship->size(), 1u);
   EXPECT_EQ(ship->front().Id, static_cast<int>(CConst::NotificationTemplate::CargoShipReady));
-  EXPECT_EQ(plan.CreateNotifications(NotificationType::ExitGame)->size(), 4u);
-  EXPECT_EQ(plan.CreateNotifications(NotificationType::CallBack)->size(), 7u);
+  EXPECT_EQ(MakeRef<ExitGame>()->CreateNotifications(NotificationType::ExitGame)->size(), 4u);
   EXPECT_TRUE(
       MakeRef<CurrencyAutoIncrement>()->CreateNotifications(NotificationType::Pick)->empty());
 }

@@ -5,7 +5,6 @@
 #include "core/log.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
-#include "sdk/notifications/notification_kinds.h"
 #include "services/localization/localization_service.h"
 #include "tables/Notification.h"
 #include "util/json.h"
@@ -87,32 +86,16 @@ std::vector<Notification> CallBack::AddMergeNotification() const {
 
 std::optional<std::vector<Notification>> DefaultNotificationFactory::CreateNotifications(
     NotificationType type) {
-  using enum NotificationType;
-  switch (type) {
-    case Factory:
-    case Feed:
-    case Farmland:
-    case Food:
-    case TurnTable:
-      return MakeRef<FactoryBuilding>()->CreateNotifications(type);
-    case Vi:
-      return MakeRef<CurrencyAutoIncrement>()->CreateNotifications(type);
-    case PlayGame:
-      return MakeRef<thornvale::PlayGame>()->CreateNotifications(type);
-    case SignIn:
-      return MakeRef<thornvale::SignIn>()->CreateNotifications(type);
-    case CargoShip:
-      return MakeRef<thornvale::CargoShip>()->CreateNotifications(type);
-    case ExitGame:
-      return MakeRef<thornvale::ExitGame>()->CreateNotifications(type);
-    case LimieActivity:
-      return MakeRef<LimitActivity>()->CreateNotifications(type);
-    case CallBack:
-      return MakeRef<thornvale::CallBack>()->CreateNotifications(type);
-    case Pick:
-      return std::nullopt;
+  const int kind = static_cast<int>(type);
+  if (type == NotificationType::CallBack) {
+    return MakeRef<thornvale::CallBack>()->CreateNotifications(NotificationType::CallBack);
   }
-  throw std::out_of_range(Format("notificationType {0}", static_cast<int>(type)));
+  // The settings offer a switch only for the come-back reminders, so no other kind is planned.
+  if (kind >= static_cast<int>(NotificationType::Factory) &&
+      kind < static_cast<int>(NotificationType::CallBack)) {
+    return std::nullopt;
+  }
+  throw std::out_of_range(Format("notificationType {0}", kind));
 }
 
 }  // namespace thornvale

@@ -43,7 +43,7 @@ class CallBack : public BaseNotificationFactory {
   std::vector<Notification> AddMergeNotification() const;
 };
 
-// The factory that the game plans with: it hands each kind to that kind's factory.
+// The factory that the game plans with: it builds the come-back kind only.
 class DefaultNotificationFactory : public RefCounted, public INotificationFactory {
  public:
   std::optional<std::vector<Notification>> CreateNotifications(NotificationType type) override;

@@ -1,5 +1,6 @@
 #include "launch/views/login_view.h"
 
+#include "config/version_cfg.h"
 #include "core/app_version.h"
 #include "core/log.h"
 #include "core/storage_service.h"
@@ -56,7 +57,8 @@ void LoginView::InitUI() {
   OnClick("loginBtn0", {this, [this] { LoginWithAccount(0); }});
   OnClick("loginBtn1", {this, [this] { LoginWithAccount(1); }});
   OnClick("ClearPlayerPrefs", {this, &LoginView::ClearPreferences});
-  Find<Text>("versionText")->SetText(Format("Version : {0}(78e26b1053)", kAppVersion));
+  Find<Text>("versionText")
+      ->SetText(Format("Version : {0}({1})", kAppVersion, VersionCfg::SvnVersion));
 }
 
 void LoginView::onOpen(const Payload& arg) {

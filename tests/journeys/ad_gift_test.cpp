@@ -6,6 +6,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -72,6 +73,18 @@ class AdGiftJourney : public Journey {
     OpenTheGift();
   }
 };
+
+// The ad gift's state comes with the login; a level-up below its unlock asks for nothing.
+TEST_F(AdGiftJourney, ALevelUpAsksTheServerForNoAdGiftState) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Give(sandbox::Experience(30));
+  player.Sync();
+  DropHelper::Drop(DropSetting(CurrencyType::Ex, 30), {});
+  player.WaitFor("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetAdGiftInfo_C>(), 0);
+}
 
 TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {
   server.SetLevel(kLevel);

@@ -80,7 +80,9 @@ void ShowClaimed(const protos::GetAdGiftReward_S& reply, Vec3 starPos,
 
 }  // namespace
 
-void AdGiftInfoBeanModule::RequestAllInfo() { NetManager::Post(protos::GetAdGiftInfo_C{}); }
+// The ad gift's state comes with the login and with the server's updates, so a level-up, below the
+// unlock or past it, asks the server for nothing.
+void AdGiftInfoBeanModule::RequestAllInfo() {}
 
 void AdGiftInfoBeanModule::RequestAd() {
   if (ReachesTheUnlock()) NetManager::Post(protos::AdGiftWatchAd_C{});
@@ -92,8 +94,9 @@ bool AdGiftInfoBeanModule::HasRedNum() const {
   const protos::AdGiftStageBean* today = _updateData ? StageOfDay(_updateData->curDay) : nullptr;
   if (!today) return false;
   return today->dayRewardState == kClaimable ||
-         std::ranges::any_of(today->adGiftRewardBean,
-                             [](const auto& reward) { return reward->rewardState == kClaimable; });
+         std::ranges::any_of(today->adGiftRewardBean, [](const auto& reward) {
+           return reward && reward->rewardState == kClaimable;
+         });
 }
 
 void AdGiftInfoBeanModule::OpenAdView() { OpenView(kHub, AdGiftPage()); }
@@ -132,8 +135,9 @@ std::vector<AssetsEntry> AdGiftInfoBeanModule::GetAdGiftRewardBeanByDay(int day)
   const protos::AdGiftStageBean* stage = StageOfDay(day);
   if (!stage) return rewards;
   for (const auto& reward : stage->adGiftRewardBean) {
-    const auto row =
-        reward->rewardState == kMissed ? AdGift_EveryDayData::Get(reward->giftId) : nullptr;
+    const auto row = reward && reward->rewardState == kMissed
+                         ? AdGift_EveryDayData::Get(reward->giftId)
+                         : nullptr;
     if (!row) continue;
     for (const AssetsEntry& entry : CovertToMultAssets(row->Reward)) rewards.push_back(entry);
   }

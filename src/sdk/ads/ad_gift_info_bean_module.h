@@ -26,7 +26,7 @@ class AdGiftInfoBeanModule : public SyncNetSystemDataModule<protos::AdGiftInfoBe
   // The states of a day chest or a stage reward.
   enum RewardState { kMissed = -1, kNotReached = 0, kClaimable = 1, kClaimed = 2 };
 
-  // Asks the server again for every ad gift and its count.
+  // Called at every level-up; the state comes with the login and the updates, so it asks nothing.
   void RequestAllInfo();
   // Reports one watched ad.
   void RequestAd();

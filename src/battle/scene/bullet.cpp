@@ -16,6 +16,7 @@
 #include "heroes/player_data.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
+#include "services/sound/audio_player.h"
 #include "services/sound/sound_service_extension.h"
 #include "util/ui_coordinates.h"
 
@@ -133,7 +134,8 @@ void Bullet::Hit() {
   PlayHitEffect();
   if (QuietShooter()) return;
   if (bulletdata.isShake) startShake(bulletdata.shakeTransform);
-  if (bulletdata.isAudio) {
+  // The skills' authoring scene plays its sounds through its own player.
+  if (bulletdata.isAudio && !AudioUtil::IsEditorAudio()) {
     bulletdata.audioPath = Replace(bulletdata.audioPath, kAudioFolder, "");
     if (!bulletdata.audioPath.empty()) PlaySound(bulletdata.audioPath);
   }

@@ -185,5 +185,24 @@ TEST_F(GenieWishJourney, TheSampleGenieComesOnTheTwelfthDay) {
   EXPECT_TRUE(player.Sees(kView));
 }
 
+// Collecting names the player's own level, not the era's.
+TEST_F(GenieWishJourney, ACollectNamesThePlayersLevel) {
+  server.SetLevel(5);
+  EnterWithWishes(1);
+  OpenWishes();
+  // Past the rules that the first opening shows.
+  player.Tap("GenieWishView_0/GoButton");
+  player.Wait(0.5);
+  player.Tap(kWish);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kCollect);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  const auto asked = server.All<protos::TryGetElvesGiftReward_C>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.front()->curLevel, 5);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -180,7 +180,7 @@ std::string GenieWishDataImpl::WishKey(int instanceId) {
 void GenieWishDataImpl::RequestElvesGiftReward() {
   protos::TryGetElvesGiftReward_C request;
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  request.curLevel = user ? user->Level : 0;
+  request.curLevel = user ? user->ExpLevel : 0;
   request.reqTime = 0;
   request.costNum = 1;
   NetManager::Post(request);

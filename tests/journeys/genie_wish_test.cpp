@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "protos/elf_gift.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "world/camera_controller.h"
@@ -188,6 +189,7 @@ TEST_F(GenieWishJourney, TheSampleGenieComesOnTheTwelfthDay) {
 // Collecting names the player's own level, not the era's.
 TEST_F(GenieWishJourney, ACollectNamesThePlayersLevel) {
   server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
   EnterWithWishes(1);
   OpenWishes();
   // Past the rules that the first opening shows.

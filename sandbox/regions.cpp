@@ -284,6 +284,22 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   reply.regionIds = regions;
 }
 
+// The developer panel's force-unlock opens, on the island on show, the regions of the big region
+// that it names, or the region of that id, whatever stands in the way.
+void ForceUnlockRegion(Player& player, const protos::TryForceUnlockRegion_C& request,
+                       protos::TryForceUnlockRegion_S&) {
+  Require(player.IsDeveloper(), kLocked, "not a developer");
+  const int island = Profile(player).instanceId;
+  std::vector<int> regions;
+  for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    const bool named = row->RegionId == request.regionId || row->BigRegionId == request.regionId;
+    if (row->InstanceId == island && named && row->LockType != kForeverLock)
+      regions.push_back(row->RegionId);
+  }
+  Require(request.regionId > 0 && !regions.empty(), kNotFound, "no such region on the island");
+  for (const int regionId : regions) Open(player, island, regionId);
+}
+
 }  // namespace
 
 bool IsOpenGround(Player& player, int island, int x, int y) {
@@ -312,6 +328,7 @@ const Feature kRegions("regions", [](Registry& registry) {
   registry.On(ReportRegions);
   registry.Route(RemoveRuins);
   registry.Route(UnlockBuilding);
+  registry.Route(ForceUnlockRegion);
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protos/building.h"
+#include "protos/instance.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
@@ -49,6 +50,25 @@ TEST_F(RegionsSandbox, AClearingIsPaidAndRewardedByItsMultiple) {
     EXPECT_EQ(client.Ask(unlock)->state, test.state) << "x" << test.multiple;
     EXPECT_EQ(EnergyAndCoins(), test.held) << "x" << test.multiple;
   }
+}
+
+// The developer panel's force-unlock opens a closed region of the home island at once, for a
+// developer only, and refuses an id that names no region there.
+TEST_F(RegionsSandbox, TheDevelopersForceUnlockOpensTheRegion) {
+  protos::TryForceUnlockRegion_C unlock;
+  unlock.regionId = 10003;
+  EXPECT_EQ(client.Ask(unlock)->state, kLocked);
+
+  server.developers.insert(client.uid);
+  for (const int missing : {0, 424242}) {
+    unlock.regionId = missing;
+    EXPECT_EQ(client.Ask(unlock)->state, kNotFound) << missing;
+  }
+  unlock.regionId = 10003;
+  const auto opened = client.Ask(unlock);
+  ASSERT_EQ(opened->state, 0);
+  ASSERT_TRUE(opened->updates && opened->updates->unlockTile);
+  EXPECT_EQ(opened->updates->unlockTile->cids, std::vector<int>{10003});
 }
 
 }  // namespace

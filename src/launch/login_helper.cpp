@@ -35,7 +35,8 @@ std::string PushToken(const std::string& caller) {
   return token;
 }
 
-int UtcHours() { return Clock::UtcOffsetSeconds(Clock::UnixMilliseconds()) / 3600; }
+// The device zone's whole hours outside summer time, the same all year round.
+int UtcHours() { return Clock::StandardUtcOffsetSeconds(Clock::UnixMilliseconds()) / 3600; }
 
 int LanguageNumber() { return static_cast<int>(Game::LocalizationService()->GetLanguage()); }
 

@@ -64,6 +64,22 @@ int Clock::UtcOffsetSeconds(int64_t unixMilliseconds) {
   return localtime_r(&seconds, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
+int Clock::StandardUtcOffsetSeconds(int64_t unixMilliseconds) {
+  if (const auto& calendar = state->calendar) return calendar->utcOffsetSeconds;
+  constexpr std::time_t kMonth = 30 * 24 * 3600;
+  const std::time_t seconds = unixMilliseconds / 1000;
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return 0;
+  const int current = static_cast<int>(local.tm_gmtoff);
+  // Summer time lasts less than a year: some month around this moment is on standard time.
+  for (int month = 0; month < 12 && local.tm_isdst > 0; ++month) {
+    const std::time_t probe = seconds + (month + 1) * kMonth;
+    if (localtime_r(&probe, &local) && local.tm_isdst == 0)
+      return static_cast<int>(local.tm_gmtoff);
+  }
+  return current;
+}
+
 void Clock::Simulate(int64_t unixMilliseconds, int utcOffsetSeconds) {
   state->calendar = {unixMilliseconds, state->realTime, utcOffsetSeconds};
 }

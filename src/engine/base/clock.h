@@ -29,6 +29,8 @@ class Clock {
   static int64_t UnixMilliseconds();
   // How far the device's time zone is ahead of UTC at that moment.
   static int UtcOffsetSeconds(int64_t unixMilliseconds);
+  // The same outside summer time: the zone's standard offset in the year of that moment.
+  static int StandardUtcOffsetSeconds(int64_t unixMilliseconds);
   // Cuts the calendar loose from the device: it stands at this time and moves with the frames.
   static void Simulate(int64_t unixMilliseconds, int utcOffsetSeconds = 0);
 };

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,6 +115,37 @@ TEST(DateTime, FollowsTheSimulatedClockAndItsZone) {
   EXPECT_EQ(now.ToUnixMilliseconds(), 1704052890000);
   EXPECT_EQ(DateTime::TryParse("2024/1/1"), now.Date());
   EXPECT_FALSE(DateTime::TryParse("2023-02-29"));
+}
+
+// The device's own zone, set for the test: summer time moves the offset but not the standard one.
+TEST(Clock, TellsTheZonesStandardOffsetAlsoInSummer) {
+  const char* const kept = std::getenv("TZ");
+  const std::string before = kept ? kept : "";
+  const struct {
+    const char* zone;
+    DateTime moment;
+    int offsetHours;
+    int standardHours;
+  } cases[] = {
+      {"EST5EDT,M3.2.0,M11.1.0", DateTime(2024, 7, 1, 12, 0, 0, Zone::kUtc), -4, -5},
+      {"EST5EDT,M3.2.0,M11.1.0", DateTime(2024, 1, 15, 12, 0, 0, Zone::kUtc), -5, -5},
+      {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2024, 1, 15, 12, 0, 0, Zone::kUtc), 11, 10},
+      {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2024, 7, 1, 12, 0, 0, Zone::kUtc), 10, 10},
+      {"JST-9", DateTime(2024, 7, 1, 12, 0, 0, Zone::kUtc), 9, 9},
+  };
+  for (const auto& test : cases) {
+    setenv("TZ", test.zone, 1);
+    tzset();
+    const int64_t at = test.moment.ToUnixMilliseconds();
+    EXPECT_EQ(Clock::UtcOffsetSeconds(at), test.offsetHours * 3600) << test.zone;
+    EXPECT_EQ(Clock::StandardUtcOffsetSeconds(at), test.standardHours * 3600) << test.zone;
+  }
+  if (kept) {
+    setenv("TZ", before.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(Random, RepeatsWithItsSeedAndStaysInRange) {

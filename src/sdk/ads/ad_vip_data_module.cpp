@@ -107,7 +107,8 @@ void ADVIPDataModule::OpenOffer(const AdData& ad) {
 
 void ADVIPDataModule::OpenOfferPage(const AdData& ad) {
   // The operating center shows the page on its ad page, which goes on to the ad; without that
-  // entry the page opens by itself.
+  // entry the page opens by itself. The ad that was asked for travels with the page either way, so
+  // that a player who takes the offer still gets what the interrupted ad was for.
   if (IsViewBuilt(kOperatingCenter) &&
       Injected<IOperatingCenterImp>()->GetTableDataSingle(OperatingItemType::ADGiftView)) {
     OpenView(kOperatingCenter,

@@ -57,7 +57,8 @@ void MainPurchDataModule::ShutDown() {
 }
 
 // A spend that leaves the player short of energy is the moment to offer energy; one of diamonds,
-// the moment to offer diamonds.
+// the moment to offer diamonds. Nothing else in the game opens these two offers, so without this
+// no player would ever meet them.
 void MainPurchDataModule::OnCurrencyChanged(const EventObject&) {
   if (!UserDataService->GetSelfUser()) return;
   MainAdController::Instance().NoViAndShowView();
@@ -71,6 +72,7 @@ void MainPurchDataModule::ReqShowView() {
   if (!user || user->Level < Setting("Vi_Purch_View_MinLevel")) return;
   if (_timer <= 0) return Ask();
   if (Timer::IsTimerOpen(_timerID)) return;
+  // Once the server's wait has run out, the next shortage asks at once.
   _timerID = Timer::OpenOneTimerWithSecond(static_cast<float>(_timer), {this, [this] {
                                                                           _timerID = 0;
                                                                           _timer = 0;

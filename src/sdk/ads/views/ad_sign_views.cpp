@@ -97,6 +97,8 @@ void AdGiftAndSignView::onOpen(const Payload& arg) {
     if (!HasVipEntrance()) return CloseWithTheHub();
     AdVipBtnHandler();
   } else if (key == kSupplyView || !MayShowAdGift()) {
+    // The stamina supplies open by their own key, and in place of an ad gift that is not running,
+    // where the ad gift's page would stand empty.
     ViSupplyBtnHandler();
   } else {
     AdGiftBtnHandler();

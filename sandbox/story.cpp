@@ -11,8 +11,12 @@ struct PlayedStories {
   static constexpr char kName[] = "stories";
 
   std::set<int> triggers;
+  std::set<int> dialogues;
 
-  void Fields(auto& visit) { visit("triggers", triggers); }
+  void Fields(auto& visit) {
+    visit("triggers", triggers);
+    visit("dialogues", dialogues);
+  }
 };
 
 void SaveTrigger(Player& player, const protos::SaveTrigger_C& request,
@@ -21,7 +25,15 @@ void SaveTrigger(Player& player, const protos::SaveTrigger_C& request,
   reply.cid = request.cid;
 }
 
-const Feature kStory("story", [](Registry& registry) { registry.Route(SaveTrigger); });
+void SaveStory(Player& player, const protos::SaveStory_C& request, protos::SaveStory_S& reply) {
+  player.Part<PlayedStories>().dialogues.insert(request.cid);
+  reply.cid = request.cid;
+}
+
+const Feature kStory("story", [](Registry& registry) {
+  registry.Route(SaveTrigger);
+  registry.Route(SaveStory);
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -33,11 +33,17 @@ struct AnalyseBean {
   std::vector<AnalyseBeanIDItem> RoleList;
   std::vector<AnalyseBeanIDItem> BuildingList;
   std::vector<AnalyseBeanNameItem> UIList;
+  // Counts shared by key; only a load from the server fills them.
+  std::map<std::string, int> ShareRoleQuality;
+  std::map<std::string, int> ShareItemQuality;
+  std::map<std::string, int> ShareShopPayOff;
+  std::map<std::string, int> ShareFarmEvent;
 
   static int Get4ID(int id, const std::vector<AnalyseBeanIDItem>& list);
   static int Get4Name(const std::string& name, const std::vector<AnalyseBeanNameItem>& list);
   static void Add2ID(AnalyseBeanIDItem item, std::vector<AnalyseBeanIDItem>& list);
   static void Add2Name(AnalyseBeanNameItem item, std::vector<AnalyseBeanNameItem>& list);
+  static int GetCountFromDic(const std::string& key, const std::map<std::string, int>& counts);
 };
 
 // Counts what the player has opened, for the conditions of guides and story triggers. Nothing is
@@ -54,6 +60,14 @@ class Analyse_DataModule {
   static int GetAnalyzeBuildingEnterCount(int buildingId);
   static int GetAnalyzeRoleEnterCount(int roleId);
   static int GetAnalyzeUIEnterCount(const std::string& viewName);
+  static int GetAnalyzeShareRoleQuality(const std::string& key);
+  static int GetAnalyzeShareItemQuality(const std::string& key);
+  static int GetAnalyzeShareShopPayOff(const std::string& key);
+  static int GetAnalyzeShareFarmEvent(const std::string& key);
+
+  // Loads the player's counts from the server once the player is known: each section that the
+  // reply sends replaces the one held, and the others stay as they are. Nothing asks for it yet.
+  static void RequestGetAnalyse();
 
   static bool IsGuideBeginner();
   static AnalyseBean& Bean();

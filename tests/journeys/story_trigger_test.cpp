@@ -6,6 +6,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/story.h"
+#include "protos/system.h"
 #include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogueTrigger.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr int kBoss = 7;
+constexpr int kGetAnalyse = 702;
 
 // Trigger rows for the player's level, tried by a won boss battle: the battle's result view is the
 // continuation that each must reach.
@@ -105,6 +107,54 @@ TEST_F(StoryTriggerJourney, ViewsAndLinesAreCountedOutsideGuidesOnly) {
   StartAGuide();
   Analyse_DataModule::SaveAnalyzeUIEnterCount("hud_main");
   EXPECT_EQ(Analyse_DataModule::GetAnalyzeUIEnterCount("hud_main"), opened + 1);
+}
+
+TEST_F(StoryTriggerJourney, ASavedDialogueFinishesWithTheIdThatTheServerStored) {
+  std::vector<int> finished;
+  AOPNetHelper::SaveDialog(1001, {kNoOwner, [&](int dialogId) { finished.push_back(dialogId); }});
+  AOPNetHelper::SaveDialog(1004);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::SaveStory_C>(), 2);
+  EXPECT_EQ(server.All<protos::SaveStory_C>().front()->cid, 1001);
+  EXPECT_EQ(finished, std::vector<int>{1001});
+}
+
+// The server's copy of the counts replaces each section that it sends, and only those.
+TEST_F(StoryTriggerJourney, LoadedCountsReplaceOnlyTheSectionsThatTheServerSends) {
+  AnalyseBean& bean = Analyse_DataModule::Bean();
+  bean.UIList = {{"WareHouseView", 3}};
+  bean.DialogList = {{5, 1}, {7, 1}};
+  bean.ShareItemQuality = {{"gold", 2}};
+  bean.RoleList = {{3, 1}};
+  protos::Analyse_S stored;
+  stored.jsonDialog = R"({"DialogList":[{"id":9,"count":2}]})";
+  stored.jsonRole = "not a record";
+  stored.jsonShareFarmEvent = R"({"rain":4,"fair":1})";
+  server.Intercept(kGetAnalyse, 1, [stored](const JourneyServer::Send& send, const auto&) {
+    sandbox::HttpReply reply = JourneyServer::Refusal(send, 0);
+    const auto response = protos::Parse<protos::Common_response_S>(
+        protos::Bytes(reply.body.begin(), reply.body.end()));
+    response->data->info = protos::Serialize(stored);
+    const protos::Bytes body = protos::Serialize(*response);
+    reply.body.assign(body.begin(), body.end());
+    return reply;
+  });
+
+  Analyse_DataModule::RequestGetAnalyse();
+  player.WaitUntilQuiet();
+  const auto sends = server.Sends(kGetAnalyse);
+  ASSERT_EQ(sends.size(), 1u);
+  const auto asked = protos::Parse<protos::Analyse_C>(sends.front().Envelope()->data->info.value());
+  EXPECT_EQ(asked->uid, server.Uid());
+  EXPECT_TRUE(asked->jsonUI.empty() && asked->jsonDialog.empty());
+
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeUIEnterCount("WareHouseView"), 3) << "not sent: kept";
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeDialogCount(5), 0);
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeDialogCount(9), 2);
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeRoleEnterCount(3), 1) << "unreadable: kept";
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareFarmEvent("rain"), 4);
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareItemQuality("gold"), 2);
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareRoleQuality("gold"), 0);
 }
 
 }  // namespace

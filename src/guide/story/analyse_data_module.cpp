@@ -1,11 +1,17 @@
 #include "guide/analyse_data_module.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 #include "core/game.h"
+#include "core/log.h"
 #include "engine/base/run_local.h"
+#include "net/net_manager.h"
 #include "player/user_data_module.h"
+#include "protos/system.h"
 #include "services/guide/guide_service.h"
+#include "util/json.h"
 
 namespace thornvale {
 namespace {
@@ -19,6 +25,53 @@ void CountId(int id, std::vector<AnalyseBeanIDItem>& list) {
   if (!MayCount()) return;
   AnalyseBean::Add2ID({id, AnalyseBean::Get4ID(id, list) + 1}, list);
 }
+
+// The record's sections as the server sends them, each a JSON object of its one list.
+struct DialogSection {
+  std::vector<AnalyseBeanIDItem> DialogList;
+  void Fields(auto& visit) { visit("DialogList", DialogList); }
+};
+struct RoleSection {
+  std::vector<AnalyseBeanIDItem> RoleList;
+  void Fields(auto& visit) { visit("RoleList", RoleList); }
+};
+struct BuildingSection {
+  std::vector<AnalyseBeanIDItem> BuildingList;
+  void Fields(auto& visit) { visit("BuildingList", BuildingList); }
+};
+struct UISection {
+  std::vector<AnalyseBeanNameItem> UIList;
+  void Fields(auto& visit) { visit("UIList", UIList); }
+};
+
+// A section that is not sent, or that cannot be read, leaves what is held.
+template <class Section>
+std::optional<Section> ReadSection(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return JSON::TryDecode<Section>(text);
+}
+
+void ReplaceShares(const std::string& text, std::map<std::string, int>& counts) {
+  if (const auto shares = ReadSection<std::map<std::string, int>>(text)) counts = *shares;
+}
+
+void ApplyLoaded(const protos::Analyse_S& reply) {
+  AnalyseBean& bean = Analyse_DataModule::Bean();
+  if (const auto section = ReadSection<BuildingSection>(reply.jsonBuilding))
+    bean.BuildingList = section->BuildingList;
+  if (const auto section = ReadSection<DialogSection>(reply.jsonDialog))
+    bean.DialogList = section->DialogList;
+  if (const auto section = ReadSection<RoleSection>(reply.jsonRole))
+    bean.RoleList = section->RoleList;
+  if (const auto section = ReadSection<UISection>(reply.jsonUI)) bean.UIList = section->UIList;
+  ReplaceShares(reply.jsonShareRoleQuality, bean.ShareRoleQuality);
+  ReplaceShares(reply.jsonShareItemQuality, bean.ShareItemQuality);
+  ReplaceShares(reply.jsonShareShopPayOff, bean.ShareShopPayOff);
+  ReplaceShares(reply.jsonShareFarmEvent, bean.ShareFarmEvent);
+}
+
+// The load goes under the id of its own route; the request keeps the upload's message.
+constexpr int kGetAnalyse = 702;
 
 }  // namespace
 
@@ -42,6 +95,11 @@ void AnalyseBean::Add2Name(AnalyseBeanNameItem item, std::vector<AnalyseBeanName
   const auto old = std::ranges::find(list, item.name, &AnalyseBeanNameItem::name);
   if (old != list.end()) list.erase(old);
   list.push_back(std::move(item));
+}
+
+int AnalyseBean::GetCountFromDic(const std::string& key, const std::map<std::string, int>& counts) {
+  const auto count = counts.find(key);
+  return count == counts.end() ? 0 : count->second;
 }
 
 AnalyseBean& Analyse_DataModule::Bean() {
@@ -77,6 +135,34 @@ int Analyse_DataModule::GetAnalyzeRoleEnterCount(int roleId) {
 }
 int Analyse_DataModule::GetAnalyzeUIEnterCount(const std::string& viewName) {
   return AnalyseBean::Get4Name(viewName, Bean().UIList);
+}
+int Analyse_DataModule::GetAnalyzeShareRoleQuality(const std::string& key) {
+  return AnalyseBean::GetCountFromDic(key, Bean().ShareRoleQuality);
+}
+int Analyse_DataModule::GetAnalyzeShareItemQuality(const std::string& key) {
+  return AnalyseBean::GetCountFromDic(key, Bean().ShareItemQuality);
+}
+int Analyse_DataModule::GetAnalyzeShareShopPayOff(const std::string& key) {
+  return AnalyseBean::GetCountFromDic(key, Bean().ShareShopPayOff);
+}
+int Analyse_DataModule::GetAnalyzeShareFarmEvent(const std::string& key) {
+  return AnalyseBean::GetCountFromDic(key, Bean().ShareFarmEvent);
+}
+
+void Analyse_DataModule::RequestGetAnalyse() {
+  const auto users = GameApp::Resolve<IUserDataModule>();
+  if (!users || !users->IsAvailableUid()) return;
+  protos::Analyse_C request;
+  request.uid = users->UiD;
+  NetManager::Post(
+      kGetAnalyse, request,
+      {kNoOwner, [](const Bytes& bytes) {
+         try {
+           ApplyLoaded(*protos::Parse<protos::Analyse_S>(bytes));
+         } catch (const std::exception& error) {
+           Log::Warning(std::string("the play counts could not be read: ") + error.what());
+         }
+       }});
 }
 
 }  // namespace thornvale

@@ -181,17 +181,26 @@ Task<> AOPDelegateClass4StoryDialogue::OnTaskWorkFlow(Ref<WorkFlow> flow,
 }
 
 void AOPDelegateClass4StoryDialogue::Finish(AOPDelegateAction action) {
-  if (mCurrentTriggerID != -1) {
-    protos::SaveTrigger_C request;
-    request.cid = mCurrentTriggerID;
-    const int triggerId = mCurrentTriggerID;
-    NetManager::Post(
-        request, {kNoOwner, [triggerId](const Ref<protos::SaveTrigger_S>&) {
-                    Log::Debug("save to server success   triggerId = " + std::to_string(triggerId));
-                  }});
-  }
+  if (mCurrentTriggerID != -1) AOPNetHelper::Save(mCurrentTriggerID);
   Run(action);
   StopAllRoutines();
+}
+
+void AOPNetHelper::Save(int triggerId) {
+  protos::SaveTrigger_C request;
+  request.cid = triggerId;
+  NetManager::Post(
+      request, {kNoOwner, [triggerId](const Ref<protos::SaveTrigger_S>&) {
+                  Log::Debug("save to server success   triggerId = " + std::to_string(triggerId));
+                }});
+}
+
+void AOPNetHelper::SaveDialog(int dialogId, Callback<void(int)> finish) {
+  protos::SaveStory_C request;
+  request.cid = dialogId;
+  NetManager::Post(request, {kNoOwner, [finish](const Ref<protos::SaveStory_S>& reply) {
+                               if (finish) finish(reply->cid);
+                             }});
 }
 
 void AOPDelegateClass4StoryDialogue::StartRoutine(Task<> routine) {

@@ -21,6 +21,14 @@ struct AOPDelegateClassCondition {
   static constexpr int TypeBossKilled = 6;
 };
 
+// Tells the server which story triggers and dialogues the player has played.
+struct AOPNetHelper {
+  static void Save(int triggerId);
+  // Nothing plays a dialogue through here yet; finish receives the dialogue id that the server
+  // stored.
+  static void SaveDialog(int dialogId, Callback<void(int)> finish = nullptr);
+};
+
 // Steps a trigger's watch over its dialogue; kept across scene loads.
 class AOPDelegateClassMono : public Component {};
 

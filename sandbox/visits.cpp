@@ -105,6 +105,8 @@ struct Visits {
   // come by again each day.
   int64_t boardReadOn = -1;
   int64_t likesSeenOn = -1;
+  // The owners of the islands that the player has visited, in the order of the first visits.
+  std::vector<int64_t> visited;
 
   void Fields(auto& visit) {
     visit("likedOn", likedOn);
@@ -120,6 +122,7 @@ struct Visits {
     visit("ownPackets", ownPackets);
     visit("boardReadOn", boardReadOn);
     visit("likesSeenOn", likesSeenOn);
+    visit("visited", visited);
   }
 };
 
@@ -296,6 +299,16 @@ void TellOfVisitors(Player& player) {
   if (news->likeNum > 0 || news->msgNum > 0) player.updates->userVisitBean = news;
 }
 
+void RecordVisit(Player& player, int64_t owner) {
+  std::vector<int64_t>& visited = player.Part<Visits>().visited;
+  if (std::ranges::count(visited, owner) == 0) visited.push_back(owner);
+}
+
+void GetMyVisitRecord(Player& player, const protos::getMyVisitRecord_C&,
+                      protos::getMyVisitRecord_S& reply) {
+  reply.uidList = player.Part<Visits>().visited;
+}
+
 // The player's own island, as visitors see it, is the island the player keeps.
 void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
                   protos::GetFriendMap_S& reply) {
@@ -308,6 +321,7 @@ void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
     player.Raise(IslandData{kHomeIsland});
   } else {
     ShowIslandOf(player, owner);
+    RecordVisit(player, request.otherUid);
   }
   reply.OtherUser = owner.user;
   reply.likeCount = owner.likes + (LikedToday(player, request.otherUid) ? 1 : 0);
@@ -619,6 +633,7 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(GetComments);
   registry.Route(GetMyComments);
   registry.Route(GetVisitRecord);
+  registry.Route(GetMyVisitRecord);
   registry.Route(GetBlackList);
   registry.Route(OperateComment);
   registry.Route(OperateBlack);

@@ -63,6 +63,9 @@ class IOtherBuildFarmDataModule {
   virtual bool VisitISUnlock() const = 0;
   // Whether that player has barred visits; a check that fails counts as barred.
   virtual Task<bool> CheckInBlack(int64_t uid) = 0;
+  // Asks the server which players' islands the player has visited, and keeps the list.
+  virtual Task<std::vector<int64_t>> GetMyVisitRecord() = 0;
+  virtual const std::vector<int64_t>& MyVisitRecord() const = 0;
   virtual void AddLikeCount() = 0;
   virtual const std::vector<Ref<protos::RedPacketBean>>& RedPacketBeans() const = 0;
 };

@@ -8,6 +8,7 @@
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
+#include "social/other_build_farm_data_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -201,6 +202,30 @@ TEST_F(VisitJourney, ANeighboursIslandIsSharedAndSaved) {
   player.Tap("GameFeed/savebtn");
   player.WaitUntilQuiet();
   EXPECT_TRUE(std::filesystem::exists(folder) && !std::filesystem::is_empty(folder));
+}
+
+// The server lists the islands that the player has visited, each once, and a refused list leaves
+// the one held.
+TEST_F(VisitJourney, TheVisitRecordListsTheIslandsVisited) {
+  const auto visits = GameApp::Resolve<IOtherBuildFarmDataModule>();
+  const auto record = [&] {
+    const Task<std::vector<int64_t>> asked = visits->GetMyVisitRecord();
+    player.WaitUntil("the visit record", [&] { return asked.IsDone(); });
+    return asked.Get();
+  };
+  EXPECT_TRUE(record().empty());
+  for (int visit = 0; visit < 2; ++visit) {
+    VisitFirstNeighbour();
+    player.Back();
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    CloseIslandList();
+  }
+  EXPECT_EQ(record(), std::vector<int64_t>{kGrannyWren});
+  server.Refuse<protos::getMyVisitRecord_C>();
+  AllowError("getMyVisitRecord");
+  EXPECT_EQ(record(), std::vector<int64_t>{kGrannyWren});
+  EXPECT_EQ(visits->MyVisitRecord(), std::vector<int64_t>{kGrannyWren});
 }
 
 }  // namespace

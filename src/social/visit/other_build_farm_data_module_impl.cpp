@@ -176,6 +176,13 @@ Task<bool> OtherBuildFarmDataModuleImpl::CheckInBlack(int64_t uid) {
   co_return !reply || reply->isBlack == 1;
 }
 
+// A refused list leaves the one held.
+Task<std::vector<int64_t>> OtherBuildFarmDataModuleImpl::GetMyVisitRecord() {
+  const auto reply = co_await NetManager::Ask(protos::getMyVisitRecord_C{});
+  if (reply) _myVisitRecord = reply->uidList;
+  co_return _myVisitRecord;
+}
+
 Ref<UserData> VisitedUser() {
   const Ref<OtherUser> owner = Injected<IOtherBuildFarmDataModule>()->GetOtherUser();
   if (!owner) return nullptr;

@@ -32,6 +32,8 @@ class OtherBuildFarmDataModuleImpl : public SystemDataModule, public IOtherBuild
   void AddVisit(int64_t uid) override;
   bool VisitISUnlock() const override;
   Task<bool> CheckInBlack(int64_t uid) override;
+  Task<std::vector<int64_t>> GetMyVisitRecord() override;
+  const std::vector<int64_t>& MyVisitRecord() const override { return _myVisitRecord; }
   void AddLikeCount() override { ++_likeCount; }
   const std::vector<Ref<protos::RedPacketBean>>& RedPacketBeans() const override {
     return _redPacketBeans;
@@ -62,6 +64,8 @@ class OtherBuildFarmDataModuleImpl : public SystemDataModule, public IOtherBuild
   int _commentSwitch = 0;
   int _bulletStartIndex = -1;
   std::vector<int64_t> _hasVisitUid;
+  // The players visited, as the server last listed them.
+  std::vector<int64_t> _myVisitRecord;
   std::vector<Ref<protos::BulletScreenBean>> _bulletScreens;
   std::vector<Ref<protos::RedPacketBean>> _redPacketBeans;
 };

@@ -2,12 +2,15 @@
 // and the first guide, the farm and its orders, and on through every mode and menu, then the same
 // save again straight to the island. Between stretches the days and levels move on as a returning
 // player's would.
+#include <gmock/gmock.h>
+
 #include "core/client_state.h"
 #include "core/game.h"
 #include "engine/render/scene_drawing.h"
 #include "player/item_data_module.h"
 #include "protos/login.h"
 #include "protos/mail.h"
+#include "protos/story.h"
 #include "sandbox/activities.h"
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
@@ -219,8 +222,21 @@ class WholeRoadJourney : public Journey {
     // A player in a hurry skips each of the three fights.
     player.WaitUntil("the den's last boss falls", [this] {
       if (player.Sees("BossBattleView/skip")) player.Tap("BossBattleView/skip");
-      return player.Sees("WinView");
+      return player.Sees(kDialog) || player.Sees("WinView");
     });
+    // Hazel and Old Bram talk of the bog before the spoils are shown.
+    ASSERT_FALSE(player.Sees("WinView"));
+    WaitOpened(kDialog);
+    EXPECT_EQ(Line(), "You cleared the Bramble Den! The beetles won't nibble our fields any more.");
+    player.Shot("the den's story");
+    NextLine();
+    EXPECT_THAT(Line(), testing::StartsWith("That old badger slept under there"));
+    player.Shot("Old Bram speaks of the bog");
+    NextLine();
+    EXPECT_EQ(Line(), "Let your heroes rest and gather more books. The bog can be next!");
+    NextLine();
+    player.WaitFor("WinView");
+    EXPECT_EQ(server.Only<protos::SaveTrigger_C>()->cid, 2) << "the row of the third level";
     player.Wait(1);
     player.Shot("the den won");
     player.Tap("WinView/GoNext");

@@ -121,8 +121,8 @@ TEST_F(ActivityJourney, TheFestivalsGoInTheCenterLeadsToItsTower) {
   player.WaitFor("FestivalActivityView/titleText", 3);
 }
 
-// Until the festival has opened, the center lists it as what comes first, and then lucky day, the
-// day of a ranking season.
+// Until the festival has opened, the center lists it as what comes first, and then the visiting
+// week and lucky day, the days of ranking seasons.
 TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   server.Arrange(sandbox::OpenRankingSeasons);
   player.EnterIsland();
@@ -135,7 +135,8 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   };
   EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name"}));
   player.Wait(65);
-  EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name", "act_luckyday_name"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name", "act_home_like_name",
+                                               "act_luckyday_name"}));
   // What is to come counts down to its start in the game's own letters, spaced as the running
   // ones are.
   player.OpenBy(kEntrance, "ActivityCenterView");
@@ -173,11 +174,16 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
     player.WaitUntilQuiet();
     player.OpenBy(kEntrance, "ActivityCenterView/Content/*[0]/activityNameText");
     std::string card;
-    for (int at = 0; at < 3 && card.empty(); ++at) {
+    for (int at = 0; at < 4 && card.empty(); ++at) {
       const std::string path = "ActivityCenterView/Content/*[" + std::to_string(at) + "]/";
       if (player.Reads(path + "activityNameText") == test.card) card = path;
     }
     ASSERT_FALSE(card.empty());
+    // A fourth card lies past the window's edge until the list is swiped.
+    if (card.find("[3]") != std::string::npos) {
+      player.Drag(ScreenPoint{1500, 540}, {ScreenPoint{900, 540}, ScreenPoint{500, 540}});
+      player.Wait(1);
+    }
     EXPECT_EQ(player.Reads(card + "unlockBtnText"), test.button);
     player.Tap(card + "unlockButton");
     player.Wait(0.5);

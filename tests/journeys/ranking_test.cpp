@@ -732,6 +732,12 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
   player.Tap("ActHomeLike/GoBtn");
   player.WaitUntilGone("ActHomeLike", 2);
   player.WaitFor("OtherFarmBuildEntranceView", 3);
+  // The week's tab comes first, its ranking listed, under the picture of a like becoming points.
+  EXPECT_EQ(player.Reads("OtherFarmBuildEntranceView/ToggleGroup/*[0]/_label"),
+            Game::Localize("act_home_like_name"));
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("OtherFarmBuildEntranceView/Introduce/introduceGroup/tarImage"));
+  player.Wait(0.5);
   player.Shot("islands to visit");
 }
 

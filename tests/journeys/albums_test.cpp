@@ -9,6 +9,7 @@
 #include "protos/envelope.h"
 #include "protos/photo.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/album.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "util/assets_entry.h"
@@ -16,21 +17,15 @@
 namespace thornvale {
 namespace {
 
-constexpr int kAlbumRun = 9370;
-constexpr int kShopRun = 9380;
-constexpr int kSmallPack = 101;
-constexpr int kCardPack = 10;
+using album::kAlbumRun;
+using album::kCardPack;
+using album::kShopRun;
+using album::kSmallPack;
 constexpr char kReveal[] = "JouneryPhotosRewardView";
 
 class AlbumsJourney : public Journey {
  protected:
-  void AlbumRuns() {
-    server.SetLevel(6);
-    server.Arrange([](sandbox::Player& farmer) {
-      RunAlone(farmer, 37, kAlbumRun)->giftGroupId = 1;
-      RunAlone(farmer, 38, kShopRun)->giftGroupId = 1;
-    });
-  }
+  void AlbumRuns() { album::Runs(server); }
   sandbox::AlbumRecord Album() {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::Albums>().albums[kAlbumRun]; });
@@ -43,10 +38,7 @@ class AlbumsJourney : public Journey {
   // From the home island's button, with the album and its shop running.
   void OpenTheAlbum() {
     AlbumRuns();
-    player.EnterIsland();
-    player.WaitFor("FeaturesView/PhotoBtn", 10);
-    player.Tap("FeaturesView/PhotoBtn");
-    player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+    album::Open(player);
   }
   // Through the pack's flight and its popup to its photos, all turned over.
   void OpenThePackThatCame() {
@@ -309,12 +301,8 @@ TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
   player.Tap("JouneryPhotosIntrView/CloseBtn");
   player.WaitUntilGone("JouneryPhotosIntrView", 3);
 
-  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn");
-  player.WaitFor("JouneryPhotosDetailView/TitleText", 5);
+  album::OpenTheFirstPhotoLarge(player);
   EXPECT_EQ(player.Reads("JouneryPhotosDetailView/TitleText"), "On the March");
-  player.Wait(1);
-  player.Tap("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn");
-  player.WaitFor("JouneryPhotosOverView/BG", 3);
   player.Wait(1);  // Until it has opened.
   player.Shot("a photo not yet held, large");
   EXPECT_EQ(player.Reads("JouneryPhotosOverView/JouneryPageItem/Name"), "Bramble's Thorn");

@@ -7,6 +7,7 @@
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/album.h"
 #include "tests/support/broken_update.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
@@ -156,24 +157,11 @@ TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
 // The photos that a pack turns over lie on the toasts, over a photo of the album shown large, which
 // back shuts and a tap beside cannot reach: back goes on to the photo, its page and the album.
 TEST_F(MonkeyJourney, LeavesTheAlbumUnderThePhotosThatAPackTurnsOver) {
-  constexpr int kCardPack = 10;
-  constexpr int kSmallPack = 101;
-  server.SetLevel(6);
+  album::Runs(server);
+  album::Open(player);
+  album::OpenTheFirstPhotoLarge(player);
   server.Arrange([](sandbox::Player& farmer) {
-    RunAlone(farmer, 37, 9370)->giftGroupId = 1;
-    RunAlone(farmer, 38, 9380)->giftGroupId = 1;
-  });
-  player.EnterIsland();
-  player.WaitFor("FeaturesView/PhotoBtn", 10);
-  player.Tap("FeaturesView/PhotoBtn");
-  player.WaitFor("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn", 5);
-  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn");
-  player.WaitFor("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn", 5);
-  player.Wait(1);
-  player.Tap("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn");
-  player.WaitFor("JouneryPhotosOverView/BG", 3);
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Grant(farmer, sandbox::Asset{kCardPack, kSmallPack, 1});
+    sandbox::Grant(farmer, sandbox::Asset{album::kCardPack, album::kSmallPack, 1});
   });
   player.Sync();
   player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);

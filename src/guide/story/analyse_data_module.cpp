@@ -26,22 +26,11 @@ void CountId(int id, std::vector<AnalyseBeanIDItem>& list) {
   AnalyseBean::Add2ID({id, AnalyseBean::Get4ID(id, list) + 1}, list);
 }
 
-// The record's sections as the server sends them, each a JSON object of its one list.
-struct DialogSection {
-  std::vector<AnalyseBeanIDItem> DialogList;
-  void Fields(auto& visit) { visit("DialogList", DialogList); }
-};
-struct RoleSection {
-  std::vector<AnalyseBeanIDItem> RoleList;
-  void Fields(auto& visit) { visit("RoleList", RoleList); }
-};
-struct BuildingSection {
-  std::vector<AnalyseBeanIDItem> BuildingList;
-  void Fields(auto& visit) { visit("BuildingList", BuildingList); }
-};
-struct UISection {
-  std::vector<AnalyseBeanNameItem> UIList;
-  void Fields(auto& visit) { visit("UIList", UIList); }
+// A section of the record as the server sends it: a JSON object holding its one list.
+template <class Item, const char* kKey>
+struct ListSection {
+  std::vector<Item> list;
+  void Fields(auto& visit) { visit(kKey, list); }
 };
 
 // A section that is not sent, or that cannot be read, leaves what is held.
@@ -51,19 +40,26 @@ std::optional<Section> ReadSection(const std::string& text) {
   return JSON::TryDecode<Section>(text);
 }
 
+template <const char* kKey, class Item>
+void ReplaceList(const std::string& text, std::vector<Item>& held) {
+  if (const auto section = ReadSection<ListSection<Item, kKey>>(text)) held = section->list;
+}
+
+constexpr char kBuildingList[] = "BuildingList";
+constexpr char kDialogList[] = "DialogList";
+constexpr char kRoleList[] = "RoleList";
+constexpr char kUIList[] = "UIList";
+
 void ReplaceShares(const std::string& text, std::map<std::string, int>& counts) {
   if (const auto shares = ReadSection<std::map<std::string, int>>(text)) counts = *shares;
 }
 
 void ApplyLoaded(const protos::Analyse_S& reply) {
   AnalyseBean& bean = Analyse_DataModule::Bean();
-  if (const auto section = ReadSection<BuildingSection>(reply.jsonBuilding))
-    bean.BuildingList = section->BuildingList;
-  if (const auto section = ReadSection<DialogSection>(reply.jsonDialog))
-    bean.DialogList = section->DialogList;
-  if (const auto section = ReadSection<RoleSection>(reply.jsonRole))
-    bean.RoleList = section->RoleList;
-  if (const auto section = ReadSection<UISection>(reply.jsonUI)) bean.UIList = section->UIList;
+  ReplaceList<kBuildingList>(reply.jsonBuilding, bean.BuildingList);
+  ReplaceList<kDialogList>(reply.jsonDialog, bean.DialogList);
+  ReplaceList<kRoleList>(reply.jsonRole, bean.RoleList);
+  ReplaceList<kUIList>(reply.jsonUI, bean.UIList);
   ReplaceShares(reply.jsonShareRoleQuality, bean.ShareRoleQuality);
   ReplaceShares(reply.jsonShareItemQuality, bean.ShareItemQuality);
   ReplaceShares(reply.jsonShareShopPayOff, bean.ShareShopPayOff);

@@ -134,7 +134,8 @@ TEST_F(TaskIslandJourney, BackFromABattleTheTasksAreAsTheyWereAndTakeTapsAtOnce)
 }
 
 // Flown out from the airport's list of islands, the player comes home by the home button, tapped
-// twice in a hurry, or by the back key, which waits until the balloon has landed.
+// twice in a hurry, or by the back key, pressed three times within a tenth of a second, which
+// waits until the balloon has landed.
 class WayHomeJourney : public TaskIslandJourney,
                        public testing::WithParamInterface<bool /* by the back key */> {
  protected:
@@ -154,7 +155,8 @@ class WayHomeJourney : public TaskIslandJourney,
 
   void GoHome() {
     if (GetParam()) {
-      player.Back();
+      // Each press takes two frames: the later ones come while the farm is still on its way.
+      for (int press = 0; press < 3; ++press) player.Back();
     } else {
       player.DoubleTap("AirportTaskView/HomeBtn");
     }

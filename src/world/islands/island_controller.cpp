@@ -150,6 +150,7 @@ Task<> GoToFarmSteps() {
   islands.UpdateProgress(kProgressSteps, kProgressSteps);
   co_await NextFrame();
   islands.HideLoading();
+  islands.ReleaseTripLock();
   Broadcast(LocalMessageType::CC_ON_ISLAND_GOHOME);
   PlayBgm(kHomeMusic);
   Game::Sequence()->UseBufferWithGroupType(SequenceLineChunkGroupType::FarmState);
@@ -233,17 +234,21 @@ void IslandController::ReleaseTripLock() {
   Gestures().UnlockScreen(LockType::All);
 }
 
-void IslandController::GotoIsland(int islandId) {
+void IslandController::TakeTripLock() {
   ReleaseTripLock();
   Gestures().LockScreen(LockType::All);
   _tripLocked = true;
+}
+
+void IslandController::GotoIsland(int islandId) {
+  TakeTripLock();
   cfgData = IslandCfg::Instance().Get(islandId);
   _trips.StopAll();
   _trips.Start(GoToIslandSteps());
 }
 
 void IslandController::GotoFarm() {
-  ReleaseTripLock();
+  TakeTripLock();
   Broadcast(LocalMessageType::CC_ARIPORT_TASK_CLEARDATA);
   Broadcast(LocalMessageType::GoToIslandGiftNum);
   _trips.StopAll();

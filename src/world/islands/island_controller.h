@@ -64,6 +64,8 @@ class IslandController : public Singleton<IslandController> {
   void GotoIsland(int islandId);
   // Ends the lock that the trip to the island took; later calls do nothing.
   void ReleaseTripLock();
+  // The screen takes no touch and no back key until the farm stands again, so a second press
+  // meant for the island cannot offer to quit over the farm as it loads.
   void GotoFarm();
   // Back on the island after a boss battle there.
   void OnBattleEndGotoIsland();
@@ -98,6 +100,7 @@ class IslandController : public Singleton<IslandController> {
  private:
   Handle<Node> IslandParentNode();
   const IslandSetting& Setting();
+  void TakeTripLock();
 
   std::optional<std::vector<VisitOtherData>> _visitdataList;
   std::optional<IslandSetting> islandSetting;

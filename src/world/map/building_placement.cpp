@@ -70,7 +70,10 @@ bool World::CheckCanCreateBuildOnlyForLock(Vec3i pos, Vec2i range) {
                               [this](Vec3i cell) { return IsLockTile(cell, true); });
 }
 
-bool World::CheckOtherBuilding(int x, int y) const { return _buildingPos.Get(x, y) <= 0; }
+// Before the map has its records no cell is known to be free.
+bool World::CheckOtherBuilding(int x, int y) const {
+  return _loaded && _buildingPos.Get(x, y) <= 0;
+}
 
 bool World::GetBuildingCanCreteCountInRect(const Cells& v3List) {
   for (const Ref<BuildingData>& record : BuildingDataModule()->GetBuildingInRect(v3List)) {

@@ -90,6 +90,56 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
   EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/unexchangeButton/numText"), "30");
 }
 
+// The help comes by itself at the first opening only; its pages turn by a long swipe or by the
+// arrows, never past either end.
+TEST_F(ScrapsJourney, TheHelpComesOnceAndItsPagesTurnBySwipesAndArrows) {
+  const std::string help = "ScrapsViewTip";
+  const auto centred = [&](const char* page) {
+    return player.FromMiddle(help + "/Pages/" + page) < 100;
+  };
+  CollectionRuns(40);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.OpenBy("HudGiftAndActivityView/ScrapsIconBtn2", help + "/CloseButton");
+  EXPECT_TRUE(centred("Page1"));
+  EXPECT_FALSE(player.Sees(help + "/LeftBtn"));
+  const ScreenPoint right{1250, 540};
+  const ScreenPoint left{700, 540};
+  // Nothing lies before the first page, and a short swipe turns nothing.
+  player.Drag(left, {right});
+  player.Wait(1);
+  player.Drag(right, {ScreenPoint{1200, 540}});
+  player.Wait(1);
+  EXPECT_TRUE(centred("Page1"));
+
+  player.Drag(right, {left});
+  player.Wait(1);
+  player.Shot("scraps help second page");
+  EXPECT_TRUE(centred("Page2"));
+  EXPECT_TRUE(player.Sees(help + "/LeftBtn"));
+  EXPECT_TRUE(player.Sees(help + "/RightBtn"));
+  player.Tap(help + "/RightBtn");
+  player.Wait(1);
+  EXPECT_TRUE(centred("Page3"));
+  EXPECT_FALSE(player.Sees(help + "/RightBtn"));
+  player.Drag(right, {left});
+  player.Wait(1);
+  EXPECT_TRUE(centred("Page3"));
+  player.Drag(left, {right});
+  player.Wait(1);
+  EXPECT_TRUE(centred("Page2"));
+  player.Tap(help + "/LeftBtn");
+  player.Wait(1);
+  EXPECT_TRUE(centred("Page1"));
+
+  player.Back();
+  player.WaitUntilGone(help);
+  player.Tap(std::string(kView) + "/closeButton");
+  player.WaitUntilGone(kView);
+  OpenTheCollection();
+  EXPECT_FALSE(player.Sees(help));
+}
+
 // A gift that brings nothing to show moves the cards on at once: card 0 shrinks evenly, and a close
 // press while the cards move only lets them go.
 TEST_F(ScrapsJourney, AGiftWithoutRewardsShrinksItsCardEvenlyAndTheFirstCloseWaits) {

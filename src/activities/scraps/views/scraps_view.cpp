@@ -18,6 +18,7 @@
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
+#include "heroes/photos/views/album_side_views.h"
 #include "instances/instance_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/activity.h"
@@ -429,27 +430,33 @@ void ScrapsView::OnReward(const EventObject& event) {
 }
 
 void ScrapsViewTip::InitUI() {
+  _pages = Find<JouneryIntroduceDrag>("Pages");
   OnClick("CloseButton", {this, [this] { CloseView(); }});
-  OnClick("LeftBtn", {this, [this] { Move(-1); }});
-  OnClick("RightBtn", {this, [this] { Move(1); }});
+  // The pager steps back on 1 and on for any other value.
+  OnClick("LeftBtn", {this, [this] { Move(1); }});
+  OnClick("RightBtn", {this, [this] { Move(-1); }});
 }
 
 void ScrapsViewTip::onOpen(const Payload&) {
   Game::Storage()->UserSave(EnumName(StorageTag::ScrapsViewTips), true);
-  _page = 0;
-  Move(0);
+  _pages->DragCallback = {this, [this](int) { RefreshArrows(); }};
+  _pages->resetPosition();
+  RefreshArrows();
 }
 
-void ScrapsViewTip::Move(int by) {
-  const Handle<Node> pages = Find("Pages");
-  _page = std::clamp(_page + by, 0, std::max(pages->ChildCount() - 1, 0));
-  for (int i = 0; i < pages->ChildCount(); ++i) SelfSetActive(pages->Child(i), i == _page);
+void ScrapsViewTip::onClose() {
+  _pages->DragCallback = {};
+  BasePopup::onClose();
+}
+
+void ScrapsViewTip::Move(int direction) {
+  _pages->MoveData(direction);
   RefreshArrows();
 }
 
 void ScrapsViewTip::RefreshArrows() {
-  SelfSetActive(Find("LeftBtn"), _page > 0);
-  SelfSetActive(Find("RightBtn"), _page + 1 < Find("Pages")->ChildCount());
+  SelfSetActive(Find("LeftBtn"), _pages->CanLeft());
+  SelfSetActive(Find("RightBtn"), _pages->CanRight());
 }
 
 }  // namespace thornvale

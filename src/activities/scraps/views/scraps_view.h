@@ -13,6 +13,7 @@ class Tween;
 
 namespace thornvale {
 
+class JouneryIntroduceDrag;
 class ScrapsView_GiftItem;
 class ScrapsView_RewardItem;
 
@@ -72,17 +73,19 @@ class ScrapsView : public BasePopup {
   float moveTime = 0.7f;
 };
 
-// The scraps paper's help, page by page; shown once by itself.
+// The scraps paper's help, a page at a time, swiped or stepped by its arrows; shown once by
+// itself.
 class ScrapsViewTip : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void onClose() override;
 
  private:
-  void Move(int by);
+  void Move(int direction);
   void RefreshArrows();
 
-  int _page = 0;
+  Handle<JouneryIntroduceDrag> _pages;
 };
 
 }  // namespace thornvale

@@ -137,8 +137,8 @@ void SendPage(Player& player, const protos::GetDailyTask_C& request,
   ReportClaimable(player);
 }
 
-// One claim takes every finished task of the activity; with none finished it takes none, and the
-// page's claim-all button, which the client always offers, is answered with an empty list.
+// One claim takes every finished task of the activity. The page's claim-all button asks even when
+// none is finished, and is answered with an empty list.
 void ClaimTasks(Player& player, const protos::GetDailyTaskReward_C& request,
                 protos::GetDailyTaskReward_S& reply) {
   Page& page = PageOf(player, request.activityId);

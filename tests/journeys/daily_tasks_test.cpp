@@ -1,6 +1,8 @@
 #include "core/game.h"
-#include "engine/widgets/button.h"
+#include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "protos/daily_task.h"
 #include "sandbox/daily_board.h"
@@ -39,7 +41,7 @@ class DailyTaskJourney : public Journey {
 };
 
 // What the player gathers counts from the day's start, before the page was ever opened; the
-// claim-all takes the finished tasks and is gray and idle once none is left to claim.
+// claim-all takes the finished tasks, and once none is left it still asks, and nothing changes.
 TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 30));
@@ -55,7 +57,6 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_TRUE(player.SeesText("Earn 100 Coins"));
   EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
   EXPECT_FALSE(player.Sees(View("*[1]/getButton")));
-  EXPECT_TRUE(player.Find(View("oneKeyGetBtn"))->Get<Button>()->interactable);
 
   const int diamonds = server.Diamonds();
   player.Tap(View("oneKeyGetBtn"));
@@ -65,10 +66,12 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
   EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
   player.Shot("nothing left to claim");
-  EXPECT_FALSE(player.Find(View("oneKeyGetBtn"))->Get<Button>()->interactable);
   player.Tap(View("oneKeyGetBtn"));
+  player.Wait(1);
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 2);
+  EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
+  EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
 
   // The first box opens at ten points.
   player.Tap(View("rewardParent/*[1]/iconBtn"));
@@ -86,6 +89,57 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
     return task->curNum == 0 && task->taskstate == ActivityDailyState::UnFinished;
   }));
   EXPECT_EQ(page->curScore, 0);
+}
+
+// A claimed task's points fly from its cell to the score bar's start, not to the HUD.
+TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  OpenView(kView, AskForThePage());
+  player.Wait(1);
+  const Vec2 end = ScreenRect(player.Find(View("flyendpos"))).center();
+  player.Tap(View("*[0]/getButton"));
+  // Fine steps, for the points go fastest at the end of their flight.
+  std::optional<Vec2> last;
+  for (int steps = 0, flying = true; flying || !last; ++steps) {
+    ASSERT_LT(steps, 5000) << "the points never landed";
+    player.Step(0.002);
+    flying = false;
+    const Handle<Node> icons = player.Find("HudDropView/ItemRoot");
+    for (int i = 0; icons && i < icons->ChildCount(); ++i) {
+      if (!icons->Child(i)->ActiveInTree()) continue;
+      last = ScreenRect(icons->Child(i)).center();
+      flying = true;
+    }
+  }
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(last->x, end.x, 60);
+  EXPECT_NEAR(last->y, end.y, 60);
+}
+
+// A box's tip goes away when the tasks are scrolled by hand, a key held counting as a hand, and
+// stays when they move by themselves. The score's own cell shows its icon at its own size.
+TEST_F(DailyTaskJourney, ScrollingTheTasksByHandPutsABoxsTipAway) {
+  player.EnterIsland();
+  OpenView(kView, AskForThePage());
+  player.Wait(1);
+  const Handle<Image> score = player.Find(View("rewardParent/*[0]/iconBtn"))->Get<Image>();
+  ASSERT_TRUE(score->sprite);
+  EXPECT_EQ(score->GetNode()->Size(), score->sprite->Size());
+  const Handle<ScrollView> scroll = player.Find(View("taskScrollView"))->Get<ScrollView>();
+  const auto tipStays = [&](Key held) {
+    player.Tap(View("rewardParent/*[2]/iconBtn"));
+    player.WaitFor("TipCommon", 2);
+    if (held != Key::None) engine::Input::InjectKey(held, true);
+    player.Step();
+    scroll->onValueChanged.Invoke({0, 0.5f});
+    if (held != Key::None) engine::Input::InjectKey(held, false);
+    player.Step();
+    return player.Sees("TipCommon");
+  };
+  EXPECT_TRUE(tipStays(Key::None));
+  EXPECT_FALSE(tipStays(Key::Space));
 }
 
 // A claimed task's cell goes grey as it leaves, its slider too.

@@ -99,8 +99,11 @@ float ActivityDailyTaskView::BarValue(const ActivityDailyData& page, int score) 
 void ActivityDailyTaskView::InitUI() {
   OnClick("oneKeyGetBtn", {this, &ActivityDailyTaskView::ClaimAll});
   if (const Handle<ScrollView> scroll = Find<ScrollView>("taskScrollView")) {
+    // A scroll by hand, or with a key held, puts the tip away; the list moving by itself does not.
     scroll->onValueChanged.Add({this, [](Vec2) {
-                                  if (engine::Input::TouchCount() > 0) TipControl::CloseTip();
+                                  if (engine::Input::TouchCount() > 0 ||
+                                      engine::Input::AnyKeyHeld())
+                                    TipControl::CloseTip();
                                 }});
   }
 }
@@ -145,7 +148,6 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   RebuildLayout(scroll->content);
   scroll->content->SetAnchoredPosition({0, 0});
   SelfSetActive(Find("getAllTask"), dailyTaskList.empty());
-  ShowClaimAll();
 
   const Handle<Node> rewards = Find("rewardParent");
   curScore = page->curScore;
@@ -223,7 +225,7 @@ void ActivityDailyTaskView::SetRewardDefault(const RewardCell& cell) {
   const Handle<Node> node = cell.node;
   const Handle<Image> icon = node->FindDeep<Image>("iconBtn");
   if (icon) icon->raycastTarget = false;
-  if (scoreId != 0) LoadSprite(icon, scoreId);
+  if (scoreId != 0) LoadSpriteChangedRect(icon, scoreId);
   SelfSetActive(node->FindDeep("scorenum"), false);
   SelfSetActive(node->FindDeep("uitx_tongyong_shengjijiemian3"), false);
   SelfSetActive(node->FindDeep("_BuffGain"), false);
@@ -255,15 +257,6 @@ void ActivityDailyTaskView::SetRewardData(const RewardCell& cell) {
 }
 
 void ActivityDailyTaskView::ClaimAll() { ClaimTasksOf(dailydata->activityid); }
-
-// The one-key claim is gray and still while no task waits to be claimed.
-void ActivityDailyTaskView::ShowClaimAll() {
-  const bool any = std::ranges::any_of(
-      dailyTaskList, [](const TaskCell& cell) { return cell.task->taskstate == UnReceive; });
-  const Handle<Button> button = Find<Button>("oneKeyGetBtn");
-  thornvale::SetGray(button, !any, true);
-  button->interactable = any;
-}
 
 // A box that is not ready ignores the tap, and shows only its tip. One already asked for waits for
 // its answer: a quick second tap would ask again, and the server refuses a box claimed already.
@@ -304,6 +297,7 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
                 }});
     const ActivityDailyTask_Data& row = *cell.task->localDailyTaskData;
     DropSetting drop(AssetsType::Item, row.TaskScoreId, row.TaskScoreNumber, true);
+    if (const Handle<Node> end = Find("flyendpos")) drop.flyEndPos = Vec2(end->Position());
     const Handle<Node> icon = node->FindDeep("scoreIcon");
     DropHelper::Drop(drop.From(Vec2(icon ? icon->Position() : node->Position())));
     co_await DelayReal(kScoreFlight);
@@ -312,7 +306,6 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
     RefreshRewards(kBarSeconds);
   }
   for (const TaskCell& cell : claimed) ReleaseTask(cell);
-  ShowClaimAll();
 }
 
 void ActivityDailyTaskView::RefreshRewards(float seconds) {

@@ -43,7 +43,6 @@ class ActivityDailyTaskView : public BaseDialog {
   void SetRewardDefault(const RewardCell& cell);
   void SetRewardData(const RewardCell& cell);
   void ClaimAll();
-  void ShowClaimAll();
   void ClaimBox(const Ref<ActivityDailyRewardVO>& box);
   Task<> PlayClaims(Ref<protos::GetDailyTaskReward_S> reply);
   void RefreshRewards(float seconds);

@@ -332,6 +332,16 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
   EXPECT_TRUE(player.Sees(box(1, "Eff")));
   EXPECT_FALSE(player.Sees(box(2, "Eff")));
 
+  // Held, a box shows above it what it holds, and lets go of it with the finger.
+  player.Press(box(2, "CanOpen"));
+  player.Wait(0.5);
+  player.Shot("daily board box held");
+  EXPECT_EQ(player.Count("TipsPopupSys/Bg/Content/*"), 2);
+  EXPECT_TRUE(player.SeesText("x100"));
+  EXPECT_GT(ScreenRect(player.Find("TipsPopupSys/Bg")).y,
+            ScreenRect(player.Find(box(2, "CanOpen"))).center().y);
+  player.Lift();
+  player.WaitUntilGone("TipsPopupSys", 1);
   player.Tap(box(2, "CanOpen"));
   player.WaitUntilQuiet();
   EXPECT_EQ(boxClaims(), 0) << "the second box waits for 50";

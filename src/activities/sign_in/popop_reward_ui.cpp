@@ -46,12 +46,7 @@ std::optional<std::vector<AssetsEntry>> BoxContent(const AssetsEntry& asset) {
 }
 
 std::vector<PopupRewardData> PopupEntries(const std::vector<AssetsEntry>& assets) {
-  std::vector<PopupRewardData> entries;
-  for (const AssetsEntry& asset : assets) {
-    entries.emplace_back(static_cast<RewardDataType>(asset.type), asset.id, asset.count,
-                         asset.type == AssetsType::Special);
-  }
-  return entries;
+  return {assets.begin(), assets.end()};
 }
 
 std::vector<AssetsEntry> ToEntries(const std::vector<Ref<protos::Assets>>& assets) {

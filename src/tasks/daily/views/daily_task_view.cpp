@@ -8,6 +8,7 @@
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/daily_task.h"
+#include "services/resources/ui_util_keys.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/DailyTask.h"
 #include "tables/Item.h"
@@ -16,7 +17,8 @@
 #include "tasks/task_types.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
-#include "ui/common/tips/tip_control_extension.h"
+#include "ui/common/tips/press_tip_views.h"
+#include "ui/common/tips/tip_pop_up.h"
 #include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -147,10 +149,7 @@ std::vector<AssetsEntry> BoxContent(int box) {
   return content ? CoverToMultassetsT(content->content) : std::vector<AssetsEntry>();
 }
 
-void DailyTaskView::InitUI() {
-  FindBoxes();
-  AttachBoxTips();
-}
+void DailyTaskView::InitUI() { FindBoxes(); }
 
 // A new copy of the template may come to the same view, whose boxes are then its own.
 void DailyTaskView::FindBoxes() {
@@ -169,14 +168,21 @@ void DailyTaskView::FindBoxes() {
   }
 }
 
-// What each box holds shows while it is pressed.
+// What each box holds shows above it while it is pressed, put where the box stands once the board
+// is laid out, a frame after it opens, and again once it has come in.
+Task<> DailyTaskView::AttachBoxTipsOnceLaidOut() {
+  co_await NextFrame();
+  AttachBoxTips();
+}
+
 void DailyTaskView::AttachBoxTips() {
   for (int box = 1; box <= kBoxes; ++box) {
     const Handle<Node> button = BoxButtonList.at(box - 1);
     const std::vector<AssetsEntry> content = BoxContent(box);
     if (!button || content.empty()) continue;
-    TipControlExtension::TipBox(button, TipDirection::Down, "dailyTask_box_title", content,
-                                TipTrigger::Pressed);
+    TipExtesion::setTipData(
+        button, UiUtilKeys::KeyTipsPopupSys,
+        TipsPopupSys::Param{{content.begin(), content.end()}, button->Position(), 0});
   }
 }
 
@@ -191,6 +197,7 @@ void DailyTaskView::onOpen(const Payload&) {
              }});
   time = 0;
   RefreshData();
+  StartRoutine(AttachBoxTipsOnceLaidOut());
   datamodule->RequestBoard();
 }
 

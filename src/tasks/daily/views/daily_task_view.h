@@ -53,6 +53,8 @@ class DailyTaskView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnOpenAnimationOver() override { AttachBoxTips(); }
+  Task<> AttachBoxTipsOnceLaidOut();
   void AttachBoxTips();
   void FindBoxes();
   void RefreshLiveness();

@@ -60,6 +60,9 @@ struct RareRewardData {
 struct PopupRewardData {
   PopupRewardData() = default;
   PopupRewardData(RewardDataType type, int id, int count, bool special = false);
+  explicit PopupRewardData(const AssetsEntry& entry)
+      : PopupRewardData(static_cast<RewardDataType>(entry.type), entry.id, entry.count,
+                        entry.type == AssetsType::Special) {}
 
   RewardDataType dataType = RewardDataType::Currency;
   int dataid = 0;

@@ -2,9 +2,42 @@
 #include "activities/battle_pass/views/battle_pass_pay_reward_view.h"
 #include "activities/battle_pass/views/battle_pass_view.h"
 #include "activities/battle_pass/views/rebate_view_vi_bg.h"
+#include "activities/limit_time_activity.h"
+#include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "hud/hud_entries.h"
+#include "services/guide/guide_service.h"
+#include "ui/view_kit.h"
 
 namespace thornvale {
+namespace {
+
+constexpr char kView[] = "BattlePassView";
+constexpr int kPassType = 26;
+
+bool PassRuns() { return Injected<BattlePassDataModule>()->IsOpen(kPassType); }
+
+void ShowPassEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+  HudEntries::LoadIcon(button, "activityIcon", Injected<BattlePassDataModule>()->CurrentIcon());
+}
+
+void ClosePass() {
+  if (Game::UI()->IsOpened(kView)) BaseUIView::CloseView(kView);
+}
+
+// The pass's entry counts down once its dot is set.
+void CountDownPass(const Handle<Node>& button) {
+  HudEntries::CountDown(
+      button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::BattlePass, 0));
+}
+
+int PassRed(const std::string&) { return Injected<BattlePassDataModule>()->GetRed(); }
+
+void OpenPass() {
+  if (!Game::Guide()->HasGoingGuide()) OpenView(kView);
+}
+
+}  // namespace
 
 void RegisterBattlePass(ClassRegistry& registry) {
   registry.Add<BattlePassDataModule>();
@@ -15,6 +48,18 @@ void RegisterBattlePass(ClassRegistry& registry) {
   registry.Add<BattlePassView_PassPortEndItem>();
   registry.Add<RebateView_ViBg>();
   registry.Add<ScrapsRebateView_ViBg>();
+  HudEntries::Add({.rank = 20,
+                   .button = "battlePassBtn",
+                   .redPath = RedConst::Main_Ui_BattlePass_Center,
+                   .red = PassRed,
+                   .runs = PassRuns,
+                   .shown = ShowPassEntry,
+                   .hidden = ClosePass,
+                   .dotSet = CountDownPass,
+                   .open = OpenPass,
+                   .follows = ActivityType::BattlePass,
+                   .refreshOn = {LocalMessageType::ACTIVITY_BattlePass_REMOVE},
+                   .flightsHere = {CConst::SpecialType::BattlePass}});
 }
 
 }  // namespace thornvale

@@ -1,14 +1,49 @@
+#include "activities/limit_time_activity.h"
 #include "activities/lottery/lottery_ticket_data_module.h"
 #include "activities/lottery/views/lottery_ticket_share_view.h"
 #include "activities/lottery/views/lottery_ticket_view.h"
+#include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "hud/hud_entries.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+bool LotteryRuns() { return Injected<ILotteryTicketDataImpl>()->IsRunning(0); }
+
+int LotteryRed(const std::string&) {
+  return LotteryRuns() && Injected<ILotteryTicketDataImpl>()->GetRed("", 0) > 0 ? 1 : 0;
+}
+
+void ShowLotteryEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+  HudEntries::LoadIcon(button, "ActivityIcon", Injected<ILotteryTicketDataImpl>()->EnterIcon(0));
+  if (const auto activity =
+          Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::LotteryTicket, 0)) {
+    HudEntries::CountDown(button, activity->ActivityData().timerID);
+  }
+}
+
+void OpenLottery() {
+  if (Injected<ILotteryTicketDataImpl>()->GetTicketBean(0)) OpenView("LotteryTicketView");
+}
+
+}  // namespace
 
 void RegisterLottery(ClassRegistry& registry) {
   registry.Add<LotteryTicketDataModule, ILotteryTicketDataImpl>();
   registry.Add<LotteryTicketShareView>();
   registry.Add<LotteryTicketView>();
+  HudEntries::Add({.rank = 50,
+                   .button = "LotteryTicketBtn",
+                   .redPath = RedConst::Main_Ui_LotteryTicket_Center,
+                   .red = LotteryRed,
+                   .runs = LotteryRuns,
+                   .shown = ShowLotteryEntry,
+                   .refreshAfterDot = true,
+                   .open = OpenLottery,
+                   .addsToTemplateTap = true,
+                   .refreshOn = {LocalMessageType::ACTIVITY_LotteryTicket_REMOVE}});
 }
 
 }  // namespace thornvale

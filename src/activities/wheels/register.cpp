@@ -35,7 +35,7 @@
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "hud/calendar/activity_calender_module.h"
-#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/hud_entries.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -82,6 +82,24 @@ void OpenTurnTableFromItsButton() {
 void OpenTurnTableFromTheCalendar() {
   Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::Calendar);
 }
+
+// The wheels' entries on the HUD: each shows while its wheel runs, with its countdown, and both
+// count the offers on the wheel first, then a turn of the first wheel that the player can pay for.
+int WheelEntryRed(const std::string&) {
+  return WheelOffers::AnyRed() || TurnTableHasTurn() ? 1 : 0;
+}
+
+bool TurnTable42Runs() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable42) !=
+         ActivityState::Close;
+}
+
+template <ActivityType kWheel>
+void ShowWheelEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+  HudEntries::CountDown(button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(kWheel, 0));
+}
+
+void OpenTurnTable42() { OpenView("TurnTableView42"); }
 
 bool SpendDiamondsOnTheWheel() {
   if (!Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) return false;
@@ -216,8 +234,27 @@ void RegisterWheels(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
   FactoryBuilding::SetWheelState(WheelTurnsNow);
-  HudGiftAndActivityView::SetTurnTableWheel(
-      {.runs = TurnTableOpen, .hasTurn = TurnTableHasTurn, .open = OpenTurnTableFromItsButton});
+  HudEntries::Add({.rank = 30,
+                   .button = "turnTableBtn",
+                   .redPath = RedConst::Main_Ui_TurnTable_Center,
+                   .redSid = "24",
+                   .red = WheelEntryRed,
+                   .runs = TurnTableOpen,
+                   .shown = ShowWheelEntry<ActivityType::TurnTable>,
+                   .open = OpenTurnTableFromItsButton,
+                   .addsToTemplateTap = true,
+                   .follows = ActivityType::TurnTable,
+                   .refreshOn = {LocalMessageType::ACTIVITY_TurnTable_REMOVE}});
+  HudEntries::Add({.rank = 40,
+                   .button = "turnTableBtn42",
+                   .redPath = RedConst::Main_Ui_TurnTable42_Center,
+                   .redSid = "42",
+                   .red = WheelEntryRed,
+                   .runs = TurnTable42Runs,
+                   .shown = ShowWheelEntry<ActivityType::TurnTable42>,
+                   .open = OpenTurnTable42,
+                   .addsToTemplateTap = true,
+                   .follows = ActivityType::TurnTable42});
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
                                  .request = RequestMonsters,

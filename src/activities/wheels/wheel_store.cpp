@@ -1,5 +1,8 @@
 #include "activities/wheels/wheel_store.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace thornvale {
 namespace {
 
@@ -7,6 +10,11 @@ namespace {
 WheelStore& Handed() {
   static WheelStore store;
   return store;
+}
+
+std::vector<int (*)()>& OfferReds() {
+  static std::vector<int (*)()> counts;
+  return counts;
 }
 
 }  // namespace
@@ -21,6 +29,12 @@ int WheelStore::Waiting(int activityType) {
 
 void WheelStore::Open(int activityType) {
   if (Handed().open) Handed().open(activityType);
+}
+
+void WheelOffers::AddRed(int (*count)()) { OfferReds().push_back(count); }
+
+bool WheelOffers::AnyRed() {
+  return std::ranges::any_of(OfferReds(), [](const auto count) { return count() >= 1; });
 }
 
 }  // namespace thornvale

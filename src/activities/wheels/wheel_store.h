@@ -17,4 +17,12 @@ struct WheelStore {
   static void Open(int activityType);
 };
 
+// The offers on the wheels, handed over from their features' register.cpp: the wheels' entries on
+// the HUD show a red dot while one of these counts at least 1, asked in the order of adding before
+// the wheel's own turns.
+struct WheelOffers {
+  static void AddRed(int (*count)());
+  static bool AnyRed();
+};
+
 }  // namespace thornvale

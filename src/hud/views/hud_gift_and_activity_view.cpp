@@ -120,34 +120,14 @@ void HudGiftAndActivityView::onOpen(const Payload&) {
 
 void HudGiftAndActivityView::BindStripEvents() {
   using enum LocalMessageType;
-  for (const EventId id : {EVENT_ACCOUNT_LEVEL_UP,
-                           EVENT_ERA_LEVEL_UP,
-                           CC_ENTER_FARMSCENE,
-                           HideOrShowHudView,
-                           LimitActivityStateChange,
-                           RegistActivityTimer,
-                           ACTIVITY_REMOVE,
-                           ACTIVITY_BattlePass_REMOVE,
-                           ACTIVITY_TurnTable_REMOVE,
-                           ACTIVITY_LotteryTicket_REMOVE,
-                           ACTIVITY_Deza_REMOVE,
-                           DezaDataInit,
-                           DezaDataEnd,
-                           DezaDataRefresh,
-                           ActivityGiftPayResult,
-                           RefreshIceGift,
-                           RefreshIceGiftNew,
-                           RefreshChampionMyRank,
-                           RefreshHudGIftHeroBtnUI,
-                           ElfTempleGetedMaxReward,
-                           RefreshGiftParentPos,
-                           TimeLimitDuplicateEndDeleteRankIcon,
-                           RefreshAllDuplicateInfo,
-                           PlayActivityUnlockAni,
-                           StartBiologyTimer,
-                           CloseBiologyTimer,
-                           ShuiGuan_FlyRebateScore,
-                           PlayLevelGiftUnlockAni}) {
+  for (const EventId id :
+       {EVENT_ACCOUNT_LEVEL_UP,  EVENT_ERA_LEVEL_UP,       CC_ENTER_FARMSCENE,
+        HideOrShowHudView,       LimitActivityStateChange, RegistActivityTimer,
+        ACTIVITY_REMOVE,         ActivityGiftPayResult,    RefreshIceGift,
+        RefreshIceGiftNew,       RefreshChampionMyRank,    RefreshHudGIftHeroBtnUI,
+        ElfTempleGetedMaxReward, RefreshGiftParentPos,     TimeLimitDuplicateEndDeleteRankIcon,
+        RefreshAllDuplicateInfo, PlayActivityUnlockAni,    StartBiologyTimer,
+        CloseBiologyTimer,       PlayLevelGiftUnlockAni}) {
     BindEvent(id);
   }
   for (const EventId reply :
@@ -155,6 +135,7 @@ void HudGiftAndActivityView::BindStripEvents() {
         protos::GetAllActivity_C::kId, protos::GetIAPStorer_C::kId}) {
     BindEvent(reply);
   }
+  BindEntryEvents();
 }
 
 // An icon that names itself twice, or a child that is no icon, is a fault of the template; the

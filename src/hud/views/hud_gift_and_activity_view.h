@@ -8,9 +8,7 @@
 #include "engine/base/ordered_map.h"
 #include "guide/arrow_helper.h"
 #include "hud/strip/icon_view.h"
-#include "protos/fwd.h"
 #include "services/activities/activity_type.h"
-#include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -21,8 +19,8 @@ class Tween;
 namespace thornvale {
 
 class ActivityInfo;
-struct DezaTaskBeanQueue;
 class DuplicateRankIcon;
+struct HudEntry;
 class RedNode;
 
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
@@ -51,17 +49,9 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   // The same at the button of the open duplicate of the highest island id.
   static bool ScuraHandle_To_DuplicateBtn(const std::string& buttonName);
   static bool Handle_To_DuplicateActivityContent(const std::string& entryName);
-  // A feature's offer on the wheels, from its register.cpp: their buttons show a red dot while one
-  // of these counts at least 1, asked in the order of adding before the wheel's own turns.
-  static void AddWheelOfferRed(int (*count)());
-  // The turn table's wheel, handed over from the wheels' register.cpp: whether it runs, whether a
-  // turn waits that the player can pay for, and its opening from its button.
-  struct TurnTableWheel {
-    bool (*runs)() = nullptr;
-    bool (*hasTurn)() = nullptr;
-    void (*open)() = nullptr;
-  };
-  static void SetTurnTableWheel(TurnTableWheel wheel);
+  // For the entries' own parts: a timer that stops when the strip closes.
+  int StartEntryTimer(float seconds, Callback<> done);
+  void StopEntryTimer(int timerId);
 
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;
@@ -143,43 +133,24 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   void OnDuplicateEvent(const EventObject& event);
 
   // The entry buttons beside the rows.
-  struct EntryRed;
-  static const std::vector<EntryRed>& EntryReds();
   void BindEntryButtons();
-  void AddEntryClick(const char* name, void (*open)());
-  void SetEntryClick(const char* name, void (*open)());
   void UnbindEntryButtons();
+  void BindEntryEvents();
   void RegisterEntryReds();
   void UnregisterEntryReds();
+  void OnEntryRed(const HudEntry& entry, const RedNode& node);
   struct EntryActivity {
     ActivityType type;
     Handle<Node> node;
     Callback<void(ActivityState)> callback;
   };
-  std::vector<EntryActivity> EntryActivities();
   void RegisterEntryActivities();
   void UnregisterEntryActivities();
   bool IsEntryOpen() const;
   void UpdateEntryButtons();
-  bool ShowEntry(const char* name, bool open);
-  void OnEntryRed(const EntryRed& red, const RedNode& node);
-  void OnTurnTableState(ActivityState state);
-  void OnTurnTable42State(ActivityState state);
-  void OnBattlePassState(ActivityState state);
-  void UpdateRebate();
-  void UpdateBattlePass();
-  void UpdateTurnTable42();
-  void UpdateTurnTable();
-  void UpdateLotteryTicket();
-  void UpdateDezaActivity();
-  void DezaOpenTips();
-  void ShowDezaTip(const Handle<Node>& tip, const DezaTaskBeanQueue& entry);
-  void FillDezaTip(const Handle<Node>& tip, const ActivityDeZa_Data& row,
-                   const protos::DezaTaskBean& task);
-  void EndDezaTip();
+  void UpdateEntry(const HudEntry& entry);
   void ShowLevelGiftCondition();
   void OnLevelGiftClick();
-  void ShuiGuanFlyRebateScore(int itemCound);
   void PlayLevelGiftUnlock();
   void ShowLevelGiftParts(bool show);
   void OpenLevelGiftReward();
@@ -195,7 +166,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   int loopIntervalTime = 5;
   Ref<Tween> _loopTween;
   std::vector<Handle<DuplicateRankIcon>> activityDuplicateList;
-  int dezaTimerId = 0;
+  std::vector<EntryActivity> _entryActivities;
   std::optional<Vec3> _columnHome;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
   std::vector<Hosted<IIconView>> _allGiftIconViews;

@@ -13,6 +13,7 @@
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_hole_mask2.h"
+#include "hud/hud_entries.h"
 #include "hud/strip/duplicate_rank_icon.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
@@ -92,6 +93,10 @@ Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType specia
   using enum CConst::SpecialType;
   const auto strip = OpenStrip();
   Handle<Node> target;
+  if (const HudEntry* entry = HudEntries::ForFlight(specialType)) {
+    if (strip) target = strip->Find(entry->button);
+    return target ? target->Position() : Vec3(0);
+  }
   switch (specialType) {
     case Integral:
       // The column's instance buttons are not keyed icons, so the butterfly may have none.
@@ -102,20 +107,11 @@ Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType specia
         }
       }
       break;
-    case RebateVi:
-    case RebateCo:
-    case RebateDm:
-    case RebateScore:
-      if (strip) target = strip->Find("shuiguanBtn");
-      break;
     case ActivityHideBtn:
       if (strip) target = strip->Find("HideBtn");
       break;
     case ElfTemple:
       if (strip) target = strip->Find("ElfTempleBtn");
-      break;
-    case BattlePass:
-      if (strip) target = strip->Find("battlePassBtn");
       break;
     default:
       throw std::out_of_range("specialType");

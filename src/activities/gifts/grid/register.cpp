@@ -20,7 +20,6 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "engine/widgets/button.h"
-#include "hud/views/hud_gift_and_activity_view.h"
 #include "navigation/skip.h"
 #include "tables/GiftGrid.h"
 #include "tables/OperatingCenter.h"
@@ -127,7 +126,7 @@ void RegisterGridGifts(ClassRegistry& registry) {
                                     .bind = &FarmBuildingRedTip::HolidayBudingRed,
                                     .refreshes = true,
                                     .face = HolidayBubbleTap}});
-  HudGiftAndActivityView::AddWheelOfferRed(TurnTableGridRed);
+  WheelOffers::AddRed(TurnTableGridRed);
   SkipHelper::AddTypeSource(SkipGridGiftWithItemType);
   OperatingTabs::Instance().Add("GridGiftDataModule",
                                 {.icon = GridGiftTabIcon, .redSid = GridGiftTabRedSid});

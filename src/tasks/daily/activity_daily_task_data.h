@@ -7,6 +7,7 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "core/synced_data_module.h"
+#include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
 #include "tables/fwd.h"
 #include "tasks/task_types.h"
@@ -100,7 +101,8 @@ class ActivityDailyTaskDataModuleImpl : public SystemDataModule,
                                    const std::vector<Ref<ActivityDailyTask_ActivityReward>>& boxes);
 
   std::map<int, std::vector<Ref<ActivityDailyTask_ActivityReward>>> activityRewardDic;
-  std::map<int, Ref<ActivityDailyData>> activityDailyDic;
+  // In the order the pages first came: the first page is the one that tells whether all is done.
+  OrderedMap<int, Ref<ActivityDailyData>> activityDailyDic;
 };
 
 // How many tasks and boxes of each activity wait to be claimed, for the red dots.

@@ -1,8 +1,14 @@
-// Spending discounts: one of each type at a time, granted as a reward and improved or renewed by
-// a store order.
+// Spending discounts: one of each type at a time, granted as a reward or in an activity's daily
+// windows, and improved or renewed by a store order.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string_view>
 
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "protos/activity.h"
 #include "protos/offer_records.h"
 #include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
@@ -13,6 +19,7 @@
 namespace sandbox {
 namespace {
 
+using thornvale::CostDiscount_Activity;
 using thornvale::CostDiscount_Config;
 
 constexpr int kDiscountAsset = 7;  // An asset's count is the discount's minutes.
@@ -49,13 +56,77 @@ int64_t Lengthen(Player& player, int64_t endTime, int minutes) {
   return std::max(endTime, player.Now()) + minutes * kMinuteMs;
 }
 
+bool Runs(Player& player, const Held& held) {
+  return held.id > 0 && (held.endTime == kNoEnd || held.endTime > player.Now());
+}
+
+void Hold(Player& player, int id, int minutes) {
+  const auto row = player.Row<CostDiscount_Config>(id);
+  Held& held = player.Part<Discounts>().byType[row->type];
+  held = {row->id, player.Now() + minutes * kMinuteMs};
+  Report(player, held);
+}
+
 void GrantDiscount(Player& player, GrantOther& grant) {
   if (grant.asset.kind != kDiscountAsset) return;
-  const auto row = player.Row<CostDiscount_Config>(grant.asset.cid);
-  Held& held = player.Part<Discounts>().byType[row->type];
-  held = {row->id, player.Now() + grant.asset.num * kMinuteMs};
-  Report(player, held);
+  Hold(player, grant.asset.cid, grant.asset.num);
   grant.granted = true;
+}
+
+// The client's clock is not this server's, and it asks as much as a second before its time.
+constexpr int64_t kClockLeeway = kMinuteMs;
+
+// "12:00-13:00#8_8001_60": a daily window, then the discount's type, its row and its minutes.
+struct Window {
+  int64_t from = 0;  // Milliseconds into the day.
+  int id = 0;
+  int minutes = 0;
+
+  bool StartsAt(int64_t timeOfDay) const {
+    const int64_t apart = std::abs(timeOfDay - from);
+    return std::min(apart, kDayMs - apart) <= kClockLeeway;
+  }
+};
+
+std::optional<int64_t> TimeOfDay(std::string_view text) {
+  const std::vector<std::string> fields = engine::Split(text, ':');
+  if (fields.size() != 2) return std::nullopt;
+  const auto hours = engine::TryParseInt(fields[0]);
+  const auto minutes = engine::TryParseInt(fields[1]);
+  if (!hours || !minutes) return std::nullopt;
+  return *hours * kHourMs + *minutes * kMinuteMs;
+}
+
+std::optional<Window> ReadWindow(std::string_view entry) {
+  const std::vector<std::string> halves = engine::Split(entry, '#');
+  if (halves.size() != 2) return std::nullopt;
+  const std::vector<std::string> times = engine::Split(halves[0], '-');
+  const std::vector<std::string> discount = engine::Split(halves[1], '_');
+  if (times.size() != 2 || discount.size() != 3) return std::nullopt;
+  const auto from = TimeOfDay(times[0]);
+  const auto id = engine::TryParseInt(discount[1]);
+  const auto minutes = engine::TryParseInt(discount[2]);
+  if (!from || !id || !minutes) return std::nullopt;
+  return Window{*from, *id, *minutes};
+}
+
+// The client asks at the start and at the end of each window: the start grants the window's
+// discount. Times of day are those of this server's clock, whose days are those of its daily
+// reset. A discount of the same kind that already runs, perhaps improved or renewed, is left as it
+// is.
+void TriggerTimedDiscount(Player& player, const protos::TryTriggerActivityDiscount_C& request,
+                          protos::TryTriggerActivityDiscount_S& reply) {
+  reply.activityType = request.activityType;
+  const auto row = player.FindRow<CostDiscount_Activity>(request.activityType);
+  if (!row) return;
+  for (const std::string& entry : engine::Split(row->TimeReward, ';')) {
+    const std::optional<Window> window = ReadWindow(entry);
+    if (!window || !window->StartsAt(player.Now() % kDayMs)) continue;
+    const int type = player.Row<CostDiscount_Config>(window->id)->type;
+    if (!Runs(player, player.Part<Discounts>().byType[type]))
+      Hold(player, window->id, window->minutes);
+    return;
+  }
 }
 
 // The improvement takes the next row for the time left; the renewal adds the row's time.
@@ -86,7 +157,7 @@ int DiscountedDiamonds(Player& player, int amount) {
   const auto& byType = player.Part<Discounts>().byType;
   const auto held = byType.find(kDiamondDiscount);
   if (amount < 1 || held == byType.end()) return amount;
-  if (held->second.endTime != kNoEnd && held->second.endTime <= player.Now()) return amount;
+  if (!Runs(player, held->second)) return amount;
   const auto row = player.FindRow<CostDiscount_Config>(held->second.id);
   if (!row || row->discount < 0) return amount;
   return std::max(amount * row->discount / kPercent, 1);
@@ -98,6 +169,7 @@ const Feature kDiscounts("discounts", [](Registry& registry) {
   registry.On(GrantDiscount);
   registry.On(ImproveOrRenew);
   registry.On(SendAtLogin);
+  registry.Route(TriggerTimedDiscount);
 });
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "core/game.h"
 #include "orders/order_data_module.h"
 #include "player/expend_discount_data.h"
+#include "protos/activity.h"
 #include "protos/purchase.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/quick_delivery.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr int kDiscountAsset = 7;
 constexpr int kDiamondDiscount = 2001;  // A fifth off, improved to two fifths by 2002.
 constexpr int kImproved = 2002;
+constexpr int kEnergyDiscount = 8001;  // Half price.
 constexpr char kView[] = "ExpendDiscountView";
 constexpr char kSheet[] = "PopupTipTwoBtn";
 
@@ -75,6 +78,28 @@ TEST_F(DiscountJourney, AnEndedDiscountOffersItsRenewalWhichTheStoreSells) {
 
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_EQ(HeldDiscount(), kDiamondDiscount);
+}
+
+// On the day of board orders energy costs half for an hour from noon: the client asks when noon
+// comes, and the discount that the server grants announces itself.
+TEST_F(DiscountJourney, NoonOnTheDayOfBoardOrdersBringsAnHourOfCheaperEnergy) {
+  constexpr int64_t kDayMs = 86'400'000;
+  constexpr int64_t kNoon = 12 * 3'600'000;
+  constexpr double kEarly = 30;
+  constexpr int kRankingLevel = 3;
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kRankingLevel);
+  player.EnterIsland();
+  player.Restart(static_cast<double>(kNoon - server.Now() % kDayMs) / 1000 - kEarly);
+  EXPECT_EQ(server.Count<protos::TryTriggerActivityDiscount_C>(), 0) << "not before noon";
+  player.WaitFor(std::string(kView) + "/triggerBtn", 2 * kEarly);
+  player.Shot("cheaper energy at noon");
+  EXPECT_EQ(server.Count<protos::TryTriggerActivityDiscount_C>(), 1);
+  EXPECT_EQ(Reads("bg_title"), "Cheaper energy");
+  EXPECT_EQ(Reads("num2"), "50") << "diamonds out of every hundred";
+  const auto energy = Game::Data().ExpendDiscount->GetActiveDiscountInfo(ExpendDiscountType::Vi);
+  ASSERT_EQ(energy.size(), 1u);
+  EXPECT_EQ(energy.front()->GetId(), kEnergyDiscount);
 }
 
 // An order discount shows the boat's delivery time and the shorter one that it brings, in place of

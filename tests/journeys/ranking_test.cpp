@@ -175,6 +175,24 @@ class RankingJourney : public Journey {
   }
 };
 
+// The order day halves the price of energy in two hours of the day: its one buff button lists them.
+TEST_F(RankingJourney, TheOrderDaysBuffButtonListsTheHoursOfCheaperEnergy) {
+  EnterTheSeason();
+  OpenTheSeason();
+  EXPECT_EQ(player.Count("RankingActivityView/BuffGroup/*"), 1);
+  player.Tap("RankingActivityView/BuffGroup/Buff");
+  player.WaitFor("RankingActivityBuffTips/TitleText", 2);
+  player.Wait(0.5);
+  player.Shot("buff hours");
+  EXPECT_EQ(player.Reads("RankingActivityBuffTips/TitleText"),
+            "Energy for 50% of its price at these hours");
+  EXPECT_TRUE(player.SeesText("12:00-13:00"));
+  EXPECT_TRUE(player.SeesText("19:00-20:00"));
+  player.Back();
+  player.WaitUntilGone("RankingActivityBuffTips", 2);
+  EXPECT_TRUE(player.Sees("RankingActivityView/BuffGroup/Buff"));
+}
+
 TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobotGroup) {
   EnterTheSeason();
   const std::string countdown = player.Reads("RankingActivityBtn/Timer");

@@ -29,6 +29,7 @@
 #include "ui/common/tip.h"
 #include "ui/common/tips/reward_tips.h"
 #include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -145,7 +146,7 @@ void RankingActivityGroupPanel::ShowBuffs() {
     if (const auto skin = CostDiscount_skin::Get(config->type))
       LoadSprite(child->Find<Image>("Image"), skin->leftIcon);
     SetOnClick(child->Get<Button>(), {this, [child, list] {
-                                        const Vec3 place = child->Position();
+                                        const Vec2 place = PositionToCanvasPosition(child);
                                         OpenView("RankingActivityBuffTips",
                                                  RankingActivityBuffTips::OpenParams{
                                                      list, {place.x + child->Size().x, place.y}});

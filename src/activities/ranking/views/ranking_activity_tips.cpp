@@ -8,6 +8,7 @@
 #include "tables/Champion.h"
 #include "tables/CostDiscount.h"
 #include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -67,7 +68,8 @@ void RankingActivityBuffTips::onOpen(const Payload& arg) {
   if (!arg.Is<OpenParams>()) return CloseView();
   const auto params = arg.GetOr<OpenParams>();
   const Vec2 size = _tipsRoot->Size();
-  _tipsRoot->SetPosition(Vec3(size.x / 2 + params.Position.x, params.Position.y - kTipDrop, 0));
+  ScreenUtility::SetEdge(_tipsRoot,
+                         Vec2(size.x / 2 + params.Position.x, params.Position.y - kTipDrop));
   UpdateView(params.BuffList);
 }
 

@@ -32,7 +32,7 @@ class RankingActivityBuffTips : public BasePopup {
 
   struct OpenParams {
     std::vector<BuffInfo> BuffList;
-    // Where the tooltip's left edge and height go.
+    // Where the tooltip's left edge and height go, in units of the interface's canvas.
     Vec2 Position{0};
   };
 

@@ -7,8 +7,10 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "tables/ItemSkip.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -183,6 +185,25 @@ TEST_F(RepairJourney, AHandInWithAPriceBuysTheLackingPlanks) {
   EXPECT_EQ(server.Count<protos::BuildingRepairTime_C>(), 1);
   EXPECT_LT(server.Diamonds(), 500);
   EXPECT_TRUE(player.Sees(std::string(kView) + "/expend1/bg/enoughIcon"));
+}
+
+// A material got by a go-to panel keeps its go button beside the priced button, each where the
+// other does not cover it; the go closes the page, buying nothing.
+TEST_F(RepairJourney, ALackingMaterialWithAGoToShowsItsGoBesideItsPrice) {
+  player.prepare = [] { ReplaceTable<ItemSkip_Data>("id,SkipFunc1", {"1503,1"}); };
+  server.Set(sandbox::Items(kPlank, 0));
+  server.Set(sandbox::Diamonds(500));
+  player.Restart();
+  const std::string row = std::string(kView) + "/expend1/bg/";
+  player.OpenBy(island::kMeadow, row + "BtnUp/content/Text");
+  player.Shot("a lacking plank with its go");
+  ASSERT_TRUE(player.Sees(row + "BtnSkip"));
+  EXPECT_FALSE(
+      ScreenRect(player.Find(row + "BtnSkip")).Overlaps(ScreenRect(player.Find(row + "BtnUp"))));
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/expend2/bg/BtnSkip")) << "the nails are there";
+  player.Tap(row + "BtnSkip");
+  player.WaitUntilGone(kView);
+  EXPECT_EQ(server.Diamonds(), 500);
 }
 
 // Away from home the energy count moves aside for the collection-rate button; at home, which has

@@ -312,7 +312,6 @@ void RepairBuildingView::ShowRowPrice(const Row& row) {
     SelfSetActive(tf->Find("bg/BtnUp/content"), false);
     return;
   }
-  SelfSetActive(tf->Find("bg/BtnSkip"), false);
   SelfSetActive(tf->Find("bg/BtnUp"), buysWithHandIn);
   SelfSetActive(tf->Find("bg/BtnBuyNow"), !buysWithHandIn);
   SelfSetActive(tf->Find("bg/BtnUp/Text"), !buysWithHandIn);

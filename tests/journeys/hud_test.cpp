@@ -17,6 +17,7 @@
 #include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/BroadcastConfig.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/experience_landing.h"
 #include "tests/support/journey.h"
@@ -647,6 +648,19 @@ TEST_F(NoticeJourney, NewsOfPlayersFollowsTheOfficialNews) {
   player.WaitUntilGone("NoticeScrollTip", 30);
   player.Wait(5);
   EXPECT_FALSE(player.Sees("NoticeScrollTip"));
+}
+
+// The news of a wheel's prizes is told of each player who won, where a row's other news is told
+// once.
+TEST_F(NoticeJourney, EachPlayerWhoWonAtTheWheelIsToldInTurn) {
+  ReplaceTable<BroadcastConfig_Data>(
+      "id,type,activityType,message,speed,count,delay,GroupTime,GroupNum",
+      {"90,0,24,notice_player_new_island,1000,1,0,0,0"});
+  TellOfPlayer(90, 777, "Maple");
+  TellOfPlayer(90, 778, "Birch");
+  player.EnterIsland();
+  WaitForBanner("Maple has sailed to a new island!");
+  WaitForBanner("Birch has sailed to a new island!", 40);
 }
 
 }  // namespace

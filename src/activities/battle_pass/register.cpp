@@ -5,6 +5,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_entries.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
@@ -60,6 +61,8 @@ void RegisterBattlePass(ClassRegistry& registry) {
                    .follows = ActivityType::BattlePass,
                    .refreshOn = {LocalMessageType::ACTIVITY_BattlePass_REMOVE},
                    .flightsHere = {CConst::SpecialType::BattlePass}});
+  ActivityCalenderModule::AddOpener(ActivityType::BattlePass,
+                                    [] { ActivityCalenderModule::OpenIfBuilt(kView); });
 }
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 #include "activities/lottery/views/lottery_ticket_view.h"
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_entries.h"
 #include "ui/ui_service.h"
 
@@ -44,6 +45,9 @@ void RegisterLottery(ClassRegistry& registry) {
                    .open = OpenLottery,
                    .addsToTemplateTap = true,
                    .refreshOn = {LocalMessageType::ACTIVITY_LotteryTicket_REMOVE}});
+  ActivityCalenderModule::AddOpener(ActivityType::LotteryTicket, [] {
+    ActivityCalenderModule::OpenIfBuilt("LotteryTicketView");
+  });
 }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "engine/anim/tween.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_entries.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "services/guide/guide_service.h"
@@ -92,6 +93,11 @@ void RegisterRebate(ClassRegistry& registry) {
                    .open = OpenRebate,
                    .reactions = {{LocalMessageType::ShuiGuan_FlyRebateScore, FlyScore}},
                    .flightsHere = {RebateVi, RebateCo, RebateDm, RebateScore}});
+  for (const ActivityType type :
+       {ActivityType::Rebate1, ActivityType::Rebate2, ActivityType::Rebate3}) {
+    ActivityCalenderModule::AddOpener(type,
+                                      [] { Injected<RebateDataModule>()->OpenView(false, {}); });
+  }
 }
 
 }  // namespace thornvale

@@ -36,6 +36,7 @@
 #include "guide/arrow_helper.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_entries.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -256,6 +257,9 @@ void RegisterWheels(ClassRegistry& registry) {
                    .addsToTemplateTap = true,
                    .follows = ActivityType::TurnTable42});
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
+  NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::TurnTable);
+  ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,
+                                    [] { ActivityCalenderModule::OpenIfBuilt("TurnTableView42"); });
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,
                                  .request = RequestMonsters,
                                  .updated = AnnounceMonsters,

@@ -5,7 +5,6 @@
 
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/operating/rebate_data_module.h"
 #include "activities/score/adorable_pet_sanctuary_data_module.h"
 #include "activities/score/currency_to_score_data_module.h"
 #include "activities/score/elf_temple_data_module.h"
@@ -47,11 +46,6 @@ constexpr int kCalendarLevel = 3;
 constexpr int kMillis = 1000;
 
 int64_t Seconds(int64_t millis) { return millis / kMillis; }
-
-// Opens a view that the game has; the calendar may list an activity whose view is not in it yet.
-void OpenIfBuilt(const std::string& key, Payload arg = {}) {
-  if (IsViewBuilt(key)) OpenView(key, std::move(arg));
-}
 
 RunLocal<std::map<ActivityType, void (*)()>>& Openers() {
   static constinit RunLocal<std::map<ActivityType, void (*)()>> openers;
@@ -234,6 +228,10 @@ std::pair<std::string, std::string> ActivityCalenderModule::GetItemNameAndDesc(
   return {};
 }
 
+void ActivityCalenderModule::OpenIfBuilt(const std::string& key, Payload arg) {
+  if (IsViewBuilt(key)) OpenView(key, std::move(arg));
+}
+
 void ActivityCalenderModule::AddOpener(ActivityType type, void (*open)()) {
   Openers()->insert_or_assign(type, open);
 }
@@ -248,10 +246,6 @@ void ActivityCalenderModule::jumpToActivity(int activityType, const std::string&
       return OpenIfBuilt("ScuraActivityView");
     case ActivityType::Duplicate:
       return OpenIfBuilt("InstanceEntryView", instanceid);
-    case ActivityType::Rebate1:
-    case ActivityType::Rebate2:
-    case ActivityType::Rebate3:
-      return Injected<RebateDataModule>()->OpenView(false, {});
     case ActivityType::ElfTemple:
       return Injected<ElfTempleDataModule>()->OpenView(false, false);
     case ActivityType::CurrencyToScore:
@@ -268,18 +262,12 @@ void ActivityCalenderModule::jumpToActivity(int activityType, const std::string&
       return OpenIfBuilt("HolidayView");
     case ActivityType::Christmas:
       return OpenIfBuilt("ChristmasView");
-    case ActivityType::BattlePass:
-      return OpenIfBuilt("BattlePassView");
     case ActivityType::AdorablePetSanctuary:
       return Injected<AdorablePetSanctuaryDataModule>()->OpenView(false, false);
-    case ActivityType::LotteryTicket:
-      return OpenIfBuilt("LotteryTicketView");
     case ActivityType::JouneryPhotosCard:
       return OpenIfBuilt("JouneryPhotosMainView");
     case ActivityType::ElfGift:
       return Injected<IElfGiftDataModule>()->OpenView(false, false);
-    case ActivityType::TurnTable42:
-      return OpenIfBuilt("TurnTableView42");
     default:
       return;
   }

@@ -64,6 +64,8 @@ class ActivityCalenderModule : public SystemDataModule,
   // How a feature's activity of that type opens from the calendar, from its register.cpp; tried
   // before the calendar's own.
   static void AddOpener(ActivityType type, void (*open)());
+  // Opens a view that the game has; the calendar may list an activity whose view is not in it yet.
+  static void OpenIfBuilt(const std::string& key, Payload arg = {});
 
   // From level 3 on, and never waiting for the player.
   bool IsOpen(int param) const override;

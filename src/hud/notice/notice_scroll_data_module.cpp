@@ -1,6 +1,7 @@
 #include "hud/notice/notice_scroll_data_module.h"
 
 #include <algorithm>
+#include <set>
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
@@ -27,6 +28,12 @@
 
 namespace thornvale {
 namespace {
+
+// Handed over before the game starts, the same for every run.
+std::set<ActivityType>& ToldOfEachPlayer() {
+  static std::set<ActivityType> types;
+  return types;
+}
 
 constexpr int kDisplayRow = 326;
 constexpr int kDuplicateActivity = 2;
@@ -250,6 +257,10 @@ void NoticeScrollDataModuleImpl::CheckShowNotice() {
     OpenView(kBanner, player);
 }
 
+void NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType type) {
+  ToldOfEachPlayer().insert(type);
+}
+
 void NoticeScrollDataModuleImpl::playend(const Ref<NoticeScrollData>& enddata) {
   const auto record = LocalStorageNoticeData.find(enddata->id);
   const bool official = enddata->IsOfType(NoticeScrollType::OfficialType);
@@ -262,9 +273,7 @@ void NoticeScrollDataModuleImpl::playend(const Ref<NoticeScrollData>& enddata) {
     }
     SaveRecords();
   } else if (enddata->IsOfType(NoticeScrollType::PlayerSelfType)) {
-    const auto kind = static_cast<NoticeSeverActivityType>(enddata->activityType);
-    if (kind == NoticeSeverActivityType::ChristmasType ||
-        kind == NoticeSeverActivityType::TurntableType) {
+    if (ToldOfEachPlayer().contains(static_cast<ActivityType>(enddata->activityType))) {
       std::erase(PlayPlayerNoticeDataList, enddata);
     } else {
       RemovePlayerNotices(enddata->id);

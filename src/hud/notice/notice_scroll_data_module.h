@@ -6,6 +6,7 @@
 
 #include "core/synced_data_module.h"
 #include "hud/notice/notice_scroll_data.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 
@@ -43,6 +44,11 @@ class NoticeScrollDataModuleImpl
   bool pause() const override { return _pause; }
   void Pause() override;
   void Resume() override;
+
+  // An activity whose notices about players are each told, from its register.cpp: once one has
+  // played, the others of its row still wait their turn. The notices of any other row go with the
+  // first of them to play.
+  static void AddToldOfEachPlayer(ActivityType type);
 
   // The banner has played every pass of the notice.
   void playend(const Ref<NoticeScrollData>& enddata);

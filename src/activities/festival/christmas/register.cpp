@@ -10,6 +10,7 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/game.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "tables/BuildUpdate.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -49,6 +50,7 @@ void RegisterChristmas(ClassRegistry& registry) {
   BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::ChristmasBuilding,
                                   {{ChristmasBuildingRed, RedConst::christmas_building,
                                     &FarmBuildingRedTip::InitChristmasInstanceRedNode, true}});
+  NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::Christmas);
 }
 
 }  // namespace thornvale

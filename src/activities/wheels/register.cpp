@@ -32,6 +32,7 @@
 #include "engine/base/parse.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "farm/store/farm_store_building.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "hud/calendar/activity_calender_module.h"
@@ -258,6 +259,7 @@ void RegisterWheels(ClassRegistry& registry) {
                    .follows = ActivityType::TurnTable42});
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
   NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::TurnTable);
+  FarmStoreBuilding::AddKeptByItsFeature(kTurnTable);
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,
                                     [] { ActivityCalenderModule::OpenIfBuilt("TurnTableView42"); });
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,

@@ -1,5 +1,7 @@
 #include "farm/store/farm_store_building.h"
 
+#include <set>
+
 #include "activities/gifts/activity_gift_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -44,6 +46,13 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "FarmStoreView";
+
+// Handed over before the game starts, the same for every run.
+std::set<int>& KeptByTheirFeatures() {
+  static std::set<int> cids;
+  return cids;
+}
+
 constexpr int kMergeGameBuilding = 43080010;
 constexpr char kMergeGameGuide[] = "MergeGame";
 // During the beginner guide the bought building always stands here.
@@ -338,6 +347,8 @@ void FarmStoreBuilding::TakeOffUnbought(Vec3i cell) {
   world->OnRecoveryBuilding(cell, true);
 }
 
+void FarmStoreBuilding::AddKeptByItsFeature(int cid) { KeptByTheirFeatures().insert(cid); }
+
 void FarmStoreBuilding::PurchaseEffects(int cid) {
   ProsperitySys::HandleOnBuildPurchase(cid);
   const auto ground = Ground_tile::Get(cid);
@@ -346,7 +357,7 @@ void FarmStoreBuilding::PurchaseEffects(int cid) {
                                  ground->Satisfaction)
                          .From(Vec2(lastPos), PosType::World));
   }
-  if (cid != static_cast<int>(CConst::BuildingIds::TurnTable)) {
+  if (!KeptByTheirFeatures().contains(cid)) {
     if (cid == kMergeGameBuilding) {
       Game::Guide()->StartGuide(kMergeGameGuide);
     } else if (BuildingGift_MainCity::Get(cid)) {

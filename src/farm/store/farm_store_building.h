@@ -24,6 +24,9 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
                                int buyitemid);
   void CreateRollbackBuilding(const std::string& sid, int cid, bool isFirst);
   void InitCursorBuildingBtns();
+  // A building whose feature keeps its state on its own route, from its register.cpp: once it is
+  // bought, the store starts no guide and asks for no gift of the home island's buildings.
+  static void AddKeptByItsFeature(int cid);
 
   int farmstoreDataID = 0;  // The store row of the purchase; 0 for a stored building.
   Ref<Ground_tile> lastdata;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/device/device.h"
+#include "engine/widgets/hooks.h"
 #include "engine/widgets/text.h"
 #include "services/localization/local_str_manager.h"
 #include "services/localization/localization_helper.h"
@@ -187,6 +188,19 @@ TEST_F(Localization, ADictionaryLoadHandsTheCallerItsOwnDataAndTheServiceForward
   EXPECT_TRUE(service.ParseDictionary("key,English\nrake,Rake"));
   EXPECT_FALSE(service.ParseDictionary("key,Elvish\nrake,Rake"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Elvish")));
+}
+
+// A change of language has the labels read their texts again, until the service shuts down.
+TEST_F(Localization, ALanguageChangeRedrawsTheLabelsUntilTheServiceShutsDown) {
+  auto& service = dynamic_cast<LocalizationServiceImpl&>(*texts);
+  const WidgetHooks& hooks = WidgetHooks::Current();
+  const int before = hooks.LanguageRevision();
+  texts->SetLanguage(Language::French);
+  EXPECT_GT(hooks.LanguageRevision(), before);
+  service.ShutDown();
+  const int after = hooks.LanguageRevision();
+  texts->SetLanguage(Language::English);
+  EXPECT_EQ(hooks.LanguageRevision(), after);
 }
 
 TEST_F(Localization, TheOlderStoreReadsAttributesTwoLevelsDeep) {

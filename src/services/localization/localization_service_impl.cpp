@@ -21,14 +21,20 @@ LanguageTextMode ModeOf(const Handle<LanguageText>& setting) {
 void LocalizationServiceImpl::SetUp() {
   m_LocalizationManager.SetHelper(MakeRef<CsvLocalizationHelper>());
   m_LocalizationManager.SetResourceService(GameApp::Resolve<IResourcesService>());
+  // Labels already on the screen when the language is set, as at launch when the saved choice
+  // replaces the device's, read their texts again rather than keep the old language until shown
+  // anew.
   m_LocalizationManager.LanguageUpdateEventArgs.Add(
-      [] { WidgetHooks::Current().LanguageChanged(); });
+      {this, [] { WidgetHooks::Current().LanguageChanged(); }});
   WidgetHooks::Current().localize = {
       this, [this](const std::string& key) { return GetStringList(key, {}); }};
   Log::Guard([this] { SetLanguage(SystemLanguage()); });
 }
 
-void LocalizationServiceImpl::ShutDown() { m_LocalizationManager.Dispose(); }
+void LocalizationServiceImpl::ShutDown() {
+  m_LocalizationManager.LanguageUpdateEventArgs.RemoveAll(Owner(this));
+  m_LocalizationManager.Dispose();
+}
 
 void LocalizationServiceImpl::LoadDictionary(const std::string& dictionaryAssetName,
                                              const Payload& userData) {

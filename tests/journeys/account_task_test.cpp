@@ -5,6 +5,7 @@
 #include "account/tasks/views/account_task_view.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
@@ -187,6 +188,31 @@ TEST_F(AccountTaskJourney, ADoubleTapOnAChestClaimsItOnce) {
   EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_NOT_READY"))) << "no refusal";
 }
 
+// The dog of the last chest idles, then barks and pants, and idles again between barks, each clip
+// moving it.
+TEST_F(AccountTaskJourney, TheDogIdlesBarksAndPantsInTurn) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::AccountBoard>().from = farmer.Now(); });
+  Open();
+  const Handle<Node> dog = player.Find("AccountTaskView/Gift3/Dog");
+  const auto skeleton = dog->Get<engine::Skeleton>();
+  ASSERT_TRUE(skeleton);
+  std::vector<std::string> clips;
+  std::set<float> heights;
+  for (int step = 0; step < 100; ++step) {
+    const std::string clip = skeleton->AnimationName();
+    if (!clip.empty() && (clips.empty() || clips.back() != clip)) clips.push_back(clip);
+    if (step == 20) player.Shot("the account task dog barks");
+    heights.insert(std::round(dog->LocalPosition().y));
+    player.Wait(0.1);
+  }
+  ASSERT_GE(clips.size(), 5u);
+  EXPECT_EQ(std::vector(clips.begin() + 1, clips.begin() + 5),
+            (std::vector<std::string>{"jiao", "xiaochuan", "daiji", "jiao"}));
+  EXPECT_GT(heights.size(), 3u) << "the bark lifts the dog";
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog"));
+}
+
 // A dog ready to be claimed is still presented when tapped; the cell's edge beside it claims it.
 TEST_F(AccountTaskJourney, AReadyDogIsPresentedAtItselfAndClaimedAtItsCell) {
   server.Arrange([](sandbox::Player& farmer) {
@@ -253,13 +279,14 @@ TEST_F(AccountTaskJourney, ATipLeadsToTheIslandsMainTaskAndOneThatCannotLeadDoes
 TEST_F(AccountTaskJourney, ATappedDogBarksAndPantsBeforeItIdlesAgain) {
   Open();
   const auto dog = player.Find("AccountTaskView/Gift3")->Get<AccountTaskGiftItem>();
+  const auto skeleton = player.Find("AccountTaskView/Gift3/Dog")->Get<engine::Skeleton>();
   (void)dog->ClickedAnimation();
   player.Wait(0.1);
-  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_jiao"));
+  EXPECT_EQ(skeleton->AnimationName(), "jiao");
   player.Wait(0.8);
-  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_xiaochuan"));
-  player.Wait(0.8);
-  EXPECT_TRUE(player.Sees("AccountTaskView/Gift3/Dog_daiji"));
+  EXPECT_EQ(skeleton->AnimationName(), "xiaochuan");
+  player.Wait(1.2);
+  EXPECT_EQ(skeleton->AnimationName(), "daiji");
 }
 
 // The first board points at its first chest for a while, and takes the arrow along when it closes.

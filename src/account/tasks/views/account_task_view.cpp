@@ -31,6 +31,7 @@
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/effects/spine_tools.h"
 #include "ui/lists/scroll_rect_decorator.h"
 #include "ui/view_kit.h"
 #include "util/timer_component.h"
@@ -46,7 +47,6 @@ constexpr char kFirstOpenKey[] = "first_open_account_task_view_{0}";
 constexpr char kBarkSound[] = "1059";
 constexpr int kBarks = 5;
 constexpr float kBarkGap = 0.5f;
-constexpr float kAnimationSeconds = 0.8f;
 constexpr float kArrowDelay = 4;
 
 Ref<IRegistActivityImp> Regist() { return Injected<IRegistActivityImp>(); }
@@ -65,10 +65,9 @@ void ShowIcon(const Handle<Image>& icon, const std::string& sprite) {
   LoadSprite(icon, sprite);
 }
 
-// The dog is a flat picture: each clip is a short bob of it, and the flow waits it out.
+// Once through the clip; a dog without it waits for ever, logged, rather than running on.
 Task<> PlayClip(Handle<Node> spine, const char* clip) {
-  if (spine) spine->name = std::string("Dog_") + clip;
-  co_await Delay(kAnimationSeconds);
+  co_await SpineTools::PlayAsync(spine, clip);
 }
 
 Task<> Bark() {

@@ -180,6 +180,31 @@ TEST_F(ShopMallJourney, AStoreCardGrantsOnceAndRedrawsAsItsChainsNextRowFromTheR
   EXPECT_EQ(player.Reads(kChestCard + "/Title"), "Diamond chest");
 }
 
+// The starter pack's special gift, a harvest basket, comes besides the three goods on its card:
+// the purchase shows all five, and the basket's corn and carrots reach the warehouse.
+TEST_F(ShopMallJourney, TheStarterPackBringsItsSpecialGiftBesidesItsOwnGoods) {
+  constexpr int kCorn = 1002;
+  constexpr int kCarrot = 1003;
+  constexpr int kBasket = 10;
+  player.EnterIsland();
+  const int corn = server.Stock(kCorn);
+  const int carrots = server.Stock(kCarrot);
+  OpenShop();
+  const std::string card = std::string(kOffers) + "/ShopMallSpeciaCard";
+  EXPECT_TRUE(player.Sees(card + "/goods2"));
+  player.Tap(card + "/Button");
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Wait(3);
+  player.Shot("starter pack bought");
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 5);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCorn), corn + kBasket);
+  EXPECT_EQ(server.Stock(kCarrot), carrots + kBasket);
+}
+
 // The handful of diamonds doubles at its first purchase, and its card says so until then.
 TEST_F(ShopMallJourney, AStoreCardShowsItsFirstPurchaseBonusUntilItIsBought) {
   player.EnterIsland();

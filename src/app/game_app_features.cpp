@@ -68,8 +68,10 @@ Task<> GameApp::QuitGameToLogin(bool isFirstQuit) {
   // As after a real restart, each view is built afresh, in the language chosen meanwhile, if any.
   Log::Guard([] { Resolve<IUIService>()->ReleaseClosedViews(); });
   // Before the download has handed over there is no login yet: the check starts over, as it
-  // would after a real restart.
+  // would after a real restart, with nothing left of the earlier one's requests. Their replies,
+  // late or resent, would carry the earlier check on to a second login.
   const bool beforeLogin = ClientState::IsCurrent(ClientState::STATE_DOWNLOAD);
+  if (beforeLogin) Log::Guard(NetManager::Reset);
   activeState(beforeLogin ? ClientState::STATE_DOWNLOAD : ClientState::STATE_LOGIN);
   // The return is over: a connection lost after the next login may be offered a reconnect again.
   NetManager::IsClosing() = false;

@@ -359,15 +359,24 @@ TEST_F(LaunchJourney, AnUpdateIsSuggestedOnceAndRequiredWhenItsTimeComes) {
   player.WaitFor("TipsMandatoryUpdateView");
 }
 
-// Before the download is over there is no screen to fade out.
-TEST_F(LaunchJourney, ARestartTakenBeforeTheDownloadGoesBackToTheLoginQuietly) {
+// Before the download is over there is no screen to fade out. The check that the restart gave up
+// is over: its server info, answered after all, leads to no second login.
+TEST_F(LaunchJourney, ARestartTakenBeforeTheDownloadGoesBackToTheLoginQuietlyAndLogsInOnce) {
   server.CutLine(0);
   server.CutLine(1);
   player.Launch();
   player.WaitFor("Tip", 30);
+  // Long enough for the restart's request not to be taken for a repeat of the first.
+  player.Wait(6);
   server.Mend();
   player.Tap("Tip/MainBtn");
   player.EnterIsland();
+  player.Wait(5);
+  player.WaitUntilQuiet();
+
+  EXPECT_GE(server.Sends(protos::GetServerInfo_C::kId).size(), 2);
+  EXPECT_EQ(Logins(), 1);
+  EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 1);
 }
 
 TEST_F(LaunchJourney, WithNoServerThePlayerIsToldSo) {

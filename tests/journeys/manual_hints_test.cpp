@@ -5,6 +5,7 @@
 #include "guide/manual/manual_guide.h"
 #include "guide/manual/manual_guide_view.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -143,6 +144,37 @@ TEST_F(ManualHintsJourney, AFactoryShowsItsDragAsOftenAsItsCountAllows) {
   EXPECT_EQ(Game::Storage()->UserLoad<int>("803101_product_times"), 2);
   EXPECT_FALSE(FactoryBuildingProductArguments::NeedGuide(803101));
   guide->Stop();
+}
+
+// A new woodworks shows the drag from its first recipe to itself when it opens and again when its
+// first planks go in, and never after.
+TEST_F(ManualHintsJourney, ANewWoodworksShowsItsDragOnItsFirstTwoUses) {
+  constexpr int kWoodworks = 804101;
+  constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kWoodworks, kMeadow.x, kMeadow.y);
+  });
+  server.Set(sandbox::Items(1501, 9));
+  player.EnterIsland();
+  player.Tap(kMeadow);
+  player.WaitFor("PlantView2/Recipe1");
+  player.WaitFor(kArrow, 2);
+  player.Shot("the woodworks' drag");
+  EXPECT_EQ(Game::Storage()->UserLoad<int>("804101_product_times"), 1);
+
+  player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(1501), 6);
+  EXPECT_EQ(Game::Storage()->UserLoad<int>("804101_product_times"), 2);
+  player.Back();
+  player.WaitUntilGone("PlantView2");
+  player.WaitUntilGone(kArrow, 6);
+
+  player.Tap(kMeadow);
+  player.WaitFor("PlantView2/Recipe1");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kArrow));
+  EXPECT_FALSE(FactoryBuildingProductArguments::NeedGuide(kWoodworks));
 }
 
 TEST_F(ManualHintsJourney, TheSeedJumpFactPassesFromTheDispatchHintToTheHeroChoice) {

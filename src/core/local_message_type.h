@@ -492,7 +492,8 @@ enum class LocalMessageType : int32_t {
   RefreshChampionRank,
   RefreshChampionGroup,
   RefreshChampionMyRank,
-  RefreshChampionTurnTableMyRank,
+  // With the championships that a reply updated; after RefreshChampionMyRank.
+  RefreshChampionShips,
   CC_TryInsertOrUpdateRoleToCardSlot,
   CloseBuffDescribeView,
   FishingView_UseProp,

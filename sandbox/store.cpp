@@ -17,6 +17,7 @@ namespace {
 using thornvale::FarmStore_Level;
 
 constexpr int kPlace = 2;
+constexpr int kStored = 1;
 
 // How many a player of that level may own: the last "level_count" step reached.
 int Allowed(const FarmStore_Level& row, int level) {
@@ -46,21 +47,41 @@ Asset PriceOf(const FarmStore_Level& row, int owned) {
   return Currency(engine::ParseInt(parts[0]), engine::ParseInt(parts[1]));
 }
 
-void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::BuildingBuyNew_S& reply) {
-  const auto row = player.Row<FarmStore_Level>(request.cid);
+// What the next one of that building costs, once the player's era and the count allow it.
+Asset NextPrice(Player& player, int cid) {
+  const auto row = player.Row<FarmStore_Level>(cid);
   const int level = Profile(player).ageLevel;
   Require(level >= row->unLockLevel, kLocked, "the building is locked");
-  const int owned = Owned(player, request.cid);
+  const int owned = Owned(player, cid);
   Require(owned < Allowed(*row, level), kLimitReached, "no more of it at this level");
+  return PriceOf(*row, owned);
+}
+
+void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::BuildingBuyNew_S& reply) {
+  const Asset price = NextPrice(player, request.cid);
   Require(request.infos && request.infos->options == kPlace, kBadRequest, "no place given");
-  Pay(player, PriceOf(*row, owned));
+  Pay(player, price);
   const Building building = AddBuilding(player, request.cid, request.infos->x, request.infos->y);
   building->turnFlag = request.infos->isTurn;
   ReportBuilding(player, building);
   reply.sid = building->sid;
 }
 
-const Feature kStore("store", [](Registry& registry) { registry.Route(Buy); });
+// The older purchase names no place: the building is paid for as in the store and waits in
+// storage, to be put out from the editor's box.
+void BuyIntoStorage(Player& player, const protos::BuildingBuy_C& request,
+                    protos::BuildingBuy_S& reply) {
+  Pay(player, NextPrice(player, request.cid));
+  const Building building = AddBuilding(player, request.cid, 0, 0);
+  building->idle = kStored;
+  ReportBuilding(player, building);
+  reply.sid = building->sid;
+}
+
+const Feature kStore("store", [](Registry& registry) {
+  registry.Route(Buy);
+  registry.Route(BuyIntoStorage);
+});
 
 }  // namespace
 }  // namespace sandbox

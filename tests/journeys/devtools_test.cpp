@@ -9,6 +9,7 @@
 #include "protos/map_tools.h"
 #include "protos/task.h"
 #include "protos/visit.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -302,8 +303,9 @@ TEST_F(DevtoolsJourney, TheCardPackChainEndsOnThreeNewCards) {
   player.WaitUntilGone(kReveal, 5);
 }
 
-// The test view's praise and task buttons get their answers and log them.
-TEST_F(DevtoolsJourney, ThePraiseAndTaskButtonsLogTheirAnswers) {
+// The test view's praise, task and store buttons get their answers and log them; the store's
+// birdhouse is paid for and waits in storage.
+TEST_F(DevtoolsJourney, ThePraiseTaskAndStoreButtonsLogTheirAnswers) {
   // The listener outlives the test's body, as the client logs while it shuts down.
   const auto heard = std::make_shared<std::string>();
   const std::string& log = *heard;
@@ -318,11 +320,22 @@ TEST_F(DevtoolsJourney, ThePraiseAndTaskButtonsLogTheirAnswers) {
   player.EnterIsland();
   player.Tap("left_up/EmBtn");
   player.Wait(1);  // Until it has opened.
+  const int coins = server.Coins();
   player.Tap("zan");
   player.Tap("testwf99");
+  player.Tap("testFarmStore");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::PraisePlayer_C>()->uid, 2000001);
   EXPECT_THAT(log, testing::HasSubstr("favorite success"));
+  EXPECT_THAT(log, testing::HasSubstr("223 success"));
+  EXPECT_EQ(server.Coins(), coins - 40);
+  const std::vector<int> stored = server.Look([](sandbox::Player& farmer) {
+    std::vector<int> idle;
+    for (const auto& building : sandbox::BuildingsOfKind(farmer, 43050055))
+      idle.push_back(building->idle);
+    return idle;
+  });
+  EXPECT_EQ(stored, std::vector<int>{1});
   const size_t tasks = server.Only<protos::TaskGetAll_C>() ? log.find("dTasks = ") : log.npos;
   ASSERT_NE(tasks, log.npos);
   EXPECT_NE(log.substr(tasks, 10), "dTasks = 0") << "the player has running tasks";

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -100,22 +102,24 @@ TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
   player.Wait(1);
   const Vec2 end = ScreenRect(player.Find(View("flyendpos"))).center();
   player.Tap(View("*[0]/getButton"));
-  // Fine steps, for the points go fastest at the end of their flight.
-  std::optional<Vec2> last;
-  for (int steps = 0, flying = true; flying || !last; ++steps) {
+  // Where each flying point was last seen, in fine steps: they go fastest at the end, so the last
+  // sight of each is still a little short of where it lands.
+  std::map<const Node*, Vec2> last;
+  for (int steps = 0, flying = true; flying || last.empty(); ++steps) {
     ASSERT_LT(steps, 5000) << "the points never landed";
     player.Step(0.002);
     flying = false;
     const Handle<Node> icons = player.Find("HudDropView/ItemRoot");
     for (int i = 0; icons && i < icons->ChildCount(); ++i) {
-      if (!icons->Child(i)->ActiveInTree()) continue;
-      last = ScreenRect(icons->Child(i)).center();
+      const Handle<Node> icon = icons->Child(i);
+      if (!icon->ActiveInTree()) continue;
+      last[&*icon] = ScreenRect(icon).center();
       flying = true;
     }
   }
-  ASSERT_TRUE(last);
-  EXPECT_NEAR(last->x, end.x, 60);
-  EXPECT_NEAR(last->y, end.y, 60);
+  for (const auto& [icon, at] : last) {
+    EXPECT_LT(glm::distance(at, end), 120) << at.x << ", " << at.y;
+  }
 }
 
 // A box's tip goes away when the tasks are scrolled by hand, a key held counting as a hand, and

@@ -1,6 +1,7 @@
 // The main tasks: handed out along their level and task limits, counted from what the player does,
 // and finished with their reward, by the server or, for the kinds that the client finishes, when it
-// asks. A completed task never comes back.
+// asks. A completed task never comes back. Beside the chain, each new day brings a task that the
+// server picks.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 #include "protos/login.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
+#include "sandbox/activities.h"
 #include "sandbox/islands.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -17,11 +19,13 @@
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
+#include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 
 namespace sandbox {
 namespace {
 
+using thornvale::LimitTimeActivity_LimitTime;
 using thornvale::MainTask_Data;
 
 enum Notice : int { kDelete = -1, kUpdate = 0, kAdd = 1, kReplace = 2 };
@@ -147,8 +151,8 @@ bool LimitsMet(Player& player, const MainTask_Data& row) {
 std::vector<int> Due(Player& player) {
   std::vector<int> due;
   for (const auto& row : player.Rows<MainTask_Data>()) {
-    // The era's own tasks are the era track's.
-    if (row->TaskSort != 2 || row->IsAgeTask == 1) continue;
+    // The era's own tasks are the era track's; those with a weight are only ever picked.
+    if (row->TaskSort != 2 || row->IsAgeTask == 1 || row->Weight > 0) continue;
     if (IsCompleted(player, row->id) || IsRunning(player, row->id)) continue;
     if (LimitsMet(player, *row)) due.push_back(row->id);
   }
@@ -349,6 +353,45 @@ void HandOutNewlyDue(Player& player, BeforeReply&) {
   }
 }
 
+// The day of the last task picked, or of the first login.
+struct Picks {
+  static constexpr char kName[] = "random_tasks";
+  int64_t day = 0;
+
+  void Fields(auto& visit) { visit("day", day); }
+};
+
+// A task of an activity is picked only while the activity runs and the player's level opens it.
+bool ActivityOpensFor(Player& player, int type) {
+  if (type <= 0) return true;
+  if (!RunningActivity(player, type)) return false;
+  return std::ranges::any_of(player.Rows<LimitTimeActivity_LimitTime>(), [&](const auto& row) {
+    return row->tpye == type && Profile(player).level >= row->UnLockLv;
+  });
+}
+
+bool Pickable(Player& player, const MainTask_Data& row) {
+  return row.Weight > 0 && !IsCompleted(player, row.id) && !IsRunning(player, row.id) &&
+         LimitsMet(player, row) && ActivityOpensFor(player, row.ActivityID);
+}
+
+// The first login of each new day brings one task that the server picks by weight. It comes with
+// the batch that follows the login, so the client knows by then which activities run.
+void PickOnANewDay(Player& player, LoginData&) {
+  Picks& picks = player.Part<Picks>();
+  if (picks.day == 0) picks.day = player.Today();
+  if (player.Today() <= picks.day) return;
+  picks.day = player.Today();
+  std::vector<int> ids;
+  std::vector<int> weights;
+  for (const auto& row : player.Rows<MainTask_Data>()) {
+    if (!Pickable(player, *row)) continue;
+    ids.push_back(row->id);
+    weights.push_back(row->Weight);
+  }
+  if (const auto picked = player.PickWeighted(weights)) PickTask(player, ids.at(*picked));
+}
+
 const Feature kTasks("tasks", [](Registry& registry) {
   registry.Route(TryFinish);
   registry.Route(TryGet);
@@ -366,6 +409,7 @@ const Feature kTasks("tasks", [](Registry& registry) {
   registry.On(CountMain);
   registry.On(FinishMet);
   registry.On(HandOutNewlyDue);
+  registry.On(PickOnANewDay);
 });
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 namespace thornvale {
 
-// The tasks that the server picks for the player. They join the main tasks; those of an activity
-// that is closed wait here until it opens.
+// The tasks that the server picks for the player. They join the main tasks; those of an open
+// activity follow in a second batch, and one whose activity has closed by then waits here until a
+// later update or a level-up finds it open.
 class RandomTaskDataModel : public SyncNetSystemDataModuleListGeneric<protos::RandomTask> {
  public:
   bool JudgeActivityTask(int taskId) const;

@@ -2,6 +2,7 @@
 #include "activities/elf_gift/views/elf_gift_icon.h"
 #include "activities/elf_gift/views/elf_gift_view.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 
 namespace thornvale {
 
@@ -11,6 +12,8 @@ void RegisterElfGift(ClassRegistry& registry) {
   registry.Add<ElfGiftTaskItem>();
   registry.Add<ElfGiftRewardItem>();
   registry.Add<ElfGiftIcon>();
+  ActivityCalenderModule::AddOpener(ActivityType::ElfGift,
+                                    [] { Injected<IElfGiftDataModule>()->OpenView(false, false); });
 }
 
 }  // namespace thornvale

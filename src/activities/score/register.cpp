@@ -8,6 +8,7 @@
 #include "activities/score/views/integral_activity_view.h"
 #include "activities/score/views/score_ladder_icons.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 
 namespace thornvale {
 
@@ -29,6 +30,14 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<CurrencyToScoreIcon>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn2>();
+  ActivityCalenderModule::AddOpener(
+      ActivityType::ElfTemple, [] { Injected<ElfTempleDataModule>()->OpenView(false, false); });
+  ActivityCalenderModule::AddOpener(ActivityType::CurrencyToScore, [] {
+    Injected<CurrencyToScoreDataModule>()->OpenView(false, {});
+  });
+  ActivityCalenderModule::AddOpener(ActivityType::AdorablePetSanctuary, [] {
+    Injected<AdorablePetSanctuaryDataModule>()->OpenView(false, false);
+  });
 }
 
 }  // namespace thornvale

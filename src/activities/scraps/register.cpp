@@ -4,6 +4,7 @@
 #include "activities/scraps/views/scraps_view.h"
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 
 namespace thornvale {
 
@@ -19,6 +20,8 @@ void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsViewTip>();
   registry.Add<ScrapsView_GiftItem>();
   registry.Add<ScrapsView_RewardItem>();
+  ActivityCalenderModule::AddOpener(ActivityType::Scraps,
+                                    [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }
 
 }  // namespace thornvale

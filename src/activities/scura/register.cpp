@@ -10,6 +10,7 @@
 #include "activities/scura/views/time_limit_popups.h"
 #include "core/class_registry.h"
 #include "core/game.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "services/guide/guide_service.h"
 #include "social/other_farm_jump_button.h"
@@ -63,6 +64,9 @@ void RegisterScura(ClassRegistry& registry) {
   AddTaskKind<TaskType::QuenloLibrary>(registry, {.goTo = GoToLibrary});
   AddTaskKind<TaskType::ActivityQuenLibraryScore>(registry, {.goTo = GoToLibraryScore});
   AddTaskKind<TaskType::ActivityQuenLibraryRanking>(registry, {.goTo = GoToLibraryScore});
+  ActivityCalenderModule::AddOpener(ActivityType::QuenloLibrary, [] {
+    ActivityCalenderModule::OpenIfBuilt("ScuraActivityView");
+  });
 }
 
 }  // namespace thornvale

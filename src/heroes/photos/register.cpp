@@ -10,6 +10,7 @@
 #include "heroes/photos/views/jounery_card_two_side.h"
 #include "heroes/photos/views/jounery_photos_detail_view.h"
 #include "heroes/photos/views/jounery_photos_main_view.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "ui/common/tips/tip_kinds.h"
 
 namespace thornvale {
@@ -51,6 +52,9 @@ void RegisterPhotos(ClassRegistry& registry) {
   TipKinds::Instance().Add(
       AssetsType::JouneryPhotos,
       {&AttachCardPackTip, &DetachCardPackTip, &JouneryPhotosShopView_TipControl::CloseTip});
+  ActivityCalenderModule::AddOpener(ActivityType::JouneryPhotosCard, [] {
+    ActivityCalenderModule::OpenIfBuilt("JouneryPhotosMainView");
+  });
 }
 
 }  // namespace thornvale

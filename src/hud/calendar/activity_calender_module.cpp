@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "activities/festival/elf_gift_data_module.h"
-#include "activities/operating/operating_center_view_data.h"
-#include "activities/score/adorable_pet_sanctuary_data_module.h"
-#include "activities/score/currency_to_score_data_module.h"
-#include "activities/score/elf_temple_data_module.h"
-#include "activities/scraps/scraps_data.h"
 #include "buildings/building_picture.h"
 #include "config/item_cfg.h"
 #include "config/tile_cfg.h"
@@ -241,35 +235,8 @@ void ActivityCalenderModule::jumpToActivity(int activityType, const std::string&
   if (const auto opener = Openers()->find(static_cast<ActivityType>(activityType));
       opener != Openers()->end())
     return opener->second();
-  switch (static_cast<ActivityType>(activityType)) {
-    case ActivityType::QuenloLibrary:
-      return OpenIfBuilt("ScuraActivityView");
-    case ActivityType::Duplicate:
-      return OpenIfBuilt("InstanceEntryView", instanceid);
-    case ActivityType::ElfTemple:
-      return Injected<ElfTempleDataModule>()->OpenView(false, false);
-    case ActivityType::CurrencyToScore:
-      return Injected<CurrencyToScoreDataModule>()->OpenView(false, {});
-    case ActivityType::THREE_GIFT:
-      return OpenIfBuilt("OperatingCenterView",
-                         OperatingCenterViewData{.itemtype = OperatingItemType::Threegridactivity});
-    case ActivityType::SIX_GIFT:
-      return OpenIfBuilt("OperatingCenterView",
-                         OperatingCenterViewData{.itemtype = OperatingItemType::Sixgridactivity});
-    case ActivityType::Scraps:
-      return Injected<IScrapsDataImpl>()->OpenView(0);
-    case ActivityType::Holiday:
-      return OpenIfBuilt("HolidayView");
-    case ActivityType::Christmas:
-      return OpenIfBuilt("ChristmasView");
-    case ActivityType::AdorablePetSanctuary:
-      return Injected<AdorablePetSanctuaryDataModule>()->OpenView(false, false);
-    case ActivityType::JouneryPhotosCard:
-      return OpenIfBuilt("JouneryPhotosMainView");
-    case ActivityType::ElfGift:
-      return Injected<IElfGiftDataModule>()->OpenView(false, false);
-    default:
-      return;
+  if (static_cast<ActivityType>(activityType) == ActivityType::Duplicate) {
+    OpenIfBuilt("InstanceEntryView", instanceid);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/game.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "tables/BuildUpdate.h"
 #include "ui/common/tip.h"
@@ -51,6 +52,8 @@ void RegisterChristmas(ClassRegistry& registry) {
                                   {{ChristmasBuildingRed, RedConst::christmas_building,
                                     &FarmBuildingRedTip::InitChristmasInstanceRedNode, true}});
   NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::Christmas);
+  ActivityCalenderModule::AddOpener(ActivityType::Christmas,
+                                    [] { ActivityCalenderModule::OpenIfBuilt("ChristmasView"); });
 }
 
 }  // namespace thornvale

@@ -2,7 +2,9 @@
 #include "activities/gifts/step/views/step_gift_board_view.h"
 #include "activities/gifts/step/views/step_gift_icons.h"
 #include "activities/gifts/step/views/step_gift_tiles.h"
+#include "activities/operating/operating_center_view_data.h"
 #include "core/class_registry.h"
+#include "hud/calendar/activity_calender_module.h"
 
 namespace thornvale {
 
@@ -23,6 +25,16 @@ void RegisterStepGifts(ClassRegistry& registry) {
   registry.Add<SixgridactivityItem2>();
   registry.Add<SixgridactivityItem3>();
   registry.Add<SixgridactivityItem4>();
+  ActivityCalenderModule::AddOpener(ActivityType::THREE_GIFT, [] {
+    ActivityCalenderModule::OpenIfBuilt(
+        "OperatingCenterView",
+        OperatingCenterViewData{.itemtype = OperatingItemType::Threegridactivity});
+  });
+  ActivityCalenderModule::AddOpener(ActivityType::SIX_GIFT, [] {
+    ActivityCalenderModule::OpenIfBuilt(
+        "OperatingCenterView",
+        OperatingCenterViewData{.itemtype = OperatingItemType::Sixgridactivity});
+  });
 }
 
 }  // namespace thornvale

@@ -10,6 +10,7 @@
 #include "core/storage_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "navigation/skip.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
@@ -17,6 +18,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
@@ -243,6 +245,29 @@ TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   player.WaitFor("SwitchNumView/cellButton", 3);
   player.Shot("full");
   EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+}
+
+// On an island away from home, a sickle swept over crops that find no room opens the warehouse, and
+// a good tapped there once the first card has put itself away is sold.
+TEST_F(WarehouseJourney, AGoodSoldInTheWarehouseThatASweepOpenedIsSold) {
+  Game::Storage()->UserSave("WarehouseOver_UpFree", true);
+  willow_ruin::Visit(player, server);
+  plots::SowThree(player);
+  const int room =
+      WareHouseSpace::GetWareHouseSumCapacity() - Game::DataItem()->CurWareHouseCapacity();
+  server.Give(sandbox::Items(kEgg, room));
+  player.Sync();
+  plots::ReapThree(player);
+  player.WaitFor("WareHouseView/Content/*[0]");
+  player.WaitUntilGone("SwitchNumView", 10);
+  const int eggs = server.Stock(kEgg);
+  player.Tap("WareHouseView/Content/*[0]");
+  player.WaitFor("SwitchNumView/cellButton");
+  ASSERT_EQ(player.Reads("SwitchNumView/nameText"), "Egg");
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SellItem_C>()->itemId, kEgg);
+  EXPECT_LT(server.Stock(kEgg), eggs);
 }
 
 // The first time the warehouse is full, its first good points at where it is sold a second later,

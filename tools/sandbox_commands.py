@@ -9,7 +9,7 @@
     item ID COUNT          items added
     currency TYPE AMOUNT   a currency added, by its number: 1 coins, 2 diamonds, 8 energy
                            (the README lists them all)
-    guide done             the beginner guide over
+    guide done             the beginner guide over, once the game is started again
 
 `tools/sandbox_commands.py level 30 era 30 days 39` brings a save to day 40 at level 30. The
 sandbox grants them only to a developer's account (`./play --developer`), and the game learns of
@@ -182,6 +182,8 @@ def main():
             f"{folder / 'server.log'} says why, when ./play started the sandbox"
         )
     print("done: " + "; ".join(commands))
+    if any(command.startswith("guide") for command in commands):
+        print("the beginner guide ends when the game is started again")
 
 
 if __name__ == "__main__":

@@ -105,14 +105,15 @@ TEST_F(SandboxProgram, TheCommandToolBringsTheSignedInPlayerToALaterDayAndLevel)
   EXPECT_EQ(std::filesystem::status(folder.Path() / "developer.key").permissions(),
             perms::owner_read | perms::owner_write);
   const auto source = std::filesystem::read_symlink(thornvale::BuildFolder() / "content");
-  const std::string command =
-      fmt::format("python3 {} --data-dir {} level 30 days 40 item 5124006 3 > {}/said 2>&1",
-                  (source.parent_path() / "tools/sandbox_commands.py").string(),
-                  folder.Path().string(), folder.Path().string());
+  const std::string command = fmt::format(
+      "python3 {} --data-dir {} level 30 days 40 item 5124006 3 guide done > {}/said 2>&1",
+      (source.parent_path() / "tools/sandbox_commands.py").string(), folder.Path().string(),
+      folder.Path().string());
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream said(folder.Path() / "said");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}),
-            "done: level 30; days 40; item 5124006 3\n");
+            "done: level 30; days 40; item 5124006 3; guide done\n"
+            "the beginner guide ends when the game is started again\n");
 
   const auto next = client.Ask(Gift({{kCoins, 1}}));
   EXPECT_GE(next->unixTime, before + 40 * 86'400'000LL);

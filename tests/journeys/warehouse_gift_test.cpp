@@ -12,7 +12,7 @@ constexpr char kView[] = "WarehouseGiftView";
 using WarehouseGiftJourney = Journey;
 
 // With no offer shown yet, the golden key stands for the second group's offer, and the gold
-// bricks for the first group's of the player's tag.
+// bricks for the first group's of the player's tag, which a paid order raises.
 TEST_F(WarehouseGiftJourney, TheGoldenKeyOfferShowsItsRewardsAndRoomAndIsBoughtInTheStore) {
   player.EnterIsland();
   EXPECT_EQ(PurchaseIdGiftTYPE::JinyaoshiGift(), 701);
@@ -36,6 +36,9 @@ TEST_F(WarehouseGiftJourney, TheGoldenKeyOfferShowsItsRewardsAndRoomAndIsBoughtI
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_EQ(server.Diamonds(), diamonds + 200);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(PurchaseIdGiftTYPE::JinzhuanGift(), 704) << "a player who has paid is offered more";
+  player.Restart();
+  EXPECT_EQ(PurchaseIdGiftTYPE::JinzhuanGift(), 704) << "the server tells the tier at the login";
 }
 
 TEST_F(WarehouseGiftJourney, TheGoldBrickOfferShowsItsBricks) {

@@ -2,10 +2,7 @@
 #include "core/game.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
-#include "hud/strip/copy_bp_icon.h"
 #include "hud/strip/duplicate_rank_icon.h"
-#include "hud/strip/scraps_icon.h"
-#include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
 #include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
@@ -38,9 +35,6 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<ShareIcon>();
   registry.Add<DuplicateRankIcon>();
   registry.Add<DuplicateRankIconAdjustment>();
-  registry.Add<ScrapsIcon>();
-  registry.Add<ScrapsIcon2>();
-  registry.Add<CopyBpIcon>();
 
   ShortageOffers::Instance().AddWay(
       CurrencyType::Co, CoinWayRank::kOrders,

@@ -1,4 +1,4 @@
-#include "hud/strip/scraps_icon.h"
+#include "activities/scraps/views/scraps_icon.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"

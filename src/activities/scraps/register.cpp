@@ -1,6 +1,9 @@
 #include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data_module.h"
+#include "activities/scraps/views/copy_bp_icon.h"
 #include "activities/scraps/views/scraps_battle_pass_view.h"
+#include "activities/scraps/views/scraps_icon.h"
+#include "activities/scraps/views/scraps_icon2.h"
 #include "activities/scraps/views/scraps_view.h"
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
@@ -20,6 +23,9 @@ void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsViewTip>();
   registry.Add<ScrapsView_GiftItem>();
   registry.Add<ScrapsView_RewardItem>();
+  registry.Add<ScrapsIcon>();
+  registry.Add<ScrapsIcon2>();
+  registry.Add<CopyBpIcon>();
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

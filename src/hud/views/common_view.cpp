@@ -3,7 +3,7 @@
 #include "activities/dart/views/grid_activity_btn.h"
 #include "activities/score/views/score_ladder_icons.h"
 
-#include "hud/strip/copy_bp_icon.h"
+#include "activities/scraps/views/copy_bp_icon.h"
 #include "hud/views/features_fishing_btn.h"
 
 #include "account/mail/mail_data_module.h"

@@ -1,4 +1,4 @@
-#include "hud/strip/scraps_icon.h"
+#include "activities/scraps/views/scraps_icon.h"
 
 #include "activities/activity_info.h"
 #include "activities/scraps/scraps_data.h"

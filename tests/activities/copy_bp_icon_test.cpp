@@ -1,4 +1,4 @@
-#include "hud/strip/copy_bp_icon.h"
+#include "activities/scraps/views/copy_bp_icon.h"
 
 #include <gmock/gmock.h>
 

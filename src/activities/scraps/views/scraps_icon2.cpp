@@ -1,4 +1,4 @@
-#include "hud/strip/scraps_icon2.h"
+#include "activities/scraps/views/scraps_icon2.h"
 
 #include "activities/activity_info.h"
 #include "activities/scraps/scraps_data.h"

@@ -153,8 +153,7 @@ void InstanceDataModuleImpl::TrySwitchInstance(int instanceId) {
 void InstanceDataModuleImpl::StartSwitch(int target) {
   GameApp::Resolve<BuildingDataModuleImpl>()->UpdateCacheData();
   // Islands without a warehouse keep the room of the home island's, known only while at home.
-  if (InstanceId() == kHomeIsland)
-    WareHouseSpace::CacheWareHouseMaxCapacity() = WareHouseSpace::GetWareHouseSumCapacity();
+  if (InstanceId() == kHomeIsland) WareHouseSpace::RememberRoomOfHome();
   Game::Sdk()->AnalyticsTrigger(
       AE_Scene{std::to_string(InstanceId()), std::to_string(target), "开始切换", 0});
   SwitchInstanceTimeNum = TimeUtil::GetServerSeconds();

@@ -62,8 +62,7 @@ Task<> InstanceStateBase::InitializeProgress() {
   Instances()->IsLoadingMap = true;
   co_await NextFrame();
   CameraController::Instance()->InitCamara(_param.IsPreLoginState);
-  if (_param.IsNeedResetGrid)
-    WareHouseSpace::CacheWareHouseMaxCapacity() = WareHouseSpace::GetWareHouseSumCapacity();
+  if (_param.IsNeedResetGrid) WareHouseSpace::RememberRoomOfHome();
   Step("24");
   co_await NextFrame();
   CreateWorldMap();

@@ -5,15 +5,18 @@
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
+#include "core/client_state.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "farm/warehouse/warehouse_space.h"
+#include "launch/loader_bar_ui.h"
 #include "navigation/skip.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
+#include "protos/farm.h"
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -113,6 +116,28 @@ TEST_F(WarehouseJourney, AwayFromHomeTheRoomLineCountsTheRoomOfHome) {
   player.WaitFor("WareHouseView/AllScroll");
   const int used = Game::DataItem()->CurWareHouseCapacity();
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used) + "/50");
+}
+
+// Started again away from home, the game still knows the room of home's warehouse, so a harvest
+// there finds the room it had.
+TEST_F(WarehouseJourney, StartedAgainAwayFromHomeTheRoomIsStillTheRoomOfHome) {
+  willow_ruin::Visit(player, server);
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("Willow Isle", [] {
+    return ClientState::IsCurrent(ClientState::STATE_INSTANCE) && !LoaderBarUI::GetLoaderBar();
+  });
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/WareHouseBtn");
+  player.WaitFor("WareHouseView/AllScroll");
+  const int used = Game::DataItem()->CurWareHouseCapacity();
+  EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used) + "/50");
+  player.Back();
+  plots::SowThree(player);
+  plots::ReapThree(player);
+  EXPECT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_FALSE(player.Sees("WareHouseView"));
 }
 
 TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom) {

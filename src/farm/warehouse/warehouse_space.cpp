@@ -6,6 +6,7 @@
 #include "buildings/building_data_module.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
+#include "core/storage_service.h"
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
@@ -31,7 +32,25 @@ struct Space {
 };
 constinit RunLocal<Space> space;
 
+// The room of home's warehouse, kept for the islands without one also when the game starts there.
+constexpr char kRoomOfHome[] = "WarehouseRoomOfHome";
+
 int UsedRoom() { return Game::DataItem()->CurWareHouseCapacity(); }
+
+int FirstWarehouseRoom() {
+  for (const auto& row : WareHouse_ware::All()) {
+    if (row->BuildingID == kFreeWarehouseCid && row->Level == 1) return ParseInt(row->capacity);
+  }
+  return std::numeric_limits<int>::max();
+}
+
+// Before home has been seen in this run, its room is the one seen last; never seen at all, the
+// first warehouse's, rather than none, which would turn every harvest away.
+int RoomOfHome() {
+  if (space->cacheWareHouseMaxCapacity > 0) return space->cacheWareHouseMaxCapacity;
+  const int kept = Game::Storage()->UserLoad<int>(kRoomOfHome, 0);
+  return kept > 0 ? kept : FirstWarehouseRoom();
+}
 
 // The warehouse's privilege card lifts the limit.
 bool TurnAwayIf(bool isFull, bool isTip, Callback<> callback) {
@@ -50,11 +69,13 @@ int WareHouseSpace::GetWareHouseSumCapacity() {
     return space->warehouseCapacity.GetCapacity(warehouses, WareHouse_ware::All()) +
            Injected<IUserDataModule>()->GetSelfUser()->whExt;
   }
-  if (!Utility::IsMajorCityScene()) return CacheWareHouseMaxCapacity();
-  for (const auto& row : WareHouse_ware::All()) {
-    if (row->BuildingID == kFreeWarehouseCid && row->Level == 1) return ParseInt(row->capacity);
-  }
-  return std::numeric_limits<int>::max();
+  if (!Utility::IsMajorCityScene()) return RoomOfHome();
+  return FirstWarehouseRoom();
+}
+
+void WareHouseSpace::RememberRoomOfHome() {
+  space->cacheWareHouseMaxCapacity = GetWareHouseSumCapacity();
+  Game::Storage()->UserSave(kRoomOfHome, space->cacheWareHouseMaxCapacity);
 }
 
 bool WareHouseSpace::WareHouseIsFull(Callback<> callback, bool isTip) {
@@ -83,7 +104,6 @@ bool WareHouseSpace::WareHouseIsFullByAssets(const std::string& readyAddAssets, 
   return WareHouseIsFullByAssets(CovertToMultAssets(readyAddAssets), isTip, std::move(callBack));
 }
 
-int& WareHouseSpace::CacheWareHouseMaxCapacity() { return space->cacheWareHouseMaxCapacity; }
 bool& WareHouseSpace::HasOverTakeWareHouse() { return space->hasOverTakeWareHouse; }
 int& WareHouseSpace::GetOverTakeTime() { return space->overTakeTime; }
 

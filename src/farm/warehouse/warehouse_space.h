@@ -22,8 +22,8 @@ class WareHouseSpace {
                                       bool isTip = true, Callback<> callBack = {});
   static bool WareHouseIsFullByAssets(const std::string& readyAddAssets, bool isTip = true,
                                       Callback<> callBack = {});
-  // The home island's total, for use on islands without a warehouse.
-  static int& CacheWareHouseMaxCapacity();
+  // Keeps the home island's total, for use on islands without a warehouse.
+  static void RememberRoomOfHome();
   // Shared by the offers that follow an overflow.
   static bool& HasOverTakeWareHouse();
   static int& GetOverTakeTime();

@@ -1,7 +1,9 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/story_dialog.h"
 
 namespace thornvale {
 namespace {
@@ -12,6 +14,8 @@ constexpr int kPlank = 1503;
 constexpr char kTaskWindow[] = "MainTaskWindowView";
 constexpr char kDrops[] = "HudDropView";
 constexpr int kVisitCottage = 60002;
+constexpr int kBuildAFlowerbed = 10012;
+constexpr int kVisitMarket = 10013;
 
 class LevelGiftJourney : public Journey {
  protected:
@@ -64,6 +68,33 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
   player.WaitUntilGone("RewardView", 5);
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kGift));
+}
+
+// With the flowerbed built, the second era brings a carrot task whose words wait under the era's
+// gift and are told once the gift's rewards are put away.
+TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
+  constexpr int kPlantCarrots = 60005;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::CompleteTask(farmer, kVisitMarket);
+  });
+  player.EnterIsland();
+  ReachTheSecondEra();
+  player.WaitFor(std::string(kGift) + "/button", 10);
+  player.Wait(1.5);
+  const Ref<IMainTask> task = Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots);
+  ASSERT_TRUE(task);
+  EXPECT_TRUE(task->HasDialog());
+  EXPECT_FALSE(player.Sees(kStoryDialog));
+
+  player.Tap(std::string(kGift) + "/button");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor(std::string(kStoryDialog) + "/TextContent", 5);
+  player.Shot("the second era's words");
+  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
+                         "Plant three of them and see how sweet they grow."});
+  EXPECT_FALSE(task->HasDialog());
 }
 
 // The HUD's gift shows, before the era is reached, what reaching it will give.

@@ -16,6 +16,7 @@
 #include "tasks/views/main_task_view.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/story_dialog.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -43,8 +44,9 @@ constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr ScreenPoint kOpenGround{1300, 700};
 // Old Bram tells of it as it comes, and Hazel has a word once it is done.
+constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
-constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
+constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {
  protected:
@@ -94,16 +96,6 @@ class MainTaskJourney : public Journey {
     player.WaitFor("DialogFarmCropsPlant");
     player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
     player.WaitUntilQuiet();
-  }
-  std::string Line() { return player.Reads(std::string(kDialog) + "/TextContent"); }
-  // Taps on through the lines until the dialog has closed.
-  void HearTheDialog(std::vector<std::string> lines) {
-    for (const std::string& line : lines) {
-      player.WaitUntil(line, [&] { return player.Sees(kDialog) && Line() == line; });
-      player.Tap(std::string(kDialog) + "/FullScreenBtn");
-      player.Wait(0.5);
-    }
-    player.WaitUntilGone(kDialog);
   }
   void ReapThreeWheat() {
     player.Tap(kPlotA);
@@ -438,7 +430,8 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   const Ref<IMainTask> task = module->GetMainTaskById(kVisitMarket);
   ASSERT_TRUE(task);
   EXPECT_TRUE(task->HasDialog());
-  HearTheDialog({"Fine flowers, farmer! The traders at the market have heard of them already.",
+  HearTheDialog(player,
+                {"Fine flowers, farmer! The traders at the market have heard of them already.",
                  "Go and say hello. They like a farmer who grows pretty things!"});
   EXPECT_FALSE(task->HasDialog());
 
@@ -451,10 +444,48 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   player.Back();
   player.WaitFor(std::string(kDialog) + "/TextContent");
   player.Shot("the word after the visit");
-  HearTheDialog({"The whole market is talking about your island now. Well done!"});
+  HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
   EXPECT_TRUE(module->IsCompleteTask(kVisitMarket));
   // The warehouse's next upgrade follows the chain, its materials listed in its window.
   EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeWarehouse}));
+}
+
+// The second era's carrots come with words that wait for the era's gift; with no gift to take,
+// a tap on the task's cell tells them.
+TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
+  constexpr int kPlantCarrots = 60005;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::CompleteTask(farmer, kVisitMarket);
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.SetLevel(2);
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  const auto module = Injected<IMainTaskModule>();
+  const Ref<IMainTask> task = module->GetMainTaskById(kPlantCarrots);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(module->_Level2Guide, task);
+  EXPECT_TRUE(task->HasDialog());
+  EXPECT_FALSE(player.Sees(kDialog));
+
+  // Each new task's window comes first.
+  for (int window = 0; window < 5 && player.Sees("MainTaskWindowView"); ++window) {
+    player.Back();
+    player.Wait(1.5);
+  }
+  int place = -1;
+  player.WaitUntil("the carrots' cell", [&] {
+    for (int i = 0; i < player.Count("MainTaskView/Content/*"); ++i)
+      if (CellShows(i, kPlantCarrots)) place = i;
+    return place >= 0;
+  });
+  player.Tap(Format("MainTaskView/Content/*[{0}]", place));
+  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
+                         "Plant three of them and see how sweet they grow."});
+  EXPECT_FALSE(task->HasDialog());
 }
 
 // Once Sky has its wheat, the next task brings news from the harbour: told once, and not again

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/journey_player.h"
+
+namespace thornvale {
+
+inline constexpr char kStoryDialog[] = "WorkNodeView_StoryDialogView2";
+
+// Taps on through the lines of a story dialog until it has closed.
+inline void HearTheDialog(JourneyPlayer& player, const std::vector<std::string>& lines) {
+  const std::string text = std::string(kStoryDialog) + "/TextContent";
+  for (const std::string& line : lines) {
+    player.WaitUntil(line, [&] { return player.Sees(kStoryDialog) && player.Reads(text) == line; });
+    player.Tap(std::string(kStoryDialog) + "/FullScreenBtn");
+    player.Wait(0.5);
+  }
+  player.WaitUntilGone(kStoryDialog);
+}
+
+}  // namespace thornvale

@@ -12,7 +12,9 @@
 #include "protos/activity.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
+#include "tables/BattlePass.h"
 #include "tables/LimitTimeActivity.h"
+#include "tables/LotteryTicket.h"
 #include "tables/ScrapsPaper.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
@@ -119,6 +121,43 @@ TEST_F(ActivityCalendarTest, TheInstancePassShowsTheColumnsOfItsRunningVariant) 
                                      NetResponsePackage::Of(data));
     EXPECT_EQ(CalendarEntries::Rewards(*calendar, pass), c.rewards) << c.tag;
   }
+}
+
+// The wheels, the pass and the draw list the rewards of their own rows, those of their group only,
+// merged by kind and id. The wheels' grids are read at the start, so theirs are the sample's.
+TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
+  ReplaceTable<LotteryTicket_Grid>("id,GroupId,Assets_", {"1,7,0_2_9", "2,8,0_2_999"});
+  ReplaceTable<BattlePass_Data>("ID,Gid,RewardItems", {"1,7,0_1_40", "2,8,0_1_999"});
+  ReplaceTable<BattlePass_Config>("ID,name,Icon,TipDesc,smallReward,finalRewardItems",
+                                  {"7,pass_name,pass_icon,pass_desc,0_2_3,0_1_60"});
+  constexpr int kSampleWheelGroup = 4201;
+  const std::vector<AssetsEntry> wheel = {{AssetsType::Currency, 1, 10000},
+                                          {AssetsType::Item, 43240002, 40},
+                                          {AssetsType::Currency, 8, 30},
+                                          {AssetsType::Item, 1002, 30},
+                                          {AssetsType::Item, 1001, 90}};
+  const struct {
+    ActivityType type;
+    int group;
+    std::vector<AssetsEntry> rewards;
+  } cases[] = {
+      {ActivityType::TurnTable, kSampleWheelGroup, wheel},
+      {ActivityType::TurnTable42, kSampleWheelGroup, wheel},
+      {ActivityType::LotteryTicket, 7, {{AssetsType::Currency, 2, 9}}},
+      {ActivityType::BattlePass, 7, {{AssetsType::Currency, 1, 100}, {AssetsType::Currency, 2, 3}}},
+  };
+  for (const auto& c : cases) {
+    protos::ActivityInfo info;
+    info.activityType = static_cast<int>(c.type);
+    info.giftGroupId = c.group;
+    EXPECT_EQ(CalendarEntries::Rewards(*calendar, info), c.rewards) << EnumName(c.type);
+  }
+  protos::ActivityInfo pass;
+  pass.activityType = static_cast<int>(ActivityType::BattlePass);
+  pass.giftGroupId = 7;
+  using Texts = CalendarEntries::Texts;
+  EXPECT_EQ(CalendarEntries::RowNameAndIcon(pass, nullptr), Texts({"pass_name", "pass_icon"}));
+  EXPECT_EQ(CalendarEntries::TitleAndDesc(pass, nullptr), Texts({"pass_name", "pass_desc"}));
 }
 
 // A reward cell that showed a card pack and is shown again for a coin answers a tap with the coin's

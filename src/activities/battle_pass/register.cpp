@@ -6,8 +6,11 @@
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
+#include "protos/activity_records.h"
 #include "services/guide/guide_service.h"
+#include "tables/BattlePass.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -38,6 +41,33 @@ void OpenPass() {
   if (!Game::Guide()->HasGoingGuide()) OpenView(kView);
 }
 
+// The calendar names the pass by its group's row and shows every reward of its levels.
+CalendarEntries::Texts PassNameAndIcon(const protos::ActivityInfo& info,
+                                       const Ref<LimitTimeActivity_LimitTime>&) {
+  if (const auto row = BattlePass_Config::Get(info.giftGroupId))
+    return std::pair{row->name, row->Icon};
+  return std::nullopt;
+}
+
+CalendarEntries::Texts PassTitleAndDesc(const protos::ActivityInfo& info,
+                                        const Ref<LimitTimeActivity_LimitTime>&) {
+  if (const auto row = BattlePass_Config::Get(info.giftGroupId))
+    return std::pair{row->name, row->TipDesc};
+  return std::nullopt;
+}
+
+void PassCalendarRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                         std::vector<AssetsEntry>& into) {
+  const int group = info.giftGroupId;
+  CalendarEntries::AddRows<BattlePass_Data>(
+      calendar, into, [group](const auto& row) { return row.Gid == group; },
+      [](const auto& row) { return row.RewardItems; });
+  if (const auto config = BattlePass_Config::Get(group)) {
+    calendar.MergeAllAssets(into, CovertToMultAssets(config->smallReward));
+    calendar.MergeAllAssets(into, CovertToMultAssets(config->finalRewardItems));
+  }
+}
+
 }  // namespace
 
 void RegisterBattlePass(ClassRegistry& registry) {
@@ -61,6 +91,9 @@ void RegisterBattlePass(ClassRegistry& registry) {
                    .follows = ActivityType::BattlePass,
                    .refreshOn = {LocalMessageType::ACTIVITY_BattlePass_REMOVE},
                    .flightsHere = {CConst::SpecialType::BattlePass}});
+  CalendarEntries::AddKind(ActivityType::BattlePass, {.rowNameAndIcon = PassNameAndIcon,
+                                                      .titleAndDesc = PassTitleAndDesc,
+                                                      .rewards = PassCalendarRewards});
   ActivityCalenderModule::AddOpener(ActivityType::BattlePass,
                                     [] { ActivityCalenderModule::OpenIfBuilt(kView); });
 }

@@ -5,7 +5,10 @@
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
+#include "protos/activity_records.h"
+#include "tables/LotteryTicket.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -29,6 +32,14 @@ void OpenLottery() {
   if (Injected<ILotteryTicketDataImpl>()->GetTicketBean(0)) OpenView("LotteryTicketView");
 }
 
+// The calendar shows every prize of the draw's board.
+void LotteryRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                    std::vector<AssetsEntry>& into) {
+  CalendarEntries::AddRows<LotteryTicket_Grid>(
+      calendar, into, [&](const auto& row) { return row.GroupId == info.giftGroupId; },
+      [](const auto& row) { return row.Assets_; });
+}
+
 }  // namespace
 
 void RegisterLottery(ClassRegistry& registry) {
@@ -45,6 +56,7 @@ void RegisterLottery(ClassRegistry& registry) {
                    .open = OpenLottery,
                    .addsToTemplateTap = true,
                    .refreshOn = {LocalMessageType::ACTIVITY_LotteryTicket_REMOVE}});
+  CalendarEntries::AddKind(ActivityType::LotteryTicket, {.rewards = LotteryRewards});
   ActivityCalenderModule::AddOpener(ActivityType::LotteryTicket, [] {
     ActivityCalenderModule::OpenIfBuilt("LotteryTicketView");
   });

@@ -36,11 +36,13 @@
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
+#include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "protos/login_data.h"
 #include "protos/map_records.h"
@@ -48,6 +50,7 @@
 #include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "tables/BuildingGift.h"
+#include "tables/TurnTable.h"
 #include "tasks/handlers/task_kinds.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
@@ -102,6 +105,14 @@ void ShowWheelEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
 }
 
 void OpenTurnTable42() { OpenView("TurnTableView42"); }
+
+// The calendar shows every prize of the wheel's grids.
+void WheelRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                  std::vector<AssetsEntry>& into) {
+  CalendarEntries::AddRows<TurnTable_Grid>(
+      calendar, into, [&](const auto& row) { return row.GroupId == info.giftGroupId; },
+      [](const auto& row) { return row.Assets; });
+}
 
 bool SpendDiamondsOnTheWheel() {
   if (!Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) return false;
@@ -258,6 +269,8 @@ void RegisterWheels(ClassRegistry& registry) {
                    .addsToTemplateTap = true,
                    .follows = ActivityType::TurnTable42});
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
+  CalendarEntries::AddKind(ActivityType::TurnTable, {.rewards = WheelRewards});
+  CalendarEntries::AddKind(ActivityType::TurnTable42, {.rewards = WheelRewards});
   NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::TurnTable);
   FarmStoreBuilding::AddKeptByItsFeature(kTurnTable);
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,

@@ -1,12 +1,13 @@
 #include "hud/calendar/calendar_entries.h"
 
+#include <map>
+
 #include "activities/scraps/scraps_data.h"
 #include "engine/base/text.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "instances/table_extension.h"
 #include "protos/activity_records.h"
 #include "services/activities/activity_type.h"
-#include "tables/BattlePass.h"
 #include "tables/Champion.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/FestivalActivity.h"
@@ -14,19 +15,27 @@
 #include "tables/HolidayActivity.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
-#include "tables/LotteryTicket.h"
 #include "tables/PhotoCard.h"
 #include "tables/RebatePitcher.h"
 #include "tables/ScrapsPaper.h"
 #include "tables/TimeLimitDuplicate.h"
-#include "tables/TurnTable.h"
 #include "util/string_extension.h"
 
 namespace thornvale::CalendarEntries {
 namespace {
 
-using Texts = std::optional<std::pair<std::string, std::string>>;
 using Type = ActivityType;
+
+// Added before the game starts, the same for every run.
+std::map<ActivityType, Kind>& Kinds() {
+  static std::map<ActivityType, Kind> kinds;
+  return kinds;
+}
+
+const Kind* KindOf(int type) {
+  const auto found = Kinds().find(static_cast<ActivityType>(type));
+  return found == Kinds().end() ? nullptr : &found->second;
+}
 
 Ref<LimitTimeActivity_ChangeBg> ChangeBg(const protos::ActivityInfo& info) {
   for (const auto& row : LimitTimeActivity_ChangeBg::All()) {
@@ -38,15 +47,6 @@ Ref<LimitTimeActivity_ChangeBg> ChangeBg(const protos::ActivityInfo& info) {
 bool IsChampionKind(int type) {
   return type == 1 || (type >= 7 && type <= 9) || type == 11 || type == 12 || type == 25 ||
          (type >= 27 && type <= 33) || type == 35 || (type >= 50 && type <= 53);
-}
-
-// Each row of the table whose group matches adds the assets of one of its cells.
-template <class Row, class Match, class Cell>
-void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, Match match,
-             Cell cell) {
-  for (const auto& row : Row::All()) {
-    if (match(*row)) calendar.MergeAllAssets(into, CovertToMultAssets(cell(*row)));
-  }
 }
 
 void AddChampion(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int type) {
@@ -103,8 +103,18 @@ void AddInstancePass(const IActivityCalender& calendar, std::vector<AssetsEntry>
 
 }  // namespace
 
+void AddKind(ActivityType type, Kind kind) { Kinds().insert_or_assign(type, kind); }
+
+void MergeInto(const IActivityCalender& calendar, std::vector<AssetsEntry>& into,
+               const std::vector<AssetsEntry>& assets) {
+  calendar.MergeAllAssets(into, assets);
+}
+
 Texts RowNameAndIcon(const protos::ActivityInfo& info,
                      const Ref<LimitTimeActivity_LimitTime>& config) {
+  if (const Kind* kind = KindOf(info.activityType); kind && kind->rowNameAndIcon) {
+    return kind->rowNameAndIcon(info, config);
+  }
   const int group = info.giftGroupId;
   switch (static_cast<Type>(info.activityType)) {
     case Type::Duplicate:
@@ -118,9 +128,6 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
       return std::nullopt;
     case Type::Scraps:
       if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->CupBG};
-      return std::nullopt;
-    case Type::BattlePass:
-      if (const auto row = BattlePass_Config::Get(group)) return std::pair{row->name, row->Icon};
       return std::nullopt;
     case Type::JouneryPhotosCard:
       if (const auto row = PhotoCard_Config::Get(group); row && config) {
@@ -146,6 +153,9 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
 
 Texts TitleAndDesc(const protos::ActivityInfo& info,
                    const Ref<LimitTimeActivity_LimitTime>& config) {
+  if (const Kind* kind = KindOf(info.activityType); kind && kind->titleAndDesc) {
+    return kind->titleAndDesc(info, config);
+  }
   const int group = info.giftGroupId;
   switch (static_cast<Type>(info.activityType)) {
     case Type::ElfTemple:
@@ -154,9 +164,6 @@ Texts TitleAndDesc(const protos::ActivityInfo& info,
       return std::nullopt;
     case Type::Scraps:
       if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->ActivityDesc};
-      return std::nullopt;
-    case Type::BattlePass:
-      if (const auto row = BattlePass_Config::Get(group)) return std::pair{row->name, row->TipDesc};
       return std::nullopt;
     case Type::CopyBp:
       if (const auto row = ScrapsPaper_BpConfig::Get(group))
@@ -181,6 +188,10 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
   const auto inGroup = [g](int id) { return id == g; };
   if (IsChampionKind(type)) {
     AddChampion(calendar, rewards, type);
+    return rewards;
+  }
+  if (const Kind* kind = KindOf(type); kind && kind->rewards) {
+    kind->rewards(calendar, info, rewards);
     return rewards;
   }
   switch (static_cast<Type>(type)) {
@@ -234,26 +245,6 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
       AddRows<FestivalActivity_Reward_Stage>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
           [](const auto& row) { return row.Reward; });
-      break;
-    case Type::TurnTable:
-    case Type::TurnTable42:
-      AddRows<TurnTable_Grid>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Assets; });
-      break;
-    case Type::BattlePass:
-      AddRows<BattlePass_Data>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
-          [](const auto& row) { return row.RewardItems; });
-      if (const auto config = BattlePass_Config::Get(g)) {
-        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->smallReward));
-        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->finalRewardItems));
-      }
-      break;
-    case Type::LotteryTicket:
-      AddRows<LotteryTicket_Grid>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Assets_; });
       break;
     case Type::JouneryPhotosCard:
       if (const auto config = PhotoCard_Config::Get(g)) {

@@ -7,8 +7,10 @@
 
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 
@@ -16,6 +18,30 @@ class IActivityCalender;
 
 // What the calendar shows of an activity, from the tables of its own kind.
 namespace CalendarEntries {
+
+using Texts = std::optional<std::pair<std::string, std::string>>;
+
+// A kind of activity that names and rewards itself in the calendar, from its feature's
+// register.cpp. A part left null is the calendar's own: the activity row's name, icon and texts,
+// and no rewards.
+struct Kind {
+  Texts (*rowNameAndIcon)(const protos::ActivityInfo& info,
+                          const Ref<LimitTimeActivity_LimitTime>& config) = nullptr;
+  Texts (*titleAndDesc)(const protos::ActivityInfo& info,
+                        const Ref<LimitTimeActivity_LimitTime>& config) = nullptr;
+  void (*rewards)(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                  std::vector<AssetsEntry>& into) = nullptr;
+};
+void AddKind(ActivityType type, Kind kind);
+
+// Merges `assets` into `into` by kind and id, as the calendar does.
+void MergeInto(const IActivityCalender& calendar, std::vector<AssetsEntry>& into,
+               const std::vector<AssetsEntry>& assets);
+
+// Each row of the table that `match` picks adds the assets of its `cell`.
+template <class Row, class Match, class Cell>
+void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, Match match,
+             Cell cell);
 
 // The row's name key and icon; none for a kind whose table has no row for it.
 std::optional<std::pair<std::string, std::string>> RowNameAndIcon(
@@ -26,6 +52,14 @@ std::optional<std::pair<std::string, std::string>> TitleAndDesc(
 // Every reward that the activity can give, merged by kind and id.
 std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
                                  const protos::ActivityInfo& info);
+
+template <class Row, class Match, class Cell>
+void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, Match match,
+             Cell cell) {
+  for (const auto& row : Row::All()) {
+    if (match(*row)) MergeInto(calendar, into, CovertToMultAssets(cell(*row)));
+  }
+}
 
 }  // namespace CalendarEntries
 

@@ -80,6 +80,23 @@ TEST_F(DiscountJourney, AnEndedDiscountOffersItsRenewalWhichTheStoreSells) {
   EXPECT_EQ(HeldDiscount(), kDiamondDiscount);
 }
 
+// A discount that ran out while the player was away offers its renewal after the next login.
+TEST_F(DiscountJourney, ADiscountThatEndedWhileAwayOffersItsRenewalAfterTheLogin) {
+  constexpr int kPopupsLevel = 2;
+  server.SetLevel(kPopupsLevel);
+  player.EnterIsland();
+  Grant(1);
+  player.WaitFor(std::string(kView) + "/TiggerBuffRoot");
+  player.Tap(std::string(kView) + "/close");
+  player.WaitUntilGone(kView);
+  player.Restart(120);
+  player.WaitFor(std::string(kView) + "/RenewBuffRoot", 30);
+  player.Shot("a renewal after the login");
+  EXPECT_EQ(Reads("renewBtnTxt"), "$0.99");
+  player.Tap(std::string(kView) + "/close");
+  player.WaitUntilGone(kView);
+}
+
 // On the day of board orders energy costs half for an hour from noon: the client asks when noon
 // comes, and the discount that the server grants announces itself.
 TEST_F(DiscountJourney, NoonOnTheDayOfBoardOrdersBringsAnHourOfCheaperEnergy) {

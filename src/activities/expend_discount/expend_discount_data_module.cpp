@@ -59,9 +59,10 @@ void DiscountBuffData::Request() const {
   NetManager::Post(request);
 }
 
-void ExpendDiscountDataModuleImpl::SetAllBuffEndViewData(const Ref<ExpendDiscountInfo>& info) {
+void ExpendDiscountDataModuleImpl::SetAllBuffEndViewData(const Ref<ExpendDiscountInfo>& info,
+                                                         ExpendDiscountViewOpenType face) {
   allBuffEndViewData.try_emplace(info->GetCurrencyType(),
-                                 ExpendDiscountViewData{.discountinfo = info});
+                                 ExpendDiscountViewData{.OpenType = face, .discountinfo = info});
 }
 
 bool ExpendDiscountDataModuleImpl::IsPopup(const Ref<EnterGame_Popup>& row) {

@@ -35,7 +35,8 @@ class ExpendDiscountDataModuleImpl
       public IEnterGamePopupDataImpl,
       public IEnterGamePopupParamImpl {
  public:
-  void SetAllBuffEndViewData(const Ref<ExpendDiscountInfo>& info);
+  // The first of each type waits for the queue, on the face it is to be shown on.
+  void SetAllBuffEndViewData(const Ref<ExpendDiscountInfo>& info, ExpendDiscountViewOpenType face);
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
   Payload GetPopupParam(const Ref<EnterGame_Popup>& row) override;
 

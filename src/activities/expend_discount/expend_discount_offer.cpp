@@ -33,8 +33,8 @@ bool TakeSilenceMark(ExpendDiscountType type) {
   return marked.Date() == DateTime::Now().Date();
 }
 
-void CollectForLogin(const Ref<ExpendDiscountInfo>& discount) {
-  Injected<ExpendDiscountDataModuleImpl>()->SetAllBuffEndViewData(discount);
+void CollectForLogin(const Ref<ExpendDiscountInfo>& discount, ExpendDiscountViewOpenType face) {
+  Injected<ExpendDiscountDataModuleImpl>()->SetAllBuffEndViewData(discount, face);
 }
 
 ExpendDiscountData& Discounts() { return *Game::Data().ExpendDiscount; }
@@ -68,7 +68,7 @@ void ExpendDiscountOffer::SyncCostDiscountBean(
       return held->GetTimerEndSecond() != left;
     };
     if (force) {
-      CollectForLogin(discount);
+      CollectForLogin(discount, triggerFaceType);
     } else if (std::ranges::count(heldBefore, type) == 0 ||
                std::ranges::any_of(Discounts().Held().at(type), endsOtherwise)) {
       AnnounceGranted(discount);
@@ -91,7 +91,9 @@ void ExpendDiscountOffer::buffTimeEndShowView(const Ref<ExpendDiscountInfo>& inf
                                               bool hasLoginSyncAllData) {
   if (TakeSilenceMark(infodata->Type())) return;
   if (infodata->GetLocalDiscount()->renewalPurchaseId == 0) return;
-  if (hasLoginSyncAllData) return CollectForLogin(infodata);
+  // After the login it offers its renewal, as it would have when it ended: on the face of a granted
+  // discount it would close at once, having no time left.
+  if (hasLoginSyncAllData) return CollectForLogin(infodata, buffEndRenewType);
   if (ClientState::LoginIsOver() && !Game::Guide()->HasGoingGuide() &&
       IsPopupExpendDiscountView()) {
     OpenView(kPopup, std::vector<ExpendDiscountViewData>{{buffEndRenewType, infodata}});

@@ -123,14 +123,16 @@ TEST_F(ActivityCalendarTest, TheInstancePassShowsTheColumnsOfItsRunningVariant) 
   }
 }
 
-// The wheels, the pass and the draw list the rewards of their own rows, those of their group only,
-// merged by kind and id. The wheels' grids are read at the start, so theirs are the sample's.
+// The wheels, the pass, the draw and the scraps paper list the rewards of their own rows, those of
+// their group only, merged by kind and id. The wheels' grids are read at the start, so theirs are
+// the sample's.
 TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
   ReplaceTable<LotteryTicket_Grid>("id,GroupId,Assets_", {"1,7,0_2_9", "2,8,0_2_999"});
   ReplaceTable<BattlePass_Data>("ID,Gid,RewardItems", {"1,7,0_1_40", "2,8,0_1_999"});
   ReplaceTable<BattlePass_Config>("ID,name,Icon,TipDesc,smallReward,finalRewardItems",
                                   {"7,pass_name,pass_icon,pass_desc,0_2_3,0_1_60"});
   constexpr int kSampleWheelGroup = 4201;
+  constexpr int kSamplePaperGroup = 301001;
   const std::vector<AssetsEntry> wheel = {{AssetsType::Currency, 1, 10000},
                                           {AssetsType::Item, 43240002, 40},
                                           {AssetsType::Currency, 8, 30},
@@ -145,6 +147,11 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
       {ActivityType::TurnTable42, kSampleWheelGroup, wheel},
       {ActivityType::LotteryTicket, 7, {{AssetsType::Currency, 2, 9}}},
       {ActivityType::BattlePass, 7, {{AssetsType::Currency, 1, 100}, {AssetsType::Currency, 2, 3}}},
+      {ActivityType::Scraps,
+       kSamplePaperGroup,
+       {{AssetsType::Currency, 1, 12000},
+        {AssetsType::Currency, 2, 310},
+        {AssetsType::Currency, 8, 25}}},
   };
   for (const auto& c : cases) {
     protos::ActivityInfo info;

@@ -1,4 +1,5 @@
 #include "activities/scraps/scraps_battle_pass.h"
+#include "activities/scraps/scraps_calendar.h"
 #include "activities/scraps/scraps_data_module.h"
 #include "activities/scraps/views/copy_bp_icon.h"
 #include "activities/scraps/views/scraps_battle_pass_view.h"
@@ -26,6 +27,7 @@ void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsIcon>();
   registry.Add<ScrapsIcon2>();
   registry.Add<CopyBpIcon>();
+  AddScrapsToTheCalendar();
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "activities/scraps/scraps_data.h"
 #include "engine/base/text.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "instances/table_extension.h"
@@ -17,7 +16,6 @@
 #include "tables/LimitTimeActivity.h"
 #include "tables/PhotoCard.h"
 #include "tables/RebatePitcher.h"
-#include "tables/ScrapsPaper.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "util/string_extension.h"
 
@@ -35,13 +33,6 @@ std::map<ActivityType, Kind>& Kinds() {
 const Kind* KindOf(int type) {
   const auto found = Kinds().find(static_cast<ActivityType>(type));
   return found == Kinds().end() ? nullptr : &found->second;
-}
-
-Ref<LimitTimeActivity_ChangeBg> ChangeBg(const protos::ActivityInfo& info) {
-  for (const auto& row : LimitTimeActivity_ChangeBg::All()) {
-    if (row->ActivityType == info.activityType && row->BgId == info.show) return row;
-  }
-  return nullptr;
 }
 
 bool IsChampionKind(int type) {
@@ -73,34 +64,6 @@ void AddRebate(const IActivityCalender& calendar, std::vector<AssetsEntry>& into
   calendar.MergeAllAssets(into, {{AssetsType::Currency, config->Currency, best->HigherValue}});
 }
 
-// Entries of the replaced item become the replacement, their count multiplied.
-void Replace(std::vector<AssetsEntry>& list) {
-  for (const auto& rule : ScrapsPaper_RewardReplaceConfig::All()) {
-    for (AssetsEntry& entry : list) {
-      if (entry.id != rule->ItemId) continue;
-      entry = {static_cast<AssetsType>(rule->ReplaceType), rule->ReplaceId,
-               entry.count * rule->ReplaceCoe};
-    }
-  }
-}
-
-// The levels' rewards in the columns of the running pass's variant.
-void AddInstancePass(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int group) {
-  for (const auto& row : ScrapsPaper_BpData::All()) {
-    if (row->Gid != group) continue;
-    auto free = CovertToMultAssets(ScrapsConst::RewardText(*row, false));
-    auto paid = CovertToMultAssets(ScrapsConst::RewardText(*row, true));
-    Replace(free);
-    Replace(paid);
-    calendar.MergeAllAssets(into, free);
-    calendar.MergeAllAssets(into, paid);
-  }
-  if (const auto config = ScrapsPaper_BpConfig::Get(group)) {
-    calendar.MergeAllAssets(into, CovertToMultAssets(config->smallReward));
-    calendar.MergeAllAssets(into, CovertToMultAssets(config->finalRewardItems));
-  }
-}
-
 }  // namespace
 
 void AddKind(ActivityType type, Kind kind) { Kinds().insert_or_assign(type, kind); }
@@ -126,17 +89,9 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
       if (const auto row = ElvesSanctuary_Config::Get(group))
         return std::pair{row->name, row->ActivityIcon};
       return std::nullopt;
-    case Type::Scraps:
-      if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->CupBG};
-      return std::nullopt;
     case Type::JouneryPhotosCard:
       if (const auto row = PhotoCard_Config::Get(group); row && config) {
         return std::pair{config->name, row->Icon};
-      }
-      return std::nullopt;
-    case Type::CopyBp:
-      if (const auto row = ScrapsPaper_ThemeConfig::Get(info.show)) {
-        return std::pair{row->tileDesc, row->CupBG};
       }
       return std::nullopt;
     case Type::FestivalActivity:
@@ -161,13 +116,6 @@ Texts TitleAndDesc(const protos::ActivityInfo& info,
     case Type::ElfTemple:
       if (const auto row = ElvesSanctuary_Config::Get(group))
         return std::pair{row->name, row->Tip2};
-      return std::nullopt;
-    case Type::Scraps:
-      if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->ActivityDesc};
-      return std::nullopt;
-    case Type::CopyBp:
-      if (const auto row = ScrapsPaper_BpConfig::Get(group))
-        return std::pair{row->name, row->TipDesc};
       return std::nullopt;
     case Type::FestivalActivity:
       if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
@@ -224,14 +172,6 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
           calendar, rewards, [&](const auto& row) { return inGroup(row.GID); },
           [](const auto& row) { return row.itemContent; });
       break;
-    case Type::Scraps:
-      AddRows<ScrapsPaper_ScoreData>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
-          [](const auto& row) { return row.Item; });
-      AddRows<ScrapsPaper_ScoreReward>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupID); },
-          [](const auto& row) { return row.Reward; });
-      break;
     case Type::Holiday:
       AddRows<HolidayActivity_RewardGroups>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
@@ -253,9 +193,6 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
       AddRows<PhotoCard_Theme>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
           [](const auto& row) { return row.Reward; });
-      break;
-    case Type::CopyBp:
-      AddInstancePass(calendar, rewards, g);
       break;
     default:
       break;

@@ -56,6 +56,9 @@ void MainTaskModule::PlayDialog(Ref<IMainTask> task, int dialogId) {
     return BuildingTweens::current()->SetDialog(task);
   }
   const int id = task->Id();
+  // Entering the island and the task's coming in may both ask for its words at a login: they are
+  // told once.
+  if (!_frontDialogsOnTheirWay.insert(id).second) return;
   const Callback<> play = {
       kNoOwner, [task, dialogId, id] {
         const auto sequence = Game::Sequence();
@@ -76,6 +79,7 @@ void MainTaskModule::PlayDialog(Ref<IMainTask> task, int dialogId) {
 void MainTaskModule::OnFrontDialogOver(const EventObject& event) {
   const Ref<IMainTask> task = event.m_eventData.GetOr<Ref<IMainTask>>();
   if (!task) return;
+  _frontDialogsOnTheirWay.erase(task->Id());
   SettleDialog(task);
   task->SaveStorage();
 }

@@ -101,6 +101,7 @@ void MainTaskModule::ClearAllData(bool) {
   _allTaskStorages.reset();
   m_FrontDialogQueue.clear();
   m_AfterDialogQueue.clear();
+  _frontDialogsOnTheirWay.clear();
   _Level2Guide = nullptr;
   endAddTaskId = 0;
   _lastUpdateGuideTime = 0;

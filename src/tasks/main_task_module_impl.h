@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "activities/enter_game/enter_game_popup.h"
@@ -109,6 +110,8 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
 
   std::deque<Ref<IMainTask>> m_FrontDialogQueue;
   std::deque<Ref<IMainTask>> m_AfterDialogQueue;
+  // The tasks whose front dialog waits in the sequence line, until it is over.
+  std::set<int> _frontDialogsOnTheirWay;
   std::map<MainTaskGuideParam, int> _cacheMainTaskGuideParam;
   int _guideParamTimer = 0;
   std::optional<MainTaskStorages> _allTaskStorages;

@@ -450,6 +450,23 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeWarehouse}));
 }
 
+// Words left unheard when the player leaves are told once at the next login, though both the
+// task's coming in and the entering of the island ask for them.
+TEST_F(MainTaskJourney, WordsLeftUnheardAreToldOnceAtTheNextLogin) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::GiveTask(farmer, kVisitMarket); });
+  player.Sync();
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  player.Restart();
+  HearTheDialog(player,
+                {"Fine flowers, farmer! The traders at the market have heard of them already.",
+                 "Go and say hello. They like a farmer who grows pretty things!"});
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kDialog));
+  EXPECT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kVisitMarket)->HasDialog());
+}
+
 // The second era's carrots come with words that wait for the era's gift; with no gift to take,
 // a tap on the task's cell tells them.
 TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {

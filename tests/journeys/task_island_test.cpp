@@ -1,4 +1,3 @@
-#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "orders/airport/views/airport_task_view.h"
 #include "player/currency_data_module.h"
@@ -133,9 +132,9 @@ TEST_F(TaskIslandJourney, BackFromABattleTheTasksAreAsTheyWereAndTakeTapsAtOnce)
   EXPECT_TRUE(FindOpenView<AirportTaskView>()->canHandleTask);
 }
 
-// Flown out from the airport's list of islands, the player comes home by the home button, tapped
-// twice in a hurry, or by the back key, pressed three times within a tenth of a second, which
-// waits until the balloon has landed.
+// Flown out from the airport's list of islands, reached from its balloon flights, the player comes
+// home by the home button, tapped twice in a hurry, or by the back key, pressed three times within
+// a tenth of a second, which waits until the balloon has landed.
 class WayHomeJourney : public TaskIslandJourney,
                        public testing::WithParamInterface<bool /* by the back key */> {
  protected:
@@ -146,8 +145,9 @@ class WayHomeJourney : public TaskIslandJourney,
     server.SetLevel(kIslandsLevel);
     player.Restart();
     player.WaitUntilQuiet();
-    OpenView("AirportSelectView",
-             BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kAirport, 0)));
+    player.OpenBy(island::kAirport, "BallonDuplicateShowView/IslandsBtn");
+    player.Shot("the balloon's flights");
+    player.OpenBy("BallonDuplicateShowView/IslandsBtn", "AirportSelectView/islandButton");
     player.OpenBy("AirportSelectView/islandButton", "AirportView/Content/*[0]/GoBtn");
     player.Tap("AirportView/Content/*[0]/GoBtn");
     player.WaitFor(TaskAt(3));

@@ -1,5 +1,6 @@
 #include "orders/airport/views/ballon_duplicate_show_view.h"
 
+#include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
 #include "engine/base/text.h"
@@ -15,11 +16,14 @@
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kViewKey[] = "BallonDuplicateShowView";
+constexpr char kChoiceView[] = "AirportSelectView";
+constexpr int kAirportCid = static_cast<int>(CConst::BuildingIds::AIRPORT);
 constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr int kGuidedFlight = 2;
 constexpr float kArrowSeconds = 4;
@@ -69,6 +73,19 @@ void BallonDuplicateShowView::InitUI() {
   OnClick("BackBtn", {this, [this] {
                         if (!Game::Guide()->HasGoingGuide()) CloseView();
                       }});
+  OnClick("IslandsBtn", {this, &BallonDuplicateShowView::OpenOtherFlights});
+}
+
+// The airport's other flights, to the islands with tasks and to the players' islands, start from
+// its choice, which takes the airport itself.
+void BallonDuplicateShowView::OpenOtherFlights() {
+  if (Game::Guide()->HasGoingGuide()) return;
+  const Handle<World> world = World::Current();
+  const Handle<Node> airport = world ? world->GetBuildingGameObject(kAirportCid) : Handle<Node>();
+  if (!airport) return;
+  PlayNormalUIBtnSound();
+  CloseView();
+  OpenView(kChoiceView, airport);
 }
 
 void BallonDuplicateShowView::onOpen(const Payload&) {

@@ -33,6 +33,7 @@ class BallonDuplicateShowView : public BasePopup {
   void BuildItems();
   void OnInfo();
   void PointAtTheSecondFlight();
+  void OpenOtherFlights();
 };
 
 }  // namespace thornvale

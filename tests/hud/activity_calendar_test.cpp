@@ -13,8 +13,12 @@
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
 #include "tables/BattlePass.h"
+#include "tables/ElvesSanctuary.h"
+#include "tables/GongGeGiftBag.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/LotteryTicket.h"
+#include "tables/PhotoCard.h"
+#include "tables/RebatePitcher.h"
 #include "tables/ScrapsPaper.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
@@ -123,14 +127,19 @@ TEST_F(ActivityCalendarTest, TheInstancePassShowsTheColumnsOfItsRunningVariant) 
   }
 }
 
-// The wheels, the pass, the draw and the scraps paper list the rewards of their own rows, those of
-// their group only, merged by kind and id. The wheels' grids are read at the start, so theirs are
-// the sample's.
+// Each activity of a kind of its own lists the rewards of its own rows, those of its group only,
+// merged by kind and id. The wheels' grids are read at the start, so theirs are the sample's.
 TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
   ReplaceTable<LotteryTicket_Grid>("id,GroupId,Assets_", {"1,7,0_2_9", "2,8,0_2_999"});
   ReplaceTable<BattlePass_Data>("ID,Gid,RewardItems", {"1,7,0_1_40", "2,8,0_1_999"});
   ReplaceTable<BattlePass_Config>("ID,name,Icon,TipDesc,smallReward,finalRewardItems",
                                   {"7,pass_name,pass_icon,pass_desc,0_2_3,0_1_60"});
+  ReplaceTable<ElvesSanctuary_Data>("ID,Gid,RewardItemTeam", {"1,7,0_1_11", "2,8,0_1_999"});
+  ReplaceTable<GongGeGiftBag_Data>("ID,GID,itemContent", {"1,7,0_2_12", "2,8,0_2_999"});
+  ReplaceTable<PhotoCard_Config>("GroupID,FinallyReward", {"7,0_8_13"});
+  ReplaceTable<PhotoCard_Theme>("ThemeID,GroupId,Reward", {"1,7,0_1_14", "2,8,0_1_999"});
+  ReplaceTable<RebatePitcher_data>("ID,GroupId,HigherValue", {"1,3,50", "2,3,90", "3,4,90"});
+  ReplaceTable<RebatePitcher_config>("GroupId,Currency", {"3,2", "4,1"});
   constexpr int kSampleWheelGroup = 4201;
   constexpr int kSamplePaperGroup = 301001;
   const std::vector<AssetsEntry> wheel = {{AssetsType::Currency, 1, 10000},
@@ -147,6 +156,14 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
       {ActivityType::TurnTable42, kSampleWheelGroup, wheel},
       {ActivityType::LotteryTicket, 7, {{AssetsType::Currency, 2, 9}}},
       {ActivityType::BattlePass, 7, {{AssetsType::Currency, 1, 100}, {AssetsType::Currency, 2, 3}}},
+      {ActivityType::ElfTemple, 7, {{AssetsType::Currency, 1, 11}}},
+      {ActivityType::THREE_GIFT, 7, {{AssetsType::Currency, 2, 12}}},
+      {ActivityType::SIX_GIFT, 7, {{AssetsType::Currency, 2, 12}}},
+      {ActivityType::JouneryPhotosCard,
+       7,
+       {{AssetsType::Currency, 8, 13}, {AssetsType::Currency, 1, 14}}},
+      // The first step of the greatest threshold, whatever the activity's group.
+      {ActivityType::Rebate2, 7, {{AssetsType::Currency, 2, 90}}},
       {ActivityType::Scraps,
        kSamplePaperGroup,
        {{AssetsType::Currency, 1, 12000},

@@ -59,9 +59,8 @@ CalendarEntries::Texts PassTitleAndDesc(const protos::ActivityInfo& info,
 void PassCalendarRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                          std::vector<AssetsEntry>& into) {
   const int group = info.giftGroupId;
-  CalendarEntries::AddRows<BattlePass_Data>(
-      calendar, into, [group](const auto& row) { return row.Gid == group; },
-      [](const auto& row) { return row.RewardItems; });
+  CalendarEntries::AddGroupRows(calendar, into, group, &BattlePass_Data::Gid,
+                                &BattlePass_Data::RewardItems);
   if (const auto config = BattlePass_Config::Get(group)) {
     calendar.MergeAllAssets(into, CovertToMultAssets(config->smallReward));
     calendar.MergeAllAssets(into, CovertToMultAssets(config->finalRewardItems));

@@ -35,9 +35,8 @@ void OpenLottery() {
 // The calendar shows every prize of the draw's board.
 void LotteryRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                     std::vector<AssetsEntry>& into) {
-  CalendarEntries::AddRows<LotteryTicket_Grid>(
-      calendar, into, [&](const auto& row) { return row.GroupId == info.giftGroupId; },
-      [](const auto& row) { return row.Assets_; });
+  CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &LotteryTicket_Grid::GroupId,
+                                &LotteryTicket_Grid::Assets_);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "core/game.h"
 #include "engine/anim/tween.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "services/guide/guide_service.h"
 #include "tables/OperatingCenter.h"
+#include "tables/RebatePitcher.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/shortage_offers.h"
 #include "util/ui_coordinates.h"
@@ -71,6 +73,20 @@ void FlyScore(HudGiftAndActivityView& strip, const EventObject& event) {
           }});
 }
 
+// The calendar shows the rebate's top step: the first row with the greatest threshold gives its
+// currency and amount.
+void RebateRewards(const IActivityCalender& calendar, const protos::ActivityInfo&,
+                   std::vector<AssetsEntry>& into) {
+  Ref<RebatePitcher_data> best;
+  for (const auto& row : RebatePitcher_data::All()) {
+    if (!best || row->HigherValue > best->HigherValue) best = row;
+  }
+  if (!best) return;
+  const auto config = RebatePitcher_config::Get(best->GroupId);
+  if (!config) return;
+  calendar.MergeAllAssets(into, {{AssetsType::Currency, config->Currency, best->HigherValue}});
+}
+
 }  // namespace
 
 void RegisterRebate(ClassRegistry& registry) {
@@ -97,6 +113,7 @@ void RegisterRebate(ClassRegistry& registry) {
        {ActivityType::Rebate1, ActivityType::Rebate2, ActivityType::Rebate3}) {
     ActivityCalenderModule::AddOpener(type,
                                       [] { Injected<RebateDataModule>()->OpenView(false, {}); });
+    CalendarEntries::AddKind(type, {.rewards = RebateRewards});
   }
 }
 

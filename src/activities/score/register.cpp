@@ -9,8 +9,48 @@
 #include "activities/score/views/score_ladder_icons.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
+#include "protos/activity_records.h"
+#include "tables/ElvesSanctuary.h"
 
 namespace thornvale {
+
+namespace {
+
+// The calendar names the temple by its group's row and shows the rewards of its levels, and the
+// exchange of currencies for scores both its scores' items and its rewards.
+CalendarEntries::Texts TempleNameAndIcon(const protos::ActivityInfo& info,
+                                         const Ref<LimitTimeActivity_LimitTime>&) {
+  if (const auto row = ElvesSanctuary_Config::Get(info.giftGroupId)) {
+    return std::pair{row->name, row->ActivityIcon};
+  }
+  return std::nullopt;
+}
+
+CalendarEntries::Texts TempleTitleAndDesc(const protos::ActivityInfo& info,
+                                          const Ref<LimitTimeActivity_LimitTime>&) {
+  if (const auto row = ElvesSanctuary_Config::Get(info.giftGroupId)) {
+    return std::pair{row->name, row->Tip2};
+  }
+  return std::nullopt;
+}
+
+void TempleRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                   std::vector<AssetsEntry>& into) {
+  CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &ElvesSanctuary_Data::Gid,
+                                &ElvesSanctuary_Data::RewardItemTeam);
+}
+
+void ExchangeRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                     std::vector<AssetsEntry>& into) {
+  const int group = info.giftGroupId;
+  CalendarEntries::AddGroupRows(calendar, into, group, &ElvesSanctuary_ScoreData::Gid,
+                                &ElvesSanctuary_ScoreData::Item);
+  CalendarEntries::AddGroupRows(calendar, into, group, &ElvesSanctuary_ScoreReward::GroupID,
+                                &ElvesSanctuary_ScoreReward::Reward);
+}
+
+}  // namespace
 
 void RegisterScore(ClassRegistry& registry) {
   registry.Add<ElfTempleDataModule>();
@@ -38,6 +78,10 @@ void RegisterScore(ClassRegistry& registry) {
   ActivityCalenderModule::AddOpener(ActivityType::AdorablePetSanctuary, [] {
     Injected<AdorablePetSanctuaryDataModule>()->OpenView(false, false);
   });
+  CalendarEntries::AddKind(ActivityType::ElfTemple, {.rowNameAndIcon = TempleNameAndIcon,
+                                                     .titleAndDesc = TempleTitleAndDesc,
+                                                     .rewards = TempleRewards});
+  CalendarEntries::AddKind(ActivityType::CurrencyToScore, {.rewards = ExchangeRewards});
 }
 
 }  // namespace thornvale

@@ -32,12 +32,10 @@ Texts PaperTitleAndDesc(const protos::ActivityInfo& info, const Ref<LimitTimeAct
 void PaperRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                   std::vector<AssetsEntry>& into) {
   const int group = info.giftGroupId;
-  CalendarEntries::AddRows<ScrapsPaper_ScoreData>(
-      calendar, into, [group](const auto& row) { return row.Gid == group; },
-      [](const auto& row) { return row.Item; });
-  CalendarEntries::AddRows<ScrapsPaper_ScoreReward>(
-      calendar, into, [group](const auto& row) { return row.GroupID == group; },
-      [](const auto& row) { return row.Reward; });
+  CalendarEntries::AddGroupRows(calendar, into, group, &ScrapsPaper_ScoreData::Gid,
+                                &ScrapsPaper_ScoreData::Item);
+  CalendarEntries::AddGroupRows(calendar, into, group, &ScrapsPaper_ScoreReward::GroupID,
+                                &ScrapsPaper_ScoreReward::Reward);
 }
 
 Texts PassNameAndIcon(const protos::ActivityInfo& info, const Ref<LimitTimeActivity_LimitTime>&) {

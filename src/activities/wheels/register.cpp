@@ -109,9 +109,8 @@ void OpenTurnTable42() { OpenView("TurnTableView42"); }
 // The calendar shows every prize of the wheel's grids.
 void WheelRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                   std::vector<AssetsEntry>& into) {
-  CalendarEntries::AddRows<TurnTable_Grid>(
-      calendar, into, [&](const auto& row) { return row.GroupId == info.giftGroupId; },
-      [](const auto& row) { return row.Assets; });
+  CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &TurnTable_Grid::GroupId,
+                                &TurnTable_Grid::Assets);
 }
 
 bool SpendDiamondsOnTheWheel() {

@@ -11,9 +11,36 @@
 #include "heroes/photos/views/jounery_photos_detail_view.h"
 #include "heroes/photos/views/jounery_photos_main_view.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
+#include "protos/activity_records.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/PhotoCard.h"
 #include "ui/common/tips/tip_kinds.h"
 
 namespace thornvale {
+
+namespace {
+
+// The calendar shows the album's icon under its activity's name, and its last reward and its
+// themes' rewards.
+CalendarEntries::Texts AlbumNameAndIcon(const protos::ActivityInfo& info,
+                                        const Ref<LimitTimeActivity_LimitTime>& config) {
+  if (const auto row = PhotoCard_Config::Get(info.giftGroupId); row && config) {
+    return std::pair{config->name, row->Icon};
+  }
+  return std::nullopt;
+}
+
+void AlbumRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                  std::vector<AssetsEntry>& into) {
+  if (const auto config = PhotoCard_Config::Get(info.giftGroupId)) {
+    calendar.MergeAllAssets(into, CovertToMultAssets(config->FinallyReward));
+  }
+  CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &PhotoCard_Theme::GroupId,
+                                &PhotoCard_Theme::Reward);
+}
+
+}  // namespace
 
 void RegisterPhotos(ClassRegistry& registry) {
   registry.Add<RedDataModule>(-5);
@@ -55,6 +82,8 @@ void RegisterPhotos(ClassRegistry& registry) {
   ActivityCalenderModule::AddOpener(ActivityType::JouneryPhotosCard, [] {
     ActivityCalenderModule::OpenIfBuilt("JouneryPhotosMainView");
   });
+  CalendarEntries::AddKind(ActivityType::JouneryPhotosCard,
+                           {.rowNameAndIcon = AlbumNameAndIcon, .rewards = AlbumRewards});
 }
 
 }  // namespace thornvale

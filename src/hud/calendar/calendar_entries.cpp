@@ -8,14 +8,9 @@
 #include "protos/activity_records.h"
 #include "services/activities/activity_type.h"
 #include "tables/Champion.h"
-#include "tables/ElvesSanctuary.h"
 #include "tables/FestivalActivity.h"
-#include "tables/GongGeGiftBag.h"
-#include "tables/HolidayActivity.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
-#include "tables/PhotoCard.h"
-#include "tables/RebatePitcher.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "util/string_extension.h"
 
@@ -52,18 +47,6 @@ void AddChampion(const IActivityCalender& calendar, std::vector<AssetsEntry>& in
       [](const auto& row) { return row.RewardItemTeam; });
 }
 
-// The first row with the greatest threshold gives the rebate's currency and amount.
-void AddRebate(const IActivityCalender& calendar, std::vector<AssetsEntry>& into) {
-  Ref<RebatePitcher_data> best;
-  for (const auto& row : RebatePitcher_data::All()) {
-    if (!best || row->HigherValue > best->HigherValue) best = row;
-  }
-  if (!best) return;
-  const auto config = RebatePitcher_config::Get(best->GroupId);
-  if (!config) return;
-  calendar.MergeAllAssets(into, {{AssetsType::Currency, config->Currency, best->HigherValue}});
-}
-
 }  // namespace
 
 void AddKind(ActivityType type, Kind kind) { Kinds().insert_or_assign(type, kind); }
@@ -85,15 +68,6 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
         return std::pair{TableExtension::Title(*row), config->descIcon1};
       }
       return std::nullopt;
-    case Type::ElfTemple:
-      if (const auto row = ElvesSanctuary_Config::Get(group))
-        return std::pair{row->name, row->ActivityIcon};
-      return std::nullopt;
-    case Type::JouneryPhotosCard:
-      if (const auto row = PhotoCard_Config::Get(group); row && config) {
-        return std::pair{config->name, row->Icon};
-      }
-      return std::nullopt;
     case Type::FestivalActivity:
       if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
         return std::pair{row->Title, row->GiftIcon};
@@ -113,10 +87,6 @@ Texts TitleAndDesc(const protos::ActivityInfo& info,
   }
   const int group = info.giftGroupId;
   switch (static_cast<Type>(info.activityType)) {
-    case Type::ElfTemple:
-      if (const auto row = ElvesSanctuary_Config::Get(group))
-        return std::pair{row->name, row->Tip2};
-      return std::nullopt;
     case Type::FestivalActivity:
       if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
         return std::pair{row->Title, row->Desc};
@@ -148,49 +118,12 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
           calendar, rewards, [&info](const auto& row) { return row.DupID == info.instanceId; },
           [](const auto& row) { return row.Reward; });
       break;
-    case Type::Rebate1:
-    case Type::Rebate2:
-    case Type::Rebate3:
-      AddRebate(calendar, rewards);
-      break;
-    case Type::ElfTemple:
-      AddRows<ElvesSanctuary_Data>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
-          [](const auto& row) { return row.RewardItemTeam; });
-      break;
-    case Type::CurrencyToScore:
-      AddRows<ElvesSanctuary_ScoreData>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
-          [](const auto& row) { return row.Item; });
-      AddRows<ElvesSanctuary_ScoreReward>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupID); },
-          [](const auto& row) { return row.Reward; });
-      break;
-    case Type::THREE_GIFT:
-    case Type::SIX_GIFT:
-      AddRows<GongGeGiftBag_Data>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GID); },
-          [](const auto& row) { return row.itemContent; });
-      break;
-    case Type::Holiday:
-      AddRows<HolidayActivity_RewardGroups>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.NewUserRewards; });
-      break;
     case Type::Christmas:
     case Type::FestivalActivity:
       AddRows<FestivalActivity_StageReward_Stage>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
           [](const auto& row) { return row.Reward; });
       AddRows<FestivalActivity_Reward_Stage>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Reward; });
-      break;
-    case Type::JouneryPhotosCard:
-      if (const auto config = PhotoCard_Config::Get(g)) {
-        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->FinallyReward));
-      }
-      AddRows<PhotoCard_Theme>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
           [](const auto& row) { return row.Reward; });
       break;

@@ -42,6 +42,9 @@ void MergeInto(const IActivityCalender& calendar, std::vector<AssetsEntry>& into
 template <class Row, class Match, class Cell>
 void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, Match match,
              Cell cell);
+template <class Row>
+void AddGroupRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int group,
+                  int32_t Row::* groupColumn, std::string Row::* cell);
 
 // The row's name key and icon; none for a kind whose table has no row for it.
 std::optional<std::pair<std::string, std::string>> RowNameAndIcon(
@@ -59,6 +62,15 @@ void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, 
   for (const auto& row : Row::All()) {
     if (match(*row)) MergeInto(calendar, into, CovertToMultAssets(cell(*row)));
   }
+}
+
+// Each row of the table whose `groupColumn` holds the group adds the assets of its `cell`.
+template <class Row>
+void AddGroupRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int group,
+                  int32_t Row::* groupColumn, std::string Row::* cell) {
+  AddRows<Row>(
+      calendar, into, [&](const Row& row) { return row.*groupColumn == group; },
+      [&](const Row& row) { return row.*cell; });
 }
 
 }  // namespace CalendarEntries

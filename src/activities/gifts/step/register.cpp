@@ -5,8 +5,22 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/calendar_entries.h"
+#include "protos/activity_records.h"
+#include "tables/GongGeGiftBag.h"
 
 namespace thornvale {
+
+namespace {
+
+// The calendar shows what the bags of the gift's group hold.
+void StepGiftRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
+                     std::vector<AssetsEntry>& into) {
+  CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &GongGeGiftBag_Data::GID,
+                                &GongGeGiftBag_Data::itemContent);
+}
+
+}  // namespace
 
 void RegisterStepGifts(ClassRegistry& registry) {
   registry.Add<ThreegridactivityModule>();
@@ -35,6 +49,9 @@ void RegisterStepGifts(ClassRegistry& registry) {
         "OperatingCenterView",
         OperatingCenterViewData{.itemtype = OperatingItemType::Sixgridactivity});
   });
+  for (const ActivityType type : {ActivityType::THREE_GIFT, ActivityType::SIX_GIFT}) {
+    CalendarEntries::AddKind(type, {.rewards = StepGiftRewards});
+  }
 }
 
 }  // namespace thornvale

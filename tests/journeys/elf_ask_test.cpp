@@ -14,6 +14,7 @@
 #include "tasks/main_task.h"
 #include "tasks/main_task_storage.h"
 #include "tests/support/journey.h"
+#include "tests/support/story_dialog.h"
 
 namespace thornvale {
 namespace {
@@ -35,6 +36,7 @@ class ElfAskJourney : public Journey {
     });
     server.SetLevel(2);
     player.EnterIsland();
+    HearTheDialog(player, {"Sky has flown in hungry. Bring it two sheaves of wheat!"});
   }
 
   static Handle<FarmElf_AI> Sky() {

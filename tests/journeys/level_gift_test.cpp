@@ -92,7 +92,9 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   player.Tap("RewardView/confirmBtn");
   player.WaitFor(std::string(kStoryDialog) + "/TextContent", 5);
   player.Shot("the second era's words");
-  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
+  // Sky's words, kept back while the era was celebrated, come first.
+  HearTheDialog(player, {"Sky has flown in hungry. Bring it two sheaves of wheat!",
+                         "A new era on the island! The soil is rich enough for carrots now.",
                          "Plant three of them and see how sweet they grow."});
   EXPECT_FALSE(task->HasDialog());
 }

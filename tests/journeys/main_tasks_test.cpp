@@ -46,6 +46,7 @@ constexpr ScreenPoint kOpenGround{1300, 700};
 // Old Bram tells of it as it comes, and Hazel has a word once it is done.
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
+constexpr char kSkysWords[] = "Sky has flown in hungry. Bring it two sheaves of wheat!";
 constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {
@@ -479,7 +480,8 @@ TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
   player.WaitUntilQuiet();
   server.SetLevel(2);
   player.Sync();
-  player.Wait(3);
+  // Sky's task, which the era brings beside the carrots, tells its words at once.
+  HearTheDialog(player, {kSkysWords});
   player.WaitUntilQuiet();
   const auto module = Injected<IMainTaskModule>();
   const Ref<IMainTask> task = module->GetMainTaskById(kPlantCarrots);
@@ -515,6 +517,7 @@ TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirme
   server.SetLevel(2);
   player.EnterIsland();
   player.WaitUntilQuiet();
+  HearTheDialog(player, {kSkysWords});
   EXPECT_FALSE(player.Sees(kTips));
 
   server.Arrange(

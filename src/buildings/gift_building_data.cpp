@@ -194,6 +194,8 @@ std::vector<AssetsEntry> GiftBuildingData::GetMultipleReward() const {
 
 std::string GiftBuildingData::GetGiftIcon() const {
   const BuildingGift_MainCity& row = *localGiftBuildInfo;
+  // A reward text that does not read still keeps a place in the list, as an asset that no row
+  // names, so its icon is logged as missing rather than taken from an empty list.
   if (!row.Reward.empty()) return IconOf(CovertToMultAssets(row.Reward).at(0));
   if (row.BlindBoxID.empty()) return "";
   if (const auto box = ActivityBlindbox_Data::Get(ParseInt(row.BlindBoxID))) return box->Icon;

@@ -60,6 +60,16 @@ class ShopMallJourney : public Journey {
     player.Tap(std::string(kSheet) + "/ConfirmBtn");
     CloseTheReward();
   }
+  // The flower bed on the diamonds' page, taken up to be placed.
+  void TakeUpTheFlowerBed() {
+    OpenShop();
+    player.Tap("ShopMallView/Tab3");
+    player.Wait(1);
+    player.Tap(kFlowerbedCard + "/Button");
+    player.WaitFor("ConfirmBuy");
+    player.Tap("ConfirmBuy/currencyGreenBtn");
+    player.WaitFor("Cur_Btns/confirmBtn");
+  }
 };
 
 TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
@@ -479,13 +489,7 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
   const int beds = server.Owned(kFlowerbed);
-  OpenShop();
-  player.Tap("ShopMallView/Tab3");
-  player.Wait(1);
-  player.Tap(kFlowerbedCard + "/Button");
-  player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("Cur_Btns/confirmBtn");
+  TakeUpTheFlowerBed();
   EXPECT_FALSE(player.Sees(kShop));
   EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 0);
   player.Shot("placing");
@@ -494,6 +498,23 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), 85);
   EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kFlowerbedOffer);
+  EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+}
+
+// The tick's second tap of a quick double tap comes while the purchase is on its way.
+TEST_F(ShopMallJourney, ADoubleTapOnTheTickPaysForTheBuildingOnce) {
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  const int beds = server.Owned(kFlowerbed);
+  TakeUpTheFlowerBed();
+  server.Hold<protos::ShopMallBuilding_C>();
+  player.DoubleTap("Cur_Btns/confirmBtn");
+  player.Wait(0.2);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), 85);
   EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }

@@ -28,6 +28,8 @@ struct Placement {
   Vec3 lastWorldPosition{0, 0, 0};
   Handle<CursorBuilding> cursorBuilding;
   int shopId = 0;
+  // The purchase is on its way: a second tap on the tick would pay again for the one building.
+  bool confirming = false;
 };
 
 Placement& Current() {
@@ -113,7 +115,7 @@ void ShopMallBuilding::GeneralCursorBuilding(int shopId, int cid, bool isFirstCr
 // The failed request leaves the cursor where it is, to be moved and confirmed again.
 void ShopMallBuilding::OnConfirmBtnClick() {
   Placement& state = Current();
-  if (!state.cursorBuilding) return;
+  if (!state.cursorBuilding || std::exchange(state.confirming, true)) return;
   PlayNormalUIBtnSound();
   const CursorBuilding::Data data = state.cursorBuilding->GetCurrentData();
   state.lastWorldPosition = data.pos;
@@ -126,12 +128,13 @@ void ShopMallBuilding::OnConfirmBtnClick() {
   request.buildingParam->y = cell.y;
   request.buildingParam->turn = data.isTurn;
   NetManager::Post(request,
-                   {kNoOwner, [cell](const Ref<protos::ShopMallBuilding_S>&) { OnPlaced(cell); }});
+                   {kNoOwner, [cell](const Ref<protos::ShopMallBuilding_S>&) { OnPlaced(cell); }},
+                   {kNoOwner, [](int) { Current().confirming = false; }});
 }
 
 void ShopMallBuilding::OnCancelBtnClick() {
   Placement& state = Current();
-  if (!state.cursorBuilding) return;
+  if (!state.cursorBuilding || state.confirming) return;
   PlayNormalUIBtnSound();
   state.cursorBuilding->OnCancel();
   BackToLastMode();
@@ -142,7 +145,7 @@ void ShopMallBuilding::OnCancelBtnClick() {
 
 void ShopMallBuilding::OnRemoveBtnClick() {
   Placement& state = Current();
-  if (!state.cursorBuilding) return;
+  if (!state.cursorBuilding || state.confirming) return;
   PlayNormalUIBtnSound();
   state.cursorBuilding->OnRemove();
   BackToLastMode();

@@ -519,6 +519,26 @@ TEST_F(ShopMallJourney, ADoubleTapOnTheTickPaysForTheBuildingOnce) {
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }
 
+// The back key puts a building bought in the shop back, as the cancel button does, and the shop
+// opens again; once it is closed, the key offers to quit again.
+TEST_F(ShopMallJourney, TheBackKeyPutsABuildingBoughtInTheShopBackInsteadOfOfferingToQuit) {
+  constexpr char kQuitOffer[] = "Popup_tip_twoBtnOneX";
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  TakeUpTheFlowerBed();
+  player.PressKey(Key::Escape);
+  player.WaitUntilGone("Cur_Btns");
+  player.WaitFor(kShop);
+  EXPECT_FALSE(player.Sees(kQuitOffer));
+  EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 0);
+  EXPECT_EQ(server.Diamonds(), 100);
+  player.Back();
+  player.WaitUntilGone(kShop);
+  player.Wait(0.5);
+  player.PressKey(Key::Escape);
+  player.WaitFor(kQuitOffer);
+}
+
 // A building on sale whose cursor cannot be made leaves the island as it was, the shop open again.
 TEST_F(ShopMallJourney, ABuildingThatCannotBeCarriedGivesTheIslandBack) {
   constexpr int kNoSuchBuilding = 859999;

@@ -12,6 +12,7 @@
 #include "protos/shop.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -30,6 +31,7 @@ struct Placement {
   int shopId = 0;
   // The purchase is on its way: a second tap on the tick would pay again for the one building.
   bool confirming = false;
+  int backKeyHold = 0;
 };
 
 Placement& Current() {
@@ -74,6 +76,18 @@ void GiveUpPlacing() {
   OpenView("ShopMallView");
 }
 
+// The back key puts the building in hand back, as the cancel button does, instead of offering to
+// quit over it; while its purchase is on its way it waits for the answer.
+void HoldBackKey() {
+  Placement& state = Current();
+  BackKeyPanels::Release(std::exchange(state.backKeyHold, 0));
+  state.backKeyHold = BackKeyPanels::Hold({kNoOwner, [] {
+                                             Current().backKeyHold = 0;
+                                             if (Current().confirming) return HoldBackKey();
+                                             ShopMallBuilding::OnCancelBtnClick();
+                                           }});
+}
+
 Handle<CursorBuilding> MakeCursor(int cid, Vec3 position) {
   try {
     return CursorBuilding::CreateOne(cid, kCursorSid, position, {0, 0, 0}, true, false, false);
@@ -110,6 +124,7 @@ void ShopMallBuilding::GeneralCursorBuilding(int shopId, int cid, bool isFirstCr
                                        .cancel = {kNoOwner, &ShopMallBuilding::OnCancelBtnClick},
                                        .turn = {kNoOwner, &ShopMallBuilding::OnTurnBtnClick},
                                        .remove = {kNoOwner, &ShopMallBuilding::OnRemoveBtnClick}});
+  HoldBackKey();
 }
 
 // The failed request leaves the cursor where it is, to be moved and confirmed again.
@@ -153,6 +168,9 @@ void ShopMallBuilding::OnRemoveBtnClick() {
   Clear();
 }
 
-void ShopMallBuilding::Clear() { Current() = {}; }
+void ShopMallBuilding::Clear() {
+  BackKeyPanels::Release(Current().backKeyHold);
+  Current() = {};
+}
 
 }  // namespace thornvale

@@ -147,7 +147,10 @@ class WayHomeJourney : public TaskIslandJourney,
     player.WaitUntilQuiet();
     player.OpenBy(island::kAirport, "BallonDuplicateShowView/IslandsBtn");
     player.Shot("the balloon's flights");
-    player.OpenBy("BallonDuplicateShowView/IslandsBtn", "AirportSelectView/islandButton");
+    // A quick second tap lands on no button, and leaves the airport's choice open.
+    player.DoubleTap("BallonDuplicateShowView/IslandsBtn");
+    player.WaitFor("AirportSelectView/islandButton");
+    player.Wait(1);
     player.OpenBy("AirportSelectView/islandButton", "AirportView/Content/*[0]/GoBtn");
     player.Tap("AirportView/Content/*[0]/GoBtn");
     player.WaitFor(TaskAt(3));

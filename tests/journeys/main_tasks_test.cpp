@@ -98,6 +98,12 @@ class MainTaskJourney : public Journey {
     player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
     player.WaitUntilQuiet();
   }
+  // The picture of the badge on the first cell of the strip, or nothing when it wears none.
+  std::string TagOfFirstCell() {
+    const std::string tag = std::string(kFirstCell) + "/Root/Tag";
+    if (!player.Sees(tag)) return {};
+    return player.Find(tag + "/mask/Icon")->Get<Image>()->sprite->name;
+  }
   void ReapThreeWheat() {
     player.Tap(kPlotA);
     player.WaitFor("dialog_farm_reap");
@@ -111,6 +117,8 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   player.WaitUntilQuiet();
   player.Shot("first task");
   EXPECT_EQ(FirstCount(), "0/3");
+  const std::string plantingBadge = TagOfFirstCell();
+  EXPECT_FALSE(plantingBadge.empty());
   EXPECT_EQ(Running(), std::vector{kPlantWheat});
   EXPECT_EQ(Strip()->Grids(), std::vector{kPlantWheat});
 
@@ -124,6 +132,8 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   EXPECT_EQ(Completed(), std::vector{kPlantWheat});
   EXPECT_EQ(Running(), std::vector{kHarvestWheat});
   EXPECT_EQ(FirstCount(), "0/3");
+  // Planting and harvesting the same wheat wear badges that tell them apart.
+  EXPECT_NE(TagOfFirstCell(), plantingBadge);
   // The task's reward, once, and three seeds at a coin each.
   EXPECT_EQ(server.Diamonds(), diamonds + kPlantingReward);
   EXPECT_EQ(server.Coins(), coins - 3);

@@ -663,5 +663,22 @@ TEST_F(NoticeJourney, EachPlayerWhoWonAtTheWheelIsToldInTurn) {
   WaitForBanner("Birch has sailed to a new island!", 40);
 }
 
+// The album and the festivals word their own rows: the album tells of a score but not of a row it
+// has no words for, and a festival's row names the player.
+TEST_F(NoticeJourney, TheAlbumAndTheFestivalsWordTheirOwnNews) {
+  ReplaceTable<BroadcastConfig_Data>(
+      "id,type,activityType,message,speed,count,delay,GroupTime,GroupNum",
+      {"62,0,37,notice_player_new_island,1000,1,0,0,0",
+       "61,0,37,notice_player_new_island,1000,1,0,0,0",
+       "70,2301,23,notice_player_new_island,1000,1,0,0,0"});
+  TellOfPlayer(62, 776, "Alder");
+  TellOfPlayer(61, 777, "Maple");
+  TellOfPlayer(70, 778, "Birch");
+  player.EnterIsland();
+  player.WaitUntil("the banner", [&] { return player.Sees("NoticeScrollTip"); }, 20);
+  EXPECT_EQ(Banner(), "Maple has sailed to a new island!") << "Alder's row has no words";
+  WaitForBanner("Birch has sailed to a new island!", 40);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,10 +4,15 @@
 #include "activities/lottery/views/lottery_ticket_view.h"
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "core/game.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "protos/activity_records.h"
+#include "protos/lottery_ticket.h"
+#include "protos/player_records.h"
+#include "tables/BroadcastConfig.h"
 #include "tables/LotteryTicket.h"
 #include "ui/ui_service.h"
 
@@ -39,6 +44,15 @@ void LotteryRewards(const IActivityCalender& calendar, const protos::ActivityInf
                                 &LotteryTicket_Grid::Assets_);
 }
 
+// The banner tells of a player's prize under the title of the board that runs.
+std::optional<std::string> LotteryNoticeWording(const protos::UserBroadcastBean& bean,
+                                                const BroadcastConfig_Data& row) {
+  const auto ticket = Injected<ILotteryTicketDataImpl>()->GetTicketBean(0);
+  const auto lottery = ticket ? LotteryTicket_Data::Get(ticket->groupId) : nullptr;
+  return NoticeScrollDataModuleImpl::Word(
+      row, {bean.name, lottery ? Game::Localize(lottery->titleDesc) : ""});
+}
+
 }  // namespace
 
 void RegisterLottery(ClassRegistry& registry) {
@@ -59,6 +73,7 @@ void RegisterLottery(ClassRegistry& registry) {
   ActivityCalenderModule::AddOpener(ActivityType::LotteryTicket, [] {
     ActivityCalenderModule::OpenIfBuilt("LotteryTicketView");
   });
+  NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::LotteryTicket, LotteryNoticeWording);
 }
 
 }  // namespace thornvale

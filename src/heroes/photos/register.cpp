@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "core/game.h"
 #include "heroes/jounery_photos_module.h"
 #include "heroes/photos/card_pack_tip.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
@@ -12,7 +13,10 @@
 #include "heroes/photos/views/jounery_photos_main_view.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "protos/activity_records.h"
+#include "protos/player_records.h"
+#include "tables/BroadcastConfig.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/PhotoCard.h"
 #include "ui/common/tips/tip_kinds.h"
@@ -38,6 +42,22 @@ void AlbumRewards(const IActivityCalender& calendar, const protos::ActivityInfo&
   }
   CalendarEntries::AddGroupRows(calendar, into, info.giftGroupId, &PhotoCard_Theme::GroupId,
                                 &PhotoCard_Theme::Reward);
+}
+
+// The banner tells of a player's album score, and of a theme completed with its name; the album's
+// other rows are not told.
+constexpr int kAlbumScoreRow = 61;
+constexpr int kAlbumThemeRow = 60;
+
+std::optional<std::string> AlbumNoticeWording(const protos::UserBroadcastBean& bean,
+                                              const BroadcastConfig_Data& row) {
+  if (row.id == kAlbumScoreRow)
+    return NoticeScrollDataModuleImpl::Word(row, {bean.name, bean.score});
+  if (row.id != kAlbumThemeRow || bean.rankInfo.empty()) return std::nullopt;
+  const auto theme = PhotoCard_Theme::Get(bean.rankInfo.front());
+  if (!theme) return std::nullopt;
+  return NoticeScrollDataModuleImpl::Word(row,
+                                          {bean.name, Game::Localize(theme->Name), bean.score});
 }
 
 }  // namespace
@@ -84,6 +104,7 @@ void RegisterPhotos(ClassRegistry& registry) {
   });
   CalendarEntries::AddKind(ActivityType::JouneryPhotosCard,
                            {.rowNameAndIcon = AlbumNameAndIcon, .rewards = AlbumRewards});
+  NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::JouneryPhotosCard, AlbumNoticeWording);
 }
 
 }  // namespace thornvale

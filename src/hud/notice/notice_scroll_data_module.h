@@ -1,10 +1,14 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <stack>
+#include <string>
 #include <vector>
 
 #include "core/synced_data_module.h"
+#include "engine/base/format.h"
 #include "hud/notice/notice_scroll_data.h"
 #include "services/activities/activity_type.h"
 
@@ -49,6 +53,13 @@ class NoticeScrollDataModuleImpl
   // played, the others of its row still wait their turn. The notices of any other row go with the
   // first of them to play.
   static void AddToldOfEachPlayer(ActivityType type);
+  // How an activity words the notices of its rows about players, from its register.cpp: the text,
+  // or none to leave the notice untold. The banner words the rows of the other activities.
+  using PlayerWording = std::optional<std::string> (*)(const protos::UserBroadcastBean& bean,
+                                                       const BroadcastConfig_Data& row);
+  static void AddPlayerWording(ActivityType type, PlayerWording wording);
+  // The row's message with these in its places.
+  static std::string Word(const BroadcastConfig_Data& row, std::initializer_list<FormatArg> args);
 
   // The banner has played every pass of the notice.
   void playend(const Ref<NoticeScrollData>& enddata);

@@ -1,13 +1,13 @@
-// The notices about players: their wording by the row of BroadcastConfig_Data, and the stacks that
-// hold back ranking and exchange notices so that they come a few at a time.
+// The notices about players: their wording by the row of BroadcastConfig_Data, or by the activity
+// that words its own, and the stacks that hold back ranking and exchange notices so that they come
+// a few at a time.
 
-#include "activities/lottery/lottery_ticket_data.h"
 #include "core/game.h"
 #include "core/time_util.h"
+#include "engine/base/format.h"
 #include "heroes/character_data_module.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "instances/table_extension.h"
-#include "protos/lottery_ticket.h"
 #include "protos/player_records.h"
 #include "services/localization/localization_service.h"
 #include "tables/AgeLevelUp.h"
@@ -15,8 +15,6 @@
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Instance.h"
-#include "tables/LotteryTicket.h"
-#include "tables/PhotoCard.h"
 #include "tasks/era_upgrade_extensions.h"
 
 namespace thornvale {
@@ -27,8 +25,6 @@ constexpr int kCardRow = 64;
 constexpr int kEraRow = 63;
 constexpr int kScoreRow = 57;
 constexpr int kNameRows[] = {58, 59};
-constexpr int kPhotoScoreRow = 61;
-constexpr int kPhotoThemeRow = 60;
 constexpr int kRankingType = 5;
 constexpr int kRankingBandType = 6;
 constexpr int kExchangeType = 7;
@@ -38,14 +34,12 @@ enum ActivityKind {
   kGeneral = 0,
   kEvents = 1,
   kInstance = 2,
-  kFestival = 23,
-  kLottery = 36,
-  kPhotoAlbum = 37,
-  kSeasonFestival = 44,
 };
 
-std::string Word(const BroadcastConfig_Data& row, std::initializer_list<FormatArg> args) {
-  return Game::LocalizationService()->GetStringList(row.message, args);
+// Handed over before the game starts, the same for every run.
+std::map<ActivityType, NoticeScrollDataModuleImpl::PlayerWording>& Wordings() {
+  static std::map<ActivityType, NoticeScrollDataModuleImpl::PlayerWording> wordings;
+  return wordings;
 }
 
 std::string Quality(int qualityLevel) {
@@ -55,6 +49,15 @@ std::string Quality(int qualityLevel) {
 }
 
 }  // namespace
+
+void NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType type, PlayerWording wording) {
+  Wordings().insert_or_assign(type, wording);
+}
+
+std::string NoticeScrollDataModuleImpl::Word(const BroadcastConfig_Data& row,
+                                             std::initializer_list<FormatArg> args) {
+  return Game::LocalizationService()->GetStringList(row.message, args);
+}
 
 void NoticeScrollDataModuleImpl::UpdateData(
     const std::vector<Ref<protos::UserBroadcastBean>>& updateData, bool) {
@@ -96,6 +99,11 @@ Ref<NoticeScrollData> NoticeScrollDataModuleImpl::MakePlayerNotice(
 
 NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::MakePlayerText(
     const protos::UserBroadcastBean& bean, const BroadcastConfig_Data& row) const {
+  if (const auto wording = Wordings().find(static_cast<ActivityType>(row.activityType));
+      wording != Wordings().end()) {
+    const std::optional<std::string> text = wording->second(bean, row);
+    return text ? PlayerText{.text = *text} : PlayerText{.skip = true};
+  }
   const std::string& name = bean.name;
   const int64_t score = bean.score;
   switch (row.activityType) {
@@ -131,25 +139,6 @@ NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::MakePlayerTex
       const auto island = Instance_Data::Get(static_cast<int>(score));
       if (!island) return {.skip = true};
       return {.text = Word(row, {name, Game::Localize(TableExtension::Title(*island))})};
-    }
-    case kFestival:
-    case kSeasonFestival: {
-      const int kind = row.type - row.activityType * 100;
-      if (kind == 1) return {.text = Word(row, {name})};
-      if (kind == 2) return {.text = Word(row, {name, score})};
-      return {.text = Word(row, {score, name})};
-    }
-    case kLottery: {
-      const auto ticket = Injected<ILotteryTicketDataImpl>()->GetTicketBean(0);
-      const auto lottery = ticket ? LotteryTicket_Data::Get(ticket->groupId) : nullptr;
-      return {.text = Word(row, {name, lottery ? Game::Localize(lottery->titleDesc) : ""})};
-    }
-    case kPhotoAlbum: {
-      if (row.id == kPhotoScoreRow) return {.text = Word(row, {name, score})};
-      if (row.id != kPhotoThemeRow || bean.rankInfo.empty()) return {.skip = true};
-      const auto theme = PhotoCard_Theme::Get(bean.rankInfo.front());
-      if (!theme) return {.skip = true};
-      return {.text = Word(row, {name, Game::Localize(theme->Name), score})};
     }
     default:
       return UpdateRankingData(bean, row);

@@ -2,6 +2,7 @@
 #include "activities/festival/christmas/views/christmas_reward_view.h"
 #include "activities/festival/christmas/views/christmas_view.h"
 #include "activities/festival/christmas_data_module.h"
+#include "activities/festival/festival_notices.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/building_taps.h"
@@ -54,6 +55,7 @@ void RegisterChristmas(ClassRegistry& registry) {
   NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::Christmas);
   ActivityCalenderModule::AddOpener(ActivityType::Christmas,
                                     [] { ActivityCalenderModule::OpenIfBuilt("ChristmasView"); });
+  NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::Christmas, FestivalNoticeWording);
 }
 
 }  // namespace thornvale

@@ -1,9 +1,11 @@
+#include "activities/festival/festival_notices.h"
 #include "activities/festival/template/template_activity_data_module_impl.h"
 #include "activities/festival/template/views/festival_day_icons.h"
 #include "activities/festival/template/views/template_activity_popups.h"
 #include "activities/festival/template/views/template_activity_prize_root.h"
 #include "activities/festival/template/views/template_activity_view.h"
 #include "core/class_registry.h"
+#include "hud/notice/notice_scroll_data_module.h"
 
 namespace thornvale {
 
@@ -20,6 +22,8 @@ void RegisterTemplateActivities(ClassRegistry& registry) {
   registry.Add<TemplateActivityJumpView>();
   registry.Add<ValentinesDayIcon>();
   registry.Add<EasterDayIcon>();
+  NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::FestivalActivity,
+                                               FestivalNoticeWording);
 }
 
 }  // namespace thornvale

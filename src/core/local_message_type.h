@@ -493,7 +493,7 @@ enum class LocalMessageType : int32_t {
   RefreshChampionGroup,
   RefreshChampionMyRank,
   // With the championships that a reply updated; after RefreshChampionMyRank.
-  RefreshChampionShips,
+  RefreshChampionTurnTableMyRank,
   CC_TryInsertOrUpdateRoleToCardSlot,
   CloseBuffDescribeView,
   FishingView_UseProp,

@@ -327,7 +327,7 @@ void ChampionDataModule::UpdateData(const std::vector<Ref<protos::ChampionShips>
     DropLaterDays();
   }
   Broadcast(LocalMessageType::RefreshChampionMyRank);
-  Broadcast(LocalMessageType::RefreshChampionShips, list);
+  Broadcast(LocalMessageType::RefreshChampionTurnTableMyRank, list);
 }
 
 // A standing of a day after today is not the player's yet.

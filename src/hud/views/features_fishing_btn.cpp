@@ -50,7 +50,7 @@ void FeaturesFishingBtn::Initialize(int) {
          {EventId(FishingGiftDataUpdate), EventId(ITEM_CHANGED), EventId(EVENT_ACCOUNT_LEVEL_UP),
           EventId(EVENT_ERA_LEVEL_UP), EventId(LimitActivityStateChange),
           EventId(RefreshLimitActivity), EventId(protos::GetAllActivity_C::kId),
-          EventId(RefreshChampionMyRank), EventId(RefreshChampionShips)}) {
+          EventId(RefreshChampionMyRank), EventId(RefreshChampionTurnTableMyRank)}) {
       Game::Event().subscribeEvent(kind, this);
     }
   }
@@ -116,7 +116,7 @@ void FeaturesFishingBtn::handleEvent(const EventObject& event) {
 void FeaturesFishingBtn::React(const EventObject& event) {
   using enum LocalMessageType;
   if (event.Is(ITEM_CHANGED)) return ShowHeldCount();
-  if (event.Is(RefreshChampionMyRank) || event.Is(RefreshChampionShips)) {
+  if (event.Is(RefreshChampionMyRank) || event.Is(RefreshChampionTurnTableMyRank)) {
     return RefreshScoreView();
   }
   if (event.Is(FishingGiftDataUpdate)) {

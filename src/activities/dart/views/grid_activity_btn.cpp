@@ -65,8 +65,8 @@ void GridActivityBtn::OnEnable() {
        {EventId(ITEM_CHANGED), EventId(EVENT_ACCOUNT_LEVEL_UP), EventId(EVENT_ERA_LEVEL_UP),
         EventId(LimitActivityStateChange), EventId(RefreshLimitActivity),
         EventId(protos::GetAllActivity_C::kId), EventId(RefreshChampionMyRank),
-        EventId(RefreshChampionShips), EventId(_kind.progressEvent), EventId(_kind.finishedEvent),
-        EventId(_kind.refreshCountEvent)}) {
+        EventId(RefreshChampionTurnTableMyRank), EventId(_kind.progressEvent),
+        EventId(_kind.finishedEvent), EventId(_kind.refreshCountEvent)}) {
     Game::Event().unsubscribeEvent(kind, this);
     Game::Event().subscribeEvent(kind, this);
   }
@@ -198,7 +198,7 @@ void GridActivityBtn::handleEvent(const EventObject& event) {
       SetActivityBtn();
     } else if (kind == _kind.refreshCountEvent) {
       ShowHeldCount();
-    } else if (kind == RefreshChampionMyRank || kind == RefreshChampionShips) {
+    } else if (kind == RefreshChampionMyRank || kind == RefreshChampionTurnTableMyRank) {
       RefreshScoreView();
     } else if (kind == LimitActivityStateChange) {
       const auto info = event.m_eventData.As<ActivityInfo>();

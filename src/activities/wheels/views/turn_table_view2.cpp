@@ -107,7 +107,7 @@ void TurnTableView2::onOpen(const Payload& arg) {
   BindEvent(protos::GetTurnTableInformation_C::kId, {this, &TurnTableView2::OnInformation});
   BindEvent(protos::TurnTableRefresh_C::kId, {this, &TurnTableView2::OnRefreshed});
   BindEvent(protos::Turn_C::kId, {this, &TurnTableView2::OnTurn});
-  for (const auto id : {ITEM_CHANGED, RefreshChampionShips, ActivityGift_GetGift,
+  for (const auto id : {ITEM_CHANGED, RefreshChampionTurnTableMyRank, ActivityGift_GetGift,
                         ActivityGift_Refresh, JouneryPhotoOpenPackageComplete}) {
     BindEvent(id);
   }
@@ -349,7 +349,7 @@ void TurnTableView2::handleEvent(const EventObject& event) {
       RefreshFree();
       RefreshTimer();
       break;
-    case LocalMessageType::RefreshChampionShips:
+    case LocalMessageType::RefreshChampionTurnTableMyRank:
       if (_progressRoot && _groupId != kGroupWithoutPanel) _progressRoot->ShowMineReward(_groupId);
       break;
     case LocalMessageType::JouneryPhotoOpenPackageComplete:

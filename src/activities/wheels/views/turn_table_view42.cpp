@@ -54,7 +54,7 @@ void TurnTableView42::onOpen(const Payload& arg) {
   InitializeRewards();
   using enum LocalMessageType;
   BindEvent(protos::TurnTableTenDraw_C::kId, {this, &TurnTableView42::OnDraw});
-  for (const auto id : {RefreshChampionShips, ActivityGift_GetGift, ActivityGift_Refresh})
+  for (const auto id : {RefreshChampionTurnTableMyRank, ActivityGift_GetGift, ActivityGift_Refresh})
     BindEvent(id);
   if (const auto row = TurnTableDataModule->GetLimitTime()) {
     if (const auto title = Find<Text>("turntableTileText"))
@@ -170,7 +170,7 @@ void TurnTableView42::OnDraw(const EventObject& event) {
 
 void TurnTableView42::handleEvent(const EventObject& event) {
   switch (static_cast<LocalMessageType>(event.m_eventId)) {
-    case LocalMessageType::RefreshChampionShips:
+    case LocalMessageType::RefreshChampionTurnTableMyRank:
       if (_progressRoot && _groupId != kGroupWithoutPanel) _progressRoot->ShowMineReward(_groupId);
       break;
     default:

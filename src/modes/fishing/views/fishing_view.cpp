@@ -162,7 +162,7 @@ void FishingView::BindEvents() {
         EventId(protos::FinishTask_C::kId)}) {
     BindEvent(refresh, {this, [this] { UpdateProgressReward(); }});
   }
-  BindEvent(RefreshChampionShips, {this, &FishingView::OnChampionStanding});
+  BindEvent(RefreshChampionTurnTableMyRank, {this, &FishingView::OnChampionStanding});
   BindEvent(CloseFishingTenView, {this, &FishingView::ShowHeldReward});
 }
 

@@ -105,6 +105,7 @@ TEST(TaskSandbox, ALevelTaskCountsTheLevelAlreadyReached) {
 
 // A task of no island that waits for no other runs beside whatever the chain has reached, so it
 // asks for nothing that another task of no island asks for: the strip never shows one card twice.
+// The day's picks are not of them: the server hands one out a day, for a count of its own.
 TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
   WiredSandbox wired;
   auto& [server, client] = wired;
@@ -115,6 +116,7 @@ TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
     std::vector<std::pair<int, Ask>> beside;
     for (const auto& row : player.Rows<thornvale::MainTask_Data>()) {
       if (row->TaskSort != 2 || row->IsAgeTask == 1 || row->InstanceID != 0) continue;
+      if (row->Weight > 0) continue;
       const Ask ask{row->TaskType, row->TargetId, row->Describe};
       asked.insert(ask);
       if (row->TaskLimt.empty()) beside.emplace_back(row->id, ask);

@@ -14,6 +14,7 @@
 #include "protos/battle_pass.h"
 #include "tables/BattlePass.h"
 #include "tables/ElvesSanctuary.h"
+#include "tables/FestivalActivity.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/LotteryTicket.h"
@@ -140,6 +141,9 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
   ReplaceTable<PhotoCard_Theme>("ThemeID,GroupId,Reward", {"1,7,0_1_14", "2,8,0_1_999"});
   ReplaceTable<RebatePitcher_data>("ID,GroupId,HigherValue", {"1,3,50", "2,3,90", "3,4,90"});
   ReplaceTable<RebatePitcher_config>("GroupId,Currency", {"3,2", "4,1"});
+  ReplaceTable<FestivalActivity_StageReward_Stage>("ID,GroupId,Reward",
+                                                   {"1,7,0_1_15", "2,8,0_1_999"});
+  ReplaceTable<FestivalActivity_Reward_Stage>("ID,GroupId,Reward", {"1,7,0_2_16"});
   constexpr int kSampleWheelGroup = 4201;
   constexpr int kSamplePaperGroup = 301001;
   const std::vector<AssetsEntry> wheel = {{AssetsType::Currency, 1, 10000},
@@ -157,6 +161,10 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
       {ActivityType::LotteryTicket, 7, {{AssetsType::Currency, 2, 9}}},
       {ActivityType::BattlePass, 7, {{AssetsType::Currency, 1, 100}, {AssetsType::Currency, 2, 3}}},
       {ActivityType::ElfTemple, 7, {{AssetsType::Currency, 1, 11}}},
+      {ActivityType::Christmas, 7, {{AssetsType::Currency, 1, 15}, {AssetsType::Currency, 2, 16}}},
+      {ActivityType::FestivalActivity,
+       7,
+       {{AssetsType::Currency, 1, 15}, {AssetsType::Currency, 2, 16}}},
       {ActivityType::THREE_GIFT, 7, {{AssetsType::Currency, 2, 12}}},
       {ActivityType::SIX_GIFT, 7, {{AssetsType::Currency, 2, 12}}},
       {ActivityType::JouneryPhotosCard,
@@ -182,6 +190,26 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
   using Texts = CalendarEntries::Texts;
   EXPECT_EQ(CalendarEntries::RowNameAndIcon(pass, nullptr), Texts({"pass_name", "pass_icon"}));
   EXPECT_EQ(CalendarEntries::TitleAndDesc(pass, nullptr), Texts({"pass_name", "pass_desc"}));
+
+  // A festival goes by its stage's row, and without one by its activity's.
+  ReplaceTable<FestivalActivity_Config_Stage>("GroupId,Title,GiftIcon,Desc",
+                                              {"7,stage_title,stage_icon,stage_desc"});
+  const auto activity = MakeRef<LimitTimeActivity_LimitTime>();
+  activity->name = "activity_name";
+  activity->descIcon1 = "activity_icon";
+  activity->desc1 = "activity_desc";
+  protos::ActivityInfo festival;
+  festival.activityType = static_cast<int>(ActivityType::FestivalActivity);
+  festival.giftGroupId = 7;
+  EXPECT_EQ(CalendarEntries::RowNameAndIcon(festival, activity),
+            Texts({"stage_title", "stage_icon"}));
+  EXPECT_EQ(CalendarEntries::TitleAndDesc(festival, activity),
+            Texts({"stage_title", "stage_desc"}));
+  festival.giftGroupId = 8;
+  EXPECT_EQ(CalendarEntries::RowNameAndIcon(festival, activity),
+            Texts({"activity_name", "activity_icon"}));
+  EXPECT_EQ(CalendarEntries::TitleAndDesc(festival, activity),
+            Texts({"activity_name", "activity_desc"}));
 }
 
 // A reward cell that showed a card pack and is shown again for a coin answers a tap with the coin's

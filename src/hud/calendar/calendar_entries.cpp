@@ -8,7 +8,6 @@
 #include "protos/activity_records.h"
 #include "services/activities/activity_type.h"
 #include "tables/Champion.h"
-#include "tables/FestivalActivity.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/TimeLimitDuplicate.h"
@@ -61,23 +60,13 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
   if (const Kind* kind = KindOf(info.activityType); kind && kind->rowNameAndIcon) {
     return kind->rowNameAndIcon(info, config);
   }
-  const int group = info.giftGroupId;
-  switch (static_cast<Type>(info.activityType)) {
-    case Type::Duplicate:
-      if (const auto row = Instance_Data::Get(info.instanceId); row && config) {
-        return std::pair{TableExtension::Title(*row), config->descIcon1};
-      }
-      return std::nullopt;
-    case Type::FestivalActivity:
-      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
-        return std::pair{row->Title, row->GiftIcon};
-      }
-      // A festival without a stage of its own goes by its activity's name.
-      [[fallthrough]];
-    default:
-      if (config) return std::pair{config->name, config->descIcon1};
-      return std::nullopt;
+  if (static_cast<Type>(info.activityType) == Type::Duplicate) {
+    const auto row = Instance_Data::Get(info.instanceId);
+    if (row && config) return std::pair{TableExtension::Title(*row), config->descIcon1};
+    return std::nullopt;
   }
+  if (config) return std::pair{config->name, config->descIcon1};
+  return std::nullopt;
 }
 
 Texts TitleAndDesc(const protos::ActivityInfo& info,
@@ -85,25 +74,14 @@ Texts TitleAndDesc(const protos::ActivityInfo& info,
   if (const Kind* kind = KindOf(info.activityType); kind && kind->titleAndDesc) {
     return kind->titleAndDesc(info, config);
   }
-  const int group = info.giftGroupId;
-  switch (static_cast<Type>(info.activityType)) {
-    case Type::FestivalActivity:
-      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
-        return std::pair{row->Title, row->Desc};
-      }
-      [[fallthrough]];
-    default:
-      if (config) return std::pair{config->name, config->desc1};
-      return std::nullopt;
-  }
+  if (config) return std::pair{config->name, config->desc1};
+  return std::nullopt;
 }
 
 std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
                                  const protos::ActivityInfo& info) {
   std::vector<AssetsEntry> rewards;
   const int type = info.activityType;
-  const int g = info.giftGroupId;
-  const auto inGroup = [g](int id) { return id == g; };
   if (IsChampionKind(type)) {
     AddChampion(calendar, rewards, type);
     return rewards;
@@ -112,23 +90,10 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
     kind->rewards(calendar, info, rewards);
     return rewards;
   }
-  switch (static_cast<Type>(type)) {
-    case Type::Duplicate:
-      AddRows<TimeLimitDuplicate_Ranking>(
-          calendar, rewards, [&info](const auto& row) { return row.DupID == info.instanceId; },
-          [](const auto& row) { return row.Reward; });
-      break;
-    case Type::Christmas:
-    case Type::FestivalActivity:
-      AddRows<FestivalActivity_StageReward_Stage>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Reward; });
-      AddRows<FestivalActivity_Reward_Stage>(
-          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Reward; });
-      break;
-    default:
-      break;
+  if (static_cast<Type>(type) == Type::Duplicate) {
+    AddRows<TimeLimitDuplicate_Ranking>(
+        calendar, rewards, [&info](const auto& row) { return row.DupID == info.instanceId; },
+        [](const auto& row) { return row.Reward; });
   }
   return rewards;
 }

@@ -1,3 +1,4 @@
+#include "activities/festival/festival_calendar.h"
 #include "activities/festival/festival_notices.h"
 #include "activities/festival/template/template_activity_data_module_impl.h"
 #include "activities/festival/template/views/festival_day_icons.h"
@@ -24,6 +25,7 @@ void RegisterTemplateActivities(ClassRegistry& registry) {
   registry.Add<EasterDayIcon>();
   NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::FestivalActivity,
                                                FestivalNoticeWording);
+  AddFestivalsToTheCalendar();
 }
 
 }  // namespace thornvale

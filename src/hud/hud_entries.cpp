@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/image.h"
+#include "util/node_extensions.h"
 #include "util/sprite_loading.h"
 #include "util/timer_component.h"
 
@@ -30,6 +31,11 @@ const HudEntry* HudEntries::ForFlight(CConst::SpecialType type) {
     if (std::ranges::find(entry.flightsHere, type) != entry.flightsHere.end()) return &entry;
   }
   return nullptr;
+}
+
+bool HudEntries::ShowEntry(const Handle<Node>& button, bool open) {
+  SelfSetActive(button, open);
+  return open;
 }
 
 void HudEntries::CountDown(const Handle<Node>& button, int timerId) {

@@ -27,12 +27,11 @@ struct HudEntry {
   const char* redPath = nullptr;
   const char* redSid = nullptr;
   int (*red)(const std::string& sid) = nullptr;
-  // Whether it runs: the button shows exactly then, and the column while any entry runs.
+  // Whether it runs; the column shows while any entry runs.
   bool (*runs)() = nullptr;
-  // What a shown button draws at each refresh, as its icon and its countdown.
-  void (*shown)(HudGiftAndActivityView& strip, const Handle<Node>& button) = nullptr;
-  // What the feature closes when its button hides, as its open view.
-  void (*hidden)() = nullptr;
+  // The update of its button: shown exactly while it runs and then filled, as with its icon and
+  // its countdown, or hidden, and what the feature closes with it.
+  void (*update)(HudGiftAndActivityView& strip, const Handle<Node>& button) = nullptr;
   // What the button draws once its dot has been set, and whether the refresh that a change of the
   // dot brings comes after the dot rather than before it.
   void (*dotSet)(const Handle<Node>& button) = nullptr;
@@ -62,6 +61,8 @@ class HudEntries {
   // The entry that rewards of that kind fly to; null for none.
   static const HudEntry* ForFlight(CConst::SpecialType type);
 
+  // Shows the button exactly while it is open, and says whether it is.
+  static bool ShowEntry(const Handle<Node>& button, bool open);
   // Shows the countdown of that timer on the button's "Text"; nothing for no timer.
   static void CountDown(const Handle<Node>& button, int timerId);
   // Puts that picture on the image of the button's child; nothing for no picture.

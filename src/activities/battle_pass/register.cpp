@@ -21,12 +21,12 @@ constexpr int kPassType = 26;
 
 bool PassRuns() { return Injected<BattlePassDataModule>()->IsOpen(kPassType); }
 
-void ShowPassEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+void UpdateBattlePass(HudGiftAndActivityView&, const Handle<Node>& button) {
+  if (!HudEntries::ShowEntry(button, PassRuns())) {
+    if (Game::UI()->IsOpened(kView)) BaseUIView::CloseView(kView);
+    return;
+  }
   HudEntries::LoadIcon(button, "activityIcon", Injected<BattlePassDataModule>()->CurrentIcon());
-}
-
-void ClosePass() {
-  if (Game::UI()->IsOpened(kView)) BaseUIView::CloseView(kView);
 }
 
 // The pass's entry counts down once its dot is set.
@@ -83,8 +83,7 @@ void RegisterBattlePass(ClassRegistry& registry) {
                    .redPath = RedConst::Main_Ui_BattlePass_Center,
                    .red = PassRed,
                    .runs = PassRuns,
-                   .shown = ShowPassEntry,
-                   .hidden = ClosePass,
+                   .update = UpdateBattlePass,
                    .dotSet = CountDownPass,
                    .open = OpenPass,
                    .follows = ActivityType::BattlePass,

@@ -15,8 +15,9 @@ int DezaRed(const std::string&) {
   return DezaRuns() && Injected<DeZaActivityModule>()->GetRed() > 0 ? 1 : 0;
 }
 
-void ShowDezaEntry(HudGiftAndActivityView& strip, const Handle<Node>& button) {
-  ShowDezaEntryTips(strip);
+void UpdateDezaActivity(HudGiftAndActivityView& strip, const Handle<Node>& button) {
+  if (!HudEntries::ShowEntry(button, DezaRuns())) return;
+  DezaOpenTips(strip);
   const auto deza = Injected<DeZaActivityModule>();
   HudEntries::LoadIcon(button, "ActivityIcon", deza->EnterIcon());
   HudEntries::CountDown(button, deza->endTimerid);
@@ -26,7 +27,7 @@ void OpenDeza() {
   if (DezaRuns()) OpenView("DeZaActivityView");
 }
 
-void ShowTips(HudGiftAndActivityView& strip, const EventObject&) { ShowDezaEntryTips(strip); }
+void ShowTips(HudGiftAndActivityView& strip, const EventObject&) { DezaOpenTips(strip); }
 
 }  // namespace
 
@@ -42,7 +43,7 @@ void RegisterDeza(ClassRegistry& registry) {
                    .redPath = RedConst::Main_Ui_DezaActivity_Center,
                    .red = DezaRed,
                    .runs = DezaRuns,
-                   .shown = ShowDezaEntry,
+                   .update = UpdateDezaActivity,
                    .refreshAfterDot = true,
                    .open = OpenDeza,
                    .addsToTemplateTap = true,

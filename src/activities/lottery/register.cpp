@@ -25,7 +25,8 @@ int LotteryRed(const std::string&) {
   return LotteryRuns() && Injected<ILotteryTicketDataImpl>()->GetRed("", 0) > 0 ? 1 : 0;
 }
 
-void ShowLotteryEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+void UpdateLotteryTicket(HudGiftAndActivityView&, const Handle<Node>& button) {
+  if (!HudEntries::ShowEntry(button, LotteryRuns())) return;
   HudEntries::LoadIcon(button, "ActivityIcon", Injected<ILotteryTicketDataImpl>()->EnterIcon(0));
   if (const auto activity =
           Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::LotteryTicket, 0)) {
@@ -64,7 +65,7 @@ void RegisterLottery(ClassRegistry& registry) {
                    .redPath = RedConst::Main_Ui_LotteryTicket_Center,
                    .red = LotteryRed,
                    .runs = LotteryRuns,
-                   .shown = ShowLotteryEntry,
+                   .update = UpdateLotteryTicket,
                    .refreshAfterDot = true,
                    .open = OpenLottery,
                    .addsToTemplateTap = true,

@@ -36,14 +36,16 @@ std::optional<RebateDataModule::Config> RunningRebate() {
 
 bool RebateRuns() { return RunningRebate().has_value(); }
 
-void ShowRebateEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
+void UpdateRebate(HudGiftAndActivityView&, const Handle<Node>& button) {
   const auto config = RunningRebate();
+  if (!HudEntries::ShowEntry(button, config.has_value())) {
+    Injected<RebateDataModule>()->CloseView();
+    return;
+  }
   HudEntries::LoadIcon(button, "TemplateActivityIcon", config->enterIcon);
   HudEntries::CountDown(button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(
                                     static_cast<ActivityType>(config->ActivityType), 0));
 }
-
-void CloseRebate() { Injected<RebateDataModule>()->CloseView(); }
 
 int RebateRed(const std::string&) { return Injected<RebateDataModule>()->GetRed(""); }
 
@@ -52,8 +54,8 @@ void OpenRebate() {
 }
 
 // The score flies from just left of the rebate's entry, brought to the top of the column, to it.
-void FlyScore(HudGiftAndActivityView& strip, const EventObject& event) {
-  const int count = event.Data<int>();
+void ShuiGuanFlyRebateScore(HudGiftAndActivityView& strip, int itemCound) {
+  const int count = itemCound;
   const Handle<Node> button = strip.Find(kEntry);
   const Handle<Node> column = strip.Find(kColumn);
   if (!button || !column) return;
@@ -104,10 +106,12 @@ void RegisterRebate(ClassRegistry& registry) {
                    .redPath = RedConst::Main_Ui_Rebate_Center,
                    .red = RebateRed,
                    .runs = RebateRuns,
-                   .shown = ShowRebateEntry,
-                   .hidden = CloseRebate,
+                   .update = UpdateRebate,
                    .open = OpenRebate,
-                   .reactions = {{LocalMessageType::ShuiGuan_FlyRebateScore, FlyScore}},
+                   .reactions = {{LocalMessageType::ShuiGuan_FlyRebateScore,
+                                  [](HudGiftAndActivityView& strip, const EventObject& event) {
+                                    ShuiGuanFlyRebateScore(strip, event.Data<int>());
+                                  }}},
                    .flightsHere = {RebateVi, RebateCo, RebateDm, RebateScore}});
   for (const ActivityType type :
        {ActivityType::Rebate1, ActivityType::Rebate2, ActivityType::Rebate3}) {

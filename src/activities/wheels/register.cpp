@@ -38,7 +38,6 @@
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
-#include "hud/notice/notice_scroll_data_module.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -99,9 +98,19 @@ bool TurnTable42Runs() {
          ActivityState::Close;
 }
 
-template <ActivityType kWheel>
-void ShowWheelEntry(HudGiftAndActivityView&, const Handle<Node>& button) {
-  HudEntries::CountDown(button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(kWheel, 0));
+void CountDownWheel(const Handle<Node>& button, ActivityType wheel) {
+  HudEntries::CountDown(button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(wheel, 0));
+}
+
+void UpdateTurnTable(HudGiftAndActivityView&, const Handle<Node>& button) {
+  if (HudEntries::ShowEntry(button, TurnTableOpen()))
+    CountDownWheel(button, ActivityType::TurnTable);
+}
+
+void UpdateTurnTable42(HudGiftAndActivityView&, const Handle<Node>& button) {
+  if (HudEntries::ShowEntry(button, TurnTable42Runs())) {
+    CountDownWheel(button, ActivityType::TurnTable42);
+  }
 }
 
 void OpenTurnTable42() { OpenView("TurnTableView42"); }
@@ -252,7 +261,7 @@ void RegisterWheels(ClassRegistry& registry) {
                    .redSid = "24",
                    .red = WheelEntryRed,
                    .runs = TurnTableOpen,
-                   .shown = ShowWheelEntry<ActivityType::TurnTable>,
+                   .update = UpdateTurnTable,
                    .open = OpenTurnTableFromItsButton,
                    .addsToTemplateTap = true,
                    .follows = ActivityType::TurnTable,
@@ -263,14 +272,13 @@ void RegisterWheels(ClassRegistry& registry) {
                    .redSid = "42",
                    .red = WheelEntryRed,
                    .runs = TurnTable42Runs,
-                   .shown = ShowWheelEntry<ActivityType::TurnTable42>,
+                   .update = UpdateTurnTable42,
                    .open = OpenTurnTable42,
                    .addsToTemplateTap = true,
                    .follows = ActivityType::TurnTable42});
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
   CalendarEntries::AddKind(ActivityType::TurnTable, {.rewards = WheelRewards});
   CalendarEntries::AddKind(ActivityType::TurnTable42, {.rewards = WheelRewards});
-  NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::TurnTable);
   FarmStoreBuilding::AddKeptByItsFeature(kTurnTable);
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,
                                     [] { ActivityCalenderModule::OpenIfBuilt("TurnTableView42"); });

@@ -27,6 +27,14 @@ enum class NoticeSeverType {
   PayLevelMaxType = 2304
 };
 
+// The activity types that the notices about players treat apart.
+enum class NoticeSeverActivityType {
+  None = 0,
+  ChristmasType = 23,
+  TurntableType = 24,
+  LotteryTicketType = 36
+};
+
 // One notice of the banner, shared by the queues and the banner that plays it.
 class NoticeScrollData : public RefCounted {
  public:

@@ -1,7 +1,6 @@
 #include "hud/notice/notice_scroll_data_module.h"
 
 #include <algorithm>
-#include <set>
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
@@ -28,12 +27,6 @@
 
 namespace thornvale {
 namespace {
-
-// Handed over before the game starts, the same for every run.
-std::set<ActivityType>& ToldOfEachPlayer() {
-  static std::set<ActivityType> types;
-  return types;
-}
 
 constexpr int kDisplayRow = 326;
 constexpr int kDuplicateActivity = 2;
@@ -257,10 +250,6 @@ void NoticeScrollDataModuleImpl::CheckShowNotice() {
     OpenView(kBanner, player);
 }
 
-void NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType type) {
-  ToldOfEachPlayer().insert(type);
-}
-
 void NoticeScrollDataModuleImpl::playend(const Ref<NoticeScrollData>& enddata) {
   const auto record = LocalStorageNoticeData.find(enddata->id);
   const bool official = enddata->IsOfType(NoticeScrollType::OfficialType);
@@ -273,7 +262,9 @@ void NoticeScrollDataModuleImpl::playend(const Ref<NoticeScrollData>& enddata) {
     }
     SaveRecords();
   } else if (enddata->IsOfType(NoticeScrollType::PlayerSelfType)) {
-    if (ToldOfEachPlayer().contains(static_cast<ActivityType>(enddata->activityType))) {
+    const auto kind = static_cast<NoticeSeverActivityType>(enddata->activityType);
+    if (kind == NoticeSeverActivityType::ChristmasType ||
+        kind == NoticeSeverActivityType::TurntableType) {
       std::erase(PlayPlayerNoticeDataList, enddata);
     } else {
       RemovePlayerNotices(enddata->id);

@@ -49,10 +49,6 @@ class NoticeScrollDataModuleImpl
   void Pause() override;
   void Resume() override;
 
-  // An activity whose notices about players are each told, from its register.cpp: once one has
-  // played, the others of its row still wait their turn. The notices of any other row go with the
-  // first of them to play.
-  static void AddToldOfEachPlayer(ActivityType type);
   // How an activity words the notices of its rows about players, from its register.cpp: the text,
   // or none to leave the notice untold. The banner words the rows of the other activities.
   using PlayerWording = std::optional<std::string> (*)(const protos::UserBroadcastBean& bean,

@@ -140,15 +140,8 @@ void HudGiftAndActivityView::UpdateEntryButtons() {
   for (const HudEntry& entry : HudEntries::All()) UpdateEntry(entry);
 }
 
-// The button shows exactly while its feature runs.
 void HudGiftAndActivityView::UpdateEntry(const HudEntry& entry) {
-  const bool runs = entry.runs();
-  SelfSetActive(Find(entry.button), runs);
-  if (!runs) {
-    if (entry.hidden) entry.hidden();
-    return;
-  }
-  if (entry.shown) entry.shown(*this, Find(entry.button));
+  entry.update(*this, Find(entry.button));
 }
 
 int HudGiftAndActivityView::StartEntryTimer(float seconds, Callback<> done) {

@@ -29,10 +29,7 @@ constexpr float kDezaScoreDelay = 1;
 bool DezaRuns() { return Injected<DeZaActivityModule>()->IsOpen(-1); }
 
 // The timer of the tip that shows; one strip shows the tips.
-int& TipTimer() {
-  static int timer = 0;
-  return timer;
-}
+int dezaTimerId = 0;
 
 void FillDezaTip(const Handle<Node>& tip, const ActivityDeZa_Data& row,
                  const protos::DezaTaskBean& task) {
@@ -101,7 +98,7 @@ void EndDezaTip(HudGiftAndActivityView& strip);
 
 }  // namespace
 
-void ShowDezaEntryTips(HudGiftAndActivityView& strip) {
+void DezaOpenTips(HudGiftAndActivityView& strip) {
   if (!DezaRuns()) return;
   const auto deza = Injected<DeZaActivityModule>();
   const Handle<Node> tip = strip.Find(kDezaTip);
@@ -113,20 +110,20 @@ void ShowDezaEntryTips(HudGiftAndActivityView& strip) {
   } catch (const std::exception& e) {
     Log::Warning(Format("{0}.DezaOpenTips() e={1}", strip.getName(), e.what()));
   }
-  strip.StopEntryTimer(std::exchange(TipTimer(), 0));
-  TipTimer() = strip.StartEntryTimer(kDezaTipSeconds, {&strip, [&strip] { EndDezaTip(strip); }});
+  strip.StopEntryTimer(std::exchange(dezaTimerId, 0));
+  dezaTimerId = strip.StartEntryTimer(kDezaTipSeconds, {&strip, [&strip] { EndDezaTip(strip); }});
 }
 
 namespace {
 
 void EndDezaTip(HudGiftAndActivityView& strip) {
-  TipTimer() = 0;
+  dezaTimerId = 0;
   if (const Handle<Node> button = strip.Find(kEntry)) {
     SelfSetActive(button->Find("nodeEffect2"), false);
   }
   SelfSetActive(strip.Find(kDezaTip), false);
   if (Injected<DeZaActivityModule>()->dezaTaskShowTipQueue.empty()) return;
-  DelayedCall(kDezaTipGap, {&strip, [&strip] { ShowDezaEntryTips(strip); }});
+  DelayedCall(kDezaTipGap, {&strip, [&strip] { DezaOpenTips(strip); }});
 }
 
 }  // namespace

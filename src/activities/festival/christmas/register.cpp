@@ -52,7 +52,6 @@ void RegisterChristmas(ClassRegistry& registry) {
   BuildingRedTips::Instance().Add(BuildingRedTips::Behaviour::ChristmasBuilding,
                                   {{ChristmasBuildingRed, RedConst::christmas_building,
                                     &FarmBuildingRedTip::InitChristmasInstanceRedNode, true}});
-  NoticeScrollDataModuleImpl::AddToldOfEachPlayer(ActivityType::Christmas);
   ActivityCalenderModule::AddOpener(ActivityType::Christmas,
                                     [] { ActivityCalenderModule::OpenIfBuilt("ChristmasView"); });
   NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::Christmas, FestivalNoticeWording);

@@ -323,31 +323,39 @@ Assets ExtraOf(Player& player, const protos::ActivityInfo& run, int type,
   return ParseAssets(extra);
 }
 
-// One draw of each blind box that the row adds while its duplicate runs ("duplicate_box" pairs).
-Assets BlindBoxesOf(Player& player, const std::string& pairs) {
-  Assets drawn;
+// One draw of each blind box that the row adds while its duplicate runs ("duplicate_box" pairs),
+// paid to the player.
+std::vector<Ref<protos::BlindBoxAssets>> BlindBoxesOf(Player& player, const std::string& pairs) {
+  std::vector<Ref<protos::BlindBoxAssets>> drawn;
   for (const std::string& pair : engine::Split(pairs, '|')) {
     const std::vector<std::string> parts = engine::Split(pair, '_');
     if (parts.size() != 2) continue;
     const std::optional<int> duplicate = engine::TryParseInt(parts[0]);
     const std::optional<int> box = engine::TryParseInt(parts[1]);
     if (!duplicate || !box || !DuplicateRunOf(player, *duplicate)) continue;
-    std::ranges::copy(DrawBlindBox(player, *box), std::back_inserter(drawn));
+    const Assets draw = DrawBlindBox(player, *box);
+    Grant(player, draw);
+    const auto shown = drawn.emplace_back(MakeRef<protos::BlindBoxAssets>());
+    shown->blindBoxId = *box;
+    shown->assets = ToMessages(draw);
   }
   return drawn;
 }
 
-// What finishing the map pays, as the islands' page lists it.
-Assets FinishRewardOf(Player& player, const protos::ActivityInfo& run, int group, int map) {
-  const auto row = FinishRowOf(player, group, map);
-  if (!row) return {};
-  Assets reward = BlindBoxesOf(player, row->BlindBoxID_Ext);
-  std::ranges::copy(ParseAssets(row->Reward), std::back_inserter(reward));
+// What finishing the map pays, as the islands' page lists it: its blind boxes, each with what was
+// drawn from it, apart from the rest, so that the box is shown before what it held.
+void PayFinishReward(Player& player, const protos::ActivityInfo& run, int group,
+                     protos::FinishRewardBean& paid) {
+  const auto row = FinishRowOf(player, group, paid.instanceId);
+  if (!row) return;
+  paid.blindBoxAssets = BlindBoxesOf(player, row->BlindBoxID_Ext);
+  Assets reward = ParseAssets(row->Reward);
   std::ranges::copy(ExtraOf(player, run, kLuckyOarType, row->Reward_Ext),
                     std::back_inserter(reward));
   std::ranges::copy(ExtraOf(player, run, kLotteryType, row->Reward_LotteryTicket),
                     std::back_inserter(reward));
-  return reward;
+  Grant(player, reward);
+  paid.assets = ToMessages(reward);
 }
 
 Ref<protos::InstanceFinishRewardBean> ReceivedOf(const protos::ActivityInfo& activity,
@@ -464,11 +472,9 @@ void SendDuplicateFinishReward(Player& player, int duplicateId, protos::TrySendR
   const int group = RewardGroupOf(*activity);
   for (const auto& map : MapsOf(player, duplicateId)) {
     if (!IsFinished(player, *map) || !run.finished.insert(map->Id).second) continue;
-    const Assets reward = FinishRewardOf(player, *activity, group, map->Id);
-    Grant(player, reward);
     const auto paid = reply.rewardBeanList.emplace_back(MakeRef<protos::FinishRewardBean>());
     paid->instanceId = map->Id;
-    paid->assets = ToMessages(reward);
+    PayFinishReward(player, *activity, group, *paid);
   }
   reply.instanceRewardBean = ReceivedOf(*activity, run);
 }

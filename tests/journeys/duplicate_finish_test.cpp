@@ -52,13 +52,19 @@ class DuplicateFinishJourney : public lantern_cove::CoveJourney {
   float Bar(int cell) {
     return player.Find(Cell(cell) + "/Root/taskSlider")->Get<engine::Slider>()->NormalizedValue();
   }
-  void TakeTheChest() {
-    player.WaitFor("RewardView", 30);
-    player.Wait(2);  // Until the rewards and the button have come out.
-    player.Shot("cove chest paid");
-    player.Tap("RewardView/confirmBtn");
-    player.WaitUntilGone("RewardView");
-    player.Wait(2);
+  // The chest's popups in turn, each closed by its button: what it paid, then each blind box alone
+  // and what it held. Returns how many rewards each showed.
+  std::vector<int> TakeTheChest() {
+    std::vector<int> popups;
+    while (popups.empty() || player.Sees("RewardView")) {
+      player.WaitFor("RewardView", 30);
+      player.Wait(2);  // Until the rewards and the button have come out.
+      player.Shot("cove chest popup " + std::to_string(popups.size()));
+      popups.push_back(player.Count("RewardView/awardContent_1/*"));
+      player.Tap("RewardView/confirmBtn");
+      player.Wait(2);  // Until it has gone and the next has opened.
+    }
+    return popups;
   }
   // Asks the server for the cove's finish rewards again, as the page does while a chest waits.
   Ref<protos::TrySendReward_S> ClaimAgain() {
@@ -155,7 +161,7 @@ TEST_F(DuplicateFinishJourney, ACardPackInAChestsListOpensItsBubbleAndGoesWithTh
 
 // While the lucky oar runs and the cove's run drops for it, the cove's chest lists its lantern box,
 // its coins and diamonds and two oar tokens; the box's bubble shows what it may hold, and finishing
-// the cove pays all of it.
+// the cove pays all of it, showing the box opened after the chest's own popup.
 TEST_F(DuplicateFinishJourney, WhileTheOarRunsTheCovesChestListsAndPaysItsBoxAndTokens) {
   constexpr int kOar = 48;
   constexpr int kToken = 43040048;
@@ -190,7 +196,8 @@ TEST_F(DuplicateFinishJourney, WhileTheOarRunsTheCovesChestListsAndPaysItsBoxAnd
   const int diamonds = server.Diamonds();
   const int bombs = server.Stock(kBomb);
   OpenIslands();
-  TakeTheChest();
+  EXPECT_EQ(TakeTheChest(), (std::vector<int>{4, 1, 1}))
+      << "the box, coins, diamonds and tokens; then the box alone; then what it held";
   EXPECT_EQ(server.Stock(kToken), tokens + 2);
   // The box holds 300 coins, 10 diamonds or a bomb, and one of them was drawn.
   const int coinsGained = server.Coins() - coins - kCoveCoins;

@@ -8,20 +8,28 @@
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/player_controller.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
+#include "battle/role_animation_state.h"
 #include "battle/scene/avatar_animation_event_script.h"
 #include "battle/skill_vo.h"
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "characters/mc_avatar.h"
 #include "core/event_system.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/material.h"
 #include "engine/assets/template.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
 #include "heroes/player_data.h"
 #include "services/entities/entity_service.h"
 #include "tables/Explore.h"
 #include "tables/Skill.h"
 #include "tests/support/ui_test.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -252,6 +260,7 @@ class Listener : public PlayerController {
 
  protected:
   void Attack() override {}
+  void OnSkill() override {}
   void OnDead() override {}
 };
 
@@ -427,6 +436,208 @@ TEST_F(MonsterFade, AMonsterFadesAtHalfASecondForAtMostItsTime) {
     EXPECT_NEAR(body->OwnMaterial()->look.tint.a, c.alpha, 0.05f) << c.seconds;
     node->Destroy();
   }
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr int kBramble = 23001001;      // A hero of the sample.
+constexpr int kCaterpillar = 24001001;  // A monster.
+constexpr int kBeetle = 24002001;       // A boss.
+constexpr int kSpark = 2300103;         // A skill with a timeline of its own.
+
+// Fighters of the sample on a battle controller whose wave battle is marked as a boss's fight,
+// where the hits take their own points.
+class BossFightCamps : public WaveBattle {
+ protected:
+  void SetUp() override {
+    WaveBattle::SetUp();
+    controller = Node::Create("Battle")->Add<GameBattleControllor>();
+    Node::Create("BattleCamera")->Add<engine::Camera>()->isMain = true;  // Which numbers rise in.
+    Frames();
+    Data().IsBossBattle = true;
+  }
+  void TearDown() override {
+    Data().IsBossBattle = false;
+    WaveBattle::TearDown();
+  }
+  Handle<PlayerController> Stand(int row, const char* camp, float x = 0, float hp = 100) {
+    const auto fighter = PlayerController::Instantiate(row, {x, 0, 0}, camp);
+    fighter->m_playerData->m_max_hp = fighter->m_playerData->m_cur_hp = hp;
+    if (fighter->IsSameCamp()) {
+      Data().MygameObjects.push_back(fighter);
+    } else {
+      Data().OthergameObjects[0].push_back(fighter);
+    }
+    return fighter;
+  }
+  Handle<PlayerController> Hero(float x = 0) {
+    return Stand(kBramble, PlayerController::kSameCamp, x);
+  }
+  Handle<PlayerController> Monster(float hp = 100) {
+    return Stand(kCaterpillar, PlayerController::kEnemyCamp, 5, hp);
+  }
+  Handle<PlayerController> Boss(float attack) {
+    const auto boss = Stand(kBeetle, PlayerController::kEnemyCamp, 6);
+    boss->m_playerData->m_attackVal = attack;
+    Data().Boss = boss;
+    return boss;
+  }
+  static void Hit(const Handle<PlayerController>& fighter, float value) {
+    fighter->OnHurt(value, Battle_NumAnimationType::BattleHpNum_Physic, FlyHpTextEffect::NONE);
+  }
+  static std::string Playing(const Handle<PlayerController>& fighter) {
+    return fighter->m_mcAvatar->getAnimator()->State();
+  }
+  // The numbers on the hit numbers' layer, found through a number of its own put out of sight.
+  static int NumbersShown() {
+    const Handle<Node> probe =
+        BossBattleUtil::HpAnim(1, Node::Create("probe"), Vec3(0),
+                               Battle_NumAnimationType::BattleHpNum_Physic, FlyHpTextEffect::NONE);
+    probe->SetActive(false);
+    const Handle<Node> layer = probe->Parent();
+    int shown = 0;
+    for (int i = 0; i < layer->ChildCount(); ++i) shown += layer->Child(i)->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+  static Handle<SkillAnimation> Casting(const Handle<PlayerController>& fighter) {
+    return SkillAnimationController::Instance().PlayerOf(fighter);
+  }
+  GameBattle_DataInfo& Data() { return *controller->mDataInfo; }
+
+  Handle<GameBattleControllor> controller;
+};
+
+// A hero's hit takes its points only in a boss's fight, and the boss answers with its big skill
+// once the last hero left could fall to one of its blows.
+TEST_F(BossFightCamps, AHerosHitTakesItsPointsAndTheLastHeroDrawsTheBossesSkill) {
+  const auto boss = Boss(50);
+  struct Case {
+    bool bossFight;
+    int heroes;
+    float hit, hpAfter;
+    bool bossStrikes;
+  };
+  for (const auto& [bossFight, heroes, hit, hpAfter, bossStrikes] :
+       {Case{true, 1, 40, 60, false}, Case{true, 1, 60, 40, true}, Case{true, 2, 60, 40, false},
+        Case{false, 1, 60, 100, false}}) {
+    Data().IsBossBattle = bossFight;
+    boss->SwtichPlayerState(PlayerState::IDLE);
+    for (int i = 0; i < heroes; ++i) Hero(-i * 2.f);
+    const auto hero = Data().MygameObjects.front();
+    Hit(hero, hit);
+    EXPECT_FLOAT_EQ(hero->m_playerData->m_cur_hp, hpAfter) << heroes << " " << hit;
+    EXPECT_EQ(boss->State == PlayerState::SKILL, bossStrikes) << heroes << " " << hit;
+    for (const auto& one : std::exchange(Data().MygameObjects, {})) one->GetNode()->Destroy();
+  }
+}
+
+// A monster brought under a quarter of its points stuns the squad once while the first hero
+// strikes the boss with its big skill; a fatal hit shows no number and the monster falls once.
+TEST_F(BossFightCamps, AMonsterUnderAQuarterStunsTheSquadOnceAndAFatalHitShowsNothing) {
+  const auto boss = Boss(10);
+  const auto first = Hero(0);
+  const auto second = Hero(-2);
+  first->m_playerData->bigskill = kSpark;
+  const auto monster = Monster(100);
+  Hit(monster, 70);
+  EXPECT_EQ(first->State, PlayerState::MOVE);
+  EXPECT_FALSE(Casting(first));
+  Hit(monster, 10);
+  EXPECT_EQ(monster->State, PlayerState::IDLE);
+  EXPECT_EQ(first->State, PlayerState::SKILL);
+  ASSERT_TRUE(Casting(first));
+  EXPECT_EQ(Casting(first)->m_targets, (Avatars{boss->m_mcAvatar}));
+  EXPECT_EQ(second->State, PlayerState::IDLE);
+  EXPECT_EQ(Playing(second), RoleAnimationState::STUNT);
+  second->SwtichPlayerState(PlayerState::MOVE);
+  Hit(monster, 5);
+  EXPECT_EQ(second->State, PlayerState::MOVE) << "the squad is stunned once";
+
+  int fallen = 0;
+  const auto mark = MakeRef<RefCounted>();
+  EventSystem::Instance().Listen(LocalMessageType::CC_BATTLE_ENEMY_HIT_DEATH,
+                                 {mark.get(), [&] { ++fallen; }});
+  const int numbers = NumbersShown();
+  Hit(monster, 50);
+  Hit(monster, 50);
+  EXPECT_EQ(monster->State, PlayerState::DEATH);
+  EXPECT_EQ(fallen, 1);
+  EXPECT_EQ(NumbersShown(), numbers);
+}
+
+// The boss's going wins a boss's fight: the heroes hop to their places in line with their skills
+// cut short, the interface's camera shows again, and the battle stops; any monster's going stops
+// it too, and outside a boss's fight nothing of this happens.
+TEST_F(BossFightCamps, TheBossGoingWinsTheFightAndAnyMonsterGoingPausesIt) {
+  const Handle<Camera> uiCamera = UIManager::Instance()->GetCanvas()->WorldCamera();
+  ASSERT_TRUE(uiCamera);
+  std::vector<Handle<PlayerController>> squad{Hero(-1), Hero(-3), Hero(-5)};
+  squad[2]->m_playerData->bigskill = kSpark;
+  const auto monster = Monster();
+  const auto boss = Boss(10);
+  squad[2]->SwtichPlayerState(PlayerState::SKILL);
+  ASSERT_TRUE(Casting(squad[2]));
+
+  Data().IsBossBattle = false;
+  monster->GetNode()->Destroy();
+  Frames();
+  EXPECT_FALSE(Data().IsPause());
+  Data().IsBossBattle = true;
+  const auto other = Monster();
+  other->GetNode()->Destroy();
+  Frames();
+  EXPECT_TRUE(Data().IsPause());
+  EXPECT_EQ(squad[0]->State, PlayerState::MOVE);
+
+  Data().IsPause(false);
+  uiCamera->GetNode()->SetActive(false);
+  boss->GetNode()->Destroy();
+  Frames();
+  EXPECT_TRUE(uiCamera->GetNode()->ActiveSelf());
+  EXPECT_TRUE(Data().IsPause());
+  for (const auto& hero : squad) {
+    EXPECT_EQ(hero->State, PlayerState::WIN);
+    EXPECT_EQ(Playing(hero), RoleAnimationState::CASUAL);
+  }
+  EXPECT_FALSE(Casting(squad[2]));
+  Wait(0.6f);
+  EXPECT_NEAR(squad[2]->GetNode()->Position().x, 4, 0.01f);
+  EXPECT_NEAR(squad[0]->GetNode()->Position().x, 0, 0.01f);
+}
+
+// A hero's march, quick march and flight each play their own clip.
+TEST_F(BossFightCamps, AHerosMarchesAndFlightPlayTheirOwnClips) {
+  const auto hero = Hero();
+  struct Case {
+    PlayerState state;
+    const char* clip;
+  };
+  for (const auto& [state, clip] :
+       {Case{PlayerState::MOVE, RoleAnimationState::MOVE},
+        Case{PlayerState::MOVE2, RoleAnimationState::MOVE2},
+        Case{PlayerState::FlyStartState, RoleAnimationState::FlyStartState},
+        Case{PlayerState::FlyState, RoleAnimationState::FlyState},
+        Case{PlayerState::FlyEndState, RoleAnimationState::FlyEndState}}) {
+    hero->SwtichPlayerState(state);
+    EXPECT_EQ(Playing(hero), clip) << clip;
+  }
+}
+
+// The last hero's fall cuts short the wave's skills as it loses the battle.
+TEST_F(BossFightCamps, TheLastHerosFallCutsTheWavesSkillsShort) {
+  Data().IsBossBattle = false;
+  const auto hero = Hero();
+  const auto monster = Monster();
+  monster->m_playerData->bigskill = kSpark;
+  monster->SwtichPlayerState(PlayerState::SKILL);
+  ASSERT_TRUE(Casting(monster));
+  hero->SwtichPlayerState(PlayerState::DEATH);
+  EXPECT_FALSE(Casting(monster));
+  EXPECT_TRUE(Data().MygameObjects.empty());
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/role_animation_state.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "characters/mc_avatar.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "heroes/hero_figures.h"
 #include "heroes/player_data.h"
 #include "services/entities/effect_logic.h"
@@ -66,6 +70,17 @@ PlayerController::Fighters FirstOf(const PlayerController::Fighters& fighters) {
 
 void Drop(PlayerController::Fighters& fighters, const PlayerController* fighter) {
   std::erase_if(fighters, [&](const auto& one) { return !one || &*one == fighter; });
+}
+
+void InterruptSkill(const Handle<PlayerController>& fighter, bool asDeath) {
+  SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(fighter, asDeath);
+}
+
+// The camera of the interface's canvas, which a won battle shows again.
+void ShowUICamera() {
+  const auto canvas = UIManager::Instance()->GetCanvas();
+  const Handle<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+  if (camera) camera->GetNode()->SetActive(true);
 }
 
 }  // namespace
@@ -135,12 +150,25 @@ void PlayerController::PlayAnimation(const std::string& state) {
 
 void PlayerController::OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
                               FlyHpTextEffect flyhptext) {
+  if (State != PlayerState::DEATH) {
+    const auto data = Data();
+    if (data && data->IsBossBattle && !StruckInBossFight(*data, valueNum)) return;
+    std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
+    const Vec3 at = UIUtil::WorldToUI(GetNode()->Position() + kNumberLift);
+    if (auto number = BossBattleUtil::HpAnim(valueNum, GetNode(), at, numAnimationType, flyhptext))
+      dropHpList.push_back(std::move(number));
+  }
   _routines.Start(Flash());
-  if (State == PlayerState::DEATH) return;
-  std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
-  const Vec3 at = UIUtil::WorldToUI(GetNode()->Position() + kNumberLift);
-  if (auto number = BossBattleUtil::HpAnim(valueNum, GetNode(), at, numAnimationType, flyhptext))
-    dropHpList.push_back(std::move(number));
+}
+
+// The squad stands stunned while its first hero strikes back with its big skill.
+void PlayerController::StunTheSquad(const Fighters& squad) {
+  for (const auto& hero : squad) {
+    if (!hero) continue;
+    hero->SwtichPlayerState(PlayerState::IDLE);
+    hero->PlayAnimation(RoleAnimationState::STUNT);
+  }
+  if (!squad.empty() && squad.front()) squad.front()->SwtichPlayerState(PlayerState::SKILL);
 }
 
 Task<> PlayerController::Flash() {
@@ -185,7 +213,7 @@ bool PlayerController::IsStruckBy(const BattleFighter& attacker) const {
 }
 
 Task<> PlayerController::Swing(float seconds) {
-  PlayAnimation(kAttack);
+  PlayAnimation(State == PlayerState::SKILL ? kSkill : kAttack);
   co_await Delay(seconds);
   onfinish();
 }
@@ -370,7 +398,7 @@ bool PlayerController::EnterSharedState(PlayerState state) {
       Attack();
       return true;
     case PlayerState::SKILL:
-      PlayAnimation(kSkill);
+      OnSkill();
       return true;
     case PlayerState::DEATH:
       OnDead();
@@ -390,23 +418,48 @@ void SameCamp::SwtichPlayerState(PlayerState playerState) {
     case PlayerState::IDLE:
       return PlayAnimation(kIdle);
     case PlayerState::MOVE:
-    case PlayerState::MOVE2:
-    case PlayerState::FlyStartState:
-    case PlayerState::FlyState:
-    case PlayerState::FlyEndState:
       return PlayAnimation(kMove);
-    case PlayerState::WIN: {
-      PlayAnimation(kIdle);
-      const auto data = Data();
-      if (!data) return;
-      const auto place = std::ranges::find(data->MygameObjects, Handle<PlayerController>(this));
-      const auto index = std::distance(data->MygameObjects.begin(), place);
-      TweenMoveX(GetNode(), 2.f * static_cast<float>(index), 0.5f);
-      return;
-    }
+    case PlayerState::MOVE2:
+      return PlayAnimation(RoleAnimationState::MOVE2);
+    case PlayerState::FlyStartState:
+      return PlayAnimation(RoleAnimationState::FlyStartState);
+    case PlayerState::FlyState:
+      return PlayAnimation(RoleAnimationState::FlyState);
+    case PlayerState::FlyEndState:
+      return PlayAnimation(RoleAnimationState::FlyEndState);
+    case PlayerState::WIN:
+      return Celebrate();
     default:
       return;
   }
+}
+
+// The hero hops for joy on its way to its place in the line, its skill cut short.
+void SameCamp::Celebrate() {
+  PlayAnimation(RoleAnimationState::CASUAL);
+  if (const auto data = Data()) {
+    const auto place = std::ranges::find(data->MygameObjects, Handle<PlayerController>(this));
+    const auto index = std::distance(data->MygameObjects.begin(), place);
+    TweenMoveX(GetNode(), 2.f * static_cast<float>(index), 0.5f);
+  }
+  InterruptSkill(Handle<PlayerController>(this), false);
+}
+
+void SameCamp::OnSkill() {
+  const auto data = Data();
+  const Fighters boss = data && data->Boss ? Fighters{data->Boss} : Fighters{};
+  PlaySkill(MakeRef<SkillVO>(m_playerData->bigskill), boss);
+}
+
+// In a boss fight a hit takes its own points; the boss strikes with its big skill once the last
+// hero left could fall to one of its blows.
+bool SameCamp::StruckInBossFight(GameBattle_DataInfo& data, float valueNum) {
+  ChangeHp(valueNum, true);
+  const Handle<PlayerController> boss = data.Boss;
+  if (data.MygameObjects.size() == 1 && boss &&
+      m_playerData->m_cur_hp < boss->m_playerData->m_attackVal)
+    boss->SwtichPlayerState(PlayerState::SKILL);
+  return true;
 }
 
 void SameCamp::Attack() {
@@ -446,6 +499,7 @@ void SameCamp::OnAnimationEvent(AnimationEventState complete) {
 // The hero runs off the field; the last one to go loses the battle.
 void SameCamp::OnDead() {
   if (IsDead) return;
+  InterruptSkill(Handle<PlayerController>(this), true);
   PlayAnimation(kMove);
   IsDead = true;
   const Handle<Node> node = GetNode();
@@ -457,6 +511,7 @@ void SameCamp::OnDead() {
   if (!data) return;
   Drop(data->MygameObjects, this);
   if (!data->MygameObjects.empty()) return;
+  for (const auto& monster : CurrentWave(*data)) InterruptSkill(monster, true);
   OpenView("LoseView");
 }
 
@@ -488,6 +543,39 @@ void EnemyCamp::Attack() {
   PlaySkill(MakeRef<SkillVO>(row->id), targets);
 }
 
+void EnemyCamp::OnSkill() {
+  const auto data = Data();
+  PlaySkill(MakeRef<SkillVO>(m_playerData->bigskill),
+            data ? FirstOf(data->MygameObjects) : Fighters{});
+}
+
+// In a boss fight a hit takes its own points and a fatal one shows nothing more; the first that
+// leaves a monster under a quarter of its most stuns the squad for its first hero's big skill.
+bool EnemyCamp::StruckInBossFight(GameBattle_DataInfo& data, float valueNum) {
+  ChangeHp(valueNum, true);
+  if (m_playerData->m_cur_hp <= 0) return false;
+  constexpr float kFinisherShare = 0.25f;
+  if (iskill || m_playerData->m_cur_hp >= kFinisherShare * m_playerData->m_max_hp) return true;
+  iskill = true;
+  SwtichPlayerState(PlayerState::IDLE);
+  StunTheSquad(data.MygameObjects);
+  return true;
+}
+
+// A boss that goes wins the fight for the squad; any monster that goes pauses a boss fight.
+void EnemyCamp::OnDestroy() {
+  PlayerController::OnDestroy();
+  const auto data = Data();
+  if (!data || !data->IsBossBattle) return;
+  if (data->Boss == Handle<PlayerController>(this)) {
+    for (const auto& hero : data->MygameObjects) {
+      if (hero) hero->SwtichPlayerState(PlayerState::WIN);
+    }
+    ShowUICamera();
+  }
+  data->IsPause(true);
+}
+
 void EnemyCamp::ChangeHp(float valueNum, bool isSwitchState) {
   m_playerData->m_cur_hp -= std::trunc(valueNum);
   if (isSwitchState && m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
@@ -504,6 +592,7 @@ void EnemyCamp::OnAnimationEvent(AnimationEventState complete) {
 void EnemyCamp::OnDead() {
   if (IsDead) return;
   _routines.StopAll();
+  InterruptSkill(Handle<PlayerController>(this), true);
   PlayAnimation(kDeath);
   IsDead = true;
   const Handle<Node> node = GetNode();

@@ -120,7 +120,13 @@ class PlayerController : public BattleFighter {
   // each side enters its own way.
   bool EnterSharedState(PlayerState state);
   virtual void Attack() = 0;
+  // The fighter's big skill at the side's usual foe.
+  virtual void OnSkill() = 0;
   virtual void OnDead() = 0;
+  // What a hit does of its own in a fight that the battle marks as a boss's, where no report
+  // takes the points off; false when the hit is to show nothing more.
+  virtual bool StruckInBossFight(GameBattle_DataInfo& data, float valueNum) { return true; }
+  static void StunTheSquad(const Fighters& squad);
   void PlayAnimation(const std::string& state);
   // The next slot of the attack rotation, 2, 1, 0, 0, 1, 0, 0, 2 and again.
   Ref<Skill_unitskillresult> NextAttackRow();
@@ -171,7 +177,13 @@ class SameCamp : public PlayerController, public IMarch {
  protected:
   void SetData() override;
   void Attack() override;
+  // At the battle's boss, when there is one.
+  void OnSkill() override;
   void OnDead() override;
+  bool StruckInBossFight(GameBattle_DataInfo& data, float valueNum) override;
+
+ private:
+  void Celebrate();
 };
 
 // The monsters of the waves: they fall where they stand and go back to the pool.
@@ -196,7 +208,11 @@ class EnemyCamp : public PlayerController {
  protected:
   void SetData() override;
   void Attack() override;
+  // At the first hero.
+  void OnSkill() override;
   void OnDead() override;
+  bool StruckInBossFight(GameBattle_DataInfo& data, float valueNum) override;
+  void OnDestroy() override;
 };
 
 }  // namespace thornvale

@@ -19,12 +19,14 @@ namespace {
 constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr char kGuideHand[] = "WorkNodeView_ArrowGuide2";
+constexpr char kStory[] = "WorkNodeView_StoryDialogView2";
 constexpr ScreenPoint kOpenGround{1300, 700};
 constexpr int kUpgradeWarehouse = 60001;
 constexpr int kFillAnOrder = 10005;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
+constexpr int kPlantCarrots = 60005;
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kRepairTheBakery = 60004;
 constexpr int kOldBakery = 842002;
@@ -56,6 +58,12 @@ class TaskWindowJourney : public Journey {
     player.Tap(kOpenGround);
     player.Wait(1);
     player.Tap(kFirstCell);
+    // Some tasks come with a few words of the story, each tapped away before the cell is tapped.
+    for (int words = 0; words < 10 && player.Sees(kStory); ++words) {
+      player.Tap(kOpenGround);
+      player.Wait(1);
+      if (!player.Sees(kStory)) player.Tap(kFirstCell);
+    }
     player.WaitFor(Window("Find"));
   }
 };
@@ -224,11 +232,18 @@ TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
             picture(std::string(kFirstCell) + "/Mask/Icon"));
 }
 
-// The hens' task counts its eggs in the plural.
-TEST_F(TaskWindowJourney, ATaskForSeveralEggsSaysEggs) {
-  SeeTheWindowOf(kCollectEggs);
-  EXPECT_EQ(player.Reads(Window("Title")), "Collect 2 eggs");
+// A task for several eggs or carrots counts them in the plural.
+class TaskTitleJourney : public TaskWindowJourney,
+                         public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(TaskTitleJourney, ATaskForSeveralOfAThingNamesThemInThePlural) {
+  SeeTheWindowOf(GetParam().first);
+  EXPECT_EQ(player.Reads(Window("Title")), GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plurals, TaskTitleJourney,
+                         testing::Values(std::pair{kCollectEggs, "Collect 2 eggs"},
+                                         std::pair{kPlantCarrots, "Plant 3 carrots"}));
 
 // A task to build leads to the store, on the tab that sells the building.
 TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {

@@ -254,5 +254,27 @@ TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
   EXPECT_TRUE(player.Sees("FarmStoreView/=Flower Bed"));
 }
 
+// The story that comes with the carrots can be skipped by a button beside its line, which leaves
+// the counters at the top of the screen in sight.
+TEST_F(TaskWindowJourney, AStorysSkipButtonLeavesTheCountersInSight) {
+  EnterAndSeeTheFirstTask();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCarrots); });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kOpenGround);
+  player.Wait(1);
+  player.Tap(kFirstCell);
+  player.WaitFor(std::string(kStory) + "/SkipBtn");
+  player.Wait(1);
+  player.Shot("a story's skip");
+  const Rect skip = ScreenRect(player.Find(std::string(kStory) + "/SkipBtn"));
+  const Rect line = ScreenRect(player.Find(std::string(kStory) + "/TextBGFixed"));
+  for (const char* counter : {"hud_main/Diamond", "hud_main/DiText", "hud_main/CoText"}) {
+    EXPECT_FALSE(skip.Overlaps(ScreenRect(player.Find(counter)))) << counter;
+  }
+  EXPECT_TRUE(line.Contains(skip.center()));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
+#include "sandbox/come_back.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/album.h"
 #include "tests/support/broken_update.h"
@@ -138,6 +139,22 @@ TEST_F(MonkeyJourney, LeavesTheLoginsPopupThatHoldsTheTasksBack) {
   player.WaitFor(std::string(kSanctuary) + "/ExpText");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened(kSanctuary));
+}
+
+// The apples of the tree, collected as the come-back gift closes, show over the island before the
+// login's next popup: the chain waits for their reward to go, and the main tasks wait for the
+// chain.
+TEST_F(MonkeyJourney, LeavesTheRewardThatHoldsTheLoginsPopupsBack) {
+  constexpr char kGift[] = "LeaveReturnRewardView/BuyBtn";
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::ComeBack>().waiting = 1; });
+  player.EnterIsland();
+  player.WaitFor(kGift, 30);
+  player.Tap(kGift);
+  player.Tap("BuildingGiftTag/GiftTagParent/GiftButton");
+  player.WaitFor("RewardView/confirmBtn");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("RewardView"));
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

@@ -91,24 +91,25 @@ bool UiIsInFrontAt(Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
 }
 
-// The view that the chain of popups after a login shows, whose end the main tasks' records wait
-// for, whatever its layer.
-bool ShowsTheLoginsChain(const std::string& key) {
+// The view that the chain of popups after a login shows, or a reward that its next popup waits
+// behind, whatever its layer: the main tasks' records wait for the chain to end.
+bool HoldsTheLoginsChain(const std::string& key) {
   const Ref<IEnterGamePopupImpl> chain = Injected<IEnterGamePopupImpl>();
   if (!chain || !chain->IsPopped()) return false;
+  if (std::ranges::count(IEnterGamePopupImpl::kRewardViews, key) > 0) return true;
   const Ref<EnterGame_Popup> popup = chain->Popup();
   return popup && popup->uikey == key;
 }
 
-// Dialogs, popups, what blocks the screen and what the login's chain shows; the HUD's own offers
-// come and go by themselves.
+// Dialogs, popups, what blocks the screen and what holds the login's chain back; the HUD's own
+// offers come and go by themselves.
 std::vector<std::string> ViewsInTheWay() {
   const auto ui = UIManager::Instance();
   if (!ui) return {};
   const auto isInTheWay = [&](const std::string& key) {
     const Handle<Node> view = ui->GetOpenedView(key);
     return view && (view->IsWithin(ui->DialogNode()) || view->IsWithin(ui->PopupNode()) ||
-                    view->IsWithin(ui->BlockerNode()) || ShowsTheLoginsChain(key));
+                    view->IsWithin(ui->BlockerNode()) || HoldsTheLoginsChain(key));
   };
   std::vector<std::string> keys = screen_search::OpenViews();
   std::erase_if(keys, std::not_fn(isInTheWay));

@@ -16,6 +16,11 @@ ENGINE_ENUM(EGPopupType, None = 0, Settle = 1, TimeLimitDuplicate = 2, ActivityS
 // The chain of popups after a login, as other features see it.
 class IEnterGamePopupImpl {
  public:
+  // The rewards that the chain never opens over, besides its own views: while one shows, the next
+  // popup waits for it to close.
+  static constexpr const char* kRewardViews[] = {"RewardView", "JouneryPhotosRewardView",
+                                                 "LuckyOarView", "LotteryTicketView"};
+
   virtual ~IEnterGamePopupImpl() = default;
 
   // Always true.

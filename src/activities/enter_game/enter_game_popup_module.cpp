@@ -36,9 +36,6 @@ constexpr int kProsperityParam = 8;
 constexpr char kProsperityGuide[] = "fanrongdu01";
 constexpr float kWalkDelaySeconds = 0.2f;
 constexpr char kLastPopTime[] = "last_pop_time";
-// Views that the chain must not open over, besides its own.
-constexpr const char* kRewardViews[] = {"RewardView", "JouneryPhotosRewardView", "LuckyOarView",
-                                        "LotteryTicketView"};
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 

@@ -60,7 +60,8 @@ class CameraController : public baseObject, public CameraParam {
 
   // Locks all input on the way. `isAdjust` keeps the view inside the edges. While the camera still
   // coasts from a swipe the request is dropped, callback and all, unless a guide runs.
-  void SmoothMove(Vec3 worldPos, float duration, Callback<> eventFinish = {}, bool isAdjust = true);
+  // False when it is dropped.
+  bool SmoothMove(Vec3 worldPos, float duration, Callback<> eventFinish = {}, bool isAdjust = true);
   void SmoothMove(Vec3i cell, float duration, Callback<> eventFinish = {});
   void SmoothScale(float orthographicSize, float duration, Callback<> eventFinish = {});
   void CamaraZoom4Target(float target);
@@ -81,6 +82,9 @@ class CameraController : public baseObject, public CameraParam {
   Rect GetCameraRange() const;
   Task<> ShakeCamera(float duration = 0.1f, float magnitude = 0.05f);
   bool IsGliding() const { return _camismoving; }
+  // While a panel covers the lower part of the screen, the camera may rest that many world units
+  // lower: the view above the panel still ends at the front edge. Zero when nothing covers it.
+  void CoverBottom(float worldUnits) { _coveredBottom = worldUnits; }
 
   void handleEvent(const EventObject& event) override;
 
@@ -135,6 +139,7 @@ class CameraController : public baseObject, public CameraParam {
   // The zoom at which the range is widest: that of an island's first view, or none for edges
   // that a caller sets.
   float _widestRangeZoom = 0;
+  float _coveredBottom = 0;
   mutable Handle<Camera> _mainCamera;
   bool _initialized = false;
 };

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/skeleton.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
@@ -75,6 +76,18 @@ class SkinJourney : public Journey {
     player.Shot("the new skin");
     player.Tap("SkinPopUp/confirmBtn");
     player.Wait(1.5);
+  }
+
+  // The screen's y grows upward: a ship the chooser dresses sails above its panel and tabs.
+  void ExpectAboveTheChooser(int entityId, const char* hull) {
+    const auto entity = Injected<IEntityService>()->GetEntity(entityId);
+    ASSERT_TRUE(entity);
+    const Handle<Node> part = entity->GetNode()->Find(hull);
+    ASSERT_TRUE(part);
+    const float ship = Camera::Main()->WorldToScreen(part->Position()).y;
+    const Rect tabs = ScreenRect(player.Find("SkinListView/ShipToggleGroup"));
+    EXPECT_GT(ship, tabs.max().y);
+    EXPECT_LT(ship, Screen::Height());
   }
 
   void LookAtItOnTheBench() {
@@ -360,6 +373,7 @@ TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab)
   EXPECT_FALSE(player.Sees("SkinListView/Tab2"));
   player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");
   player.Shot("the cargo ship in the chooser");
+  ExpectAboveTheChooser(Injected<OrderDataModule>()->BigBoatEntityID, "ship");
   // The selected tab carries its red dot further out, and both show the big ship's icon.
   const auto dot = [&](const char* tab) {
     return player.Find(std::string("SkinListView/") + tab)->Find("reddot1")->AnchoredPosition();
@@ -388,6 +402,7 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
   player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");
   player.Shot("the order boat in the chooser");
+  ExpectAboveTheChooser(Injected<OrderDataModule>()->SmallBoatEntityID, "Root");
   EXPECT_EQ(player.Count("SkinListView/Content/*"), 2);
   EXPECT_TRUE(player.Sees("SkinListView/Content/=Speedboat"));
   player.Back();

@@ -5,6 +5,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
@@ -22,6 +23,10 @@ namespace {
 
 constexpr float kSkinCameraSize = 5.5f;
 constexpr float kCameraSeconds = 0.5f;
+// The chooser with its tabs covers the lower half of the screen, so the camera may go half a view
+// further down at the front of the island: a ship at the shore then sails above the panel, where
+// the offsets below put it, and the land still fills what is seen.
+constexpr float kChooserCover = kSkinCameraSize;
 
 // Where the camera looks from a building's cell, by what is dressed.
 Vec2 CameraOffset(int cid, SkinUseType useType, int idx) {
@@ -187,8 +192,13 @@ void BuildingSkinModule::CameraToSkinBuilding(int cid, const std::string& sid, S
                              if (action) return action(params, false);
                              OpenView("SkinListView", params);
                            }};
-  const Callback<> move = {this, [camera, target, open] {
-                             if (camera) camera->SmoothMove(target, kCameraSeconds, open, true);
+  // The beach market comes to the pier this way too, and covers no part of the island.
+  const float cover = !action || Game::UI()->IsOpened("SkinListView") ? kChooserCover : 0;
+  const Callback<> move = {this, [camera, target, open, cover] {
+                             if (!camera) return;
+                             camera->CoverBottom(cover);
+                             if (!camera->SmoothMove(target, kCameraSeconds, open, true))
+                               camera->CoverBottom(0);
                            }};
   const auto main = camera->MainCamera();
   if (main && main->orthographicSize == kSkinCameraSize) return move();

@@ -576,9 +576,9 @@ void CameraController::SmoothMove(Vec3i cell, float duration, Callback<> eventFi
 
 // Dropped, callback and all, while a swipe still glides and no guide runs. `isAdjust` keeps the
 // target within the edges; the building that is clicked is the one at the asked position.
-void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> eventFinish,
+bool CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> eventFinish,
                                   bool isAdjust) {
-  if (Coasts() && !Game::Guide()->HasGoingGuide()) return;
+  if (Coasts() && !Game::Guide()->HasGoingGuide()) return false;
   // A tap's shake must not carry the camera off once the glide is over.
   if (_tapping) Speed = tempSpeed = Vec3(0);
   _moveToPos = worldPos;
@@ -594,7 +594,7 @@ void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> even
   if (target == GetNode()->Position()) {
     BuildingUtils::SetBuildingTapState(worldPos);
     if (eventFinish) eventFinish();
-    return;
+    return true;
   }
   if (duration <= 0) {
     GetNode()->SetPosition(target);
@@ -602,7 +602,7 @@ void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> even
                V3ToStr(target), Size(), duration);
     BuildingUtils::SetBuildingTapState(worldPos);
     if (eventFinish) eventFinish();
-    return;
+    return true;
   }
   Glide(target, duration, {this, [worldPos, eventFinish, this] {
                              BuildingUtils::SetBuildingTapState(worldPos);
@@ -610,6 +610,7 @@ void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> even
                              Log::Debug("{0}.SmoothMove() position={1}, size={2} OnComplete(2)",
                                         "CameraController", V3ToStr(GetNode()->Position()), Size());
                            }});
+  return true;
 }
 
 // All input waits for the end of a glide, however it ends.
@@ -656,7 +657,7 @@ void CameraController::GetCamaraRange(float& xmin, float& xmax, float& ymin, flo
   const float a = Aspect();
   xmin = EDGE_XMIN + s * a;
   xmax = EDGE_XMAX - s * a;
-  ymin = EDGE_YMIN + s;
+  ymin = EDGE_YMIN + s - _coveredBottom;
   ymax = EDGE_YMAX - s;
 }
 

@@ -545,7 +545,10 @@ void SkinListView::OnCloseSkinView(bool) {
 
 void SkinListView::onClose() {
   if (_skinListViewScript) _skinListViewScript->OnClose();
-  if (const auto camera = CameraController::Instance()) camera->SmoothScale(kZoomOutSize, 0.5f);
+  if (const auto camera = CameraController::Instance()) {
+    camera->CoverBottom(0);
+    camera->SmoothScale(kZoomOutSize, 0.5f);
+  }
   DispatchEvent(LocalMessageType::HideOrShowHudView, true);
   BaseDialog::onClose();
 }

@@ -458,14 +458,84 @@ TEST_F(SkinJourney, TheSpeedboatIsBoughtWornOnTheOrderBoatAndTakenOffInTheShop) 
   OpenTheShop();
   player.Tap("BuildingSkinMainView/=Boats");
   player.WaitFor("BuildingSkinMainView/=Speedboat/../resetBtn");
-  // Nothing is left to buy there: the first tab's total does not stay.
-  EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), "0");
-  EXPECT_FALSE(player.Find("BuildingSkinMainView/buyall")->Get<Button>()->interactable);
+  // Only the stall's swan boat is left to buy there: the first tab's total does not stay.
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/nowIcon/../nowPrice"), "40");
   player.Tap("BuildingSkinMainView/=Speedboat/../resetBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(serversBoat(), kLittleBoat);
   EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(822101)->SkinOtherId(1), kLittleBoat);
   EXPECT_EQ(server.Stock(kSpeedboat), 1);
+}
+
+// Skin coins enough for a look on each of the five boats of the beach stall.
+class StallBoatsJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(kSkinsLevel);
+    server.Set(sandbox::Items(kSkinCoin, 200));
+    player.EnterIsland();
+  }
+};
+
+// The elves' boats at the beach stall: five swan looks bought at once in the boats' tab, each worn
+// in the next free boat's slot of the stall's chooser, and the first boat put back to its canoe
+// by the shop's reset.
+TEST_F(StallBoatsJourney, SwanBoatsAreWornBoatByBoatAndTheFirstIsResetInTheShop) {
+  constexpr int kCanoe = 8241011;
+  constexpr int kSwan = 8241012;
+  const auto serversBoat = [&](int slot) {
+    return server.Look([slot](sandbox::Player& farmer) {
+      const auto stall = sandbox::BuildingsOfKind(farmer, 824101).front();
+      const int slots[] = {stall->skinOtherId, stall->skinOtherId2, stall->skinOtherId3,
+                           stall->skinOtherId4, stall->skinOtherId5};
+      return slots[slot - 1];
+    });
+  };
+  OpenTheShop();
+  player.OpenBy("BuildingSkinMainView/=Boats", "BuildingSkinMainView/=Swan Boat");
+  player.Shot("the swan boat in the boats' tab");
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/=Swan Boat/../Itemnum"), "0/5");
+  player.Tap("BuildingSkinMainView/=Swan Boat/../priceBtn");
+  player.WaitFor("BuySkinView/Buy");
+  for (int more = 0; more < 4; ++more) player.Tap("BuySkinView/AddBtn");
+  player.OpenBy("BuySkinView/Buy", "SkinPopUp/confirmBtn");
+  player.Tap("SkinPopUp/confirmBtn");
+  player.Wait(1.5);
+  EXPECT_EQ(server.Stock(kSwan), 5);
+
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (slot > 1) {
+      OpenTheShop();
+      player.Tap("BuildingSkinMainView/=Boats");
+    }
+    player.OpenBy("BuildingSkinMainView/=Swan Boat/../useBtn", "SkinListView/Content/=Swan Boat");
+    if (slot == 1) {
+      player.Wait(0.5);
+      player.Shot("the swan boat in the stall's chooser");
+      EXPECT_EQ(player.Count("SkinListView/Content/*"), 2);
+      EXPECT_TRUE(player.Sees("SkinListView/Content/=The elves' canoe"));
+    }
+    player.Tap("SkinListView/Content/=Swan Boat/../useBtn");
+    player.WaitUntilGone("SkinListView");
+    player.WaitUntilQuiet();
+    const auto worn = server.All<protos::BuildingSkinOperation_C>().back();
+    EXPECT_EQ(worn->positionType, slot);
+    EXPECT_EQ(serversBoat(slot), kSwan) << slot;
+    EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(824101)->SkinOtherId(slot), kSwan) << slot;
+  }
+  EXPECT_EQ(server.Stock(kSwan), 0);
+
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=Boats");
+  player.WaitFor("BuildingSkinMainView/=Swan Boat/../resetBtn");
+  player.Shot("every boat a swan, with the reset");
+  player.Tap("BuildingSkinMainView/=Swan Boat/../resetBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(serversBoat(1), kCanoe);
+  EXPECT_EQ(serversBoat(2), kSwan);
+  EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(824101)->SkinOtherId(1), kCanoe);
+  EXPECT_EQ(server.Stock(kSwan), 1);
 }
 
 // On a display with a notch at its left, the ship tabs' strip starts clear of it.

@@ -2,8 +2,12 @@
 
 #include <set>
 
+#include "buildings/building_event.h"
 #include "core/game.h"
+#include "edit/cursor_building.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "player/user_data_module.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -422,6 +426,41 @@ TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayF
   // The third would cost 400, more than is left.
   EXPECT_FALSE(player.Sees("Cur_Btns"));
   EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// The name board carries its owner's name while it is held over the island, and once it stands.
+TEST_F(StoreJourney, TheNameBoardCarriesThePlayersNameInTheHandAndOnTheIsland) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Shot("the name board among the decorations");
+  player.Tap("FarmStoreView/=Name Board/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  const std::string name =
+      BuildingEvent::GetFormatText(Injected<IUserDataModule>()->GetSelfUser()->Name);
+  ASSERT_FALSE(name.empty());
+  const Handle<Node> held = CursorBuilding::Current()->GetNode();
+  ASSERT_TRUE(held);
+  const auto plate = held->FindDeep<WorldText>("name");
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->GetText(), name);
+  player.Shot("the name board in the hand");
+  const Vec3i anchor = CursorBuilding::Current()->AnchorCell();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  const auto board = World::Current()->GetBuildingGameObject(anchor);
+  ASSERT_TRUE(board);
+  const auto standing = board->FindDeep<WorldText>("name");
+  ASSERT_TRUE(standing);
+  EXPECT_EQ(standing->GetText(), name);
+  player.Shot("the name board on the meadow");
+  // A tap on it leads to the change of the name.
+  player.OpenBy(Vec2i(anchor.x, anchor.y), "SettingView");
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ TEST_F(DuplicateRankIconJourney, ItShowsWhileTheDuplicateRunsAndAsksToGoWhenItEn
   Game::Event().UnsubscribeAll(removals.get());
 }
 
+// An icon whose node went without the strip hearing of it is replaced at the next refresh of the
+// duplicates, where the refresh waited on it for ever.
+TEST_F(DuplicateRankIconJourney, AnIconGoneUnheardIsReplacedAtTheNextRefresh) {
+  const auto gone = Spawn();
+  gone->GetNode()->Destroy();
+  player.Wait(0.2);
+  Game::Event().Dispatch(LocalMessageType::RefreshAllDuplicateInfo);
+  player.Wait(0.5);
+  const auto made = Spawn();
+  ASSERT_TRUE(made);
+  EXPECT_NE(made, gone);
+  EXPECT_TRUE(made->GetNode()->ActiveSelf());
+}
+
 class HiddenRankJourney : public DuplicateRankIconJourney {
   std::string_view RankRow() const override { return "200001,🦋,🏆,-1"; }
 };

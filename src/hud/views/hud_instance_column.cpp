@@ -277,9 +277,11 @@ void HudGiftAndActivityView::AddDuplicateIcon(const Ref<ActivityInfo>& info,
   activityDuplicateList.push_back(icon);
 }
 
+// An icon whose node has gone already leaves the list as well, or emptying the list would wait
+// on it for ever.
 void HudGiftAndActivityView::DuplicateEndDeleteRankIconRefresh(Handle<DuplicateRankIcon> rankicon) {
-  if (!rankicon) return;
   std::erase(activityDuplicateList, rankicon);
+  if (!rankicon) return;
   rankicon->Dispose();
   ReleaseItem(rankicon->GetNode());
   if (const Handle<Node> column = Find(kColumn)) RebuildLayout(column);

@@ -201,14 +201,18 @@ TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
 }
 
 // Before any duplicate runs their tabs stand locked behind one closed tab. The first opening of
-// the main line's first island opens them: the closed tab goes, and the entering of islands counts
-// as learnt.
+// the main line's first island opens them: the closed tab's lock springs open where the player
+// sees it, then the tab goes, and the entering of islands counts as learnt.
 TEST_F(IslandsJourney, TheFirstIslandsOpeningOpensTheDuplicatesTabs) {
   constexpr char kClosedTab[] = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle_closed";
   constexpr int kEnterIslands = 13;
   player.Tap(kIslandsButton);
   player.WaitFor(kClosedTab);
   player.Shot("the duplicates locked");
+  const Handle<Node> lock = player.Find(std::string(kClosedTab) + "/Lock");
+  player.WaitUntil("the lock to spring open", [&] { return lock->LocalScale().x > 1.2f; }, 3);
+  EXPECT_TRUE(player.Sees(kClosedTab)) << "the tab stays while its lock opens";
+  player.Shot("the duplicates' lock opening");
   player.WaitUntilGone(kClosedTab, 3);
   player.Wait(2.5);
   EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(kEnterIslands));

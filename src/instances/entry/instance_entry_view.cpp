@@ -56,6 +56,10 @@ constexpr int kGoHomeBinder = -1000;
 constexpr float kStripScrollDelay = 0.65f;
 constexpr float kFirstEntryTipDelay = 3;
 constexpr float kUnlockTabsDelay = 0.1f;
+// The locked tab's lock shakes and then springs open before the tabs take its place.
+constexpr float kLockShakeSeconds = 0.4f;
+constexpr float kLockOpenSeconds = 0.3f;
+constexpr float kLockOpenScale = 1.5f;
 constexpr float kUnlockGuideDelay = 2;
 constexpr char kTogglePath[] = "Prefab/UI/TimeLimitDuplicateShow/InstanceEntryToggle";
 constexpr char kToggleLockPath[] = "Prefab/UI/TimeLimitDuplicateShow/InstanceEntryToggle_closed";
@@ -440,6 +444,8 @@ void InstanceEntryView::AddLockItem() {
   node->SetActive(true);
   mDuplicateTogglePath_Lock = node->GetOrAdd<InstanceEntryToggleClosed>();
   node->SetAsFirstSibling();
+  if (const auto lock = node->FindDeep("Lock")) lock->SetLocalScale(Vec3(1));
+  if (const auto lock = node->FindDeep<Image>("Lock")) lock->color.a = 1;
   SetIfThere(node->FindDeep<Text>("TimerText"), Format("LV.{0}", kLockedTabLevel));
   SetIfThere(node->FindDeep<Text>("lockTip"), Game::Localize("test_no_open"));
   if (const auto button = GetOrAddComponent<Button>(node)) {
@@ -544,7 +550,8 @@ void InstanceEntryView::OnUnlockTabs() {
   if (_isClosed || !mDuplicateTogglePath_Lock) return;
   if (!_InstanceEntryToggleLst.empty())
     _InstanceEntryToggleLst.front()->GetNode()->SetActive(false);
-  Later(kUnlockTabsDelay, [this] {
+  PlayLockedTabUnlock();
+  Later(kLockShakeSeconds + kLockOpenSeconds + kUnlockTabsDelay, [this] {
     for (const auto& tab : _InstanceEntryToggleLst) tab->GetNode()->SetActive(true);
     if (mDuplicateTogglePath_Lock) mDuplicateTogglePath_Lock->GetNode()->SetActive(false);
     const auto adventures = _allInstanceParams.ToLayers(TimeLimitInstanceType::Adventure,
@@ -552,6 +559,23 @@ void InstanceEntryView::OnUnlockTabs() {
     if (adventures.layers.size() > 1) SelfSetActive(AwardSlider, true);
   });
   Later(kUnlockGuideDelay, [] { Game::Guide()->OnlySaveGuide(ENTER_INSTANCE); });
+}
+
+// Played where the player sees it, before the tabs replace the locked one.
+void InstanceEntryView::PlayLockedTabUnlock() {
+  const Handle<Node> lock = mDuplicateTogglePath_Lock->GetNode()->FindDeep("Lock");
+  if (!lock) return;
+  TweenShakeRotation(lock, Vec3(0, 0, 25), kLockShakeSeconds);
+  Later(kLockShakeSeconds, [lock] {
+    if (!lock) return;
+    TweenScale(lock, kLockOpenScale, kLockOpenSeconds)->SetEase(Ease::OutBack);
+    if (const auto image = lock->Get<Image>()) {
+      TweenValue(image->color, Color(image->color.r, image->color.g, image->color.b, 0),
+                 kLockOpenSeconds, {lock, [image](Color color) {
+                                      if (image) image->color = color;
+                                    }});
+    }
+  });
 }
 
 void InstanceEntryView::OnCloseBtnClick() {

@@ -85,6 +85,7 @@ class InstanceEntryView : public BasePopup {
   void GoHome();
   void OnCloseBtnClick();
   void OnUnlockTabs();
+  void PlayLockedTabUnlock();
 
   // Pages and layout.
   void EnsureAllDuplicateRootsCreated();

@@ -83,6 +83,24 @@ TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
   EXPECT_EQ(server.Count<protos::LimitFinishTask_C>(), 1);
 }
 
+// A gift made ready by a claimed task is pointed at by the hand also when the view opens on its
+// ranking face.
+TEST_F(DuplicateAwardJourney, OpenedOnTheRankingTheHandPointsAtAReadyGift) {
+  Plant(3);
+  OpenTasks();
+  player.Tap(std::string(kPlantTask) + "/ReceiveBtn");
+  player.WaitUntilQuiet();
+  player.Tap("TimeLimitDuplicateAwardView/CloseAwardBtn");
+  player.WaitUntilGone(kView);
+  player.WaitUntilGone("WorkNodeView_ArrowGuide2", 5);
+  player.Tap(kRankButton);
+  player.WaitFor("WorkNodeView_ArrowGuide2/Root/Hand", 8);
+  player.Shot("the hand over the ranking face");
+  player.Tap("TimeLimitDuplicateAwardView/RankToAwardBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button"));
+}
+
 // The rank button opens the group ranking: twenty rows, robots after the players, and the
 // player's own row among them; the final tab shows the final list.
 TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {

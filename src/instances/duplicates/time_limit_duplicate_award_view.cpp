@@ -275,6 +275,11 @@ void TimeLimitDuplicateAwardView::onOpen(const Payload& arg) {
   if (_groupTog) _groupTog->interactable = ranked;
   if (_rankTog) _rankTog->interactable = ranked;
   OnConnect();
+  // The ranking face builds no gift strip of its own, but the hand may point at a ready gift.
+  if (_giftUIItemLst.empty()) {
+    CreatRewardView();
+    RefreshGiftInfo();
+  }
   ShowHandleUI();
   DispatchEvent(LocalMessageType::FinishOpenUITask, std::string(kView));
 }

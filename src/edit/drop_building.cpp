@@ -1,11 +1,14 @@
 #include "edit/drop_building.h"
 
+#include "engine/anim/skeleton.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "buildings/buffs/buff_util.h"
 #include "config/tile_cfg.h"
 #include "core/game.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/run_local.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
@@ -212,18 +215,21 @@ void DropBuilding::StartColorChange() {
   _colorChange = StartRoutine(ColorChange());
 }
 
-// The picture breathes, so that the player sees it is not yet put down. The art is looked up on
-// every step, since moving the building to another cell may change it.
+// The picture breathes, so that the player sees it is not yet put down: its figure when it has
+// one, else its first sprite. The art is looked up on every step, since moving the building to
+// another cell may change it.
 Task<> DropBuilding::ColorChange() {
   targetA = kPulseStart;
   while (BuildingGo) {
-    const auto target = BuildingGo->GetInChildren<SpriteRenderer>();
-    if (!target) co_return;
-    const float a = target->color.a;
+    const auto figure = BuildingGo->GetInChildren<Skeleton>();
+    const auto sprite = figure ? nullptr : BuildingGo->GetInChildren<SpriteRenderer>();
+    if (!figure && !sprite) co_return;
+    const float a = figure ? figure->GetColor().a : sprite->color.a;
     if (a > kPulseHigh) targetA = -kPulseStep;
     if (a < kPulseLow) targetA = kPulseStep;
     const Color pulsed{1, 1, 1, a + targetA};
-    target->color = pulsed;
+    if (figure) figure->SetColor(pulsed);
+    if (sprite) sprite->color = pulsed;
     for (const auto& shadow : ShadowRenderers()) shadow->color = pulsed;
     co_await Delay(kPulseInterval);
   }

@@ -6,6 +6,7 @@
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -703,6 +704,37 @@ TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
       CursorBuilding::Current()->colorAlphaTarget()->GetAllInChildren<SpriteRenderer>();
   ASSERT_FALSE(carried.empty());
   for (const auto& renderer : carried) EXPECT_GT(renderer->sortingOrder, neighbourTop);
+}
+
+// A figure on a carried building draws a step above a picture of the same order, and it is the
+// figure, not the picture, that breathes.
+TEST_F(EditJourney, ACarriedFigureDrawsAboveItsPictureAndBreathes) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  const auto cursor = CursorBuilding::Current();
+  const auto art = cursor->colorAlphaTarget();
+  ASSERT_TRUE(art);
+  const auto drawn = [&art](const char* name, bool figure) {
+    const Handle<Node> node = Node::Create(name, art);
+    node->GetOrAdd<SpriteRenderer>()->sortingOrder = 3;
+    if (figure) node->GetOrAdd<Skeleton>();
+    return node;
+  };
+  const Handle<Node> picture = drawn("picture", false);
+  const Handle<Node> figure = drawn("figure", true);
+  static_cast<DropBuilding&>(*cursor).UpdatePrefab(Vec3i(kCabin, 0));
+  EXPECT_EQ(figure->Get<SpriteRenderer>()->sortingOrder,
+            picture->Get<SpriteRenderer>()->sortingOrder + 1);
+
+  const auto first = art->GetInChildren<SpriteRenderer>();
+  ASSERT_TRUE(first);
+  const float still = first->color.a;
+  player.Wait(0.5);
+  EXPECT_LT(figure->Get<Skeleton>()->GetColor().a, 1);
+  EXPECT_EQ(first->color.a, still);
 }
 
 // The writing on a carried building stays readable when the building is turned.

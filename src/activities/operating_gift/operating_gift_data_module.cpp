@@ -59,11 +59,13 @@ OperatingGiftData::OperatingGiftData(Ref<protos::MonthActivityInfo> info)
   }
 }
 
-// An offer already over when it comes is hidden at once and gets no timer.
+// An offer already over when it comes is hidden at once and gets no timer. So is one with
+// less than a whole second left: a timer of 0 seconds never opens, and the hub would go on
+// listing the offer after its end.
 void OperatingGiftData::SetTimer() {
   const int64_t seconds =
       (_monthActivityInfo->endTime - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
-  if (_monthActivityInfo->endTime < TimeUtil::GetServerSeconds()) {
+  if (seconds < 1) {
     _monthActivityInfo->isShow = false;
     return;
   }

@@ -93,8 +93,10 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
   player.WaitFor("ElvesFeedView/GiveBtn");
   player.Shot("the pier's orders");
-  player.Tap("ElvesFeedView/GiveBtn");
+  // A double click serves the elf once; the newcomer in its place is not served unseen.
+  player.DoubleTap("ElvesFeedView/GiveBtn");
   player.WaitUntilQuiet();
+  EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_NOT_FIND_OBJECT")));
 
   const auto request = server.Only<protos::TryFinishOrder_C>();
   EXPECT_EQ(request->state, 1);
@@ -106,7 +108,7 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
 
   // Sending the next one away costs nothing and brings another.
   const Ref<protos::Elves> next = Pier()->GetElvesData(elf->wayPrimaryKey);
-  player.Tap("ElvesFeedView/DeleteOrderBtn");
+  player.DoubleTap("ElvesFeedView/DeleteOrderBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), 2);
   EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);

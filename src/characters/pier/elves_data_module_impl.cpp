@@ -105,7 +105,10 @@ bool ElvesDataModule::addElvesLocalDatas(int key, const Ref<protos::Elves>& elve
   return true;
 }
 
+// The lock holds until the reply comes back, so that a second tap cannot ask again for an elf who
+// is already leaving.
 void ElvesDataModule::SendFinishOrder(int state, int elvesSid) {
+  LockNet();
   protos::TryFinishOrder_C request;
   request.isPay = false;
   request.state = state;

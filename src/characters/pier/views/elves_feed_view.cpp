@@ -3,6 +3,8 @@
 #include "characters/pier/elves_data_module.h"
 #include "core/data_manager.h"
 #include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
@@ -72,7 +74,7 @@ void ElvesOrder::ScaleChanged(bool isBig) {
 }
 
 void ElvesOrder::DeleteOrder() {
-  if (_elves) Pier()->SendFinishOrder(kSendAway, _elves->elvesSid);
+  if (_elves && !Pier()->IsInNetLock()) Pier()->SendFinishOrder(kSendAway, _elves->elvesSid);
 }
 
 int ElvesOrder::WayPrimaryKey() const { return _elves ? _elves->wayPrimaryKey : 0; }
@@ -203,9 +205,17 @@ void ElvesFeedView::clickOrder(int wayPrimaryKey) {
   refreshRighOrder();
 }
 
+// A served elf's place is taken at once by the next, so the second click of a double click on Give
+// or Send away would serve or send off the newcomer unseen.
+bool ElvesFeedView::RepeatsTheLastOrderTap() {
+  if (_lastOrderTapAt && PointerDispatcher::WithinRepeatClick(*_lastOrderTapAt)) return true;
+  _lastOrderTapAt = engine::Clock::RealTime();
+  return false;
+}
+
 void ElvesFeedView::OnGiveBtnClick() {
   PlayNormalUIBtnSound();
-  if (!_elvesData) return;
+  if (!_elvesData || RepeatsTheLastOrderTap()) return;
   if (_buyState) return SendRequest();
   if (Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) < consumeDiamond)
     return Tip::CommonDiamondTip(consumeDiamond, {this, [] { Game::UI()->CloseView(kView); }});
@@ -228,6 +238,7 @@ void ElvesFeedView::SendRequest() {
 }
 
 void ElvesFeedView::OnDeleteOrderClick() {
+  if (RepeatsTheLastOrderTap()) return;
   for (const Handle<ElvesOrder>& order : _orders) {
     if (order && order->WayPrimaryKey() == _wayPrimaryKey) return order->DeleteOrder();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "characters/reward/role_dress.h"
@@ -57,6 +58,7 @@ class ElvesFeedView : public BaseDialog {
   void ChooseSlot();
   void SendRequest();
   void BuyAndSend();
+  bool RepeatsTheLastOrderTap();
   // The selected elf's figure beside its wish. The view does not show it as it opens.
   void SetElvesModule();
 
@@ -68,6 +70,7 @@ class ElvesFeedView : public BaseDialog {
   int buyItemNum = 0;
   int consumeDiamond = 0;
   std::vector<Handle<ElvesOrder>> _orders;
+  std::optional<double> _lastOrderTapAt;
   RoleDress _elfModel;
 };
 

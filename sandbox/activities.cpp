@@ -6,6 +6,7 @@
 #include "protos/login.h"
 #include "protos/ranking.h"
 #include "sandbox/rankings.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/LimitTimeActivity.h"
 
@@ -109,6 +110,13 @@ Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {
     if (activity->activityType == type && RunsNow(player, *activity)) return activity;
   }
   return nullptr;
+}
+
+bool ActivityOpensFor(Player& player, int type) {
+  if (!RunningActivity(player, type)) return false;
+  return std::ranges::any_of(
+      player.Rows<thornvale::LimitTimeActivity_LimitTime>(),
+      [&](const auto& row) { return row->tpye == type && Profile(player).level >= row->UnLockLv; });
 }
 
 }  // namespace sandbox

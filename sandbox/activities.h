@@ -33,6 +33,8 @@ bool HasBegun(Player& player, const protos::ActivityInfo& activity);
 bool RunsNow(Player& player, const protos::ActivityInfo& activity);
 // The activity of that type that runs now; none between its runs.
 Ref<protos::ActivityInfo> RunningActivity(Player& player, int type);
+// Whether the activity of that type runs and the player's level opens it, by the row of its type.
+bool ActivityOpensFor(Player& player, int type);
 // Also those that have ended, for the features that settle them afterwards.
 std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player);
 

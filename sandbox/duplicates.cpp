@@ -317,9 +317,7 @@ Ref<thornvale::TimeLimitDuplicate_FinishReward> FinishRowOf(Player& player, int 
 // The extra that the run drops for an activity of that type, while it runs at the player's level.
 Assets ExtraOf(Player& player, const protos::ActivityInfo& run, int type,
                const std::string& extra) {
-  if (extra.empty() || run.extDrop != type || !RunningActivity(player, type)) return {};
-  const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(type);
-  if (!row || Profile(player).level < row->UnLockLv) return {};
+  if (extra.empty() || run.extDrop != type || !ActivityOpensFor(player, type)) return {};
   return ParseAssets(extra);
 }
 

@@ -19,13 +19,11 @@
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
-#include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 
 namespace sandbox {
 namespace {
 
-using thornvale::LimitTimeActivity_LimitTime;
 using thornvale::MainTask_Data;
 
 enum Notice : int { kDelete = -1, kUpdate = 0, kAdd = 1, kReplace = 2 };
@@ -361,18 +359,10 @@ struct Picks {
   void Fields(auto& visit) { visit("day", day); }
 };
 
-// A task of an activity is picked only while the activity runs and the player's level opens it.
-bool ActivityOpensFor(Player& player, int type) {
-  if (type <= 0) return true;
-  if (!RunningActivity(player, type)) return false;
-  return std::ranges::any_of(player.Rows<LimitTimeActivity_LimitTime>(), [&](const auto& row) {
-    return row->tpye == type && Profile(player).level >= row->UnLockLv;
-  });
-}
-
 bool Pickable(Player& player, const MainTask_Data& row) {
   return row.Weight > 0 && !IsCompleted(player, row.id) && !IsRunning(player, row.id) &&
-         LimitsMet(player, row) && ActivityOpensFor(player, row.ActivityID);
+         LimitsMet(player, row) &&
+         (row.ActivityID <= 0 || ActivityOpensFor(player, row.ActivityID));
 }
 
 // The first login of each new day brings one task that the server picks by weight. It comes with

@@ -210,6 +210,27 @@ TEST_F(DuplicateFinishJourney, WhileTheOarRunsTheCovesChestListsAndPaysItsBoxAnd
                                                                                : 1);
 }
 
+// While the lucky draw runs and the cove's run drops for it, finishing the cove pays two of the
+// draw's tickets with the rest.
+TEST_F(DuplicateFinishJourney, WhileTheDrawRunsFinishingTheCovePaysItsTickets) {
+  constexpr int kDraw = 36;
+  constexpr int kTicket = 43040036;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& run : farmer.Part<sandbox::ActivitySchedule>().announced) run->extDrop = kDraw;
+    RunAlone(farmer, kDraw, 3601)->giftGroupId = 3601;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenIslands();
+  SailFrom(0);
+  Plant();
+  Reap();
+  const int tickets = server.Stock(kTicket);
+  OpenIslands();
+  EXPECT_EQ(TakeTheChest().front(), 4) << "the box, coins, diamonds and tickets";
+  EXPECT_EQ(server.Stock(kTicket), tickets + 2);
+}
+
 // The server names the run's paid maps at the next login, so no chest plays again.
 TEST_F(DuplicateFinishJourney, APaidMapStaysPaidAfterARestart) {
   OpenIslands();

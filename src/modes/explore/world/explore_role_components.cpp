@@ -10,6 +10,7 @@
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
+#include "engine/render/renderer.h"
 #include "modes/explore/chapter/explore_reward_package.h"
 #include "modes/explore/explore_world_manager.h"
 #include "modes/explore/streams/explore_data_node.h"
@@ -24,6 +25,7 @@ constexpr char kMoveSpeedKey[] = "EXPLORE_ENEMY_MOVE_SPEED";
 constexpr char kAppraisalEffect[] = "Prefab/Effect/tansuo_fanxiangzi";
 constexpr char kFindEnemyEffect[] = "Prefab/Explore/Explore_FindEnemy";
 constexpr char kGrave[] = "Prefab/Explore/guaiwusiwang";
+constexpr int kGraveOrder = 25;
 constexpr Vec3 kEffectOverHead{0, 1.387f, 0.796f};
 constexpr float kKnockSeconds = 0.3f;
 constexpr char kCountdownKey[] = "ExploreFindBoxCountdownView";
@@ -95,10 +97,15 @@ void IMove::OnUpdate() {
   GetNode()->SetPosition(TouchPoint + Vec3{Node->RemainTime() * _moveSpeed, 0, 0});
 }
 
+// The grave lies over the road and under the team.
 void ICreateGrave::Create() {
   const Handle<Node> grave = SpawnUnder(kGrave, {}, {});
   if (!grave) return;
   grave->SetPosition({GetNode()->Position().x, -5.36f, -2});
+  for (const auto& renderer : grave->GetAllInChildren<Renderer>(Include::Inactive)) {
+    renderer->sortingLayer = "Default";
+    renderer->sortingOrder = kGraveOrder;
+  }
 }
 
 Ref<ExploreWorldManager> WorldRole::World() const { return ExploreWorldManager::Instance(); }

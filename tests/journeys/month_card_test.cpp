@@ -6,6 +6,7 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/shop_mall/privilege_cards.h"
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "protos/purchase.h"
 #include "sandbox/server/refusal.h"
 #include "tables/EnterGame.h"
@@ -141,6 +142,11 @@ TEST_F(MonthCardJourney, ACoinCardPaysItsCoinsEachDayOnItsOwnPage) {
   EXPECT_EQ(player.Reads(coinCards("GoldBuyTxt")), "$1.99");
   EXPECT_EQ(player.Reads(coinCards("diamond_reward2")), "x10/day");
   EXPECT_TRUE(player.Sees(coinCards("goldText")));
+  // The first card's daily good stands at its own size.
+  const auto icon = player.Find(coinCards("GIcon"))->Get<Image>();
+  ASSERT_TRUE(icon->sprite);
+  EXPECT_EQ(icon->GetNode()->Size(), icon->sprite->Size());
+  player.Shot("the coin cards");
 
   const int coins = server.Coins();
   player.Tap(coinCards("GoldBuyBtn"));

@@ -10,6 +10,7 @@
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/text.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 #include "protos/month_card.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -151,10 +152,25 @@ void MonthCardView::SetGoldMonthCard() {
   const auto row = DrawCard(Module().Pair().first, kFirstCard);
   if (!row) return;
   DrawDailyReward("gold_reward1", row->RewardsDay, 0);
-  LoadSprite(Find<Image>("GIcon"), row->RewardIcon);
+  const Handle<Image> icon = Find<Image>("GIcon");
+  LoadSprite(icon, row->RewardIcon, !_coinCards);
   const std::string once = "x" + EntryCount(row->RewardsNow, 0);
   SetContent(Find<Text>("GDayNowRewardTxt"), _coinCards ? once : once + "  ");
-  if (_coinCards) ShowWhileWritten("goldText");
+  if (!_coinCards) return;
+  // The coin card's daily good stands at its own size.
+  if (icon) icon->SetNativeSize();
+  ShowWhileWritten("goldText");
+  RebuildAround("GDayNowRewardTxt", "GNowGoldReward");
+}
+
+// The coin page lays out the blocks round what it has just written at once, not at the next
+// picture, as its texts were written after the page had been laid out.
+void MonthCardView::RebuildAround(const char* text, const char* also) {
+  const Handle<Node> written = Find(text);
+  if (!written) return;
+  RebuildLayout(written);
+  if (const auto parent = written->Parent()) RebuildLayout(parent);
+  if (const auto other = Find(also)) RebuildLayout(other);
 }
 
 void MonthCardView::SetDiamondMonthCard() {
@@ -169,7 +185,9 @@ void MonthCardView::SetDiamondMonthCard() {
   SetContent(Find<Text>("DayDiamondNowRewardTxt"), _coinCards ? once : once + "  ");
   SetContent(Find<Text>("DiamondOriBuyTxt"),
              GetOriBuyTxt(GetOriBuyStr(Game::Sdk()->GetSkuPrice(row->PurchaseId)), *row));
-  if (_coinCards) ShowWhileWritten("diamondText");
+  if (!_coinCards) return;
+  ShowWhileWritten("diamondText");
+  RebuildAround("DiamondOriBuyTxt", "DayDiamondNowRewardTxt");
 }
 
 void MonthCardView::SetMailIconShow() { SelfSetActive(Find("Mail"), Module().HasShowMailIcon); }

@@ -46,6 +46,8 @@ class MonthCardView : public BaseDialog {
   Ref<MonthlyPass_Data> DrawCard(MonthCardType kind, const CardWidgets& widgets);
   void DrawDailyReward(const char* text, const std::string& rewards, size_t entry);
   void ShowWhileWritten(const char* label);
+  // A written text, its parent and one more node.
+  void RebuildAround(const char* text, const char* also);
   void OnGoldBuyBtnClick() { OnCardBtnClick(Module().Pair().first); }
   void OnDiamondBuyBtnClick() { OnCardBtnClick(Module().Pair().second); }
   void OnGoldGetBtnClick() { Cards().ReqGetMonthCardReward(Kind(Module().Pair().first)); }

@@ -14,6 +14,7 @@
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
+#include "tables/Character.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -193,6 +194,42 @@ TEST_F(MineJourney, TheCellsAreNumberedForGuidesAndTheCharacterFacesUpTheGrid) {
   EndTheDig();
   BackToTheLayer();
   EXPECT_EQ(character->TalkedProperty().onChanged.size(), 1);
+}
+
+// A character whose model was made without a body of its own is given one, and stands facing up
+// the grid as any other.
+// The old miner is shown by a model made without a body of its own: a pan.
+class MineJourneyWithABodilessCharacter : public MineJourney {
+ protected:
+  void SetUp() override {
+    MineJourney::SetUp();
+    row = Character_PropertyData::Get(kOldMiner);
+    ASSERT_TRUE(row);
+    kept = std::exchange(row->modelId, "Role_banana_Pan");
+  }
+  void TearDown() override {
+    if (row) row->modelId = kept;
+    MineJourney::TearDown();
+  }
+
+  static constexpr int kOldMiner = 93001001;
+  Ref<Character_PropertyData> row;
+  std::string kept;
+};
+
+TEST_F(MineJourneyWithABodilessCharacter, ItStillTurns) {
+  StartOnLayerOne();
+  for (int x = 0; x < Mine()->Width(); ++x) {
+    for (int y = 0; y < Mine()->Height(); ++y) {
+      if (Mine()->GetMineGridData(x, y)->GridTypeInternal != MineGridType::NpcGrid) continue;
+      ASSERT_TRUE(player.Find(Cell({x, y}))->FindDeep("Pan")) << "the character's model";
+      const auto npc = player.Find(Cell({x, y}))->Get<NpcRoleMineGridView>()->GetMcAvatar();
+      ASSERT_TRUE(npc);
+      EXPECT_LT(glm::distance(npc->Facing(), Vec3(55, 180, 0)), 1e-3) << "up the grid";
+      return;
+    }
+  }
+  FAIL() << "the layer has no character";
 }
 
 // The stones light on the guide's word, and only they, on a layer laid out in the cells of another.

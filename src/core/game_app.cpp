@@ -30,7 +30,8 @@ Task<> Spread(
   for (const Ref<SystemDataModule>& module : modules) {
     if (++count % perFrame == 0) co_await NextFrame();
     if (!goesOn()) co_return;
-    step(*module);
+    // A module that fails, say on a malformed config row, keeps its defaults: the login goes on.
+    Log::Guard([&] { step(*module); });
   }
 }
 

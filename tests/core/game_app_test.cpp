@@ -168,6 +168,24 @@ TEST_F(AppLife, ASecondLoginStartsCleanThoughOneModuleFailsToClear) {
               ElementsAre("a heard", "b heard", "a quit", "a ShutDown", "b quit", "b ShutDown"));
 }
 
+TEST_F(AppLife, AModuleThatFailsToStartIsLoggedAndTheOthersAndTheLoginGoOn) {
+  registry.Add<Data<'b'>>();
+  registry.Add<Data<'a'>>(10);
+  app.StartUp();
+  app.StartUpWhenDownload();
+  for (const char* step : {"a SetUp", "a Loaded", "a login"}) {
+    Trace::Instance().failing = step;
+    app.ClearData();
+    Trace::Take();
+    problems.clear();
+    Login();
+    EXPECT_THAT(Trace::Take(),
+                ElementsAre("a SetUp", "b SetUp", "a Loaded", "b Loaded", "a login", "b login"))
+        << step;
+    EXPECT_THAT(problems, ElementsAre(HasSubstr(step)));
+  }
+}
+
 TEST_F(AppLife, AStateMaySwitchAgainWhileItIsEntered) {
   registry.AddLaunchState<Mode<'A'>>();
   registry.Add<Mode<'B'>>();

@@ -17,6 +17,7 @@ namespace {
 constexpr char kView[] = "MonsterHpTurnTableView";
 constexpr char kStrike[] = "MonsterHpTurnTableView/hurtBtn";
 constexpr char kHp[] = "MonsterHpTurnTableView/hpText";
+constexpr char kHitNumber[] = "MonsterHpTurnTableView/TurnSelectNumText";
 constexpr int kTroll = 872001;
 constexpr int kTrollHp = 60;
 constexpr int kSpinEnergy = 5;
@@ -97,9 +98,13 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
   EXPECT_EQ(player.Reads(kHp), "60");
   EXPECT_FALSE(player.Sees("hud_main"));
 
+  // Strike stays where it is, with and without the last hit's number beside the troll, so that the
+  // next tap in the same place strikes again.
+  const Rect strike = ScreenRect(player.Find(kStrike));
   int spins = 0;
   while (TrollStands() && spins < 20) {
     const int before = Hurt();
+    EXPECT_EQ(ScreenRect(player.Find(kStrike)).min(), strike.min()) << "before strike " << spins;
     player.Tap(kStrike);
     ++spins;
     // A second tap while the wheel turns asks nothing more.
@@ -112,6 +117,9 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
       player.Wait(0.2);
       EXPECT_TRUE(player.Sees(kView));
     }
+    player.WaitUntil("the hit's number", [&] { return player.Sees(kHitNumber); });
+    EXPECT_EQ(ScreenRect(player.Find(kStrike)).min(), strike.min()) << "by strike " << spins;
+    if (spins == 1) player.Shot("the hit");
     player.Wait(kSpinSeconds);
     player.WaitUntilQuiet();
     if (!TrollStands()) break;

@@ -1,10 +1,19 @@
+#include <algorithm>
+
+#include "activities/operating/operating_center.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "activities/operating/views/direction_gift_icon.h"
+#include "buildings/red/red_manager.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/local_message_type.h"
+#include "core/zero_refresh_data_module.h"
+#include "engine/widgets/text.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "sandbox/guide.h"
 #include "services/guide/guide_service.h"
+#include "tables/OperatingCenter.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/common/tip.h"
@@ -117,6 +126,52 @@ TEST_F(DirectionGiftJourney, AfterTheGuideIsMarkedDoneTheIconOpensItsPopup) {
 
   player.Tap(std::string(kIcon) + "/Btn");
   player.WaitFor(kGifts, 5);
+}
+
+// The icon's small ad sign-in button: it shows while the hub's first page lists the ad sign-in,
+// wears that entry's badge while it has one, and counts down to the day's turn, as does the ad
+// gift's button beside it.
+TEST_F(DirectionGiftJourney, TheSignInButtonFollowsTheHubsEntryItsBadgeAndTheDaysTurn) {
+  server.SetLevel(kGiftLevel);
+  server.Set(sandbox::Coins(50));
+  player.EnterIsland();
+  player.WaitFor(kIcon);
+  const Handle<Node> icon = player.Find(kIcon);
+  const auto gift = icon->Get<DirectionGiftIcon>();
+  ASSERT_TRUE(gift);
+  const Handle<Node> sign = Node::Create("SignBtn", icon);
+  const Handle<Node> badge = Node::Create("RedNode", sign);
+  const Handle<Node> ad = Node::Create("AdgiftBtn", icon);
+  for (const Handle<Node>& parent : {sign, ad}) {
+    Node::Create(parent == sign ? "SignTimeTxt" : "AdGiftTimeTxt", parent)->Add<Text>();
+  }
+  EXPECT_FALSE(gift->IsOpenAdGift());
+
+  const auto listed = Injected<IOperatingCenterImp>()->AllActivity();
+  const bool signInListed = std::ranges::any_of(
+      listed, [](const auto& entry) { return entry.first == OperatingItemType::AdSignReward; });
+  sign->SetActive(!signInListed);
+  gift->signOpenCheck();
+  EXPECT_EQ(sign->ActiveSelf(), signInListed);
+  EXPECT_EQ(gift->isOpenSign, signInListed);
+
+  gift->adSignRedRefresh();
+  const std::string path = Injected<IOperatingCenterImp>()
+                               ->GetTableDataSingle(OperatingItemType::AdSignReward)
+                               ->RedConst;
+  for (const int count : {1, 0, 2}) {
+    RedManager::Instance().SetRedNum(path, count);
+    EXPECT_EQ(badge->ActiveSelf(), count > 0) << count;
+  }
+
+  gift->zerotime();
+  player.Wait(1.2);
+  const int hours = Injected<ZeroRefreshDataModule>()->zeroTime() / 3600;
+  for (const char* label : {"SignBtn/SignTimeTxt", "AdgiftBtn/AdGiftTimeTxt"}) {
+    const std::string shown = icon->Find<Text>(label)->GetText();
+    EXPECT_NE(shown.find(fmt::format(">{:02}<", hours)), std::string::npos)
+        << label << ": " << shown;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "activities/operating/views/direction_gift_icon.h"
 
+#include <algorithm>
+
 #include "activities/operating/direction_gift.h"
+#include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "buildings/red/red_manager.h"
 #include "core/game.h"
+#include "core/zero_refresh_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/OperatingCenter.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -17,13 +23,14 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "DirectionGiftView";
+constexpr char kSign[] = "SignBtn";
 
 }  // namespace
 
 void DirectionGiftIcon::Awake() {
   SetOnClick(GetNode()->Find<Button>("Btn"), {this, &DirectionGiftIcon::OnIconTap});
   SelfSetActive(GetNode()->Find("Btn/Particle"), false);
-  if (const auto sign = GetNode()->Find<Button>("SignBtn")) {
+  if (const auto sign = GetNode()->Find<Button>(kSign)) {
     SetOnClick(sign, {this, [] {
                         OpenView(
                             "OperatingCenterView",
@@ -58,6 +65,37 @@ void DirectionGiftIcon::PlayParticle() {
   if (!button || !button->ActiveInTree() || button->ChildCount() == 0) return;
   // Played afresh each time, also when it is still showing from the last time.
   UIUtil::PlayParticleSystem(button->Child(button->ChildCount() - 1));
+}
+
+void DirectionGiftIcon::OnDestroy() {
+  if (adSignData) RedManager::Instance().RemoveCallBack(adSignData->RedConst, RedManager::kNoSid);
+}
+
+void DirectionGiftIcon::adSignRedRefresh() {
+  adSignData = Injected<IOperatingCenterImp>()->GetTableDataSingle(OperatingItemType::AdSignReward);
+  if (!adSignData) return;
+  RedManager& reds = RedManager::Instance();
+  reds.RemoveCallBack(adSignData->RedConst, RedManager::kNoSid);
+  reds.SetRedCallBack(adSignData->RedConst,
+                      {this,
+                       [this](const RedNode& node) {
+                         SelfSetActive(GetNode()->Find(std::string(kSign) + "/RedNode"),
+                                       node.pointNum > 0);
+                       }},
+                      RedManager::kNoSid);
+}
+
+void DirectionGiftIcon::signOpenCheck() {
+  const auto listed = Injected<IOperatingCenterImp>()->AllActivity();
+  isOpenSign = std::ranges::any_of(
+      listed, [](const auto& entry) { return entry.first == OperatingItemType::AdSignReward; });
+  SelfSetActive(GetNode()->Find(kSign), isOpenSign);
+}
+
+void DirectionGiftIcon::zerotime() {
+  const int timer = Injected<ZeroRefreshDataModule>()->ZeroTimerID();
+  for (const char* label : {"SignBtn/SignTimeTxt", "AdgiftBtn/AdGiftTimeTxt"})
+    AddTimerComponent(GetNode()->Find(label), timer);
 }
 
 }  // namespace thornvale

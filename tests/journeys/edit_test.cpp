@@ -65,6 +65,14 @@ class EditJourney : public Journey {
     player.Tap(kScarecrow);
   }
 
+  void PickUpTheCabinInTheEditor() {
+    player.EnterIsland();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/normalBackBtn");
+    player.Tap(kCabin);
+    player.WaitFor("Cur_Btns/recoveBtn");
+  }
+
   Placement OnServer(int cid) {
     return server.Look([cid](sandbox::Player& farmer) {
       const auto kind = sandbox::BuildingsOfKind(farmer, cid);
@@ -664,11 +672,7 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
 // view and its cancel can be tapped.
 // A carried building's picture fades in and out within its bounds.
 TEST_F(EditJourney, ACarriedBuildingPulsesBetweenItsBounds) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   const auto art = CursorBuilding::Current()->colorAlphaTarget();
   ASSERT_TRUE(art);
   const auto picture = art->GetInChildren<SpriteRenderer>();
@@ -690,11 +694,7 @@ TEST_F(EditJourney, ACarriedBuildingPulsesBetweenItsBounds) {
 
 // Whatever stands beside it, a carried building draws over it.
 TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   const auto neighbour = World::Current()->GetBuildingGameObject(kScarecrowCid);
   ASSERT_TRUE(neighbour);
   int neighbourTop = 0;
@@ -709,11 +709,7 @@ TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
 // A figure on a carried building draws a step above a picture of the same order, and it is the
 // figure, not the picture, that breathes.
 TEST_F(EditJourney, ACarriedFigureDrawsAboveItsPictureAndBreathes) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   const auto cursor = CursorBuilding::Current();
   const auto art = cursor->colorAlphaTarget();
   ASSERT_TRUE(art);
@@ -741,11 +737,7 @@ TEST_F(EditJourney, ACarriedFigureDrawsAboveItsPictureAndBreathes) {
 // Asked again for its own cell, the carried picture stays and its orders come back, though
 // something lifted them meanwhile.
 TEST_F(EditJourney, ACarriedBuildingAskedAgainForItsCellIsOnlySortedAgain) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   const auto cursor = CursorBuilding::Current();
   const auto art = cursor->colorAlphaTarget();
   const auto orders = [&art] {
@@ -806,11 +798,7 @@ TEST_F(EditJourney, ALandingFollowsItsCurves) {
 }
 
 TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   const Vec3 cameraBefore = CameraController::Instance()->GetNode()->Position();
   player.Press(kCabin);
   player.MoveTo(kTheScreensLeftEdge, 0.5);
@@ -848,11 +836,7 @@ TEST_F(EditJourney, GroundOpenToWalkingOnlyTakesNoBuilding) {
 
 // A finger on the carried cabin's roof, well above its cells, drags it as one on its cells does.
 TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kCabin);
-  player.WaitFor("Cur_Btns/recoveBtn");
+  PickUpTheCabinInTheEditor();
   player.Wait(0.5);  // Until it has been lifted.
   const Handle<CursorBuilding> cursor = CursorBuilding::Current();
   const Handle<engine::Camera> camera = engine::Camera::Main();

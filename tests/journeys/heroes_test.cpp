@@ -200,6 +200,18 @@ TEST_F(HeroJourney, TheReadingPopupCelebratesEachLevelGained) {
   EXPECT_EQ(ServerHero(kFennel)->level, 3);
 }
 
+TEST_F(HeroJourney, ReadingToTheTopInThePopupCelebratesTheLevelsGained) {
+  constexpr int kLargeBook = 43021603;
+  constexpr char kEffect[] = "RoleListView_AddExpView/uitx-jueseshengji";
+  server.Give(sandbox::Items(kLargeBook, 1));
+  OpenHeroList();
+  player.OpenBy("RoleListView/feedButton", "RoleListView_AddExpView");
+  player.Tap("RoleListView_AddExpView/upLevButton");
+  player.WaitUntil("the level-up", [&] { return player.Sees(kEffect); }, 3);
+  player.Shot("read to the top");
+  EXPECT_EQ(ServerHero(kFennel)->level, 3);
+}
+
 TEST_F(HeroJourney, RaisingAHeroByAnotherSpendsTheOtherAndTheItemsOnTheServer) {
   server.Give(sandbox::Items(kSmallBook, 3));
   player.EnterIsland();

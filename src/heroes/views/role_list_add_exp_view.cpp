@@ -107,7 +107,13 @@ void RoleListView_AddExpView::upLevButtonHandler() {
   if (_preview.Level() >= maxLevel) return;
   const auto books =
       HeroFeeding::BooksToTheTop(proplist, HeroFeeding::GetSumExpFromHero(*_hero, maxLevel));
-  HeroFeeding::Feed(_hero->ID, books, {this, &RoleListView_AddExpView::AfterFeeding});
+  const int before = _preview.Level();
+  HeroFeeding::Feed(_hero->ID, books,
+                    {this, [this, before] {
+                       AfterFeeding();
+                       if (const int levels = _preview.Level() - before; levels > 0)
+                         StartRoutine(HeroFeeding::PlayLevelUp(Find("uitx-jueseshengji"), levels));
+                     }});
 }
 
 void RoleListView_AddExpView::Skip() {

@@ -755,6 +755,14 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
             Game::Localize("act_home_like_name"));
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("OtherFarmBuildEntranceView/Introduce/introduceGroup/tarImage"));
+  // Each picture of the introduction stands at its art's own size, its shake over.
+  for (const char* name : {"iconImage", "srcImage", "arrowImage", "bgImage", "tarImage"}) {
+    const auto image =
+        player.Find(std::string("OtherFarmBuildEntranceView/Introduce/introduceGroup/") + name);
+    ASSERT_TRUE(image->Get<Image>()->sprite) << name;
+    EXPECT_EQ(image->Size(), image->Get<Image>()->sprite->Size()) << name;
+    EXPECT_EQ(image->LocalScale(), Vec3(1)) << name;
+  }
   player.Wait(0.5);
   player.Shot("islands to visit");
 }

@@ -228,6 +228,7 @@ struct ShakeStyle {
   bool fadeOut = true;
 };
 Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style);
+Ref<Tween> TweenShakeScale(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style);
 
 // Any value of up to four numbers. `get` and `set` are called only while the target lives.
 Ref<Tween> TweenProperty(Owner target, std::function<Vec4()> get, std::function<void(Vec4)> set,

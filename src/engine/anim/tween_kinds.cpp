@@ -355,5 +355,8 @@ Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, i
 Ref<Tween> TweenShakeRotation(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style) {
   return Shake(node, kAngles, strength, seconds, style);
 }
+Ref<Tween> TweenShakeScale(Handle<Node> node, Vec3 strength, float seconds, ShakeStyle style) {
+  return Shake(node, kScale, strength, seconds, style);
+}
 
 }  // namespace engine

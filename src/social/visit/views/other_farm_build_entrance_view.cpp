@@ -461,15 +461,30 @@ void OtherFarmBuildEntranceView::displayIntroduce(int activityType) {
   _introduce->SetActive(false);
   for (const auto& row : VisitRobot_Jump::All()) {
     if (row->activity_type != activityType) continue;
-    TweenShakeScale(Find("introduceGroup"), Vec3(0.1f), 0.1f);
+    ShakeIntroduce(Find("iconImage"));
+    ShakeIntroduce(Find("introduceGroup"));
     _introduce->SetActive(true);
-    LoadSprite(Find<Image>("iconImage"), row->Role);
-    LoadSprite(Find<Image>("srcImage"), row->icon1);
-    LoadSprite(Find<Image>("arrowImage"), row->Arrow);
-    LoadSprite(Find<Image>("bgImage"), row->bg);
-    LoadSprite(Find<Image>("tarImage"), row->icon2);
+    ShowIntroduceImage("iconImage", row->Role);
+    ShowIntroduceImage("srcImage", row->icon1);
+    ShowIntroduceImage("arrowImage", row->Arrow);
+    ShowIntroduceImage("bgImage", row->bg);
+    ShowIntroduceImage("tarImage", row->icon2);
     return;
   }
+}
+
+// A new tab's picture starts its shake from rest, not from the middle of the last one.
+void OtherFarmBuildEntranceView::ShakeIntroduce(Handle<Node> node) {
+  KillTweens(node);
+  node->SetLocalScale(Vec3(1));
+  TweenShakeScale(node, Vec3(0.1f), 0.1f, ShakeStyle{.vibrato = 1, .randomness = 0});
+}
+
+void OtherFarmBuildEntranceView::ShowIntroduceImage(const std::string& name,
+                                                    const std::string& sprite) {
+  const auto image = Find<Image>(name);
+  LoadSprite(image, sprite, false);
+  if (image) image->SetNativeSize();
 }
 
 void OtherFarmBuildEntranceView::ResetRows() {

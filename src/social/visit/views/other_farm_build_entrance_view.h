@@ -145,6 +145,8 @@ class OtherFarmBuildEntranceView : public BasePopup {
   void CreateOtherFarmList(const std::vector<ItemData>& records);
   void cleanOtherFarmBuildEntranceItems();
   void displayIntroduce(int activityType);
+  void ShakeIntroduce(Handle<Node> node);
+  void ShowIntroduceImage(const std::string& name, const std::string& sprite);
   void ResetRows();
   void ResetSuper();
 

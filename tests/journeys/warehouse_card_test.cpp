@@ -92,5 +92,32 @@ TEST_F(WarehouseCardJourney, AGiftAskedForSlidesInBesideTheCardForItsWindow) {
   EXPECT_TRUE(player.Sees(Card("Root/buyBtn_2")));
 }
 
+// The key gift counts its keys apart from its other goods; bought once however fast it is tapped,
+// it leads to the paid warehouse.
+TEST_F(WarehouseCardJourney, TheKeyGiftIsBoughtOnceAndLeadsToThePaidWarehouse) {
+  constexpr int kGoldKey = 5124022;
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int gift = PurchaseIdGiftTYPE::JinyaoshiGift();
+  Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(gift);
+  player.WaitFor(kCard);
+  player.Wait(1);
+  const std::string bg = "WarehouseGiftView/WarehouseGift_bg1/";
+  EXPECT_EQ(player.Reads(Card(bg + "TextZhuanNum")), "2");
+  EXPECT_EQ(player.Reads(Card(bg + "leftRoot/rewardNum1")), "200");
+  EXPECT_EQ(player.Reads(Card(bg + "leftRoot/rewardNum2")), "2");
+  EXPECT_EQ(player.Reads(Card(bg + "leftRoot/discountText")), "150%");
+  const int keys = Game::DataItem()->getItemNumById(kGoldKey);
+  const int diamonds = server.Diamonds();
+
+  DoubleTapToBuy(player, server, Card("WarehouseGiftView/buyBtn"));
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kGoldKey), keys + 2);
+  EXPECT_EQ(server.Diamonds(), diamonds + 200);
+  EXPECT_FALSE(player.Sees(kHub));
+  player.Shot("paid warehouse after the key gift");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -77,6 +77,8 @@ void WareHouseFreeDomView::onOpen(const Payload&) {
   SetTips(Find<Text>("tile_text"), "Warehouse_freedom_event_title");
   RefreshUI();
   BindEvent(LocalMessageType::RefreshWareHouseFreeDomUI);
+  _isPaying = false;
+  RegEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
   OnClick("buyBtn_2", {this, [this] {
                          PlayNormalUIBtnSound();
                          _module->ReqBuyWareHouseCard(static_cast<int>(WareHouseCardType::THIRTY));
@@ -167,10 +169,7 @@ void WareHouseFreeDomView::SetGiftView() {
   const bool goldKey = id == PurchaseIdGiftTYPE::JinyaoshiGift();
   SelfSetActive(Find("WarehouseGift_bg1"), goldKey);
   SelfSetActive(Find("WarehouseGift_bg2"), id == PurchaseIdGiftTYPE::JinzhuanGift());
-  OnClick("buyBtn", {this, [this] {
-                       Game::Sdk()->Purchase(giftData->purchaseid,
-                                             {this, &WareHouseFreeDomView::OnGiftBought});
-                     }});
+  OnClick("buyBtn", {this, &WareHouseFreeDomView::BuyGift});
   if (!purchasedata) return;
   const std::string bg = goldKey ? "WarehouseGift_bg1/" : "WarehouseGift_bg2/";
   SetContent(Find<Text>(bg + "leftRoot/discountText"),
@@ -228,7 +227,16 @@ void WareHouseFreeDomView::OnTipClicked() {
                                                         }});
 }
 
+// A second tap while the order is under way would fail it and lose the first's follow-up, so the
+// gift is asked for once until the store answers.
+void WareHouseFreeDomView::BuyGift() {
+  if (_isPaying || !giftData) return;
+  _isPaying = true;
+  Game::Sdk()->Purchase(giftData->purchaseid, {this, &WareHouseFreeDomView::OnGiftBought});
+}
+
 void WareHouseFreeDomView::OnGiftBought() {
+  _isPaying = false;
   curIsBuy = true;
   Injected<IStorageService>()->UserSave(ShownNotBoughtKey(), 0);
   Injected<ActivityGiftModule>()->ReqPurchaseIds();

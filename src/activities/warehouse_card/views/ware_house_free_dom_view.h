@@ -29,6 +29,7 @@ class WareHouseFreeDomView : public BaseDialog {
   void SetGiftView();
   void RefreshUI();
   void OnTipClicked();
+  void BuyGift();
   void OnGiftBought();
 
   Injected<WareHouseFreeDomDataModule> _module;
@@ -38,6 +39,7 @@ class WareHouseFreeDomView : public BaseDialog {
   float movePosX2 = 100;
   bool ismove = false;
   bool curIsBuy = false;
+  bool _isPaying = false;
   int timerid = 0;
   int gifttimerid = 0;
 };

@@ -83,7 +83,6 @@ class RebateDataModule : public SyncNetSystemDataModule<protos::RebatePitcherDat
   // Before the first record no step exists, so the jar and its view stay closed.
   bool _isShow = false;
   bool isDrop = false;
-  bool _isPaying = false;
 };
 
 }  // namespace thornvale

@@ -69,7 +69,6 @@ void RebateDataModule::Loaded() {
 
 void RebateDataModule::subscribeEvents(EventSystem&) {
   BindEvent(protos::getRebate_C::kId, {this, &RebateDataModule::OnClaimed});
-  BindEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
   // A callback registered with the registry lasts one intake, so every phase is heard here.
   BindEvent(LocalMessageType::LimitActivityStateChange, {this, &RebateDataModule::OnActivityState});
 }

@@ -1,5 +1,7 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 
+#include <optional>
+
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/shop_mall/ship_vip_data.h"
 #include "buildings/building_data.h"
@@ -49,10 +51,11 @@ struct AE_WareHouseFreeDomCardPaySuccess {
   }
 };
 
-// An unreadable capacity counts as none.
-int CapacityOf(const BuildingData& building) {
+// None for a building without a row; an unreadable capacity counts as 0.
+std::optional<int> CapacityOf(const BuildingData& building) {
   const auto row = FindWarehouseRow(WareHouse_ware::All(), building.cid, building.level);
-  return row ? engine::TryParseInt(row->capacity).value_or(0) : 0;
+  if (!row) return std::nullopt;
+  return engine::TryParseInt(row->capacity).value_or(0);
 }
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
@@ -153,11 +156,11 @@ int WareHouseFreeDomDataModule::GetWareHouseLimit() const {
   if (warehouses.empty()) return 0;
   int total = 0;
   for (const auto& building : warehouses) {
-    if (!building) continue;
-    const int capacity = CapacityOf(*building);
-    Log::Debug("StoreHouseInfo  capacity  " + std::to_string(capacity) + "   buildingData.Cid    " +
-               std::to_string(building->cid));
-    total += capacity;
+    const std::optional<int> capacity = building ? CapacityOf(*building) : std::nullopt;
+    if (!capacity) continue;
+    Log::Debug("StoreHouseInfo  capacity  " + std::to_string(*capacity) +
+               "   buildingData.Cid    " + std::to_string(building->cid));
+    total += *capacity;
   }
   const int extension = Self() ? Self()->whExt : 0;
   Log::Debug("StoreHouseInfo  selfUser.whExt  " + std::to_string(extension));

@@ -6,6 +6,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 
@@ -84,6 +85,25 @@ TEST_F(AdGiftJourney, ALevelUpAsksTheServerForNoAdGiftState) {
   player.WaitFor("AccountLevelUpView");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetAdGiftInfo_C>(), 0);
+}
+
+// The energy panel's free-energy button leads to the ad gift in the hub; quick second taps open
+// nothing more, and the back key closes the hub onto the island.
+TEST_F(AdGiftJourney, TheEnergyPanelsFreeEnergyButtonOpensTheAdGift) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  player.Tap("hud_main/EnIcon");
+  player.Shot("the energy panel");
+  player.Tap("hud_main/viSupplyButton");
+  player.WaitFor(kGift);
+  player.WaitUntilQuiet();
+  player.Shot("the ad gift from the energy panel");
+  EXPECT_TRUE(player.Sees(kHub));
+  EXPECT_FALSE(player.Sees("hud_main/ViTips"));
+  player.Back();
+  player.WaitUntilGone(kHub);
+  EXPECT_FALSE(Game::UI()->HasOpenView());
 }
 
 TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {

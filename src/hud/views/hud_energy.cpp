@@ -94,6 +94,11 @@ void hud_main::WireEnergyButtons() {
                                 commonBuyVi(fullviNumNeedDiamond, buyfullviNum);
                                 CloseViTips();
                               }});
+  OnClick("viSupplyButton", {this, [this] {
+                               PlayNormalUIBtnSound();
+                               CloseViTips();
+                               openViSupply();
+                             }});
   OnClick("ViBackground", {this, &hud_main::OnEnergyBackgroundTap});
   // The bolt buys energy with diamonds.
   OnClick("EnIcon", {this, &hud_main::OpenViTips});

@@ -1,6 +1,9 @@
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/enter_game/enter_game_popup_module.h"
 #include "core/container.h"
 #include "core/game.h"
+#include "core/storage_service.h"
+#include "engine/base/format.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
 #include "sandbox/sign_in.h"
@@ -60,6 +63,22 @@ TEST_F(EnterGameJourney, TheChainEndsAtOnceForANewPlayer) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(ChainRuns());
   EXPECT_FALSE(player.Sees(kCalendar));
+}
+
+// The last paid offer is kept per player on the device; before any has shown, the asker's own
+// row stands in, and another player's offer is not this one's.
+TEST_F(EnterGameJourney, TheLastPaidOfferShownIsThePlayersOwn) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto queue =
+      RefCast<EnterGamePopupModule>(Ref<IEnterGamePopupImpl>(Injected<IEnterGamePopupImpl>()));
+  ASSERT_TRUE(queue);
+  const auto storage = Game::Storage();
+  EXPECT_EQ(queue->GetType5Id(7), 7);
+  storage->ConfigureSave(Format("entergame_{0}_popup5", server.Uid() + 1), 12);
+  EXPECT_EQ(queue->GetType5Id(7), 7);
+  storage->ConfigureSave(Format("entergame_{0}_popup5", server.Uid()), 9);
+  EXPECT_EQ(queue->GetType5Id(7), 9);
 }
 
 // The gift flies before the server has granted it, so the warehouse shows what it holds now and

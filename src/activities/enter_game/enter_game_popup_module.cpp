@@ -145,7 +145,7 @@ void EnterGamePopupModule::PopupWindow() {
       }
       if (PopupWindow(_popupType)) {
         if (EnterGame_Extension::IsPay(*_popup)) {
-          Game::Storage()->ConfigureSave(Format("entergame_{0}_popup5", Self()->Uid), _popup->id);
+          Game::Storage()->ConfigureSave(LastPayKey(), _popup->id);
         }
         break;
       }
@@ -274,6 +274,15 @@ bool EnterGamePopupModule::IsLevelLimit(const EnterGame_Popup& row) const {
 std::string EnterGamePopupModule::CounterKey(int rowId) const {
   const Ref<UserData> self = Self();
   return Format("entergame_{0}_{1}", self ? self->Uid : 0, rowId);
+}
+
+std::string EnterGamePopupModule::LastPayKey() const {
+  const Ref<UserData> self = Self();
+  return Format("entergame_{0}_popup5", self ? self->Uid : 0);
+}
+
+int EnterGamePopupModule::GetType5Id(int id) const {
+  return Game::Storage()->ConfigureLoad<int>(LastPayKey(), id);
 }
 
 // The text is the day of the year and the count, as it always was, and then the year, so that a

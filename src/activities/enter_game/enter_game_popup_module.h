@@ -29,6 +29,8 @@ class EnterGamePopupModule : public SystemDataModule,
   bool IsGuidePriority() const override;
   // The rows that name this module: the prosperity introduction.
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
+  // The paid offer that showed last for this player, or id when none has shown yet.
+  int GetType5Id(int id) const;
 
   void SetUp() override;
   void subscribeEvents(EventSystem& events) override;
@@ -53,6 +55,7 @@ class EnterGamePopupModule : public SystemDataModule,
   bool IsLevelLimit(const EnterGame_Popup& row) const;
   bool HasTimesPerDay(const EnterGame_Popup& row);
   std::string CounterKey(int rowId) const;
+  std::string LastPayKey() const;
 
   // The paid offers: one PayFirst row and at most two Pay rows each run, in turn.
   void InitSpecialPopup();

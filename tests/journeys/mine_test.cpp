@@ -465,6 +465,23 @@ TEST_F(MineJourneyWithStoredLayers, TheDeepestLayerIsReachedByScrollingAndAskedF
   EXPECT_FALSE(player.Sees("RoleMineView"));
 }
 
+// A tool dug up and walked over counts on the tool bar while the layer is still under way.
+TEST_F(MineJourney, AToolFoundInTheLayerCountsOnTheToolBarAtOnce) {
+  StartOnLayerOne();
+  const int top = Mine()->Height() - 1;
+  int found = 0;
+  for (int y = 1; y <= top; ++y) {
+    const auto& assets = Mine()->GetMineGridData(2, y)->Assets;
+    if (y < top && assets.type == MineItemType::Item && assets.id == kBomb) found += assets.count;
+    Dig(player, {2, y});
+  }
+  ASSERT_GT(found, 0) << "no bomb lies on the way up";
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Shot("tool found");
+  EXPECT_EQ(player.Reads("RoleMineView/ToolRoot/*[0]/Count"), std::to_string(found));
+}
+
 TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {
   server.Give(sandbox::Items(kBomb, 1));
   player.Sync();

@@ -6,9 +6,11 @@
 #include "engine/base/clock.h"
 #include "engine/scene/tag.h"
 #include "guide/work_flow_service.h"
+#include "modes/mine/mine_tool_param.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "modes/mine/views/role_mine_view.h"
 #include "player/item_data_module.h"
+#include "player/item_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/guide/guide_service.h"
 #include "tables/Mine.h"
@@ -31,6 +33,11 @@ constexpr const char* kAnimationArray[] = {"EatIdleState", "Story_Run", "Role_Ca
 // The facings toward the neighbours at X - 1, X + 1, Y + 1 and Y - 1.
 constexpr Vec3 kFourDirectionAngle[] = {{30, -110, 50}, {0, 90, -55}, {55, 180, 0}, {-55, 0, 0}};
 constexpr float kTurnSeconds = 0.1f;
+
+bool HoldsAMineTool(const Ref<MineGridData>& cell) {
+  return cell && cell->IsContainAssets() && cell->Assets.type == MineItemType::Item &&
+         Injected<IItemService>()->GetItemFuncType(cell->Assets.id) == MineToolTypeParam::kFuncType;
+}
 constexpr char kSwordTag[] = "Role/Weapon/Sword";
 constexpr char kMattockTag[] = "Role/Weapon/Mattock";
 
@@ -170,7 +177,13 @@ Task<> RoleMineView::MoveRoleToTargetPointIEnumerator(MinePath rolePath, MinePoi
 Task<> RoleMineView::EnterGridView(bool isLast, MinePoint currentPoint, MinePoint endPoint,
                                    MoveToTargetBehaviour behaviour,
                                    std::optional<ToolEffect> param) {
-  if (const auto view = GetMineGridViewByPoint(currentPoint)) view->RoleMoveToSelf();
+  if (const auto view = GetMineGridViewByPoint(currentPoint)) {
+    const bool foundATool = HoldsAMineTool(view->MineGridData());
+    view->RoleMoveToSelf();
+    // The server pays a cell when the run is saved; a tool picked up is saved at once, so that
+    // it shows on the tool bar and can be used on this layer.
+    if (foundATool) co_await _mine->TrySaveProgress();
+  }
   if (behaviour == MoveToTargetBehaviour::Move || !isLast) co_return;
   switch (behaviour) {
     case MoveToTargetBehaviour::Mining:

@@ -163,6 +163,39 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
 }
 
+// While the second level is being built the warehouse is not offered that upgrade again: a full
+// warehouse's Explore and its ways to more room lead elsewhere.
+TEST_F(WarehouseJourney, AWarehouseBeingUpgradedIsNotOfferedItsUpgradeAgain) {
+  constexpr int kRope = 1505;
+  constexpr char kUpgrade[] = "BuildUp/BtnNoCostOrCostEoughUpLevel";
+  server.SetLevel(5);
+  server.Set(sandbox::Items(kPlank, 12));
+  server.Set(sandbox::Items(kNail, 12));
+  server.Set(sandbox::Items(kRope, 6));
+  server.Set(sandbox::Coins(1000));
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (int level = 1; level <= 2; ++level) {
+    ASSERT_TRUE(Skip::Helper()->GotoWareHouse());
+    player.WaitFor(kUpgrade);
+    player.Wait(1);
+    player.Tap(kUpgrade);
+    player.WaitUntilGone("BuildUp");
+    player.WaitUntilQuiet();
+  }
+  ASSERT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 2);
+  ASSERT_EQ(server.BuildingLevel(kWarehouse), 2);
+
+  server.Set(sandbox::Items(kWheat, 200));
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Skip::Helper()->GotoWareHouse());
+  player.Tap("FeaturesView/ExploreBtn");
+  player.Wait(2);
+  player.Shot("explore with the upgrade under way");
+  EXPECT_FALSE(player.Sees("BuildUp"));
+}
+
 // The visit's coins are in the balance, and shown by the counter, before its card flies them home;
 // an upgrade paid meanwhile leaves the counter at the balance when they land, not above it.
 TEST_F(WarehouseJourney, CoinsOfAFinishedVisitLandingAfterAnUpgradeKeepTheCounterAtTheBalance) {

@@ -62,8 +62,11 @@ std::optional<std::vector<AssetsEntry>> OutstandingMaterials(const std::string& 
   if (!building) return std::nullopt;
   const auto row = BuildUpdate_data::Get(building->UpgradeRowId());
   if (!row || row->NextId < 1 || Player()->Level < row->NeedPeoLev) return std::nullopt;
+  // While its upgrade is being built, the next level is on its way and asks for nothing more.
+  const auto upgrades = Injected<BuildingUpdataDataModuleImp>();
+  if (upgrades->IsInUpgrade(sid)) return std::nullopt;
   std::vector<AssetsEntry> materials = CoverToMultassetsT(row->StuffList);
-  if (const auto upgrade = Injected<BuildingUpdataDataModuleImp>()->Get(sid)) {
+  if (const auto upgrade = upgrades->Get(sid)) {
     std::erase_if(materials,
                   [&](const AssetsEntry& entry) { return upgrade->ContainAssets(entry.id); });
   }

@@ -6,6 +6,7 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
+#include "buildings/upgrade/building_updata_data_module.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/anim/tween.h"
@@ -137,7 +138,8 @@ void Tip::GuideHandle() {
 
 bool Tip::isCanUpWarehouse(Ref<BuildingModel>& model) {
   model = FindModel(kFreeWarehouseCid);
-  if (!model) return false;
+  // A warehouse whose upgrade is being built cannot start on another.
+  if (!model || Injected<BuildingUpdataDataModuleImp>()->IsInUpgrade(model->sid)) return false;
   const auto row = BuildUpdate_data::Get(model->UpgradeRowId());
   return row && row->NextId > 0 &&
          Injected<IUserDataModule>()->GetSelfUser()->Level >= row->NeedPeoLev;

@@ -367,6 +367,31 @@ TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayO
   EXPECT_LT(server.Diamonds(), diamonds);
 }
 
+// A warehouse at its top level, where the island has no grand warehouse, has nothing to enlarge:
+// Enlarge keeps the view open and says why, where it used to close it on nothing.
+class TopWarehouseJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      for (const sandbox::Building& warehouse : sandbox::BuildingsOfKind(farmer, kWarehouse))
+        sandbox::RemoveBuilding(farmer, warehouse->sid);
+      sandbox::AddBuilding(farmer, kWarehouse, 40, 130, 3);
+    });
+    player.EnterIsland();
+  }
+};
+
+TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/NormalBtn");
+  player.Wait(1);
+  player.Tap("WareHouseView/NormalBtn");
+  player.Wait(0.5);
+  player.Shot("enlarge at the top level");
+  EXPECT_TRUE(player.SeesText("This building is at its top level."));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+  EXPECT_FALSE(player.Sees("BuildUp"));
+}
+
 class WarehousePopupJourney : public WarehouseJourney {
  protected:
   void SetUp() override {

@@ -82,6 +82,13 @@ void MoveTo(const Ref<BuildingModel>& model, Callback<> then) {
       std::move(then));
 }
 
+// Whether a warehouse is left to build higher: the free one below its top level, the grand one's
+// base still to build, or the grand one below its top level.
+bool AnyWarehouseToEnlarge() {
+  return CanUpgrade(WarehouseModel(kFreeWarehouseCid)) || WarehouseModel(kPaidWarehouseBaseCid) ||
+         CanUpgrade(WarehouseModel(kPaidWarehouseCid));
+}
+
 void MoveToAndUpgrade(const Ref<BuildingModel>& model) {
   MoveTo(model, {kNoOwner, [model] { OpenView("BuildUp", model); }});
 }
@@ -282,6 +289,9 @@ void WareHouseView::setTips() {
 void WareHouseView::OnNormalClick() {
   if (!Utility::IsMajorCityScene()) return Tip::TL("wareHouseUpgradeTipsInInstance");
   Click("OnNormalClick_升级");
+  // With every warehouse at its top level there is nowhere to go: the view stays and says why,
+  // rather than closing on nothing.
+  if (!AnyWarehouseToEnlarge()) return Tip::TL("The_processing_plant_is_at_full_level");
   CloseView();
   GoToReadyWarehouse(true);
 }

@@ -1,6 +1,5 @@
 #include "ui/opened_at.h"
 
-#include "engine/base/clock.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/button.h"
 
@@ -19,7 +18,7 @@ void OpenedAt::OnDisable() { StopRoutines(); }
 
 Task<> OpenedAt::NoteShown() {
   co_await NextFrame();
-  _shownAt = Clock::RealTime();
+  _shownAt = PointerDispatcher::SeenClock();
 }
 
 void OnTapBeside(const Handle<Button>& catcher, Callback<> action) {

@@ -163,7 +163,7 @@ void UIServiceImpl::CheckAutoCloseView() {
 void UIServiceImpl::NoteAutoCloseViewsShown() {
   for (AutoClose& entry : _autoCloseViewModules) {
     if (!entry.shownAt && entry.registeredIn < Clock::FrameCount())
-      entry.shownAt = Clock::RealTime();
+      entry.shownAt = PointerDispatcher::SeenClock();
   }
 }
 

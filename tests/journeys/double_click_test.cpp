@@ -1,9 +1,12 @@
 #include "core/event_system.h"
 #include "core/game.h"
+#include "navigation/skip.h"
+#include "protos/factory.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
@@ -122,6 +125,33 @@ TEST_F(DoubleClickJourney, OnTheCoopOpensItsPenAndAsksNoPriceOfTheNextHen) {
   player.Wait(1);
   EXPECT_TRUE(player.Sees("FeedCowView"));
   EXPECT_FALSE(player.Sees("BuyCommonView"));
+}
+
+// The upgrade's button shuts the popup at once, and the game is a while over the frame that starts
+// the building; the second click of a double click, made meanwhile, finds the island, the HUD's
+// Styles or the island's buttons beneath where the popup stood, and reaches none of them.
+TEST_F(DoubleClickJourney, OnABuildingsUpgradeUpgradesItAndOpensNothingBehind) {
+  constexpr int kWarehouse = 801101;
+  server.Arrange([](sandbox::Player& farmer) {
+    if (sandbox::BuildingsOfKind(farmer, kWarehouse).empty())
+      sandbox::AddBuilding(farmer, kWarehouse, 40, 130);
+  });
+  server.Set(sandbox::Items(1503, 2));
+  server.Set(sandbox::Items(1504, 2));
+  server.Set(sandbox::Coins(1000));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Skip::Helper()->GotoWareHouse());
+  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Wait(1);
+  const Heard heard;
+  player.DoubleClickOnABusyGame("BuildUp/BtnNoCostOrCostEoughUpLevel", 0.6);
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
+  EXPECT_FALSE(player.Sees("BuildUp"));
+  EXPECT_EQ(heard.islandTouches, 0);
+  EXPECT_THAT(heard.opened, testing::IsEmpty());
 }
 
 }  // namespace

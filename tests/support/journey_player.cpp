@@ -340,6 +340,17 @@ void JourneyPlayer::DoubleClick(const Place& place, double gap) {
   Wait(4 * kFrame);
 }
 
+void JourneyPlayer::DoubleClickOnABusyGame(const Place& place, double busyFor) {
+  Note("double click on a busy game " + place.Describe());
+  _finger = AimAsAPersonCan(place);
+  ShootNewViews();
+  ClickWhereTheFingerIs();
+  Wait(2 * kFrame);
+  ClickWhereTheFingerIs();
+  Step(busyFor);
+  Wait(4 * kFrame);
+}
+
 void JourneyPlayer::ClickWhereTheFingerIs() {
   using enum WindowEvent::Kind;
   for (const WindowEvent::Kind kind : {PointerMove, PointerDown, PointerUp})

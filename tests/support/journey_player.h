@@ -84,6 +84,9 @@ class JourneyPlayer {
   // A mouse's double click: two such clicks on one spot, the second `gap` seconds after the first,
   // on whatever the first left there.
   void DoubleClick(const Place& place, double gap = 0.08);
+  // The same on a game that the first click keeps busy: the second comes while the frame that dealt
+  // the first goes on for `busyFor` seconds, and the window hands it over once that frame ends.
+  void DoubleClickOnABusyGame(const Place& place, double busyFor);
   void LongPress(const Place& place, double seconds = 1);
   void Drag(const Place& from, const std::vector<Place>& through);
   void Wheel(const Place& place, float notches);

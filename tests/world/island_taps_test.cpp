@@ -81,7 +81,7 @@ TEST_F(IslandTaps, HearNothingOfTheSecondClickOnAButtonThatShutItsView) {
   Click(At(0));
   EXPECT_EQ(heard, 0);
 
-  Frames(1, PointerDispatcher::kRepeatClickSeconds);
+  Frames(20);
   Click(At(0));
   EXPECT_EQ(heard, 2);
 }
@@ -98,7 +98,7 @@ TEST_F(IslandTaps, TakeAQuickSecondClickUnlessTheirFirstTapBroughtAButtonThere) 
   Click(At(0));
   EXPECT_EQ(heard, 4);
 
-  Frames(1, PointerDispatcher::kRepeatClickSeconds);
+  Frames(20);
   opens = true;
   Click(At(0));
   ASSERT_TRUE(opened);

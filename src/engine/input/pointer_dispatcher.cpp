@@ -85,6 +85,7 @@ Handle<Node> PointerDispatcher::FindNearest(Handle<Node> object, Test test) {
 }
 
 void PointerDispatcher::Update() {
+  _seenClock += std::min<double>(Clock::RealDeltaTime(), kLongestFrameSeen);
   for (const Touch& touch : Input::Touches()) Follow(touch);
   if (_enabled && Input::Wheel() != 0) Scroll();
 }
@@ -184,8 +185,10 @@ void PointerDispatcher::Hover(Pointer& pointer, Handle<Node> object) {
   }
 }
 
+double PointerDispatcher::SeenClock() { return Current()._seenClock; }
+
 bool PointerDispatcher::WithinRepeatClick(double firstAt) {
-  return Clock::RealTime() - firstAt < kRepeatClickSeconds;
+  return SeenClock() - firstAt < kRepeatClickSeconds;
 }
 
 void PointerDispatcher::Press(Pointer& pointer) {
@@ -203,7 +206,7 @@ void PointerDispatcher::Press(Pointer& pointer) {
   const bool repeated = event.pressed == _lastPressed && WithinRepeatClick(_lastPressTime);
   event.clickCount = _clickCount = repeated ? _clickCount + 1 : 1;
   _lastPressed = event.pressed;
-  _lastPressTime = pointer.dealtAt = Clock::RealTime();
+  _lastPressTime = pointer.dealtAt = SeenClock();
 
   Select(FindHandler<SelectHandler>(object));
   Send(event.pressed, &PointerDownHandler::OnPointerDown, event);

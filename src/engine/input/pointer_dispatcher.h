@@ -29,9 +29,15 @@ class PointerDispatcher {
   static constexpr float kDragThreshold = 10;
   // How soon a second press counts as the second click of a double click.
   static constexpr double kRepeatClickSeconds = 0.3;
+  // A frame that the game is long over shows one picture all the while, and the window hands over
+  // what came meanwhile only once it ends: it counts as no longer than this.
+  static constexpr double kLongestFrameSeen = 0.1;
 
-  // Whether a press now, on the real clock, comes soon enough after `firstAt` to be the second
-  // click of a double click.
+  // The real clock with each frame counted at most kLongestFrameSeen: how long the player has had
+  // the screen before their eyes. The moments of a double click are read on it.
+  static double SeenClock();
+  // Whether a press now comes soon enough after `firstAt`, on SeenClock, to be the second click of
+  // a double click.
   static bool WithinRepeatClick(double firstAt);
 
   static PointerDispatcher& Current();
@@ -56,7 +62,7 @@ class PointerDispatcher {
   // Whether a press there now would be such a press.
   bool RepeatsAGoneClick(Vec2 position);
   // Notes that the world behind took a press that reached nothing here, made at `position` and
-  // dealt at `pressedAt` on the real clock, as a tap. What that tap brings under the pointer, as a
+  // dealt at `pressedAt` on SeenClock, as a tap. What that tap brings under the pointer, as a
   // view that it opens, is then as gone a click as any: a quick second press that finds a clickable
   // there is stray, and one that finds none is the world's second tap.
   void NoteClickBehind(Vec2 position, double pressedAt);
@@ -89,7 +95,7 @@ class PointerDispatcher {
     Handle<Node> clickable;
     std::vector<Handle<Node>> entered;  // Innermost first.
     double pressedAt = 0;               // When the window saw the press, on the real clock.
-    double dealtAt = 0;                 // When the press was dealt here, on the real clock.
+    double dealtAt = 0;                 // When the press was dealt here, on SeenClock.
     bool answersWhileOff = false;
   };
 
@@ -118,6 +124,7 @@ class PointerDispatcher {
   std::vector<Handle<Node>> _answeringWhileOff;
   Handle<Node> _selected;
   Handle<Node> _lastPressed;
+  double _seenClock = 0;
   double _lastPressTime = 0;
   int _clickCount = 0;
   Handle<Node> _lastClicked;

@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "core/timer.h"
-#include "engine/base/clock.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
 #include "player/utility.h"
@@ -169,7 +168,7 @@ void GestureServiceImpl::OnTap(GestureRecognizer& tap) {
   if (tap.State() == GestureState::Possible) {
     const bool stray = CurEventSystem().PressIsStray();
     _tapLandedOnUI = stray || ReturnIsTouchOnUGUi();
-    _tapPressedAt = Clock::RealTime();
+    _tapPressedAt = PointerDispatcher::SeenClock();
     if (_tapLandedOnUI && !stray) ShowRipple();
   } else if (tap.State() == GestureState::Ended && !std::exchange(_tapLandedOnUI, false) &&
              !ReturnIsTouchOnUGUi() && !WorldIsClosed()) {

@@ -43,7 +43,7 @@ class GestureServiceImpl : public SystemService, public IGestureService {
   bool _isLockAll = false;
   bool IsLockWorld = false;
   bool _tapLandedOnUI = false;
-  double _tapPressedAt = 0;  // On the real clock.
+  double _tapPressedAt = 0;  // On the pointer dispatcher's SeenClock.
 };
 
 }  // namespace thornvale

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
@@ -190,7 +192,7 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
   turnOver();
   runtime.StepFrames(2);
   EXPECT_EQ(std::exchange(notes, {}), "events.down events.up events.click ");
-  runtime.Step(PointerDispatcher::kRepeatClickSeconds);
+  runtime.StepFrames(20);
 
   Input::InjectDown(At(0));
   runtime.Step();
@@ -204,14 +206,18 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
 // it is a click again; where the first shut its button's view and slid another button under the
 // pointer, or where the world behind took the first as a tap that brought a button there, it
 // reaches nothing; after the double-click time, or 10 pixels away, it is a click on what lies
-// there.
+// there. A frame that the game was long over counts as a short one: the screen showed nothing new
+// all the while, and the window held back the second click until it ended.
 struct SecondClick {
   const char* name;
   enum { kStays, kCloses, kOnNothing, kTappedBehind } first;
   bool slidesNextUnder;
-  double later;  // Seconds more between the two.
+  double later;  // Seconds more between the two, in frames of a 60th of a second.
   float away;    // Pixels from the first.
   const char* reaches;
+  // Seconds of one frame that the game was long over right after the first click, in which the
+  // second was made.
+  double longFrame = 0;
 };
 
 const SecondClick kSecondClicks[] = {
@@ -225,6 +231,9 @@ const SecondClick kSecondClicks[] = {
     {"on_it_after_a_press_on_nothing", SecondClick::kOnNothing, true, 0, 0,
      "next.down next.up next.click "},
     {"on_a_button_that_a_tap_behind_brought", SecondClick::kTappedBehind, true, 0, 0, ""},
+    {"on_it_made_during_a_long_frame", SecondClick::kCloses, true, 0, 0, "", 0.8},
+    {"on_it_after_a_long_frame_and_the_double_click_time", SecondClick::kCloses, true,
+     PointerDispatcher::kRepeatClickSeconds, 0, "next.down next.up next.click ", 0.8},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -245,9 +254,10 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   Listen<Presses>(next);
   Click(At(0));
   if (second.first == SecondClick::kTappedBehind)
-    PointerDispatcher::Current().NoteClickBehind(At(0), Clock::RealTime());
+    PointerDispatcher::Current().NoteClickBehind(At(0), PointerDispatcher::SeenClock());
   if (second.slidesNextUnder) next->SetPosition({});
-  runtime.Step(static_cast<float>(second.later));
+  if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
+  runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));
   notes.clear();
   Click(At(0) + Vec2(second.away, 0));
   EXPECT_EQ(notes, second.reaches);

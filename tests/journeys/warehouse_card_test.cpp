@@ -105,6 +105,7 @@ TEST_F(WarehouseCardJourney, TheKeyGiftIsBoughtOnceAndLeadsToThePaidWarehouse) {
   player.Wait(1);
   const std::string bg = "WarehouseGiftView/WarehouseGift_bg1/";
   EXPECT_EQ(player.Reads(Card(bg + "TextZhuanNum")), "2");
+  EXPECT_TRUE(player.Sees(Card(bg + "giftIcon")));
   EXPECT_EQ(player.Reads(Card(bg + "leftRoot/rewardNum1")), "200");
   EXPECT_EQ(player.Reads(Card(bg + "leftRoot/rewardNum2")), "2");
   EXPECT_EQ(player.Reads(Card(bg + "leftRoot/discountText")), "150%");

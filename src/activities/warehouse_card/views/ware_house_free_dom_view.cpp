@@ -176,10 +176,13 @@ void WareHouseFreeDomView::SetGiftView() {
              std::to_string(purchasedata->Discount) + "%");
   const int ownItem = goldKey ? kGoldKeyItem : kGoldBrickItem;
   // What the gift does not hold stays out of sight.
-  for (const char* text : {"TextZhuanNum", "capacityText"}) SelfSetActive(Find(bg + text), false);
+  for (const char* text : {"giftIcon", "TextZhuanNum", "capacityText"})
+    SelfSetActive(Find(bg + text), false);
   int shown = 0;
   for (const AssetsEntry& entry : CovertToMultAssets(purchasedata->reward)) {
     if (entry.id == ownItem) {
+      SelfSetActive(Find(bg + "giftIcon"), true);
+      LoadSprite(Find<Image>(bg + "giftIcon"), entry.type, entry.id);
       SelfSetActive(Find(bg + "TextZhuanNum"), true);
       SetContent(Find<Text>(bg + "TextZhuanNum"), std::to_string(entry.count));
     } else if (shown < 2) {

@@ -102,6 +102,8 @@ TEST_F(FishingRodJourney, AFishGetsAwayWhenTheRingsAreMissedOrTheBiteIsLeft) {
   player.WaitUntil("the second fish got away",
                    [&] { return server.Count<protos::FishEnd_C>() == 2; });
   EXPECT_EQ(server.All<protos::FishEnd_C>().back()->isSuccess, false);
+  player.WaitUntil("the player is told", [&] { return player.SeesText("The fish got away!"); });
+  player.Shot("the bite left");
   EXPECT_EQ(FishHeld(server), 0);
   EXPECT_EQ(server.Stock(kWorm), 0);
 }

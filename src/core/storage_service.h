@@ -43,6 +43,7 @@ class IStorageService {
   // Sets a flag that is set only once for each player; says whether this was the time.
   bool TrySetFlag(StorageTag tag);
 
+  bool ConfigureHas(const StorageName& tag) { return ReadDevice(tag).has_value(); }
   template <class T>
   void ConfigureSave(const StorageName& tag, const T& value) {
     WriteDevice(tag, JSON::Encode(value));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "core/storage_service.h"
 #include "guide/analyse_data_module.h"
 #include "guide/story/story_dialogue_trigger.h"
 #include "player/user_data.h"
@@ -155,6 +156,62 @@ TEST_F(StoryTriggerJourney, LoadedCountsReplaceOnlyTheSectionsThatTheServerSends
   EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareFarmEvent("rain"), 4);
   EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareItemQuality("gold"), 2);
   EXPECT_EQ(Analyse_DataModule::GetAnalyzeShareRoleQuality("gold"), 0);
+}
+
+// Rows found by their source: a boss numbered 7, a view named hud_main, and a row with no source.
+class StorySourceJourney : public Journey {
+ protected:
+  StorySourceJourney() {
+    player.prepare = [] {
+      ReplaceTable<StoryDialogueTrigger_Data>(
+          "ID,TriggerSrcID,TriggerSrcType,TriggerCondition_PreTask,StoryDialogueID,"
+          "TriggerCondition_Level",
+          {"21,-1,6,1004,1004,1", "22,hud_main,3,1004,1004,1", "23,7,6,,1001,1",
+           "24,7,6,21004,1004,1"});
+    };
+    player.EnterIsland();
+  }
+};
+
+TEST_F(StorySourceJourney, ARowIsFoundByAnEarlierLineThatItsNumberedSourceNames) {
+  const struct {
+    int cid;
+    int row;
+  } cases[] = {{1004, 24}, {2100, 24}, {21004, 24}, {1001, 0}, {4, 24}};
+  for (const auto& c : cases) {
+    const auto row = AOPDelegateClass4StoryDialogue::IsFullCID(c.cid);
+    EXPECT_EQ(row ? row->ID : 0, c.row) << c.cid;
+  }
+}
+
+TEST_F(StorySourceJourney, ASourceSetPieceByPiecePlaysItsRowAndATimeSourcePlaysNone) {
+  int continued = 0;
+  const Callback<> next{kNoOwner, [&] { ++continued; }};
+  const auto trigger = MakeRef<AOPDelegateClass4StoryDialogue>()->SetSrcName("hud_main");
+  trigger->SetTime(3)->InvokeManual(next);
+  EXPECT_EQ(continued, 1) << "a time names no source: nothing to play";
+
+  trigger->SetType(AOPDelegateClassCondition::TypeBossKilled)->SetSrcID(7)->InvokeManual(next);
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees(kDialog));
+  EXPECT_EQ(continued, 1);
+  while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
+    player.Tap(std::string(kDialog) + "/FullScreenBtn");
+    player.Wait(0.5);
+  }
+  player.WaitUntilQuiet();
+  EXPECT_EQ(continued, 2);
+  EXPECT_EQ(server.Only<protos::SaveTrigger_C>()->cid, 23);
+}
+
+// A condition that has held once for a value is marked on the device under its kind and value.
+TEST_F(StorySourceJourney, AOneTimeMarkIsKeptPerKindAndValue) {
+  EXPECT_FALSE(AOPDelegateClassCondition::IsCheckOneTime("Level", "5"));
+  AOPDelegateClassCondition::SaveCheckOneTime("Level", "5");
+  EXPECT_TRUE(AOPDelegateClassCondition::IsCheckOneTime("Level", "5"));
+  EXPECT_FALSE(AOPDelegateClassCondition::IsCheckOneTime("Level", "6"));
+  EXPECT_FALSE(AOPDelegateClassCondition::IsCheckOneTime("BossKilled", "5"));
+  EXPECT_EQ(Game::Storage()->ConfigureLoad("Level_5", ""), "5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/log.h"
+#include "core/storage_service.h"
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -112,6 +113,39 @@ Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetUIEnterNa
   return Self();
 }
 
+Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetTime(float) {
+  mCurrentSrcType = AOPDelegateClassCondition::TypeTime;
+  mCurrentSrcID = -1;
+  mCurrentSrcName.clear();
+  return Self();
+}
+
+Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetType(int srcType) {
+  mCurrentSrcType = srcType;
+  return Self();
+}
+
+Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetSrcID(int srcId) {
+  mCurrentSrcID = srcId;
+  return Self();
+}
+
+Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetSrcName(
+    const std::string& srcName) {
+  mCurrentSrcName = srcName;
+  return Self();
+}
+
+// A source that is a view's name is no number, and is passed over rather than failing the search.
+Ref<const Row> AOPDelegateClass4StoryDialogue::IsFullCID(int cid) {
+  const std::string text = std::to_string(cid);
+  for (const Ref<Row>& row : Row::All()) {
+    if (TryParseInt(row->TriggerSrcID).value_or(-1) == -1) continue;
+    if (row->TriggerCondition_PreTask.find(text) != std::string::npos) return row;
+  }
+  return nullptr;
+}
+
 bool AOPDelegateClass4StoryDialogue::IsFullCondition(const Row& row) const {
   const bool bossKilled =
       row.TriggerCondition_BossKilled < 1 || row.TriggerCondition_BossKilled == bossIDSetting;
@@ -184,6 +218,18 @@ void AOPDelegateClass4StoryDialogue::Finish(AOPDelegateAction action) {
   if (mCurrentTriggerID != -1) AOPNetHelper::Save(mCurrentTriggerID);
   Run(action);
   StopAllRoutines();
+}
+
+std::string AOPDelegateClassCondition::Key(std::string_view nameT, std::string_view value) {
+  return Format("{0}_{1}", nameT, value);
+}
+
+bool AOPDelegateClassCondition::IsCheckOneTime(std::string_view nameT, const std::string& value) {
+  return Game::Storage()->ConfigureHas(Key(nameT, value));
+}
+
+void AOPDelegateClassCondition::SaveCheckOneTime(std::string_view nameT, const std::string& value) {
+  Game::Storage()->ConfigureSave(Key(nameT, value), value);
 }
 
 void AOPNetHelper::Save(int triggerId) {

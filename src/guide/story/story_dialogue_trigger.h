@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -19,6 +20,11 @@ struct AOPDelegateClassCondition {
   static constexpr int TypeTime = 4;
   static constexpr int TypeLevel = 5;
   static constexpr int TypeBossKilled = 6;
+
+  // A mark kept on the device that a condition of this kind has held once for this value.
+  static std::string Key(std::string_view nameT, std::string_view value);
+  static bool IsCheckOneTime(std::string_view nameT, const std::string& value);
+  static void SaveCheckOneTime(std::string_view nameT, const std::string& value);
 };
 
 // Tells the server which story triggers and dialogues the player has played.
@@ -43,6 +49,11 @@ class AOPDelegateClass4StoryDialogue : public RefCounted {
   Ref<AOPDelegateClass4StoryDialogue> SetLevel(int level);
   Ref<AOPDelegateClass4StoryDialogue> SetBuildingEnterID(int buildingID);
   Ref<AOPDelegateClass4StoryDialogue> SetUIEnterName(const std::string& uiName);
+  Ref<AOPDelegateClass4StoryDialogue> SetTime(float time);
+  // The source alone, leaving the other two as they are.
+  Ref<AOPDelegateClass4StoryDialogue> SetType(int srcType);
+  Ref<AOPDelegateClass4StoryDialogue> SetSrcID(int srcId);
+  Ref<AOPDelegateClass4StoryDialogue> SetSrcName(const std::string& srcName);
 
   // Searches every row by its conditions.
   void InvokeAuto(AOPDelegateAction action);
@@ -52,6 +63,10 @@ class AOPDelegateClass4StoryDialogue : public RefCounted {
   // Whether the row's conditions hold now, for this trigger's source.
   bool IsFullCondition(const StoryDialogueTrigger_Data& row) const;
   int CurrentTriggerID() const { return mCurrentTriggerID; }
+
+  // The first row with a numbered source whose earlier story lines name cid; its conditions are
+  // not tried.
+  static Ref<const StoryDialogueTrigger_Data> IsFullCID(int cid);
 
  private:
   Ref<const StoryDialogueTrigger_Data> IncludeAuto() const;

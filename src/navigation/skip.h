@@ -132,6 +132,8 @@ class SkipHelper : public RefCounted {
   bool SkipToBuilding(const std::string& buildingSid, bool isTapPos);
   // The building store at the offer of that building, or of the lock building it is repaired from.
   void SkipToFarmStore(int id);
+  // A frame from now, the arrow at that element of the view, after its usual delay.
+  Task<> ArrowGuide(std::string uikey, int index);
   // The first lock building of the repair chain that ends in that building.
   static int GetOriginalBuildingId(int id);
   // To the nearest building that houses people; false when the player has none.

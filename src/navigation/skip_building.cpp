@@ -93,6 +93,12 @@ void SkipHelper::SkipToFarmStore(int id) {
   OpenView(kFarmStoreView, SkipFarmStoreData(offer->tab, offer->ID, offer));
 }
 
+Task<> SkipHelper::ArrowGuide(std::string uikey, int index) {
+  co_await NextFrame();
+  ArrowHelper::Handle_To_UI_Only(uikey, index,
+                                 ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
+}
+
 int SkipHelper::GetOriginalBuildingId(int id) {
   std::vector<int>& ids = VisitedIds();
   if (std::ranges::find(ids, id) != ids.end()) return id;

@@ -293,6 +293,20 @@ TEST_F(NavigationJourney, ABuildingPlaceFallsBackOnTheBuildingsTriedBeforeAndPas
   EXPECT_THROW(skip->SkipBySkipFuncType(kCheese, 9, "807101", {"807101"}, -1), std::out_of_range);
 }
 
+// The arrow that a jump asks for comes a frame later, not while the jump's own frame runs.
+TEST_F(NavigationJourney, AnArrowAskedOfTheHelperComesAFrameLaterAtItsElement) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  engine::Routines routines;
+  routines.Start(Skip::Helper()->ArrowGuide("CommonView", -1));
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Shot("arrow at the HUD");
+  const auto arrow = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/*[0]")).min();
+  EXPECT_LT(arrow.x, 200) << "at the islands button in the HUD's corner";
+  EXPECT_LT(arrow.y, 200);
+}
+
 // Experience is what the ruin gives when it is cleared; energy no lock building gives.
 TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheShortageOpens) {
   player.EnterIsland();

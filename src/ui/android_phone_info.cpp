@@ -58,7 +58,7 @@ void AndroidPhoneInfo::FingerAction() {
 
 void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
-  if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
+  if (Game::Guide()->HasGoingGuide() || !OnAnIsland()) return;
   // A hover tip stands over every view, so it goes first, and alone.
   if (Injected<ITipService>()->CloseHoverTip() || AnswerAnOpenQuestion()) return;
   if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
@@ -66,6 +66,10 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (Game::UI()->HasOpenViewInTheWay()) return;
   if (!BackKeyPanels::CloseNewest() && !SomethingIsOnItsWay()) OfferToQuit();
 }
+
+// An island reached from another stands in the second of the two island states, which the city
+// scenes leave out: the back key answers there as on the first, not stays dead until a restart.
+bool AndroidPhoneInfo::OnAnIsland() { return Utility::IsCityScene() || Utility::IsSelfCityScene(); }
 
 // While the screen takes no touch, as in the glide that a tap on a plot starts before its panel
 // opens, what the player asked for is on its way: offered now, the question would come up under it.

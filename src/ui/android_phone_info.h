@@ -23,6 +23,7 @@ class AndroidPhoneInfo : public Component {
   void Update() override;
   static void FingerAction();
   static void CheckAndroidBackBtn();
+  static bool OnAnIsland();
   static bool AnswerAnOpenQuestion();
   static bool PassToAnOpenEditor();
   static bool SomethingIsOnItsWay();

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "buildings/building_utils.h"
+#include "core/client_state.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/scene/screen.h"
+#include "instances/instance_data_module.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
@@ -30,6 +33,7 @@
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -1053,6 +1057,29 @@ TEST_F(BackKeyOnAnotherIslandJourney, ShutsTheTaskWindowThatOpenedOnArrival) {
   const std::vector<std::string> after = screen_search::OpenViews();
   EXPECT_THAT(after, testing::IsSupersetOf(others));
   EXPECT_THAT(after, testing::Not(testing::Contains(kQuitOffer)));
+  EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+// An island reached from another stands in the other of the two island states, and the back key
+// answers there as on the first: it closes what greets the landing, then offers to quit.
+class BackKeyOnAnIslandReachedFromAnotherJourney : public Journey {};
+
+TEST_F(BackKeyOnAnIslandReachedFromAnotherJourney, OffersToQuitOverTheBareIsland) {
+  player.EnterIsland();
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (const int island : {willow_ruin::kWillow, 104001}) {
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+  ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
+  for (int i = 0; i < 5 && !player.Sees(kQuitOffer); ++i) {
+    player.Back();
+    player.Wait(1);
+  }
+  EXPECT_TRUE(player.Sees(kQuitOffer));
   EXPECT_FALSE(engine::Application::QuitRequested());
 }
 

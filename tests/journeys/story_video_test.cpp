@@ -1,8 +1,11 @@
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "guide/views/story_video_view.h"
 #include "protos/login.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -78,6 +81,46 @@ TEST_F(StoryVideoJourney, AFilmLeftAloneKeepsEachStopForItsWholeWait) {
   player.Wait(kStopWait - 1);
   EXPECT_TRUE(player.Sees("StoryVideoView/thirdRoot/endSelectParent/truthButton"));
   player.WaitUntilGone("StoryVideoView", 30);
+}
+
+// A fast-forward leaves the stop that waits for its tap for the next one, which then keeps its own
+// wait: the stop left behind does not act on it. At the last stop there is nowhere to go.
+TEST_F(StoryVideoJourney, AFastForwardGoesOnToTheNextStopAndNoFurtherThanTheLast) {
+  ArriveAtTheFilm();
+  const auto film = FindOpenView<StoryVideoView>();
+  ASSERT_TRUE(film);
+  film->FastForward();
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("StoryVideoView/firstRoot"));
+  player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton1", 10);
+  film->FastForward();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("StoryVideoView/secondRoot/selectParent/repairButton1"));
+  EXPECT_FALSE(player.Sees("StoryVideoView/thirdRoot"));
+}
+
+// Upright or upside down the picture covers the screen; on its side it is the screen's height wide
+// and its width high, so that turned it covers the screen too.
+TEST_F(StoryVideoJourney, AFilmsPictureTurnedAnyWayRoundFitsTheScreen) {
+  ArriveAtTheFilm();
+  const Handle<Node> image = player.Find("StoryVideoView/vieoRawImage");
+  const Vec2 screen = UIUtil::GetCanvasSize();
+  const struct {
+    int angle;
+    Vec2 size;
+  } cases[] = {{0, screen},
+               {180, screen},
+               {90, {screen.y, screen.x}},
+               {-90, {screen.y, screen.x}},
+               {270, {screen.y, screen.x}}};
+  for (const auto& c : cases) {
+    StoryVideoView::StretchImageFullScreen(image, c.angle);
+    EXPECT_NEAR(image->Size().x, c.size.x, 1) << c.angle;
+    EXPECT_NEAR(image->Size().y, c.size.y, 1) << c.angle;
+    EXPECT_NEAR(image->Angles().z, c.angle, 0.01) << c.angle;
+    EXPECT_EQ(image->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_NEAR(image->AnchoredPosition().x, 0, 0.01);
+  }
 }
 
 }  // namespace

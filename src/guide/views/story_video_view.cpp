@@ -15,6 +15,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "services/video/video_manager.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -247,15 +248,40 @@ void StoryVideoView::skipButtonHandler() {
   KillAutoHandler();
   const int count = static_cast<int>(currulesList->size());
   if (curIndex < count - 1) {
-    (*currulesList)[curIndex].handlerdata.uigameobj->SetActive(false);
-    ++curIndex;
-    const float seek = std::max((*currulesList)[curIndex].triggertime, curvideoPlayTime);
-    curvideoPlayTime = seek;
-    VideoManager::VideoContinueToTime(curVideoPlayer, seek);
+    JumpToNextRule();
   } else if (PlayRulesData* rule = CurrentRule();
              rule && rule->curstates != CurDataStates::Complete) {
     rule->handlerdata.autohandler(rule->handlerdata.uigameobj);
   }
+}
+
+void StoryVideoView::JumpToNextRule() {
+  (*currulesList)[curIndex].handlerdata.uigameobj->SetActive(false);
+  ++curIndex;
+  curvideoPlayTime = std::max((*currulesList)[curIndex].triggertime, curvideoPlayTime);
+  VideoManager::VideoContinueToTime(curVideoPlayer, curvideoPlayTime);
+}
+
+// The stop left behind may not act by itself later on the one that follows.
+void StoryVideoView::FastForward() {
+  if (!currulesList || curIndex >= static_cast<int>(currulesList->size()) - 1) return;
+  KillAutoHandler();
+  JumpToNextRule();
+  curlistIsEnd = curIndex == static_cast<int>(currulesList->size()) - 1;
+}
+
+void StoryVideoView::StretchImageFullScreen(const Handle<Node>& image, int rotAngle) {
+  image->SetAngles({0, 0, static_cast<float>(rotAngle)});
+  if (rotAngle == 0 || rotAngle == 180) {
+    image->SetAnchors({0, 0}, {1, 1});
+  } else if (rotAngle == 90 || rotAngle == -90 || rotAngle == 270) {
+    const Vec2 canvas = UIUtil::GetCanvasSize();
+    const float a = canvas.x / canvas.y;
+    image->SetAnchors({0.5f - 1 / (2 * a), 0.5f - a / 2}, {0.5f + 1 / (2 * a), 0.5f + a / 2});
+    image->SetAnchoredPosition({0, 0});
+  }
+  image->SetPivot({0.5f, 0.5f});
+  image->SetOffsets({0, 0}, {0, 0});
 }
 
 void StoryVideoView::replayButtonHandler() {

@@ -37,6 +37,12 @@ class StoryVideoView : public BaseBlocker {
   static constexpr char startvideo[] = "StoryVideoView_StartVideo.mp4";
   static constexpr char endvideo[] = "StoryVideoView_EndVideo.mp4";
 
+  // On to the next stop of the film, as a skip does, noting when it is the last.
+  void FastForward();
+  // Turns the film's picture about the screen's axis and fits it to the screen: sideways, it
+  // spans the screen's height across and its width down.
+  static void StretchImageFullScreen(const Handle<Node>& image, int rotAngle);
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
@@ -59,6 +65,7 @@ class StoryVideoView : public BaseBlocker {
   void SetThirdhandpos();
   void HandLoopStep(bool choice);
   void skipButtonHandler();
+  void JumpToNextRule();
   void replayButtonHandler();
   void restartPlay();
   void disposeData();

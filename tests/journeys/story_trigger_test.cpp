@@ -4,6 +4,9 @@
 #include "core/storage_service.h"
 #include "guide/analyse_data_module.h"
 #include "guide/story/story_dialogue_trigger.h"
+#include "guide/work_flow.h"
+#include "guide/work_flow_service.h"
+#include "guide/workflow/guide_work_flow_engines.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/story.h"
@@ -212,6 +215,27 @@ TEST_F(StorySourceJourney, AOneTimeMarkIsKeptPerKindAndValue) {
   EXPECT_FALSE(AOPDelegateClassCondition::IsCheckOneTime("Level", "6"));
   EXPECT_FALSE(AOPDelegateClassCondition::IsCheckOneTime("BossKilled", "5"));
   EXPECT_EQ(Game::Storage()->ConfigureLoad("Level_5", ""), "5");
+}
+
+// A story flow forked by an engine so told announces its end once its last line has gone.
+TEST_F(StorySourceJourney, AFlowToldOfAnEventAnnouncesItsEndWithIt) {
+  const auto mark = MakeRef<RefCounted>();
+  int ended = 0;
+  Game::Event().Listen(LocalMessageType::CC_StoryDialogEnd, {mark.get(), [&] { ++ended; }});
+  const auto engine = MakeRef<AOPStoryDialogueGuideWorkFlowEngine>();
+  engine->SetStoryDialogId(1001);
+  MakeRef<AOPDelegateClass4StoryDialogue>()->SetEvent4FinishNotify(
+      engine, LocalMessageType::CC_StoryDialogEnd);
+  Injected<IWorkFlowService>()->Fork(engine)->Start();
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees(kDialog));
+  EXPECT_EQ(ended, 0);
+  while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
+    player.Tap(std::string(kDialog) + "/FullScreenBtn");
+    player.Wait(0.5);
+  }
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

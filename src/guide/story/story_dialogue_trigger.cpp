@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/game.h"
+#include "core/local_message_type.h"
 #include "core/log.h"
 #include "core/storage_service.h"
 #include "engine/base/format.h"
@@ -133,6 +134,12 @@ Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetSrcID(int
 Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetSrcName(
     const std::string& srcName) {
   mCurrentSrcName = srcName;
+  return Self();
+}
+
+Ref<AOPDelegateClass4StoryDialogue> AOPDelegateClass4StoryDialogue::SetEvent4FinishNotify(
+    const Ref<AOPStoryDialogueGuideWorkFlowEngine>& engine, LocalMessageType event) {
+  engine->SetFinishNotifyEvent(static_cast<int>(event), {});
   return Self();
 }
 

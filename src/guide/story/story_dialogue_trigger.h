@@ -10,7 +10,9 @@
 namespace thornvale {
 
 struct StoryDialogueTrigger_Data;
+class AOPStoryDialogueGuideWorkFlowEngine;
 class WorkFlow;
+enum class LocalMessageType : int32_t;
 
 // The kinds of event that a trigger row names as its source.
 struct AOPDelegateClassCondition {
@@ -54,6 +56,9 @@ class AOPDelegateClass4StoryDialogue : public RefCounted {
   Ref<AOPDelegateClass4StoryDialogue> SetType(int srcType);
   Ref<AOPDelegateClass4StoryDialogue> SetSrcID(int srcId);
   Ref<AOPDelegateClass4StoryDialogue> SetSrcName(const std::string& srcName);
+  // The flows that the engine forks announce their end with that event.
+  Ref<AOPDelegateClass4StoryDialogue> SetEvent4FinishNotify(
+      const Ref<AOPStoryDialogueGuideWorkFlowEngine>& engine, LocalMessageType event);
 
   // Searches every row by its conditions.
   void InvokeAuto(AOPDelegateAction action);

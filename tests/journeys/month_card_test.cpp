@@ -80,9 +80,14 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_TRUE(Pops(OperatingItemType::MonthCard, true)) << "today's gift waits";
   EXPECT_FALSE(Pops(OperatingItemType::GoldMonthCard, true)) << "the other pair";
 
-  player.Tap(Cards("GoldBuyBtn"));
+  // The second tap comes while the first one's answer is still on its way.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::GetMonthCardReward_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleTap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1);
+  server.Mend();
+  EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1) << "a double tap collects once";
   EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift + kGoldCardDaily);
   player.Shot("gold card collected");
   EXPECT_NE(player.Reads(Cards("GoldBuyTxt")), "Collect");

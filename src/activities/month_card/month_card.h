@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "net/net_callbacks.h"
 #include "protos/fwd.h"
 
 namespace thornvale {
@@ -46,7 +47,7 @@ bool IsPurchasable(const Ref<protos::MonthCardData>& record);
 
 // Asks the server for the records of every card, and for the gift of the day of one kind.
 void RequestCards();
-void RequestGift(int mcType);
+void RequestGift(int mcType, ErrorCallback refused = {});
 // Of the records, the last one of the kind; else the one held so far.
 Ref<protos::MonthCardData> CardOfKind(const std::vector<Ref<protos::MonthCardData>>& cards,
                                       int mcType, Ref<protos::MonthCardData> held);

@@ -82,10 +82,10 @@ bool IsPurchasable(const Ref<protos::MonthCardData>& record) {
 
 void RequestCards() { NetManager::Post(protos::GetMonthCardData_C{}); }
 
-void RequestGift(int mcType) {
+void RequestGift(int mcType, ErrorCallback refused) {
   protos::GetMonthCardReward_C request;
   request.monthCardType = mcType;
-  NetManager::Post(request);
+  NetManager::Post(request, {}, std::move(refused));
 }
 
 Ref<protos::MonthCardData> CardOfKind(const std::vector<Ref<protos::MonthCardData>>& cards,
@@ -117,7 +117,7 @@ void MonthCardPairModule::ClearAllData(bool isShutDown) {
 
 void MonthCardPairModule::ClearFlags() {
   _hasMonthCard = false;
-  _isPaying = false;
+  _isPaying = _isClaiming = false;
 }
 
 Ref<MonthlyPass_Data> MonthCardPairModule::RowOf(MonthCardType kind) const {
@@ -193,8 +193,11 @@ void MonthCardPairModule::SetHasMonthCard() {
 
 void MonthCardPairModule::SendCards() const { MonthCardDataExtension::RequestCards(); }
 
-void MonthCardPairModule::SendClaim(int mcType) const {
-  MonthCardDataExtension::RequestGift(mcType);
+// A quick second tap on Collect waits for the first one's answer instead of asking again.
+void MonthCardPairModule::SendClaim(int mcType) {
+  if (_isClaiming) return;
+  _isClaiming = true;
+  MonthCardDataExtension::RequestGift(mcType, {this, [this](int) { _isClaiming = false; }});
 }
 
 void MonthCardPairModule::Buy(int mcType) {
@@ -238,6 +241,7 @@ void MonthCardPairModule::OnCards(const EventObject& eventObject) {
 }
 
 void MonthCardPairModule::OnReward(const EventObject& eventObject) {
+  _isClaiming = false;
   const auto reply = eventObject.Data<NetResponsePackage>().GetData<protos::GetMonthCardReward_S>();
   if (!reply) return;
   const auto& card = reply->monthCardData;

@@ -63,7 +63,7 @@ class MonthCardPairModule : public SystemDataModule,
   Ref<protos::MonthCardData> Record(int mcType) const;
   void Buy(int mcType);
   void SendCards() const;
-  void SendClaim(int mcType) const;
+  void SendClaim(int mcType);
 
  private:
   Ref<protos::MonthCardData>& Slot(int mcType);
@@ -88,6 +88,7 @@ class MonthCardPairModule : public SystemDataModule,
   Ref<protos::MonthCardData> _firstCard;
   Ref<protos::MonthCardData> _secondCard;
   bool _isPaying = false;
+  bool _isClaiming = false;
 };
 
 // The gold card and the diamond card.

@@ -54,8 +54,13 @@ TEST_F(CurrencyToScoreJourney, TheChainsGiftsAreTakenInOrderAndAMilestoneIsClaim
   EXPECT_EQ(server.Count<protos::TryGetScoreExchangeGift_C>(), 1);
 
   // The first milestone is reached with one gift taken.
-  player.Tap(Milestone(1));
+  // A double tap while the answer is on its way claims it once, and a later tap does nothing.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryGetScoreExchangeReward_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleTap(Milestone(1));
   TakeTheRewards();
+  server.Mend();
   player.Tap(Milestone(1));
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::TryGetScoreExchangeReward_C>(), 1);

@@ -195,11 +195,17 @@ void CurrencyToScoreView_RewardItem::RefreshState() {
   if (claimed) Find<Button>("iconBtn")->onClick.RemoveAll(Owner(this));
 }
 
+// A quick second tap waits for the first one's answer: asked twice, the server would refuse the
+// second with an error on top of the gift.
 void CurrencyToScoreView_RewardItem::iconBtnHandler() {
-  if (rewardstate != CurrencyToScoreRewardState::UnReceive) return;
+  if (rewardstate != CurrencyToScoreRewardState::UnReceive || std::exchange(_claiming, true))
+    return;
   protos::TryGetScoreExchangeReward_C request;
   request.GiftId = rewardvo->ID;
-  NetManager::Post(request);
+  NetManager::Post(
+      request,
+      {this, [this](const Ref<protos::TryGetScoreExchangeReward_S>&) { _claiming = false; }},
+      {this, [this](int) { _claiming = false; }});
 }
 
 float CurrencyToScoreView::TrackPosition(int gifts,

@@ -42,6 +42,7 @@ class CurrencyToScoreView_RewardItem : public BaseItem {
 
   Ref<ElvesSanctuary_ScoreReward> rewardvo;
   CurrencyToScoreRewardState rewardstate = CurrencyToScoreRewardState::UnFinished;
+  bool _claiming = false;
 };
 
 // The currency-to-score popup: the score, the chain's cards and the milestone track.

@@ -33,7 +33,7 @@
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
-#include "tests/support/willow_ruin.h"
+#include "tests/support/willow_isle.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -1065,15 +1065,7 @@ TEST_F(BackKeyOnAnotherIslandJourney, ShutsTheTaskWindowThatOpenedOnArrival) {
 class BackKeyOnAnIslandReachedFromAnotherJourney : public Journey {};
 
 TEST_F(BackKeyOnAnIslandReachedFromAnotherJourney, OffersToQuitOverTheBareIsland) {
-  player.EnterIsland();
-  server.SetLevel(30);
-  player.Sync();
-  player.WaitUntilQuiet();
-  for (const int island : {willow_ruin::kWillow, 104001}) {
-    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
-  }
+  willow_isle::SailOnFromWillow(player, server, 104001);
   ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   for (int i = 0; i < 5 && !player.Sees(kQuitOffer); ++i) {
     player.Back();

@@ -19,7 +19,7 @@
 #include "tests/support/mine_grid.h"
 #include "tests/support/monkey.h"
 #include "tests/support/running_activity.h"
-#include "tests/support/willow_ruin.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -98,15 +98,7 @@ TEST_F(MonkeyJourney, LeavesAPageOfTextOverTheMailOnAnotherIsland) {
 
 // An island reached from another, in a state of its own, is left by the same way home.
 TEST_F(MonkeyJourney, ComesHomeFromAnIslandReachedFromAnother) {
-  player.EnterIsland();
-  server.SetLevel(30);
-  player.Sync();
-  player.WaitUntilQuiet();
-  for (const int island : {willow_ruin::kWillow, 104001}) {
-    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
-  }
+  willow_isle::SailOnFromWillow(player, server, 104001);
   ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   Monkey(player, server, 1).Settle();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));

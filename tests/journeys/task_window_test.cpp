@@ -48,8 +48,8 @@ class TaskWindowJourney : public Journey {
     player.Wait(0.5);
   }
 
-  // The server hands the player the task, whose window opens from its cell in the strip.
-  void SeeTheWindowOf(int task) {
+  // The server hands the player the task, and its cell in the strip is tapped.
+  void TapTheCellOfAHandedTask(int task) {
     EnterAndSeeTheFirstTask();
     server.Arrange([task](sandbox::Player& farmer) { sandbox::PickTask(farmer, task); });
     player.Sync();
@@ -58,6 +58,10 @@ class TaskWindowJourney : public Journey {
     player.Tap(kOpenGround);
     player.Wait(1);
     player.Tap(kFirstCell);
+  }
+  // The server hands the player the task, whose window opens from its cell in the strip.
+  void SeeTheWindowOf(int task) {
+    TapTheCellOfAHandedTask(task);
     // Some tasks come with a few words of the story, each tapped away before the cell is tapped.
     for (int words = 0; words < 10 && player.Sees(kStory); ++words) {
       player.Tap(kOpenGround);
@@ -257,14 +261,7 @@ TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
 // The story that comes with the carrots can be skipped by a button beside its line, which leaves
 // the counters at the top of the screen in sight.
 TEST_F(TaskWindowJourney, AStorysSkipButtonLeavesTheCountersInSight) {
-  EnterAndSeeTheFirstTask();
-  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCarrots); });
-  player.Sync();
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  player.Tap(kOpenGround);
-  player.Wait(1);
-  player.Tap(kFirstCell);
+  TapTheCellOfAHandedTask(kPlantCarrots);
   player.WaitFor(std::string(kStory) + "/SkipBtn");
   player.Wait(1);
   player.Shot("a story's skip");

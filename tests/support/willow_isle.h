@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
 #include "tests/support/journey_player.h"
 #include "tests/support/journey_server.h"
 
@@ -22,6 +24,20 @@ inline void SailThere(JourneyPlayer& player, JourneyServer& server, int level) {
   player.Tap(kGo);
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
+}
+
+// From the home island at level 30, by the instance module, to Willow Isle and on to `next`: an
+// island reached from another, which the client enters in its second island state.
+inline void SailOnFromWillow(JourneyPlayer& player, JourneyServer& server, int next) {
+  player.EnterIsland();
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (const int island : {kWillow, next}) {
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
 }
 
 }  // namespace thornvale::willow_isle

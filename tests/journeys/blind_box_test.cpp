@@ -128,6 +128,26 @@ TEST_F(BlindBoxJourney, TheDirectorsWaitingBoxOpensOnTheHub) {
   EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 0/3");
 }
 
+// A quick double tap on the price opens the store's sheet once, and the offers stay open under it.
+TEST_F(BlindBoxJourney, ADoubleTapOnThePriceBuysTheBoxOnce) {
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenFromTheStrip("BlindBoxPhotoBtn");
+  // The order is made, and the store's sheet up, before the second click.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
+  });
+  player.DoubleClick(Box("BuyBtn"));
+  server.Mend();
+  EXPECT_TRUE(player.Sees(kHub));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  player.Shot("blind box bought by a double tap");
+  EXPECT_TRUE(player.Sees(kHub));
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");
+}
+
 // The strip's blind box icon opens the gift collection on the gathering box; bought to its limit,
 // the box leaves the shelf, the page closes, and after a restart it is gone.
 TEST_F(BlindBoxJourney, ABoxBoughtToItsLimitLeavesTheShelf) {

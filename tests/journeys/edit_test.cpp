@@ -156,6 +156,22 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   EXPECT_EQ(BuildingAt(kBenchSpot), kBenchCid);
 }
 
+// A quick double click on the box button stores the bench, and the second click picks up nothing
+// from the island that the button leaves bare.
+TEST_F(EditJourney, ADoubleClickOnTheBoxButtonStoresOnlyTheBuildingInHand) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Wait(0.3);
+  player.DoubleClick("Cur_Btns/removeBtn");
+  player.Wait(0.5);
+  player.Shot("stored by a double click");
+  EXPECT_TRUE(StoredOnTheClient(kBenchCid));
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn")) << "nothing else is in hand";
+}
+
 // The developers save one building alone; what else waits stays for the batch.
 TEST_F(EditJourney, TheDevelopersSendOneEditAloneAndLeaveTheRestWaiting) {
   player.EnterIsland();

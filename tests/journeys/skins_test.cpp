@@ -650,6 +650,8 @@ TEST_F(SkinJourney, TheHandbookShowsAThemeOnItsShowroomIslandAndLeadsBackToTheSh
   player.Tap("SkinMulityPopUp/confirmBtn");
   player.WaitUntilGone("SkinMulityPopUp");
   EXPECT_EQ(server.Stock(kSkinCoin), 100 - missing);
+  // Nothing is left to buy, so Buy all offers no empty bill.
+  EXPECT_FALSE(player.Find("SkinHandBookDetail/buyall")->Get<Button>()->interactable);
 
   player.Tap("SkinHandBookDetail/closeBtn");
   player.WaitFor("SkinHandBook/picture_hot", 30);

@@ -182,6 +182,8 @@ void SkinHandBookDetail::OnBuyAll() {
                                std::erase_if(_shopdatas, [](const Ref<SkinShopData>& data) {
                                  return data->Kind() == SkinShopItemTypeEnum::Skin;
                                });
+                               // The purchase's currency event may have come before the confirm.
+                               refreshCurrentPrice();
                              }},
                .Data = _shopdatas,
                .SkinShopType = static_cast<int>(_skinShopType)});

@@ -93,6 +93,9 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
   player.WaitFor("ElvesFeedView/GiveBtn");
   player.Shot("the pier's orders");
+  // A frame the game was long over, as a loaded machine has, leaves the clock that times double
+  // clicks behind the real one: the taps after it are timed on the former all the same.
+  player.Step(1);
   // A double click serves the elf once; the newcomer in its place is not served unseen.
   player.DoubleTap("ElvesFeedView/GiveBtn");
   player.WaitUntilQuiet();

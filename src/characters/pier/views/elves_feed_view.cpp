@@ -3,7 +3,6 @@
 #include "characters/pier/elves_data_module.h"
 #include "core/data_manager.h"
 #include "engine/anim/tween.h"
-#include "engine/base/clock.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/image.h"
 #include "navigation/skip.h"
@@ -209,7 +208,7 @@ void ElvesFeedView::clickOrder(int wayPrimaryKey) {
 // or Send away would serve or send off the newcomer unseen.
 bool ElvesFeedView::RepeatsTheLastOrderTap() {
   if (_lastOrderTapAt && PointerDispatcher::WithinRepeatClick(*_lastOrderTapAt)) return true;
-  _lastOrderTapAt = engine::Clock::RealTime();
+  _lastOrderTapAt = PointerDispatcher::SeenClock();
   return false;
 }
 

@@ -16,11 +16,11 @@
 #include "tables/StoryDialogueTrigger.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/story_dialog.h"
 
 namespace thornvale {
 namespace {
 
-constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr int kBoss = 7;
 constexpr int kGetAnalyse = 702;
 
@@ -48,14 +48,6 @@ class StoryTriggerJourney : public Journey {
         {kNoOwner, [this] { ++resultsShown; }});
     player.Wait(0.5);
   }
-  void TapThroughTheDialog() {
-    while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
-      player.Tap(std::string(kDialog) + "/FullScreenBtn");
-      player.Wait(0.5);
-    }
-    player.WaitUntilQuiet();
-  }
-
   void StartAGuide() {
     ASSERT_TRUE(Game::Guide()->StartGuide("waitguide"));
     player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); });
@@ -67,15 +59,15 @@ class StoryTriggerJourney : public Journey {
 TEST_F(StoryTriggerJourney, AWonBossPlaysTheFirstQualifyingDialogueAndThenShowsItsResult) {
   ASSERT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 1);
   WinBoss(kBoss);
-  ASSERT_TRUE(player.Sees(kDialog)) << "row 11 waits for its line; row 13 plays";
+  ASSERT_TRUE(player.Sees(kStoryDialog)) << "row 11 waits for its line; row 13 plays";
   EXPECT_EQ(resultsShown, 0) << "the result waits for the story";
-  TapThroughTheDialog();
+  TapThroughTheDialog(player);
   EXPECT_EQ(resultsShown, 1);
   EXPECT_EQ(server.Only<protos::SaveTrigger_C>()->cid, 13);
 
   // The line that row 11 needs has been seen now.
   WinBoss(kBoss);
-  TapThroughTheDialog();
+  TapThroughTheDialog(player);
   EXPECT_EQ(resultsShown, 2);
   EXPECT_EQ(server.All<protos::SaveTrigger_C>().back()->cid, 11);
 }
@@ -84,7 +76,7 @@ TEST_F(StoryTriggerJourney, AStoryThatCannotPlayOrAGuideThatRunsLeavesTheResultT
   ExpectError("story trigger 12 names the missing dialogue 99999");
   WinBoss(8);
   EXPECT_EQ(resultsShown, 1) << "the missing dialogue of row 12 still lets the result show";
-  EXPECT_FALSE(player.Sees(kDialog));
+  EXPECT_FALSE(player.Sees(kStoryDialog));
   EXPECT_EQ(server.Count<protos::SaveTrigger_C>(), 0);
 
   StartAGuide();
@@ -196,13 +188,9 @@ TEST_F(StorySourceJourney, ASourceSetPieceByPiecePlaysItsRowAndATimeSourcePlaysN
 
   trigger->SetType(AOPDelegateClassCondition::TypeBossKilled)->SetSrcID(7)->InvokeManual(next);
   player.Wait(0.5);
-  ASSERT_TRUE(player.Sees(kDialog));
+  ASSERT_TRUE(player.Sees(kStoryDialog));
   EXPECT_EQ(continued, 1);
-  while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
-    player.Tap(std::string(kDialog) + "/FullScreenBtn");
-    player.Wait(0.5);
-  }
-  player.WaitUntilQuiet();
+  TapThroughTheDialog(player);
   EXPECT_EQ(continued, 2);
   EXPECT_EQ(server.Only<protos::SaveTrigger_C>()->cid, 23);
 }
@@ -228,13 +216,9 @@ TEST_F(StorySourceJourney, AFlowToldOfAnEventAnnouncesItsEndWithIt) {
       engine, LocalMessageType::CC_StoryDialogEnd);
   Injected<IWorkFlowService>()->Fork(engine)->Start();
   player.Wait(0.5);
-  ASSERT_TRUE(player.Sees(kDialog));
+  ASSERT_TRUE(player.Sees(kStoryDialog));
   EXPECT_EQ(ended, 0);
-  while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
-    player.Tap(std::string(kDialog) + "/FullScreenBtn");
-    player.Wait(0.5);
-  }
-  player.WaitUntilQuiet();
+  TapThroughTheDialog(player);
   EXPECT_EQ(ended, 1);
 }
 

@@ -20,4 +20,15 @@ inline void HearTheDialog(JourneyPlayer& player, const std::vector<std::string>&
   player.WaitUntilGone(kStoryDialog);
 }
 
+// Taps the story dialog's screen until the dialog has gone, whatever its lines, then waits for
+// what its end sends to the server.
+inline void TapThroughTheDialog(JourneyPlayer& player) {
+  const std::string screen = std::string(kStoryDialog) + "/FullScreenBtn";
+  while (player.Sees(screen)) {
+    player.Tap(screen);
+    player.Wait(0.5);
+  }
+  player.WaitUntilQuiet();
+}
+
 }  // namespace thornvale

@@ -43,11 +43,8 @@ void TempleRewards(const IActivityCalender& calendar, const protos::ActivityInfo
 
 void ExchangeRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                      std::vector<AssetsEntry>& into) {
-  const int group = info.giftGroupId;
-  CalendarEntries::AddGroupRows(calendar, into, group, &ElvesSanctuary_ScoreData::Gid,
-                                &ElvesSanctuary_ScoreData::Item);
-  CalendarEntries::AddGroupRows(calendar, into, group, &ElvesSanctuary_ScoreReward::GroupID,
-                                &ElvesSanctuary_ScoreReward::Reward);
+  CalendarEntries::AddScoreLadderRows<ElvesSanctuary_ScoreData, ElvesSanctuary_ScoreReward>(
+      calendar, into, info.giftGroupId);
 }
 
 }  // namespace

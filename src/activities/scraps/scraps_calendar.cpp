@@ -31,11 +31,8 @@ Texts PaperTitleAndDesc(const protos::ActivityInfo& info, const Ref<LimitTimeAct
 
 void PaperRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                   std::vector<AssetsEntry>& into) {
-  const int group = info.giftGroupId;
-  CalendarEntries::AddGroupRows(calendar, into, group, &ScrapsPaper_ScoreData::Gid,
-                                &ScrapsPaper_ScoreData::Item);
-  CalendarEntries::AddGroupRows(calendar, into, group, &ScrapsPaper_ScoreReward::GroupID,
-                                &ScrapsPaper_ScoreReward::Reward);
+  CalendarEntries::AddScoreLadderRows<ScrapsPaper_ScoreData, ScrapsPaper_ScoreReward>(
+      calendar, into, info.giftGroupId);
 }
 
 Texts PassNameAndIcon(const protos::ActivityInfo& info, const Ref<LimitTimeActivity_LimitTime>&) {

@@ -73,6 +73,15 @@ void AddGroupRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& i
       [&](const Row& row) { return row.*cell; });
 }
 
+// A score ladder's rows of a gift group: the items of its score steps and the rewards of its
+// ranks.
+template <class ScoreData, class ScoreReward>
+void AddScoreLadderRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into,
+                        int group) {
+  AddGroupRows(calendar, into, group, &ScoreData::Gid, &ScoreData::Item);
+  AddGroupRows(calendar, into, group, &ScoreReward::GroupID, &ScoreReward::Reward);
+}
+
 }  // namespace CalendarEntries
 
 }  // namespace thornvale

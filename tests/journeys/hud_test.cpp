@@ -256,6 +256,24 @@ TEST_F(HudJourney, DiamondsBuyEnergyWhichFliesIntoTheBar) {
   EXPECT_EQ(player.Reads("hud_main/DiText"), "30");
 }
 
+// Energy above the bar's maximum, as rewards bring, leaves nothing to fill up: the fill-up costs
+// nothing and buys nothing.
+TEST_F(HudJourney, AboveItsMaximumTheBarHasNothingToFillUp) {
+  GiveCottage();
+  server.Set(sandbox::Diamonds(50));
+  player.EnterIsland();
+  const int cap = BuildingDataModule()->GetMaxVigor();
+  server.Set(sandbox::Energy(cap + 65));
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap("hud_main/EnIcon");
+  EXPECT_EQ(player.Reads("hud_main/buyFullViButtonText"), "0");
+  player.Tap("hud_main/buyFullViButton");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Diamonds(), 50);
+}
+
 // Away from home the multiple button steps to the next gear that the energy affords, and past the
 // last back to x1.
 TEST_F(HudJourney, TheMultipleButtonStepsThroughTheGearsTheEnergyAffords) {

@@ -1,6 +1,8 @@
 // The energy panel of the top bar: its bars, its recharge countdown, the purchase of energy with
 // diamonds, the energy multiple and the red dot.
 
+#include <algorithm>
+
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "buildings/red/red_manager.h"
@@ -156,7 +158,9 @@ void hud_main::OpenViTips() {
   if (const auto pack = Find<Text>("buyViNumText")) {
     pack->SetText(Game::Localize("hud_buy_energy_pack", buyviNum));
   }
-  const int missing = _enCtl->GetMaxValue() - _enCtl->GetCurCount();
+  // Energy above the maximum, as rewards bring, leaves nothing to fill up rather than a price below
+  // nothing.
+  const int missing = std::max(0, _enCtl->GetMaxValue() - _enCtl->GetCurCount());
   fullviNumNeedDiamond = currencies->GetSourceDiWithOtherCurrency(CurrencyType::Vi, missing);
   buyfullviNum =
       CurrencyEx::GetDiamondPriceFromOtherCurrency(CurrencyType::Vi, fullviNumNeedDiamond);

@@ -10,6 +10,7 @@
 #include "sandbox/server/feature.h"
 #include "tables/BuildingLock.h"
 #include "tables/FarmStore.h"
+#include "tables/Ground.h"
 
 namespace sandbox {
 namespace {
@@ -18,6 +19,7 @@ using thornvale::FarmStore_Level;
 
 constexpr int kPlace = 2;
 constexpr int kStored = 1;
+constexpr int kSatisfaction = 13;
 
 // How many a player of that level may own: the last "level_count" step reached.
 int Allowed(const FarmStore_Level& row, int level) {
@@ -57,6 +59,12 @@ Asset NextPrice(Player& player, int cid) {
   return PriceOf(*row, owned);
 }
 
+// The people of a new house count at once towards the buildings that need more of them.
+void MoveIn(Player& player, int cid) {
+  const auto tile = player.FindRow<thornvale::Ground_tile>(cid);
+  if (tile && tile->Satisfaction > 0) Grant(player, Currency(kSatisfaction, tile->Satisfaction));
+}
+
 void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::BuildingBuyNew_S& reply) {
   const Asset price = NextPrice(player, request.cid);
   Require(request.infos && request.infos->options == kPlace, kBadRequest, "no place given");
@@ -65,6 +73,7 @@ void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::Buildi
   building->turnFlag = request.infos->isTurn;
   ReportBuilding(player, building);
   reply.sid = building->sid;
+  MoveIn(player, request.cid);
 }
 
 // The older purchase names no place: the building is paid for as in the store and waits in

@@ -47,6 +47,22 @@ class StoreJourney : public Journey {
     server.Hold<protos::BuildingBuyNew_C>();
     player.Tap("Cur_Btns/confirmBtn");
   }
+  // The houses' tab of the store, open.
+  void OpenTheHouses() {
+    OpenView("FarmStoreView");
+    player.WaitFor("FarmStoreView/peopleToggle");
+    player.Tap("FarmStoreView/peopleToggle");
+    player.Wait(0.5);
+  }
+  // With the houses' tab open: a cabin bought and put on the meadow.
+  void PutACabinOnTheMeadow() {
+    player.Tap("FarmStoreView/=Cabin/../buyButton");
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(kMeadow);
+    player.Wait(0.5);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitUntilQuiet();
+  }
   // Asks for the bakery, which wants more people than the island has.
   void AskForTheBakery() {
     player.EnterIsland();
@@ -258,6 +274,22 @@ TEST_F(StoreJourney, TooFewPeopleWithNoHouseToGoToOpenTheStoreAgain) {
   EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));
 }
 
+// The bakery wants five people more than the island holds, and a new cabin brings them.
+TEST_F(StoreJourney, AHouseBoughtBringsThePeopleThatAWorkshopWaitsFor) {
+  server.Set(sandbox::Coins(2000));
+  player.EnterIsland();
+  OpenTheHouses();
+  PutACabinOnTheMeadow();
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/Content");
+  player.Tap("FarmStoreView/=Bakery/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));
+}
+
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {
   constexpr int kLampCid = 850002;
   server.Arrange([](sandbox::Player& farmer) {
@@ -407,18 +439,10 @@ TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayF
   player.EnterIsland();
   ASSERT_EQ(server.Owned(kCabinCid), 1);
   const int coins = server.Coins();
-  OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/peopleToggle");
-  player.Tap("FarmStoreView/peopleToggle");
-  player.Wait(0.5);
+  OpenTheHouses();
   EXPECT_EQ(player.Reads("FarmStoreView/=Cabin/../currencyNumText"), "200");
   EXPECT_EQ(player.Reads("FarmStoreView/=Cabin/../ownNumber"), "1/3");
-  player.Tap("FarmStoreView/=Cabin/../buyButton");
-  player.WaitFor("Cur_Btns/confirmBtn");
-  player.Tap(kMeadow);
-  player.Wait(0.5);
-  player.Tap("Cur_Btns/confirmBtn");
-  player.WaitUntilQuiet();
+  PutACabinOnTheMeadow();
 
   EXPECT_EQ(server.Only<protos::BuildingBuyNew_C>()->index, 1);
   EXPECT_EQ(server.Coins(), coins - 200);

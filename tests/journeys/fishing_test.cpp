@@ -25,7 +25,9 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "services/activities/activity_type.h"
+#include "services/resources/resource_service_extension.h"
 #include "tables/Fishing.h"
+#include "tables/Item.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
@@ -43,6 +45,8 @@ constexpr int kFishingLevel = 5;
 constexpr char kNetButton[] = "FishingView/FishNetBtn";
 // The sample's fishing day.
 constexpr int kAnglingDay = 901;
+// The points item of the ranking days.
+constexpr int kRankingPoints = 56000007;
 
 class FishingJourney : public Journey {
  protected:
@@ -505,7 +509,19 @@ TEST_F(FishingJourney, TheCovesRankingButtonLeadsToTheFishingDayWhereLandedFishC
   player.Tap(kNetButton);
   player.WaitFor("FishingResultTenView/skipBtn");
   player.WaitUntilQuiet();
+  // The net's points leave the cards as the running day's own, the fishing day's.
+  const std::string points =
+      ResourceServiceExtension::LoadSprite(Item_items::Get(kRankingPoints)->icon)->name;
   player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntil(
+      "the day's points to fly",
+      [&] {
+        return std::ranges::any_of(FindAllInScene<Image>(), [&](const Handle<Image>& icon) {
+          return icon->GetNode()->ActiveInTree() && icon->sprite && icon->sprite->name == points &&
+                 icon->GetNode()->Path().find("HudDropView") != std::string::npos;
+        });
+      },
+      3);
   player.WaitUntilGone("FishingResultTenView");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {

@@ -1,8 +1,8 @@
 #include "modes/fishing/views/fishing_result_views.h"
 
-#include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
 #include "modes/fishing/views/typed_text.h"
 #include "protos/fishing.h"
 #include "services/guide/guide_service.h"
@@ -176,17 +176,17 @@ void FishingResultTenView::OnSkipClick() {
   CloseView();
 }
 
-// While the fishing ranking runs, each fish's points and the fish itself fly off its card.
+// While the fishing ranking runs, each fish's points go to the ranking day that runs now, and the
+// fish itself flies off its card.
 void FishingResultTenView::DropScore() {
-  if (!Injected<ILimitTimeActivityImp>()->IsFishingActivityStarting()) return;
+  const Ref<IRankingCenterModule> ranking = Injected<IRankingCenterModule>();
+  if (!ranking->IsFishingActivityStarting()) return;
+  const ActivityType day = ranking->GetRunningActivityType();
   const Vec3 collect = Find("CollectBtnPos")->Position();
   for (size_t i = 0; i < _items.size(); ++i) {
     const auto fish = Fishing_Fish::Get(_data[i]->fishId);
     const Vec2 from(_items[i]->GetNode()->Position());
-    if (fish) {
-      Injected<IRankingCenterModule>()->DropScore(ActivityType::FiShingReward, 0, fish->RankScore,
-                                                  from, PosType::Screen);
-    }
+    if (fish) ranking->DropScore(day, 0, fish->RankScore, from, PosType::Screen);
     DropSetting drop(_data[i]->fishId, 1, true);
     drop.From(from);
     drop.flyEndPos = Vec2(collect);
@@ -227,8 +227,10 @@ void FishingResultOneView::onOpen(const Payload& arg) {
   SetContent(Find<Text>("lengthText"), "");
   const auto tip = Find<Text>("tipText");
   SetContent(tip, fish ? Game::Localize(fish->Txt) : std::string());
-  if (tip)
+  if (tip) {
     tip->GetNode()->SetSize({tip->GetNode()->Size().x, tip->PreferredHeight() + kTipPadding});
+    RebuildLayout(tip->GetNode()->Parent());
+  }
   if (const auto name = Find<Text>("nameText")) {
     name->color = kWhite;
     name->gradient = {GetNameUpColor(quality), GetNameDownColor(quality)};

@@ -111,6 +111,13 @@ void HurryingTheAppleTree(JourneyPlayer& player, JourneyServer&) {
   player.Tap(kGift);
 }
 
+// The bolt of the top bar opens the panel that buys energy with diamonds.
+void BuyingEnergy(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  player.Tap("hud_main/EnIcon");
+}
+
 // A good chosen in the warehouse asks how many to sell.
 void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kWheat = 1001;
@@ -780,6 +787,7 @@ const BackCase kCases[] = {
     {"BuildUpTip", &TheNextLevel},
     {"BuildingUnlockView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kRuin); }},
     {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
+    {"hud_main/ViTips", &BuyingEnergy},
     {"AgreementView", &PrivacyFromAbout},
     {"TemplateActivityView", &TheEasterFestival},
     {"PopupTipPriceCurrency", &APrice},

@@ -27,6 +27,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/OperatingCenter.h"
 #include "tables/Unlock.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/drops/drop_helper.h"
@@ -168,9 +169,13 @@ void hud_main::OpenViTips() {
   SelfSetActive(_viTips, true);
   if (vitipsTween) vitipsTween->Kill();
   vitipsTween = DelayedCall(kViTipsSeconds, {this, &hud_main::CloseViTips});
+  // The back key puts the panel away before it offers to quit.
+  BackKeyPanels::Release(_viTipsBackKey);
+  _viTipsBackKey = BackKeyPanels::Hold({this, &hud_main::CloseViTips});
 }
 
 void hud_main::CloseViTips() {
+  BackKeyPanels::Release(std::exchange(_viTipsBackKey, 0));
   SelfSetActive(_viTips, false);
   SelfSetActive(_viRechargeObject, _rechargeTimeValue > 0);
 }

@@ -26,6 +26,7 @@
 #include "tables/AccountLevelUp.h"
 #include "tables/AssetsUtil.h"
 #include "tables/Guide2.h"
+#include "ui/android_phone_info.h"
 #include "ui/binders/hud_binders.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/rewards/reward_module.h"
@@ -282,6 +283,7 @@ void hud_main::onClose() {
   Timer::CloseOneTimer(s_cacheTimer);
   Timer::CloseOneTimer(s_cacheTimer2);
   s_cacheTimer = s_cacheTimer2 = 0;
+  BackKeyPanels::Release(std::exchange(_viTipsBackKey, 0));
   if (_handTween) _handTween->Kill();
   Game::UI()->CloseView(kCameraEffect);
   StopCoroutine(CoroutineManagerType::UpdateInputKey);

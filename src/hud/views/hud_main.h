@@ -267,6 +267,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   // Energy state.
   int buyviNum = 0, viNumNeedDiamond = 0, buyfullviNum = 0, fullviNumNeedDiamond = 0;
   int s_cacheTimer = 0, s_cacheTimer2 = 0;
+  // The back key's hold on the buying panel while it shows.
+  int _viTipsBackKey = 0;
   bool storyDialogViewIsFinish = false, isPopupMultiple = false;
   Ref<Tween> vitipsTween, _handTween;
 };

@@ -5,6 +5,7 @@
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
+#include "core/game.h"
 #include "engine/assets/sprite.h"
 #include "engine/widgets/image.h"
 #include "protos/sign_in.h"
@@ -15,6 +16,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -129,6 +131,42 @@ TEST_F(OperatingCenterJourney, TheLoginOpensTheOffersOnAnEntryWhenItsModuleSaysS
     EXPECT_EQ(pops(test.entry), test.popsUp) << static_cast<int>(test.entry);
   }
   EXPECT_TRUE(Injected<AdGiftInfoBeanModule>()->IsOpen(-1)) << "the ad gift runs from its level";
+}
+
+// The starter pack on the gift centre's shelf is the login's first paid offer, on the gift
+// centre's page of the hub; once it is bought the logins no longer offer it.
+TEST_F(OperatingCenterJourney, TheLoginOffersTheStarterPackFirstOfThePaidOffersUntilItIsBought) {
+  constexpr int kShelfLevel = 4;
+  constexpr int kStarterPack = 1102;
+  constexpr double kNextDay = 24 * 60 * 60;
+  const auto offered = [&] {
+    player.EnterIsland();
+    for (int popup = 0; popup < 12 && Game::UI()->HasOpenView(); ++popup) {
+      player.WaitUntilQuiet();
+      player.Wait(1);
+      const auto row = Injected<IEnterGamePopupImpl>()->Popup();
+      if (player.Sees(kHub) && row && EnterGame_Extension::IsPayFirst(*row)) return true;
+      player.Back();
+    }
+    return false;
+  };
+  player.firstPaidOfferSeen = false;
+  server.SetLevel(kShelfLevel);
+  ASSERT_TRUE(offered());
+  player.Shot("the starter pack offered at the login");
+  EXPECT_TRUE(player.Sees("ActivityGiftView"));
+  EXPECT_TRUE(std::ranges::any_of(Injected<ActivityGiftModule>()->IAPStorer(),
+                                  [&](const auto& entry) { return entry->id == kStarterPack; }));
+
+  player.Tap("ActivityGiftView/RightBtn");
+  player.Wait(1);
+  player.Tap("ActivityGiftView/ItemContent/*[1]/BG/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Back();
+  player.WaitUntilGone(kHub);
+
+  player.Restart(kNextDay);
+  EXPECT_FALSE(offered());
 }
 
 // A blind box that holds card packs stands on its tab as the last of its packs.

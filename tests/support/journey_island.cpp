@@ -1,15 +1,21 @@
 // What the harness knows of the game itself: the way to the island, and where its cells are.
+#include "activities/enter_game/enter_game_popup.h"
 #include "core/constants/c_const.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/local_message_type.h"
 #include "core/storage_service.h"
+#include "core/time_util.h"
+#include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "guide/manual/manual_guide.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "tables/EnterGame.h"
 #include "tests/support/journey_player.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -42,6 +48,24 @@ void JourneyPlayer::MarkStoryVideoSeenAtLogin() {
   Game::Event().Listen(
       LocalMessageType::CC_LoginSuccessful,
       {mark.get(), [] { Game::Storage()->UserSave(CConst::IS_PLAY_VIDEO_KEY, false); }});
+}
+
+// Each login's first paid offer counts as already shown today, on the popups' daily counter.
+void JourneyPlayer::MarkFirstPaidOfferSeenAtLogin() {
+  const Ref<RefCounted> mark = MakeRef<RefCounted>();
+  Game::Event().Listen(
+      LocalMessageType::CC_LoginSuccessful,
+      {mark.get(), [] {
+         const Ref<UserData> self = GameApp::Resolve<IUserDataModule>()->GetSelfUser();
+         if (!self) return;
+         const DateTime today = TimeUtil::Now();
+         for (const auto& row : EnterGame_Popup::All()) {
+           if (!EnterGame_Extension::IsPayFirst(*row)) continue;
+           Game::Storage()->ConfigureSave(
+               Format("entergame_{0}_{1}", self->Uid, row->id),
+               Format("{0}|{1}|{2}", today.DayOfYear(), row->times_per_day, today.Year()));
+         }
+       }});
 }
 
 // The middle of the cell's diamond, as the island's camera sees it now.

@@ -124,6 +124,7 @@ void JourneyPlayer::Prepare() {
                         if (kind >= LogKind::kError) _errors.emplace_back(text);
                       }});
   if (storyVideoSeen) MarkStoryVideoSeenAtLogin();
+  if (firstPaidOfferSeen) MarkFirstPaidOfferSeenAtLogin();
   if (prepare) prepare();
 }
 

@@ -57,6 +57,9 @@ class JourneyPlayer {
   bool firstTimeHintsSeen = true;
   // Whether the opening story video counts as closed once, so that the island comes at once.
   bool storyVideoSeen = true;
+  // Whether the login's first paid offer counts as shown today, which keeps it from covering the
+  // island in journeys that are about something else.
+  bool firstPaidOfferSeen = true;
   // The device's locale at the next launch, which picks the language of a new save: "zh_CN" for
   // Chinese. THORNVALE_LOCALE sets it for every journey.
   std::string locale = DefaultLocale();
@@ -152,6 +155,7 @@ class JourneyPlayer {
   void Prepare();
   void MarkFirstTimeHintsSeen();
   void MarkStoryVideoSeenAtLogin();
+  void MarkFirstPaidOfferSeenAtLogin();
   int64_t TrueTime() const;
   void Note(std::string action);
   bool NetworkIsIdle() const;

@@ -28,6 +28,16 @@ class TemplateFestivalJourney : public Journey {
       festival = {.term = kBatch, .slots = slots, .groups = {{1, {}}}};
     });
   }
+  // The first station's prize is taken, so the second station of two prizes is open, and the
+  // player holds this many of the festival's tokens.
+  void SecondStationOpens(int type, int firstAward, int token, int count) {
+    FestivalRuns(type, {{1, {.taskId = type == kEaster ? 10101 : 10001, .amount = 0}}});
+    server.Arrange([=](sandbox::Player& farmer) {
+      auto& festival = farmer.Part<sandbox::TemplateFestivals>().festivals[type];
+      festival.groups = {{1, {firstAward}}, {2, {}}};
+      Grant(farmer, sandbox::Items(token, count));
+    });
+  }
   void OpenFestival(const std::string& button) {
     player.WaitFor("HudGiftAndActivityView/" + button, 10);
     player.Tap("HudGiftAndActivityView/" + button);
@@ -96,12 +106,7 @@ TEST_F(TemplateFestivalJourney, AFinishedTaskPaysItsScoreAndAStationTakesItsPric
 
 // A station of two prizes offers the choice; the one chosen is claimed and the popup closes.
 TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesLetsThePlayerChooseOne) {
-  FestivalRuns(kValentine, {{1, {.taskId = 10001, .amount = 0}}});
-  server.Arrange([](sandbox::Player& farmer) {
-    auto& festival = farmer.Part<sandbox::TemplateFestivals>().festivals[kValentine];
-    festival.groups = {{1, {1001}}, {2, {}}};
-    Grant(farmer, sandbox::Items(kHeart, 50));
-  });
+  SecondStationOpens(kValentine, 1001, kHeart, 50);
   player.EnterIsland();
   OpenFestival("ValentinesDayBtn");
   EXPECT_EQ(server.Count<protos::TryFinishedTasks_C>(), 0);
@@ -114,7 +119,7 @@ TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesLetsThePlayerChooseOne) {
   const std::string rows = "TemplateActivitySelectItemView/ItemRoot";
   EXPECT_TRUE(player.Sees(rows + "/*[0]/pay"));
   EXPECT_FALSE(player.Sees(rows + "/*[1]/pay"));
-  EXPECT_EQ(player.Reads(rows + "/*[1]/payText"), "Not enough score");
+  EXPECT_EQ(player.Reads(rows + "/*[1]/payText"), "Not enough yet");
 
   const int coins = server.Coins();
   player.Tap(rows + "/*[0]/pay");
@@ -123,6 +128,26 @@ TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesLetsThePlayerChooseOne) {
   EXPECT_EQ(server.Coins(), coins + 500);
   EXPECT_EQ(Stock(kHeart), 10);
   EXPECT_EQ(Festival(kValentine).groups.at(2), std::vector<int>{1002});
+}
+
+// A station of two prizes shows the price of the cheaper one, the price its choice opens with.
+TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesShowsThePriceOfItsCheaperPrize) {
+  SecondStationOpens(kEaster, 1101, kEgg, 45);
+  player.EnterIsland();
+  OpenFestival("EasterDayBtn");
+  player.Tap(In("PrizeToggle"));
+  const std::string station = "PrizeRoot/*/Stations/Station2/";
+  player.WaitFor(In(station + "SourceRoot"), 5);
+  EXPECT_EQ(player.Reads(In(station + "SourceRoot/Text")), "40");
+  EXPECT_EQ(player.Reads(In(station + "Open")), "Station open");
+  player.Tap(In(station + "Awards/Award1"));
+  player.WaitFor("TemplateActivitySelectItemView", 5);
+  player.Wait(1);
+  const std::string rows = "TemplateActivitySelectItemView/ItemRoot";
+  EXPECT_EQ(player.Reads(rows + "/*[0]/price"), "40");
+  EXPECT_TRUE(player.Sees(rows + "/*[0]/pay"));
+  EXPECT_EQ(player.Reads(rows + "/*[1]/price"), "60");
+  EXPECT_EQ(player.Reads(rows + "/*[1]/payText"), "Not enough yet");
 }
 
 // Valentine's task under way can be deleted; its slot comes back after the countdown, or at once
@@ -195,7 +220,7 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   ASSERT_TRUE(player.Sees(In(station + "Stars/*[0]")));
   ASSERT_TRUE(price.has_value());
   EXPECT_EQ(player.OnScreen(In(station + "SourceRoot")), price);
-  EXPECT_EQ(player.Reads(In(station + "Open")), "Unlocked");
+  EXPECT_EQ(player.Reads(In(station + "Open")), "Station open");
   player.Shot("Easter's first prize taken");
   // The help leads to Easter's own gift tab.
   player.Tap(In("Tip"));

@@ -1,6 +1,7 @@
 #include "activities/festival/template/views/template_activity_prize_root.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "activities/festival/template/template_activity.h"
 #include "buildings/building_picture.h"
@@ -80,13 +81,29 @@ void TemplateActivityAward::Initialize(Ref<ITemplateActivityGroup> activityGroup
       awardRoot->Child(slot)->SetActive(false);
       ActivateChild(unActivityItemBg, slot, false);
     }
+    std::vector<Ref<TemplateActivity_Award>> rows;
     for (int slot = 0; slot < static_cast<int>(awards.size()); ++slot) {
       const auto award = TemplateActivity_Award::Get(awards[slot]);
       if (!award) throw engine::NullReference(std::to_string(awards[slot]));
       ShowAward(slot, *award, baseObj);
+      rows.push_back(award);
     }
+    ShowPrice(rows);
   }
   Refresh(_templateActivityGroup);
+}
+
+// A station of several prizes shows the price of its cheapest: the one price it shows is then
+// true of a prize the player can take, where the last prize's price overstated the others.
+void TemplateActivityAward::ShowPrice(const std::vector<Ref<TemplateActivity_Award>>& awards) {
+  if (awards.empty()) return;
+  const auto source = GetNode()->FindDeep("SourceRoot");
+  if (!source) return;
+  const bool valentine = awards[0]->ActivityType == static_cast<int>(ActivityType::ValentineDay);
+  source->SetActive(!valentine);
+  const auto cheapest = std::ranges::min(
+      awards | std::views::transform([](const auto& award) { return award->NeedScore; }));
+  if (const auto text = source->FindDeep<Text>("Text")) text->SetText(std::to_string(cheapest));
 }
 
 void TemplateActivityAward::ShowAward(int slot, const TemplateActivity_Award& award,
@@ -103,12 +120,6 @@ void TemplateActivityAward::ShowAward(int slot, const TemplateActivity_Award& aw
     LoadBuildingInRectTran(image, prize.id, 1);
   } else {
     LoadSprite(image->Get<Image>(), prize.type, prize.id);
-  }
-  if (const auto source = GetNode()->FindDeep("SourceRoot")) {
-    const bool valentine = award.ActivityType == static_cast<int>(ActivityType::ValentineDay);
-    source->SetActive(!valentine);
-    if (const auto text = source->FindDeep<Text>("Text"))
-      text->SetText(std::to_string(award.NeedScore));
   }
   UIDataBinder::DynamicBindProxy(slot + award.GroupId * 100 + 1, baseObj, image);
 }

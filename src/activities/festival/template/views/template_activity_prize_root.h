@@ -65,6 +65,7 @@ class TemplateActivityAward : public BaseItem {
 
  private:
   void ShowAward(int slot, const TemplateActivity_Award& award, Handle<Node> baseObj);
+  void ShowPrice(const std::vector<Ref<TemplateActivity_Award>>& awards);
   void OnBtnClicked();
 
   // The price display, found at creation.

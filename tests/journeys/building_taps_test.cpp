@@ -54,9 +54,9 @@ constexpr BuildingTap kTaps[] = {
     {"pier", island::kPier, "OrderView/CompletedBtn", false, nullptr, Approach::kRaised},
     {"house", island::kCabin, "BuildingTag/backGround/Text", false, "Cabin"},
     {"gift tree", island::kAppleTree, "RewardView/confirmBtn", false, nullptr, Approach::kCloseUp},
-    // The ship and the elves' stall open later, and say at which level.
-    {"lighthouse", island::kLighthouse, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
-    {"beach stall", island::kBeachStall, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
+    // The ship and the elves' stall open with a later era, and say which.
+    {"lighthouse", island::kLighthouse, "FarmUnLockTag/panel/lockPanel/num", false, "Era 3"},
+    {"beach stall", island::kBeachStall, "FarmUnLockTag/panel/lockPanel/num", false, "Era 3"},
     // With its pickaxes full, a new player chooses where to start.
     {"mine", island::kMine, "RoleMineSelectLayerView/GridRoot/*[0]/Info", false, "1"},
 };

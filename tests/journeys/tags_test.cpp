@@ -431,11 +431,11 @@ TEST_P(WorldButtonJourney, TakesATapAllOverItsPicture) {
 INSTANTIATE_TEST_SUITE_P(EachKind, WorldButtonJourney, testing::ValuesIn(kWorldButtons),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {
+TEST_F(TagJourney, TheLighthouseTellsTheEraItOpensInForFiveSecondsATap) {
   player.Tap(island::kLighthouseTop);
   player.WaitFor(std::string(kFeatureLockTag) + "/panel/lockPanel/num");
   player.Shot("the lighthouse's level");
-  EXPECT_EQ(player.Reads(std::string(kFeatureLockTag) + "/panel/lockPanel/num"), "Lv.3");
+  EXPECT_EQ(player.Reads(std::string(kFeatureLockTag) + "/panel/lockPanel/num"), "Era 3");
   player.Wait(2);
   player.Tap(island::kLighthouseTop);
   player.Step();

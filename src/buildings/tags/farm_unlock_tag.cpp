@@ -1,5 +1,6 @@
 #include "buildings/tags/tag_shortcuts.h"
 #include "buildings/tags/tag_tools.h"
+#include "core/game.h"
 #include "engine/widgets/text.h"
 #include "player/user_data_module.h"
 #include "tables/Unlock.h"
@@ -7,7 +8,11 @@
 namespace thornvale {
 namespace {
 
-// The level that opens a feature, over its building when that is tapped too early.
+// A feature opens with the era, which the player's own level is not: the tag names the era, for a
+// bare "Lv." reads as the level at the top of the screen, which the player may have reached.
+constexpr char kOpensInEra[] = "farm_unlock_era";
+
+// The era that opens a feature, over its building when that is tapped too early.
 class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
  protected:
   void OnShow(const Ref<FarmUnLockTagData>& data) override {
@@ -35,7 +40,7 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
 
   void ShowLevel() {
     Find<Text>("panel/lockPanel/num")
-        ->SetText(Format("Lv.{0}", Unlock_Data::Get(Data()->UnlockID)->Level));
+        ->SetText(Game::Localize(kOpensInEra, Unlock_Data::Get(Data()->UnlockID)->Level));
   }
 
   float showTime = 0;

@@ -751,6 +751,30 @@ TEST_F(ContentReferences, EachRowFindsTheTextsItNamesByTitleNameOrDescription) {
   EXPECT_THAT(gaps, IsEmpty());
 }
 
+// The emoji font's calendars print a day of their own, "July 17", which is no day of the game's.
+bool ShowsADayOfItsOwn(std::string_view picture) {
+  constexpr std::string_view kDatedCalendars[] = {"📅", "📆"};
+  return std::ranges::any_of(kDatedCalendars, [&](std::string_view calendar) {
+    return picture.find(calendar) != picture.npos;
+  });
+}
+
+TEST_F(ContentReferences, NoCalendarShowsADayOfItsOwn) {
+  Gaps gaps;
+  for (const std::string& path : engine::Content::List("")) {
+    if (path.ends_with(".xml") && ShowsADayOfItsOwn(engine::Content::Read(path).value()))
+      gaps.push_back(path);
+  }
+  for (const Shown& row : ShownRows()) {
+    if (std::ranges::any_of(row.sprites, ShowsADayOfItsOwn)) gaps.push_back(row.row);
+  }
+  for (const auto& entry : OperatingCenter_Data::All()) {
+    if (ShowsADayOfItsOwn(entry->iconImage))
+      gaps.push_back(RowName("OperatingCenter_Data", entry->ID));
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 // The items that show side by side, with those among them that look like an earlier one.
 std::vector<std::string> LookAlikes(const std::vector<int>& items) {
   std::vector<std::string> found;

@@ -283,6 +283,16 @@ const std::vector<Reference>& TableReferences() {
            MissingAssets(row.id, CovertToMultAssets(row.LevelReward), gaps);
          });
        }},
+      // The new era's popup marks the building as new: one that the store opens with that era.
+      {"the building that an era announces opens in the store with the next era",
+       [] {
+         return EachRow<AgeLevelUp_Data>("AgeLevelUp_Data", [](const auto& row, Gaps& gaps) {
+           if (row.UnlockBuildingId < 1) return;
+           const auto sold = FarmStore_Level::Get(row.UnlockBuildingId);
+           if (!sold || sold->unLockLevel != row.id + 1)
+             gaps.push_back(Format("{0}: building {1}", row.id, row.UnlockBuildingId));
+         });
+       }},
       // The HUD's gift previews the era row of the player's level: the eras go as far as levels.
       {"each level has an era with a level gift, unless the eras end there",
        [] {

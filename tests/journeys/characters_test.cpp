@@ -47,6 +47,7 @@ constexpr int kSky = 18022;
 constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
+constexpr Vec2i kBrambleDen{22, 139};
 constexpr int kDog = 29001;        // A new farmer's dog, which walks by its kennel.
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
@@ -118,6 +119,16 @@ class CharactersJourney : public Journey {
         return button;
     }
     return nullptr;
+  }
+
+  // The elf is walked over until its food button lies at `point`.
+  void WalkFoodButtonOver(const Handle<FarmElf_AI>& elf, ClickBehaviourShowView& food, Vec2 point) {
+    for (int step = 0; step < 5; ++step) {
+      const Vec2 button = ScreenRect(food.GetNode()->FindDeep("FoodBtn")).center();
+      const Vec3 shift = WorldUtil::Screen2WorldPos(point) - WorldUtil::Screen2WorldPos(button);
+      elf->GetNode()->SetPosition(elf->GetNode()->Position() + Vec3(shift.x, shift.y, 0));
+      player.Step();
+    }
   }
 
   void WaitUntilStill(const Handle<FarmElf_AI>& elf) {
@@ -584,13 +595,7 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
   const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
   ASSERT_TRUE(food);
   const Vec2 price = ScreenRect(player.Find("BuildingUnLockTag/repair")).center();
-  // The elf is walked over until its food button lies where the price is.
-  for (int step = 0; step < 5; ++step) {
-    const Vec2 button = ScreenRect(food->GetNode()->FindDeep("FoodBtn")).center();
-    const Vec3 shift = WorldUtil::Screen2WorldPos(price) - WorldUtil::Screen2WorldPos(button);
-    moss->GetNode()->SetPosition(moss->GetNode()->Position() + Vec3(shift.x, shift.y, 0));
-    player.Step();
-  }
+  WalkFoodButtonOver(moss, *food, price);
   player.Shot("an elf's food button by the price of the rock");
   player.Click(ScreenPoint{price.x, price.y});
   player.WaitUntil(
@@ -598,6 +603,32 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
       20);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+// The den's tag is made at the first tap and kept: an elf whose food button came after it, as one
+// that lands on the island later, stands behind the tag once a tap brings it up again, and a click
+// on the tag opens the den's bosses, not the elf's food.
+TEST_F(CharactersJourney, AnElfBehindTheDensTagLeavesTheTagToThePlayer) {
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  moss->ClearWork();
+  moss->StartOrStopBehaviour(false);
+  moss->SetBusy(true);
+  player.Tap(kBrambleDen);
+  const Handle<Node> tag = player.Find("BossEnterTag/frame/btnPanel");
+  ASSERT_TRUE(tag) << "the den's tag shows on the first tap";
+  player.WaitUntil("the tag hides again", [&] { return tag->WorldScale().x == 0; }, 10);
+  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  ASSERT_TRUE(food);
+  food->GetNode()->SetAsLastSibling();
+
+  player.Tap(kBrambleDen);
+  player.Wait(0.5);
+  const Vec2 centre = ScreenRect(tag).center();
+  WalkFoodButtonOver(moss, *food, centre);
+  player.Shot("an elf's food button behind the den's tag");
+  player.Click(ScreenPoint{centre.x, centre.y});
+  player.WaitFor("BattleBossSelectView", 5);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 

@@ -90,6 +90,9 @@ void BossEnterTag::DrawBoss() {
 void BossEnterTag::UpdateClickState() {
   if (curDisplayTime <= 0) {
     curDisplayTime = MAX_DISPLAY_TIME;
+    // The tag is kept for the building's life, and an elf that came later hangs its food button
+    // over it: the tag that a tap brings up lies over every button of the layer.
+    GetNode()->SetAsLastSibling();
     return;
   }
   curDisplayTime = 0;

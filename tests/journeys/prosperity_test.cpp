@@ -1,4 +1,5 @@
 #include "protos/prosperity.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
@@ -7,6 +8,7 @@
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "services/guide/guide_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -18,6 +20,11 @@ constexpr int kProsperityLevel = 7;
 constexpr int kFountainProsperity = 20;
 constexpr int kFirstMilestoneCoins = 100;
 constexpr int kTreeReached = 20;
+constexpr char kGuide[] = "fanrongdu01";
+constexpr char kShowMe[] = "WorkNodeView_StoryDialogView2/TalkOne";
+constexpr char kLater[] = "WorkNodeView_StoryDialogView2/TalkTwo";
+
+bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
 class ProsperityJourney : public Journey {
  protected:
@@ -27,7 +34,18 @@ class ProsperityJourney : public Journey {
     server.Give(sandbox::Diamonds(50));
     player.Restart();
     player.WaitUntilQuiet();
+    if (answerHazel) AnswerHazel(kShowMe);
   }
+
+  // Hazel asks whether to show the prosperity as it opens; the reply picks the guide's branch.
+  void AnswerHazel(const char* reply) {
+    player.WaitFor(reply);
+    player.Wait(1);
+    player.Tap(reply);
+    player.WaitUntilGone("WorkNodeView_StoryDialogView2");
+  }
+
+  bool answerHazel = true;
 
   int ServerScore() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).prosperNum; });
@@ -52,6 +70,8 @@ class ProsperityJourney : public Journey {
 
 TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMilestonePaysOnce) {
   ASSERT_TRUE(player.Sees("hud_main/Prosperity"));
+  EXPECT_TRUE(GuideRuns()) << "the arrow points at the score";
+  player.Wait(1);
   const int start = ServerScore();
   ASSERT_LT(start, kTreeReached) << "what stands on a new island is worth a little";
   EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start));
@@ -63,6 +83,8 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   EXPECT_EQ(player.Reads("ProsperityView/txtProsperityGainNum3"), "∞ ");
   player.Tap("ProsperityView/BtnClose");
   player.WaitUntilGone("ProsperityView");
+  EXPECT_FALSE(GuideRuns());
+  EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(std::string(kGuide)));
 
   BuyAFountain();
   EXPECT_EQ(ServerScore(), start + kFountainProsperity);
@@ -101,6 +123,27 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::tryGetProsperRankGift_C>(), 1) << "collected once";
   EXPECT_EQ(server.Coins(), coins + kFirstMilestoneCoins);
+}
+
+class ProsperityLaterJourney : public ProsperityJourney {
+ protected:
+  ProsperityLaterJourney() { answerHazel = false; }
+};
+
+// Put off, the talk closes with no arrow after it, the guide is over and the score opens by hand.
+TEST_F(ProsperityLaterJourney, PuttingOffHazelsQuestionEndsTheGuideWithoutItsArrow) {
+  player.WaitFor(kLater);
+  player.Wait(1);
+  player.Shot("hazel asks");
+  EXPECT_EQ(player.Reads(kShowMe + std::string("/*[0]")), "Show me!");
+  AnswerHazel(kLater);
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(std::string(kGuide)));
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kLater)) << "a guide put off is not asked again";
+  player.OpenBy("hud_main/BtnProsperity", "ProsperityView/BtnClose");
 }
 
 TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSeeIt) {

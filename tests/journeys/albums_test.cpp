@@ -1,4 +1,5 @@
 #include "sandbox/albums.h"
+#include "activities/enter_game/enter_game_popup.h"
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -274,6 +275,24 @@ TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
   player.Tap("JouneryPhotosTimeUp/TimeUpBtn");
   player.WaitFor("JouneryPhotosMainView/CardCount", 5);
   EXPECT_FALSE(player.Sees("JouneryPhotosTimeUp"));
+}
+
+// Put away by the back key, the album's notice lets the login's popups go on, and the tasks that
+// they hold back come.
+TEST_F(AlbumsJourney, TheAlbumsNoticePutAwayLetsTheLoginsPopupsGoOn) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 37, kAlbumRun);
+    run->giftGroupId = 1;
+    run->endTime = farmer.Now() + 2 * 3'600'000;
+  });
+  player.EnterIsland();
+  player.WaitFor("JouneryPhotosTimeUp/TimeUpBtn", 30);
+  player.Back();
+  player.WaitUntilGone("JouneryPhotosTimeUp");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Injected<IEnterGamePopupImpl>()->IsPopped());
+  EXPECT_FALSE(player.Sees("JouneryPhotosMainView"));
 }
 
 // The album's help steps page by page, lighting the dot of the page shown; a photo of the book

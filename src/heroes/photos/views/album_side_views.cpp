@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/views/gift_widgets.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
@@ -154,6 +155,12 @@ void JouneryPhotosTimeUp::InitUI() {
                           CloseView();
                           OpenView("JouneryPhotosMainView");
                         }});
+}
+
+// The login's popups show it: they go on, and the tasks they hold back come, once it has gone.
+void JouneryPhotosTimeUp::onClose() {
+  Injected<IEnterGamePopupImpl>()->PopupNext();
+  BasePopup::onClose();
 }
 
 void JouneryPhotosNewView::onOpen(const Payload&) {

@@ -92,6 +92,7 @@ class JouneryPhotosTimeUp : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload&) override {}
+  void onClose() override;
 };
 
 // A notice with a confirm button, which leaves it open.

@@ -153,14 +153,17 @@ TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   EXPECT_EQ(player.Reads("BuildingSkinMainView/skinCoinText"), "50");
 }
 
+// The skin coins' "+" opens the shop on its skin page, whichever page it was left on.
 TEST_F(SkinJourney, TheShopOpenedFromTheSkinShopLightsTheTabOfThePageItShows) {
   OpenTheShop();
   for (int time = 0; time < 2; ++time) {
     player.Tap("BuildingSkinMainView/skinCoinPlus");
     player.WaitFor("ShopMallView");
-    EXPECT_TRUE(player.Sees("ShopMallView/Tab1/selected")) << time;
-    EXPECT_FALSE(player.Sees("ShopMallView/Tab4/selected")) << time;
-    player.Tap("ShopMallView/Tab4");
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("ShopMallView/Tab4/selected")) << time;
+    EXPECT_FALSE(player.Sees("ShopMallView/Tab1/selected")) << time;
+    EXPECT_TRUE(player.OnScreen(std::string(kSkinCoinPile) + "/Button").has_value()) << time;
+    player.Tap("ShopMallView/Tab1");
     player.Wait(1);
     CloseTheShop(player);
   }
@@ -586,6 +589,23 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   EXPECT_EQ(server.Stock(kSkinCoin), 70);
   player.Tap("SkinMulityPopUp/confirmBtn");
   player.WaitUntilGone("SkinMulityPopUp");
+}
+
+// Too few skin coins for a tab lead to the shop's skin page, where they are sold.
+TEST_F(SkinJourney, TooFewSkinCoinsForATabLeadToTheShopsSkinPage) {
+  server.Set(sandbox::Items(kSkinCoin, 0));
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheShop();
+  player.OpenBy("BuildingSkinMainView/buyall", "BuyMulitySkinView/Buy");
+  player.Tap("BuyMulitySkinView/Buy");
+  player.WaitFor("ShopMallView");
+  player.Wait(1);
+  player.Shot("the shop for want of skin coins");
+  EXPECT_TRUE(player.Sees("ShopMallView/Tab4/selected"));
+  BuyTheFirstSkinCoins(player);
+  EXPECT_EQ(server.Stock(kSkinCoin), 50);
+  EXPECT_EQ(server.Count<protos::BuildingSkinShopBuy_C>(), 0);
 }
 
 // The specials are paid in coins and in diamonds: each total is shown in its own currency.

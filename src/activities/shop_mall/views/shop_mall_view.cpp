@@ -37,6 +37,7 @@ constexpr float kJustPast = 0.0001f;  // Past a page's start, so that its own ta
 // The arguments that open the shop on a page and point at its energy offer.
 constexpr int kDiamondPage = 3;
 constexpr int kEnergyOffer = 9;
+constexpr int kSkinPage = 4;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
@@ -126,6 +127,9 @@ Task<> ShopMallView::showui(int arg) {
   InitBtns();
   if (arg == 0 || arg == 1) OnBtnClick(1);
   if (arg == kDiamondPage) OnBtnClick(kDiamondPage);
+  // Those short of skin coins are sent to the page that sells them, not left on the offers.
+  if (arg == kSkinPage && _pages.at(ShopMallPageType::SkinCoin)->ActiveSelf())
+    OnBtnClick(kSkinPage);
   if (arg == kEnergyOffer) {
     OnBtnClick(1);
     SelectBtn(1);

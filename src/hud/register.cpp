@@ -6,7 +6,6 @@
 #include "hud/strip/task_sign_share_icons.h"
 #include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
-#include "hud/views/features_fishing_btn.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
@@ -25,7 +24,6 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<NoticeScrollTip>();
   registry.Add<HudGiftAndActivityView>();
   registry.Add<FeaturesView>();
-  registry.Add<FeaturesFishingBtn>();
   registry.Add<CommonView>();
   registry.Add<HudMainComponent>();
   registry.Add<hud_main_Bag>();

@@ -48,5 +48,13 @@ TEST_F(CopyBpIconTest, AnErrorWhileHandlingAnEventIsToldAsAWarning) {
   EXPECT_THAT(warnings[0], testing::HasSubstr("RefreshLimitActivity"));
 }
 
+// The host's closing leaves the button deaf to the events that it followed.
+TEST_F(CopyBpIconTest, ADisposedButtonHearsNoMoreEvents) {
+  Node::CreateRect("ScrapsIconBtn")->Add<CopyBpIcon>()->Dispose();
+  Frames();
+  EventSystem::Instance().Dispatch(LocalMessageType::RefreshLimitActivity);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace thornvale

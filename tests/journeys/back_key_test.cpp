@@ -205,7 +205,7 @@ void OnTheRoad(JourneyPlayer& player, JourneyServer& server) {
 
 void TheCove(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   TapWhenShown(player, "FishingView/tipCloseButton");
 }
 

@@ -32,9 +32,9 @@ class DartJourney : public Journey {
   }
   static Ref<IDartActivityDataImpl> Dart() { return GameApp::Resolve<IDartActivityDataImpl>(); }
   void OpenTheBoard() {
-    player.WaitFor("CommonView/DartActivityBtn/mainBtn", 10);
+    player.WaitFor("FeaturesView/DartActivityBtn/mainBtn", 10);
     player.Shot("the dart's button");
-    player.Tap("CommonView/DartActivityBtn/mainBtn");
+    player.Tap("FeaturesView/DartActivityBtn/mainBtn");
     player.WaitFor("DartActivityTipsView/button", 5);
     player.Wait(1);  // Until it has opened.
     player.Shot("the dart's help");
@@ -130,7 +130,7 @@ TEST_F(DartJourney, TheBackKeyDuringAThrowLeavesTheBoardAsTheServerHasIt) {
   player.Back();
   player.WaitUntilGone(kView, 5);
   player.WaitUntil("the throw", [] { return Dart()->GetGridDataFishGetNum() == 1; }, 10);
-  player.Tap("CommonView/DartActivityBtn/mainBtn");
+  player.Tap("FeaturesView/DartActivityBtn/mainBtn");
   player.WaitFor(Cell(0, "shell"), 5);
   ExpectOpenCellsMatchTheServer();
   player.Tap(std::string(kView) + "/goBtn");
@@ -143,7 +143,7 @@ TEST_F(DartJourney, TheBackKeyDuringAThrowLeavesTheBoardAsTheServerHasIt) {
 TEST_F(DartJourney, TheButtonPlaysEachProgressRecordInTurn) {
   DartRuns(2);
   player.EnterIsland();
-  const std::string button = "CommonView/DartActivityBtn/";
+  const std::string button = "FeaturesView/DartActivityBtn/";
   player.WaitFor(button + "mainBtn", 10);
   EXPECT_EQ(player.Reads(button + "netCountText"), "2");
   const auto record = [](int cur, int granted, int shown) {
@@ -172,7 +172,7 @@ TEST_F(DartJourney, TheButtonPlaysEachProgressRecordInTurn) {
 TEST_F(DartJourney, TheButtonGoesWhenFreshDataShowsEveryPrizeWon) {
   DartRuns(2);
   player.EnterIsland();
-  player.WaitFor("CommonView/DartActivityBtn/mainBtn", 10);
+  player.WaitFor("FeaturesView/DartActivityBtn/mainBtn", 10);
   std::vector<int> prizes;
   for (const auto& row : Dart()->GetDartActivityGridData()) {
     prizes.push_back(row.DartActivityGridConfig->id);
@@ -180,7 +180,7 @@ TEST_F(DartJourney, TheButtonGoesWhenFreshDataShowsEveryPrizeWon) {
   ASSERT_FALSE(prizes.empty());
   server.Arrange([&](sandbox::Player& farmer) { farmer.Part<sandbox::DartBoard>().won = prizes; });
   NetManager::Post(protos::TryGetDartData_C{});
-  player.WaitUntilGone("CommonView/DartActivityBtn/mainBtn", 5);
+  player.WaitUntilGone("FeaturesView/DartActivityBtn/mainBtn", 5);
   EXPECT_FALSE(Dart()->IsRunning(0));
 }
 

@@ -29,9 +29,9 @@ class FaneJourney : public Journey {
     return In("gridParent/*[" + std::to_string(index) + "]/" + part);
   }
   void OpenTheFane() {
-    player.WaitFor("CommonView/FaneActivityBtn/mainBtn", 10);
+    player.WaitFor("FeaturesView/FaneActivityBtn/mainBtn", 10);
     player.Shot("the fane's button");
-    player.Tap("CommonView/FaneActivityBtn/mainBtn");
+    player.Tap("FeaturesView/FaneActivityBtn/mainBtn");
     player.WaitFor("FaneActivityTipsView/button", 5);
     player.Wait(1);  // Until it has opened.
     player.Tap("FaneActivityTipsView/button");
@@ -140,7 +140,7 @@ TEST_F(FaneJourney, TheBackKeyDuringAStrikeLeavesTheFloorAsTheServerHasIt) {
   player.Back();
   player.WaitUntilGone(kView, 5);
   player.WaitUntil("the tile", [&] { return Board().open.size() == 1; }, 10);
-  player.Tap("CommonView/FaneActivityBtn/mainBtn");
+  player.Tap("FeaturesView/FaneActivityBtn/mainBtn");
   player.WaitFor(Cell(1, "bgIcon"), 5);
   EXPECT_FALSE(player.Sees(Cell(0, "bgIcon")));
   EXPECT_EQ(player.Reads(In("costItemNumText")), "2");

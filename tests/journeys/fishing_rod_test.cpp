@@ -126,7 +126,7 @@ TEST_F(FishingRodJourney, BackDuringTheChallengeClosesTheCoveAndTheNextCastStart
   player.Wait(10);
   EXPECT_EQ(server.Count<protos::FishEnd_C>(), 0);
 
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor(kCast);
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kRing));

@@ -118,7 +118,7 @@ TEST_F(FishingTackleJourney, TheWayToMoreBaitLeadsToTheElvesAtEveryQuickClick) {
     SCOPED_TRACE(visit);
     if (visit > 0) {
       player.WaitUntilGone(kArrow, 10);
-      player.Tap("CommonView/FishingBtn/mainBtn");
+      player.Tap("FeaturesView/FishingBtn/mainBtn");
       player.WaitFor("FishingView/ToolBtn");
       player.WaitUntilQuiet();
     }

@@ -87,7 +87,7 @@ class FishingJourney : public Journey {
 
   // The cove from the HUD's button on the first visit, its help closed.
   void OpenFromTheHud() {
-    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.Tap("FeaturesView/FishingBtn/mainBtn");
     player.WaitFor("FishingView/tipCloseButton");
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();
@@ -184,8 +184,8 @@ TEST_F(FishingJourney, TheShoalsBoatShowsOffAndItsCallReplaysTheGlow) {
 }
 
 TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
-  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "2");
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  EXPECT_EQ(player.Reads("FeaturesView/FishingBtn/netCountText"), "2");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/tipCloseButton");
   player.Tap("FishingView/tipCloseButton");
   player.Tap("FishingView/CloseBtn");
@@ -194,7 +194,7 @@ TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
   server.SetLevel(kFishingLevel - 1);
   player.Restart();
   player.WaitUntilQuiet();
-  EXPECT_FALSE(player.Sees("CommonView/FishingBtn/mainBtn"));
+  EXPECT_FALSE(player.Sees("FeaturesView/FishingBtn/mainBtn"));
   EXPECT_FALSE(FishGroupController::Instance().GetFishGroupGo());
 }
 
@@ -202,7 +202,7 @@ TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
 // full bar brings the net, which the button counts.
 TEST_F(FishingJourney, EnergySpentFillsTheButtonsBarAndAFullOneBringsANet) {
   const auto bar = [&] {
-    return player.Find("CommonView/FishingBtn")->FindDeep<Slider>("slider")->Value();
+    return player.Find("FeaturesView/FishingBtn")->FindDeep<Slider>("slider")->Value();
   };
   EXPECT_FLOAT_EQ(bar(), 0);
   server.Arrange([](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(20)); });
@@ -217,14 +217,14 @@ TEST_F(FishingJourney, EnergySpentFillsTheButtonsBarAndAFullOneBringsANet) {
   player.WaitUntilQuiet();
   player.Wait(3);
   EXPECT_EQ(server.Stock(kNet), 3);
-  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
+  EXPECT_EQ(player.Reads("FeaturesView/FishingBtn/netCountText"), "3");
   EXPECT_FLOAT_EQ(bar(), 0.1f);
 }
 
 // A net won by energy: the button pulses and shows it, the bar fills, the net grows and flies into
 // the button fading out, and then all stands as before with the new count and the bar's progress.
 TEST_F(FishingJourney, AWonNetFillsTheBarAndFliesIntoTheButtonFading) {
-  const Handle<Node> button = player.Find("CommonView/FishingBtn");
+  const Handle<Node> button = player.Find("FeaturesView/FishingBtn");
   const Handle<Node> bait = button->FindDeep("baitImg");
   const Handle<Slider> bar = button->FindDeep<Slider>("slider");
   const Vec3 home = bait->LocalPosition();
@@ -236,7 +236,7 @@ TEST_F(FishingJourney, AWonNetFillsTheBarAndFliesIntoTheButtonFading) {
 
   player.WaitUntil("the button pulsing", [&] { return button->LocalScale().x > 1.02f; }, 3);
   player.WaitUntil("the bar filling", [&] { return between(bar->Value()); }, 1);
-  EXPECT_EQ(player.Reads("CommonView/FishingBtn/getbaitNumText"), "+1");
+  EXPECT_EQ(player.Reads("FeaturesView/FishingBtn/getbaitNumText"), "+1");
   player.WaitUntil("the net grown", [&] { return bait->LocalScale().x > size * 1.15f; }, 1);
   player.WaitUntil("the net flying and fading", [&] { return between(alpha()); }, 1);
   EXPECT_NE(bait->LocalPosition(), home);
@@ -248,15 +248,15 @@ TEST_F(FishingJourney, AWonNetFillsTheBarAndFliesIntoTheButtonFading) {
   EXPECT_FLOAT_EQ(bait->LocalScale().x, size);
   EXPECT_FLOAT_EQ(alpha(), 1);
   EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
-  EXPECT_EQ(player.Reads("CommonView/FishingBtn/getbaitNumText"), "");
-  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "3");
+  EXPECT_EQ(player.Reads("FeaturesView/FishingBtn/getbaitNumText"), "");
+  EXPECT_EQ(player.Reads("FeaturesView/FishingBtn/netCountText"), "3");
   EXPECT_FLOAT_EQ(bar->Value(), 0.1f);
 }
 
 // On the first visit the hand points at the net a moment after the help closes, with its looping
 // clip, and goes again a few seconds later; the next visit shows neither.
 TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/tipCloseButton");
   player.Tap("FishingView/tipCloseButton");
   EXPECT_FALSE(player.Sees("FishingView/Hand"));
@@ -271,7 +271,7 @@ TEST_F(FishingJourney, TheFirstVisitsHandPointsAtTheNetAfterTheHelp) {
 
   player.Tap("FishingView/CloseBtn");
   player.WaitUntilGone("FishingView");
-  player.OpenBy("CommonView/FishingBtn/mainBtn", "FishingView/CloseBtn");
+  player.OpenBy("FeaturesView/FishingBtn/mainBtn", "FishingView/CloseBtn");
   EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
   EXPECT_FALSE(player.Sees("FishingView/Hand"));
 }
@@ -358,7 +358,7 @@ TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
   server.Set(sandbox::Items(kNet, 0));
   player.Restart();
   player.WaitUntilQuiet();
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/CloseBtn");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("FishingView/addNetBtn"));
@@ -366,7 +366,7 @@ TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
 }
 
 TEST_F(FishingJourney, TheBackKeyClosesTheCovesHelpBeforeTheCove) {
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/tipCloseButton");
   back_steps::ShutInTurn(player, "FishingView/tipCloseButton", "FishingView", 1);
 }
@@ -503,7 +503,7 @@ TEST_F(FishingJourney, TheCovesRankingButtonLeadsToTheFishingDayWhereLandedFishC
     player.WaitUntilGone(greeting, 3);
   }
   player.WaitUntilQuiet();
-  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/RankingImage");
   player.Shot("cove with its ranking button");
   player.Tap(kNetButton);

@@ -460,21 +460,26 @@ TEST_F(HudEntrancesAwayJourney, OnLanternCoveWhileItRunsNoEntranceStandsOverAnot
   ExpectAllClear();
 }
 
-// Seven of the island's buttons may show at home at once (the message and album buttons only away),
-// beside every one of the home's.
+// Seven buttons may show at the bottom left at home at once: five of every island's (the message
+// and album buttons only away) and, after them, the features' two that the home's layer holds
+// there, beside every one of the home's.
 using HudBottomRowsJourney = HudEntrances;
 
 TEST_F(HudBottomRowsJourney, EveryButtonThatCanShowAtHomeStandsClearOfTheOthers) {
-  constexpr const char* kAwayOnly[] = {"OtherFarmIcon", "PhotoBtn"};
+  constexpr const char* kNotAtHome[] = {"OtherFarmIcon", "PhotoBtn", "ScrapsIconBtn", "FishingBtn"};
   server.SetLevel(6);
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
   int onTheLeft = 0;
   for (const Handle<Node>& button : player.Find("CommonView/LeftDown/Root")->Children()) {
-    const bool away = std::ranges::find(kAwayOnly, button->name) != std::end(kAwayOnly);
+    const bool away = std::ranges::find(kNotAtHome, button->name) != std::end(kNotAtHome);
     button->SetActive(!away);
     onTheLeft += away ? 0 : 1;
+  }
+  for (const Handle<Node>& button : player.Find("FeaturesView/LeftDown/Root")->Children()) {
+    button->SetActive(true);
+    ++onTheLeft;
   }
   for (const Handle<Node>& button : player.Find("FeaturesView/RightDown/Buttons")->Children()) {
     button->SetActive(true);
@@ -490,12 +495,12 @@ TEST_F(HudBottomRowsJourney, TheDartAndTheFaneStandClearOfTheTaskStripAndTheSanc
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
-  const Handle<Node> common = Game::UI()->GetOpenedView("CommonView");
+  const Handle<Node> home = Game::UI()->GetOpenedView("FeaturesView");
   std::vector<Handle<Node>> beside;
   for (const char* name : {"DartActivityBtn", "FaneActivityBtn"}) {
-    beside.push_back(common->FindDeep(name));
+    beside.push_back(home->FindDeep(name));
   }
-  common->FindDeep("AdorablePetSanctuaryViewBtn")->SetActive(true);
+  home->FindDeep("AdorablePetSanctuaryViewBtn")->SetActive(true);
   const Rect strip = ScreenRect(player.Find("MainTaskView/Left/TaskRoot"));
   for (const Handle<Node>& entrance : beside) {
     entrance->SetActive(true);

@@ -71,7 +71,7 @@ class ScrapsPassJourney : public Journey {
   }
 
   void OpenThePass() {
-    player.Tap("CommonView/ScrapsIconBtn");
+    player.Tap("FeaturesView/ScrapsIconBtn");
     player.WaitFor(kView);
     player.Wait(6);  // The day's rules hide by themselves.
   }
@@ -134,7 +134,7 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   player.Restart(60);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.OpenBy("CommonView/ScrapsIconBtn", kView);
+  player.OpenBy("FeaturesView/ScrapsIconBtn", kView);
   EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
   EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
   EXPECT_TRUE(player.Sees(Place(2, "payItem_red")));
@@ -224,7 +224,7 @@ TEST_F(ScrapsPassJourney, ASecondRunCarriesTheStarsOverAndSellsTheDearerRow) {
   player.WaitFor(kPayView, 10);
   player.Tap(std::string(kPayView) + "/buyButton");
   player.WaitUntilGone(kPayView, 5);
-  player.OpenBy("CommonView/ScrapsIconBtn", kView);
+  player.OpenBy("FeaturesView/ScrapsIconBtn", kView);
   EXPECT_FALSE(player.Sees("VersionTip"));
 }
 

@@ -272,7 +272,7 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilQuiet();
   }
   void FishFromTheHud() {
-    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.Tap("FeaturesView/FishingBtn/mainBtn");
     WaitOpened("FishingView/tipCloseButton");
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();

@@ -62,7 +62,7 @@ class CoveJourney : public Journey {
     server.Give(sandbox::Items(kWorm, 2));
     player.EnterIsland();
     player.WaitUntilQuiet();
-    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.Tap("FeaturesView/FishingBtn/mainBtn");
     player.WaitFor("FishingView/tipCloseButton");
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();

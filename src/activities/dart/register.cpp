@@ -3,6 +3,7 @@
 #include "activities/dart/views/grid_activity_btn.h"
 #include "activities/dart/views/grid_help_view.h"
 #include "core/class_registry.h"
+#include "hud/hud_layer_buttons.h"
 
 namespace thornvale {
 
@@ -13,6 +14,16 @@ void RegisterDart(ClassRegistry& registry) {
   registry.Add<DartActivityTipsView>();
   registry.Add<DartActivityBtn>();
   registry.Add<FaneActivityBtn>();
+  HudLayerButtons::Add({.rank = 20,
+                        .button = "DartActivityBtn",
+                        .gate = HudLayerButtons::OpensShowBtn<DartActivityBtn>,
+                        .initialize = HudLayerButtons::InitializesWithNoId<DartActivityBtn>,
+                        .setUpAgainOn = {LocalMessageType::DartActivityDataInit}});
+  HudLayerButtons::Add({.rank = 30,
+                        .button = "FaneActivityBtn",
+                        .gate = HudLayerButtons::OpensShowBtn<FaneActivityBtn>,
+                        .initialize = HudLayerButtons::InitializesWithNoId<FaneActivityBtn>,
+                        .setUpAgainOn = {LocalMessageType::FaneActivityDataInit}});
 }
 
 }  // namespace thornvale

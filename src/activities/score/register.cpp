@@ -10,6 +10,7 @@
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
+#include "hud/hud_layer_buttons.h"
 #include "protos/activity_records.h"
 #include "tables/ElvesSanctuary.h"
 
@@ -67,6 +68,16 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<CurrencyToScoreIcon>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn2>();
+  // Only the islands' copy of the sanctuary's button has a gate; the home's has none.
+  HudLayerButtons::Add(
+      {.rank = 40,
+       .button = "AdorablePetSanctuaryViewBtn",
+       .gate =
+           [](const Handle<Node>& button, bool open) {
+             if (const auto pets = button->Get<FeaturesAdorablePetSanctuaryBtn2>())
+               pets->isOpenBool = open;
+           },
+       .initialize = HudLayerButtons::InitializesWithTheLayer<FeaturesAdorablePetSanctuaryBtn>});
   ActivityCalenderModule::AddOpener(
       ActivityType::ElfTemple, [] { Injected<ElfTempleDataModule>()->OpenView(false, false); });
   ActivityCalenderModule::AddOpener(ActivityType::CurrencyToScore, [] {

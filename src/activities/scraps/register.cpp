@@ -9,6 +9,7 @@
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
+#include "hud/hud_layer_buttons.h"
 
 namespace thornvale {
 
@@ -27,6 +28,17 @@ void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsIcon>();
   registry.Add<ScrapsIcon2>();
   registry.Add<CopyBpIcon>();
+  // The pass's button keeps the state it was first given at home, where the other layer holds it.
+  HudLayerButtons::Add({.rank = 50,
+                        .button = "ScrapsIconBtn",
+                        .gate = HudLayerButtons::OpensShowBtn<CopyBpIcon>,
+                        .initialize = HudLayerButtons::InitializesWithNoId<CopyBpIcon>,
+                        .dispose =
+                            [](const Handle<Node>& button) {
+                              if (const auto pass = button->Get<CopyBpIcon>()) pass->Dispose();
+                            },
+                        .setUpOnlyWhenTakenAtHome = true,
+                        .onlyHiddenAtHomeForDevelopers = true});
   AddScrapsToTheCalendar();
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });

@@ -1,11 +1,5 @@
 #include "hud/views/common_view.h"
 
-#include "activities/dart/views/grid_activity_btn.h"
-#include "activities/score/views/score_ladder_icons.h"
-
-#include "activities/scraps/views/copy_bp_icon.h"
-#include "hud/views/features_fishing_btn.h"
-
 #include "account/mail/mail_data_module.h"
 #include "activities/genie_wish/views/genie_wish_icon.h"
 #include "activities/limit_time_activity.h"
@@ -26,6 +20,7 @@
 #include "guide/arrow_helper.h"
 #include "heroes/character_data_module.h"
 #include "heroes/jounery_photos_module.h"
+#include "hud/hud_layer_buttons.h"
 #include "hud/jump_targets.h"
 #include "hud/strip/icon_view.h"
 #include "instances/instance_data_module.h"
@@ -103,7 +98,7 @@ Ref<CommonView> OpenLayer() { return FindOpenView<CommonView>(); }
 
 void CommonView::InitUI() {
   SelfSetActive(Find("GenieWishBtn_0"), true);
-  for (const char* hidden : {"GenieWishBtn", "CurrencyToScoreBtn"}) {
+  for (const char* hidden : {"GenieWishBtn", "CurrencyToScoreBtn", "ScrapsIconBtn"}) {
     SelfSetActive(Find(hidden), false);
   }
   _upRoot = Find("Up");
@@ -142,13 +137,6 @@ void CommonView::InitUI() {
 }
 
 void CommonView::onOpen(const Payload&) {
-  if (const auto fishing = Find<FeaturesFishingBtn>("FishingBtn")) fishing->Initialize(0);
-  if (const auto dart = Find<DartActivityBtn>("DartActivityBtn")) dart->Initialize(0);
-  if (const auto fane = Find<FaneActivityBtn>("FaneActivityBtn")) fane->Initialize(0);
-  if (const auto pass = Find<CopyBpIcon>("ScrapsIconBtn")) {
-    pass->isShowBtn = true;
-    pass->Initialize(0);
-  }
   _isShow = true;
   PlaceHelloItem();
   InitializeHostedIcons();
@@ -197,15 +185,6 @@ void CommonView::InitializeHostedIcons() {
     icon->Initialize(*this);
     _hostedIcons.push_back(component);
   }
-}
-
-// The pet sanctuary's button here serves the islands; at home the feature buttons hold it.
-void CommonView::InitHostedButtons() {
-  const auto pets = Find<FeaturesAdorablePetSanctuaryBtn2>("AdorablePetSanctuaryViewBtn");
-  if (!pets) return;
-  pets->isOpenBool = !Utility::IsMajorCityScene();
-  pets->Initialize(*this);
-  if (!pets->isOpenBool) pets->GetNode()->SetActive(false);
 }
 
 void CommonView::DisposeHostedIcons() {
@@ -341,7 +320,8 @@ void CommonView::LayOutByIsland() {
     if (tray && !settings) SelfSetActive(tray->GetNode(), false);
   }
   if (!_wareHouseBtn || !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);
-  InitHostedButtons();
+  // The features' buttons serve the islands here; at home the feature buttons' layer holds them.
+  _hosted.LayOutByIsland(*this, home, gm);
 }
 
 void CommonView::OnDuplicateShowBtnClick() {
@@ -548,15 +528,18 @@ void CommonView::OnRegEvent() { RegEvent(LocalMessageType::EDITOR_GM_MODULE_CHAN
 void CommonView::subscribeEvents(EventSystem& events) {
   BaseHud::subscribeEvents(events);
   using enum LocalMessageType;
-  for (const EventId id : {EVENT_ACCOUNT_LEVEL_UP, ITEM_CHANGED, CC_ENTER_FARMSCENE, EVENT_NEW_MAIL,
-                           EVENT_UPDATE_MAIL, ShowFaceBookBindRedState, WareHouseUpgradeSuccessful,
-                           RefreshWareHouseFreeDomUI, DartActivityDataInit, FaneActivityDataInit}) {
+  for (const EventId id :
+       {EVENT_ACCOUNT_LEVEL_UP, ITEM_CHANGED, CC_ENTER_FARMSCENE, EVENT_NEW_MAIL, EVENT_UPDATE_MAIL,
+        ShowFaceBookBindRedState, WareHouseUpgradeSuccessful, RefreshWareHouseFreeDomUI}) {
     BindEvent(id);
   }
+  for (const EventId id : HudLayerButtons::DataEvents()) BindEvent(id);
 }
 
 void CommonView::handleEvent(const EventObject& event) {
   BaseHud::handleEvent(event);
+  // Data that comes after the layer opened: the button shows or hides by it, behind its gate.
+  _hosted.SetUpAgain(*this, event.m_eventId, false);
   using enum LocalMessageType;
   switch (event.Type()) {
     case EVENT_ACCOUNT_LEVEL_UP:
@@ -594,13 +577,6 @@ void CommonView::handleEvent(const EventObject& event) {
     case RedNodeNotify:
       _photo.RefreshNewFlag();
       break;
-    // Data that comes after the layer opened: the button shows or hides by it, behind its gate.
-    case DartActivityDataInit:
-      if (const auto dart = Find<DartActivityBtn>("DartActivityBtn")) dart->Initialize(0);
-      break;
-    case FaneActivityDataInit:
-      if (const auto fane = Find<FaneActivityBtn>("FaneActivityBtn")) fane->Initialize(0);
-      break;
     case PlayDuplicateUnlockAni:
       ShowUnclockAni();
       break;
@@ -621,6 +597,7 @@ void CommonView::handleEvent(const EventObject& event) {
 void CommonView::onClose() {
   BaseHud::onClose();
   DisposeHostedIcons();
+  _hosted.Dispose();
   for (const Handle<Button>& button : {_duplicateShowBtn, _mailBtn, _changedModeBtn}) {
     if (button) UnlockUtil::UnBindUnlockNode(button->GetNode());
   }

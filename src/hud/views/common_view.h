@@ -4,6 +4,7 @@
 
 #include "core/goto_manager.h"
 #include "guide/arrow_helper.h"
+#include "hud/hud_layer_buttons.h"
 #include "hud/views/hud_layer_parts.h"
 #include "ui/layer_bases.h"
 
@@ -55,7 +56,6 @@ class CommonView : public BaseHud, public IHandleView {
   void PlaceHelloItem();
   void InitializeHostedIcons();
   void DisposeHostedIcons();
-  void InitHostedButtons();
   void RefreshGenieWishScore();
   void CheckDuplicateUnlocked();
   void HideLockDecorations();
@@ -90,6 +90,7 @@ class CommonView : public BaseHud, public IHandleView {
   PhotoAlbumButton _photo;
   WareHouseGauge _gauge;
   std::vector<Handle<Component>> _hostedIcons;
+  HostedButtons _hosted;
   bool mHasFinishDuplicateGuide = false;
   int64_t mShowDuplicateUnlockTime = 0;
   int mUpdateInterval = 0;

@@ -1,6 +1,5 @@
 #include "hud/views/features_view.h"
 
-#include "activities/score/views/score_ladder_icons.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
@@ -15,7 +14,9 @@
 #include "guide/arrow_helper.h"
 #include "heroes/character_data_module.h"
 #include "heroes/jounery_photos_module.h"
+#include "hud/hud_layer_buttons.h"
 #include "hud/jump_targets.h"
+#include "hud/views/common_view.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "modes/explore/explore_data_module.h"
@@ -63,6 +64,10 @@ constexpr int kRepairTask = 401013;
 constexpr float kHiddenDrop = -300;
 constexpr float kHiddenRise = 300;
 constexpr float kBumpSeconds = 0.15f;
+// The buttons of every island that the row of the features' buttons follows at home, as placed in
+// the template, and the room that one more takes.
+constexpr int kIslandRowButtons = 4;
+constexpr float kIslandRowSlot = (136 + 16) * 0.8f;
 
 const char* const kShopmallRed = "Main.Hud_main.Shopmall";
 const char* const kFarmstoreRed = "Main.Hud_main.Farmstore";
@@ -98,7 +103,7 @@ RedManager& Reds() { return RedManager::Instance(); }
 void FeaturesView::onOpen(const Payload&) {
   rankRedFlag = 0;
   FindWidgets();
-  InitHostedButtons();
+  _hosted.Host(*this);
   btns = {_wareHouseBtn, {}, _bluePrintBtn, {}, _petsBtn};
   SetBtnState(false);
   _farmBuildUnlocked = UnlockManager::Instance().IsUnLock(UnlockID::Build);
@@ -114,11 +119,6 @@ void FeaturesView::onOpen(const Payload&) {
   if (_bluePrintBtn) {
     Game::UI()->RecordViewPosition(ViewPos::MainBuildBtn, _bluePrintBtn->GetNode()->Position());
   }
-}
-
-void FeaturesView::InitHostedButtons() {
-  if (const auto pets = Find<FeaturesAdorablePetSanctuaryBtn>("AdorablePetSanctuaryViewBtn"))
-    pets->Initialize(*this);
 }
 
 void FeaturesView::FindWidgets() {
@@ -145,6 +145,21 @@ void FeaturesView::FindWidgets() {
   _exploreBtn = Find<Button>("ExploreBtn");
   _dailyTaskBtn = Find<Button>("DailyTaskBtn");
   _gauge.Find(*this);
+  _hostedRow = Find("LeftDown/Root");
+  if (_hostedRow) _hostedRowPlace = _hostedRow->AnchoredPosition();
+}
+
+// The features' buttons at home carry on the row of the buttons of every island, however many of
+// those show.
+void FeaturesView::FollowIslandRow() {
+  if (!_hostedRow) return;
+  const auto common = FindOpenView<CommonView>();
+  const Handle<Node> row = common ? common->transform->Find("LeftDown/Root") : Handle<Node>();
+  if (!row) return;
+  int shown = 0;
+  for (const Handle<Node>& button : row->Children()) shown += button->ActiveSelf() ? 1 : 0;
+  const float shift = static_cast<float>(shown - kIslandRowButtons) * kIslandRowSlot;
+  _hostedRow->SetAnchoredPosition(_hostedRowPlace + Vec2(shift, 0));
 }
 
 // The older daily board is offered from a level of its own.
@@ -274,10 +289,10 @@ void FeaturesView::BindEvents() {
         EVENT_ADD_HERO, EVENT_CLEAR_ADD_HERO, CC_IS_REPARIING_BUIDING, HideOrShowHudView,
         DropItemCompleted, EVENT_SHOPMALL_FREE_CD_FINISH, WareHouseUpgradeSuccessful,
         RefreshWareHouseFreeDomUI, BuyBagCellNumChangeRefresh, EVENT_GO_ORDERSHIP,
-        EVENT_REDDOT_REFRESH, RedNodeNotify, DartActivityDataInit, FaneActivityDataInit,
-        EVENT_GUIDE_GROUP_OVER}) {
+        EVENT_REDDOT_REFRESH, RedNodeNotify, EVENT_GUIDE_GROUP_OVER}) {
     BindEvent(id);
   }
+  for (const EventId id : HudLayerButtons::DataEvents()) BindEvent(id);
   BindEvent(protos::SaveRecordData_C::kId);
 }
 
@@ -438,7 +453,10 @@ void FeaturesView::SignalOrderLock() {
   DispatchEvent(LocalMessageType::RefreshRankingRed, static_cast<int>(ActivityType::BoatChampion));
 }
 
-void FeaturesView::OnUpdate(float, float) { SignalOrderLock(); }
+void FeaturesView::OnUpdate(float, float) {
+  SignalOrderLock();
+  FollowIslandRow();
+}
 
 int FeaturesView::GetFeatureBtnActiveNum() const {
   if (!_wareHouseBtn) return 0;
@@ -503,6 +521,8 @@ void FeaturesView::OnHeroListClosed() {
 void FeaturesView::handleEvent(const EventObject& event) {
   BaseHud::handleEvent(event);
   if (event.Is(protos::SaveRecordData_C::kId)) return OnRecordSaved(event);
+  // Data that comes after the layer opened: the button is gated open again and set up.
+  _hosted.SetUpAgain(*this, event.m_eventId, true);
   using enum LocalMessageType;
   switch (event.Type()) {
     case EVENT_UPDATE:
@@ -549,10 +569,6 @@ void FeaturesView::handleEvent(const EventObject& event) {
       break;
     case RedNodeNotify:
       _photo.RefreshNewFlag();
-      break;
-    case DartActivityDataInit:
-    case FaneActivityDataInit:
-      InitHostedButtons();
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/goto_manager.h"
+#include "hud/hud_layer_buttons.h"
 #include "hud/views/hud_layer_parts.h"
 #include "ui/layer_bases.h"
 
@@ -45,7 +46,7 @@ class FeaturesView : public BaseHud {
 
  private:
   void FindWidgets();
-  void InitHostedButtons();
+  void FollowIslandRow();
   void RegisterRedDots();
   void ClearRedCallbacks();
   void BindUnlocks();
@@ -83,6 +84,9 @@ class FeaturesView : public BaseHud {
   bool _isPlayPartical = true;
   int rankRedFlag = 0;
   std::vector<Handle<Button>> btns;
+  HostedButtons _hosted;
+  Handle<Node> _hostedRow;
+  Vec2 _hostedRowPlace{};
 };
 
 }  // namespace thornvale

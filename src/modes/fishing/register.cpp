@@ -2,9 +2,11 @@
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "guide/arrow_helper.h"
+#include "hud/hud_layer_buttons.h"
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "modes/fishing/fishing_gift_new_data_module.h"
 #include "modes/fishing/fishing_service.h"
+#include "modes/fishing/views/features_fishing_btn.h"
 #include "modes/fishing/views/fishing_atlas_view.h"
 #include "modes/fishing/views/fishing_gift_new_view.h"
 #include "modes/fishing/views/fishing_item_slider_view.h"
@@ -54,6 +56,12 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingService>();
   registry.Add<FishingGiftNewDataModule>();
   registry.Add<FishingView>();
+  registry.Add<FeaturesFishingBtn>();
+  HudLayerButtons::Add({.rank = 10,
+                        .button = "FishingBtn",
+                        .gate = HudLayerButtons::OpensShowBtn<FeaturesFishingBtn>,
+                        .initialize = HudLayerButtons::InitializesWithNoId<FeaturesFishingBtn>,
+                        .setUpOnlyWhenTakenAtHome = true});
   registry.Add<FishingResultTenView>();
   registry.Add<FishingResultOneView>();
   registry.Add<FishingSettingView>();

@@ -61,6 +61,8 @@ void CopyBpIcon::SetUp() {
   SelfSetActive(_open.redobj, false);
 }
 
+void CopyBpIcon::Dispose() { UnAllBindEvent(); }
+
 void CopyBpIcon::OnEnable() {
   _isDestroyed = false;
   SubscribeEvents();

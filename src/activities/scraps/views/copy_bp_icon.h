@@ -10,6 +10,8 @@ namespace thornvale {
 class CopyBpIcon : public baseObject {
  public:
   void Initialize(int id);
+  // Its host's closing: the button hears no more events until it is shown again.
+  void Dispose();
   // The home layer shows the button at all.
   bool isShowBtn = true;
 

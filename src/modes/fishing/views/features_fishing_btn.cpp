@@ -1,4 +1,4 @@
-#include "hud/views/features_fishing_btn.h"
+#include "modes/fishing/views/features_fishing_btn.h"
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"

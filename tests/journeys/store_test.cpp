@@ -95,6 +95,32 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
 }
 
 // A workshop waits for the island's era, which the level on the head may have long passed.
+// The second era brings more workshops than the row has room for: the last is cut inside the
+// paper, and a bar under the row tells that it scrolls. One era earlier all of them fit.
+TEST_F(StoreJourney, ARowLongerThanThePaperShowsABarUnderIt) {
+  const std::string row = "FarmStoreView/HorizontalScroll_RandomSize";
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor(row + "/Content");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(row + "/Scrollbar"));
+  player.Back();
+  player.WaitUntilGone("FarmStoreView");
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenView("FarmStoreView");
+  player.WaitFor(row + "/Content");
+  player.Wait(0.5);
+  player.Shot("six workshops");
+  EXPECT_TRUE(player.Sees(row + "/Scrollbar"));
+  const Rect paper = ScreenRect(player.Find("FarmStoreView/bottomRoot/Item_BG"));
+  const Rect view = ScreenRect(player.Find(row + "/Viewport"));
+  EXPECT_LE(view.max().x, paper.max().x - 16);
+  EXPECT_GE(view.x, paper.x + 16);
+}
+
 TEST_F(StoreJourney, AWorkshopOfALaterEraSaysWhichEraItWaitsFor) {
   server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).level = 5; });
   player.EnterIsland();

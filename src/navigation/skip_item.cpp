@@ -238,6 +238,12 @@ bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, boo
   if (!isElfGift && useItemSkip && SkipByExcelData(itemId)) return true;
   bool closingTips = true;
   if (ItemUtil::GetType(itemId) == ItemType::FishBait) {
+    // The elves trade bait at the pier of the home island: away from it, the way is home first,
+    // where the chain on would end without a word.
+    if (!Injected<IInstanceDataModule>()->ExistMajorCity()) {
+      if (tips) skip_moves::TipKey("lxb_tiaozhuan_03");
+      return false;
+    }
     if (SkipToElves(tips)) return true;
     closingTips = false;
   }

@@ -4,6 +4,8 @@
 #include "tests/support/fishing_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
+#include "ui/view_kit.h"
 
 namespace thornvale {
 namespace {
@@ -132,6 +134,32 @@ TEST_F(FishingTackleJourney, TheWayToMoreBaitLeadsToTheElvesAtEveryQuickClick) {
     player.WaitFor(kArrow);
     EXPECT_LT(player.FromMiddle(island::kBeachStall), 300);
   }
+}
+
+class FishingTackleOnTheCove : public Journey {};
+
+// Away from home, on the cove, the way to more bait says that it is found at home, where the
+// elves trade it at the pier, and the tackle stays open.
+TEST_F(FishingTackleOnTheCove, TheWayToMoreBaitSaysItIsFoundAtHome) {
+  server.SetLevel(fishing_cove::kFishingLevel);
+  server.Give(sandbox::Items(kWorm, 2));
+  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+  player.EnterIsland();
+  lantern_cove::LandPastTheGreeting(player);
+  // The cove's HUD has no rod of its own: its fishing view is opened by its key.
+  OpenView("FishingView");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.Tap("FishingView/ToolBtn");
+  player.WaitFor(std::string(kTackle) + "/InfoRoot");
+  player.WaitUntilQuiet();
+  player.Tap("FishingSettingView/BaitGetPathBtn");
+  player.WaitFor("TipCommon/Bg/SkipButton", 2);
+  player.Click("TipCommon/Bg/SkipButton");
+  player.WaitUntil("a word on where bait is found",
+                   [&] { return player.SeesText("Go back to your home island to find this."); });
+  player.Shot("more bait is found at home");
+  EXPECT_TRUE(player.Sees(kTackle));
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -160,6 +166,31 @@ TEST_F(HudRowsJourney, TheDevelopersButtonStandsOverNoOtherButton) {
   std::erase_if(overlaps,
                 [](const std::string& overlap) { return overlap.find("/EmBtn") == overlap.npos; });
   EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
+// Where a building's picture stands on the screen, with the tags and bubbles that hang over it.
+std::optional<Rect> OnTheScreen(const BuildingData& building) {
+  const Handle<BuildingEvent> event = BuildingUtils::GetBuildingEventBySid(building.sid);
+  const auto picture = event ? event->GetNode()->GetInChildren<SpriteRenderer>() : nullptr;
+  if (!picture) return std::nullopt;
+  const Rect world = picture->WorldBounds();
+  const Vec3 low = Camera::Main()->WorldToScreen(Vec3(world.min(), 0));
+  const Vec3 high = Camera::Main()->WorldToScreen(Vec3(world.max(), 0));
+  return Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+}
+
+// The daily board's button stands with the HUD's own buttons, over none of the buildings that the
+// island's first view shows, whose finish, timers and bubbles it would cover.
+TEST_F(HudRowsJourney, TheDailyBoardsButtonStandsOverNoBuildingOfTheFirstView) {
+  constexpr char kDaily[] = "FeaturesView/DailyTaskBtn";
+  ArriveInADevelopersSaveAtLevel30(39);
+  ASSERT_TRUE(player.Sees(kDaily));
+  player.Shot("the daily board's button");
+  const Rect button = ScreenRect(player.Find(kDaily));
+  for (const auto& building : BuildingDataModule()->GetAllOnSceneBuildings()) {
+    const std::optional<Rect> picture = OnTheScreen(*building);
+    if (picture) EXPECT_FALSE(picture->Overlaps(button)) << building->cid;
+  }
 }
 
 TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {

@@ -402,6 +402,10 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.WaitUntilGone("OrderView");
   player.WaitFor("SkinListView/ShipToggleGroup");
   player.Wait(1);
+  // The pier's own tab comes first, with its usual look in use.
+  player.Shot("the pier in the chooser");
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  EXPECT_TRUE(player.Sees("SkinListView/Content/=Wooden Pier"));
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
   player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");
   player.Shot("the order boat in the chooser");

@@ -3,6 +3,7 @@
 #include "activities/center/views/activity_center_view.h"
 #include "activities/collection/views/activity_collection_view.h"
 #include "activities/collection/views/task_sign_collection_view.h"
+#include "activities/collection/views/task_sign_share_icons.h"
 #include "activities/limit_time_activity_data_module.h"
 #include "activities/limit_time_activity_manager.h"
 #include "activities/regist_activity_data_module.h"
@@ -21,6 +22,10 @@ void RegisterActivities(ClassRegistry& registry) {
   registry.Add<ActivityCenterView_DescItem>();
   registry.Add<ActivityCollectionView>();
   registry.Add<TaskSignCollectionView>();
+  registry.Add<ActivityTaskIcon>();
+  registry.Add<ActivityTaskSignCollectIcon>();
+  registry.Add<SevenClickIcon>();
+  registry.Add<ShareIcon>();
 }
 
 }  // namespace thornvale

@@ -3,7 +3,6 @@
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
 #include "hud/strip/duplicate_rank_icon.h"
-#include "hud/strip/task_sign_share_icons.h"
 #include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
@@ -27,10 +26,6 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<CommonView>();
   registry.Add<HudMainComponent>();
   registry.Add<hud_main_Bag>();
-  registry.Add<ActivityTaskIcon>();
-  registry.Add<ActivityTaskSignCollectIcon>();
-  registry.Add<SevenClickIcon>();
-  registry.Add<ShareIcon>();
   registry.Add<DuplicateRankIcon>();
   registry.Add<DuplicateRankIconAdjustment>();
 

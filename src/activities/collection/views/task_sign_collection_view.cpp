@@ -1,6 +1,7 @@
 #include "activities/collection/views/task_sign_collection_view.h"
 
 #include "account/icons/jump_func.h"
+#include "activities/collection/views/task_sign_share_icons.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/views/hosted_page.h"
@@ -10,7 +11,6 @@
 #include "core/local_message_type.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/parse.h"
-#include "hud/strip/task_sign_share_icons.h"
 #include "services/guide/guide_service.h"
 #include "tables/OperatingCenter.h"
 #include "ui/view_kit.h"

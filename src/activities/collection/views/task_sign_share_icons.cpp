@@ -1,4 +1,4 @@
-#include "hud/strip/task_sign_share_icons.h"
+#include "activities/collection/views/task_sign_share_icons.h"
 
 #include "activities/operating/operating_center.h"
 #include "activities/regist_activity.h"

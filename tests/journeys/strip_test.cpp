@@ -180,21 +180,13 @@ TEST_F(StripJourney, TheGuidePointsOnlyAtAShownEntryOfTheColumn) {
 // The activity registry reads the rows at the login, so they are replaced before it.
 using StripRowsJourney = Journey;
 
-TEST_F(StripRowsJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneLocks) {
+// The strip on an island where the second wheel, open from that level, runs for twenty seconds;
+// the sample's schedule, with a golden wheel of its own, is long over.
+Ref<HudGiftAndActivityView> StripWithTheSecondWheel(JourneyServer& server, JourneyPlayer& player,
+                                                    int unlockLevel) {
   ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv",
-                                            {"1,14,0,0", "2,14,0,3", "3,14,7,0"});
-  player.EnterIsland();
-  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 0));
-  EXPECT_TRUE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 7));
-  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 9));
-}
-
-// The second wheel's entry follows the server's activity: it shows with its countdown while the
-// wheel runs and hides when it ends; the entries of features that do not run stay hidden.
-TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
-  ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv", {"1,42,0,0"});
+                                            {"1,42,0," + std::to_string(unlockLevel)});
   server.Arrange([](sandbox::Player& farmer) {
-    // The sample's schedule, with a golden wheel of its own, is long over.
     constexpr int64_t kYearMs = 365LL * 24 * 3'600'000;
     farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kYearMs;
     const auto wheel = MakeRef<protos::ActivityInfo>();
@@ -207,6 +199,22 @@ TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
   player.EnterIsland();
   const auto strip = OpenView<HudGiftAndActivityView>();
   player.Wait(0.5);
+  return strip;
+}
+
+TEST_F(StripRowsJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneLocks) {
+  ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv",
+                                            {"1,14,0,0", "2,14,0,3", "3,14,7,0"});
+  player.EnterIsland();
+  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 0));
+  EXPECT_TRUE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 7));
+  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 9));
+}
+
+// The second wheel's entry follows the server's activity: it shows with its countdown while the
+// wheel runs and hides when it ends; the entries of features that do not run stay hidden.
+TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
+  const auto strip = StripWithTheSecondWheel(server, player, 0);
   const Handle<Node> entry = strip->Find("turnTableBtn42");
   EXPECT_TRUE(entry->ActiveSelf());
   EXPECT_FALSE(entry->Find("Text")->Get<Text>()->GetText().empty());
@@ -216,6 +224,12 @@ TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
   }
   player.Wait(25);
   EXPECT_FALSE(entry->ActiveSelf());
+}
+
+// Below the wheel's level its entry stays hidden, though the wheel runs.
+TEST_F(StripRowsJourney, TheSecondWheelsEntryWaitsForTheWheelsLevel) {
+  const auto strip = StripWithTheSecondWheel(server, player, 30);
+  EXPECT_FALSE(strip->Find("turnTableBtn42")->ActiveSelf());
 }
 
 // The entries keep their clicks when the strip is opened again on the same object.

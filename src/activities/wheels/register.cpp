@@ -81,7 +81,7 @@ std::optional<FactoryBuilding::WheelTurns> WheelTurnsNow() {
 bool TurnTableOpen() { return Injected<ITurnTableDataModule2>()->IsOpen(); }
 bool TurnTableHasTurn() { return Injected<ITurnTableDataModule2>()->HasTurn(); }
 void OpenTurnTableFromItsButton() {
-  Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
+  Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::HudRightIconType);
 }
 void OpenTurnTableFromTheCalendar() {
   Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::Calendar);
@@ -93,10 +93,8 @@ int WheelEntryRed(const std::string&) {
   return WheelOffers::AnyRed() || TurnTableHasTurn() ? 1 : 0;
 }
 
-bool TurnTable42Runs() {
-  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable42) !=
-         ActivityState::Close;
-}
+// The wheel is known, not closed, and the player has its level.
+bool TurnTable42Runs() { return Injected<TurnTableDataModuleImpl42>()->HaveRed(0); }
 
 void CountDownWheel(const Handle<Node>& button, ActivityType wheel) {
   HudEntries::CountDown(button, Injected<ILimitTimeActivityImp>()->ActivityTimeID(wheel, 0));

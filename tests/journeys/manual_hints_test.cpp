@@ -19,6 +19,7 @@ using namespace island;
 constexpr char kHand[] = "DialogFarmCropsPlant/GuideHand/*[0]";
 constexpr int kCorn = 1002;
 constexpr int kPlantCorn = 10007;
+constexpr int kMakeChickenFeed = 10004;
 
 class ManualHintsJourney : public Journey {
  protected:
@@ -94,6 +95,22 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedOfThePlantingTaskThatRuns
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn of the task");
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+}
+
+// The card asks for chicken feed and the barn holds none of its corn: a plot tapped long after the
+// feed mill's arrow has gone is still meant for corn.
+TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatTheTasksGoodsLack) {
+  player.firstTimeHintsSeen = false;
+  server.Set(sandbox::Items(kCorn, 0));
+  player.EnterIsland();
+  server.HandOutTask(kMakeChickenFeed);
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  player.Shot("sowing-hand on the corn that the feed lacks");
   EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
 }
 

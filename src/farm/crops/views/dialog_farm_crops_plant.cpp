@@ -17,6 +17,7 @@
 #include "farm/crops/crop_buffs.h"
 #include "farm/crops/plant_data_module.h"
 #include "farm/crops/views/farm_crops_item.h"
+#include "farm/factory/goods_catalogue.h"
 #include "farm/farm_analytics.h"
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
@@ -28,6 +29,7 @@
 #include "protos/building.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
+#include "tables/Goods.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
@@ -233,12 +235,29 @@ int DialogFarmCropsPlant::JumpedSeed() const {
   return 0;
 }
 
-// A plot tapped while the card says "Plant 2 Corn" is meant for corn, not for the first seed.
+// A crop that a recipe of the goods needs and the warehouse holds too little of: the corn of the
+// chicken feed, while the barn has none.
+int DialogFarmCropsPlant::LackingSeedOf(int goodsItemId) const {
+  for (const Ref<Goods_goods>& recipe : Goods_goods::All()) {
+    if (recipe->ItemID != goodsItemId) continue;
+    for (const AssetsEntry& need : RecipeAssets(recipe->Needgoods)) {
+      if (GrowsHere(need.id) && Game::DataItem()->getItemNumById(need.id) < need.count)
+        return need.id;
+    }
+  }
+  return 0;
+}
+
+// A plot tapped while the card says "Plant 2 Corn", or "Make 1 Chicken Feed" with no corn in the
+// barn, is meant for corn, not for the first seed: the way to the farm may have been taken longer
+// ago than its arrow is kept.
 int DialogFarmCropsPlant::RunningTaskSeed() const {
   for (const Ref<IMainTask>& task : GameApp::Resolve<IMainTaskModule>()->GetWipMainTaskGroup()) {
-    if (task->TaskType() != TaskType::Planting || task->GetIsCompleted()) continue;
-    const int seedId = TryParseInt(task->MainTaskData()->TargetId).value_or(0);
-    if (GrowsHere(seedId)) return seedId;
+    if (task->GetIsCompleted()) continue;
+    const int target = TryParseInt(task->MainTaskData()->TargetId).value_or(0);
+    if (task->TaskType() == TaskType::Planting && GrowsHere(target)) return target;
+    if (task->TaskType() != TaskType::ProcessedGoods) continue;
+    if (const int lacking = LackingSeedOf(target)) return lacking;
   }
   return 0;
 }

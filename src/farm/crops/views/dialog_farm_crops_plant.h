@@ -37,6 +37,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   void PointAtWantedSeed();
   bool GrowsHere(int seedId) const;
   int JumpedSeed() const;
+  int LackingSeedOf(int goodsItemId) const;
   int RunningTaskSeed() const;
   void PlaceSowingHand(const Seed& cell);
   void PointAtNextButton();

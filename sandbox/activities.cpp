@@ -2,6 +2,8 @@
 // and sent whole at every chance, as the client replaces its registry with each list it gets.
 #include "sandbox/activities.h"
 
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "protos/activity.h"
 #include "protos/login.h"
 #include "protos/ranking.h"
@@ -14,6 +16,15 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kMs = 1000;
+
+// The other duplicates of a run's season, which the client lists beside it before they begin.
+std::vector<int> IdsOf(const std::string& list) {
+  std::vector<int> ids;
+  for (const std::string& part : engine::Split(list, '|')) {
+    if (const std::optional<int> id = engine::TryParseInt(part)) ids.push_back(*id);
+  }
+  return ids;
+}
 
 int64_t ScheduleStart(Player& player) {
   auto& schedule = player.Part<ActivitySchedule>();
@@ -73,6 +84,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->tbGroupId = row->tbGroupId;
     activity->themeId = row->themeId;
     activity->extDrop = row->extDrop;
+    activity->instanceIdList = IdsOf(row->instanceIdList);
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

@@ -40,6 +40,11 @@ constexpr int kDuplicateActivity = 2;
 // The activities for which a run may drop more on a map's finish.
 constexpr int kLotteryType = 36;
 constexpr int kLuckyOarType = 48;
+// The kinds of task that only a duplicate counts: a landing on the island of its target, a gain
+// of its target item, and a thing of its target cleared.
+constexpr int kLandingTask = 19;
+constexpr int kGatheringTask = 20;
+constexpr int kClearingTask = 22;
 constexpr int kClaimed = 0;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
@@ -436,6 +441,12 @@ void OnOrderPaid(Player& player, OrderPaid& paid) {
 
 const Feature kDuplicates("duplicates", [](Registry& registry) {
   CountFarmProgress<Count>(registry);
+  registry.On(+[](Player& player, IslandEntered& entered) {
+    Count(player, kLandingTask, entered.instanceId, 1);
+  });
+  CountGains<Count, kGatheringTask>(registry);
+  registry.On(
+      +[](Player& player, ThingCleared& cleared) { Count(player, kClearingTask, cleared.cid, 1); });
   registry.On(InBatch);
   registry.On(ReportReceived);
   registry.Route(SendAwards);

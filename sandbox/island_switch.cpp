@@ -17,6 +17,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
@@ -92,6 +93,7 @@ void SwitchIsland(Player& player, const protos::SwitchInstanceReqData_C& request
   Profile(player).instanceId = request.instanceId;
   ReportProfile(player);
   PutThingsOnFirstLanding(player, request.instanceId);
+  player.Raise(IslandEntered{request.instanceId});
   player.Raise(IslandData{request.instanceId});
   reply.instanceId = request.instanceId;
   reply.enterInstanceTime = player.Part<Islands>().firstLanding.at(request.instanceId);

@@ -30,6 +30,10 @@ struct ThingCleared {
 struct FishLanded {
   int fishId;
 };
+// The player sailed to an island.
+struct IslandEntered {
+  int instanceId;
+};
 // A like given to another's island.
 struct LikeGiven {
   int64_t owner;
@@ -52,6 +56,18 @@ inline constexpr int kPlantingTask = 1;
 inline constexpr int kGetItemTask = 2;
 inline constexpr int kOrderTask = 11;
 
+// Hooks that hand each harvest and collection of goods to a feature's
+// `count(player, kind, target, amount)` as a task of that kind, the item gained being the target.
+template <void (*count)(Player&, int kind, int target, int amount), int kind>
+void CountGains(Registry& registry) {
+  registry.On(+[](Player& player, CropReaped& reaped) {
+    count(player, kind, reaped.cropCid, reaped.count);
+  });
+  registry.On(+[](Player& player, GoodsCollected& collected) {
+    count(player, kind, collected.itemId, collected.count);
+  });
+}
+
 // Hooks that hand each planting, harvest, collection of goods and board order to a feature's
 // `count(player, kind, target, amount)`, by those kinds.
 template <void (*count)(Player&, int kind, int target, int amount)>
@@ -59,12 +75,7 @@ void CountFarmProgress(Registry& registry) {
   registry.On(+[](Player& player, CropPlanted& planted) {
     count(player, kPlantingTask, planted.cropCid, 1);
   });
-  registry.On(+[](Player& player, CropReaped& reaped) {
-    count(player, kGetItemTask, reaped.cropCid, reaped.count);
-  });
-  registry.On(+[](Player& player, GoodsCollected& collected) {
-    count(player, kGetItemTask, collected.itemId, collected.count);
-  });
+  CountGains<count, kGetItemTask>(registry);
   registry.On(+[](Player& player, OrderFilled&) { count(player, kOrderTask, 0, 1); });
 }
 

@@ -6,12 +6,14 @@
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
+#include "hud/strip/duplicate_rank_icon.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -141,6 +143,98 @@ TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
   player.Tap("TimeLimitDuplicateAwardView/RankToAwardBtn");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/AwardBg"));
+}
+
+constexpr int kBay = 402001;
+constexpr int kBayRun = 4020;
+
+// Driftwood Bay's run beside Lantern Cove's, for a level-3 player at home. The bay's tasks are a
+// landing on it, wheat gathered there and its bushes cleared.
+class BayAwardJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) {
+      lantern_cove::Runs(farmer);
+      const auto bay = RunAlone(farmer, 2, kBayRun);
+      bay->instanceId = kBay;
+      bay->termIds = R"({"1":402})";
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  // The HUD's button of the duplicate's tasks, or of its ranking.
+  Handle<Node> TasksButtonOf(int instanceId, const char* button = "DuplicateAwardBtn") {
+    for (const Handle<Node>& child :
+         player.Find("HudGiftAndActivityView/DuplicateActivityContent")->Children()) {
+      const auto icon = child->Get<DuplicateRankIcon>();
+      if (icon && child->ActiveSelf() && icon->EqualsInstanceId(instanceId))
+        return child->FindDeep(button);
+    }
+    return nullptr;
+  }
+  void OpenBayTasks() {
+    player.Tap(TasksButtonOf(kBay));
+    player.WaitFor(kView);
+    player.WaitUntilQuiet();
+    if (player.Sees("TipsView")) player.Back();
+  }
+  static std::string Task(int row) { return Format("{0}/TaskScroll/Content/*[{1}]", kView, row); }
+  // The row of the task whose name holds the words, as pushed tasks move to the end of the list.
+  std::string TaskNamed(const std::string& words) {
+    for (int row = 0; row < 3; ++row) {
+      if (player.Reads(Task(row) + "/Name").find(words) != std::string::npos) return Task(row);
+    }
+    ADD_FAILURE() << "no task of " << words;
+    return Task(0);
+  }
+};
+
+// Each of the bay's tasks finds its own way: from home its landing and its gathering open the
+// islands on the bay; the landing counts there, and on the bay the gathering goes to the wheat.
+// The bay's faces wear backgrounds of their own.
+TEST_F(BayAwardJourney, TheTasksFindTheBayFromHomeAndTheWheatOnIt) {
+  constexpr char kIslands[] = "InstanceEntryView";
+  const auto findsTheBay = [&](int row) {
+    player.Tap(Task(row) + "/FindBig");
+    player.WaitFor(kIslands);
+    player.Wait(2);
+    EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Driftwood Bay") << "task " << row;
+  };
+  OpenBayTasks();
+  player.Shot("the bay's tasks over its surf");
+  EXPECT_TRUE(player.SeesText("Land on Driftwood Bay"));
+  findsTheBay(0);
+  player.Shot("the islands at the bay");
+  player.Back();
+  player.WaitUntilGone(kIslands);
+  findsTheBay(1);
+  player.Tap(
+      "InstanceEntryView/DuplicateRoot_1_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+
+  // On the bay its ranking wears the bay's surf, with a plate behind each of its tabs.
+  player.Tap(TasksButtonOf(kBay, "DuplicateRankBtn"));
+  player.WaitFor("TimeLimitDuplicateAwardView/RankBg");
+  player.WaitUntilQuiet();
+  player.Shot("the bay's ranking");
+  const std::string plates = std::string(kView) + "/RankBgParent/*/CommonBg5/GameObject/";
+  EXPECT_TRUE(player.Sees(plates + "Image (3)"));
+  EXPECT_TRUE(ScreenRect(player.Find(plates + "Image (2)"))
+                  .Contains(ScreenRect(player.Find(std::string(kView) + "/GroupTog")).center()))
+      << "the group tab's plate lies behind it";
+  player.Back();
+  player.WaitUntilGone(kView);
+
+  // The landing is counted; on the bay the gathering leads to the wheat.
+  OpenBayTasks();
+  EXPECT_TRUE(player.Sees(TaskNamed("Land on") + "/ReceiveBtn")) << "the landing is done";
+  player.Tap(TaskNamed("Gather") + "/FindBig");
+  player.WaitUntilGone(kView);
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  player.Shot("the bay's wheat found");
 }
 
 }  // namespace

@@ -580,6 +580,48 @@ TEST_F(IslandsJourney, TheSchedulesCoveRunWearsItsFestival) {
   EXPECT_EQ(name(2), "Festival Beacon");
 }
 
+// The sample season beside the cove: Driftwood Bay waits in a tab of its own that only says it
+// opens soon; once Ocean Isle runs it has its own tab apart from the others, whose button tells of
+// it.
+TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandStandsApart) {
+  constexpr int64_t kCoveOpensAfterMs = 1'123'200'000;
+  constexpr int64_t kOceanOpensAfterMs = 1'209'600'000;
+  const auto startAfter = [&](int64_t opened) {
+    server.Arrange([opened](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - opened - 60'000;
+    });
+    player.Restart();
+    player.WaitUntilQuiet();
+    while (player.Sees("EnterGamePopupView")) player.Back();
+    OpenIslands();
+  };
+  startAfter(kCoveOpensAfterMs);
+  constexpr char kBayTab[] = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle1";
+  ASSERT_TRUE(player.Sees(kBayTab));
+  EXPECT_FALSE(player.Sees("InstanceEntryView/AdventureInstanceBtn"));
+  player.Tap(kBayTab);
+  player.WaitUntil("the tip", [&] { return player.SeesText("This island opens soon"); });
+  player.Shot("the bay opens soon");
+  EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Lantern Cove") << "the cove stays chosen";
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+
+  startAfter(kOceanOpensAfterMs);
+  constexpr char kOceanTab[] = "InstanceEntryView/AdventureInstanceBtn";
+  ASSERT_TRUE(player.Sees(kOceanTab));
+  player.Tap(std::string(kOceanTab) + "/AdventureInstanceBtn_InstanceEntryToggle");
+  player.Wait(2);
+  player.Shot("ocean isle's own tab");
+  EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Ocean Isle");
+  EXPECT_FALSE(player.Sees("InstanceEntryView/OarBtn"));
+  player.Tap("InstanceEntryView/SpecialInstanceBtn");
+  player.WaitFor("Ocean_Adventure");
+  player.Shot("ocean isle told of");
+  player.Back();
+  player.WaitUntilGone("Ocean_Adventure");
+  EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
 // Away from home an island's region is open when the unlocked tiles of the island the player is on
 // hold it; the home island's own regions have no say there.
 TEST_F(CoveSwitchJourney, AwayFromHomeAnIslandsRegionIsReadFromTheIslandsUnlockedTiles) {

@@ -10,7 +10,8 @@ namespace thornvale {
 class BaseHud;
 
 // A feature's button that the HUD's two layers of buttons host: the common layer on the islands
-// and the features layer at home, where the common layer keeps its own copy closed and hidden.
+// and the features layer at home, where the common layer keeps its own copy closed and hidden. A
+// layer whose template lacks the button passes it by, as the common layer does the daily board's.
 // The feature adds it from its register.cpp; the layers take, gate and set up the buttons in the
 // order of their ranks.
 struct HudLayerButton {

@@ -2,6 +2,7 @@
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tasks/daily/daily_task_data_module.h"
 #include "tasks/daily/views/activity_daily_task_view.h"
+#include "tasks/daily/views/daily_board_button.h"
 #include "tasks/daily/views/daily_task_view.h"
 #include "tasks/era/views/era_upgrade_view.h"
 #include "tasks/era_upgrade_impl.h"
@@ -29,6 +30,7 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<ActivityDailyTaskView>();
   registry.Add<DailyTaskDataModule>();
   registry.Add<DailyTaskView>();
+  AddDailyBoardButton();
   registry.Add<DailyTask_ItemScript>();
   registry.Add<LimitTimePowerActivityDataImpl>();
   registry.Add<LimitTimePowerActivityDataModule>();

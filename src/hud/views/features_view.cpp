@@ -31,7 +31,6 @@
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/PhotoCard.h"
-#include "tasks/daily/daily_task_data_module.h"
 #include "tasks/main_task_module.h"
 #include "ui/built_views.h"
 #include "ui/common/tip.h"
@@ -143,7 +142,6 @@ void FeaturesView::FindWidgets() {
   _shipOrderBtn = Find<Button>("ShipOrderBtn");
   _shopBtn = Find<Button>("ShopBtn");
   _exploreBtn = Find<Button>("ExploreBtn");
-  _dailyTaskBtn = Find<Button>("DailyTaskBtn");
   _gauge.Find(*this);
   _hostedRow = Find("LeftDown/Root");
   if (_hostedRow) _hostedRowPlace = _hostedRow->AnchoredPosition();
@@ -162,13 +160,6 @@ void FeaturesView::FollowIslandRow() {
   _hostedRow->SetAnchoredPosition(_hostedRowPlace + Vec2(shift, 0));
 }
 
-// The older daily board is offered from a level of its own.
-void FeaturesView::ShowDailyTaskBtn() {
-  if (!_dailyTaskBtn) return;
-  SelfSetActive(_dailyTaskBtn->GetNode(),
-                DailyTaskDataModule::IsOpen() && IsViewBuilt("DailyTaskView"));
-}
-
 // A button whose feature the game lacks stays hidden, whatever its unlock says.
 void FeaturesView::ShowBuiltButtons() {
   const auto show = [](const Handle<Button>& button, const char* key) {
@@ -183,7 +174,6 @@ void FeaturesView::ShowBuiltButtons() {
   // The album's button also waits for its activity.
   refreshPhotoCardIcon();
   show(_exploreBtn, "ExploreMainView");
-  ShowDailyTaskBtn();
   if (_wareHouseBtn && !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);
 }
 
@@ -216,12 +206,11 @@ void FeaturesView::RegisterRedDots() {
   Reds().SetRedCallBack(kLeveupRed, {this, &FeaturesView::OnHeroRed});
   Reds().SetRedCallBack(kShipOrderRed, {});
   Reds().SetRedCallBack(kWareHouseRed, {this, &FeaturesView::OnWareHouseRed});
-  Reds().SetRedCallBack(DailyTaskDataModule::kRedPath, {this, &FeaturesView::OnDailyTaskRed});
 }
 
 void FeaturesView::ClearRedCallbacks() {
-  for (const char* path : {kShopmallRed, kFarmstoreRed, kOrderRed, kLeveupRed, kShipOrderRed,
-                           kWareHouseRed, DailyTaskDataModule::kRedPath}) {
+  for (const char* path :
+       {kShopmallRed, kFarmstoreRed, kOrderRed, kLeveupRed, kShipOrderRed, kWareHouseRed}) {
     Reds().SetRedCallBack(path, {});
   }
 }
@@ -233,15 +222,6 @@ void FeaturesView::OnFarmStoreRed(const RedNode& node) {
   SelfSetActive(button->Find("Red_Node__"), node.pointNum >= 1 && !(isNew && isNew->ActiveSelf()));
   if (const auto count = button->Find<Text>("Red_Node__/bg/num")) {
     count->SetText(std::to_string(node.pointNum));
-  }
-}
-
-void FeaturesView::OnDailyTaskRed(const RedNode& node) {
-  if (!_dailyTaskBtn) return;
-  const Handle<Node> badge = _dailyTaskBtn->GetNode()->Find("Red_Node__");
-  SelfSetActive(badge, node.pointNum > 0);
-  if (const auto count = badge ? badge->Find("num") : nullptr) {
-    SetContent(count->Get<Text>(), node.pointNum);
   }
 }
 
@@ -276,10 +256,6 @@ void FeaturesView::WireButtons() {
   SetOnClick(_shopBtn, {this, &FeaturesView::OnShopBtnClick});
   SetOnClick(_skinBtn, {this, &FeaturesView::OnSkinButtonClick});
   SetOnClick(_exploreBtn, {this, &FeaturesView::OnToBattleBtnClick2});
-  SetOnClick(_dailyTaskBtn, {this, [] {
-                               PlayNormalUIBtnSound();
-                               QueueView("DailyTaskView");
-                             }});
 }
 
 void FeaturesView::BindEvents() {
@@ -539,7 +515,6 @@ void FeaturesView::handleEvent(const EventObject& event) {
       CheckOrderState();
       refreshPhotoCardIcon();
       Reds().Refresh(kFarmstoreRed);
-      ShowDailyTaskBtn();
       break;
     case CC_GUIDE_ROLE_LIST_VIEW_Close:
       OnHeroListClosed();

@@ -55,8 +55,6 @@ class FeaturesView : public BaseHud {
   void BindEvents();
   void OnFarmStoreRed(const RedNode& node);
   void OnHeroRed(const RedNode& node);
-  void OnDailyTaskRed(const RedNode& node);
-  void ShowDailyTaskBtn();
   void OnWareHouseRed(const RedNode& node);
   void OnBluePrintTap();
   void OnPetsTap();
@@ -75,7 +73,7 @@ class FeaturesView : public BaseHud {
 
   Handle<Node> _rightRoot, _rightDownRoot, _leftDownRoot, _upRoot;
   Handle<Button> _petsBtn, _bluePrintBtn, _skinBtn, _photoBtn, _wareHouseBtn, _orderBtn,
-      _shipOrderBtn, _shopBtn, _exploreBtn, _dailyTaskBtn;
+      _shipOrderBtn, _shopBtn, _exploreBtn;
   PhotoAlbumButton _photo;
   WareHouseGauge _gauge;
   Vec2 _rightShown{}, _rightDownShown{}, _leftDownShown{}, _upShown{};

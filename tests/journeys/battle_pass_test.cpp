@@ -76,6 +76,12 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   ASSERT_TRUE(player.SeesText("You have collected this reward."));
   EXPECT_FALSE(screen_search::ToastOver(player.Find("BattlePassPayRewardView/tileText")));
   EXPECT_FALSE(screen_search::ToastOver(player.Find("BattlePassPayRewardView/descText")));
+  // The pass's ticket fills the room that the toast is given between the words and the goods.
+  const float words = ScreenRect(player.Find("BattlePassPayRewardView/descText")).center().y;
+  const float goods = ScreenRect(player.Find("BattlePassPayRewardView/Content")).center().y;
+  const float ticket =
+      ScreenRect(player.Find("BattlePassPayRewardView/bgParent/*/Ticket")).center().y;
+  EXPECT_LT((ticket - words) * (ticket - goods), 0) << "between the words and the goods";
   EXPECT_EQ(player.Reads("BattlePassPayRewardView/priceText"), "$6.99");
   player.Tap("BattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);

@@ -1,10 +1,14 @@
 #include "sandbox/genie_wish.h"
+#include "buildings/building_utils.h"
+#include "core/game.h"
 #include "engine/render/camera.h"
+#include "hud/calendar/activity_calender_module.h"
 #include "protos/elf_gift.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
@@ -18,6 +22,7 @@ constexpr char kIcon[] = "CommonView/GenieWishBtn_0/OpenBtn";
 constexpr char kView[] = "GenieWishView_0";
 constexpr char kWish[] = "GenieWishView_0/ScoreButton";
 constexpr char kCollect[] = "GenieWishView_0/ReceiveButton";
+constexpr Vec2i kLamp{40, 143};
 
 class GenieWishJourney : public Journey {
  protected:
@@ -170,6 +175,32 @@ TEST_F(GenieWishJourney, EnergySpentFillsTheIslandsWishAndAFullOneGivesAStar) {
   EXPECT_FLOAT_EQ(
       player.Find("CommonView/GenieWishBtn_0/OpenBtn/Icon/timeCircle")->Get<Image>()->FillAmount(),
       0.25f);
+}
+
+// The wishes' card in the activity centre points at the lamp, which opens them; their bar in the
+// calendar opens them too, not the elves' gift of the same activity, which has no levels here.
+TEST_F(GenieWishJourney, TheActivityCentresCardAndTheCalendarsBarLeadToTheWishes) {
+  EnterWithWishes(1);
+  player.Tap("HudGiftAndActivityView/ActivityCenterBtn");
+  player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton", 5);
+  player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+  player.WaitFor("WorkNodeView_ArrowGuide2", 5);
+  EXPECT_LT(player.FromMiddle(kLamp), 300);
+  player.Wait(4);
+  const auto lamp = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kLamp, 0));
+  ASSERT_TRUE(lamp);
+  const Vec3 onScreen = Camera::Main()->WorldToScreen(lamp->Position());
+  player.Tap(ScreenPoint{onScreen.x, onScreen.y});
+  player.WaitFor(kWish, 5);
+  player.Shot("the wishes from the activity centre");
+  if (player.Sees("GenieWishView_0/GoButton")) player.Tap("GenieWishView_0/GoButton");
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+
+  Injected<IActivityCalender>()->jumpToActivity(kElfGift, "");
+  player.WaitFor(kWish, 5);
+  EXPECT_FALSE(Game::UI()->IsOpened("ElfGiftView"));
+  player.Shot("the wishes from the calendar");
 }
 
 // The sample schedule brings the genie on the twelfth day after the first login.

@@ -9,10 +9,12 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "engine/base/parse.h"
 #include "guide/arrow_helper.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/balloon/views/ballon_duplicate_task_view.h"
 #include "instances/balloon/views/choose_hero_view.h"
@@ -27,9 +29,12 @@
 #include "instances/entry/instance_finish_reward_tips.h"
 #include "instances/instance_data_module.h"
 #include "instances/instance_data_module_impl.h"
+#include "instances/table_extension.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "instances/views/instance_function_view.h"
 #include "protos/instance.h"
+#include "protos/player_records.h"
+#include "tables/BroadcastConfig.h"
 #include "tables/Ground.h"
 #include "tables/Instance.h"
 #include "tables/MainTask.h"
@@ -162,9 +167,19 @@ int SecondsLeft(const std::string& sid) {
   return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(deletion->second->endTime));
 }
 
+// The banner's news of a player who sailed to an island: the player's name and the island's.
+std::optional<std::string> IslandNoticeWording(const protos::UserBroadcastBean& bean,
+                                               const BroadcastConfig_Data& row) {
+  const auto island = Instance_Data::Get(static_cast<int>(bean.score));
+  if (!island) return std::nullopt;
+  return NoticeScrollDataModuleImpl::Word(
+      row, {bean.name, Game::Localize(TableExtension::Title(*island))});
+}
+
 }  // namespace
 
 void RegisterInstances(ClassRegistry& registry) {
+  NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType::Duplicate, IslandNoticeWording);
   registry.Add<InstanceDataModuleImpl, IInstanceDataModule, ICurrentIsland>();
   registry.Add<TimeLimitDuplicateDataModule>();
   registry.Add<BallonDuplicateDataModule>();

@@ -10,6 +10,7 @@
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
 #include "hud/views/hud_main_component.h"
+#include "instances/table_extension.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
@@ -17,8 +18,11 @@
 #include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/AgeLevelUp.h"
 #include "tables/BroadcastConfig.h"
+#include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
+#include "tasks/era_upgrade_extensions.h"
 #include "tests/support/experience_landing.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -562,13 +566,15 @@ class NoticeJourney : public HudJourney {
       farmer.Part<sandbox::Notices>().broadcasts.push_back(notice);
     });
   }
-  void TellOfPlayer(int bid, int64_t uid, const std::string& name, std::vector<int> rankInfo = {}) {
+  void TellOfPlayer(int bid, int64_t uid, const std::string& name, std::vector<int> rankInfo = {},
+                    int64_t score = 0) {
     server.Arrange([=](sandbox::Player& farmer) {
       const auto bean = MakeRef<protos::UserBroadcastBean>();
       bean->bid = bid;
       bean->uid = uid;
       bean->name = name;
       bean->rankInfo = rankInfo;
+      bean->score = score;
       farmer.Part<sandbox::Notices>().aboutPlayers.push_back(bean);
     });
   }
@@ -696,6 +702,30 @@ TEST_F(NoticeJourney, TheAlbumAndTheFestivalsWordTheirOwnNews) {
   player.WaitUntil("the banner", [&] { return player.Sees("NoticeScrollTip"); }, 20);
   EXPECT_EQ(Banner(), "Maple has sailed to a new island!") << "Alder's row has no words";
   WaitForBanner("Birch has sailed to a new island!", 40);
+}
+
+// The heroes word the news of a drawn card (its quality second), the eras that of a new era and the
+// islands that of an island sailed to, each from a table of its own; an island that no table has
+// goes untold.
+TEST_F(NoticeJourney, TheHeroesTheErasAndTheIslandsWordTheirOwnNews) {
+  ReplaceTable<BroadcastConfig_Data>(
+      "id,type,activityType,message,speed,count,delay,GroupTime,GroupNum",
+      {"64,0,0,notice_ranking_place,1000,1,0,0,0", "63,0,0,notice_ranking_place,1000,1,0,0,0",
+       "40,0,2,notice_ranking_place,1000,1,0,0,0"});
+  TellOfPlayer(64, 776, "Alder", {}, 23003);
+  TellOfPlayer(40, 777, "Maple", {}, 1);
+  TellOfPlayer(63, 778, "Birch", {}, 2);
+  TellOfPlayer(40, 779, "Cedar", {}, willow_ruin::kWillow);
+  const auto told = [](const std::string& name, const std::string& what) {
+    return Game::Localize("notice_ranking_place", name, what);
+  };
+  player.EnterIsland();
+  WaitForBanner(told("Alder", "R"));
+  WaitForBanner(told("Birch", EraUpgradeExtensions::GetEraName(*AgeLevelUp_Data::Get(2))), 40);
+  WaitForBanner(
+      told("Cedar",
+           Game::Localize(TableExtension::Title(*Instance_Data::Get(willow_ruin::kWillow)))),
+      40);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ class NoticeScrollDataModuleImpl
   using PlayerWording = std::optional<std::string> (*)(const protos::UserBroadcastBean& bean,
                                                        const BroadcastConfig_Data& row);
   static void AddPlayerWording(ActivityType type, PlayerWording wording);
+  // How a feature words a row of the general news about players, by the row's id, as the heroes
+  // word a card's. With `heldForOwn`, the news of the player's own is held paused, as a new era's.
+  static void AddRowWording(int row, PlayerWording wording, bool heldForOwn = false);
+  // Logs that the row's notice names a `what` of that id that its table lacks.
+  static void TellMissing(const BroadcastConfig_Data& row, const char* what, int64_t id);
   // The row's message with these in its places.
   static std::string Word(const BroadcastConfig_Data& row, std::initializer_list<FormatArg> args);
 

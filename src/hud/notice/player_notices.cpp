@@ -3,26 +3,19 @@
 // a few at a time.
 
 #include "core/game.h"
+#include "core/log.h"
 #include "core/time_util.h"
+#include "engine/base/errors.h"
 #include "engine/base/format.h"
-#include "heroes/character_data_module.h"
 #include "hud/notice/notice_scroll_data_module.h"
-#include "instances/table_extension.h"
 #include "protos/player_records.h"
 #include "services/localization/localization_service.h"
-#include "tables/AgeLevelUp.h"
 #include "tables/BroadcastConfig.h"
-#include "tables/Character.h"
-#include "tables/CharacterStatic.h"
-#include "tables/Instance.h"
-#include "tasks/era_upgrade_extensions.h"
 
 namespace thornvale {
 namespace {
 
 // The rows of the kinds that have a wording of their own.
-constexpr int kCardRow = 64;
-constexpr int kEraRow = 63;
 constexpr int kScoreRow = 57;
 constexpr int kNameRows[] = {58, 59};
 constexpr int kRankingType = 5;
@@ -33,7 +26,6 @@ constexpr int kTopPlaces = 10;
 enum ActivityKind {
   kGeneral = 0,
   kEvents = 1,
-  kInstance = 2,
 };
 
 // Handed over before the game starts, the same for every run.
@@ -42,16 +34,30 @@ std::map<ActivityType, NoticeScrollDataModuleImpl::PlayerWording>& Wordings() {
   return wordings;
 }
 
-std::string Quality(int qualityLevel) {
-  if (qualityLevel == 2) return "SR";
-  if (qualityLevel == 3) return "SSR";
-  return "R";
+struct RowWording {
+  NoticeScrollDataModuleImpl::PlayerWording wording;
+  bool heldForOwn;
+};
+
+std::map<int, RowWording>& RowWordings() {
+  static std::map<int, RowWording> wordings;
+  return wordings;
 }
 
 }  // namespace
 
 void NoticeScrollDataModuleImpl::AddPlayerWording(ActivityType type, PlayerWording wording) {
   Wordings().insert_or_assign(type, wording);
+}
+
+void NoticeScrollDataModuleImpl::AddRowWording(int row, PlayerWording wording, bool heldForOwn) {
+  RowWordings().insert_or_assign(row, RowWording{wording, heldForOwn});
+}
+
+void NoticeScrollDataModuleImpl::TellMissing(const BroadcastConfig_Data& row, const char* what,
+                                             int64_t id) {
+  Log::Error(Format("{0}.UpdateData() broadcastId={1}, {2}={3} does't exist",
+                    ShortTypeName(typeid(NoticeScrollDataModuleImpl)), row.id, what, id));
 }
 
 std::string NoticeScrollDataModuleImpl::Word(const BroadcastConfig_Data& row,
@@ -107,39 +113,17 @@ NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::MakePlayerTex
   const std::string& name = bean.name;
   const int64_t score = bean.score;
   switch (row.activityType) {
-    case kGeneral:
-      if (row.id == kCardRow) {
-        const auto card = CharacterStatic_Data::Get(static_cast<int>(score));
-        const auto names =
-            Injected<ICharacterDataModule>()->GetPropertyDataDict(static_cast<int>(score));
-        if (!card || names.empty()) {
-          Log::Error(Format("{0}.UpdateData() broadcastId={1}, cardId={2} does't exist", getName(),
-                            row.id, score));
-          return {.skip = true};
-        }
-        return {.text = Word(row, {name, Quality(card->QualityLevel),
-                                   Game::Localize(names.begin()->second->CardName)})};
-      }
-      if (row.id == kEraRow) {
-        const auto era = AgeLevelUp_Data::Get(static_cast<int>(score));
-        if (!era) {
-          Log::Error(Format("{0}.UpdateData() broadcastId={1}, ageId={2} does't exist", getName(),
-                            row.id, score));
-          return {.skip = true};
-        }
-        return {.text = Word(row, {name, EraUpgradeExtensions::GetEraName(*era)}),
-                .eraOfSelf = IsSelf(bean.uid)};
-      }
-      return {};
+    case kGeneral: {
+      const auto wording = RowWordings().find(row.id);
+      if (wording == RowWordings().end()) return {};
+      const std::optional<std::string> text = wording->second.wording(bean, row);
+      if (!text) return {.skip = true};
+      return {.text = *text, .eraOfSelf = wording->second.heldForOwn && IsSelf(bean.uid)};
+    }
     case kEvents:
       if (row.id == kScoreRow) return {.text = Word(row, {name, score})};
       if (std::ranges::count(kNameRows, row.id) > 0) return {.text = Word(row, {name})};
       return {.skip = true};
-    case kInstance: {
-      const auto island = Instance_Data::Get(static_cast<int>(score));
-      if (!island) return {.skip = true};
-      return {.text = Word(row, {name, Game::Localize(TableExtension::Title(*island))})};
-    }
     default:
       return UpdateRankingData(bean, row);
   }

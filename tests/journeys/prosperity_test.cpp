@@ -136,6 +136,10 @@ TEST_F(ProsperityLaterJourney, PuttingOffHazelsQuestionEndsTheGuideWithoutItsArr
   player.Wait(1);
   player.Shot("hazel asks");
   EXPECT_EQ(player.Reads(kShowMe + std::string("/*[0]")), "Show me!");
+  EXPECT_FALSE(player.Sees("WorkNodeView_StoryDialogView2/TapHint"));
+  player.Tap("WorkNodeView_StoryDialogView2/FullScreenBtn");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kLater)) << "a tap on the line answers nothing";
   AnswerHazel(kLater);
   player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
   EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(std::string(kGuide)));

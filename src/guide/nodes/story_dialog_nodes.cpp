@@ -22,6 +22,7 @@
 #include "tables/StoryDialogue.h"
 #include "tasks/main_task_module.h"
 #include "ui/ui_service.h"
+#include "util/node_extensions.h"
 #include "util/string_extension.h"
 #include "world/camera_controller.h"
 
@@ -346,6 +347,8 @@ void WorkNode_Action_StoryDialog2OpenBlend::SetTextSlowly(
   if (const auto tapAnywhere = view->Find<Button>("FullScreenBtn")) {
     tapAnywhere->interactable = TapAnywhere();
   }
+  // Where only the buttons lead on, the line does not invite a tap anywhere.
+  SelfSetActive(view->Find("TapHint"), TapAnywhere());
   LogSkippable(_canSkipIndex);
 }
 

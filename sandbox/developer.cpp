@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -59,9 +60,15 @@ void AddItems(Player& player, const std::vector<std::string>& words) {
   Grant(player, Items(cid, ReadPositive(words[1])));
 }
 
-void AddCurrency(Player& player, const std::vector<std::string>& words) {
+// A negative amount takes that much of what the player holds, so that a tester can bring a player
+// short of a currency.
+void ChangeCurrency(Player& player, const std::vector<std::string>& words) {
   const int type = player.Row<thornvale::Currency_currency>(ReadCount(words[0]))->id;
-  Grant(player, Currency(type, ReadPositive(words[1])));
+  const int amount = ReadCount(words[1]);
+  Require(amount != 0 && amount != std::numeric_limits<int>::min(), kBadRequest,
+          "not an amount to change by: " + words[1]);
+  if (amount > 0) return Grant(player, Currency(type, amount));
+  Pay(player, Currency(type, -amount));
 }
 
 // The levels in between are reached one by one, as a player reaches them: what opens with each
@@ -103,7 +110,7 @@ struct CommandKind {
 };
 
 constexpr CommandKind kCommands[] = {
-    {"item", "item ID COUNT", AddItems}, {"currency", "currency TYPE AMOUNT", AddCurrency},
+    {"item", "item ID COUNT", AddItems}, {"currency", "currency TYPE AMOUNT", ChangeCurrency},
     {"level", "level LEVEL", SetLevel},  {"era", "era ERA", SetEra},
     {"days", "days COUNT", MoveDaysOn},  {"guide", "guide done", FinishGuide},
 };

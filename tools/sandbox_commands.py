@@ -8,7 +8,7 @@
     days COUNT             the player's clock moved on by so many days
     item ID COUNT          items added
     currency TYPE AMOUNT   a currency added, by its number: 1 coins, 2 diamonds, 8 energy
-                           (the README lists them all)
+                           (the README lists them all); a negative AMOUNT takes that much
     guide done             the beginner guide over, once the game is started again
 
 `tools/sandbox_commands.py level 30 era 30 days 39` brings a save to day 40 at level 30. The
@@ -34,6 +34,9 @@ STATES = {
     1101: "a command the sandbox cannot read",
     1102: "no such player, level, era, item or currency",
     1104: "the player is no developer: start the game with ./play --developer",
+    1201: "the player holds fewer coins than that",
+    1202: "the player holds fewer diamonds than that",
+    1203: "the player holds less of that currency",
 }
 
 

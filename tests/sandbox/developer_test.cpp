@@ -74,6 +74,21 @@ TEST_F(DeveloperSandbox, RefusesWhatItCannotReadAndGrantsNothingOfIt) {
   EXPECT_EQ(Look([](Player& player) { return Profile(player).level; }), 1);
 }
 
+// A negative amount takes a currency that the player holds, and never more than is held.
+TEST_F(DeveloperSandbox, ANegativeAmountTakesNoMoreOfACurrencyThanIsHeld) {
+  server.developers.insert(client.uid);
+  const auto coins = [this] {
+    return Look([](Player& player) { return Balance(player, kCoins); });
+  };
+  const int held = coins();
+  ASSERT_GT(held, 100);
+  EXPECT_EQ(Send({"currency 1 -100"}), 0);
+  EXPECT_EQ(coins(), held - 100);
+  EXPECT_NE(Send({"currency 1 -" + std::to_string(held)}), 0);
+  EXPECT_EQ(Send({"currency 1 -2147483648"}), kBadRequest);
+  EXPECT_EQ(coins(), held - 100);
+}
+
 // A tester's own save, where the sandbox is told that every player is a developer.
 TEST_F(DeveloperSandbox, OnATestersSaveEveryPlayerIsADeveloper) {
   server.everyoneIsDeveloper = true;

@@ -52,6 +52,9 @@ namespace {
 constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
 constexpr char kSimulatedSid[] = "999999";
 constexpr float kBarScale = 0.6f;
+// Where the copy button stands in the bar at least, and how far above a picture's top its middle.
+constexpr float kCopyLowest = 1.6f;
+constexpr float kCopyClearance = 0.7f;
 constexpr char kPlacingGuide[] = "initguide2_3";
 constexpr char kGuideArrow[] = "Prefab/cursorBuilding/FarmGuideArrow";
 constexpr const char* kArrows[] = {
@@ -303,6 +306,7 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   }
   SortInHand();
   StillInHand();
+  RaiseCopyButton();
 }
 
 // The picture draws from the marker's order up, each renderer keeping its own step above it and a
@@ -324,6 +328,20 @@ void CursorBuilding::SortInHand() {
   }
   if (cfgData && IdlesInHand(*cfgData))
     BuildingUtils::TrySetBuilding2TileMapSortingOrder(order + 1, BuildingGo->Find("sprite"));
+}
+
+// The designers' copy button stands clear above the picture's top, so that a tall and narrow
+// building, as a lamp, shows its head while it is carried.
+void CursorBuilding::RaiseCopyButton() const {
+  const auto bar = ButtonBar();
+  const auto copy = bar ? bar->FindDeep("copyBtn") : Handle<Node>();
+  const auto top = BuildingGo ? BuildingGo->FindDeep("MountPoint") : Handle<Node>();
+  if (!copy || !top) return;
+  const float scale = bar->WorldScale().y;
+  if (scale <= 0) return;
+  const float clear = (top->Position().y - bar->Position().y) / scale + kCopyClearance;
+  const Vec3 at = copy->LocalPosition();
+  copy->SetLocalPosition({at.x, std::max(kCopyLowest, clear), at.z});
 }
 
 // Its figure stops unless the kind idles in hand, whose picture then draws over it, and its
@@ -615,6 +633,7 @@ void CursorBuilding::setBtnsAction(CursorButtons buttons) {
   }
   const auto copy = bar->FindDeep("copyBtn");
   if (copy) copy->SetActive(SetCopyBtnDisplay(copy));
+  RaiseCopyButton();
   if (copy && IsGM::Get()) {
     wire("copyBtn", {this, [action = buttons.copy] {
                        if (!InGuide() && action) action();

@@ -100,6 +100,7 @@ class CursorBuilding : public DropBuilding {
   void DoLiftCurveAnim();
   void SortInHand();
   void StillInHand();
+  void RaiseCopyButton() const;
   void SetTurn();
   void SetBuildingEvent();
   std::optional<Vec3> GuideStartPosition() const;

@@ -307,6 +307,27 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_TRUE(player.SeesText("发放物品已存在"));
 }
 
+// The copy button stands clear above what is carried, so that a lamp shows its head under it,
+// and no lower than over a bench.
+TEST_F(DesignerJourney, TheCopyButtonStandsAboveTheCarriedPicture) {
+  constexpr Vec2i kLamp{28, 136};
+  EnterEditMode(true);
+  for (const Vec2i cell : {kLamp, island::kBench}) {
+    player.Tap(cell);
+    player.WaitFor("Cur_Btns/copyBtn");
+    player.Wait(0.5);
+    const Handle<Node> copy = player.Find("Cur_Btns/copyBtn");
+    const Handle<Node> top = CursorBuilding::Current()->GetNode()->FindDeep("MountPoint");
+    ASSERT_TRUE(top);
+    const float lowerEdge = copy->Position().y - 0.55f * copy->WorldScale().y;
+    EXPECT_GT(lowerEdge, top->Position().y) << cell.x << " " << cell.y;
+    EXPECT_GE(copy->LocalPosition().y, 1.6f);
+    if (cell == kLamp) player.Shot("a lamp carried under the copy button");
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns/copyBtn");
+  }
+}
+
 // A copy towards a side waits until the building before it has been saved.
 TEST_F(DesignerJourney, ACopyWaitsForTheLastSaveToComeBack) {
   EnterEditMode(true);

@@ -134,11 +134,23 @@ void PayCompletedThemes(Player& player, AlbumRecord& album) {
   }
 }
 
+// The album that comes first in the schedule, or none.
+Ref<protos::ActivityInfo> AlbumToCome(Player& player) {
+  Ref<protos::ActivityInfo> next;
+  for (const auto& run : AllActivities(player)) {
+    if (run->activityType == kAlbumType && (!next || run->startTime < next->startTime)) next = run;
+  }
+  return next;
+}
+
+// A pack drawn while no album runs fills the album that ran last; before any album has run, such
+// as a pack in a duplicate's finish reward, the album to come, so that the reward is paid whole.
 Ref<protos::ActivityInfo> AlbumForPacks(Player& player) {
   if (const auto run = RunningActivity(player, kAlbumType)) return run;
-  const auto runs = AlbumRuns(player);
-  Require(!runs.empty(), kLocked, "no album has run for an album card pack");
-  return runs.back();
+  if (const auto runs = AlbumRuns(player); !runs.empty()) return runs.back();
+  const auto next = AlbumToCome(player);
+  Require(bool(next), kLocked, "no album for an album card pack");
+  return next;
 }
 
 void DrawAlbumCards(Player& player, const PhotoCard_CardPack& pack,

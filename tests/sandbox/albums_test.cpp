@@ -167,5 +167,16 @@ TEST_F(AlbumsSandbox, TheAlbumCountsThePhotosAndTellsOfAWholeThemeOnce) {
   for (const auto& card : later->photoCardThemes.front()->photoCards) EXPECT_FALSE(card->isNew);
 }
 
+// Before the sample schedule's album has begun, a pack, such as the one that finishing a
+// duplicate's map pays, draws its photos into the album to come rather than being refused.
+TEST_F(AlbumsSandbox, APackBeforeAnyAlbumHasRunFillsTheAlbumToCome) {
+  constexpr int kSampleAlbum = 3701;
+  server.Arrange(client.uid, [](Player& player) { Grant(player, Asset{kCardPack, 101, 1}); });
+  AlbumRecord album;
+  server.Inspect(client.uid,
+                 [&](Player& player) { album = player.Part<Albums>().albums[kSampleAlbum]; });
+  EXPECT_FALSE(album.cards.empty());
+}
+
 }  // namespace
 }  // namespace sandbox

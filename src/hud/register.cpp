@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/strip/activity_center_island_icon.h"
 #include "hud/strip/duplicate_rank_icon.h"
 #include "hud/views/account_level_up_view.h"
 #include "hud/views/common_view.h"
@@ -27,6 +28,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<HudMainComponent>();
   registry.Add<hud_main_Bag>();
   registry.Add<DuplicateRankIcon>();
+  registry.Add<ActivityCenterIslandIcon>();
   registry.Add<DuplicateRankIconAdjustment>();
 
   ShortageOffers::Instance().AddWay(

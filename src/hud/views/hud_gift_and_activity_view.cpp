@@ -96,6 +96,7 @@ void HudGiftAndActivityView::onOpen(const Payload&) {
   RegisterActivityIcons();
   InitIslandOpen();
   UpdateOpenStart();
+  InitIslandIcons();
   SetDuplicateIcon();
   RegisterGiftIcons();
   BindStripEvents();
@@ -528,6 +529,7 @@ void HudGiftAndActivityView::onClose() {
     carouselTimerId = 0;
     DisposeIcons();
     DisposeDuplicateIcons();
+    DisposeIslandIcons();
     for (const Handle<Button>& button : {_showBtn, _hideBtn, _giftShowBtn, _giftHideBtn}) {
       SetOnClick(button, {});
     }

@@ -18,6 +18,7 @@ class Tween;
 
 namespace thornvale {
 
+class ActivityCenterIslandIcon;
 class ActivityInfo;
 class DuplicateRankIcon;
 struct HudEntry;
@@ -55,6 +56,10 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
 
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;
+
+  // Binds the island icons of the column to the activity of the island the player stands on;
+  // nothing at home.
+  void SetDuplicateIcon();
 
   bool IsShow() const { return _isShow; }
   bool IsShowGift() const { return _isShowGift; }
@@ -123,7 +128,8 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   bool To_ScuraDuplicateBtn(const std::string& btnName);
   bool To_DuplicateActivityContentScrapsIconBtn(const std::string& btnName, int instanceId);
   bool To_DuplicateActivityContent(const std::string& entryName);
-  void SetDuplicateIcon();
+  void InitIslandIcons();
+  void DisposeIslandIcons();
   void StartLoop();
   void ScheduleLoop();
   void LoopIndex();
@@ -166,6 +172,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   int loopIntervalTime = 5;
   Ref<Tween> _loopTween;
   std::vector<Handle<DuplicateRankIcon>> activityDuplicateList;
+  std::vector<Handle<ActivityCenterIslandIcon>> _islandIcons;
   std::vector<EntryActivity> _entryActivities;
   std::optional<Vec3> _columnHome;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;

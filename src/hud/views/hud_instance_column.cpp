@@ -14,6 +14,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "hud/hud_entries.h"
+#include "hud/strip/activity_center_island_icon.h"
 #include "hud/strip/duplicate_rank_icon.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
@@ -293,8 +294,35 @@ void HudGiftAndActivityView::DisposeDuplicateIcons() {
   }
 }
 
-// The strip keeps no island icons of its own, so on another island there is nothing to set.
-void HudGiftAndActivityView::SetDuplicateIcon() {}
+// The island icons of the column, which stand beside its duplicate buttons.
+void HudGiftAndActivityView::InitIslandIcons() {
+  _islandIcons.clear();
+  const Handle<Node> column = Find(kColumn);
+  if (!column) return;
+  for (const Handle<Node>& child : column->Children()) {
+    if (const auto icon = child->Get<ActivityCenterIslandIcon>()) _islandIcons.push_back(icon);
+  }
+  for (const Handle<ActivityCenterIslandIcon>& icon : _islandIcons) icon->Initialize(*this);
+}
+
+void HudGiftAndActivityView::DisposeIslandIcons() {
+  for (const Handle<ActivityCenterIslandIcon>& icon : std::exchange(_islandIcons, {})) {
+    if (icon) icon->Dispose();
+  }
+}
+
+// Off the home island each island icon stands for the running activity of this island.
+void HudGiftAndActivityView::SetDuplicateIcon() {
+  if (Injected<IInstanceDataModule>()->ExistMajorCity()) return;
+  const std::vector<Ref<ActivityInfo>> running = RunningDuplicates();
+  for (size_t i = 0; i < _islandIcons.size(); ++i) {
+    const Handle<ActivityCenterIslandIcon>& icon = _islandIcons[i];
+    if (!icon) continue;
+    const Ref<ActivityInfo> info = i < running.size() ? running[i] : nullptr;
+    const int instance = info ? info->ActivityData().instanceId : 0;
+    if (info && instance != icon->InstanceId()) icon->SetActivityInfo(info, gameobject);
+  }
+}
 
 Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>& activityInfo) const {
   if (!activityInfo) return Vec3(0);

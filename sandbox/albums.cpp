@@ -173,6 +173,8 @@ void DrawAlbumCards(Player& player, const PhotoCard_CardPack& pack,
     bean.cardPackDataList.push_back(drawn);
   }
   PayCompletedThemes(player, album);
+  // An album that has not begun keeps its photos for its opening, and is not shown yet.
+  if (!HasBegun(player, *run)) return;
   player.Part<Albums>().marked = true;
   auto red = MakeRef<protos::RedPointBean>();
   red->iconId = kAlbumRedPoint;

@@ -168,14 +168,19 @@ TEST_F(AlbumsSandbox, TheAlbumCountsThePhotosAndTellsOfAWholeThemeOnce) {
 }
 
 // Before the sample schedule's album has begun, a pack, such as the one that finishing a
-// duplicate's map pays, draws its photos into the album to come rather than being refused.
+// duplicate's map pays, draws its photos into the album to come rather than being refused; the
+// album is not opened to show them before it begins.
 TEST_F(AlbumsSandbox, APackBeforeAnyAlbumHasRunFillsTheAlbumToCome) {
   constexpr int kSampleAlbum = 3701;
   server.Arrange(client.uid, [](Player& player) { Grant(player, Asset{kCardPack, 101, 1}); });
   AlbumRecord album;
-  server.Inspect(client.uid,
-                 [&](Player& player) { album = player.Part<Albums>().albums[kSampleAlbum]; });
+  bool marked = true;
+  server.Inspect(client.uid, [&](Player& player) {
+    album = player.Part<Albums>().albums[kSampleAlbum];
+    marked = player.Part<Albums>().marked;
+  });
   EXPECT_FALSE(album.cards.empty());
+  EXPECT_FALSE(marked) << "the album is not shown before it opens";
 }
 
 }  // namespace

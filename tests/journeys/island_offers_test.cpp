@@ -1,8 +1,10 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "hud/strip/activity_center_island_icon.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -41,6 +43,23 @@ TEST_F(Journey, TheCovesOffersStandOnTheStripOnlyOnTheCoveAndOpenInTheHub) {
   player.Back();
   player.WaitUntilGone("OperatingCenterView");
   EXPECT_TRUE(player.Sees(kIcon));
+}
+
+// With nothing of the island's offers on sale the icon stays away, where its tap would open an
+// empty page of the hub.
+TEST_F(Journey, WithoutOffersOnSaleTheCovesIconStaysAway) {
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  lantern_cove::LandPastTheGreeting(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kIcon));
+  const auto strip = FindOpenView<HudGiftAndActivityView>();
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->Find("ActivityCenterIslandBtn")->Get<ActivityCenterIslandIcon>()->InstanceId(),
+            lantern_cove::kCove)
+      << "bound to the cove's run all the same";
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ constexpr char kParticles[] = "ui_libao_1";
 constexpr int kBinderPerIsland = 100;
 
 constexpr EventId kEvents[] = {EventId(LocalMessageType::CLOSE_DUPLICATEVIEW_UNLOCKREGION),
-                               EventId(protos::RefreshActivity_C::kId)};
+                               EventId(protos::RefreshActivity_C::kId),
+                               EventId(LocalMessageType::LimitActivityStateChange),
+                               EventId(LocalMessageType::ThreeAndOnePayFInish)};
+constexpr int kIslandOffers = 0;
 
 struct Artwork {
   int firstInstance, lastInstance, child;
@@ -75,6 +78,7 @@ void ActivityCenterIslandIcon::Dispose() {
   Register(false);
   _activityInfo = nullptr;
   _instanceID = 0;
+  _state = ActivityState::Close;
 }
 
 void ActivityCenterIslandIcon::SubscribeEvents(EventSystem& events) {
@@ -87,7 +91,8 @@ void ActivityCenterIslandIcon::UnSubscribeEvents(EventSystem& events) {
 
 void ActivityCenterIslandIcon::handleEvent(const EventObject& event) {
   if (event.Is(LocalMessageType::CLOSE_DUPLICATEVIEW_UNLOCKREGION)) return PlayPartical();
-  if (event.Is(protos::RefreshActivity_C::kId)) SetActivityState();
+  if (event.Is(protos::RefreshActivity_C::kId)) return SetActivityState();
+  if (_state == ActivityState::Starting) SelfSetActive(GetNode(), ShowsHere());
 }
 
 // The icon is hidden before the registry hears of it, so that the registry's first answer, which
@@ -140,16 +145,21 @@ void ActivityCenterIslandIcon::Show(bool shown, bool tellGifts) {
   if (tellGifts) Game::Event().Dispatch(LocalMessageType::RefreshIceGift);
 }
 
+bool ActivityCenterIslandIcon::ShowsHere() const {
+  return _instances->OnActivityInstance(_instanceID) && _instanceGifts->IsOpen(kIslandOffers);
+}
+
+// While the island's offers have nothing on sale the icon stays hidden too: its tap would open the
+// hub on an empty page, which closes again at once.
 void ActivityCenterIslandIcon::OnDuplicateChangeState(ActivityState state) {
+  _state = state;
   switch (state) {
     case ActivityState::Close:
       Show(false, true);
       break;
-    case ActivityState::Starting: {
-      const bool here = _instances->OnActivityInstance(_instanceID);
-      Show(here, here);
+    case ActivityState::Starting:
+      Show(ShowsHere(), _instances->OnActivityInstance(_instanceID));
       break;
-    }
     default:
       break;
   }

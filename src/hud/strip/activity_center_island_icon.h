@@ -55,6 +55,7 @@ class ActivityCenterIslandIcon : public ActivityIconBaseView {
   void OnActivityCenterIslandBtnClick();
   void Register(bool on);
   void Show(bool shown, bool tellGifts);
+  bool ShowsHere() const;
 
   Handle<Node> _iconRoot;
   Handle<engine::Button> _duplicateActivityBtn;
@@ -67,6 +68,7 @@ class ActivityCenterIslandIcon : public ActivityIconBaseView {
   Ref<LimitTimeActivity_ActivityData> localActivityData;
   int _instanceID = 0;
   int _index = 0;
+  ActivityState _state = ActivityState::Close;
   Callback<void(ActivityState)> _onState;
   bool _registered = false;
 };

@@ -244,7 +244,7 @@ TEST_F(ActivityJourney, AnActivityWhoseOfferEndsMovesOnWhenTheServerCannotSayMor
 }
 
 // Each activity of the centre that has no way in but its card: the card's go opens its window, or
-// its page of the offers, with what the window asks of the server.
+// its page of the offers, with what the window asks of the server; the genie's points at its lamp.
 struct CardCase {
   const char* name;
   int activity;  // The row of the card.
@@ -260,7 +260,7 @@ constexpr CardCase kCards[] = {
     {"Easter", 101, 10101, 6, "TemplateActivityView/EndTimeTxt"},
     {"IslandRun", 401001, 4010, 6, "InstanceEntryView"},
     {"Seafood", 29, 0, 30, "RankingActivityView", 4},
-    {"Genie", 40, 4001, 6, "GenieWishView/ScoreButton"},
+    {"Genie", 40, 4001, 6, "WorkNodeView_ArrowGuide2"},
     {"Gold", 56, 5601, 6, "OperatingCenterView/ActivityGiftBagBeanView"},
     {"ThreeAndOne", 45, 4501, 6, "OperatingCenterView/ActivityGiftDuplicateView"},
     {"Rebate", 4, 401, 6, "RebateView"},

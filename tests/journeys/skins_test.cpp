@@ -372,6 +372,11 @@ TEST_F(LockedSkinJourney, TheLevelMarkerOfALockedCardTakesNothingOff) {
 TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab) {
   player.OpenBy(island::kLighthouseTop, "ShipOrderView/SkinListViewCallBtn");
   player.OpenBy("ShipOrderView/SkinListViewCallBtn", "SkinListView/ShipToggleGroup");
+  player.Wait(1);
+  // The lighthouse's own tab comes first, with its usual look in use.
+  player.Shot("the lighthouse in the chooser");
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  EXPECT_TRUE(player.Sees("SkinListView/Content/=Striped Lighthouse"));
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
   EXPECT_FALSE(player.Sees("SkinListView/Tab2"));
   player.OpenBy("SkinListView/Tab1", "SkinListView/Content/*[0]");

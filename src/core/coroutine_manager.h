@@ -50,8 +50,8 @@ enum class CoroutineManagerType {
   FactoryCountDownTime,
   CountdownFeedTime,
   BluePrintCreating,
-  MineLastTime,
-  SKILL_TIMELINE_DESTORY,
+  // 45 is the mine's slot, kept in its folder.
+  SKILL_TIMELINE_DESTORY = 46,
   Building_ArrowUp,
   NetLoading,
   BOSS_TOTAL_HP_EFFECT,

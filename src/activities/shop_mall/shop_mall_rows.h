@@ -12,8 +12,8 @@ namespace thornvale {
 
 using ShopMallRows = std::vector<Ref<ShopMall_Data>>;
 
-// The values of ShopMall_Data's columns.
-enum class ShopType { NORMAL = 1, MINE = 2 };
+// The values of ShopMall_Data's columns. A feature with a shop of its own keeps its shop type.
+enum class ShopType { NORMAL = 1 };
 enum class ShopMallPageType { None = 0, Preference = 1, Gold = 2, Diamond = 3, SkinCoin = 4 };
 namespace ShopMallType {
 inline constexpr int Prefer = 1;

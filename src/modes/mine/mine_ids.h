@@ -1,6 +1,8 @@
 #pragma once
 
+#include "activities/shop_mall/shop_mall_rows.h"
 #include "core/constants/c_const_enums.h"
+#include "core/coroutine_manager.h"
 #include "tasks/task_types.h"
 #include "world/regions/unlock_const.h"
 
@@ -22,5 +24,9 @@ inline constexpr auto kTask = TaskType{28};
 inline constexpr char kTaskName[] = "MineTask";
 // The row of Unlock_Data that opens the mine.
 inline constexpr auto kUnlock = UnlockConst::UnlockID{114};
+// The shop type of the rows of ShopMall_Data that the mine's shop sells.
+inline constexpr auto kShopType = ShopType{2};
+// The mine's routine slot, whose number the other slots keep clear of.
+inline constexpr auto MineLastTime = CoroutineManagerType{45};
 
 }  // namespace thornvale::MineIds

@@ -7,6 +7,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "modes/mine/mine_ids.h"
 #include "player/currency_data_module.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
@@ -35,7 +36,7 @@ void ShopMallMineCardView::Init() {
 }
 
 void MineShopView::InitUI() {
-  dic[ShopMallPageType::None] = ShopMallCfg::Instance().GetAll(ShopType::MINE);
+  dic[ShopMallPageType::None] = ShopMallCfg::Instance().GetAll(MineIds::kShopType);
   shopMallMineTemplate = Find("ShopMallMineTemplate");
   shopMallMineTemplate->SetParent(gameobject, Keep::Local);
   shopMallMineTemplate->SetActive(false);

@@ -283,6 +283,16 @@ TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
   EXPECT_FALSE(player.Sees("TestView"));
 }
 
+// A button that a feature adds to the test buttons runs it in the view's place, as the mine's shop.
+TEST_F(DevtoolsJourney, AFeaturesOwnTestButtonOpensItInThePanelsPlace) {
+  EnterAsDeveloper();
+  player.Tap("left_up/EmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Tap("testMineShop");
+  player.WaitFor("MineShopView");
+  EXPECT_FALSE(player.Sees("TestView"));
+}
+
 // The card-pack chain flies two packs and a reward in turn and reveals three new cards last.
 TEST_F(DevtoolsJourney, TheCardPackChainEndsOnThreeNewCards) {
   EnterAsDeveloper();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "activities/scraps/scraps_battle_pass.h"
 #include "battle/boss/battle_boss_mask_controller.h"
@@ -178,6 +180,7 @@ void TestView::InitUI() {
   BindGuides();
   BindFights();
   BindClosers();
+  BindFeatureButtons();
 }
 
 void TestView::onOpen(const Payload&) { LoadSprite(Find<Image>("tweenImage"), "zhuICON2"); }
@@ -199,6 +202,23 @@ void TestView::AndClose(const char* button, Callback<> action) {
                      action();
                      CloseView();
                    }});
+}
+
+namespace {
+
+std::vector<std::pair<std::string, void (*)()>>& FeatureButtons() {
+  static std::vector<std::pair<std::string, void (*)()>> buttons;
+  return buttons;
+}
+
+}  // namespace
+
+void TestView::AddFeatureButton(std::string button, void (*action)()) {
+  FeatureButtons().emplace_back(std::move(button), action);
+}
+
+void TestView::BindFeatureButtons() {
+  for (const auto& [button, action] : FeatureButtons()) AndClose(button.c_str(), {this, action});
 }
 
 void TestView::BindPanels() {
@@ -395,7 +415,6 @@ void TestView::BindRewards() {
   AndClose("testScrapsPay", {this, [] {
                                if (const auto pass = CurrentScrapsPass()) pass->TestPay();
                              }});
-  AndClose("testMineShop", {this, [] { OpenView("MineShopView"); }});
   OnClick("testPlantView2", {this, [] { OpenView("AccountSelectHeadIconView"); }});
   OnClick("testTakeTaskById", {this, [] {
                                  GetCustomOrBuildingViewData data;

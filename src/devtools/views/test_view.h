@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -10,6 +12,8 @@ class TestView : public BasePopup {
  public:
   // Calls `cb` after `time` seconds, while the view lives.
   void DelayToDo(Callback<> cb, float time);
+  // A feature's own test button of the view's template: a tap runs `action` and closes the view.
+  static void AddFeatureButton(std::string button, void (*action)());
 
  protected:
   void InitUI() override;
@@ -28,6 +32,7 @@ class TestView : public BasePopup {
   void BindGuides();
   void BindFights();
   void BindClosers();
+  void BindFeatureButtons();
   void AndClose(const char* button, Callback<> action);
 
   void PlayBalloon();

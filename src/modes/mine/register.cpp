@@ -6,6 +6,7 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
+#include "devtools/views/test_view.h"
 #include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
 #include "modes/mine/mine_ids.h"
@@ -24,6 +25,8 @@
 #include "sdk/sdk_service_impl.h"
 #include "tables/AccountLevelUp.h"
 #include "tasks/handlers/task_kinds.h"
+#include "ui/common/drops/hud_drop_view.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -75,6 +78,8 @@ void RegisterModesMine(ClassRegistry& registry) {
   RecordTimes::AddSectionKey("mine", {"buidlingSid"});
   CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType::Pickax, MostPickaxes);
   SDKServiceImpl::AddCurrencyProperty("pickax_count", CurrencyType::Pickax);
+  HudDropView::AddCurrencyTarget(CurrencyType::Dust, "DustTarget");
+  TestView::AddFeatureButton("testMineShop", [] { OpenView(MineViewKeys::KeyMineShopView); });
 
   AddTaskKind<MineIds::kTask>(registry, {.goTo = GoToMine, .name = MineIds::kTaskName});
   BuildingTaps::Instance().Add(MineIds::kTapBehaviour, EnterMine, BuildingTaps::Feedback::First);

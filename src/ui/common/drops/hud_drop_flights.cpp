@@ -1,5 +1,8 @@
 // How each kind of drop flies, and what its arrival sets off.
 
+#include <map>
+#include <string>
+
 #include "activities/festival/elf_gift_data_module.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/base/random.h"
@@ -133,7 +136,24 @@ void HudDropView::AppendLaunch(const Ref<Sequence>& flight, Handle<Node> icon,
   if (withTrail) flight->AppendCallback({icon, [icon] { ShowTrail(icon); }});
 }
 
+namespace {
+
+std::map<CurrencyType, std::string>& FeatureCurrencyTargets() {
+  static std::map<CurrencyType, std::string> targets;
+  return targets;
+}
+
+}  // namespace
+
+void HudDropView::AddCurrencyTarget(CurrencyType type, std::string node) {
+  FeatureCurrencyTargets()[type] = std::move(node);
+}
+
 Vec3 HudDropView::CurrencyTarget(CurrencyType type) const {
+  const auto& targets = FeatureCurrencyTargets();
+  if (const auto feature = targets.find(type); feature != targets.end()) {
+    return Target(feature->second);
+  }
   switch (type) {
     case CurrencyType::Di:
       return Target("DiTarget");
@@ -142,8 +162,6 @@ Vec3 HudDropView::CurrencyTarget(CurrencyType type) const {
     case CurrencyType::Vi:
     case CurrencyType::ViMax:
       return Target("EnTarget");
-    case CurrencyType::Dust:
-      return Target("DustTarget");
     case CurrencyType::Satisfaction:
       return Target("PeopleTarget");
     case CurrencyType::FishScore:

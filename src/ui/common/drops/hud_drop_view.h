@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class HudDropView : public BaseToast {
   static constexpr char PeopleTemplatePath[] = "Prefab/UI/HudDropView/PeopleTemplate";
   static constexpr char BuildingTemplatePath[] = "Prefab/UI/HudDropView/BuildingTemplate";
   static constexpr int MaxDropStartsPerFrame = 2;
+
+  // A currency that a feature keeps lands on the node of that name in the view's template, as the
+  // mine's dust does on its counter.
+  static void AddCurrencyTarget(CurrencyType type, std::string node);
 
   void Drop(const DropSetting& request);
   void SetCallBack(Callback<> callback) { _callBack.push_back(std::move(callback)); }

@@ -167,6 +167,21 @@ TEST_F(ScrapsPassJourney, ALoginShowsThePassAndItsOfferOnceADay) {
   EXPECT_FALSE(player.Sees(kPayView));
 }
 
+// The sample schedule opens the starry island and its pass on the fifty-sixth day, and the login
+// shows the pass.
+TEST_F(ScrapsPassJourney, TheSamplePassComesOnTheFiftySixthDay) {
+  constexpr int64_t kDayMs = 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 56 * kDayMs - 60'000;
+  });
+  player.EnterIsland();
+  MeetTheLoginPopups();
+  OpenThePass();
+  EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "0/50");
+  player.Shot("the sample scraps pass");
+}
+
 // The pass's second run, begun with stars left from the first, says once that they count for it,
 // sells its paid row at the dearer price, and pays the dearer rewards and blind box.
 TEST_F(ScrapsPassJourney, ASecondRunCarriesTheStarsOverAndSellsTheDearerRow) {

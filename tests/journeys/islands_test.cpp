@@ -49,6 +49,10 @@ constexpr int kWillowFinished = 20002;
 constexpr int kWillowCoins = 200;
 constexpr int kWillowDiamonds = 10;
 constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
+// When the sample schedule's Lantern Cove and Ocean Isle open, after the first login.
+constexpr int64_t kCoveOpensAfterMs = 1'123'200'000;
+constexpr int64_t kOceanOpensAfterMs = 1'209'600'000;
+constexpr char kOceanTab[] = "InstanceEntryView/AdventureInstanceBtn";
 constexpr char kWillowCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
 constexpr char kAmberCell[] =
@@ -105,6 +109,16 @@ class IslandsJourney : public Journey {
     player.Tap(kIslandsButton);
     player.WaitFor("InstanceEntryView");
     player.Wait(2);
+  }
+  // The sample schedule as it stands a minute after its runs that open so long after the first
+  // login, and the game started again there.
+  void StartTheSampleScheduleAfter(int64_t opened) {
+    server.Arrange([opened](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - opened - 60'000;
+    });
+    player.Restart();
+    player.WaitUntilQuiet();
+    while (player.Sees("EnterGamePopupView")) player.Back();
   }
   // With the list of islands open, home comes back from what the client holds, as it was left.
   void GoHomeFromTheCache(const std::set<std::string>& home) {
@@ -561,13 +575,7 @@ TEST_F(CoveSwitchJourney, TheCovesFirefliesDriftOverItAlone) {
 // The sample schedule's run of the cove wears its lantern festival: the cove and the lighthouse
 // take the festival's titles, and the reef, which the festival leaves, keeps its own.
 TEST_F(IslandsJourney, TheSchedulesCoveRunWearsItsFestival) {
-  constexpr int64_t kCoveOpensAfterMs = 1'123'200'000;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kCoveOpensAfterMs - 60'000;
-  });
-  player.Restart();
-  player.WaitUntilQuiet();
-  while (player.Sees("EnterGamePopupView")) player.Back();
+  StartTheSampleScheduleAfter(kCoveOpensAfterMs);
   OpenIslands();
   constexpr char kCoveCells[] =
       "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*";
@@ -584,18 +592,8 @@ TEST_F(IslandsJourney, TheSchedulesCoveRunWearsItsFestival) {
 // opens soon; once Ocean Isle runs it has its own tab apart from the others, whose button tells of
 // it.
 TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandStandsApart) {
-  constexpr int64_t kCoveOpensAfterMs = 1'123'200'000;
-  constexpr int64_t kOceanOpensAfterMs = 1'209'600'000;
-  const auto startAfter = [&](int64_t opened) {
-    server.Arrange([opened](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - opened - 60'000;
-    });
-    player.Restart();
-    player.WaitUntilQuiet();
-    while (player.Sees("EnterGamePopupView")) player.Back();
-    OpenIslands();
-  };
-  startAfter(kCoveOpensAfterMs);
+  StartTheSampleScheduleAfter(kCoveOpensAfterMs);
+  OpenIslands();
   constexpr char kBayTab[] = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle1";
   ASSERT_TRUE(player.Sees(kBayTab));
   EXPECT_FALSE(player.Sees("InstanceEntryView/AdventureInstanceBtn"));
@@ -606,8 +604,8 @@ TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandSta
   player.Back();
   player.WaitUntilGone("InstanceEntryView");
 
-  startAfter(kOceanOpensAfterMs);
-  constexpr char kOceanTab[] = "InstanceEntryView/AdventureInstanceBtn";
+  StartTheSampleScheduleAfter(kOceanOpensAfterMs);
+  OpenIslands();
   ASSERT_TRUE(player.Sees(kOceanTab));
   player.Tap(std::string(kOceanTab) + "/AdventureInstanceBtn_InstanceEntryToggle");
   player.Wait(2);
@@ -620,6 +618,25 @@ TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandSta
   player.Back();
   player.WaitUntilGone("Ocean_Adventure");
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// Once Ocean Isle's islands are done its tab's own countdown takes the place of the one on its
+// icon; a done duplicate's countdown shows whole under its tab.
+TEST_F(IslandsJourney, AFinishedIslandsTabShowsOneWholeCountdown) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const int finished : {41101, 41102, 40101, 40102, 40103})
+      sandbox::CompleteTask(farmer, finished);
+  });
+  StartTheSampleScheduleAfter(kOceanOpensAfterMs);
+  OpenIslands();
+  const std::string tab = std::string(kOceanTab) + "/AdventureInstanceBtn_InstanceEntryToggle";
+  player.WaitFor(tab + "/TimerLabelImage", 3);
+  player.Shot("ocean isle and the cove done");
+  EXPECT_EQ(player.Find(tab + "/IconImage/AdventureInstanceBtnText")->LocalScale().x, 0);
+  const Rect strip = ScreenRect(player.Find("InstanceEntryView/ScrollViewTogglet"));
+  const Rect countdown = ScreenRect(
+      player.Find("InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle0/TimerLabelImage"));
+  EXPECT_EQ(strip.Intersection(countdown), countdown) << "the cove's countdown is not cut";
 }
 
 // Away from home an island's region is open when the unlocked tiles of the island the player is on

@@ -10,8 +10,12 @@
 
 namespace thornvale {
 
-// The names of LocalMessageType in order, written by the build from its header.
+// The names of LocalMessageType in order, written by the build from its header. A number that a
+// feature keeps for its own event has an empty name here.
 const std::vector<std::string_view>& LocalMessageNames();
+
+// Names a feature's own event, so that guide rows may wait for it and logs name it.
+void AddLocalMessageName(LocalMessageType type, std::string_view name);
 
 // An event's name for a log: the client's own by its name, a reply by its message id.
 std::string NameOfEvent(int32_t id);

@@ -6,6 +6,8 @@ namespace thornvale {
 
 // The client's own events. They count up from the lowest integer, so they never meet the server's
 // replies, which travel on the same bus under their positive message ids. Add new ones at the end.
+// A feature may keep events of its own in a gap of the numbers; it names them with
+// AddLocalMessageName (core/local_message_names.h).
 enum class LocalMessageType : int32_t {
   EVENT_UPDATE = INT32_MIN,
   EVENT_REMOVE,
@@ -354,12 +356,8 @@ enum class LocalMessageType : int32_t {
   EVENT_NEW_MAIL,
   EVENT_UPDATE_MAIL,
   EVENT_DELETE_MAIL,
-  CC_MINE_TOOL_SELECT,
-  CC_MINE_MINING,
-  CC_MINE_ROLE_DIALOG_OVER,
-  CC_MINE_STONE_LIGHT_OPEN,
-  CC_MINE_STONE_LIGHT_CLOSE,
-  CC_MainTaskDisableAutoClosePanel,
+  // The five before this one are the mine's, which it keeps in its folder and names itself.
+  CC_MainTaskDisableAutoClosePanel = INT32_MIN + 352,
   HideOrShowHudView,
   CC_MainTaskFindBtnClicked,
   SequenceLineStart,

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/image.h"
+#include "modes/mine/mine_ids.h"
 #include "modes/mine/views/role_mine_grid_view.h"
 #include "protos/currency.h"
 #include "protos/item.h"
@@ -258,7 +259,7 @@ TEST_F(MineJourney, TheStoneLightFallsOnTheStonesOfTheLayerShown) {
     return std::ranges::count(secondStones, point) > 0;
   })) << "a cell that held a stone shows another kind";
 
-  EventSystem::Instance().Dispatch(LocalMessageType::CC_MINE_STONE_LIGHT_OPEN);
+  EventSystem::Instance().Dispatch(MineIds::CC_MINE_STONE_LIGHT_OPEN);
   for (int x = 0; x < Mine()->Width(); ++x) {
     for (int y = 0; y < Mine()->Height(); ++y) {
       EXPECT_EQ(stoneLight({x, y}), std::ranges::count(secondStones, MinePoint(x, y)) > 0)
@@ -266,7 +267,7 @@ TEST_F(MineJourney, TheStoneLightFallsOnTheStonesOfTheLayerShown) {
     }
   }
   player.Shot("stones lit");
-  EventSystem::Instance().Dispatch(LocalMessageType::CC_MINE_STONE_LIGHT_CLOSE);
+  EventSystem::Instance().Dispatch(MineIds::CC_MINE_STONE_LIGHT_CLOSE);
   for (const MinePoint point : secondStones) EXPECT_FALSE(stoneLight(point));
 }
 
@@ -392,7 +393,7 @@ TEST_F(MineJourney, TheMinerDigsByItsClipAndFacesTheCellItDigs) {
 
   double swingStarted = 0;
   double cellOpened = 0;
-  EventSystem::Instance().Listen(LocalMessageType::CC_MINE_MINING,
+  EventSystem::Instance().Listen(MineIds::CC_MINE_MINING,
                                  {GameApp::Instance().get(), [&] { cellOpened = Clock::Time(); }});
   player.Tap(Cell({2, 1}));
   player.WaitUntil("the swing starts",

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "core/constants/c_const_enums.h"
 #include "core/coroutine_manager.h"
+#include "core/local_message_type.h"
 #include "tasks/task_types.h"
 #include "world/regions/unlock_const.h"
 
@@ -28,5 +31,26 @@ inline constexpr auto kUnlock = UnlockConst::UnlockID{114};
 inline constexpr auto kShopType = ShopType{2};
 // The mine's routine slot, whose number the other slots keep clear of.
 inline constexpr auto MineLastTime = CoroutineManagerType{45};
+
+// The mine's events, in the gap that the client's own events leave them: a tool is chosen, a cell
+// is dug, a character's dialog ends, the stones light up and go dark.
+inline constexpr auto CC_MINE_TOOL_SELECT = LocalMessageType{INT32_MIN + 347};
+inline constexpr auto CC_MINE_MINING = LocalMessageType{INT32_MIN + 348};
+inline constexpr auto CC_MINE_ROLE_DIALOG_OVER = LocalMessageType{INT32_MIN + 349};
+inline constexpr auto CC_MINE_STONE_LIGHT_OPEN = LocalMessageType{INT32_MIN + 350};
+inline constexpr auto CC_MINE_STONE_LIGHT_CLOSE = LocalMessageType{INT32_MIN + 351};
+
+struct NamedEvent {
+  LocalMessageType type;
+  const char* name;
+};
+// Their names, by which guide rows wait for them.
+inline constexpr NamedEvent kEvents[] = {
+    {CC_MINE_TOOL_SELECT, "CC_MINE_TOOL_SELECT"},
+    {CC_MINE_MINING, "CC_MINE_MINING"},
+    {CC_MINE_ROLE_DIALOG_OVER, "CC_MINE_ROLE_DIALOG_OVER"},
+    {CC_MINE_STONE_LIGHT_OPEN, "CC_MINE_STONE_LIGHT_OPEN"},
+    {CC_MINE_STONE_LIGHT_CLOSE, "CC_MINE_STONE_LIGHT_CLOSE"},
+};
 
 }  // namespace thornvale::MineIds

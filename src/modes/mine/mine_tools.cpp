@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/local_message_type.h"
+#include "modes/mine/mine_ids.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 
@@ -50,9 +51,7 @@ Task<MineToolUse> BaseMineTool::TryUseTool(MinePoint selectPoint) {
   co_return MineToolUse{saved, path, targets};
 }
 
-void BombMineToolImpl::SelectInitialize() {
-  Game::Event().Dispatch(LocalMessageType::CC_MINE_TOOL_SELECT);
-}
+void BombMineToolImpl::SelectInitialize() { Game::Event().Dispatch(MineIds::CC_MINE_TOOL_SELECT); }
 
 // The cell, its eight neighbours, then the four cells two steps away.
 MinePath BombMineToolImpl::GetTargetPoint(MinePoint p, MinePoint) const {
@@ -66,7 +65,7 @@ MinePath BombMineToolImpl::GetTargetPoint(MinePoint p, MinePoint) const {
 }
 
 void BroachMineToolImpl::SelectInitialize() {
-  Game::Event().Dispatch(LocalMessageType::CC_MINE_TOOL_SELECT);
+  Game::Event().Dispatch(MineIds::CC_MINE_TOOL_SELECT);
 }
 
 // A stone or an open cell on the way does not stop the line.

@@ -6,6 +6,7 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
+#include "core/local_message_names.h"
 #include "devtools/views/test_view.h"
 #include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
@@ -71,6 +72,7 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<RoleMineRecoverPickaxView>();
   registry.Add<ShopMallMineCardView>();
   registry.Add<MineShopView>();
+  for (const auto& [type, name] : MineIds::kEvents) AddLocalMessageName(type, name);
   for (const int cid : MineIds::kBuildings) BuildingTagLogic::AddSpecialBuilding(cid);
   BaseItemFuncParam::AddKind(MineToolTypeParam::kFuncType, []() -> Ref<BaseItemFuncParam> {
     return MakeRef<MineToolTypeParam>();

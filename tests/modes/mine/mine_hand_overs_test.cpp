@@ -2,6 +2,7 @@
 
 #include "buildings/tags/building_tag.h"
 #include "core/container.h"
+#include "core/local_message_names.h"
 #include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_tool_param.h"
 #include "net/record_times.h"
@@ -49,6 +50,21 @@ TEST_F(MineHandOvers, PickaxesRefillUpToTheMostOfThePlayersLevel) {
   EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Pickax),
             kSecondsAPickaxe * kMostAtLevelOne);
   EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Dust), 0);
+}
+
+// The mine's events keep the numbers that the client's own events leave them, and are known by
+// their names, as a guide row waits for a dig; the events after the gap keep theirs.
+TEST_F(MineHandOvers, TheMinesEventsAreKnownByTheirNames) {
+  EXPECT_EQ(static_cast<uint32_t>(MineIds::CC_MINE_TOOL_SELECT), 0x8000015bu);
+  for (const auto& [type, name] : MineIds::kEvents) {
+    EXPECT_EQ(FindLocalMessageType(name), type) << name;
+    EXPECT_EQ(NameOfEvent(static_cast<int32_t>(type)), name);
+  }
+  EXPECT_EQ(ParseLocalMessageType("CC_MINE_MINING"), MineIds::CC_MINE_MINING);
+  EXPECT_EQ(static_cast<uint32_t>(LocalMessageType::CC_MainTaskDisableAutoClosePanel), 0x80000160u);
+  EXPECT_EQ(FindLocalMessageType("CC_MainTaskDisableAutoClosePanel"),
+            LocalMessageType::CC_MainTaskDisableAutoClosePanel);
+  EXPECT_FALSE(FindLocalMessageType(""));
 }
 
 // The mine's building and its holes open the mine's own views, so a tap shows no name plate on

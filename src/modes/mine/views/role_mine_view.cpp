@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_view_keys.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "player/currency_data_module.h"
@@ -65,8 +66,8 @@ void RoleMineView::onOpen(const Payload&) {
   BindEvent(RefreshHudCurrencies, {this, &RoleMineView::OnCurrencyLanded});
   BindEvent(ForceSyncCurrenciesOnHudView, {this, &RoleMineView::SyncBalances});
   BindEvent(EVENT_NOT_IGNORE_CLOSE_VIEW, {this, &RoleMineView::OnViewClosed});
-  BindEvent(CC_MINE_STONE_LIGHT_OPEN, {this, [this] { LightStones(true); }});
-  BindEvent(CC_MINE_STONE_LIGHT_CLOSE, {this, [this] { LightStones(false); }});
+  BindEvent(MineIds::CC_MINE_STONE_LIGHT_OPEN, {this, [this] { LightStones(true); }});
+  BindEvent(MineIds::CC_MINE_STONE_LIGHT_CLOSE, {this, [this] { LightStones(false); }});
   SyncBalances();
   _coCtrl->Init(_co, 0, true);
   _diCtrl->Init(_di, 0, true);

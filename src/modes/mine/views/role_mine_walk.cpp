@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/tag.h"
 #include "guide/work_flow_service.h"
+#include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_tool_param.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "modes/mine/views/role_mine_view.h"
@@ -221,7 +222,7 @@ Task<> RoleMineView::Mine(MinePoint endPoint) {
   const Vec3 local = view->GetNode()->Position() - transform->Position();
   ShowParticleEntity(kMiningParticlePath, Find("ParticleRoot"), local / transform->WorldScale(),
                      kEffectSeconds);
-  DispatchEvent(LocalMessageType::CC_MINE_MINING);
+  DispatchEvent(MineIds::CC_MINE_MINING);
   co_await Delay(kAfterDig);
 }
 
@@ -243,7 +244,7 @@ Task<> RoleMineView::PlayAGameWithNpc(MinePoint selfPoint, MinePoint npcPoint) {
   if (npc->Data->StoryDialogId > 0) {
     Injected<IWorkFlowService>()->ForkDialog(
         npc->Data->StoryDialogId,
-        {kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::CC_MINE_ROLE_DIALOG_OVER); }});
+        {kNoOwner, [] { Game::Event().Dispatch(MineIds::CC_MINE_ROLE_DIALOG_OVER); }});
   }
 }
 

@@ -149,7 +149,7 @@ constexpr int kBay = 402001;
 constexpr int kBayRun = 4020;
 
 // Driftwood Bay's run beside Lantern Cove's, for a level-3 player at home. The bay's tasks are a
-// landing on it, wheat gathered there and its bushes cleared.
+// landing on it, wheat gathered there and bushes cleared anywhere.
 class BayAwardJourney : public Journey {
  protected:
   void SetUp() override {

@@ -52,6 +52,22 @@ std::set<int>& OpenRegions(Player& player, int island) {
   return player.Part<Regions>().openByIsland[island];
 }
 
+// The big regions that the player has opened, by island: the client draws no ground of one that
+// is still closed.
+struct BigRegions {
+  static constexpr char kName[] = "big_regions";
+  std::map<int, std::set<int>> openByIsland;
+
+  void Fields(auto& visit) { visit("openByIsland", openByIsland); }
+};
+
+void ReportBigRegions(Player& player, const std::vector<int>& cids) {
+  if (cids.empty()) return;
+  if (!player.updates->bigRegionUnlock)
+    player.updates->bigRegionUnlock = MakeRef<protos::BigRegionUnlock>();
+  std::ranges::copy(cids, std::back_inserter(player.updates->bigRegionUnlock->cids));
+}
+
 Region FindRegion(Player& player, int island, int regionId) {
   for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
     if (row->InstanceId == island && row->RegionId == regionId) return row;
@@ -193,6 +209,8 @@ void ShowRegions(Player& player, IslandData& island) {
   }
   player.updates->unlockTile = MakeRef<protos::UnlockTile>();
   player.updates->unlockTile->cids = Reported(open);
+  const std::set<int>& bigRegions = player.Part<BigRegions>().openByIsland[island.instanceId];
+  ReportBigRegions(player, {bigRegions.begin(), bigRegions.end()});
 }
 
 void ReportRegions(Player& player, LoginData& login) {
@@ -284,19 +302,23 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   reply.regionIds = regions;
 }
 
-// The developer panel's force-unlock opens, on the island on show, the regions of the big region
-// that it names, or the region of that id, whatever stands in the way.
+// The developer panel's force-unlock opens, on the island on show, the big region that it names
+// with all of its regions, or the region of that id, whatever stands in the way.
 void ForceUnlockRegion(Player& player, const protos::TryForceUnlockRegion_C& request,
                        protos::TryForceUnlockRegion_S&) {
   Require(player.IsDeveloper(), kLocked, "not a developer");
   const int island = Profile(player).instanceId;
   std::vector<int> regions;
+  bool bigRegion = false;
   for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    if (row->InstanceId != island || request.regionId <= 0) continue;
+    bigRegion = bigRegion || row->BigRegionId == request.regionId;
     const bool named = row->RegionId == request.regionId || row->BigRegionId == request.regionId;
-    if (row->InstanceId == island && named && row->LockType != kForeverLock)
-      regions.push_back(row->RegionId);
+    if (named && row->LockType != kForeverLock) regions.push_back(row->RegionId);
   }
-  Require(request.regionId > 0 && !regions.empty(), kNotFound, "no such region on the island");
+  Require(bigRegion || !regions.empty(), kNotFound, "no such region on the island");
+  if (bigRegion && player.Part<BigRegions>().openByIsland[island].insert(request.regionId).second)
+    ReportBigRegions(player, {request.regionId});
   for (const int regionId : regions) Open(player, island, regionId);
 }
 

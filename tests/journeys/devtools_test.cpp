@@ -227,7 +227,8 @@ TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
   ASSERT_GT(clouds, 0);
   OpenPanel("EditMapBtn");
   EXPECT_EQ(player.Reads("Root/Viewport/Content/10003/Label"), "10003");
-  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 4);
+  // The four regions of the island and the two islets behind it.
+  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 6);
   player.Shot("lock region preview");
   player.Tap("Content/10003");
   player.Tap("Content/10003");
@@ -243,7 +244,7 @@ TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
   player.Tap("BigRegionBtn");
   player.Wait(1);  // Until it has opened.
   player.Shot("big region preview");
-  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 0);
+  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 2);
   EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/journey.h"
 #include "world/camera/perspective_camera.h"
 #include "world/camera_controller.h"
+#include "world/regions/region_data_module.h"
 #include "world/regions/views/world_map_view.h"
 
 namespace thornvale {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr char kView[] = "WorldMapView";
 constexpr int kCottage = 800101;
+constexpr int kReedIslet = 1;
+constexpr int kReedGround = 10101;
+// Where the reed islet's region has its sign.
+constexpr Vec3i kReedSign{52, 166, 0};
 
 using WorldMapJourney = Journey;
 
@@ -44,20 +49,53 @@ TEST_F(WorldMapJourney, TheMapShowsTheHomeIslandOverTheSeaInPerspectiveWhileItIs
   EXPECT_TRUE(camera->GetNode()->ActiveSelf());
 }
 
-TEST_F(WorldMapJourney, ABigRegionThatOpensGetsItsPin) {
+// A developer opens the reed islet's big region from the panel: its pin comes on the map under the
+// islet's name, stays after a restart, and leads to the islet; the gull islet stays closed.
+TEST_F(WorldMapJourney, ABigRegionThatOpensGetsItsNamedPinAndKeepsIt) {
+  player.settings = "[main]\ndeveloper = true\n";
+  server.ListAsDeveloper();
   player.EnterIsland();
-  server.Rewrite<protos::LoginLog_C>([](protos::Common_response_S& response) {
-    if (!response.updates) response.updates = MakeRef<protos::Updates>();
-    response.updates->bigRegionUnlock = MakeRef<protos::BigRegionUnlock>();
-    response.updates->bigRegionUnlock->cids = {1};
-  });
-  player.Sync();
+  player.OpenBy("CommonView/WorldMapBtn", kView);
+  EXPECT_FALSE(player.Sees("WorldMapView/Icon/1"));
+  player.Back();
+  player.WaitUntilGone(kView);
+
+  player.Tap("left_up/EmBtn");
+  player.OpenBy("TestView/GmBtn", "GmView");
+  player.Tap("BigRegionText");
+  player.Type("1");
+  player.Tap("UnlockBigReigon");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(GameApp::Resolve<IBigRegionDataModule>()->IsUnlock(kReedIslet));
+  EXPECT_TRUE(GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(kReedGround));
+  player.Back();
+  player.WaitUntilGone("GmView");
+  player.Back();
+  player.WaitUntilGone("TestView");
+
+  for (const bool restarted : {false, true}) {
+    if (restarted) player.Restart(60);
+    player.WaitUntilQuiet();
+    player.OpenBy("CommonView/WorldMapBtn", kView);
+    player.Shot(restarted ? "the reed islet's pin after a restart" : "the reed islet's pin");
+    EXPECT_TRUE(player.Sees("WorldMapView/Icon/1")) << "restarted " << restarted;
+    EXPECT_TRUE(player.SeesText("Reed Shallows"));
+    EXPECT_FALSE(player.Sees("WorldMapView/Icon/2"));
+    if (restarted) continue;
+    player.Back();
+    player.WaitUntilGone(kView);
+  }
+
+  player.Back();
+  player.WaitUntilGone(kView);
+  EXPECT_FALSE(player.OnScreen(kReedSign)) << "the islet lies far behind the cottage";
   player.Tap("CommonView/WorldMapBtn");
   player.WaitFor(kView);
-
-  EXPECT_TRUE(player.Sees("WorldMapView/Icon/1"));
-  EXPECT_FALSE(player.Sees("WorldMapView/Icon/2"));
-  EXPECT_TRUE(player.Sees("WorldMapView/Icon/Home"));
+  player.Tap("WorldMapView/Icon/1");
+  player.WaitUntilGone(kView);
+  player.Wait(1);
+  player.Shot("the reed islet, open");
+  EXPECT_TRUE(player.OnScreen(kReedSign));
 }
 
 // A tap on the home island's pin closes the map over the cottage.

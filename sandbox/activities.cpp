@@ -85,6 +85,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->themeId = row->themeId;
     activity->extDrop = row->extDrop;
     activity->instanceIdList = IdsOf(row->instanceIdList);
+    activity->scReplaceTbGroupId = row->scReplaceTbGroupId;
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

@@ -172,11 +172,12 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
        {{AssetsType::Currency, 8, 13}, {AssetsType::Currency, 1, 14}}},
       // The first step of the greatest threshold, whatever the activity's group.
       {ActivityType::Rebate2, 7, {{AssetsType::Currency, 2, 90}}},
+      // The third gift's surprise is counted as the hundred coins each that the group makes of it.
       {ActivityType::Scraps,
        kSamplePaperGroup,
-       {{AssetsType::Currency, 1, 12000},
+       {{AssetsType::Currency, 1, 12500},
         {AssetsType::Currency, 2, 310},
-        {AssetsType::Currency, 8, 25}}},
+        {AssetsType::Currency, 8, 10}}},
   };
   for (const auto& c : cases) {
     protos::ActivityInfo info;

@@ -4,6 +4,7 @@
 #include "sandbox/rules/assets.h"
 #include "tables/ScrapsPaper.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
@@ -88,6 +89,33 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
   EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardParent/*[1]/completeIcon"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/unexchangeButton"));
   EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/unexchangeButton/numText"), "30");
+}
+
+// On the sample schedule's seaside run the third gift's surprise shows, and comes, as the diamonds
+// that the run makes of it, not as the coins that the collection itself would.
+TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith) {
+  constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
+    Grant(farmer, sandbox::Items(kScraps, 60));
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  OpenTheCollection();
+  for (const char* tap : {", 60, 10, ID=3011", ", 50, 20, ID=3012", ", 30, 30, ID=3013"})
+    ExpectError("ScrapsView_GiftItem.iconBtnHandler() " + std::to_string(kScraps) + tap);
+  ExchangeFirst();
+  ExchangeFirst();
+  const std::string surprise = std::string(kView) + "/centerRoot/*[0]/exchangeParent1/*[0]";
+  EXPECT_EQ(player.Reads(surprise + "/numText"), "x15");
+  player.Shot("scraps surprise replaced");
+  const int diamonds = server.Diamonds();
+  const int coins = server.Coins();
+  ExchangeFirst();
+  EXPECT_EQ(server.Diamonds(), diamonds + 15);
+  EXPECT_EQ(server.Coins(), coins);
 }
 
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the

@@ -29,10 +29,19 @@ Texts PaperTitleAndDesc(const protos::ActivityInfo& info, const Ref<LimitTimeAct
   return std::nullopt;
 }
 
+// The gifts and milestones of the group, each with its placeholder replaced as the collection
+// itself shows it.
 void PaperRewards(const IActivityCalender& calendar, const protos::ActivityInfo& info,
                   std::vector<AssetsEntry>& into) {
-  CalendarEntries::AddScoreLadderRows<ScrapsPaper_ScoreData, ScrapsPaper_ScoreReward>(
-      calendar, into, info.giftGroupId);
+  const int group = info.giftGroupId;
+  for (const auto& gift : ScrapsPaper_ScoreData::All()) {
+    if (gift->Gid == group)
+      calendar.MergeAllAssets(into, ScrapsConst::CovertToMultAssets(*gift, info.instanceId));
+  }
+  for (const auto& milestone : ScrapsPaper_ScoreReward::All()) {
+    if (milestone->GroupID == group)
+      calendar.MergeAllAssets(into, ScrapsConst::CovertToMultAssets(*milestone));
+  }
 }
 
 Texts PassNameAndIcon(const protos::ActivityInfo& info, const Ref<LimitTimeActivity_LimitTime>&) {

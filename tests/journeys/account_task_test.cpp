@@ -126,6 +126,10 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
 
   player.OpenBy("AccountTaskView/Gift3", "AccountTaskDogView/continueButton");
   player.Shot("account task dog");
+  // The button rests on the paper, clear of the frame below it.
+  constexpr float kFrame = 40;
+  EXPECT_GE(ScreenRect(player.Find("AccountTaskDogView/continueButton")).y,
+            ScreenRect(player.Find("AccountTaskDogView/Panel")).y + kFrame);
   EXPECT_EQ(player.Find("AccountTaskDogView/keji_skin")->Get<engine::Animator>()->State(),
             "EatIdleState")
       << "the farm dog eats";

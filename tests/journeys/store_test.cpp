@@ -16,6 +16,7 @@
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
@@ -92,6 +93,25 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
   const Rect chosenIcon = ScreenRect(player.Find("FarmStoreView/dressToggle/Icon"));
   const Rect name = ScreenRect(player.Find("FarmStoreView/dressToggle/toggleNameTxt"));
   EXPECT_LE(chosenIcon.max().x, name.x);
+}
+
+// A decoration not yet bought wears its "New" ribbon where its prosperity badge leaves it seen.
+TEST_F(StoreJourney, TheNewRibbonOfADecorationIsNotHiddenByItsBadge) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  int ribbons = 0;
+  for (const Handle<Node>& ribbon : screen_search::FindAll("FarmStoreView/RedNew")) {
+    if (!screen_search::IsVisible(ribbon)) continue;
+    ++ribbons;
+    const Handle<Node> badge = ribbon->Parent()->Find("pGameObject");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(ScreenRect(ribbon).Overlaps(ScreenRect(badge)));
+  }
+  EXPECT_GT(ribbons, 0);
+  player.Shot("new decorations");
 }
 
 // A workshop waits for the island's era, which the level on the head may have long passed.

@@ -145,6 +145,23 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   player.Shot("the finished tree on the farm");
 }
 
+// The stage to raise, the coming stage and the locked star each have their title at the same
+// height, whatever their pictures' sizes.
+TEST_F(ChristmasJourney, TheCardsTitlesStandInOneLine) {
+  ChristmasRuns(0);
+  OpenTree();
+  player.Shot("the Christmas window");
+  const auto heightOf = [&](int slot, const std::string& title) {
+    const auto shown = player.OnScreen(Card(slot, title));
+    EXPECT_TRUE(shown) << title;
+    return shown ? shown->y : 0.0f;
+  };
+  const auto current = player.OnScreen(kCurrent + "NormalCur/centerParent/buildingnameTxt1");
+  ASSERT_TRUE(current);
+  EXPECT_NEAR(heightOf(1, "NormalNext/buildingnameTxt2"), current->y, 1);
+  EXPECT_NEAR(heightOf(2, "SpecialNext/buildingnameTxt2"), current->y, 1);
+}
+
 // Without the bells, the stage is bought; the purchase of every stage left then raises the rest
 // at once, and the train runs to the end.
 TEST_F(ChristmasJourney, BuyingAStageAndThenEveryStageLeftRaisesThemAsTheServerSells) {

@@ -611,6 +611,15 @@ TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandSta
   player.Wait(2);
   player.Shot("ocean isle's own tab");
   EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Ocean Isle");
+  // The slider of the duplicates begun lies under their two tabs, the cove's and the bay's.
+  const Rect slider = ScreenRect(player.Find("InstanceEntryView/AwardSlider"));
+  const Rect cove =
+      ScreenRect(player.Find("InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle0"));
+  const Rect bay =
+      ScreenRect(player.Find("InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle1"));
+  EXPECT_TRUE(player.Sees("InstanceEntryView/AwardSlider"));
+  EXPECT_NEAR(slider.x, cove.x, 6);
+  EXPECT_NEAR(slider.x + slider.width, bay.x + bay.width, 6);
   EXPECT_FALSE(player.Sees("InstanceEntryView/OarBtn"));
   player.Tap("InstanceEntryView/SpecialInstanceBtn");
   player.WaitFor("Ocean_Adventure");

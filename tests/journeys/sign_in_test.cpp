@@ -117,6 +117,38 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   EXPECT_FALSE(ChainRuns());
 }
 
+// The calendar's page claims nothing while it stands open. The back key leaves it by claiming the
+// waiting day, and the collection stays for the claim's flight before it closes; the back key
+// meanwhile asks nothing more.
+TEST_F(SignInJourney, TheCalendarsPageClaimsOnlyWhenItIsLeft) {
+  constexpr char kCollection[] = "TaskSignCollectionView";
+  constexpr int64_t kDayMs = 86'400'000;
+  ArrivePastTheCalendar();
+  const int64_t untilMidnight = kDayMs - server.Now() % kDayMs;
+  player.Restart(static_cast<double>(untilMidnight) / 1000 - 60);
+  player.WaitUntilQuiet();
+  player.Wait(90);
+  player.WaitUntilQuiet();
+  server.Forget();
+
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(std::string(kCollection) + "/SignBtn");
+  player.OpenBy(std::string(kCollection) + "/SignBtn",
+                std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  player.Wait(10);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 0);
+
+  player.Back();
+  player.Wait(0.3);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  EXPECT_TRUE(player.Sees(kCollection)) << "the claim flies first";
+  player.Back();
+  player.WaitUntilGone(kCollection, 8);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  EXPECT_EQ(DaysClaimed(), 2);
+}
+
 // A save that is past the newbie calendar's era without a calendar, as an old one raised in its
 // profile is, gets the seven-day calendar at its login; one at that very era, the newbie one.
 TEST_F(SignInJourney, ASaveThatHasPassedTheCalendarsEraGetsTheSevenDayCalendarAtItsLogin) {

@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "services/resources/resources_manager.h"
@@ -25,6 +26,7 @@ namespace {
 // What the last HideAllExceptTargets changed.
 struct Spotlight {
   std::vector<std::pair<Handle<Node>, bool>> originalStates;
+  std::vector<std::pair<Handle<Graphic>, bool>> originalPaints;
   std::vector<Handle<Node>> targets;
 
   void Switch(Handle<Node> node, bool active) {
@@ -32,11 +34,20 @@ struct Spotlight {
     node->SetActive(active);
   }
 
-  void HideOthers(Handle<Node> node) {
+  // A node kept only to hold a target up draws nothing of its own, such as a frame or a slot.
+  void Unpaint(Handle<Node> node) {
+    for (const Handle<Graphic>& graphic : node->GetAll<Graphic>()) {
+      originalPaints.emplace_back(graphic, graphic->Enabled());
+      graphic->SetEnabled(false);
+    }
+  }
+
+  void HideOthers(Handle<Node> node, bool isRoot = false) {
     const bool stays =
         std::ranges::any_of(targets, [&](const auto& target) { return target->IsWithin(node); });
     Switch(node, stays);
     if (!stays) return;
+    if (!isRoot && std::ranges::find(targets, node) == targets.end()) Unpaint(node);
     for (const Handle<Node>& child : node->Children()) HideOthers(child);
   }
 };
@@ -180,12 +191,15 @@ void HideAllExceptTargets(Handle<Node> root, const std::vector<Handle<Node>>& ta
   for (const Handle<Node>& target : spotlight->targets) {
     for (Handle<Node> node = target; node; node = node->Parent()) spotlight->Switch(node, true);
   }
-  spotlight->HideOthers(root);
+  spotlight->HideOthers(root, true);
   for (const Handle<Node>& target : spotlight->targets) PopAndVanish(target);
   callback();
 }
 
 void RestoreAllExceptTargets() {
+  for (const auto& [graphic, wasEnabled] : std::exchange(spotlight->originalPaints, {})) {
+    if (graphic) graphic->SetEnabled(wasEnabled);
+  }
   for (const auto& [node, wasActive] : std::exchange(spotlight->originalStates, {})) {
     // A view that has gone back to the pool in the meantime stays hidden there.
     if (!UIPool::IsParked(node)) SelfSetActive(node, wasActive);

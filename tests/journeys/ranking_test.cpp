@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/event_system.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -41,6 +42,24 @@ constexpr Vec2i kMagicPot{36, 149};
 // An island championship that has ended, and a day.
 constexpr int kChampionship = 9001;
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+
+// The nodes under `root` that draw something while not within a reward's icon: what a player sees
+// of a page beside its rewards.
+std::vector<std::string> DrawnOutsideTheIcons(const Handle<Node>& root) {
+  if (!root) return {"no page"};
+  const auto withinAnIcon = [&](Handle<Node> node) {
+    for (; node && node != root; node = node->Parent()) {
+      if (node->name == "Icon") return true;
+    }
+    return false;
+  };
+  std::vector<std::string> drawn;
+  for (const Handle<Graphic>& graphic : root->GetAllInChildren<Graphic>()) {
+    if (graphic->IsRunning() && !withinAnIcon(graphic->GetNode()))
+      drawn.push_back(graphic->GetNode()->name);
+  }
+  return drawn;
+}
 
 class RankingJourney : public Journey {
  protected:
@@ -624,6 +643,10 @@ TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGran
   EXPECT_EQ(player.Reads("ShowRankRewardView/TitleTxt"), "Order champion has ended");
   const int coins = server.Coins();
   player.Tap("ShowRankRewardView/collectButton");
+  player.Wait(0.3);
+  player.Shot("the rewards fly");
+  EXPECT_THAT(DrawnOutsideTheIcons(player.Find("ShowRankRewardView/Root")), testing::IsEmpty())
+      << "no empty frame stays";
   player.WaitUntilGone("ShowRankRewardView", 5);
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::addReward_C>(), 1);

@@ -143,13 +143,17 @@ TEST_F(WidgetHelpersTest, ActiveChildrenFanOutOnAnArc) {
 
 TEST_F(WidgetHelpersTest, AViewHiddenDownToItsRewardsComesBackAsItWas) {
   const Handle<Node> view = Make(R"(
-      <Box><Box name="Cell"><Box name="Icon"/></Box><Box name="Title"/>
+      <Box><Image name="Cell"><Box name="Icon"/></Image><Box name="Title"/>
            <Box name="Off" active="false"/></Box>)");
   const Handle<Node> icon = view->Find("Cell/Icon");
+  const Handle<Graphic> slot = view->Find("Cell")->Get<Graphic>();
   UIUtil::HideAllExceptTargets(view, {icon});
   EXPECT_TRUE(icon->ActiveInTree() && !view->Find("Title")->ActiveSelf());
+  EXPECT_FALSE(slot->Enabled()) << "the cell that holds the icon up draws nothing of its own";
   Wait(0.4f);
   EXPECT_FALSE(icon->ActiveSelf());
+  UIUtil::RestoreAllExceptTargets();
+  EXPECT_TRUE(slot->Enabled());
 
   UIUtil::HideAllExceptTargets(view, {});
   UIUtil::RestoreAllExceptTargets();

@@ -50,7 +50,7 @@ enum class CoroutineManagerType {
   FactoryCountDownTime,
   CountdownFeedTime,
   BluePrintCreating,
-  // 45 is the mine's slot, kept in its folder.
+  // 45 is the slot of a feature, which keeps it among its own numbers.
   SKILL_TIMELINE_DESTORY = 46,
   Building_ArrowUp,
   NetLoading,

@@ -356,7 +356,7 @@ enum class LocalMessageType : int32_t {
   EVENT_NEW_MAIL,
   EVENT_UPDATE_MAIL,
   EVENT_DELETE_MAIL,
-  // The five before this one are the mine's, which it keeps in its folder and names itself.
+  // The five numbers before this one are a feature's own events, which it keeps and names itself.
   CC_MainTaskDisableAutoClosePanel = INT32_MIN + 352,
   HideOrShowHudView,
   CC_MainTaskFindBtnClicked,

@@ -15,10 +15,11 @@ ENGINE_ENUM(AssetsType, Currency = 0, Item = 1, Building = 2, Hero = 3, ItemBox 
 ENGINE_ENUM(RewardDataType, Currency = 0, Item = 1, Building = 2, ItemBox = 4, Head = 5,
             HeadFrame = 6, DiscountBuff = 7, Special = 9, JouneryPhotos = 10);
 
-// Co is coins, Di diamonds, Ex experience and Vi vigor (energy).
+// Co is coins, Di diamonds, Ex experience and Vi vigor (energy). 10 and 11 are the currencies of a
+// feature, which keeps and names them itself (engine::AddEnumName).
 ENGINE_ENUM(CurrencyType, UnKnow = 0, Co = 1, Di = 2, TurnTablePower = 3, Ex = 4, SpeedUp = 5,
-            RMB = 6, Ad = 7, Vi = 8, JP = 9, Pickax = 10, Dust = 11, Power = 12, Satisfaction = 13,
-            Fish = 15, Prosperity = 16, BagCell = 17, FishScore = 9998, ViMax = 9999, Item = 9997,
+            RMB = 6, Ad = 7, Vi = 8, JP = 9, Power = 12, Satisfaction = 13, Fish = 15,
+            Prosperity = 16, BagCell = 17, FishScore = 9998, ViMax = 9999, Item = 9997,
             Skin = 43040006, LuckMoney = 55555555, Integra = 43040007, ElfTemple = 43040008,
             ElfTemple1 = 43040009, ElfGift = 43040011, BattlePass = 43040008,
             CurrencyToScore = 43040010, BpToScore = 43040300, AdorablePetSanScore1 = 11010400,

@@ -27,6 +27,9 @@
 namespace thornvale {
 namespace {
 
+// A currency that a feature keeps, with no diamond price in the sample rows.
+constexpr auto kFeatureCurrency = CurrencyType{10};
+
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -46,8 +49,8 @@ TEST_F(PlayerRules, ACurrencyWithoutADiamondPriceCannotBeBought) {
   ReplaceTable<Currency_currency>("id,CurrencyType,DiamondPrice", {"1,1,3", "10,10,0"});
   const auto wallet = MakeRef<CurrencyDataModuleImpl>();
   EXPECT_EQ(wallet->GetSourceDiWithOtherCurrency(CurrencyType::Co, 10), 4);
-  EXPECT_EQ(wallet->GetSourceDiWithOtherCurrency(CurrencyType::Pickax, 10), 0);
-  EXPECT_TRUE(IsContainDontCanPayAsset({AssetsEntry::OfCurrency(CurrencyType::Pickax, 1)}));
+  EXPECT_EQ(wallet->GetSourceDiWithOtherCurrency(kFeatureCurrency, 10), 0);
+  EXPECT_TRUE(IsContainDontCanPayAsset({AssetsEntry::OfCurrency(kFeatureCurrency, 1)}));
   EXPECT_FALSE(IsContainDontCanPayAsset({AssetsEntry::OfCurrency(CurrencyType::Co, 1)}));
 }
 
@@ -86,7 +89,7 @@ TEST(PlayerCells, AreReadAsFarAsTheyMakeSense) {
   ASSERT_EQ(props.size(), 1);
   EXPECT_EQ(props[0].ToEntry(), AssetsEntry::OfItem(7, 2));
   const auto param = BaseItemFuncParam::CreateParam(1, ItemFuncType::AddCurrencies, "10_5|10_3");
-  EXPECT_EQ(RefCast<AddCurrenciesParam>(param)->Amount(CurrencyType::Pickax), 5);
+  EXPECT_EQ(RefCast<AddCurrenciesParam>(param)->Amount(kFeatureCurrency), 5);
   EXPECT_THAT(
       MergeAllAssets(
           {AssetsEntry::OfItem(1, 2), {AssetsType::Currency, 1, 100}, AssetsEntry::OfItem(1, 3)}),

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Declares, at namespace scope, an enum class whose names are known at run time:
@@ -34,6 +35,7 @@ class EnumTable {
   explicit EnumTable(std::string_view source);
 
   const std::vector<Entry>& entries() const { return _entries; }
+  void Add(std::string name, int value) { _entries.push_back({std::move(name), value}); }
   const Entry* Find(int value) const;
   std::optional<int> Parse(std::string_view text, bool ignoreCase) const;
 
@@ -42,12 +44,19 @@ class EnumTable {
 };
 
 template <NamedEnum E>
-const EnumTable& TableOf() {
-  static const EnumTable table(EnumSource(E()));
+EnumTable& TableOf() {
+  static EnumTable table(EnumSource(E()));
   return table;
 }
 
 }  // namespace detail
+
+// Names a value that the declaration leaves to someone else, as a feature's own kind: from then on
+// it is named, parsed and listed as a declared one is, after them.
+template <NamedEnum E>
+void AddEnumName(E value, std::string name) {
+  detail::TableOf<E>().Add(std::move(name), static_cast<int>(value));
+}
 
 // The first name of the value, or its number when it has none.
 template <NamedEnum E>

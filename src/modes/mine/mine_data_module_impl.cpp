@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_path_helper.h"
 #include "modes/mine/mine_tools.h"
 #include "player/currency_data_module.h"
@@ -60,7 +61,7 @@ MineStatus MineDataModuleImpl::MineStatus() const {
 bool MineDataModuleImpl::IsCanEnterTheMine() const {
   if (IsRunning()) return true;
   const int most = MaxPickax();
-  return most > 0 && Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax) >= most;
+  return most > 0 && Game::DataCurrency()->GetCurrencyNum(MineIds::Pickax) >= most;
 }
 
 int MineDataModuleImpl::MaxPickax() const {

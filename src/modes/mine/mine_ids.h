@@ -7,6 +7,7 @@
 #include "core/coroutine_manager.h"
 #include "core/local_message_type.h"
 #include "tasks/task_types.h"
+#include "util/assets_entry.h"
 #include "world/regions/unlock_const.h"
 
 // The mine's numbers in the tables and kinds that it shares with the other features. The tables
@@ -29,6 +30,9 @@ inline constexpr char kTaskName[] = "MineTask";
 inline constexpr auto kUnlock = UnlockConst::UnlockID{114};
 // The shop type of the rows of ShopMall_Data that the mine's shop sells.
 inline constexpr auto kShopType = ShopType{2};
+// The mine's currencies: pickaxes, which a dig costs and which refill over time, and dust.
+inline constexpr auto Pickax = CurrencyType{10};
+inline constexpr auto Dust = CurrencyType{11};
 // The mine's routine slot, whose number the other slots keep clear of.
 inline constexpr auto MineLastTime = CoroutineManagerType{45};
 

@@ -8,6 +8,7 @@
 #include "core/constants/c_const_enums.h"
 #include "core/local_message_names.h"
 #include "devtools/views/test_view.h"
+#include "engine/base/named_enum.h"
 #include "modes/mine/mine_data_module.h"
 #include "modes/mine/mine_data_module_impl.h"
 #include "modes/mine/mine_ids.h"
@@ -78,9 +79,11 @@ void RegisterModesMine(ClassRegistry& registry) {
     return MakeRef<MineToolTypeParam>();
   });
   RecordTimes::AddSectionKey("mine", {"buidlingSid"});
-  CurrencyAutoIncrement::AddRefillingCurrency(CurrencyType::Pickax, MostPickaxes);
-  SDKServiceImpl::AddCurrencyProperty("pickax_count", CurrencyType::Pickax);
-  HudDropView::AddCurrencyTarget(CurrencyType::Dust, "DustTarget");
+  engine::AddEnumName(MineIds::Pickax, "Pickax");
+  engine::AddEnumName(MineIds::Dust, "Dust");
+  CurrencyAutoIncrement::AddRefillingCurrency(MineIds::Pickax, MostPickaxes);
+  SDKServiceImpl::AddCurrencyProperty("pickax_count", MineIds::Pickax);
+  HudDropView::AddCurrencyTarget(MineIds::Dust, "DustTarget");
   TestView::AddFeatureButton("testMineShop", [] { OpenView(MineViewKeys::KeyMineShopView); });
 
   AddTaskKind<MineIds::kTask>(registry, {.goTo = GoToMine, .name = MineIds::kTaskName});

@@ -22,6 +22,7 @@ namespace {
 using testing::ElementsAre;
 
 ENGINE_ENUM(Season, None = -1, Spring = 0x10, Summer, Autumn, Fall = Autumn);
+ENGINE_ENUM(Weather, Sun = 1, Rain = 2, Fog = 5);
 
 TEST(OrderedMap, KeepsItsOrderAndSurvivesChangesDuringAWalk) {
   OrderedMap<int, std::string> map = {{5, "a"}, {1, "b"}, {9, "c"}, {3, "d"}};
@@ -103,6 +104,20 @@ TEST(Parse, TakesWholeNumbersOnly) {
   EXPECT_EQ(Color::Parse("#f008"), Color::FromBytes(255, 0, 0, 0x88));
   EXPECT_FALSE(Color::Parse("#12345"));
   EXPECT_EQ(ToCodePoints("a\xff\xe4\xb8\xad"), U"a\ufffd\u4e2d");
+}
+
+// A value that the declaration leaves out is known by the name added for it, after the declared
+// ones, and a declared name keeps its value.
+TEST(NamedEnum, AnAddedNameIsNamedParsedAndListedAfterTheDeclaredOnes) {
+  EXPECT_EQ(EnumName(Weather{3}), "3");
+  EXPECT_FALSE(IsDefined(Weather{3}));
+  AddEnumName(Weather{3}, "Snow");
+  EXPECT_EQ(EnumName(Weather{3}), "Snow");
+  EXPECT_TRUE(IsDefined(Weather{3}));
+  EXPECT_EQ(ParseEnum<Weather>("snow", true), Weather{3});
+  EXPECT_EQ(ParseEnum<Weather>("Fog"), Weather::Fog);
+  EXPECT_EQ(EnumValues<Weather>(),
+            (std::vector{Weather::Sun, Weather::Rain, Weather::Fog, Weather{3}}));
 }
 
 TEST(DateTime, FollowsTheSimulatedClockAndItsZone) {

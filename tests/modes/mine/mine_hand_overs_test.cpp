@@ -3,6 +3,7 @@
 #include "buildings/tags/building_tag.h"
 #include "core/container.h"
 #include "core/local_message_names.h"
+#include "engine/base/named_enum.h"
 #include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_tool_param.h"
 #include "net/record_times.h"
@@ -47,9 +48,9 @@ TEST_F(MineHandOvers, PickaxesRefillUpToTheMostOfThePlayersLevel) {
   const auto users = MakeRef<FakeUsers>();
   users->self->ExpLevel = 1;
   Container::Current().RegisterInstance<IUserDataModule>(users);
-  EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Pickax),
+  EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(MineIds::Pickax),
             kSecondsAPickaxe * kMostAtLevelOne);
-  EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(CurrencyType::Dust), 0);
+  EXPECT_EQ(CurrencyAutoIncrement::GetRemainTimeByCurrency(MineIds::Dust), 0);
 }
 
 // The mine's events keep the numbers that the client's own events leave them, and are known by
@@ -65,6 +66,15 @@ TEST_F(MineHandOvers, TheMinesEventsAreKnownByTheirNames) {
   EXPECT_EQ(FindLocalMessageType("CC_MainTaskDisableAutoClosePanel"),
             LocalMessageType::CC_MainTaskDisableAutoClosePanel);
   EXPECT_FALSE(FindLocalMessageType(""));
+}
+
+// The mine's currencies are known by their names, as a dug cell's cover shows the dust's sprite
+// by its name and the phone's analytics name what an order paid.
+TEST_F(MineHandOvers, TheMinesCurrenciesAreKnownByTheirNames) {
+  EXPECT_EQ(EnumName(MineIds::Dust), "Dust");
+  EXPECT_EQ(EnumName(MineIds::Pickax), "Pickax");
+  EXPECT_EQ(ParseEnum<CurrencyType>("Pickax"), MineIds::Pickax);
+  EXPECT_EQ(EnumName(CurrencyType::Power), "Power");
 }
 
 // The mine's building and its holes open the mine's own views, so a tap shows no name plate on

@@ -73,12 +73,12 @@ void MineShopView::RefreshByPageType(ShopMallPageType page, Handle<Node> parent)
 }
 
 void MineShopView::InitCurrencyPanel() {
-  DustBlank->Init(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Dust), 0, true);
+  DustBlank->Init(Game::DataCurrency()->GetCurrencyNum(MineIds::Dust), 0, true);
   DiamondBlank->Init(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), 0, true);
 }
 
 void MineShopView::UpdateCurrencyPanel() {
-  DustBlank->SetCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Dust));
+  DustBlank->SetCount(Game::DataCurrency()->GetCurrencyNum(MineIds::Dust));
   DiamondBlank->SetCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
 }
 

@@ -4,6 +4,7 @@
 
 #include "characters/mc_avatar.h"
 #include "engine/base/random.h"
+#include "modes/mine/mine_ids.h"
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "tables/Character.h"
@@ -115,8 +116,8 @@ void BaseRoleMineGridView::RoleMiningToSelf() {
   SelfSetActive(CoverRoot, false);
   if (_isContainSomething) SelfSetActive(ContainRoot, true);
   if (_mineGridData->DustValue > 0) {
-    DropHelper::Drop(
-        DropSetting(CurrencyType::Dust, _mineGridData->DustValue).From(ScreenPosition()), {});
+    DropHelper::Drop(DropSetting(MineIds::Dust, _mineGridData->DustValue).From(ScreenPosition()),
+                     {});
   }
   RefreshSelfAndSurroundGridView();
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
 #include "modes/mine/mine_data_module.h"
+#include "modes/mine/mine_ids.h"
 #include "modes/mine/mine_view_keys.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -29,7 +30,7 @@ constexpr float kBobSeconds = 4;
 
 int Granted(int itemId) {
   const auto param = Injected<IItemService>()->GetFuncParam<AddCurrenciesParam>(itemId);
-  return param ? param->Amount(CurrencyType::Pickax) : 0;
+  return param ? param->Amount(MineIds::Pickax) : 0;
 }
 
 std::vector<int> PickaxItems() {
@@ -72,7 +73,7 @@ void RoleMineRecoverPickaxView::StartBobbing() {
 }
 
 void RoleMineRecoverPickaxView::UpdateProgress() {
-  const int have = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax);
+  const int have = Game::DataCurrency()->GetCurrencyNum(MineIds::Pickax);
   const int most = Injected<IMineDataModule>()->MaxPickax();
   SetContent(Find<Text>("ProgressText"), Format("{0}/{1}", have, most));
   Find<Slider>("Slider")->SetValueSilently(most > 0 ? static_cast<float>(have) / most : 0);
@@ -125,14 +126,14 @@ Task<> RoleMineRecoverPickaxView::OnRightBtnClicked() {
   if (!Injected<IItemService>()->ItemCanUse(itemId) || granted <= 0) co_return;
   _using = true;
   if (co_await Game::DataItem()->RemoveItem(itemId, 1) &&
-      !co_await Game::DataCurrency()->AddCurrency(CurrencyType::Pickax, granted)) {
+      !co_await Game::DataCurrency()->AddCurrency(MineIds::Pickax, granted)) {
     Game::DataItem()->AddItem(itemId, 1);
   }
   _using = false;
 }
 
 void RoleMineRecoverPickaxView::OnCurrencyChanged() {
-  const int have = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax);
+  const int have = Game::DataCurrency()->GetCurrencyNum(MineIds::Pickax);
   if (have != _lastProgressValue) {
     const bool gained = have > _lastProgressValue;
     UpdateProgress();

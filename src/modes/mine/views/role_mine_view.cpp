@@ -259,7 +259,7 @@ void RoleMineView::OnViewClosed(const EventObject& event) {
 
 // The balance, less the digs that the server has not charged yet.
 void RoleMineView::InitializePickaxeCount() {
-  const int balance = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax);
+  const int balance = Game::DataCurrency()->GetCurrencyNum(MineIds::Pickax);
   const int consume = _mine->MineData() ? _mine->MineData()->Consume : 0;
   SetShowPickaxeCount(std::max(0, balance - consume * _mine->UnsavedDigs()));
 }
@@ -290,14 +290,14 @@ void RoleMineView::AddToShown(CurrencyType type, int amount, bool stopCounting) 
   };
   if (type == CurrencyType::Co) add(_coCtrl, _co);
   if (type == CurrencyType::Di) add(_diCtrl, _di);
-  if (type == CurrencyType::Dust) add(_dustCtrl, _dust);
+  if (type == MineIds::Dust) add(_dustCtrl, _dust);
 }
 
 void RoleMineView::SyncBalances() {
   const auto currencies = Game::DataCurrency();
   _co = currencies->GetCurrencyNum(CurrencyType::Co);
   _di = currencies->GetCurrencyNum(CurrencyType::Di);
-  _dust = currencies->GetCurrencyNum(CurrencyType::Dust);
+  _dust = currencies->GetCurrencyNum(MineIds::Dust);
   _coCtrl->SetCount(_co, true);
   _diCtrl->SetCount(_di, true);
   _dustCtrl->SetCount(_dust, true);

@@ -22,8 +22,7 @@ class HudDropView : public BaseToast {
   static constexpr char BuildingTemplatePath[] = "Prefab/UI/HudDropView/BuildingTemplate";
   static constexpr int MaxDropStartsPerFrame = 2;
 
-  // A currency that a feature keeps lands on the node of that name in the view's template, as the
-  // mine's dust does on its counter.
+  // A currency that a feature keeps lands on the node of that name in the view's template.
   static void AddCurrencyTarget(CurrencyType type, std::string node);
 
   void Drop(const DropSetting& request);

@@ -27,6 +27,17 @@ constexpr char kReveal[] = "JouneryPhotosRewardView";
 class AlbumsJourney : public Journey {
  protected:
   void AlbumRuns() { album::Runs(server); }
+  // An album that ends within two hours, whose notice greets the login.
+  void EnterWithTheAlbumEndingSoon() {
+    server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, 37, kAlbumRun);
+      run->giftGroupId = 1;
+      run->endTime = farmer.Now() + 2 * 3'600'000;
+    });
+    player.EnterIsland();
+    player.WaitFor("JouneryPhotosTimeUp/TimeUpBtn", 30);
+  }
   sandbox::AlbumRecord Album() {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::Albums>().albums[kAlbumRun]; });
@@ -263,14 +274,7 @@ TEST_F(AlbumsJourney, AHeroGroupCutToTwoPacksLeavesTheRestFirstInTheQueue) {
 
 // An album that ends within its hours greets the login with its notice, which leads to the album.
 TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
-  server.SetLevel(6);
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto run = RunAlone(farmer, 37, kAlbumRun);
-    run->giftGroupId = 1;
-    run->endTime = farmer.Now() + 2 * 3'600'000;
-  });
-  player.EnterIsland();
-  player.WaitFor("JouneryPhotosTimeUp/TimeUpBtn", 30);
+  EnterWithTheAlbumEndingSoon();
   player.Shot("the album ends soon");
   player.Tap("JouneryPhotosTimeUp/TimeUpBtn");
   player.WaitFor("JouneryPhotosMainView/CardCount", 5);
@@ -280,14 +284,7 @@ TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
 // Put away by the back key, the album's notice lets the login's popups go on, and the tasks that
 // they hold back come.
 TEST_F(AlbumsJourney, TheAlbumsNoticePutAwayLetsTheLoginsPopupsGoOn) {
-  server.SetLevel(6);
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto run = RunAlone(farmer, 37, kAlbumRun);
-    run->giftGroupId = 1;
-    run->endTime = farmer.Now() + 2 * 3'600'000;
-  });
-  player.EnterIsland();
-  player.WaitFor("JouneryPhotosTimeUp/TimeUpBtn", 30);
+  EnterWithTheAlbumEndingSoon();
   player.Back();
   player.WaitUntilGone("JouneryPhotosTimeUp");
   player.WaitUntilQuiet();

@@ -184,7 +184,7 @@ TEST_F(ActivityCalendarJourney, ARunningLuckyDaysGoOpensItsRanking) {
     }
     return std::nullopt;
   };
-  for (int turns = 0; turns < 20 && !rowOfLuckyDay(); ++turns) {
+  for (int turns = 0; turns < 60 && !rowOfLuckyDay(); ++turns) {
     player.Wheel(std::string(kCalendar) + "/MessageScrollbar", -1);
     player.Wait(0.3);
   }

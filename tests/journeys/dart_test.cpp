@@ -44,6 +44,13 @@ class DartJourney : public Journey {
   static std::string Cell(int index, const char* part) {
     return std::string(kView) + "/gridParent/*[" + std::to_string(index) + "]/" + part;
   }
+  // The board shown again, by a cell still closed: the server's draw may have opened any other.
+  void WaitForTheBoard() {
+    const auto& grid = Dart()->GetDartActivityGridData();
+    const auto closed = std::ranges::find_if(grid, [](const auto& entry) { return !entry.isGet; });
+    ASSERT_NE(closed, grid.end());
+    player.WaitFor(Cell(static_cast<int>(closed - grid.begin()), "shell"), 5);
+  }
   // The cells the client shows open, against the rows the server says were won.
   void ExpectOpenCellsMatchTheServer() {
     const auto& grid = Dart()->GetDartActivityGridData();
@@ -89,7 +96,7 @@ TEST_F(DartJourney, ATapThrowsOneDartAndOpensTheCellThatTheServerChose) {
   player.Tap(std::string(kView) + "/btnClose");
   player.WaitUntilGone(kView, 5);
   OpenView(kView);
-  player.WaitFor(Cell(0, "shell"), 5);
+  WaitForTheBoard();
   ExpectOpenCellsMatchTheServer();
 }
 
@@ -131,7 +138,7 @@ TEST_F(DartJourney, TheBackKeyDuringAThrowLeavesTheBoardAsTheServerHasIt) {
   player.WaitUntilGone(kView, 5);
   player.WaitUntil("the throw", [] { return Dart()->GetGridDataFishGetNum() == 1; }, 10);
   player.Tap("FeaturesView/DartActivityBtn/mainBtn");
-  player.WaitFor(Cell(0, "shell"), 5);
+  WaitForTheBoard();
   ExpectOpenCellsMatchTheServer();
   player.Tap(std::string(kView) + "/goBtn");
   player.WaitUntil("the second throw", [] { return Dart()->GetGridDataFishGetNum() == 2; }, 10);

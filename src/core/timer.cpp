@@ -141,7 +141,7 @@ int Timer::OpenOneTimerWithMillisecond(int64_t totalTime, Handler callBack, Payl
   // After ClearAllTimer the ids start over, while cleared timers may still await their callbacks.
   do ++host.lastId;
   while (host.Find(host.lastId));
-  host.timers[host.lastId] = {totalTime, host.Now() + totalTime, std::move(callBack),
+  host.timers[host.lastId] = {totalTime, host.Now() + totalTime, callBack.EndingWithSpan(),
                               std::move(userData), loop};
   host.Wake();
   return host.lastId;
@@ -235,7 +235,7 @@ bool Timer::CheckDailyReset(int64_t lastRefreshTicks, int hours, int minutes, in
 void Timer::AddCheckDailyTimer(TimeSpan timeSpan, Handler callBack, Payload arg) {
   if (!arg.HasValue()) return Log::Error("you arg is error");
   Host& host = Host::Instance();
-  host.dailyTimers.push_back({timeSpan, std::move(callBack), std::move(arg)});
+  host.dailyTimers.push_back({timeSpan, callBack.EndingWithSpan(), std::move(arg)});
   host.Wake();
 }
 

@@ -28,7 +28,9 @@ struct NetResult {
 //   if (const auto reply = co_await NetManager::Ask(request)) Show(reply->isSuccessful);
 //
 // By the time either answers, the reply's updates are in the data modules, its event has gone out,
-// and an error has been shown to the player. A predicted request is answered inside the call.
+// and an error has been shown to the player. A predicted request is answered inside the call. A
+// view that has closed is still answered, as some go on with their reply once closed (the duplicate
+// offer opens the islands' page); one that has been let go is not.
 class NetManager : public LogServer, public PingProbe {
  public:
   template <class Request>

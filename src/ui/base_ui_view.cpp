@@ -46,6 +46,7 @@ void BaseUIView::_afterCreate() {
 }
 
 void BaseUIView::onOpenViewProxy(const Payload& arg) {
+  BeginSpan();
   onOpen(arg);
   if (Game::Guide()->HasGoingGuide() && IsOpen()) _guideLock->Apply(getName(), gameobject);
 }
@@ -79,9 +80,12 @@ void BaseUIView::TearDown() {
   if (!Guarded(where, [&] { onClose(); })) Guarded(where, [&] { BaseUIView::onClose(); });
   if (!Guarded(where, [&] { unSubscribeEvents(EventSystem::Instance()); })) UnBindAllEvents();
   Guarded(where, [&] { _guideLock->LiftIfLocked(); });
+  // What the closing itself finished, as a tween completed in onClose, has come by now.
+  EndSpan();
 }
 
 void BaseUIView::Release() {
+  EndLife();
   UnBindAllEvents();
   _routines.StopAll();
   UnRegTimer();

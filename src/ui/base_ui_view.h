@@ -53,8 +53,10 @@ class ITabView {
 //   each closing                 PlayOverAnimator, onClose, unSubscribeEvents
 //
 // The object and its nodes are kept for a while after closing and may be opened again. Timers,
-// subscriptions and routines started through the view end when it closes.
-class BaseUIView : public Module, public ITabItem {
+// subscriptions and routines started through the view end when it closes. So do the timers and
+// tweens asked for with a callback of the view's own while it was open, and once the view is let
+// go no callback of its own runs, not even a reply's.
+class BaseUIView : public Module, public ITabItem, public engine::Lifespan {
  public:
   using ClassKind = BaseUIView;
 

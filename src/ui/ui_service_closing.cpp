@@ -54,6 +54,9 @@ Task<> UIServiceImpl::Close(Ref<Showing> showing) {
 }
 
 void UIServiceImpl::BeginClose(Showing& showing) {
+  // What the view asks for while it closes, as the flight of what it gave, is no longer its
+  // opening's: it comes even after the view has closed.
+  showing.view->LeaveSpan();
   _allViewModules.at(showing.key).closedAt = TimeUtil::GetServerSeconds();
   const ViewModuleParam& param = showing.param;
   if (param.layer == ViewLayer::Dialog) _layers.CheckDialogNum(-1);

@@ -58,9 +58,11 @@ void ViewModuleManager::openView(const std::string& viewName) {
 }
 
 void ViewModuleManager::Hide(BaseUIView& view, Handle<Node> root) {
+  view.LeaveSpan();
   view.unSubscribeEvents(EventSystem::Instance());
   root->SetActive(false);
   view.onClose();
+  view.EndSpan();
 }
 
 void ViewModuleManager::closeView(const std::string& viewName) {

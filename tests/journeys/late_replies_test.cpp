@@ -18,6 +18,8 @@
 #include "buildings/warehouse_full_building_data_module.h"
 #include "characters/mutual/airport_mutual.h"
 #include "characters/pier/elves_data_module.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
 #include "heroes/base_character_data.h"
@@ -31,6 +33,7 @@
 #include "player/user_data.h"
 #include "player/user_side_modules.h"
 #include "protos/farm.h"
+#include "protos/item.h"
 #include "protos/login.h"
 #include "sandbox/heroes.h"
 #include "sandbox/island_ground.h"
@@ -45,6 +48,7 @@
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "world/beach/beach_data_module.h"
 #include "world/islands/island_data_module.h"
 #include "world/regions/region_data_module.h"
@@ -709,6 +713,60 @@ TEST_F(Journey, APlantingsLateReplyDoesNotSowAPlotThatANewerReplyEmptied) {
   EXPECT_GE(server.Sends(protos::Plant_Plant_C::kId).size(), 2u);
   EXPECT_FALSE(Injected<IPlantDataModule>()->GetData(sid));
 }
+
+// What becomes of the warehouse by the time the reply to a sale comes.
+enum class SellerGone { kNot, kClosed, kLetGo };
+
+class LateSaleJourney : public Journey, public testing::WithParamInterface<SellerGone> {};
+
+// A view that has been let go by the time its reply comes takes nothing of it, here the coins that
+// fly from the sold good; one that has only closed is still answered, as some views go on with
+// their reply once closed. The goods and coins change in any case.
+TEST_P(LateSaleJourney, TheWarehouseTakesTheReplyUnlessItHasBeenLetGo) {
+  server.Set(sandbox::Items(kWheat, 10));
+  player.EnterIsland();
+  struct Witness : RefCounted {
+    int sales = 0;
+  };
+  const auto witness = MakeRef<Witness>();
+  EventSystem::Instance().Listen(LocalMessageType::CC_WAREHOUSE_CELLITEM,
+                                 {witness.get(), [sold = witness.get()] { ++sold->sales; }});
+  OpenView("WareHouseView");
+  player.WaitFor("WareHouseView/Content");
+  player.Tap("WareHouseView/Content/*[0]");
+  player.WaitFor("SwitchNumView/cellButton");
+  server.Hold<protos::SellItem_C>();
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntil("the sale reaches the server", [&] { return server.HeldCount() == 1; });
+  if (GetParam() != SellerGone::kNot) {
+    Game::UI()->CloseView("SwitchNumView");
+    Game::UI()->CloseView("WareHouseView");
+    player.WaitUntil("the warehouse has closed",
+                     [] { return !Game::UI()->IsOpened("WareHouseView"); });
+  }
+  if (GetParam() == SellerGone::kLetGo) Game::UI()->ReleaseClosedViews();
+  server.Release();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), 5);
+  EXPECT_EQ(witness->sales, GetParam() == SellerGone::kLetGo ? 0 : 1);
+}
+
+std::string SellerName(const testing::TestParamInfo<SellerGone>& info) {
+  switch (info.param) {
+    case SellerGone::kNot:
+      return "Open";
+    case SellerGone::kClosed:
+      return "Closed";
+    case SellerGone::kLetGo:
+      return "LetGo";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seller, LateSaleJourney,
+                         testing::Values(SellerGone::kNot, SellerGone::kClosed, SellerGone::kLetGo),
+                         SellerName);
 
 }  // namespace
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "core/event_system.h"
 #include "core/timer.h"
+#include "engine/anim/tween.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
@@ -43,6 +44,7 @@ struct Probe : BasePopup {
   float PlayOverAnimator() override { return closingSeconds; }
   void onClose() override {
     steps.push_back("close");
+    if (const Ref<Tween> tween = std::exchange(finishedAtClosing, nullptr)) tween->Kill(true);
     if (failsToClose) throw std::runtime_error("no");
     BasePopup::onClose();
   }
@@ -54,6 +56,7 @@ struct Probe : BasePopup {
   }
 
   Steps steps;
+  Ref<Tween> finishedAtClosing;
   float closingSeconds = 0;
   bool failsToClose = false;
 };
@@ -190,6 +193,87 @@ TEST_F(UiServiceTest, APageClosesWithTheViewThatHostsIt) {
   EXPECT_FALSE(shop->gameobject->IsWithin(barn->gameobject));
   Wait(310);
   EXPECT_FALSE(ui->CloseLastView());
+}
+
+// Late work that a view asks for with a callback of its own: it notes "late" when it comes.
+struct LateWork {
+  const char* name;
+  void (*start)(Probe& view);
+};
+
+void NoteLate(Probe& view) { view.steps.push_back("late"); }
+
+const LateWork kLateWork[] = {
+    {"a timer",
+     [](Probe& view) { Timer::OpenOneTimerWithSecond(1, {&view, [&view] { NoteLate(view); }}); }},
+    {"a tween",
+     [](Probe& view) {
+       TweenScale(view.Find("Panel"), 2, 1)->OnComplete({&view, [&view] { NoteLate(view); }});
+     }},
+    {"a delayed call in a sequence",
+     [](Probe& view) {
+       TweenSequence()->AppendInterval(1)->AppendCallback({&view, [&view] { NoteLate(view); }});
+     }},
+    {"a tween of a value",
+     [](Probe& view) {
+       TweenValue(0.f, 1.f, 1, {&view, [&view](float value) {
+                                  if (value == 1) NoteLate(view);
+                                }});
+     }},
+};
+
+// Each comes while the view that asked is open; one that falls due after the view has closed is
+// not taken on, even once the view is open again.
+TEST_F(UiServiceTest, LateWorkOfAViewIsNotTakenOnOnceItHasClosed) {
+  for (const LateWork& work : kLateWork) {
+    SCOPED_TRACE(work.name);
+    const auto asking = Doing({kNoOwner, work.start});
+    const auto barn = Open<Barn>({.layer = ViewLayer::Popup}, asking);
+    barn->steps.clear();
+    Wait(2);
+    EXPECT_EQ(std::ranges::count(barn->steps, "late"), 1);
+
+    barn->CloseView();
+    Open<Barn>({.layer = ViewLayer::Popup}, asking);
+    barn->CloseView();
+    Open<Barn>();
+    Wait(2);
+    EXPECT_TRUE(barn->IsOpen());
+    EXPECT_EQ(std::ranges::count(barn->steps, "late"), 1);
+    barn->CloseView();
+  }
+}
+
+// What a view finishes as it closes, and what it asks for then, still comes.
+TEST_F(UiServiceTest, WorkThatAViewFinishesOrAsksForAsItClosesStillComes) {
+  const auto barn = Open<Barn>({.layer = ViewLayer::Popup},
+                               Doing({kNoOwner, [](Probe& view) {
+                                        view.finishedAtClosing =
+                                            TweenSequence()->AppendInterval(5)->OnComplete(
+                                                {&view, [&view] { NoteLate(view); }});
+                                      }}));
+  barn->closingSeconds = 0.5f;
+  barn->CloseView();
+  DelayedCall(1, {barn.get(), [barn = barn.get()] { NoteLate(*barn); }});
+  Wait(2);
+  EXPECT_FALSE(barn->IsOpen());
+  EXPECT_EQ(std::ranges::count(barn->steps, "late"), 2);
+}
+
+// A listener is no late work: it still hears a closed view's model, but not once the view is let
+// go.
+TEST_F(UiServiceTest, NoCallbackOfAViewRunsOnceItIsLetGo) {
+  Signal<> changed;
+  const auto barn = Open<Barn>({.layer = ViewLayer::Popup},
+                               Doing({kNoOwner, [&changed](Probe& view) {
+                                        changed.Add({&view, [&view] { NoteLate(view); }});
+                                      }}));
+  barn->CloseView();
+  changed.Invoke();
+  Wait(310);
+  EXPECT_NE(ui->GetVmByName("Barn"), barn);
+  changed.Invoke();
+  EXPECT_EQ(std::ranges::count(barn->steps, "late"), 1);
 }
 
 TEST_F(UiServiceTest, AViewIsReusedThenGivenNewNodesThenReleased) {

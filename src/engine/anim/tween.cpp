@@ -137,7 +137,7 @@ Ref<Tween> Tween::OnComplete(Callback<> callback) {
 Ref<Tween> Tween::OnKill(Callback<> callback) { return Store(_onKill, std::move(callback)); }
 
 Ref<Tween> Tween::Store(Callback<>& slot, Callback<> callback) {
-  if (!_killed) slot = std::move(callback);
+  if (!_killed) slot = callback.EndingWithSpan();
   return this;
 }
 

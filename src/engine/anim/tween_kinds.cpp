@@ -92,7 +92,8 @@ T Narrow(Vec4 value) {
 }
 
 template <class T>
-Ref<Tween> OfValue(T from, T to, float seconds, Callback<void(T)> set) {
+Ref<Tween> OfValue(T from, T to, float seconds, Callback<void(T)> given) {
+  const Callback<void(T)> set = given.EndingWithSpan();
   return MakeRef<ValueTween>(
       Widen(from), Widen(to), seconds, [set](Vec4 value) { set(Narrow<T>(value)); },
       [set] { return !set || set.IsLive(); });

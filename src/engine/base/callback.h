@@ -21,7 +21,9 @@ class Callback;
 //   Callback<> d = [] { Save(); };
 //
 // The function may also take no arguments at all. Calling an empty callback, or one whose owner is
-// destroyed, does nothing and gives a default value.
+// destroyed, does nothing and gives a default value. The roads of late work (timers, tweens) take
+// on the copy that EndingWithSpan gives, which also stands down with the span of its owner's
+// lifespan in which it was made.
 template <class R, class... Args>
 class Callback<R(Args...)> {
   template <class F>
@@ -46,7 +48,16 @@ class Callback<R(Args...)> {
 
   explicit operator bool() const { return static_cast<bool>(_target); }
   // False when empty, and once the owner is destroyed.
-  bool IsLive() const { return _target && _target->owner.IsAlive(); }
+  bool IsLive() const {
+    return _target && _target->owner.IsAlive() && !(_endsWithSpan && _target->owner.IsSpanOver());
+  }
+  // The same callback, which is skipped once its owner's span in which it was made is over: a
+  // timer or a tween that a view asked for is not taken on after it has closed.
+  Callback EndingWithSpan() const {
+    Callback bound = *this;
+    bound._endsWithSpan = true;
+    return bound;
+  }
   bool IsOwnedBy(const Owner& owner) const { return _target && _target->owner == owner; }
 
   R operator()(Args... args) const {
@@ -108,6 +119,7 @@ class Callback<R(Args...)> {
   }
 
   Ref<Target> _target;
+  bool _endsWithSpan = false;
 };
 
 }  // namespace engine

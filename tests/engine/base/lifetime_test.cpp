@@ -154,6 +154,54 @@ TEST(Callback, MethodsCompareEqualAndAListenerMayRemoveItself) {
   EXPECT_THAT(*trail, ElementsAre("once and only once"));
 }
 
+// A counted object with spans, as a view is open from time to time.
+struct SpannedBase : RefCounted, Lifespan {
+  void Open() { BeginSpan(); }
+  void StartClosing() { LeaveSpan(); }
+  void Close() { EndSpan(); }
+  void LetGo() { EndLife(); }
+};
+using Spanned = Worker<SpannedBase>;
+
+TEST(Callback, LateWorkEndsWithTheSpanItWasMadeInAndAnyWorkWithTheLife) {
+  const auto view = MakeRef<Spanned>();
+  const Callback<void(int)> beforeOpening = {view.get(), &Spanned::Note};
+  view->Open();
+  const Callback<void(int)> listener = {view.get(), [view = view.get()](int n) { view->Note(n); }};
+  const Callback<void(int)> reply = listener.EndingWithSpan();
+  const Callback<void(int)> unspanned = beforeOpening.EndingWithSpan();
+  reply(1);
+  view->StartClosing();
+  const auto whileClosing = Callback<void(int)>{view.get(), &Spanned::Note}.EndingWithSpan();
+  reply(2);
+  view->Close();
+  reply(3);
+  whileClosing(3);
+  view->Open();
+  reply(4);
+  for (const auto& callback : {beforeOpening, listener, unspanned, whileClosing}) callback(5);
+  EXPECT_TRUE(reply == listener);
+  view->LetGo();
+  for (const auto& callback : {beforeOpening, listener, unspanned, whileClosing}) callback(6);
+
+  EXPECT_THAT(*trail, ElementsAre("1", "2", "3", "5", "5", "5", "5"));
+}
+
+TEST(Task, AMemberRoutineOfALifespanOutlivesItsSpanButNotItsLife) {
+  const auto view = MakeRef<Spanned>();
+  view->Open();
+  AwaitAndNote(view->NoteLater(1));
+  view->Close();
+  Frames(10);
+  view->Open();
+  AwaitAndNote(view->NoteLater(2));
+  view->LetGo();
+  Frames(10);
+
+  EXPECT_THAT(*trail, ElementsAre("1", "got 1", "cancelled"));
+  EXPECT_EQ(UnfinishedTaskCount(), 0u);
+}
+
 TEST(Task, KeepsACountedOwnerUntilItEnds) {
   AwaitAndNote(MakeRef<Worker<RefCounted>>()->NoteLater(7));
   Frames(9);

@@ -164,6 +164,9 @@ void OpenFreeOnes(Player& player) {
 void ShowMarket(Player& player, Login&) {
   OpenFreeOnes(player);
   Market& market = player.Part<Market>();
+  // The board's wait may have run out while the player was away; the client only starts a
+  // countdown that has time left, so it is refreshed here as it would have been then.
+  if (market.nextRefresh <= player.Now() + kGraceMilliseconds) RestockAll(player);
   const auto& section = Section(player);
   section->gridBeans.clear();
   section->wellGridBeans.clear();

@@ -1,5 +1,6 @@
 #include "protos/market.h"
 #include "core/game.h"
+#include "core/timer.h"
 #include "orders/market/market_data_module.h"
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
@@ -23,6 +24,12 @@ class MarketJourney : public Journey {
     player.WaitUntilQuiet();
   }
   void OpenMarket() { player.OpenBy(island::kMarket, "MarketView/RefreshGrid"); }
+  void SellOutTheFirstStall() {
+    OpenMarket();
+    player.Tap("MarketViewTips/CloseBtn");
+    player.Tap(Cell(0));
+    player.WaitUntilQuiet();
+  }
   static Ref<IMarketGrid> Stall(int index) { return Injected<IMarketDataModule>()->GetGrid(index); }
   static std::string Cell(int index) {
     return "MarketView/GridRoot/*[" + std::to_string(index) + "]";
@@ -99,16 +106,30 @@ TEST_F(MarketJourney, TheHelpOpensAtTheFirstVisitAndTurnsItsPages) {
 }
 
 TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {
-  OpenMarket();
-  player.Tap("MarketViewTips/CloseBtn");
-  player.Tap(Cell(0));
-  player.WaitUntilQuiet();
+  SellOutTheFirstStall();
   ASSERT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
   player.Wait(1801);
   player.WaitUntilQuiet();
   EXPECT_GE(server.Count<protos::TryRefreshMarketGrid_C>(), 1);
   EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
   EXPECT_FALSE(player.Sees(Cell(0) + "/Null"));
+}
+
+// Away for longer than the board's wait, the player comes back to fresh stalls and a new countdown
+// with a price, not to a board that nothing refreshes any more.
+TEST_F(MarketJourney, AWaitThatRanOutWhileAwayRefreshesTheBoardAtTheNextLogin) {
+  SellOutTheFirstStall();
+  ASSERT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
+
+  player.Restart(3 * 3600);
+  OpenMarket();
+  player.Wait(1);
+  player.Shot("market after a long way");
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+  EXPECT_TRUE(Timer::IsTimerOpen(Injected<IMarketDataModule>()->NextRefreshTimer()));
+  EXPECT_TRUE(player.Sees("MarketView/RefreshTimer"));
+  EXPECT_GT(Injected<IMarketDataModule>()->GetResetPrice(), 0);
+  EXPECT_NE(player.Reads("MarketView/RefreshGrid/Price"), "0");
 }
 
 TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCoolsDown) {

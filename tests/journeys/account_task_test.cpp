@@ -17,6 +17,7 @@
 #include "tables/AccountTask.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -88,6 +89,19 @@ TEST_F(AccountTaskJourney, TheBoardFitsTheCollectionAndLinesUpItsDays) {
   OpenView("AccountTaskView");
   player.Wait(1);
   EXPECT_TRUE(wood()->Enabled());
+}
+
+// The eight-day board is still there on its eighth day, and its tab tells the hours left.
+TEST_F(AccountTaskJourney, TheEightDayBoardRunsIntoItsEighthDay) {
+  constexpr int64_t kDayMs = 86'400'000;
+  constexpr int64_t kHourMs = 3'600'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::AccountBoard>().from = farmer.Now() - 7 * kDayMs - kHourMs;
+  });
+  Open();
+  player.Shot("the eight-day board on its last day");
+  EXPECT_EQ(screen_search::AsShown(player.Reads("TaskSignCollectionView/EightDayBtn/GiftTime")),
+            "22H 59M");
 }
 
 // The first chest holds coins and diamonds, and one reward view shows them both.

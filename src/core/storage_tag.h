@@ -6,7 +6,7 @@
 namespace thornvale {
 
 // Keys of the stored records. A tag is stored by its name, so renaming one loses what players
-// saved.
+// saved. A feature keeps a tag that only it uses in its own folder, by its name; 66 is such a tag.
 ENGINE_ENUM(StorageTag, FarmStoreRedTag, MainTask, FarmFire, HeadIconId, HeadFrameId, AutoLoginInfo,
             Plantview2_UnlockItem, Farm_CropsUnlockItem, OldVersionStatus, SoundBGMValue,
             SoundEffectValue, SoundSpeakValue, SoundBGMMute, SoundEffectMute, SoundSpeakMute,
@@ -22,9 +22,9 @@ ENGINE_ENUM(StorageTag, FarmStoreRedTag, MainTask, FarmFire, HeadIconId, HeadFra
             UserAgreement, NewPresentView, NewPresentGiftCoolDown, NewPresentSaveGift, RepairCid,
             ExpendDiscountStorageTag, ActivityCalendar, BattlePassView_FirstOpenPay,
             ScrapsBattlePassView_FirstOpenPay, RebateView_FirstOpenTip, RankingActivityOldData,
-            TimelimitActivityOldScore, TimelimitActivityTipsRecord, TurnTableView2_ShowTip,
-            WarehouseOver, LotteryTicketView_FirstOpenTip, LotteryTicketView_PayGift,
-            WareHouseGiftTime, BlindBoxCoolDown, ShowADNum_Day, ShowADNum_Hour, SkipNum,
+            TimelimitActivityOldScore, TimelimitActivityTipsRecord, WarehouseOver = 67,
+            LotteryTicketView_FirstOpenTip, LotteryTicketView_PayGift, WareHouseGiftTime,
+            BlindBoxCoolDown, ShowADNum_Day, ShowADNum_Hour, SkipNum,
             FishingView_paoGanBtn_FistSkip, InstanceGiftParams, JouneryPhotoOldNum,
             TreasureGiftDict, FirstUseViGoods, Fungus, ScrapsViewTips, MarketViewTips,
             NoticePermission, WareHouseGiftTimeTag, WHJinYaoShowNoBuyNum, WHJinZhuanShowNoBuyNum,

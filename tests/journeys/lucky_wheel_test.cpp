@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/wheels/wheel_ids.h"
 #include "protos/luck_wheel.h"
 #include "sandbox/lucky_wheel.h"
 #include "sandbox/rules/assets.h"
@@ -31,7 +32,7 @@ class LuckyWheelJourney : public Journey {
     });
     server.SetLevel(3);
     player.EnterIsland();
-    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::LuckyWheel});
+    OpenView(kHub, OperatingCenterViewData{.itemtype = WheelIds::LuckyWheel});
     player.WaitFor(kSpin, 5);
     player.Wait(1);
   }

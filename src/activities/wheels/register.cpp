@@ -24,6 +24,7 @@
 #include "buildings/building_model.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
+#include "buildings/tags/building_tag.h"
 #include "buildings/tips/building_red_tips.h"
 #include "buildings/tips/farm_building_red_tip.h"
 #include "core/class_registry.h"
@@ -201,7 +202,7 @@ int MonsterBuildingRed(const std::string& sid) {
 
 // The Scura board's kind of task that the turn table is for.
 constexpr int kScuraTurnTableTask = 19;
-constexpr int kTurnTable = static_cast<int>(CConst::BuildingIds::TurnTable);
+constexpr int kTurnTable = WheelIds::kTurnTable;
 constexpr int kTurnTableStoreTab = 5;
 
 // On the home island, to the turn table, else to its offer in the building store.
@@ -278,6 +279,7 @@ void RegisterWheels(ClassRegistry& registry) {
   CalendarEntries::AddKind(ActivityType::TurnTable, {.rewards = WheelRewards});
   CalendarEntries::AddKind(ActivityType::TurnTable42, {.rewards = WheelRewards});
   FarmStoreBuilding::AddKeptByItsFeature(kTurnTable);
+  BuildingTagLogic::AddSpecialBuilding(kTurnTable);
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,
                                     [] { ActivityCalenderModule::OpenIfBuilt("TurnTableView42"); });
   BuildingFeeds::Instance().Add({.isOfKind = IsMonster,

@@ -74,9 +74,9 @@ ENGINE_ENUM(BuildingIds, Incubator = 43050046, Farm_Plant = 807101, Farm_HuaFeiC
             Grass = 43050141, TreeStump = 43050063, ExploreBuilding = 43050256, AIRPORT = 43080012,
             Null = 5013001, MergeGame = 43080017, Bridge = 5016003, LightHouse = 823101,
             BrokenLightHouse = 823001, ActivityCenter = 43050394, PaidWarehouseBase = 802001,
-            PaidWarehouse = 802101, TurnTable = 43050406, Market = 43061013, Dyehouse = 812101,
-            ElvesBeggingPier = 824101, ElvesBeggingPierBase = 824001, SpecialMiWuHua = 985199000,
-            Mail = 43050811, ChangeName = 828101, VacantDoor = 43050001, UnRepairBridge = 985016002,
+            PaidWarehouse = 802101, Market = 43061013, Dyehouse = 812101, ElvesBeggingPier = 824101,
+            ElvesBeggingPierBase = 824001, SpecialMiWuHua = 985199000, Mail = 43050811,
+            ChangeName = 828101, VacantDoor = 43050001, UnRepairBridge = 985016002,
             MagicPotBuilding = 51033165, GetHeroBuilding = 43105000, Farm_ViBuild = 46010021,
             GenieWish = 835101);
 

@@ -180,9 +180,6 @@ struct UiUtilKeys {
   static constexpr char KeyFishingRankView[] = "FishingRankView";
   static constexpr char KeyShowRankRewardView[] = "ShowRankRewardView";
   static constexpr char KeyRankingActivityWingView[] = "RankingActivityWingView";
-  static constexpr char KeyTurnTableView[] = "TurnTableView";
-  static constexpr char KeyTurnTableView2[] = "TurnTableView2";
-  static constexpr char KeyTurnTableView42[] = "TurnTableView42";
   static constexpr char KeyTemplateActivityView[] = "TemplateActivityView";
   static constexpr char KeyTemplateActivitySelectItemView[] = "TemplateActivitySelectItemView";
   static constexpr char KeyTemplateActivityJumpView[] = "TemplateActivityJumpView";
@@ -200,13 +197,10 @@ struct UiUtilKeys {
   static constexpr char KeyBuildUp[] = "BuildUp";
   static constexpr char KeyDirectionGiftView[] = "DirectionGiftView";
   static constexpr char KeyGraphicView[] = "GraphicView";
-  static constexpr char KeyLuckyWheelViewModule[] = "LuckyWheelViewModule";
-  static constexpr char KeyLuckyWheelGiftView[] = "LuckyWheelGiftView";
   static constexpr char KeyUnlockNoticeView[] = "UnlockNoticeView";
   static constexpr char KeyWorkNodeView_TaskTipView[] = "WorkNodeView_TaskTipView";
   static constexpr char KeyAirportMutualBubbleView[] = "AirportMutualBubbleView";
   static constexpr char KeyAirportMutualRewardView[] = "AirportMutualRewardView";
-  static constexpr char KeyMonsterHpTurnTableView[] = "MonsterHpTurnTableView";
   static constexpr char KeyWareHouseFreeDomView[] = "WareHouseFreeDomView";
   static constexpr char KeyWareHouseExceedView[] = "WareHouseExceedView";
   static constexpr char KeyActivityGiftDuplicateView[] = "ActivityGiftDuplicateView";
@@ -259,7 +253,6 @@ struct UiUtilKeys {
   static constexpr char KeyOtherFarmRedLuckyHelp[] = "OtherFarmRedLuckyHelp";
   static constexpr char KeyOtherFarmGetRedLucky[] = "OtherFarmGetRedLucky";
   static constexpr char KeyCurrencyToScoreView[] = "CurrencyToScoreView";
-  static constexpr char KeyTurnTableTenView[] = "TurnTableTenView";
   static constexpr char KeyActHomeLikeInstruction[] = "ActHomeLikeInstruction";
   static constexpr char KeyActHomeLike[] = "ActHomeLike";
   static constexpr char KeyThreegridactivityView[] = "ThreegridactivityView";
@@ -293,7 +286,6 @@ struct UiUtilKeys {
   static constexpr char KeyStoryOverView[] = "StoryOverView";
   static constexpr char KeyNewPresentView[] = "NewPresentView";
   static constexpr char Keypopup_tip4[] = "popup_tip4";
-  static constexpr char KeyTurnTableStoreView[] = "TurnTableStoreView";
   static constexpr char KeyRoleListStoreView[] = "RoleListStoreView";
   static constexpr char KeyActivityCalendarView[] = "ActivityCalendarView";
   static constexpr char KeyRankingCenterView[] = "RankingCenterView";

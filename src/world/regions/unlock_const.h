@@ -54,7 +54,6 @@ enum class UnlockID {
   PROSPERITY_FUND = 149,
   ADCard_VIP = 150,
   ShipVip = 151,
-  TurnTable = 154,
   FactoryBuildingCardSlot = 157,
   FactoryBuildingCardSlotGuide = 158,
   HeroBildingBox = 159,

@@ -8,6 +8,7 @@
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/wheels/turn_table_const.h"
+#include "activities/wheels/wheel_ids.h"
 #include "activities/wheels/wheel_store.h"
 #include "core/data_manager.h"
 #include "core/log.h"
@@ -136,8 +137,7 @@ void TurnTableView2::ShowProgressPanel() {
 // The grid gift store opens by itself the first time the player opens a wheel group.
 void TurnTableView2::ShowStoreFirstTime() {
   const auto storage = Injected<IStorageService>();
-  const std::string key =
-      std::string(EnumName(StorageTag::TurnTableView2_ShowTip)) + "_" + std::to_string(_groupId);
+  const std::string key = std::string(WheelIds::kStoreShownTag) + "_" + std::to_string(_groupId);
   if (storage->UserLoad<bool>(key, false)) return;
   storage->UserSave(key, true);
   const Handle<Node> store = Find("StoreBtn");

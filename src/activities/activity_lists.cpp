@@ -58,9 +58,11 @@ bool HasUnfinishedLastStage(const ActivityInfo& activity) {
   const auto row = LimitTimeActivity_LimitTime::Get(instanceId);
   const auto island = Instance_Data::Get(instanceId);
   if (!row || row->SpecialInstance != 0 || !island) return false;
+  // An island of one map, such as the scraps islands, has no later stage.
   const auto children = Split(island->ChildInstance, '|');
-  const auto last = children.empty() ? nullptr : Instance_Data::Get(ParseInt(children.back()));
-  if (children.back().empty() || !last) return false;
+  const std::optional<int> lastId = children.empty() ? std::nullopt : TryParseInt(children.back());
+  const auto last = lastId ? Instance_Data::Get(*lastId) : nullptr;
+  if (!last) return false;
   return !Injected<IMainTaskModule>()->IsCompleteTask(std::to_string(last->FinishTask));
 }
 

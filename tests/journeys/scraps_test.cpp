@@ -118,6 +118,21 @@ TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith)
   EXPECT_EQ(server.Coins(), coins);
 }
 
+// An island of one map running as a duplicate has no later stage to wait for: the islands'
+// button opens the entry as on any other day.
+TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
+  constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
+  player.Shot("islands while the seaside island runs");
+}
+
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the
 // arrows, never past either end.
 TEST_F(ScrapsJourney, TheHelpComesOnceAndItsPagesTurnBySwipesAndArrows) {

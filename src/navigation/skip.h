@@ -105,6 +105,12 @@ class SkipHelper : public RefCounted {
   // A feature's place that takes diamonds, from its register.cpp: tried first where diamonds are to
   // be spent, false when it is not on offer.
   static void SetDiamondSpend(bool (*spend)());
+  // A feature's offer where diamonds are won, from its register.cpp: it opens and answers true
+  // when diamonds wait in it. Tried after the Scura board's stage rewards, in the order of adding.
+  static void AddDiamondPrize(bool (*open)());
+  // The pass that rewards the heroes' promotion items, from its register.cpp: while it runs
+  // beside an island's scraps, the way to such an item opens it.
+  static void SetPromotionPass(bool (*runs)(), void (*open)());
   // Where a lottery ticket item is got.
   bool LotterySkipByItemId(int itemid);
   // Whether a reward of the ship order still to come is the item; no jump.

@@ -1,4 +1,6 @@
-#include "activities/battle_pass/battle_pass_data_module.h"
+#include <algorithm>
+#include <vector>
+
 #include "activities/scura/time_limit_activity_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int kGoldKey = 43013026;
 constexpr int kGoldKeysOffered = 5;
-constexpr int kBattlePass = 26;
 constexpr int kDiamondItem = 2;
 
 bool ToFirstFactory(const std::vector<std::string>& sids) {
@@ -75,10 +76,17 @@ bool ToRuinTask() {
 }
 
 constinit RunLocal<bool (*)()> s_diamondSpend;
+constinit RunLocal<std::vector<bool (*)()>> s_diamondPrizes;
+
+bool OpenDiamondPrize() {
+  return std::ranges::any_of(*s_diamondPrizes, [](const auto open) { return open(); });
+}
 
 }  // namespace
 
 void SkipHelper::SetDiamondSpend(bool (*spend)()) { *s_diamondSpend = spend; }
+
+void SkipHelper::AddDiamondPrize(bool (*open)()) { s_diamondPrizes->push_back(open); }
 
 bool SkipHelper::SkipWithConsumeDi() {
   if (*s_diamondSpend && (*s_diamondSpend)()) return true;
@@ -97,11 +105,7 @@ bool SkipHelper::SkipToActivityNeedDi() {
     OpenView("ScuraActivityView");
     return true;
   }
-  const auto pass = Injected<BattlePassDataModule>();
-  if (pass->IsOpen(kBattlePass) && pass->IsHaveDiamondReward()) {
-    OpenView("BattlePassView");
-    return true;
-  }
+  if (OpenDiamondPrize()) return true;
   if (!SkipCollectWithItemId(kDiamondItem)) return false;
   Game::Event().Dispatch(LocalMessageType::Skip);
   return true;

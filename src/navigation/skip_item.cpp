@@ -1,6 +1,5 @@
 #include <array>
 
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/limit_time_activity.h"
@@ -58,7 +57,6 @@ constexpr std::array kLighthouses = {823001, 823101};
 constexpr int kInstanceTipLevel = 8;
 constexpr int kAirportLock = 43050001;
 constexpr int kHeroBalloon = 3;
-constexpr int kScrapsPass = 26;
 constexpr int kShopHeroTab = 1;
 constexpr int kShopHeroBinder = -4;
 constexpr int kBalloonTaskBinder = 3;
@@ -147,14 +145,21 @@ void PointLater(float seconds, const std::string& view, int binderId) {
                                 }});
 }
 
-// A hero's promotion item is won on the scraps pass, in the balloon's fights, else bought. An
-// island's scraps may run while the pass does not, and then the pass is no way to the item.
+struct PromotionPass {
+  bool (*runs)() = nullptr;
+  void (*open)() = nullptr;
+};
+
+constinit RunLocal<PromotionPass> s_promotionPass;
+
+bool PromotionPassRuns() { return s_promotionPass->runs && s_promotionPass->runs(); }
+
+// A hero's promotion item is won on the pass, in the balloon's fights, else bought. An island's
+// scraps may run while the pass does not, and then the pass is no way to the item.
 void SkipWithHeroPromotion() {
-  if (Injected<IScrapsDataImpl>()->IsRunning(0) &&
-      Injected<BattlePassDataModule>()->IsOpen(kScrapsPass)) {
+  if (Injected<IScrapsDataImpl>()->IsRunning(0) && PromotionPassRuns()) {
     engine::DelayedCall(kViewDelay, {kNoOwner, [] {
-                                       if (Injected<BattlePassDataModule>()->IsOpen(kScrapsPass))
-                                         OpenView("BattlePassView");
+                                       if (PromotionPassRuns()) s_promotionPass->open();
                                      }});
     return;
   }
@@ -201,6 +206,10 @@ bool SpecialSkip(int itemId) {
 }
 
 }  // namespace
+
+void SkipHelper::SetPromotionPass(bool (*runs)(), void (*open)()) {
+  *s_promotionPass = {runs, open};
+}
 
 bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask) {
   if (std::ranges::find(kScrapsItems, itemId) != kScrapsItems.end()) {

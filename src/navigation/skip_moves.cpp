@@ -103,4 +103,15 @@ bool LockBuildingStands(int cid, bool includeSimulation) {
          !Injected<IBuildingDataModule>()->GetBuildingsByCid(cid, includeSimulation).empty();
 }
 
+ArrowSetting HudStripArrow() {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(kArrowSeconds);
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirDown);
+  setting.SetOffset(Vec2(-50, 0));
+  return setting;
+}
+
+bool PointAtHudButton(const std::string& button) {
+  return ArrowHelper::Handle_To_UI("HudGiftAndActivityView", button, HudStripArrow());
+}
+
 }  // namespace thornvale::skip_moves

@@ -38,6 +38,10 @@ void PointAtBuilding(const BuildingData& building, int cid);
 bool PointAtFirstOf(std::span<const int> cids, bool includeSimulation);
 // Glides to the shoal on the water and points at it; false when no shoal is there.
 bool PointAtShoal();
+// The arrow that points down at a button of the HUD's strip, for a few seconds.
+ArrowSetting HudStripArrow();
+// Points at the button of that name in the HUD's strip; false when the strip does not show it.
+bool PointAtHudButton(const std::string& button);
 // A lock building of that kind stands on the map and is known to the building module.
 bool LockBuildingStands(int cid, bool includeSimulation);
 

@@ -17,6 +17,7 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
+#include "navigation/skip_moves.h"
 #include "navigation/task_skips.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -45,7 +46,6 @@ constexpr int kLockedGoldKey = 43012015;
 constexpr int kInstanceEntryTasks[] = {14026, 14027, 14028};
 constexpr int kLastType = 56;
 constexpr int kUnnumberedType = 41;
-constexpr float kArrowSeconds = 4;
 constexpr const char* kBuffIcons[] = {"expendDiscount",
                                       "ExpendDiscountDiamondIcon",
                                       "ExpendDiscountOrderBuffIcon",
@@ -62,17 +62,6 @@ bool ToBuilding(int cid) { return Navigator()->SkipToBuilding(cid, false); }
 bool AtHome() { return Injected<IInstanceDataModule>()->ExistMajorCity(); }
 
 void Say(const std::string& key) { Tip::T(Game::Localize(key)); }
-
-ArrowSetting HudArrow() {
-  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(kArrowSeconds);
-  setting.ArrowDir = static_cast<int>(ArrowDir::DirDown);
-  setting.SetOffset(Vec2(-50, 0));
-  return setting;
-}
-
-bool PointAtHud(const std::string& node) {
-  return ArrowHelper::Handle_To_UI("HudGiftAndActivityView", node, HudArrow());
-}
 
 void OpenStore(int tab, int cid) { OpenView("FarmStoreView", SkipFarmStoreData(tab, cid)); }
 
@@ -205,13 +194,13 @@ bool ScuraJump::Jump() {
     case 32:
       return OpenWhenUnlocked(kAccountTasksUnlock, OperatingItemType::AccountTask);
     case 33:
-      PointAtHud("RankingActivityIcon");
+      skip_moves::PointAtHudButton("RankingActivityIcon");
       return true;
     case 34:
-      ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", 24, HudArrow());
+      ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", 24, skip_moves::HudStripArrow());
       return true;
     case 35:
-      PointAtHud("ElfTempleBtn");
+      skip_moves::PointAtHudButton("ElfTempleBtn");
       return true;
     case 36:
     case 39:
@@ -219,13 +208,11 @@ bool ScuraJump::Jump() {
       return ToScraps();
     case 37:
       return ToLotteryTicket();
-    case 38:
-      return PointAtHud("battlePassBtn");
     case 40:
       return ArrowHelper::Handle_To_UI(
           "hud_main", std::vector<std::string>(std::begin(kBuffIcons), std::end(kBuffIcons)));
     case 42:
-      return PointAtHud("shuiguanBtn");
+      return skip_moves::PointAtHudButton("shuiguanBtn");
     case 44:
       if (!Navigator()->SkipBuildingWithBuildingTag(
               static_cast<int>(CConst::BuildingTag::FogFlower), true, false))
@@ -241,9 +228,6 @@ bool ScuraJump::Jump() {
     case 52:
       return !DuplicateIsOpen() ||
              HudGiftAndActivityView::Handle_To_DuplicateBtn("DuplicateRankBtn");
-    case 53:
-      return ArrowHelper::Handle_To_UI("HudGiftAndActivityView",
-                                       std::vector<std::string>{"battlePassBtn"}, HudArrow());
     case 54:
       return Navigator()->SkipBuildingWithBuildingID(kMarket, true, false);
     case 55:
@@ -308,7 +292,7 @@ bool ScuraJump::ToLotteryTicket() {
     UnlockTip(level);
     return true;
   }
-  return PointAtHud("LotteryTicketBtn");
+  return skip_moves::PointAtHudButton("LotteryTicketBtn");
 }
 
 bool ScuraJump::ToProducingFactory() {

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "activities/activity_info.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/festival/template_activity_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
@@ -49,7 +48,6 @@ constexpr int kPier = 822101;
 constexpr int kMarket = 43061013;
 constexpr int kVacantDoor = 43050001;
 constexpr int kPaidWareHouse = 802101;
-constexpr int kBattlePass = 26;
 constexpr int kLastKnownType = 43;
 constexpr float kArrowSeconds = 4;
 constexpr float kNotMajorCityDelay = 0.5f;
@@ -246,11 +244,6 @@ void ByAccountTaskType(const AccountTask_Data& task) {
       return DuplicateRank();
     case 32:
       return OrNowhere(ToBuilding(kPaidWareHouse));
-    case 33:
-      if (!Injected<BattlePassDataModule>()->IsOpen(kBattlePass))
-        return Say("ACTIVITY_IS_NOT_OPEN");
-      OpenView("BattlePassView");
-      return;
     case 36:
       return BuildABuilding(target);
     case 38:

@@ -1,4 +1,6 @@
 #include "protos/battle_pass.h"
+#include "navigation/skip.h"
+#include "navigation/task_skips.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -236,6 +238,58 @@ TEST_F(BattlePassJourney, ThePointsButtonsKeepThePassOpenWhileTheScuraBoardIsClo
     player.Shot("the pass with the scura board closed");
     player.Wait(3);  // Until the toast has gone.
   }
+}
+
+// The boards' tasks that are for the pass lead to it: the account board's opens it, the Scura
+// board's point at its button on the strip; once its paid row is bought, diamonds wait in the
+// reached levels and the way to diamonds to be won opens the pass too.
+TEST_F(BattlePassJourney, TheBoardsTasksAndTheWayToDiamondsLeadToThePass) {
+  constexpr int kAccountPassTask = 33;
+  PassRuns(250);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto closeThePass = [&] {
+    while (player.Sees(kView)) {
+      player.Back();
+      player.Wait(0.5);
+    }
+  };
+  closeThePass();
+  EXPECT_FALSE(Skip::Helper()->SkipToActivityNeedDi()) << "the paid row is not bought";
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kView));
+
+  ASSERT_TRUE(TaskSkips::Instance().Find(SkipBoard::Account, kAccountPassTask)(0));
+  player.WaitFor(kView);
+  closeThePass();
+  for (const int kind : {38, 53}) {
+    const TaskSkips::Skip skip = TaskSkips::Instance().Find(SkipBoard::Scura, kind);
+    ASSERT_TRUE(skip) << kind;
+    EXPECT_TRUE(skip(0)) << kind;
+    player.Wait(0.5);
+    player.Shot("the pass's button pointed at");
+    EXPECT_FALSE(player.Sees(kView)) << kind;
+  }
+
+  OpenThePass();
+  player.Tap("BattlePassView_PassPortStartItem/unlockButton");
+  player.WaitFor("BattlePassPayRewardView");
+  player.Tap("BattlePassPayRewardView/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("BattlePassPayRewardView", 5);
+  closeThePass();
+  EXPECT_TRUE(Skip::Helper()->SkipToActivityNeedDi());
+  player.WaitFor(kView);
+}
+
+// Once the pass has ended, the account board's task for it says so and opens nothing.
+TEST_F(BattlePassJourney, TheAccountBoardsTaskForThePassSaysItIsNotRunning) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(TaskSkips::Instance().Find(SkipBoard::Account, 33)(0));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("This event is not running."));
+  EXPECT_FALSE(player.Sees(kView));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sandbox/visits.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -304,6 +305,30 @@ TEST_F(ShipJourney, ATicketLoadsASlotWithoutItsGoodsAndIsCountedSpentOnEverySlot
   EXPECT_EQ(server.Stock(kTicket), 0);
   EXPECT_EQ(server.Stock(kCorn), 1) << "the corn stays in the barn";
   EXPECT_EQ(Ship()->FullGridCount(), 1);
+}
+
+// Tickets are won on the battle pass: without one, the ticket button leads there while the pass
+// runs, and else says that it does not.
+TEST_F(ShipJourney, WithoutATicketTheTicketButtonLeadsToThePassWhileItRuns) {
+  OpenShip();
+  player.Tap(Slot(1) + "/ticketButton");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("This event is not running."));
+  EXPECT_FALSE(player.Sees("BattlePassView"));
+  player.Back();
+  player.WaitUntilGone("ShipOrderView");
+
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 26, 2601)->giftGroupId = 1; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  while (player.Sees("BattlePassView")) {
+    player.Back();
+    player.Wait(0.5);
+  }
+  OpenShip();
+  player.Tap(Slot(1) + "/ticketButton");
+  player.WaitFor("BattlePassView");
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 0);
 }
 
 // Slot 1 lacks one corn, and the player has no diamond to buy it with.

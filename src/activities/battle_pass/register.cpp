@@ -8,9 +8,14 @@
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
+#include "navigation/skip.h"
+#include "navigation/skip_moves.h"
+#include "navigation/task_skips.h"
+#include "orders/ship/views/ship_order_item.h"
 #include "protos/activity_records.h"
 #include "services/guide/guide_service.h"
 #include "tables/BattlePass.h"
+#include "ui/common/tip.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -40,6 +45,29 @@ int PassRed(const std::string&) { return Injected<BattlePassDataModule>()->GetRe
 void OpenPass() {
   if (!Game::Guide()->HasGoingGuide()) OpenView(kView);
 }
+
+void OpenPassPage() { OpenView(kView); }
+
+bool OpenPassWithDiamonds() {
+  if (!PassRuns() || !Injected<BattlePassDataModule>()->IsHaveDiamondReward()) return false;
+  OpenView(kView);
+  return true;
+}
+
+// The board's kinds of task that the pass is for.
+constexpr int kAccountPassTask = 33;
+constexpr int kScuraPassButtonTask = 38;
+constexpr int kScuraPassTask = 53;
+
+bool ToPassFromAccountBoard(int) {
+  if (PassRuns())
+    OpenView(kView);
+  else
+    Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
+  return true;
+}
+
+bool PointAtPassButton(int) { return skip_moves::PointAtHudButton("battlePassBtn"); }
 
 // The calendar names the pass by its group's row and shows every reward of its levels.
 CalendarEntries::Texts PassNameAndIcon(const protos::ActivityInfo& info,
@@ -89,6 +117,12 @@ void RegisterBattlePass(ClassRegistry& registry) {
                    .follows = ActivityType::BattlePass,
                    .refreshOn = {LocalMessageType::ACTIVITY_BattlePass_REMOVE},
                    .flightsHere = {CConst::SpecialType::BattlePass}});
+  SkipHelper::AddDiamondPrize(OpenPassWithDiamonds);
+  SkipHelper::SetPromotionPass(PassRuns, OpenPassPage);
+  TaskSkips::Instance().Add(SkipBoard::Account, kAccountPassTask, ToPassFromAccountBoard);
+  TaskSkips::Instance().Add(SkipBoard::Scura, kScuraPassButtonTask, PointAtPassButton);
+  TaskSkips::Instance().Add(SkipBoard::Scura, kScuraPassTask, PointAtPassButton);
+  ShipOrderView_ItemScript::SetTicketSource(PassRuns, OpenPassPage);
   CalendarEntries::AddKind(ActivityType::BattlePass, {.rowNameAndIcon = PassNameAndIcon,
                                                       .titleAndDesc = PassTitleAndDesc,
                                                       .rewards = PassCalendarRewards});

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "config/common_cfg.h"
@@ -47,8 +46,6 @@ constexpr const char* kNoTicket = "<color=#DF4944>0</color>/1";
 constexpr float kLockedAlpha = 0.6f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyBend = 1.5f;
-constexpr int kBattlePass = static_cast<int>(ActivityType::BattlePass);
-constexpr const char* kBattlePassView = "BattlePassView";
 // The row of the ship leaderboard's points for one load.
 constexpr int kLoadScoreRow = 1002;
 
@@ -57,6 +54,13 @@ int Owned(int itemId) { return Game::DataItem()->getItemNumById(itemId); }
 int TicketId() { return CommonCfg::Instance().GetInt("ShipOrderView_TicketID"); }
 
 void Toast(const char* key) { ToastTip::CreateTip(Game::Localize(key)); }
+
+struct TicketSource {
+  bool (*runs)() = nullptr;
+  void (*open)() = nullptr;
+};
+
+constinit RunLocal<TicketSource> s_ticketSource;
 
 // A point of the curve from `start` to `target` that bends to the side, as a thrown item flies.
 Vec3 FlyPoint(Vec3 start, Vec3 target, float t) {
@@ -213,10 +217,13 @@ void ShipOrderView_ItemScript::ticketButtonHandler() {
   Game::Event().Dispatch(LocalMessageType::ShipOrderView_ItemHandler, _consumableData);
 }
 
-// Tickets are won on the battle pass, so a player without one is led there while it runs.
+void ShipOrderView_ItemScript::SetTicketSource(bool (*runs)(), void (*open)()) {
+  *s_ticketSource = {runs, open};
+}
+
 void ShipOrderView_ItemScript::OfferTickets() {
-  if (Injected<BattlePassDataModule>()->IsOpen(kBattlePass)) {
-    OpenView(kBattlePassView);
+  if (s_ticketSource->runs && s_ticketSource->runs()) {
+    s_ticketSource->open();
   } else {
     Toast("ACTIVITY_IS_NOT_OPEN");
   }

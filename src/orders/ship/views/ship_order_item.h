@@ -18,6 +18,10 @@ class ShipOrderView_ItemScript : public BaseItem {
  public:
   static constexpr float kLockSeconds = 5;
 
+  // The feature whose rewards hold the tickets, from its register.cpp: a player without a ticket
+  // is led to it while it runs.
+  static void SetTicketSource(bool (*runs)(), void (*open)());
+
   void Refresh(Ref<BigOrder_ConsumableData> data, Ref<ShipOrderDataModule> module,
                bool isInitialize = true, bool isRemove = false);
   void Release();

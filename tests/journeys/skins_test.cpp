@@ -23,12 +23,14 @@
 #include "sandbox/server/refusal.h"
 #include "services/entities/entity_service.h"
 #include "tables/SkinBuilding.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -88,6 +90,21 @@ class SkinJourney : public Journey {
     const Rect tabs = ScreenRect(player.Find("SkinListView/ShipToggleGroup"));
     EXPECT_GT(ship, tabs.max().y);
     EXPECT_LT(ship, Screen::Height());
+  }
+
+  // The building that is dressed stands in sight above the chooser, its foot included, and
+  // clear of the tabs.
+  void ExpectInSightAboveTheChooser(Vec2i cell) {
+    const Vec3 foot =
+        Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos({cell.x, cell.y, 0}));
+    const Vec3 middle = Camera::Main()->WorldToScreen(PictureOf(cell)->Position());
+    EXPECT_GT(foot.y, ScreenRect(player.Find("SkinListView/SkinPanel")).max().y);
+    EXPECT_LT(middle.y, Screen::Height());
+    for (int tab = 0; player.Sees("SkinListView/Tab" + std::to_string(tab)); ++tab) {
+      const Rect shown = ScreenRect(player.Find("SkinListView/Tab" + std::to_string(tab)));
+      EXPECT_FALSE(shown.Contains({middle.x, middle.y})) << "under tab " << tab;
+      EXPECT_FALSE(shown.Contains({foot.x, foot.y})) << "under tab " << tab;
+    }
   }
 
   void LookAtItOnTheBench() {
@@ -375,6 +392,7 @@ TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab)
   player.Wait(1);
   // The lighthouse's own tab comes first, with its usual look in use.
   player.Shot("the lighthouse in the chooser");
+  ExpectInSightAboveTheChooser(island::kLighthouse);
   EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
   EXPECT_TRUE(player.Sees("SkinListView/Content/=Striped Lighthouse"));
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
@@ -409,6 +427,7 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   player.Wait(1);
   // The pier's own tab comes first, with its usual look in use.
   player.Shot("the pier in the chooser");
+  ExpectInSightAboveTheChooser(island::kPier);
   EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
   EXPECT_TRUE(player.Sees("SkinListView/Content/=Wooden Pier"));
   EXPECT_TRUE(player.Sees("SkinListView/Tab1"));

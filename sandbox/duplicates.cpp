@@ -109,13 +109,12 @@ std::vector<Task> TasksOf(Player& player, int instanceId) {
   return tasks;
 }
 
-// The run of the duplicate, begun with its tasks at nothing done.
+// The run of the duplicate, begun with its tasks at nothing done. A task that the tables have
+// gained since the run began joins it in the same way.
 DuplicateRun& RunOf(Player& player, const protos::ActivityInfo& activity) {
   DuplicateRun& run = player.Part<Duplicates>().runs[activity.icon];
-  if (run.instanceId == 0) {
-    run.instanceId = activity.instanceId;
-    for (const Task& task : TasksOf(player, activity.instanceId)) run.tasks[task->id] = {};
-  }
+  if (run.instanceId == 0) run.instanceId = activity.instanceId;
+  for (const Task& task : TasksOf(player, run.instanceId)) run.tasks.try_emplace(task->id);
   return run;
 }
 

@@ -13,6 +13,7 @@
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 
 namespace thornvale {
@@ -145,6 +146,45 @@ TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
   EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/AwardBg"));
 }
 
+// The HUD's button of the duplicate's tasks, or of its ranking.
+Handle<Node> StripButtonOf(JourneyPlayer& player, int instanceId,
+                           const char* button = "DuplicateAwardBtn") {
+  for (const Handle<Node>& child :
+       player.Find("HudGiftAndActivityView/DuplicateActivityContent")->Children()) {
+    const auto icon = child->Get<DuplicateRankIcon>();
+    if (icon && child->ActiveSelf() && icon->EqualsInstanceId(instanceId))
+      return child->FindDeep(button);
+  }
+  return nullptr;
+}
+
+// Six weeks in, the sample's seaside island stands on the strip with tasks and gifts of its own.
+// They are done on any island, so from home a task's find tells where it is looked for.
+TEST_F(Journey, TheSamplesSeasideRunListsItsTasksAndGifts) {
+  constexpr int kSeaside = 301001;
+  constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.Tap(StripButtonOf(player, kSeaside));
+  player.WaitFor(kView);
+  player.WaitUntilQuiet();
+  if (player.Sees("TipsView")) player.Back();
+  player.Shot("the seaside island's tasks");
+  EXPECT_EQ(player.Find(std::string(kView) + "/TaskScroll")->Get<engine::RecyclingList>()->Count(),
+            3);
+  EXPECT_EQ(player.Count(std::string(kView) + "/GiftRoot/*"), 4) << "three gifts and their total";
+  EXPECT_THAT(player.Reads(std::string(kView) + "/TaskScroll/Content/*[0]/Name"),
+              testing::HasSubstr("Plant crops 3 times"));
+  player.Tap(std::string(kView) + "/TaskScroll/Content/*[0]/FindBig");
+  player.WaitUntil("the tip", [&] { return player.SeesText("Look for it on Seaside island."); });
+  EXPECT_TRUE(player.Sees(kView));
+}
+
 constexpr int kBay = 402001;
 constexpr int kBayRun = 4020;
 
@@ -163,15 +203,8 @@ class BayAwardJourney : public Journey {
     player.EnterIsland();
     player.WaitUntilQuiet();
   }
-  // The HUD's button of the duplicate's tasks, or of its ranking.
   Handle<Node> TasksButtonOf(int instanceId, const char* button = "DuplicateAwardBtn") {
-    for (const Handle<Node>& child :
-         player.Find("HudGiftAndActivityView/DuplicateActivityContent")->Children()) {
-      const auto icon = child->Get<DuplicateRankIcon>();
-      if (icon && child->ActiveSelf() && icon->EqualsInstanceId(instanceId))
-        return child->FindDeep(button);
-    }
-    return nullptr;
+    return StripButtonOf(player, instanceId, button);
   }
   void OpenBayTasks() {
     player.Tap(TasksButtonOf(kBay));

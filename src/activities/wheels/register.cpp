@@ -298,9 +298,10 @@ void RegisterWheels(ClassRegistry& registry) {
   BuildingRedTips::Instance().Add(WheelIds::kMonsterTap,
                                   {{.source = MonsterBuildingRed,
                                     .path = RedConst::battleTurntable_building,
-                                    .bind = &FarmBuildingRedTip::BattleTurntableInstanceRedNode,
+                                    .bind = &FarmBuildingRedTip::InitFeatureBubbleRedNode,
                                     .refreshes = true,
-                                    .face = &RedTipNodeBattleTurntableBuilding::Draw}});
+                                    .face = &RedTipNodeBattleTurntableBuilding::Draw,
+                                    .bubble = RedTipNodeBattleTurntableBuilding::kTemplate}});
   AddTaskKind<WheelIds::kMonsterTask>(registry,
                                       {.goTo = GoToMonster, .name = WheelIds::kMonsterTaskName});
 }

@@ -71,8 +71,6 @@ inline constexpr BubbleTemplate SetElvesBuilding{CPath::ElvesBuilding};
 inline constexpr BubbleTemplate SetHolidayBuilding{CPath::RedNode_Holidaybuilding};
 inline constexpr BubbleTemplate SetChristmasBuilding{CPath::RedTipNodeChristmasBuilding};
 inline constexpr BubbleTemplate SetValentineBuilding{CPath::RedTipNodeValentineBuilding};
-inline constexpr BubbleTemplate SetBattleTurntableBuilding{
-    CPath::RedTipNodeBattleTurntableBuilding};
 inline constexpr BubbleTemplate SetMaillBuilding{CPath::RedTipNodeMaillBuilding};
 inline constexpr BubbleTemplate SetLuckyOarBuilding{CPath::RedTipNodeLuckyOarBuilding};
 inline constexpr BubbleTemplate SetNpcTipBuilding{CPath::RedNode_NpcTip};

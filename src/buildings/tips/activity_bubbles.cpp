@@ -82,12 +82,14 @@ void FarmBuildingRedTip::ShowTreasureGiftPot(const RedTipBinding&, int count) {
   redTipNode->SetActive(count > 0 && GetNode()->ActiveInTree());
 }
 
-void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding& binding) {
-  Bind(binding, &FarmBuildingRedTip::ShowBattleTurntable);
+void FarmBuildingRedTip::InitFeatureBubbleRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowFeatureBubble);
 }
 
-void FarmBuildingRedTip::ShowBattleTurntable(const RedTipBinding& binding, int count) {
-  Create(redTipNode, RedUtil::SetBattleTurntableBuilding);
+// A bubble of the feature's own template, shown while its count is above 0, on which the feature
+// draws then.
+void FarmBuildingRedTip::ShowFeatureBubble(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::BubbleTemplate{binding.bubble});
   redTipNode->SetActive(count > 0);
   if (count > 0 && binding.face) binding.face(redTipNode, BuildingNode(binding), count);
 }

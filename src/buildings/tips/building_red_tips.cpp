@@ -39,7 +39,7 @@ Handle<RedTip> Bind(const Handle<BuildingEvent>& building, const Watch& watch) {
   if (watch.source) tree.RegisterRedType(watch.path, watch.source, model->sid);
   const Handle<RedTip> tip = building->GetNode()->GetOrAdd<RedTip>();
   building->farmBuildingRedTip = tip;
-  (*tip.*watch.bind)({watch.path, model->cid, model->sid, building, watch.face});
+  (*tip.*watch.bind)({watch.path, model->cid, model->sid, building, watch.face, watch.bubble});
   if (watch.bind == kNpcTip.bind) tree.SetRedNum(watch.path, 1);
   if (watch.refreshes) tree.Refresh(watch.path);
   return tip;

@@ -27,6 +27,8 @@ struct RedTipBinding {
   Handle<BuildingEvent> building;
   // What the feature draws on the bubble from its building; null where the bubble draws itself.
   void (*face)(const Handle<Node>& bubble, const Handle<Node>& building, int count) = nullptr;
+  // The template of a bubble that its feature keeps; null for the bubbles of the buildings.
+  const char* bubble = nullptr;
 };
 
 // Owns the bubbles over one building, and keeps them there as the camera moves: a main one, side
@@ -65,7 +67,7 @@ class FarmBuildingRedTip : public Component {
   // shows.
   void InitFeatureDrawnRedNode(const RedTipBinding& binding);
   void InitTreasureGiftPotRedNode(const RedTipBinding& binding);
-  void BattleTurntableInstanceRedNode(const RedTipBinding& binding);
+  void InitFeatureBubbleRedNode(const RedTipBinding& binding);
   void HolidayBudingRed(const RedTipBinding& binding);
   void InitChristmasInstanceRedNode(const RedTipBinding& binding);
   void InitValentineInstanceRedNode(const RedTipBinding& binding);
@@ -166,7 +168,7 @@ class FarmBuildingRedTip : public Component {
   void ShowActivityCenter(const RedTipBinding& binding, int count);
   void ShowFeatureDrawn(const RedTipBinding& binding, int count);
   void ShowTreasureGiftPot(const RedTipBinding& binding, int count);
-  void ShowBattleTurntable(const RedTipBinding& binding, int count);
+  void ShowFeatureBubble(const RedTipBinding& binding, int count);
   void ShowHoliday(const RedTipBinding& binding, int count);
   void ShowChristmas(const RedTipBinding& binding, int count);
   void ShowValentine(const RedTipBinding& binding, int count);

@@ -101,8 +101,6 @@ inline constexpr const char* RedTipNodeGathererCamp = "Red/RedTipNodeGathererCam
 inline constexpr const char* RedTipNodeMaillBuilding = "Red/RedTipNodeMaillBuilding";
 inline constexpr const char* RedTipNodeLuckyOarBuilding = "Red/RedTipNodeLuckyOarBuilding";
 inline constexpr const char* RedNode_NpcTip = "Red/RedNpcTipNode";
-inline constexpr const char* RedTipNodeBattleTurntableBuilding =
-    "Red/RedTipNodeBattleTurntableBuilding";
 
 // World map and timelines.
 inline constexpr const char* WORLD_MAP_PATH = "Prefab/world/WorldMapPlantD";

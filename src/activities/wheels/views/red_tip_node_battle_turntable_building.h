@@ -8,6 +8,8 @@ namespace thornvale {
 // while the monster has hit points left, and a tap on it glides there and opens the wheel.
 class RedTipNodeBattleTurntableBuilding : public RedButtonNode {
  public:
+  // The bubble's template.
+  static constexpr char kTemplate[] = "Red/RedTipNodeBattleTurntableBuilding";
   // For the bubbles' list of faces.
   static void Draw(const Handle<Node>& bubble, const Handle<Node>& building, int);
 

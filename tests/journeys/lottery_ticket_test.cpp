@@ -9,6 +9,7 @@
 #include "tables/LotteryTicket.h"
 #include "tests/support/grid_prizes.h"
 #include "tests/support/journey.h"
+#include "tests/support/over_the_islands.h"
 #include "tests/support/running_activity.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
@@ -120,28 +121,17 @@ TEST_F(LotteryTicketJourney, TheBoardOpenedBeforeItsLotteryClosesAgain) {
   EXPECT_TRUE(player.Sees("FeaturesView/OrderBtn"));
 }
 
-// Opened from the islands' ticket button, the board covers the islands' frame: its close stands
-// where theirs does, and no second close peeks out beside it. Back leaves the board, then them.
+// Opened from the islands' ticket button, the board covers the islands' frame.
 TEST_F(LotteryTicketJourney, OverTheIslandsOneCloseShows) {
-  constexpr char kIslands[] = "InstanceEntryView";
   DrawRuns(0);
   player.EnterIsland();
   player.Tap("CommonView/DuplicateShowBtn");
-  player.WaitFor(std::string(kIslands) + "/LotteryBtn", 5);
-  player.Tap(std::string(kIslands) + "/LotteryBtn");
+  player.WaitFor("InstanceEntryView/LotteryBtn", 5);
+  player.Tap("InstanceEntryView/LotteryBtn");
   player.WaitFor(In("costNumText"), 5);
   player.Wait(1);  // Until it has opened.
   player.Shot("the draw over the islands");
-  const auto ours = player.OnScreen(In("closebutton"));
-  const auto theirs = player.OnScreen(std::string(kIslands) + "/CloseBtn");
-  ASSERT_TRUE(ours && theirs);
-  EXPECT_NEAR(ours->x, theirs->x, 1);
-  EXPECT_NEAR(ours->y, theirs->y, 1);
-  player.Back();
-  player.WaitUntilGone(kView, 5);
-  EXPECT_TRUE(player.Sees(std::string(kIslands) + "/CloseBtn"));
-  player.Back();
-  player.WaitUntilGone(kIslands, 5);
+  ExpectOneCloseOverTheIslands(player, kView, "closebutton");
 }
 
 // The share card shows the background and title of the board's group, and closes by its button.

@@ -15,6 +15,7 @@
 #include "tests/support/grid_prizes.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/over_the_islands.h"
 #include "tests/support/running_activity.h"
 #include "ui/ui_service.h"
 
@@ -261,6 +262,14 @@ TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands)
   player.Tap(In("ScoreButton"));
   player.WaitUntilGone(kView, 5);
   player.WaitFor("InstanceEntryView", 5);
+}
+
+// Opened from the islands, the board covers the islands' frame.
+TEST_F(LuckyOarJourney, OverTheIslandsOneCloseShows) {
+  OpenTheBoardPastItsRules(0);
+  player.Wait(1);  // Until it has opened.
+  player.Shot("the board over the islands");
+  ExpectOneCloseOverTheIslands(player, kView, "CloseBtn");
 }
 
 // The boat on the grass by the pond leads to the cards while the oar runs, as does the bubble over

@@ -11,6 +11,7 @@
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/tasks.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
@@ -268,6 +269,37 @@ TEST_F(BayAwardJourney, TheTasksFindTheBayFromHomeAndTheWheatOnIt) {
   player.WaitUntilQuiet();
   player.Wait(3);
   player.Shot("the bay's wheat found");
+}
+
+// With the bay done, its point opens; there the wheat still to be gathered on the bay is not
+// looked for: the gathering's find says where, and the player stays on the point.
+TEST_F(BayAwardJourney, OnTheBaysPointTheGatheringIsToBeLookedForOnTheBay) {
+  constexpr int kBayFinished = 40201;
+  constexpr int kPoint = 402002;
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CompleteTask(farmer, kBayFinished); });
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenBayTasks();
+  player.Tap(TaskNamed("Gather") + "/FindBig");
+  // The islands first pay the bay's chest.
+  player.WaitFor("RewardView", 30);
+  while (player.Sees("RewardView")) {
+    player.Wait(2);
+    player.Tap("RewardView/confirmBtn");
+    player.Wait(2);
+  }
+  player.Tap(
+      "InstanceEntryView/DuplicateRoot_1_Adventure_Adventure/DuplicateRoot1GoParent/*[1]/Btn");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Profile()->instanceId, kPoint);
+
+  OpenBayTasks();
+  player.Tap(TaskNamed("Gather") + "/FindBig");
+  player.WaitUntil("the tip", [&] { return player.SeesText("Look for it on Driftwood Bay."); });
+  player.Shot("the bay's wheat looked for from its point");
+  EXPECT_TRUE(player.Sees(kView));
+  EXPECT_EQ(server.Profile()->instanceId, kPoint);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "protos/battle_pass.h"
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/scura/scura_pass.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
 #include "protos/purchase.h"
@@ -280,6 +282,26 @@ TEST_F(BattlePassJourney, TheBoardsTasksAndTheWayToDiamondsLeadToThePass) {
   closeThePass();
   EXPECT_TRUE(Skip::Helper()->SkipToActivityNeedDi());
   player.WaitFor(kView);
+}
+
+// The Scura board knows the running pass that its orders pay points to by its texts, and nothing
+// of one that has not begun.
+TEST_F(BattlePassJourney, TheScuraBoardKnowsThePassItPaysPointsTo) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(ScuraPass::Held());
+  EXPECT_EQ(ScuraPass::NameKey(), "");
+  EXPECT_EQ(ScuraPass::Red(), 0);
+
+  PassRuns(250);
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(ScuraPass::Held());
+  EXPECT_EQ(ScuraPass::NameKey(), "battle_pass_name");
+  EXPECT_EQ(ScuraPass::IconKey(), "🎫");
+  EXPECT_EQ(ScuraPass::ScoreIconKey(), "🎖️") << "the medal's icon";
+  EXPECT_GT(ScuraPass::Red(), 0);
+  EXPECT_EQ(ScuraPass::Red(), Injected<BattlePassDataModule>()->GetRed());
 }
 
 // Once the pass has ended, the account board's task for it says so and opens nothing.

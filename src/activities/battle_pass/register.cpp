@@ -3,6 +3,7 @@
 #include "activities/battle_pass/views/battle_pass_view.h"
 #include "activities/battle_pass/views/rebate_view_vi_bg.h"
 #include "activities/limit_time_activity.h"
+#include "activities/scura/scura_pass.h"
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
 #include "hud/calendar/activity_calender_module.h"
@@ -16,6 +17,7 @@
 #include "services/guide/guide_service.h"
 #include "tables/BattlePass.h"
 #include "ui/common/tip.h"
+#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -52,6 +54,27 @@ bool OpenPassWithDiamonds() {
   if (!PassRuns() || !Injected<BattlePassDataModule>()->IsHaveDiamondReward()) return false;
   OpenView(kView);
   return true;
+}
+
+Ref<BattlePassData> PassData() { return Injected<BattlePassDataModule>()->GetData(); }
+
+std::string KeyOfPass(std::string (BattlePassData::*key)() const) {
+  const auto data = PassData();
+  return data ? ((*data).*key)() : "";
+}
+
+// The Scura board's orders pay the pass's points, and its button leads to the pass.
+ScuraPass::Hooks PassBesideTheScuraBoard() {
+  return {.held = [] { return bool(PassData()); },
+          .nameKey = [] { return KeyOfPass(&BattlePassData::GetBPNameKey); },
+          .iconKey = [] { return KeyOfPass(&BattlePassData::GetBPIconKey); },
+          .scoreIconKey = [] { return KeyOfPass(&BattlePassData::GetBPScoreIconKey); },
+          .red = [] { return Injected<BattlePassDataModule>()->GetRed(); },
+          .dropPoints =
+              [](int count, Vec2 origin) {
+                Injected<BattlePassDataModule>()->DropScore(0, count, origin, PosType::Screen);
+              },
+          .open = OpenPassPage};
 }
 
 // The board's kinds of task that the pass is for.
@@ -123,6 +146,7 @@ void RegisterBattlePass(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraPassButtonTask, PointAtPassButton);
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraPassTask, PointAtPassButton);
   ShipOrderView_ItemScript::SetTicketSource(PassRuns, OpenPassPage);
+  ScuraPass::Set(PassBesideTheScuraBoard());
   CalendarEntries::AddKind(ActivityType::BattlePass, {.rowNameAndIcon = PassNameAndIcon,
                                                       .titleAndDesc = PassTitleAndDesc,
                                                       .rewards = PassCalendarRewards});

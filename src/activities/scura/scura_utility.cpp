@@ -1,9 +1,8 @@
 #include "activities/scura/scura_utility.h"
 
-#include "activities/battle_pass/battle_pass_data.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "activities/scura/scura_pass.h"
 #include "core/container.h"
 #include "core/game.h"
 #include "engine/base/parse.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr int kDuplicateKind = 26;
 constexpr int kDuplicateKind2 = 50;
 constexpr int kRankingKind = 33;
-constexpr int kBattlePassKind = 53;
+constexpr int kPassKind = 53;
 constexpr int kMonsterKind = 12;
 constexpr auto kDuplicate = 2;
 
@@ -29,9 +28,8 @@ std::string ActivityName(int type) {
   return key.empty() ? "" : Game::Localize(key);
 }
 
-std::string BattlePassName() {
-  const auto data = Injected<BattlePassDataModule>()->GetData();
-  const std::string key = data ? data->GetBPNameKey() : "";
+std::string PassName() {
+  const std::string key = ScuraPass::NameKey();
   return key.empty() ? "" : Game::Localize(key);
 }
 
@@ -54,8 +52,8 @@ std::string ActivityTargetName(const TActivityQuenloLibrary_TaskTypeConfig& kind
       const int today = static_cast<int>(Injected<IRankingCenterModule>()->GetTodayActivityType());
       return today == -1 ? "" : ActivityName(today);
     }
-    case kBattlePassKind:
-      return BattlePassName();
+    case kPassKind:
+      return PassName();
     default:
       return FirstActivityName(kind.ActivityType);
   }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "activities/activity_info.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "activities/scura/scura_pass.h"
 #include "activities/scura/scura_replies.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/views/scura_activity_view.h"
@@ -513,8 +513,7 @@ void TimeLimitActivityModule::OnStateChange(const EventObject& event) {
 void TimeLimitActivityModule::DropScore(const protos::QuenloLibraryTaskBean& bean, Vec2 position1,
                                         Vec2 position2) const {
   if (bean.rewardNumber > 0) DropScore(0, bean.rewardNumber, position1, PosType::Screen);
-  if (bean.bpPoint > 0)
-    Injected<BattlePassDataModule>()->DropScore(0, bean.bpPoint, position2, PosType::Screen);
+  if (bean.bpPoint > 0) ScuraPass::DropPoints(bean.bpPoint, position2);
 }
 
 void TimeLimitActivityModule::DropScore(int, int count, Vec2 screenOriginPos,

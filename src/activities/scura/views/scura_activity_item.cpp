@@ -1,7 +1,6 @@
 #include "activities/scura/views/scura_activity_item.h"
 
-#include "activities/battle_pass/battle_pass_data.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/scura/scura_pass.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "core/container.h"
@@ -23,11 +22,6 @@ constexpr float kShakeStrength = 0.5f;
 constexpr int kShakeLoops = 2;
 constexpr double kBeforeTurn = 0.5;
 constexpr float kHalfTurnSeconds = 0.5f;
-
-std::string PassScoreIcon() {
-  const auto pass = Injected<BattlePassDataModule>()->GetData();
-  return pass ? pass->GetBPScoreIconKey() : "";
-}
 
 void Place(const Handle<engine::Image>& face, bool shown) {
   if (!face) return;
@@ -72,7 +66,7 @@ void ScuraActivityItem::Fill(const protos::QuenloLibraryTaskBean& bean, const Fa
     LoadSprite(face.icon, row->TsakIcon);
   if (face.count) face.count->SetText("x" + std::to_string(bean.completeNumber));
   if (face.score) face.score->SetText(std::to_string(bean.rewardNumber));
-  if (const std::string icon = PassScoreIcon(); !icon.empty() && face.bpIcon)
+  if (const std::string icon = ScuraPass::ScoreIconKey(); !icon.empty() && face.bpIcon)
     LoadSprite(face.bpIcon, icon);
   if (face.bpCount) face.bpCount->SetText(std::to_string(bean.bpPoint));
 }

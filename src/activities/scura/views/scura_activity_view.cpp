@@ -1,10 +1,9 @@
 #include "activities/scura/views/scura_activity_view.h"
 
 #include "activities/activity_info.h"
-#include "activities/battle_pass/battle_pass_data.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
+#include "activities/scura/scura_pass.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/scura/views/scura_activity_item.h"
@@ -70,8 +69,6 @@ Ref<TActivityQuenloLibrary_config> BackgroundRow() {
   const auto info = Info();
   return info ? TActivityQuenloLibrary_config::Get(info->ActivityData().giftGroupId) : nullptr;
 }
-
-Ref<BattlePassData> Pass() { return Injected<BattlePassDataModule>()->GetData(); }
 
 void SetLabel(const Handle<Text>& text, const std::string& value) {
   if (text) text->SetText(value);
@@ -182,7 +179,7 @@ bool ScuraActivityView::BoxWaits() const { return !Board().assets.empty(); }
 // The header shows also while the box waits, when no refresh runs.
 void ScuraActivityView::OpenUI() {
   ShowHeader();
-  ShowBattlePass();
+  ShowPass();
   DefaultTaskList();
   if (!BoxWaits()) {
     StartRoutine(RefreshUI());
@@ -281,7 +278,7 @@ Task<> ScuraActivityView::RefreshUI() {
   _finish = true;
   rongcuoIndex = 0;
   SetDefaultItem();
-  ShowBattlePass();
+  ShowPass();
   if (Scura()->orderCache()) {
     co_await NextFrame();
     Scura()->ResetOrderCache();
@@ -302,13 +299,11 @@ void ScuraActivityView::ShowHeader() {
 }
 
 // The way to the pass stands only while a pass runs, whose data the client holds.
-void ScuraActivityView::ShowBattlePass() {
-  const auto pass = Pass();
-  SelfSetActive(Find("SkipBtn"), bool(pass));
-  if (const auto red = Find<Image>("SkipBtn/RedIcon"))
-    red->SetEnabled(Injected<BattlePassDataModule>()->GetRed() > 0);
+void ScuraActivityView::ShowPass() {
+  SelfSetActive(Find("SkipBtn"), ScuraPass::Held());
+  if (const auto red = Find<Image>("SkipBtn/RedIcon")) red->SetEnabled(ScuraPass::Red() > 0);
   SetLabel(Find<Text>("SkipBtn/RedIcon/RedNum"), "");
-  const std::string icon = pass ? pass->GetBPIconKey() : "";
+  const std::string icon = ScuraPass::IconKey();
   if (const auto image = Find<Image>("SkipBtn/Image"); image && !icon.empty())
     LoadSprite(image, icon);
 }
@@ -430,8 +425,7 @@ void ScuraActivityView::ShowUnderway(const protos::QuenloLibraryTaskBean& bean) 
   if (const auto desc = Find<Text>("ItemDesc"))
     SetTextWithEllipsis(desc, ScuraUtility::GetDescText(bean, *row));
   SetLabel(Find<Text>("ScuraScoreTxt"), std::to_string(bean.rewardNumber));
-  const auto pass = Pass();
-  const std::string icon = pass ? pass->GetBPScoreIconKey() : "";
+  const std::string icon = ScuraPass::ScoreIconKey();
   if (const auto image = Find<Image>("BpScoreIcon"); image && !icon.empty())
     LoadSprite(image, icon);
   SetLabel(Find<Text>("BpScoreTxt"), std::to_string(bean.bpPoint));
@@ -447,7 +441,7 @@ void ScuraActivityView::OnTipsClick() { OpenView("TimeLimitActivityTipsView", Re
 
 void ScuraActivityView::OnSkipClick() {
   CloseView();
-  OpenView("BattlePassView");
+  ScuraPass::Open();
 }
 
 void ScuraActivityView::OnItemSkip() {

@@ -51,7 +51,7 @@ class ScuraActivityView : public BasePopup {
   void RefreshBoxImage();
   Task<> RefreshUI();
   void ShowHeader();
-  void ShowBattlePass();
+  void ShowPass();
   Task<> RefreshTaskList();
   Task<> RefreshFlipList();
   Task<> RefreshMergeBox();

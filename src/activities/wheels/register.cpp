@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/limit_time_activity.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
@@ -67,6 +69,18 @@ int TurnTableRed(const std::string&) {
 }
 
 constexpr int kTurnTableType = static_cast<int>(ActivityType::TurnTable);
+
+// A wheel's store is the grid gift under the wheel's activity type.
+bool WheelGridRuns(int type) {
+  return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(type));
+}
+int WheelGridWaiting(int type) {
+  return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(type));
+}
+void OpenWheelGrid(int type) { OpenView(GridGiftViewKeys::KeyGridGiftView, type); }
+
+// The grid on the turn table's wheel, under the wheel's activity type.
+int TurnTableGridRed() { return WheelGridWaiting(kTurnTableType); }
 
 // While the diamond wheel's group runs, diamonds are spent on its turns.
 constexpr int kDiamondWheelGroup = 2431;
@@ -254,6 +268,12 @@ void RegisterWheels(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
   FactoryBuilding::SetWheelState(WheelTurnsNow);
+  WheelStore::Set({.runs = WheelGridRuns, .waiting = WheelGridWaiting, .open = OpenWheelGrid});
+  WheelOffers::AddRed(TurnTableGridRed);
+  for (const char* path : {RedConst::Main_Ui_TurnTable_Center, RedConst::Main_Ui_TurnTable42_Center,
+                           RedConst::farm_turnTable, RedConst::farm_turnTable42}) {
+    GridGiftDataModule::AddRedFollowingGrids(path);
+  }
   HudEntries::Add({.rank = 30,
                    .button = "turnTableBtn",
                    .redPath = RedConst::Main_Ui_TurnTable_Center,

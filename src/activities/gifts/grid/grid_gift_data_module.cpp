@@ -5,7 +5,6 @@
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
 #include "activities/operating/operating_center_view_data.h"
-#include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_object.h"
 #include "core/time_util.h"
@@ -31,6 +30,9 @@ constexpr int kLastThree = 3;
 constexpr int kLastSix = 6;
 constexpr int kBuyOnceGrid = static_cast<int>(ActivityType::Buy2or3DiscountsGift);
 constexpr int kOverlayGrid = static_cast<int>(ActivityType::Overlay);
+
+// Handed over before the game starts.
+constinit RunLocal<std::vector<const char*>> redsFollowingGrids;
 
 template <class Reply>
 Ref<Reply> ReplyOf(const EventObject& event) {
@@ -212,13 +214,14 @@ void GridGiftDataModule::GetGift() {
   NetManager::Post(request);
 }
 
+void GridGiftDataModule::AddRedFollowingGrids(const char* path) {
+  redsFollowingGrids->push_back(path);
+}
+
 void GridGiftDataModule::RefreshGridRed(int key) {
   const std::string sid = std::to_string(key);
-  for (const char* path : {Main_ui_GridGift_rednum, RedConst::Main_Ui_TurnTable_Center,
-                           RedConst::Main_Ui_TurnTable42_Center, RedConst::farm_turnTable,
-                           RedConst::farm_turnTable42}) {
-    RedManager::Instance().Refresh(path, sid);
-  }
+  RedManager::Instance().Refresh(Main_ui_GridGift_rednum, sid);
+  for (const char* path : *redsFollowingGrids) RedManager::Instance().Refresh(path, sid);
 }
 
 void GridGiftDataModule::Store(const Ref<protos::GiftGridData>& record) {

@@ -15,7 +15,7 @@ namespace thornvale {
 
 struct EventObject;
 
-// What the turntable views read of the grids.
+// What other features read of the grids.
 class GridGiftDataImpl {
  public:
   virtual ~GridGiftDataImpl() = default;
@@ -59,8 +59,11 @@ class GridGiftDataModule : public SystemDataModule,
   void GetGift();
   // The local form of taking a step, after a purchase: nothing when the key has no grid.
   void RefreshGridGiftData(int key, const Ref<GiftGrid_Data>& step);
-  // Refreshes the red dots of one grid key.
+  // Refreshes the red dots of one grid key: the grid gift's own, then those that count a grid
+  // under another feature's activity type, in the order of adding.
   static void RefreshGridRed(int key);
+  // A path of the red-dot tree that counts a grid, handed over from its feature's register.cpp.
+  static void AddRedFollowingGrids(const char* path);
 
   const std::vector<int>& AllActivityId() const { return allActivityId; }
 

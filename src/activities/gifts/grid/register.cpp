@@ -12,7 +12,6 @@
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/operating_tabs.h"
-#include "activities/wheels/wheel_store.h"
 #include "buildings/building_taps.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -40,11 +39,6 @@ int HolidayBuildingRed(const std::string&) {
 constexpr ActivityType kTurntableGrid = ActivityType::GiftGrid_Turntable;
 // The grid gift's diamonds are offered before the direction gift's.
 constexpr int kDiamondWayRank = DiamondWayRank::kDirectionGift - 10;
-
-// The grid on the turn table's wheel, under the wheel's activity type.
-constexpr char kTurnTableGrid[] = "24";
-
-int TurnTableGridRed() { return Injected<GridGiftDataModule>()->GetRedNum(kTurnTableGrid); }
 
 // A tap on the holiday building's bubble opens the gift's page, or hides the bubble once the gift
 // has closed.
@@ -86,15 +80,6 @@ std::optional<int> GridFirstGift(int gridType) {
   return grid->giftDataList.front()->type;
 }
 
-// A wheel's store is the grid gift under the wheel's activity type.
-bool WheelGridRuns(int type) {
-  return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(type));
-}
-int WheelGridWaiting(int type) {
-  return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(type));
-}
-void OpenWheelGrid(int type) { OpenView(GridGiftViewKeys::KeyGridGiftView, type); }
-
 }  // namespace
 
 void RegisterGridGifts(ClassRegistry& registry) {
@@ -126,11 +111,9 @@ void RegisterGridGifts(ClassRegistry& registry) {
                                     .bind = &FarmBuildingRedTip::HolidayBudingRed,
                                     .refreshes = true,
                                     .face = HolidayBubbleTap}});
-  WheelOffers::AddRed(TurnTableGridRed);
   SkipHelper::AddTypeSource(SkipGridGiftWithItemType);
   OperatingTabs::Instance().Add("GridGiftDataModule",
                                 {.icon = GridGiftTabIcon, .redSid = GridGiftTabRedSid});
-  WheelStore::Set({.runs = WheelGridRuns, .waiting = WheelGridWaiting, .open = OpenWheelGrid});
   SixgridactivityModule::SetGridFirstGift(GridFirstGift);
 }
 

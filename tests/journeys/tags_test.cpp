@@ -15,6 +15,7 @@
 #include "sandbox/rules/building_records.h"
 #include "services/entities/entity_util_keys.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
@@ -36,6 +37,7 @@ constexpr char kBeachTag[] = "BeachTag";
 constexpr ScreenPoint kMiddle{960, 540};
 constexpr ScreenPoint kBelowTheStrip{960, 760};
 constexpr Vec2i kScarecrow{27, 140};
+constexpr Vec2i kBogHollow{22, 132};
 
 // Slow drags that bring the cell to this point of the screen, by default its middle, as far as
 // the camera goes.
@@ -300,6 +302,32 @@ TEST_F(TagJourney, AQuickClickOnTheBosssPlateOpensTheFight) {
       player.WaitUntilGone("BattleBossSelectView", 1);
       player.WaitUntilGone("BossEnterTag", 6);
     }
+  }
+}
+
+// While a guide runs, the price that a tap brings up over an obstacle and the boss's plate over the
+// bog's den wait for the click however long the player looks; without one they go after five
+// seconds.
+TEST_F(TagJourney, WhileAGuideRunsAPriceAndABosssPlateWaitForTheClick) {
+  struct Plate {
+    const char* name;
+    Vec2i building;
+    const char* button;
+    const char* opened;
+  };
+  const Plate plates[] = {
+      {"the weeds' price", island::kWeeds, "BuildingUnLockTag/repair",
+       "BuildingUnLockTag/repairing"},
+      {"the bog's boss", kBogHollow, "BossEnterTag/frame/btnPanel", "BattleBossSelectView"},
+  };
+  const Ref<FakeGuide> guide = FakeGuide::Install();
+  for (const Plate& plate : plates) {
+    SCOPED_TRACE(plate.name);
+    player.Tap(plate.building);
+    player.WaitFor(plate.button);
+    player.Wait(8);
+    player.Click(plate.button);
+    player.WaitFor(plate.opened, 1);
   }
 }
 

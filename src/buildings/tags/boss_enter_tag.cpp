@@ -100,6 +100,8 @@ void BossEnterTag::UpdateClickState() {
   OnGoBattleClick();
 }
 
+// As the clearing price does, the plate stays up while a guide runs and goes after
+// MAX_DISPLAY_TIME otherwise.
 void BossEnterTag::LateUpdate() {
   if (!isAlwaysShow && !Game::Guide()->HasGoingGuide()) {
     const bool firstBuilding =

@@ -226,6 +226,8 @@ Task<> BuildingUnLockTagLogic::HideNextFrame() {
   if (version == _showVersion) HideEntity();
 }
 
+// A guide waits for the player's tap on the price, so while one runs the price stays up; else it
+// goes after kShowSeconds, and a later click there reaches what lies behind.
 void BuildingUnLockTagLogic::OnUpdate(float elapseSeconds, float) {
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("BuyCommonItemView")) return;
   if (showTagTime <= 0) return ExpireNow();

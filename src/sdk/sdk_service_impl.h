@@ -179,6 +179,10 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   // A currency of a feature's own, which the currency properties tell under that name before the
   // energy, coins and diamonds; handed over from the feature's register.cpp before the game starts.
   static void AddCurrencyProperty(std::string property, CurrencyType currency);
+  // The scores of the passes that the properties tell, handed over from their register.cpp:
+  // the battle pass's, and the running scraps pass's; each 0 until it is handed over.
+  static void SetPassScore(int (*score)());
+  static void SetPaperScore(int (*score)());
   nlohmann::ordered_json AnalyticPropertyRefresh_Item() const;
   void TrackSet(const nlohmann::ordered_json& data);
   void TrackSuperProperties(const nlohmann::ordered_json& data);

@@ -7,6 +7,7 @@
 #include "protos/battle_pass.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
+#include "sdk/sdk_service_impl.h"
 #include "tables/Instance.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -76,6 +77,14 @@ class ScrapsPassJourney : public Journey {
     player.Wait(6);  // The day's rules hide by themselves.
   }
 };
+
+// The analytics tell the running pass's stars as the papers' count.
+TEST_F(ScrapsPassJourney, TheAnalyticsCountThePassesStars) {
+  PassRuns(120);
+  player.EnterIsland();
+  MeetTheLoginPopups();
+  EXPECT_EQ(SDKServiceImpl::GetScrapsOfPaperItemNum(), 120);
+}
 
 // The start and the first level's free rewards are taken once each; the golden row bought in the
 // store marks the pass paid, and its reward of a reached level is taken once; after a restart the

@@ -6,6 +6,7 @@
 #include "activities/scura/scura_pass.h"
 #include "buildings/red/red_const.h"
 #include "core/class_registry.h"
+#include "core/game_app.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/calendar/calendar_entries.h"
 #include "hud/hud_entries.h"
@@ -14,6 +15,7 @@
 #include "navigation/task_skips.h"
 #include "orders/ship/views/ship_order_item.h"
 #include "protos/activity_records.h"
+#include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"
 #include "tables/BattlePass.h"
 #include "ui/common/tip.h"
@@ -147,6 +149,11 @@ void RegisterBattlePass(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraPassTask, PointAtPassButton);
   ShipOrderView_ItemScript::SetTicketSource(PassRuns, OpenPassPage);
   ScuraPass::Set(PassBesideTheScuraBoard());
+  SDKServiceImpl::SetPassScore([] {
+    const auto pass = GameApp::Resolve<BattlePassDataModule>();
+    const Ref<BattlePassData> data = pass ? pass->GetData() : nullptr;
+    return data ? data->curScore : 0;
+  });
   CalendarEntries::AddKind(ActivityType::BattlePass, {.rowNameAndIcon = PassNameAndIcon,
                                                       .titleAndDesc = PassTitleAndDesc,
                                                       .rewards = PassCalendarRewards});

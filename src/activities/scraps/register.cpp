@@ -1,3 +1,4 @@
+#include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_calendar.h"
 #include "activities/scraps/scraps_data_module.h"
@@ -8,10 +9,40 @@
 #include "activities/scraps/views/scraps_view.h"
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
+#include "core/game_app.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_layer_buttons.h"
+#include "protos/activity_records.h"
+#include "sdk/sdk_service_impl.h"
+#include "tables/Instance.h"
+#include "tables/ScrapsPaper.h"
 
 namespace thornvale {
+namespace {
+
+constexpr int kDuplicateInstanceType = 3;
+
+Ref<ActivityInfo> RunningScrapsPass() {
+  const auto activities = GameApp::Resolve<ILimitTimeActivityImp>();
+  if (!activities) return nullptr;
+  if (auto scraps = activities->GetActivityInfo(ActivityType::Scraps, 0)) return scraps;
+  return activities->GetActivityInfo(ActivityType::CopyBp, 0);
+}
+
+// The score of the running scraps pass, for the analytics; 0 wherever a lookup finds nothing.
+int RunningPassScore() {
+  const Ref<ActivityInfo> pass = RunningScrapsPass();
+  if (!pass || !pass->activityDataInfo) return 0;
+  const int group = pass->activityDataInfo->giftGroupId;
+  const auto island = Instance_Data::Get(group);
+  if (!island || island->InstanceType != kDuplicateInstanceType) return 0;
+  const auto config = ScrapsPaper_Config::Get(island->MainInstance);
+  if (!config || config->BpGroupId == 0) return 0;
+  const auto data = GameApp::Resolve<ScrapsBattlePassDataModule>()->GetData(group);
+  return data ? data->curScore() : 0;
+}
+
+}  // namespace
 
 void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsDataModule, IScrapsDataImpl>();
@@ -40,6 +71,7 @@ void RegisterScraps(ClassRegistry& registry) {
                         .setUpOnlyWhenTakenAtHome = true,
                         .onlyHiddenAtHomeForDevelopers = true});
   AddScrapsToTheCalendar();
+  SDKServiceImpl::SetPaperScore(RunningPassScore);
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

@@ -3,11 +3,6 @@
 #include <span>
 #include <string>
 
-#include "activities/activity_info.h"
-#include "activities/battle_pass/battle_pass_data_module.h"
-#include "activities/limit_time_activity.h"
-#include "activities/scraps/scraps_battle_pass.h"
-#include "activities/scraps/scraps_data.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/app_version.h"
 #include "core/config_service.h"
@@ -33,8 +28,6 @@
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/input/gesture_service.h"
-#include "tables/Instance.h"
-#include "tables/ScrapsPaper.h"
 #include "ui/ui_service.h"
 #include "ui/view_layer.h"
 #include "world/camera_controller.h"
@@ -43,10 +36,18 @@ namespace thornvale {
 namespace {
 
 constexpr char kTopLevel[] = "MAX";
-constexpr int kDuplicateInstanceType = 3;
 
 // By their property's name, in the order of their handing over.
 constinit RunLocal<OrderedMap<std::string, CurrencyType>> featureCurrencies;
+
+struct PassScores {
+  int (*pass)() = nullptr;
+  int (*paper)() = nullptr;
+};
+
+constinit RunLocal<PassScores> passScores;
+
+int ScoreOf(int (*score)()) { return score ? score() : 0; }
 
 struct ItemCount {
   const char* property;
@@ -120,13 +121,6 @@ std::string ElementQuantity(const IItemDataModule& items, std::span<const int> i
 bool IsCoinOrDiamond(AssetsType type, int id) {
   return type == AssetsType::Currency &&
          (id == static_cast<int>(CurrencyType::Co) || id == static_cast<int>(CurrencyType::Di));
-}
-
-Ref<ActivityInfo> RunningScrapsPass() {
-  const auto activities = GameApp::Resolve<ILimitTimeActivityImp>();
-  if (!activities) return nullptr;
-  if (auto scraps = activities->GetActivityInfo(ActivityType::Scraps, 0)) return scraps;
-  return activities->GetActivityInfo(ActivityType::CopyBp, 0);
 }
 
 }  // namespace
@@ -256,17 +250,10 @@ void SDKServiceImpl::TrackSuperProperties(const JsonValue& data) {
   _sdkCall->TrackSuperProperties(data.dump());
 }
 
-int SDKServiceImpl::GetScrapsOfPaperItemNum() {
-  const Ref<ActivityInfo> pass = RunningScrapsPass();
-  if (!pass || !pass->activityDataInfo) return 0;
-  const int group = pass->activityDataInfo->giftGroupId;
-  const auto island = Instance_Data::Get(group);
-  if (!island || island->InstanceType != kDuplicateInstanceType) return 0;
-  const auto config = ScrapsPaper_Config::Get(island->MainInstance);
-  if (!config || config->BpGroupId == 0) return 0;
-  const auto data = GameApp::Resolve<ScrapsBattlePassDataModule>()->GetData(group);
-  return data ? data->curScore() : 0;
-}
+void SDKServiceImpl::SetPassScore(int (*score)()) { passScores->pass = score; }
+void SDKServiceImpl::SetPaperScore(int (*score)()) { passScores->paper = score; }
+
+int SDKServiceImpl::GetScrapsOfPaperItemNum() { return ScoreOf(passScores->paper); }
 
 std::string SDKServiceImpl::GetCurrentPageName(ViewLayer layer) {
   const auto ui = GameApp::Resolve<IUIService>();
@@ -319,11 +306,7 @@ std::string SDKServiceImpl::GetServer() {
 
 int SDKServiceImpl::GetRanking() { return 20; }
 
-int SDKServiceImpl::GetEnergyBP() {
-  const auto pass = GameApp::Resolve<BattlePassDataModule>();
-  const Ref<BattlePassData> data = pass ? pass->GetData() : nullptr;
-  return data ? data->curScore : 0;
-}
+int SDKServiceImpl::GetEnergyBP() { return ScoreOf(passScores->pass); }
 int SDKServiceImpl::GetCurrentCopyProgress() { return 70; }
 std::string SDKServiceImpl::GetCurrentPosition() { return "Map1"; }
 

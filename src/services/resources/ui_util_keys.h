@@ -294,8 +294,6 @@ struct UiUtilKeys {
   static constexpr char KeyRankingActivityBuffTips[] = "RankingActivityBuffTips";
   static constexpr char KeyRankingActivityRewardTips[] = "RankingActivityRewardTips";
   static constexpr char KeyRankingActivityRewardTips2[] = "RankingActivityRewardTips2";
-  static constexpr char KeyBattlePassView[] = "BattlePassView";
-  static constexpr char KeyBattlePassPayRewardView[] = "BattlePassPayRewardView";
   static constexpr char KeyWarehouseGiftView[] = "WarehouseGiftView";
   static constexpr char KeyScoreExchangeView[] = "ScoreExchangeView";
   static constexpr char KeyTimeLimitActivityShareView[] = "TimeLimitActivityShareView";
@@ -328,8 +326,6 @@ struct UiUtilKeys {
   static constexpr char KeyInstanceFinishRewardTips[] = "InstanceFinishRewardTips";
   static constexpr char KeyFestivalActivityView[] = "FestivalActivityView";
   static constexpr char KeyFestivalActivityGiftView[] = "FestivalActivityGiftView";
-  static constexpr char KeyScrapsBattlePassView[] = "ScrapsBattlePassView";
-  static constexpr char KeyScrapsBattlePassPayRewardView[] = "ScrapsBattlePassPayRewardView";
   static constexpr char KeyFishingGiftNewView[] = "FishingGiftNewView";
   static constexpr char KeyLuckyOarView[] = "LuckyOarView";
   static constexpr char KeyLuckyOarTipView[] = "LuckyOarTipView";

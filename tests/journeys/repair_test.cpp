@@ -206,6 +206,28 @@ TEST_F(RepairJourney, ALackingMaterialWithAGoToShowsItsGoBesideItsPrice) {
   EXPECT_EQ(server.Diamonds(), 500);
 }
 
+// The sample's nails are got by the panel of ways to get them: a repair that lacks them shows its
+// go, which from the gift centre's level leads there through the panel.
+TEST_F(RepairJourney, LackingNailsAreGotThroughTheWaysToGetThem) {
+  constexpr int kGiftCentreLevel = 4;
+  server.SetLevel(kGiftCentreLevel);
+  server.Set(sandbox::Items(kNail, 0));
+  player.Restart();
+  const std::string row = std::string(kView) + "/expend2/bg/";
+  player.OpenBy(island::kMeadow, row + "BtnSkip");
+  player.Shot("lacking nails with their go");
+  EXPECT_TRUE(player.Sees(row + "BtnBuyNow") || player.Sees(row + "BtnUp"))
+      << "the nails may still be bought";
+  player.Tap(row + "BtnSkip");
+  player.WaitFor("CurrencyCommonView");
+  player.WaitUntilGone(kView);
+  player.Wait(1);
+  player.Shot("ways to get nails");
+  player.Tap("CurrencyCommonView/*/=GO");
+  player.WaitFor("OperatingCenterView");
+  EXPECT_FALSE(player.Sees("CurrencyCommonView"));
+}
+
 // Away from home the energy count moves aside for the collection-rate button; at home, which has
 // no such button, it keeps its place.
 TEST_F(RepairJourney, TheEnergyCountMakesRoomForTheCollectionRateButtonAwayFromHome) {

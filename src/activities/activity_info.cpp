@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "activities/activity_kinds.h"
 #include "activities/activity_post_times.h"
 #include "activities/limit_time_activity_manager.h"
 #include "buildings/red/red_manager.h"
@@ -190,8 +191,8 @@ void ActivityInfo::OnEnd() {
     RedManager::Instance().Refresh("Main.Hud_main.OperatingCenter");
     RedManager::Instance().Refresh("Main.OperatingGift.Center");
   }
-  if (type == static_cast<int>(ActivityType::BattlePass)) {
-    events.Dispatch(LocalMessageType::ACTIVITY_BattlePass_REMOVE, type);
+  if (const ActivityKind* kind = ActivityKinds::Find(type); kind && kind->endEvent) {
+    events.Dispatch(*kind->endEvent, type);
   }
   SetActivityTime(false);
   if (const auto removal = RemovalEvent(type)) events.Dispatch(*removal, type);

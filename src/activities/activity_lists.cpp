@@ -2,6 +2,7 @@
 // names of activities, the marks of score refreshes and the delayed duplicate's popup.
 #include <algorithm>
 
+#include "activities/activity_kinds.h"
 #include "activities/limit_time_activity_data_module.h"
 #include "activities/limit_time_activity_mag.h"
 #include "activities/ranking/ranking_center_module.h"
@@ -15,7 +16,6 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
-#include "tables/BattlePass.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
@@ -196,11 +196,9 @@ std::string LimitTimeActivityDataModule::GetActivityNameKey(int activityType) co
         return {};
       }
       break;
-    case ActivityType::BattlePass: {
-      const auto row = BattlePass_Config::Get((*record)->giftGroupId);
-      return row ? row->name : std::string();
-    }
     default:
+      if (const ActivityKind* kind = ActivityKinds::Find(activityType); kind && kind->nameKey)
+        return kind->nameKey(**record);
       break;
   }
   const auto row = LimitTimeActivity_LimitTime::Get(activityType);

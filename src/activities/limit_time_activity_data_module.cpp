@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/activity_btn_state.h"
+#include "activities/activity_kinds.h"
 #include "activities/limit_time_activity_mag.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_system.h"
@@ -66,7 +67,9 @@ void LimitTimeActivityDataModule::updateActivityInfos(
   for (const auto& activity : Activities()) activity->SetActivityTime(true);
   DispatchDuplicates();
   RedManager::Instance().Refresh("Main.Farm.ActivityCenter");
-  RedManager::Instance().Refresh("Main.BattlePass.Center");
+  for (const auto& [type, kind] : ActivityKinds::All()) {
+    if (kind.redPath) RedManager::Instance().Refresh(kind.redPath);
+  }
   _cacheLastRefreshScoreTime =
       StorageService->UserLoad<std::map<int, int64_t>>(LastRefreshScoreTimeKey, {});
 }

@@ -1,5 +1,6 @@
 #include "protos/battle_pass.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/limit_time_activity.h"
 #include "activities/scura/scura_pass.h"
 #include "navigation/skip.h"
 #include "navigation/task_skips.h"
@@ -302,6 +303,31 @@ TEST_F(BattlePassJourney, TheScuraBoardKnowsThePassItPaysPointsTo) {
   EXPECT_EQ(ScuraPass::ScoreIconKey(), "🎖️") << "the medal's icon";
   EXPECT_GT(ScuraPass::Red(), 0);
   EXPECT_EQ(ScuraPass::Red(), Injected<BattlePassDataModule>()->GetRed());
+  EXPECT_EQ(Injected<ILimitTimeActivityImp>()->GetActivityNameKey(26), "battle_pass_name")
+      << "the activities name it by its group's row too";
+}
+
+// As the pass ends, the others are told that it has, once; its page closes and its button
+// leaves the strip.
+TEST_F(BattlePassJourney, ThePassesPageClosesAsItEnds) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 26, 2601);
+    run->giftGroupId = 1;
+    run->endTime = farmer.Now() + 30'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  std::vector<int> ended;
+  EventSystem::Instance().Listen(
+      LocalMessageType::ACTIVITY_BattlePass_REMOVE,
+      {listener.get(), [&](const EventObject& event) { ended.push_back(event.Data<int>()); }});
+  player.Wait(30);
+  player.WaitUntilGone(kView, 5);
+  EXPECT_EQ(ended, std::vector{26});
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/battlePassBtn"));
 }
 
 // Once the pass has ended, the account board's task for it says so and opens nothing.

@@ -1,3 +1,4 @@
+#include "activities/activity_kinds.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/battle_pass/views/battle_pass_pay_reward_view.h"
 #include "activities/battle_pass/views/battle_pass_view.h"
@@ -94,6 +95,12 @@ bool ToPassFromAccountBoard(int) {
 
 bool PointAtPassButton(int) { return skip_moves::PointAtHudButton("battlePassBtn"); }
 
+// The activities name the pass by its group's row.
+std::string PassNameKey(const protos::ActivityInfo& record) {
+  const auto row = BattlePass_Config::Get(record.giftGroupId);
+  return row ? row->name : std::string();
+}
+
 // The calendar names the pass by its group's row and shows every reward of its levels.
 CalendarEntries::Texts PassNameAndIcon(const protos::ActivityInfo& info,
                                        const Ref<LimitTimeActivity_LimitTime>&) {
@@ -154,6 +161,10 @@ void RegisterBattlePass(ClassRegistry& registry) {
     const Ref<BattlePassData> data = pass ? pass->GetData() : nullptr;
     return data ? data->curScore : 0;
   });
+  ActivityKinds::Add(ActivityType::BattlePass,
+                     {.nameKey = PassNameKey,
+                      .endEvent = LocalMessageType::ACTIVITY_BattlePass_REMOVE,
+                      .redPath = RedConst::Main_Ui_BattlePass_Center});
   CalendarEntries::AddKind(ActivityType::BattlePass, {.rowNameAndIcon = PassNameAndIcon,
                                                       .titleAndDesc = PassTitleAndDesc,
                                                       .rewards = PassCalendarRewards});

@@ -4,10 +4,12 @@
 
 #include "activities/scraps/scraps_battle_pass.h"
 #include "engine/device/files.h"
+#include "instances/instance_data_module.h"
 #include "protos/battle_pass.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sdk/sdk_service_impl.h"
+#include "tables/GroundLock.h"
 #include "tables/Instance.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -16,6 +18,7 @@
 #include "tests/support/store_sheet.h"
 #include "ui/view_kit.h"
 #include "util/json.h"
+#include "world/regions/farm_net_helper.h"
 
 namespace thornvale {
 namespace {
@@ -77,6 +80,20 @@ class ScrapsPassJourney : public Journey {
     player.Wait(6);  // The day's rules hide by themselves.
   }
 };
+
+// A region whose row names the pass among the views that its opening leads to brings the pass
+// of the island's running activity up again.
+TEST_F(ScrapsPassJourney, ARegionThatNamesThePassBringsItUp) {
+  PassRuns(120);
+  player.EnterIsland();
+  MeetTheLoginPopups();
+  GroundLock_tile row;
+  row.InstanceId = Injected<IInstanceDataModule>()->InstanceId();
+  row.openUIs = "3";
+  FarmNetHelper::CheckScrapsOpenByInstanceUnlock(row, 0);
+  player.WaitFor(kView);
+  player.Shot("scraps pass after a region");
+}
 
 // The analytics tell the running pass's stars as the papers' count.
 TEST_F(ScrapsPassJourney, TheAnalyticsCountThePassesStars) {

@@ -9,6 +9,7 @@
 #include "activities/scraps/views/scraps_view.h"
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_layer_buttons.h"
@@ -16,6 +17,9 @@
 #include "sdk/sdk_service_impl.h"
 #include "tables/Instance.h"
 #include "tables/ScrapsPaper.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "world/regions/farm_net_helper.h"
 
 namespace thornvale {
 namespace {
@@ -40,6 +44,20 @@ int RunningPassScore() {
   if (!config || config->BpGroupId == 0) return 0;
   const auto data = GameApp::Resolve<ScrapsBattlePassDataModule>()->GetData(group);
   return data ? data->curScore() : 0;
+}
+
+// The code of a region's openUIs that greets the player with the island's pass.
+constexpr int kPassFollowUp = 3;
+
+// After a region of the island opens, its pass greets the player while its activity runs, if
+// its view may pop up now.
+void QueueThePass(int mainInstance, int) {
+  const auto pass = GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp,
+                                                                               mainInstance);
+  if (Injected<ScrapsBattlePassDataModule>()->IsPopup() && pass &&
+      pass->GetActivityState() == ActivityState::Starting)
+    Game::Sequence()->Insert(
+        ShowUIFormChunkSetting("ScrapsBattlePassView", pass->activityDataInfo->giftGroupId));
 }
 
 }  // namespace
@@ -72,6 +90,7 @@ void RegisterScraps(ClassRegistry& registry) {
                         .onlyHiddenAtHomeForDevelopers = true});
   AddScrapsToTheCalendar();
   SDKServiceImpl::SetPaperScore(RunningPassScore);
+  FarmNetHelper::AddActivityFollowUp(kPassFollowUp, QueueThePass);
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

@@ -28,6 +28,11 @@ class FarmNetHelper {
   static void RunInstanceFollowUps(int regionId);
   // The views of the island's activities that the region's openUIs name.
   static void CheckScrapsOpenByInstanceUnlock(const GroundLock_tile& row, int regionId);
+  // A feature's view that the code of an openUIs leads to, from its register.cpp: it queues the
+  // view, if it has one to show, for the island and its main island. Throws for a code added
+  // twice.
+  using ActivityFollowUp = void (*)(int mainInstance, int island);
+  static void AddActivityFollowUp(int code, ActivityFollowUp queue);
   // A second later, the gift offer of the region.
   static void RegionalTriggerGiftByInstanceUnlock(const Ref<GroundLock_tile>& row, int regionId);
   // The three-and-one gift, when the region is the island's gift area.

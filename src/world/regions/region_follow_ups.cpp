@@ -1,13 +1,16 @@
 // What a region that opens on an island instance leads to: views of the island's activities,
 // the gift offer bound to the region, and the three-and-one gift of the island's area.
 
+#include <map>
+#include <stdexcept>
+#include <string>
+
 #include "activities/activity_info.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/lottery_ticket_data.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -27,13 +30,15 @@
 namespace thornvale {
 namespace {
 
-enum OpenUI { kScraps = 1, kLotteryTicket = 2, kScrapsPass = 3, kLuckyOar = 4 };
+enum OpenUI { kScraps = 1, kLotteryTicket = 2, kLuckyOar = 4 };
 
 constexpr char kStoryDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr char kPresentView[] = "ActivityGift_NewPresent";
 constexpr char kNoOffer[] = "-1";
 constexpr int kBiologyEntry = 1;
 constexpr int kPigGift = 1;
+
+constinit RunLocal<std::map<int, FarmNetHelper::ActivityFollowUp>> s_followUps;
 
 // The row of the last region whose offer has not been timed yet.
 Ref<GroundLock_tile> curTitle;
@@ -50,6 +55,8 @@ void QueueView(const std::string& key, Payload argument = {}) {
 }
 
 void QueueActivityView(int code, int mainInstance, int island) {
+  if (const auto followUp = s_followUps->find(code); followUp != s_followUps->end())
+    return followUp->second(mainInstance, island);
   switch (code) {
     case kScraps: {
       const auto [key, argument] = Injected<IScrapsDataImpl>()->GetViewParam(mainInstance);
@@ -61,14 +68,6 @@ void QueueActivityView(int code, int mainInstance, int island) {
       if (lottery->GetTicketBean(mainInstance) && lottery->IsActivityOpenAndLevelEnough() &&
           lottery->IsInstanceInclude(island))
         QueueView("LotteryTicketView", mainInstance);
-      return;
-    }
-    case kScrapsPass: {
-      const auto pass = GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfo(
-          ActivityType::CopyBp, mainInstance);
-      if (Injected<ScrapsBattlePassDataModule>()->IsPopup() && pass &&
-          pass->GetActivityState() == ActivityState::Starting)
-        QueueView("ScrapsBattlePassView", pass->activityDataInfo->giftGroupId);
       return;
     }
     case kLuckyOar: {
@@ -133,6 +132,11 @@ void FarmNetHelper::RunInstanceFollowUps(int regionId) {
   Ref<ShopMall_DuplicateData> area = ShopMall_DuplicateData::Get(island);
   if (!area) area = ShopMall_DuplicateData::Get(MainInstanceOf(island));
   if (area) FaceGiftInUnLockRegion(area->AreaPoint, 0, regionId);
+}
+
+void FarmNetHelper::AddActivityFollowUp(int code, ActivityFollowUp queue) {
+  if (!s_followUps->emplace(code, queue).second)
+    throw std::logic_error("a region's follow-up is added twice: " + std::to_string(code));
 }
 
 void FarmNetHelper::CheckScrapsOpenByInstanceUnlock(const GroundLock_tile& row, int) {

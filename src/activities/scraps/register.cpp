@@ -11,6 +11,7 @@
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "devtools/views/test_view.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "hud/hud_layer_buttons.h"
 #include "protos/activity_records.h"
@@ -60,6 +61,23 @@ void QueueThePass(int mainInstance, int) {
         ShowUIFormChunkSetting("ScrapsBattlePassView", pass->activityDataInfo->giftGroupId));
 }
 
+// The pass of the island the player is on; none, with an error logged, where none runs.
+Ref<ScrapsBattlePassData> PassOfTheIsland() {
+  return Injected<ScrapsBattlePassDataModule>()->GetData(0);
+}
+
+void AddTestButtons() {
+  TestView::AddFeatureButton("testScrapsPass", [] {
+    if (const auto pass = PassOfTheIsland()) pass->InitTestData(pass->groupId);
+  });
+  TestView::AddFeatureButton("testScrapsUpLev", [] {
+    if (const auto pass = PassOfTheIsland()) pass->TestUpLev();
+  });
+  TestView::AddFeatureButton("testScrapsPay", [] {
+    if (const auto pass = PassOfTheIsland()) pass->TestPay();
+  });
+}
+
 }  // namespace
 
 void RegisterScraps(ClassRegistry& registry) {
@@ -91,6 +109,7 @@ void RegisterScraps(ClassRegistry& registry) {
   AddScrapsToTheCalendar();
   SDKServiceImpl::SetPaperScore(RunningPassScore);
   FarmNetHelper::AddActivityFollowUp(kPassFollowUp, QueueThePass);
+  AddTestButtons();
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "activities/scraps/scraps_battle_pass.h"
 #include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/combat/report_controller.h"
 #include "buildings/building_data.h"
@@ -155,11 +154,6 @@ void LogAllTasks(const Ref<protos::TaskGetAll_S>& reply) {
   Log::Info(Format("dTasks = {0}", std::ssize(reply->dTask)));
 }
 
-// The pass of the island the player is on; none, with an error logged, where none runs.
-Ref<ScrapsBattlePassData> CurrentScrapsPass() {
-  return Injected<ScrapsBattlePassDataModule>()->GetData(0);
-}
-
 // The three new cards of the pack that the card-pack chain reveals last.
 std::vector<JouneryPhotosRewardData> NewTestCards() {
   std::vector<JouneryPhotosRewardData> cards;
@@ -206,9 +200,10 @@ void TestView::AndClose(const char* button, Callback<> action) {
 
 namespace {
 
+// Handed over afresh by each start of the client.
 std::vector<std::pair<std::string, void (*)()>>& FeatureButtons() {
-  static std::vector<std::pair<std::string, void (*)()>> buttons;
-  return buttons;
+  static constinit RunLocal<std::vector<std::pair<std::string, void (*)()>>> buttons;
+  return *buttons;
 }
 
 }  // namespace
@@ -405,16 +400,6 @@ void TestView::BindRewards() {
                                                                RedManager::kNoSid);
                               CloseView();
                             }});
-  AndClose("testScrapsPass", {this, [] {
-                                if (const auto pass = CurrentScrapsPass())
-                                  pass->InitTestData(pass->groupId);
-                              }});
-  AndClose("testScrapsUpLev", {this, [] {
-                                 if (const auto pass = CurrentScrapsPass()) pass->TestUpLev();
-                               }});
-  AndClose("testScrapsPay", {this, [] {
-                               if (const auto pass = CurrentScrapsPass()) pass->TestPay();
-                             }});
   OnClick("testPlantView2", {this, [] { OpenView("AccountSelectHeadIconView"); }});
   OnClick("testTakeTaskById", {this, [] {
                                  GetCustomOrBuildingViewData data;

@@ -6,9 +6,12 @@
 #include "buildings/building_utils.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/assets/bitmap.h"
 #include "engine/input/input.h"
+#include "engine/runtime.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/hole_veil.h"
 #include "engine/widgets/layout_check.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
@@ -345,6 +348,31 @@ class FirstGuideJourney : public GuideJourney {
     player.WaitFor("WorkNodeView_HoleMask2");
     player.OpenBy(GuidedPlot(), view);
   }
+  // How much lighter the node's place on the screen shows with the veil taken away a moment.
+  double LighterWithoutTheVeil(const std::string& path) {
+    const Rect place = engine::ScreenRect(player.Find(path));
+    const Handle<HoleVeil> veil = player.Find("WorkNodeView_HoleMask2/Mask/Image")->Get<HoleVeil>();
+    engine::Runtime& runtime = player.client().runtime();
+    const engine::Bitmap veiled = runtime.Picture();
+    const Color color = std::exchange(veil->color, veil->color.WithAlpha(0));
+    const engine::Bitmap bare = runtime.Picture();
+    veil->color = color;
+    return Brightness(bare, place) / std::max(Brightness(veiled, place), 1.0);
+  }
+  // Of the part of `place`, in pixels from the bottom left, that lies on the picture.
+  static double Brightness(const engine::Bitmap& picture, const Rect& place) {
+    const auto from = [](float edge, int size) {
+      return std::clamp(static_cast<int>(edge), 0, size);
+    };
+    double sum = 0;
+    for (int y = from(place.y, picture.height); y < from(place.max().y, picture.height); ++y) {
+      for (int x = from(place.x, picture.width); x < from(place.max().x, picture.width); ++x) {
+        const engine::Pixel pixel = picture.At(x, picture.height - 1 - y);
+        sum += pixel.r + pixel.g + pixel.b;
+      }
+    }
+    return sum;
+  }
 };
 
 TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
@@ -397,6 +425,11 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1019);
   player.Wait(1);
   player.Shot("the first order");
+  // All but the lit button lies under the veil, the boat docked beside the board as the board;
+  // the boat only looks bright against the island, which the board's own shade darkens as well.
+  for (const char* path : {"OrderView/ShipDock/ship/*[0]", "OrderView/Cells/*[1]"}) {
+    EXPECT_GT(LighterWithoutTheVeil(path), 1.8) << path;
+  }
   // The order that the board shows is the cell that stands out, the first.
   EXPECT_GT(player.Find("OrderView/Cells/*[0]")->LocalScale().x, 1.05f);
   EXPECT_EQ(player.Find("OrderView/Cells/*[1]")->LocalScale().x, 1);

@@ -43,7 +43,7 @@ constexpr int kCollect = 19;
 constexpr int kOpenUIFinish = 156;
 constexpr int kShortcutKind = 4;
 constexpr int kScrapsInstanceType = 3;
-constexpr int kBattlePassTarget = -9;
+constexpr int kScrapsPassTarget = -9;
 constexpr int kSpecialTarget = 43040011;
 constexpr int kSpecialBuilding = 835101;
 constexpr int kInstanceEntryTarget = 201001;
@@ -113,10 +113,10 @@ void MainTaskWindowView::OnShowHandScraps() {
   if (!instance) return;
   const Ref<ScrapsPaper_Config> config = ScrapsPaper_Config::Get(instance->MainInstance);
   if (!config) return;
-  const bool battlePass =
+  const bool passRuns =
       Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0) != nullptr;
-  if (config->BpGroupId != 0 && battlePass) {
-    const Handle<Node> target = CommonView::GetDropTargetObj(kBattlePassTarget);
+  if (config->BpGroupId != 0 && passRuns) {
+    const Handle<Node> target = CommonView::GetDropTargetObj(kScrapsPassTarget);
     if (!target) return;
     DelayedCall(kHandDelay, {target, [target] {
                                ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);

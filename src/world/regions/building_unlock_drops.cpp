@@ -27,8 +27,8 @@ namespace thornvale {
 namespace {
 
 constexpr int kItemAssets = static_cast<int>(AssetsType::Item);
-constexpr int kBattlePassScore = 43040300;
-constexpr int kBattlePassTarget = -9;
+constexpr int kPetSanctuaryScore = static_cast<int>(CurrencyType::BpToScore);
+constexpr int kPetSanctuaryTarget = -9;
 constexpr int kFeaturesTarget = -1;
 constexpr int kCommonTarget = -2;
 constexpr int kScrapsTarget = -11;
@@ -71,8 +71,8 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
   const Ref<Item_items> item = Item_items::Get(asset.AssetsCid);
   if (!item) return;
   // The score flies from the building where it stands on the map, as every other drop here does.
-  if (asset.AssetsCid == kBattlePassScore)
-    return DropTo(asset, origin, PosType::World, CommonViewDropTargetNow(kBattlePassTarget));
+  if (asset.AssetsCid == kPetSanctuaryScore)
+    return DropTo(asset, origin, PosType::World, CommonViewDropTargetNow(kPetSanctuaryTarget));
   if (item->type == kRankingScore) return DropScore(*item, asset, origin);
   if (IsScrapsPaper(asset))
     return DropTo(asset, {}, PosType::Screen, ActivityStripDropTarget(kScrapsTarget));

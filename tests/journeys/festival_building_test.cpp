@@ -203,6 +203,38 @@ TEST_F(FestivalBuildingJourney, TheTowerOfAFestivalThatIsOverSaysSoAtATap) {
   EXPECT_FALSE(player.Sees(kView));
 }
 
+// Short of lanterns, a stage's way leads to the scraps pass while it runs, and says that it does
+// not run otherwise.
+TEST_F(FestivalBuildingJourney, AStagesWayLeadsToTheScrapsPassWhileItRuns) {
+  const std::string way = Card(0, "normalCard1/consumeParent/skipBtn");
+  EnterWithFestival(2);
+  OpenTower();
+  player.Tap("FestivalActivityView/closeBtn2");
+  player.Wait(0.5);
+  player.Tap(way);
+  player.WaitUntil(
+      "the toast", [&] { return player.SeesText("The scraps pass is not open right now."); }, 3);
+  EXPECT_TRUE(player.Sees(kView));
+  player.Back();
+  player.WaitUntilGone(kView);
+
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { RunScrapsPass(farmer, 302001); });
+  player.Restart();
+  player.WaitUntilQuiet();
+  while (!player.Sees(kView)) {
+    if (player.Sees("ScrapsBattlePassView") || player.Sees("ScrapsBattlePassPayRewardView")) {
+      player.Back();
+      player.WaitUntilQuiet();
+      continue;
+    }
+    OpenTower();
+  }
+  player.Tap(way);
+  player.WaitFor("ScrapsBattlePassView");
+  EXPECT_FALSE(player.Sees(kView));
+}
+
 // A festival that begins while the player looks at the island puts its tower on the map at once.
 // Its start falls within a second, so the client, which counts whole seconds, asks a moment early.
 TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere) {

@@ -21,4 +21,19 @@ inline Ref<protos::ActivityInfo> RunAlone(sandbox::Player& farmer, int type, int
   return run;
 }
 
+// Runs the scraps island of that group as a duplicate, with the pass of its scraps activity.
+inline Ref<protos::ActivityInfo> RunScrapsPass(sandbox::Player& farmer, int group) {
+  constexpr int kDuplicate = 2;
+  constexpr int kScrapsPass = 46;
+  const auto island = RunAlone(farmer, kDuplicate, 3020);
+  island->instanceId = group;
+  island->giftGroupId = group;
+  island->show = 2;
+  const auto pass = MakeRef<protos::ActivityInfo>(*island);
+  pass->activityType = kScrapsPass;
+  pass->icon = 4601;
+  farmer.Part<sandbox::ActivitySchedule>().announced.push_back(pass);
+  return pass;
+}
+
 }  // namespace thornvale

@@ -1,3 +1,4 @@
+#include "activities/festival/building/views/festival_activity_item.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_calendar.h"
@@ -20,6 +21,7 @@
 #include "tables/ScrapsPaper.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "ui/view_kit.h"
 #include "world/regions/farm_net_helper.h"
 
 namespace thornvale {
@@ -66,6 +68,22 @@ Ref<ScrapsBattlePassData> PassOfTheIsland() {
   return Injected<ScrapsBattlePassDataModule>()->GetData(0);
 }
 
+// Finished once the pass has nothing paid left to take.
+bool PassFinished(int group) {
+  const auto pass = Injected<ScrapsBattlePassDataModule>()->GetData(group);
+  if (!pass) return false;
+  if (pass->isGetFinalReward) return true;
+  const auto& rows = ScrapsPaper_BpData::All();
+  if (rows.empty()) return false;
+  const int passId = pass->configData ? pass->configData->ID : 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    if (rows[i]->Gid == passId && !pass->IsPaidTaken(rows[i]->ID)) return false;
+  }
+  return !(pass->isPay && pass->curScore() >= rows.back()->AllExperience);
+}
+
+void OpenPass(int group) { OpenView("ScrapsBattlePassView", group); }
+
 void AddTestButtons() {
   TestView::AddFeatureButton("testScrapsPass", [] {
     if (const auto pass = PassOfTheIsland()) pass->InitTestData(pass->groupId);
@@ -110,6 +128,7 @@ void RegisterScraps(ClassRegistry& registry) {
   SDKServiceImpl::SetPaperScore(RunningPassScore);
   FarmNetHelper::AddActivityFollowUp(kPassFollowUp, QueueThePass);
   AddTestButtons();
+  FestivalActivityItem::SetPass(PassFinished, OpenPass);
   ActivityCalenderModule::AddOpener(ActivityType::Scraps,
                                     [] { Injected<IScrapsDataImpl>()->OpenView(0); });
 }

@@ -4,7 +4,6 @@
 #include "activities/festival/festival_activity_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data.h"
 #include "core/container.h"
 #include "engine/anim/animator.h"
@@ -33,18 +32,12 @@ void Toast(const std::string& key) {
   if (!key.empty()) Tip::T(Game::Localize(key));
 }
 
-// Finished once the pass has nothing paid left to take.
-bool PassFinished(const Ref<ScrapsBattlePassData>& pass) {
-  if (!pass) return false;
-  if (pass->isGetFinalReward) return true;
-  const auto& rows = ScrapsPaper_BpData::All();
-  if (rows.empty()) return false;
-  const int passId = pass->configData ? pass->configData->ID : 0;
-  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-    if (rows[i]->Gid == passId && !pass->IsPaidTaken(rows[i]->ID)) return false;
-  }
-  return !(pass->isPay && pass->curScore() >= rows.back()->AllExperience);
-}
+struct StagePass {
+  bool (*finished)(int group) = nullptr;
+  void (*open)(int group) = nullptr;
+};
+
+constinit RunLocal<StagePass> s_pass;
 
 }  // namespace
 
@@ -191,14 +184,18 @@ void FestivalActivityItem::PassJump(std::string_view toastKey) {
   if (!pass || pass->GetActivityState() != ActivityState::Starting)
     return Tip::T(Game::Localize(toastKey));
   const int group = pass->activityDataInfo->giftGroupId;
-  const bool finished = PassFinished(Injected<ScrapsBattlePassDataModule>()->GetData(group));
+  const bool finished = s_pass->finished && s_pass->finished(group);
   BaseUIView::CloseView(kFestivalView);
   if (finished) {
     OpenView("OperatingCenterView",
              OperatingCenterViewData{.itemtype = OperatingItemType::FestivalActivity});
-  } else {
-    OpenView("ScrapsBattlePassView", group);
+  } else if (s_pass->open) {
+    s_pass->open(group);
   }
+}
+
+void FestivalActivityItem::SetPass(bool (*finished)(int group), void (*open)(int group)) {
+  *s_pass = {finished, open};
 }
 
 float FestivalActivityItem::Play(std::string_view stateName) {

@@ -27,6 +27,9 @@ class FestivalActivityItem : public BaseItem {
   // Plays a clip of the card's kind; gives its length in seconds.
   float Play(std::string_view stateName);
   float GetAnimationClipLength(std::string_view clipName) const;
+  // The pass that a stage's way leads to, from its register.cpp: whether the pass of a gift group
+  // has nothing paid left to take, and its page for the group.
+  static void SetPass(bool (*finished)(int group), void (*open)(int group));
 
   const Ref<FestivalActivity_Reward_Stage>& RewardData() const { return _rewardData; }
   int Index() const { return _index; }

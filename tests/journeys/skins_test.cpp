@@ -509,6 +509,20 @@ class StallBoatsJourney : public SkinJourney {
   }
 };
 
+// Stepped to from the lighthouse's chooser, the beach stall's own tab shows its usual look, in use,
+// with the stall in sight above the chooser.
+TEST_F(StallBoatsJourney, TheStallsOwnTabShowsItsUsualLook) {
+  player.OpenBy(island::kLighthouseTop, "ShipOrderView/SkinListViewCallBtn");
+  player.OpenBy("ShipOrderView/SkinListViewCallBtn", "SkinListView/ShipToggleGroup");
+  player.OpenBy("SkinListView/rightBtn", "SkinListView/Content/=The cargo ship");
+  player.OpenBy("SkinListView/rightBtn", "SkinListView/Content/=Beach Stall");
+  player.Wait(1);
+  player.Shot("the beach stall in its chooser");
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  EXPECT_TRUE(player.Sees("SkinListView/Tab5"));
+  ExpectInSightAboveTheChooser(island::kBeachStall);
+}
+
 // The elves' boats at the beach stall: five swan looks bought at once in the boats' tab, each worn
 // in the next free boat's slot of the stall's chooser, and the first boat put back to its canoe
 // by the shop's reset.

@@ -1,4 +1,5 @@
 #include "activities/scraps/views/scraps_icon.h"
+#include "engine/widgets/canvas.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"
@@ -119,7 +120,7 @@ TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith)
 }
 
 // An island of one map running as a duplicate has no later stage to wait for: the islands'
-// button opens the entry as on any other day.
+// button opens the entry as on any other day, its lone card whole within the page.
 TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
   server.SetLevel(3);
@@ -130,7 +131,15 @@ TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
   player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
+  player.WaitUntilQuiet();
   player.Shot("islands while the seaside island runs");
+  const std::string card =
+      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Root";
+  const Rect page = ScreenRect(player.Find("InstanceEntryView/Scroll View"));
+  for (const std::string& part : {card, card + "/Activities", card + "/Btn"}) {
+    const Rect shown = ScreenRect(player.Find(part));
+    EXPECT_EQ(page.Intersection(shown), shown) << part << " is cut by the page's edge";
+  }
 }
 
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the

@@ -120,7 +120,8 @@ TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith)
 }
 
 // An island of one map running as a duplicate has no later stage to wait for: the islands'
-// button opens the entry as on any other day, its lone card whole within the page.
+// button opens the entry as on any other day. Its page is titled with its name, and its lone card
+// stands whole within the page.
 TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
   server.SetLevel(3);
@@ -133,6 +134,7 @@ TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
   player.WaitUntilQuiet();
   player.Shot("islands while the seaside island runs");
+  EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Seaside island");
   const std::string card =
       "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Root";
   const Rect page = ScreenRect(player.Find("InstanceEntryView/Scroll View"));

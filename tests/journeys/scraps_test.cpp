@@ -120,8 +120,8 @@ TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith)
 }
 
 // An island of one map running as a duplicate has no later stage to wait for: the islands'
-// button opens the entry as on any other day. Its page is titled with its name, and its lone card
-// stands whole within the page.
+// button opens the entry as on any other day. Its page is titled with its name, its lone card
+// stands whole within the page, and its tab is not done before the island is.
 TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
   server.SetLevel(3);
@@ -142,6 +142,9 @@ TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
     const Rect shown = ScreenRect(player.Find(part));
     EXPECT_EQ(page.Intersection(shown), shown) << part << " is cut by the page's edge";
   }
+  const std::string tab = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle0";
+  EXPECT_FALSE(player.Sees(tab + "/FinishImage"));
+  EXPECT_FALSE(player.Sees(tab + "/TimerLabelImage"));
 }
 
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the

@@ -208,6 +208,30 @@ TEST_F(ScrapsPassJourney, TheSamplePassComesOnTheFiftySixthDay) {
   player.Shot("the sample scraps pass");
 }
 
+// A pass that runs by the activities' list but that the server's pass data lacks is asked for
+// once, not again at each reply.
+TEST_F(ScrapsPassJourney, APassThatTheServersDataLacksIsAskedForOnce) {
+  constexpr int kUnknownGroup = 9999;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto island = RunAlone(farmer, 2, 3020);
+    island->instanceId = kGroup;
+    island->giftGroupId = kGroup;
+    const auto pass = MakeRef<protos::ActivityInfo>(*island);
+    pass->activityType = 46;
+    pass->icon = 4601;
+    pass->giftGroupId = kUnknownGroup;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(pass);
+  });
+  // The login's greeting finds no pass to show.
+  ExpectError("ScrapsBattlePassView.onOpen() battlePassData is null");
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int asked = server.Count<protos::TryGetActivityBpData_C>();
+  player.Wait(3);
+  EXPECT_LE(server.Count<protos::TryGetActivityBpData_C>(), asked + 1);
+}
+
 // The pass's second run, begun with stars left from the first, says once that they count for it,
 // sells its paid row at the dearer price, and pays the dearer rewards and blind box.
 TEST_F(ScrapsPassJourney, ASecondRunCarriesTheStarsOverAndSellsTheDearerRow) {

@@ -73,13 +73,13 @@ void CopyBpIcon::OnDestroy() {
   baseObject::OnDestroy();
 }
 
-void CopyBpIcon::SetActivityBtnByBpdata() {
+void CopyBpIcon::SetActivityBtnByBpdata(bool mayAsk) {
   const auto activity = PassActivity();
   const bool shown = isShowBtn && activity &&
                      activity->GetActivityState() == ActivityState::Starting &&
                      CheckIsDuplicateOrMainInstance();
   SelfSetActive(GetNode(), shown);
-  if (!shown || !activity->activityDataInfo) return;
+  if (!shown || !mayAsk || !activity->activityDataInfo) return;
   const auto passes = Injected<ScrapsBattlePassDataModule>();
   if (!passes->IsOpen(activity->activityDataInfo->giftGroupId)) passes->TryGetActivityBpData();
 }
@@ -113,8 +113,8 @@ void CopyBpIcon::redEffect(bool isPlay) {
   SelfSetActive(_open.redobj, isPlay);
 }
 
-void CopyBpIcon::Refresh() {
-  SetActivityBtnByBpdata();
+void CopyBpIcon::Refresh(bool mayAsk) {
+  SetActivityBtnByBpdata(mayAsk);
   InitView();
 }
 
@@ -176,6 +176,9 @@ void CopyBpIcon::OnEvent(const EventObject& event) {
     if (event.m_eventData.Is<int>() && event.m_eventData.Get<int>() == kCopyBp) Refresh();
     return;
   }
+  // The pass data's reply answers what the button asked: one that lacks the pass asks no more, or
+  // the button and the server would trade the same request and reply for ever.
+  if (event.Is(protos::TryGetActivityBpData_C::kId)) return Refresh(false);
   Refresh();
 }
 

@@ -23,10 +23,11 @@ class CopyBpIcon : public baseObject {
 
  private:
   void SetUp();
-  void SetActivityBtnByBpdata();
+  // Asks for the pass's data when the client holds none, unless `mayAsk` is false.
+  void SetActivityBtnByBpdata(bool mayAsk = true);
   bool CheckIsDuplicateOrMainInstance() const;
   void InitView();
-  void Refresh();
+  void Refresh(bool mayAsk = true);
   void redEffect(bool isPlay);
   void OnBtnClick();
   void SubscribeEvents();

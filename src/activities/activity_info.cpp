@@ -38,15 +38,14 @@ bool LiesAhead(DateTime at) { return SecondsUntil(at) >= 1; }
 // The event that tells others that an activity of this type has ended; none for most types.
 std::optional<LocalMessageType> RemovalEvent(int type) {
   using enum LocalMessageType;
+  if (const ActivityKind* kind = ActivityKinds::Find(type); kind && kind->endedEvent) {
+    return kind->endedEvent;
+  }
   switch (static_cast<ActivityType>(type)) {
     case ActivityType::Rebate1:
     case ActivityType::Rebate2:
     case ActivityType::Rebate3:
       return ACTIVITY_REMOVE;
-    case ActivityType::TurnTable:
-      return ACTIVITY_TurnTable_REMOVE;
-    case ActivityType::TurnTable42:
-      return ACTIVITY_TurnTable42_REMOVE;
     case ActivityType::LotteryTicket:
       return ACTIVITY_LotteryTicket_REMOVE;
     case ActivityType::DezaActivity:

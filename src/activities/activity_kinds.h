@@ -18,6 +18,8 @@ struct ActivityKind {
   std::string (*nameKey)(const protos::ActivityInfo& record) = nullptr;
   // Raised as an activity of the type ends, before its times are set afresh, with the type.
   std::optional<LocalMessageType> endEvent;
+  // Raised as an activity of the type ends, once its times are set afresh, with the type.
+  std::optional<LocalMessageType> endedEvent;
   // Refreshed when the list of activities comes, after the activity centre's dot.
   const char* redPath = nullptr;
 };

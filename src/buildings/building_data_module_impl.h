@@ -171,7 +171,7 @@ class BuildingDataModuleImpl
   std::map<int, BuildingList> mCheckResultDict;
   Ref<Ground_tile> _tagConfigFirstRow;
   size_t _tagConfigCount = 0;
-  // Replies whose ruins stay until the monster's wheel has stopped.
+  // Replies whose ruins stay while a feature's view holds them back (BuildingFeeds).
   std::deque<Ref<protos::Common_response_S>> m_Common_response_SQueue;
 
   OrderedMap<std::string, Ref<GiftBuildingData>> _giftBuildDatas;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "core/local_message_type.h"
 #include "core/prelude.h"
 #include "core/singleton.h"
 #include "protos/fwd.h"
@@ -35,6 +37,9 @@ class BuildingFeeds : public Singleton<BuildingFeeds> {
     // A view of the feature that, while it is open, holds back the ruins that the ground opened
     // by replies would clear, until a reply opens ground after it has closed; may be null.
     const char* holdingView = nullptr;
+    // The event by which the feature says that the ruins it held back may clear, so that the
+    // replies held back meanwhile are applied; none where it holds none back.
+    std::optional<LocalMessageType> releasesHeld;
   };
 
   void Add(Feed feed) { _feeds.push_back(feed); }

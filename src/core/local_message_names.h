@@ -17,6 +17,12 @@ const std::vector<std::string_view>& LocalMessageNames();
 // Names a feature's own event, so that guide rows may wait for it and logs name it.
 void AddLocalMessageName(LocalMessageType type, std::string_view name);
 
+// A feature's own event and its name, as the feature lists them for AddLocalMessageName.
+struct NamedLocalMessage {
+  LocalMessageType type;
+  const char* name;
+};
+
 // An event's name for a log: the client's own by its name, a reply by its message id.
 std::string NameOfEvent(int32_t id);
 

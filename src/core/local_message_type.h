@@ -447,9 +447,8 @@ enum class LocalMessageType : int32_t {
   ACTIVITY_REMOVE,
   ACTIVITY_BattlePass_REMOVE,
   ACTIVITY_ScrapsBattlePass_REMOVE,
-  ACTIVITY_TurnTable_REMOVE,
-  ACTIVITY_TurnTable42_REMOVE,
-  ACTIVITY_LotteryTicket_REMOVE,
+  // The two before this one are the ends of a feature's two activities, which it keeps and names.
+  ACTIVITY_LotteryTicket_REMOVE = INT32_MIN + 444,
   ACTIVITY_Deza_REMOVE,
   DuplicateActivityGiftPay,
   ActivityGiftPayResult,
@@ -553,8 +552,8 @@ enum class LocalMessageType : int32_t {
   RefreshDirectionGiftUI,
   RefreshDirectionIcon,
   CC_GUIDE_ACHIEVEMENT_TOGGLE_CLICK,
-  RefreshLuckyWheelRobot,
-  FoodBuildingEat,
+  // The one before this one is a feature's, which it keeps in its folder and names itself.
+  FoodBuildingEat = INT32_MIN + 548,
   CC_FOOD_HUDDROP_ITEM,
   CC_SKIPOTHERFARM,
   CC_MONSTERBUILD_UPDATE,
@@ -737,10 +736,9 @@ enum class LocalMessageType : int32_t {
   FestivalActivity_LevelUp,
   StoryVideoView_PlayEnd,
   EnterGamePopup_Close,
-  TurnTableStore_Buy,
-  TurnTableStore_DaimondBuy,
-  TurnTableStore_Buy_Failure,
-  TurnTableStore_Buy_Success,
+  // The first two of the three before this one are a feature's store's, which it keeps in its
+  // folder and names itself; the third is free. This one is raised by more than one feature.
+  TurnTableStore_Buy_Success = INT32_MIN + 734,
   PassCustom_Refresh_DuplicateRankIcon,
   AllReward_Response,
   ShowHudViewStart,
@@ -868,8 +866,8 @@ enum class LocalMessageType : int32_t {
   FaneActivityGetFinishEnd,
   FaneActivityShowHand,
   UnlockBuildingPlayYAni,
-  TurnTableUnlockBuildingDisplayCloud,
-  AdjustMainTaskView,
+  // The one before this one is a feature's, which it keeps in its folder and names itself.
+  AdjustMainTaskView = INT32_MIN + 863,
   CloseLimitTimePowerWindowView,
   LimitTimePowerActivityDataUpdate,
   OarActivityShowHand,

@@ -125,7 +125,8 @@ class SkipHelper : public RefCounted {
   bool GotoWareHouse();
   // To a place where energy is spent.
   bool SkipWithConsumeVi();
-  // The prize wheel, else a factory producing or with a locked slot, which is tapped on arrival.
+  // The feature's place that takes diamonds, else a factory producing or with a locked slot, which
+  // is tapped on arrival.
   bool SkipWithConsumeDi();
   // Offers the gold-props gift of the gold keys; always true.
   bool SkipWithConsumeGoldKey();

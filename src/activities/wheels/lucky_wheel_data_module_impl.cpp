@@ -4,6 +4,7 @@
 
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
+#include "activities/wheels/wheel_ids.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/timer.h"
@@ -216,7 +217,7 @@ void LuckyWheelDataModuleImpl::InsertRobotRewardTimerCallBack() {
                                    .Time = DateTime::Now(),
                                    .RewardID = GetRandomRobotRewardId()};
   _otherRewardDates.push_back(robot);
-  Broadcast(LocalMessageType::RefreshLuckyWheelRobot, robot);
+  Broadcast(WheelIds::RefreshLuckyWheelRobot, robot);
   ArmRobot();
 }
 

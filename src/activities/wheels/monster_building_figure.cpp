@@ -1,4 +1,5 @@
 #include "activities/wheels/monster_building_figure.h"
+#include "activities/wheels/wheel_ids.h"
 
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
@@ -67,12 +68,11 @@ void RemoveFallenMonster(const Handle<BuildingEvent>& building) {
     Game::Event().Dispatch(LocalMessageType::CC_Unlock_Building);
   };
   if (fadesAway) {
-    SpineTools::Play(
-        node, MonsterClip(node, kFadeClip), false,
-        {building, [clear] {
-           clear();
-           Game::Event().Dispatch(LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
-         }});
+    SpineTools::Play(node, MonsterClip(node, kFadeClip), false,
+                     {building, [clear] {
+                        clear();
+                        Game::Event().Dispatch(WheelIds::TurnTableUnlockBuildingDisplayCloud);
+                      }});
     return;
   }
   const Vec3i cell = building->cellPos;
@@ -81,7 +81,7 @@ void RemoveFallenMonster(const Handle<BuildingEvent>& building) {
   if (lock->isShowUnlockEffect == 1)
     Game::Event().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow, origin);
   DispatchLater(0.1f, LocalMessageType::UnlockBuildingPlayYAni, lock->repairBuild);
-  DispatchLater(1, LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
+  DispatchLater(1, WheelIds::TurnTableUnlockBuildingDisplayCloud);
 }
 
 }  // namespace thornvale

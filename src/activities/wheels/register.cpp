@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "activities/activity_kinds.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/limit_time_activity.h"
@@ -32,6 +33,7 @@
 #include "core/class_registry.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
+#include "core/local_message_names.h"
 #include "engine/base/parse.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
@@ -284,7 +286,7 @@ void RegisterWheels(ClassRegistry& registry) {
                    .open = OpenTurnTableFromItsButton,
                    .addsToTemplateTap = true,
                    .follows = ActivityType::TurnTable,
-                   .refreshOn = {LocalMessageType::ACTIVITY_TurnTable_REMOVE}});
+                   .refreshOn = {WheelIds::ACTIVITY_TurnTable_REMOVE}});
   HudEntries::Add({.rank = 40,
                    .button = "turnTableBtn42",
                    .redPath = RedConst::Main_Ui_TurnTable42_Center,
@@ -298,6 +300,10 @@ void RegisterWheels(ClassRegistry& registry) {
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable, OpenTurnTableFromTheCalendar);
   CalendarEntries::AddKind(ActivityType::TurnTable, {.rewards = WheelRewards});
   CalendarEntries::AddKind(ActivityType::TurnTable42, {.rewards = WheelRewards});
+  for (const auto& [type, name] : WheelIds::kEvents) AddLocalMessageName(type, name);
+  ActivityKinds::Add(ActivityType::TurnTable, {.endedEvent = WheelIds::ACTIVITY_TurnTable_REMOVE});
+  ActivityKinds::Add(ActivityType::TurnTable42,
+                     {.endedEvent = WheelIds::ACTIVITY_TurnTable42_REMOVE});
   FarmStoreBuilding::AddKeptByItsFeature(kTurnTable);
   BuildingTagLogic::AddSpecialBuilding(kTurnTable);
   ActivityCalenderModule::AddOpener(ActivityType::TurnTable42,
@@ -308,7 +314,8 @@ void RegisterWheels(ClassRegistry& registry) {
                                  .switchReply = protos::TryGetMonsterBuildingsInfo_C::kId,
                                  .fromSwitch = MonstersOfSwitch,
                                  .fromLogin = MonstersOfLogin,
-                                 .holdingView = "MonsterHpTurnTableView"});
+                                 .holdingView = "MonsterHpTurnTableView",
+                                 .releasesHeld = WheelIds::TurnTableUnlockBuildingDisplayCloud});
   LockTaps::Instance().Add(BuildingLockType::Monster, FightMonster);
   BuildingRedTips::Instance().Add(WheelIds::kTurnTableTap,
                                   {{.source = TurnTableRed,

@@ -7,6 +7,7 @@
 #include "activities/lottery/grid_lottery_groups.h"
 #include "activities/wheels/turn_table_const.h"
 #include "activities/wheels/views/turn_table_view2.h"
+#include "activities/wheels/wheel_ids.h"
 #include "activities/wheels/wheel_store.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -80,8 +81,9 @@ void TurnTableDataModuleImpl2::subscribeEvents(EventSystem&) {
   BindEvent(LoginSuccessful, {this, &TurnTableDataModuleImpl2::OnLogin});
   BindEvent(protos::Turn_C::kId, {this, &TurnTableDataModuleImpl2::OnState});
   BindEvent(protos::TurnTableRefresh_C::kId, {this, &TurnTableDataModuleImpl2::OnRefresh});
-  BindEvent(TurnTableStore_Buy, {this, &TurnTableDataModuleImpl2::OnStoreBuy});
-  BindEvent(TurnTableStore_DaimondBuy, {this, &TurnTableDataModuleImpl2::OnStoreDiamondBuy});
+  BindEvent(WheelIds::TurnTableStore_Buy, {this, &TurnTableDataModuleImpl2::OnStoreBuy});
+  BindEvent(WheelIds::TurnTableStore_DaimondBuy,
+            {this, &TurnTableDataModuleImpl2::OnStoreDiamondBuy});
   BindEvent(EVENT_ACCOUNT_LEVEL_UP, {this, [](const EventObject&) { RefreshFarmRed(); }});
 }
 

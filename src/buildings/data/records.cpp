@@ -133,8 +133,11 @@ void BuildingDataModuleImpl::subscribeEvents(EventSystem&) {
   BindEvent(protos::GetCollectBuilding_C::kId, {this, &BuildingDataModuleImpl::OnCooldowns});
   BindEvent(protos::LevelUpRefresh_C::kId,
             {this, [](const EventObject& event) { RedrawAfterLevelUp(event); }});
-  BindEvent(LocalMessageType::TurnTableUnlockBuildingDisplayCloud,
-            {this, &BuildingDataModuleImpl::ReleaseHeldReplies});
+  for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
+    if (feed.releasesHeld) {
+      BindEvent(*feed.releasesHeld, {this, &BuildingDataModuleImpl::ReleaseHeldReplies});
+    }
+  }
 }
 
 void BuildingDataModuleImpl::ClearAllBuilding() {

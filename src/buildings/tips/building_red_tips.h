@@ -28,8 +28,8 @@ struct RedTipWatch {
   // Asks the source again whenever the player's buildings change.
   bool followsBuildings = false;
   // What the feature draws on the bubble from its building, for the bubbles that leave it to it:
-  // a feature's own bubble and the turn table's at each showing, the holiday building's tap once as
-  // the bubble is made. The count is what the path counts now.
+  // at each showing on the bubbles that a feature draws, once as the bubble is made on the holiday
+  // building's. The count is what the path counts now.
   void (*face)(const Handle<Node>& bubble, const Handle<Node>& building, int count) = nullptr;
   // The template that a feature's own bubble is made from, for InitFeatureBubbleRedNode.
   const char* bubble = nullptr;

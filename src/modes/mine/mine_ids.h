@@ -5,6 +5,7 @@
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "core/constants/c_const_enums.h"
 #include "core/coroutine_manager.h"
+#include "core/local_message_names.h"
 #include "core/local_message_type.h"
 #include "tasks/task_types.h"
 #include "util/assets_entry.h"
@@ -44,12 +45,8 @@ inline constexpr auto CC_MINE_ROLE_DIALOG_OVER = LocalMessageType{INT32_MIN + 34
 inline constexpr auto CC_MINE_STONE_LIGHT_OPEN = LocalMessageType{INT32_MIN + 350};
 inline constexpr auto CC_MINE_STONE_LIGHT_CLOSE = LocalMessageType{INT32_MIN + 351};
 
-struct NamedEvent {
-  LocalMessageType type;
-  const char* name;
-};
 // Their names, by which guide rows wait for them.
-inline constexpr NamedEvent kEvents[] = {
+inline constexpr NamedLocalMessage kEvents[] = {
     {CC_MINE_TOOL_SELECT, "CC_MINE_TOOL_SELECT"},
     {CC_MINE_MINING, "CC_MINE_MINING"},
     {CC_MINE_ROLE_DIALOG_OVER, "CC_MINE_ROLE_DIALOG_OVER"},

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "activities/limit_time_activity.h"
+#include "activities/wheels/wheel_ids.h"
 #include "core/serializable_data.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
@@ -89,7 +90,7 @@ void LuckyWheelViewModule::onOpen(const Payload&) {
   using enum LocalMessageType;
   BindEvent(protos::LuckWheel::Turn_C::kId, {this, &LuckyWheelViewModule::OnSpin});
   BindEvent(protos::LuckWheel::GetAllSelfDates_C::kId);
-  BindEvent(RefreshLuckyWheelRobot);
+  BindEvent(WheelIds::RefreshLuckyWheelRobot);
   BindEvent(ITEM_CHANGED);
   _curRewardIndex = 0;
   InitializeRewards();
@@ -244,7 +245,7 @@ void LuckyWheelViewModule::handleEvent(const EventObject& event) {
     case LocalMessageType::ITEM_CHANGED:
       RefreshTickets();
       break;
-    case LocalMessageType::RefreshLuckyWheelRobot:
+    case WheelIds::RefreshLuckyWheelRobot:
       if (_isAllTips && event.m_eventData.Is<LuckyWheelRewardData>())
         AppendOneAnimation(event.m_eventData.Get<LuckyWheelRewardData>());
       break;

@@ -1,6 +1,7 @@
 #include "activities/wheels/views/turn_table_store_view.h"
 
 #include "activities/wheels/turn_table_data_module2.h"
+#include "activities/wheels/wheel_ids.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -92,9 +93,9 @@ void TurnTableStoreItem::BuyClick() {
   if (_purchaseData) {
     Injected<ISdkService>()->ViewButtonClick("TurnTableStoreView", "ItemBuy_购买按钮",
                                              std::to_string(_purchaseData->ID));
-    BaseUIView::DispatchEvent(LocalMessageType::TurnTableStore_Buy, _purchaseData);
+    BaseUIView::DispatchEvent(WheelIds::TurnTableStore_Buy, _purchaseData);
   } else if (_tradeData) {
-    BaseUIView::DispatchEvent(LocalMessageType::TurnTableStore_DaimondBuy, _tradeData);
+    BaseUIView::DispatchEvent(WheelIds::TurnTableStore_DaimondBuy, _tradeData);
   }
 }
 

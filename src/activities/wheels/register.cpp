@@ -2,7 +2,6 @@
 
 #include "activities/activity_kinds.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
-#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/limit_time_activity.h"
 #include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
@@ -72,18 +71,6 @@ int TurnTableRed(const std::string&) {
 
 constexpr int kTurnTableType = static_cast<int>(ActivityType::TurnTable);
 
-// A wheel's store is the grid gift under the wheel's activity type.
-bool WheelGridRuns(int type) {
-  return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(type));
-}
-int WheelGridWaiting(int type) {
-  return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(type));
-}
-void OpenWheelGrid(int type) { OpenView(GridGiftViewKeys::KeyGridGiftView, type); }
-
-// The grid on the turn table's wheel, under the wheel's activity type.
-int TurnTableGridRed() { return WheelGridWaiting(kTurnTableType); }
-
 // While the diamond wheel's group runs, diamonds are spent on its turns.
 constexpr int kDiamondWheelGroup = 2431;
 
@@ -105,9 +92,10 @@ void OpenTurnTableFromTheCalendar() {
 }
 
 // The wheels' entries on the HUD: each shows while its wheel runs, with its countdown, and both
-// count the offers on the wheel first, then a turn of the first wheel that the player can pay for.
+// count what waits in the first wheel's store, then a turn of that wheel that the player can pay
+// for.
 int WheelEntryRed(const std::string&) {
-  return WheelOffers::AnyRed() || TurnTableHasTurn() ? 1 : 0;
+  return WheelStore::Waiting(kTurnTableType) >= 1 || TurnTableHasTurn() ? 1 : 0;
 }
 
 // The wheel is known, not closed, and the player has its level.
@@ -270,8 +258,6 @@ void RegisterWheels(ClassRegistry& registry) {
   TaskSkips::Instance().Add(SkipBoard::Scura, kScuraTurnTableTask, ToTurnTable);
   SkipHelper::SetDiamondSpend(SpendDiamondsOnTheWheel);
   FactoryBuilding::SetWheelState(WheelTurnsNow);
-  WheelStore::Set({.runs = WheelGridRuns, .waiting = WheelGridWaiting, .open = OpenWheelGrid});
-  WheelOffers::AddRed(TurnTableGridRed);
   for (const char* path : {RedConst::Main_Ui_TurnTable_Center, RedConst::Main_Ui_TurnTable42_Center,
                            RedConst::farm_turnTable, RedConst::farm_turnTable42}) {
     GridGiftDataModule::AddRedFollowingGrids(path);

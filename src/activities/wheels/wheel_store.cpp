@@ -1,40 +1,23 @@
 #include "activities/wheels/wheel_store.h"
 
-#include <algorithm>
-#include <vector>
+#include <string>
+
+#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
-namespace {
 
-// Handed over before the game starts, the same for every run.
-WheelStore& Handed() {
-  static WheelStore store;
-  return store;
+bool WheelStore::Runs(int activityType) {
+  return static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(activityType));
 }
-
-std::vector<int (*)()>& OfferReds() {
-  static std::vector<int (*)()> counts;
-  return counts;
-}
-
-}  // namespace
-
-void WheelStore::Set(WheelStore store) { Handed() = store; }
-
-bool WheelStore::Runs(int activityType) { return Handed().runs && Handed().runs(activityType); }
 
 int WheelStore::Waiting(int activityType) {
-  return Handed().waiting ? Handed().waiting(activityType) : 0;
+  return Injected<GridGiftDataModule>()->GetRedNum(std::to_string(activityType));
 }
 
 void WheelStore::Open(int activityType) {
-  if (Handed().open) Handed().open(activityType);
-}
-
-void WheelOffers::AddRed(int (*count)()) { OfferReds().push_back(count); }
-
-bool WheelOffers::AnyRed() {
-  return std::ranges::any_of(OfferReds(), [](const auto count) { return count() >= 1; });
+  OpenView(GridGiftViewKeys::KeyGridGiftView, activityType);
 }
 
 }  // namespace thornvale

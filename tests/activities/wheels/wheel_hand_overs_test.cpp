@@ -26,8 +26,6 @@ TEST_F(WheelHandOvers, TheTurnTableShowsNoNamePlate) {
   EXPECT_TRUE(BuildingTagLogic::IsSpecialBuilding(WheelIds::kTurnTable));
 }
 
-// A grid gift sold under a wheel's activity type is the wheel's store, so a change of the grid asks
-// the wheels' red dots again under its type, after the grid gift's own.
 // The wheels' events keep the numbers that the client's own events leave them, and are known by
 // their names; the events after each gap keep theirs.
 TEST_F(WheelHandOvers, TheWheelsEventsAreKnownByTheirNames) {
@@ -37,10 +35,19 @@ TEST_F(WheelHandOvers, TheWheelsEventsAreKnownByTheirNames) {
     EXPECT_EQ(FindLocalMessageType(name), type) << name;
     EXPECT_EQ(NameOfEvent(static_cast<int32_t>(type)), name);
   }
+  struct After {
+    LocalMessageType type;
+    uint32_t number;
+    const char* name;
+  };
   using enum LocalMessageType;
-  for (const auto [type, number] : {std::pair{ACTIVITY_LotteryTicket_REMOVE, 0x800001bcu},
-                                    std::pair{TurnTableStore_Buy_Success, 0x800002deu}}) {
-    EXPECT_EQ(static_cast<uint32_t>(type), number) << NameOfEvent(static_cast<int32_t>(type));
+  for (const auto& [type, number, name] :
+       {After{ACTIVITY_LotteryTicket_REMOVE, 0x800001bc, "ACTIVITY_LotteryTicket_REMOVE"},
+        After{FoodBuildingEat, 0x80000224, "FoodBuildingEat"},
+        After{TurnTableStore_Buy_Success, 0x800002de, "TurnTableStore_Buy_Success"},
+        After{AdjustMainTaskView, 0x8000035f, "AdjustMainTaskView"}}) {
+    EXPECT_EQ(static_cast<uint32_t>(type), number) << name;
+    EXPECT_EQ(FindLocalMessageType(name), type) << name;
   }
 }
 
@@ -68,6 +75,8 @@ TEST_F(WheelHandOvers, AWheelsEndIsToldByTheWheelsEvent) {
 
 using WheelHandOversOnTheIsland = Journey;
 
+// A grid gift sold under a wheel's activity type is the wheel's store, so a change of the grid asks
+// the wheels' red dots again under its type, after the grid gift's own.
 TEST_F(WheelHandOversOnTheIsland, AGridUnderAWheelsTypeRefreshesTheWheelsDots) {
   player.EnterIsland();
   std::vector<std::string> asked;

@@ -163,6 +163,30 @@ TEST_F(ScuraJourney, AnOrderDoneOnTheFarmTurnsOverOnTheNextOpeningAndPaysItsPoin
   EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "1/9");
 }
 
+// An order that was already done when the game started is handed in on the first opening all the
+// same: the board alone says it is ready.
+TEST_F(ScuraJourney, AnOrderDoneBeforeTheGameStartedIsHandedInOnOpening) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    auto& grid = farmer.Part<sandbox::ScuraBoard>().grids.at(1);
+    grid->currentNumber = grid->completeNumber;
+  });
+  OpenBoard(true);
+  player.Wait(6);
+  player.WaitUntilQuiet();
+  player.Shot("handed in after a restart");
+  EXPECT_EQ(server.Count<protos::FinishTask_C>(), 1);
+  EXPECT_EQ(Board().today, 1);
+  EXPECT_EQ(Board().grids.at(1)->gridState, kUsed);
+  EXPECT_EQ(player.Reads("ScuraActivityView/ProgressTxt"), "Today's orders: 1 /  9");
+  // Reopened, the board has nothing more to hand in.
+  CloseBoard();
+  OpenBoard();
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FinishTask_C>(), 1);
+}
+
 // The day's box, paid at the limit, opens once: a second opening shows it empty.
 TEST_F(ScuraJourney, TheDaysBoxOpensOnce) {
   EnterWithScura([](sandbox::Player& farmer) {

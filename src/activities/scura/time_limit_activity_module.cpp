@@ -107,6 +107,7 @@ void TimeLimitActivityModule::ClearAllData(bool) {
   _mineGroupPerson = nullptr;
   _isReqBox = false;
   _timedOutPosted.clear();
+  _handInAsked.clear();
   rewardboxRedNum = 0;
 }
 
@@ -388,10 +389,22 @@ void TimeLimitActivityModule::ResetOrderData() {
     anyReady |= std::ranges::any_of(
         history, [](const auto& bean) { return ScuraUtility::IsReceive(*bean); });
   }
-  if (anyReady) RequestFinishTask();
+  if (MarkReadyGridsAsked() || anyReady) RequestFinishTask();
   _syncOrders.clear();
   _finishOrders.clear();
   Broadcast(LocalMessageType::RefreshLimitActivity);
+}
+
+// An order can be ready on the board with no record collected for it, as after a restart: it is
+// handed in all the same, once, while the day's limit leaves room.
+bool TimeLimitActivityModule::MarkReadyGridsAsked() {
+  if (IsComplete()) return false;
+  bool fresh = false;
+  for (const auto& grid : Grids()) {
+    if (ScuraUtility::IsReceive(*grid))
+      fresh |= _handInAsked.emplace(grid->taskId, grid->primaryKey, grid->getTaskFinishTime).second;
+  }
+  return fresh;
 }
 
 void TimeLimitActivityModule::ResetOrderCache() {

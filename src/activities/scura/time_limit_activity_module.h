@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,7 @@ class TimeLimitActivityModule
   void RecordHistory(const Beans& beans);
   void RestartGiveUpTimers();
   void ReadGroupBoxes(const std::vector<Ref<protos::RewardItemBox>>& boxes);
+  bool MarkReadyGridsAsked();
   Beans& Grids() const;
 
   Ref<protos::GetQuenloLibraryTask_S> _orderData;
@@ -171,6 +173,8 @@ class TimeLimitActivityModule
   bool _isReqBox = false;
   // The deadlines of taken orders whose re-set was asked for, by grid.
   std::set<std::pair<int, int64_t>> _timedOutPosted;
+  // The ready orders of the board whose hand-in was asked for: grid, order row and deadline.
+  std::set<std::tuple<int, int, int64_t>> _handInAsked;
 };
 
 // Hands a board that the server pushes to the Scura module, as if it had been asked for.

@@ -83,6 +83,8 @@ class RebateDataModule : public SyncNetSystemDataModule<protos::RebatePitcherDat
   // Before the first record no step exists, so the jar and its view stay closed.
   bool _isShow = false;
   bool isDrop = false;
+  // A claim is on its way: a quick second tap would ask again, and be refused.
+  bool _claiming = false;
 };
 
 }  // namespace thornvale

@@ -73,7 +73,10 @@ void RebateDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::LimitActivityStateChange, {this, &RebateDataModule::OnActivityState});
 }
 
-void RebateDataModule::ClearAllData(bool) { isDrop = false; }
+void RebateDataModule::ClearAllData(bool) {
+  isDrop = false;
+  _claiming = false;
+}
 
 void RebateDataModule::UpdateData(const Ref<protos::RebatePitcherData>& record, bool) {
   _rebateLastValue = _rebateCurValue;
@@ -177,7 +180,8 @@ void RebateDataModule::CloseView() {
 }
 
 void RebateDataModule::Request(RebateStage way) {
-  if (!_tableData) return;
+  if (!_tableData || _claiming) return;
+  _claiming = true;
   protos::getRebate_C request;
   request.activityGroupId = _tableData->GroupId;
   request.getType = static_cast<int>(way);
@@ -201,6 +205,7 @@ void RebateDataModule::OnPay() {
 }
 
 void RebateDataModule::OnClaimed(const EventObject& event) {
+  _claiming = false;
   const auto& package = event.Data<NetResponsePackage>();
   const auto reply = package.GetData<protos::getRebate_S>();
   if (!reply || package.HasError()) return;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -782,6 +783,49 @@ TEST_F(ContentReferences, NoCalendarShowsADayOfItsOwn) {
     if (ShowsADayOfItsOwn(entry->iconImage))
       gaps.push_back(RowName("OperatingCenter_Data", entry->ID));
   }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
+// The glyphs that the sprite sheets give to coins, gems and diamonds, wherever they are drawn.
+std::set<std::string> CurrencyGlyphs() {
+  std::set<std::string> glyphs;
+  for (const std::string& path : engine::Content::List("")) {
+    if (!path.ends_with(".sprites")) continue;
+    pugi::xml_document sheet;
+    sheet.load_string(engine::Content::Read(path).value().c_str());
+    for (const pugi::xml_node sprite : sheet.document_element().children("Sprite")) {
+      const std::string name = sprite.attribute("name").value();
+      const std::string glyph = sprite.attribute("glyph").value();
+      const bool currency = name.find("diamond") != name.npos || name.find("gem") != name.npos ||
+                            name.find("coin") != name.npos;
+      if (currency && !glyph.empty()) glyphs.insert(glyph);
+    }
+  }
+  return glyphs;
+}
+
+// What a villager digs up rises and vanishes by itself: were it drawn as a coin or a diamond, a
+// player would take it for a reward that never arrives.
+TEST_F(ContentReferences, NothingAVillagerDigsUpLooksLikeMoney) {
+  const std::set<std::string> money = CurrencyGlyphs();
+  ASSERT_THAT(money, testing::Contains("💎"));
+  Gaps gaps;
+  for (const std::string& path : engine::Content::List("Prefab/RoleAI/Items")) {
+    pugi::xml_document item;
+    item.load_string(engine::Content::Read(path).value().c_str());
+    const std::string sprite = item.document_element().attribute("sprite").value();
+    const size_t cut = sprite.rfind('/');
+    pugi::xml_document sheet;
+    sheet.load_string(
+        engine::Content::Read(sprite.substr(0, cut) + ".sprites").value_or("").c_str());
+    const pugi::xml_node row = sheet.document_element().find_child_by_attribute(
+        "Sprite", "name", sprite.substr(cut + 1).c_str());
+    if (!row)
+      gaps.push_back(path + " has no picture");
+    else if (money.contains(row.attribute("glyph").value()))
+      gaps.push_back(path);
+  }
+  EXPECT_GE(engine::Content::List("Prefab/RoleAI/Items").size(), 2u);
   EXPECT_THAT(gaps, IsEmpty());
 }
 

@@ -756,9 +756,8 @@ enum class LocalMessageType : int32_t {
   RankingActivityReward_Buy,
   RankingActivityReward_Buy_Failure,
   RankingActivityReward_Buy_Success,
-  BattlePassPayRewardView_PaySuccess,
-  BattlePassPayRewardView_UpLevSuccess,
-  ScrapsBattlePassPayRewardView_PaySuccess,
+  // The two before this one are a feature's, which it keeps in its folder and names itself.
+  ScrapsBattlePassPayRewardView_PaySuccess = INT32_MIN + 754,
   ScrapsBattlePassPayRewardView_UpLevSuccess,
   ScoreExchange_RefreshItems,
   CC_GUIDE_RANKINGACTIVITYICON_BTN,
@@ -807,8 +806,8 @@ enum class LocalMessageType : int32_t {
   FestivalActivityPay,
   FestivalActivityPayFinish,
   RefreshThreeAndOneGiftIcon,
-  ClickedBattlePassBuy,
-  FirebaseMessageEvent,
+  // The one before this one is a feature's, which it keeps in its folder and names itself.
+  FirebaseMessageEvent = INT32_MIN + 804,
   FishingGiftDataUpdate,
   CloseFishingTenView,
   SelectScrapsItem,

@@ -4,6 +4,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/battle_pass/battle_pass_ids.h"
 #include "activities/battle_pass/pass_rewards.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -84,7 +85,7 @@ void BattlePassData::Purchase() {
       configData->PurchaseId,
       {this, [this] {
          isPay = true;
-         EventSystem::Instance().Dispatch(LocalMessageType::BattlePassPayRewardView_PaySuccess);
+         EventSystem::Instance().Dispatch(BattlePassIds::BattlePassPayRewardView_PaySuccess);
          PassRewards::ClosePayViewLater(kPayView);
        }});
 }

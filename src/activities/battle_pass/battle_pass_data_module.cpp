@@ -1,6 +1,7 @@
 #include "activities/battle_pass/battle_pass_data_module.h"
 
 #include "activities/activity_info.h"
+#include "activities/battle_pass/battle_pass_ids.h"
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
 #include "activities/scura/views/scura_activity_view.h"
@@ -180,7 +181,7 @@ void BattlePassDataModule::OnLevelUp(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>() || event.Data<NetResponsePackage>().HasError()) {
     return;
   }
-  Broadcast(LocalMessageType::BattlePassPayRewardView_UpLevSuccess);
+  Broadcast(BattlePassIds::BattlePassPayRewardView_UpLevSuccess);
 }
 
 }  // namespace thornvale

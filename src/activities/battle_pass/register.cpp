@@ -1,5 +1,6 @@
 #include "activities/activity_kinds.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/battle_pass/battle_pass_ids.h"
 #include "activities/battle_pass/views/battle_pass_pay_reward_view.h"
 #include "activities/battle_pass/views/battle_pass_view.h"
 #include "activities/battle_pass/views/rebate_view_vi_bg.h"
@@ -130,6 +131,7 @@ void PassCalendarRewards(const IActivityCalender& calendar, const protos::Activi
 }  // namespace
 
 void RegisterBattlePass(ClassRegistry& registry) {
+  for (const auto& [type, name] : BattlePassIds::kEvents) AddLocalMessageName(type, name);
   registry.Add<BattlePassDataModule>();
   registry.Add<BattlePassView>();
   registry.Add<BattlePassPayRewardView>();

@@ -2,6 +2,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/battle_pass/battle_pass_ids.h"
 #include "activities/battle_pass/views/pass_track.h"
 #include "core/game.h"
 #include "services/platform/sdk_service.h"
@@ -32,7 +33,7 @@ void BattlePassPayRewardView::onOpen(const Payload& arg) {
   }
   buying = false;
   ShowBuyable();
-  BindEvent(LocalMessageType::BattlePassPayRewardView_PaySuccess,
+  BindEvent(BattlePassIds::BattlePassPayRewardView_PaySuccess,
             {this, &BattlePassPayRewardView::ShowBuyable});
   BindEvent(LocalMessageType::PayFaile, {this, [this] {
                                            buying = false;

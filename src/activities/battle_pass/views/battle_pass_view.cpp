@@ -1,5 +1,6 @@
 #include "activities/battle_pass/views/battle_pass_view.h"
 
+#include "activities/battle_pass/battle_pass_ids.h"
 #include "activities/battle_pass/views/pass_track.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ void BattlePassView_PassPortStartItem::SetData(const Ref<BattlePassData>& data) 
              {this, [data] {
                 if (data->isPay) return;
                 CloseAndOpenPay(data);
-                EventSystem::Instance().Dispatch(LocalMessageType::ClickedBattlePassBuy);
+                EventSystem::Instance().Dispatch(BattlePassIds::ClickedBattlePassBuy);
               }});
   const auto row = UnlockRow(*data);
   if (!row) {
@@ -357,8 +358,8 @@ void BattlePassView::onOpen(const Payload&) {
     return;
   }
   BindEvent(LocalMessageType::ACTIVITY_BattlePass_REMOVE, {this, [this] { CloseView(); }});
-  for (const EventId redraw : {EventId(LocalMessageType::BattlePassPayRewardView_PaySuccess),
-                               EventId(LocalMessageType::BattlePassPayRewardView_UpLevSuccess),
+  for (const EventId redraw : {EventId(BattlePassIds::BattlePassPayRewardView_PaySuccess),
+                               EventId(BattlePassIds::BattlePassPayRewardView_UpLevSuccess),
                                EventId(protos::TryGetBattlePassReward_C::kId),
                                EventId(protos::TryGetBattlePassUpLev_C::kId)}) {
     BindEvent(redraw, {this, [this] { RefreshData(false); }});

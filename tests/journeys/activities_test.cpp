@@ -145,7 +145,7 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
 
 // A card's go says why its activity is closed: to one below its level, the level to reach, as a
 // running seafood day opens at era 30; to one who has reached it, that the activity is not
-// running, as lucky day has yet to start.
+// running, as lucky day has yet to start, whose button then names no era either.
 TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
   struct Case {
     int level;
@@ -167,7 +167,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
   player.Wait(65);
   for (const Case& test :
        {Case{1, "Seafood Day", "Reach era 30 to join in", "not running", "Era 30"},
-        Case{30, "Lucky Day", "This event is not running.", "Reach era", "Era 3"}}) {
+        Case{30, "Lucky Day", "This event is not running.", "Reach era", "Not open yet"}}) {
     SCOPED_TRACE(test.card);
     server.SetLevel(test.level);
     player.Restart();

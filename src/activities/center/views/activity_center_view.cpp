@@ -242,6 +242,9 @@ void ActivityCenterView_ActivityItem::SetUnlockBtnText(const LimitTimeActivity_L
   if (Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, row.instanceId)) {
     SetTips(unlockBtnText, IsDelayWindow(state) ? "TimeLimitDuplicateDelayView_Tile"
                                                 : "ActivityCenterView_unlockBtnText");
+  } else if (HasReachedItsEra(row)) {
+    // The era to reach would name one the player has left behind: the activity is only waiting.
+    SetTips(unlockBtnText, "ActivityCenterView_lockText");
   } else {
     SetTips(unlockBtnText, "ActivityCenterView_unlockBtnLevText", row.UnLockLv);
   }
@@ -352,9 +355,13 @@ Task<> ActivityCenterView_ActivityItem::Go() {
 // Only a player below the activity's level is asked to reach it; one who has reached it meets an
 // activity that has yet to start or is over, which no level opens.
 void ActivityCenterView_ActivityItem::SayWhyClosed(const LimitTimeActivity_LimitTime& row) {
-  const auto self = Injected<IUserDataModule>()->GetSelfUser();
-  if (self && self->Level >= row.UnLockLv) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
+  if (HasReachedItsEra(row)) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
   Tip::T(Game::Localize("tip_levNotEnough", row.UnLockLv));
+}
+
+bool ActivityCenterView_ActivityItem::HasReachedItsEra(const LimitTimeActivity_LimitTime& row) {
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  return self && self->Level >= row.UnLockLv;
 }
 
 bool ActivityCenterView_ActivityItem::skipBuildingNotExit(int buildingId) {

@@ -55,6 +55,7 @@ class ActivityCenterView_ActivityItem : public BaseItem {
   void SlideContentToCard();
   Task<> Go();
   static void SayWhyClosed(const LimitTimeActivity_LimitTime& row);
+  static bool HasReachedItsEra(const LimitTimeActivity_LimitTime& row);
   void OnDelayMoved(const EventObject& event);
 
   Handle<Node> _self;

@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
+
 #include "activities/scraps/views/scraps_icon.h"
+#include "buildings/building_data_module.h"
+#include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "instances/instance_data_module.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/tasks.h"
 #include "tables/ScrapsPaper.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -17,6 +23,10 @@ namespace {
 constexpr char kView[] = "ScrapsView";
 constexpr int kIsland = 301001;
 constexpr int kScraps = 56002602;
+constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
+// The seaside island's card, alone on its page of the islands.
+constexpr char kLoneCard[] =
+    "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Root";
 
 class ScrapsJourney : public Journey {
  protected:
@@ -29,6 +39,24 @@ class ScrapsJourney : public Journey {
       run->show = 1;
       Grant(farmer, sandbox::Items(kScraps, scraps));
     });
+  }
+
+  // Six weeks after the first login the sample schedule runs the seaside island; the player is at
+  // home with the login's popups closed.
+  void AtHomeAsTheSeasideIslandRuns(int scraps = 0) {
+    server.SetLevel(3);
+    server.Arrange([scraps](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
+      if (scraps > 0) Grant(farmer, sandbox::Items(kScraps, scraps));
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+  }
+
+  void OpenTheIslands() {
+    player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
+    player.WaitUntilQuiet();
   }
 
   void OpenTheCollection() {
@@ -95,15 +123,7 @@ TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
 // On the sample schedule's seaside run the third gift's surprise shows, and comes, as the diamonds
 // that the run makes of it, not as the coins that the collection itself would.
 TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith) {
-  constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
-  server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
-    Grant(farmer, sandbox::Items(kScraps, 60));
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  CloseTheLoginPopups(player);
+  AtHomeAsTheSeasideIslandRuns(60);
   OpenTheCollection();
   for (const char* tap : {", 60, 10, ID=3011", ", 50, 20, ID=3012", ", 30, 30, ID=3013"})
     ExpectError("ScrapsView_GiftItem.iconBtnHandler() " + std::to_string(kScraps) + tap);
@@ -123,20 +143,11 @@ TEST_F(ScrapsJourney, TheScheduledRunGivesItsSurpriseAsWhatTheRunReplacesItWith)
 // button opens the entry as on any other day. Its page is titled with its name, its lone card
 // stands whole within the page, and its tab is not done before the island is.
 TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
-  constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
-  server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  CloseTheLoginPopups(player);
-  player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
-  player.WaitUntilQuiet();
+  AtHomeAsTheSeasideIslandRuns();
+  OpenTheIslands();
   player.Shot("islands while the seaside island runs");
   EXPECT_EQ(player.Reads("InstanceEntryView/TitleText"), "Seaside island");
-  const std::string card =
-      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Root";
+  const std::string card = kLoneCard;
   const Rect page = ScreenRect(player.Find("InstanceEntryView/Scroll View"));
   for (const std::string& part : {card, card + "/Activities", card + "/Btn"}) {
     const Rect shown = ScreenRect(player.Find(part));
@@ -145,6 +156,23 @@ TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
   const std::string tab = "InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle0";
   EXPECT_FALSE(player.Sees(tab + "/FinishImage"));
   EXPECT_FALSE(player.Sees(tab + "/TimerLabelImage"));
+}
+
+// The lone card's go lands the player on the seaside island, on its plots and among its bushes,
+// where its finishing task is given.
+TEST_F(ScrapsJourney, TheSeasideIslandsGoLandsOnItWithItsFinishingTask) {
+  constexpr int kFinishingTask = 30101;
+  AtHomeAsTheSeasideIslandRuns();
+  OpenTheIslands();
+  player.Tap(std::string(kLoneCard) + "/Btn");
+  player.WaitUntilGone("InstanceEntryView");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Shot("on the seaside island");
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kIsland);
+  EXPECT_GT(GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates().size(), 3u);
+  EXPECT_THAT(server.Look([](sandbox::Player& farmer) { return sandbox::RunningTasks(farmer); }),
+              testing::Contains(kFinishingTask));
 }
 
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the

@@ -122,6 +122,25 @@ TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
   }
 }
 
+// With every task of the day claimed, the page opened again after a restart still shows the
+// score's icon at the bar's start, where the claimed tasks alone say what the score is.
+TEST_F(DailyTaskJourney, TheScoresIconStaysOnceEveryTaskIsClaimed) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  ClaimTheTasksFromTheHud();
+  ASSERT_TRUE(player.SeesText("Every task of today is done!"));
+  player.Restart();
+  player.EnterIsland();
+  OpenView(kView, AskForThePage());
+  player.Wait(1);
+  player.Shot("every task claimed");
+  const Handle<Image> score = player.Find(View("rewardParent/*[0]/iconBtn"))->Get<Image>();
+  ASSERT_TRUE(score->sprite);
+  EXPECT_EQ(score->GetNode()->Size(), score->sprite->Size());
+}
+
 // A box's tip goes away when the tasks are scrolled by hand, a key held counting as a hand, and
 // stays when they move by themselves. The score's own cell shows its icon at its own size.
 TEST_F(DailyTaskJourney, ScrollingTheTasksByHandPutsABoxsTipAway) {

@@ -148,6 +148,10 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   RebuildLayout(scroll->content);
   scroll->content->SetAnchoredPosition({0, 0});
   SelfSetActive(Find("getAllTask"), dailyTaskList.empty());
+  // Once every task is claimed, the claimed ones still say what the score is: without them the
+  // score's cell would show its template's blank picture.
+  if (scoreId == 0 && !page->tasklist.empty())
+    scoreId = page->tasklist.front()->localDailyTaskData->TaskScoreId;
 
   const Handle<Node> rewards = Find("rewardParent");
   curScore = page->curScore;

@@ -91,5 +91,25 @@ TEST_F(LimitedTimeTagJourney, ASecondTapOnAPaidRuinOffersThePrice) {
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
+// A quick second tap on the price, while the first one's answer is on its way, asks for the ruin
+// once, and no refusal is shown.
+TEST_F(LimitedTimeTagJourney, ADoubleTapOnThePriceBuysTheRuinOnce) {
+  auto lock = BuildingLock_tile::Get(kRuin);
+  lock->type = willow_ruin::kPay;
+  lock->expend = "0_1_20";
+  player.Tap(Ruin()->buildingdata->Cell());
+  player.WaitFor(Tag() + "/clickParent/consumeBtn");
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::BuildingUnLock_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleTap(Tag() + "/clickParent/consumeBtn");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  player.Shot("ruin bought by a double tap");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(player.SeesText("That could not be found."));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -233,6 +233,9 @@ void BuildingUnLock::UnlockByAdvert(Callback<> giveUp) {
 }
 
 void BuildingUnLock::DoUnlockTimeLimited(int tagEntityId) {
+  // A quick second press while the unlock is on its way would ask for a building that the first
+  // answer takes away, and show the server's refusal.
+  if (_isSendRequest) return;
   // The tag's button may be the first press on the building: its row decides whether an advert
   // comes first, so it is read now, else the building would be had without the advert.
   Init();

@@ -122,11 +122,11 @@ TEST_F(SignInTest, ClaimableDaysAreCountedAndTheGoldDayNeedsSixDays) {
   EXPECT_FALSE(Module()->HaveRed(0));
 }
 
-TEST_F(SignInTest, TheNextStageIsTheFirstAheadOrTheLastOfTheTable) {
+TEST_F(SignInTest, TheNextStageIsTheFirstAheadAndNoneOnceEveryStageIsReached) {
   const struct {
     int signedDays;
     int next;
-  } cases[] = {{0, 3}, {3, 7}, {7, 14}, {14, 14}, {20, 14}};
+  } cases[] = {{0, 3}, {3, 7}, {7, 14}, {14, 0}, {20, 0}};
   for (const auto& c : cases) {
     SendCalendar(1, {State::Lock}, c.signedDays);
     EXPECT_EQ(Module()->GetNextDays(1), c.next) << c.signedDays;

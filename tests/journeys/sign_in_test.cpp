@@ -179,6 +179,22 @@ TEST_F(SignInJourney, ASaveThatHasPassedTheCalendarsEraGetsTheSevenDayCalendarAt
   }
 }
 
+// Past the last stage the track stands full and names no next prize.
+TEST_F(SignInJourney, PastTheLastStageTheTrackSaysEveryPrizeIsWon) {
+  constexpr char kSevenDay[] = "SignView";
+  server.SetLevel(kCalendarLevel + 3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::SignIn>() = {};
+    farmer.Part<sandbox::SignIn>().stageSignDay = 15;
+  });
+  player.EnterIsland();
+  player.WaitFor(kSevenDay);
+  player.Wait(2);
+  player.Shot("seven-day calendar past its last stage");
+  EXPECT_EQ(player.Reads(std::string(kSevenDay) + "/ProgressRoot/RankValue/ValueTxt"),
+            "Days signed: 15\nevery prize won");
+}
+
 // The seven-day calendar's track counts the day claimed on closing it, there and when it is opened
 // again.
 TEST_F(SignInJourney, TheSevenDayCalendarsTrackCountsTheDayClaimed) {

@@ -173,7 +173,9 @@ int SignDataModule::GetNextDays(int groupId) const {
   for (const auto& row : rows) {
     if (row->GroupID == groupId && row->Days > signed_) return row->Days;
   }
-  return rows.empty() ? 0 : rows.back()->Days;
+  // Past the last stage there is no next prize. The last row of the whole table would name a stage
+  // already behind the player, or one of another calendar's track.
+  return 0;
 }
 
 int SignDataModule::GetLastDays() const { return _signData ? _signData->stageSignDay : 0; }

@@ -51,6 +51,7 @@ class SignDataModule : public SystemDataModule,
   Ref<DaySign_Data> GetDataModel(int group, int day) const;
   Ref<DaySign_Stage> GetStageModel(int group, int days) const;
   int GetAllDays(int groupId) const;
+  // The days of the next stage ahead on the group's track, 0 once every stage is reached.
   int GetNextDays(int groupId) const;
   int GetLastDays() const;
   void SetLastDays(int days);

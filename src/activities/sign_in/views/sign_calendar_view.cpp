@@ -32,7 +32,6 @@ namespace {
 constexpr int kDays = 7;
 constexpr float kArrowDelay = 4;
 constexpr float kOpenScale = 0.3f;
-constexpr char kDaysFormat[] = "sign_days_format";
 constexpr float kDimAlpha = 0.01f;
 constexpr float kDimmedAlpha = 0.5f;
 constexpr float kFadedAlpha = 0.01f;
@@ -351,14 +350,16 @@ void SignCalendarView::QueueTrackFill(const ClaimFlight& flight, const ClaimTime
       ->Add<Waiting>(0.0f, Callback<>{tick,
                                       [tick, bar, fromDays = flight.fromDays, nextDays] {
                                         SelfSetActive(tick, false);
-                                        SetTips(bar.valueText, kDaysFormat, fromDays, nextDays);
+                                        SignStageRewardBar::ShowDays(bar.valueText, fromDays,
+                                                                     nextDays);
                                       }})
       ->Add<FillSlider>(bar.expSlider, flight.fromValue, flight.toValue,
                         times.sliderMove > 0
                             ? std::abs(flight.toValue - flight.fromValue) / times.sliderMove
                             : 0.0f)
       ->Add<Waiting>(0.0f, Callback<>{this, [this, bar, signDays, nextDays] {
-                                        SetTips(bar.valueText, kDaysFormat, signDays, nextDays);
+                                        SignStageRewardBar::ShowDays(bar.valueText, signDays,
+                                                                     nextDays);
                                         _dataModule->SetLastDays(signDays);
                                         if (_stageRewardBar) _stageRewardBar->SetData(signDays);
                                       }});

@@ -19,6 +19,7 @@ namespace {
 constexpr float kFillDelay = 0.5f;
 constexpr float kFillSeconds = 0.6f;
 constexpr char kDaysFormat[] = "sign_days_format";
+constexpr char kAllDaysFormat[] = "sign_days_all_format";
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void SignStageRewardBar::SetData(int days) {
           ->OnComplete({this, [this, days] { _dataModule->SetLastDays(days); }});
     }
   }
-  SetTips(_valueTxt, kDaysFormat, days, next);
+  ShowDays(_valueTxt, days, next);
 }
 
 void SignStageRewardBar::ShowMarker(Handle<Node> marker, const Ref<DaySign_Stage>& row, int days) {
@@ -104,6 +105,14 @@ SignStageRewardBar::Targets SignStageRewardBar::GetReward(int signDays) const {
     break;
   }
   return targets;
+}
+
+void SignStageRewardBar::ShowDays(Handle<engine::Text> text, int days, int nextDays) {
+  if (nextDays > 0) {
+    SetTips(text, kDaysFormat, days, nextDays);
+  } else {
+    SetTips(text, kAllDaysFormat, days);
+  }
 }
 
 float SignStageRewardBar::GetSliderValue(const std::vector<Ref<DaySign_Stage>>& rows, int days) {

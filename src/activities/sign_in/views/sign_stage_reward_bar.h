@@ -40,6 +40,8 @@ class SignStageRewardBar : public baseObject {
   Targets GetReward(int signDays) const;
   // Each stage row has an equal share of the track, which fills to its `Days`.
   static float GetSliderValue(const std::vector<Ref<DaySign_Stage>>& rows, int days);
+  // The days signed and the next stage's days, or that every prize is won when none is ahead.
+  static void ShowDays(Handle<engine::Text> text, int days, int nextDays);
 
  private:
   void ShowMarker(Handle<Node> marker, const Ref<DaySign_Stage>& row, int days);

@@ -73,6 +73,10 @@ bool IsShownReward(const AssetsEntry& reward) {
 
 }  // namespace
 
+std::string FishingAtlasView::GetRankiconPath(int rank) {
+  return rank >= 1 && rank <= 3 ? Format("rank_icon_0{0}", rank) : "rank_icon_00";
+}
+
 void FishingAtlasView::InitUI() {
   _scrollRect = Find<RecyclingList>("AllScroll");
   OnClick("closeBtn", {this, [this] { CloseView(); }});

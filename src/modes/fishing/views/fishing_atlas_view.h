@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ui/base_item.h"
@@ -25,6 +26,10 @@ struct FishingAtlasData;
 class FishingAtlasView : public BasePopup {
  public:
   enum class FilterToggleType { None, All, Ordinary, Advanced };
+
+  // The sprite of a place on a fishing board: the first three places have their own, any other
+  // place the plain one.
+  static std::string GetRankiconPath(int rank);
 
  protected:
   void InitUI() override;

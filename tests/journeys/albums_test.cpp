@@ -6,6 +6,7 @@
 #include "heroes/jounery_photos_module.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "heroes/photos/views/card_pack_shop_views.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
 #include "protos/photo.h"
@@ -188,6 +189,26 @@ TEST_F(AlbumsJourney, APackBoughtInTheAlbumShopAddsItsPhotosOnce) {
     return farmer.Part<sandbox::Albums>().albumShop[kShopRun].exchanged;
   });
   EXPECT_EQ(bought, std::vector<int>{1});
+}
+
+// The developer's opening of a row's pack goes from its fly-in through the popup of two packs and
+// the pack's second flight to three new photos, and the server is never asked.
+TEST_F(AlbumsJourney, TheDevelopersOpeningOfARowsPackShowsEveryStepWithoutTheServer) {
+  OpenTheAlbum();
+  player.Tap("JouneryPhotosMainView/ShopBtn");
+  player.WaitFor("JouneryPhotosShopView/centerRoot", 5);
+  player.Wait(1);
+  player.Find("JouneryPhotosShopView/centerRoot/*[0]")
+      ->Get<JouneryPhotosShopView_Item>()
+      ->TestGet();
+  player.WaitFor("FlyRewardView", 5);
+  player.WaitFor("RewardView/confirmBtn", 10);
+  player.Shot("the developer's pack popup");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
+  player.Shot("the developer's photos");
+  EXPECT_EQ(player.Count(std::string(kReveal) + "/Content/*"), 3);
+  EXPECT_EQ(server.Count<protos::GetJouneryPhotosShop_C>(), 0);
 }
 
 // A pack's tip says what the pack holds; a tap elsewhere closes it.

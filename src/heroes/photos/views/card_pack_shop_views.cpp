@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
+#include "heroes/photos/jounery_photos_reward_data.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
@@ -21,8 +22,12 @@
 #include "tables/ActivityBlindbox.h"
 #include "tables/PhotoCard.h"
 #include "ui/common/asset_icons.h"
+#include "ui/common/rewards/fly_reward_view.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
@@ -39,6 +44,11 @@ constexpr char kAlbumRow[] = "Prefab/UI/JouneryShop/JouneryPhotosShopView_Item";
 constexpr char kHeroRow[] = "Prefab/UI/HeroPhotoShop/HeroPhotosShopView_Item";
 // Rows before this one open their pack's tip below the button.
 constexpr int kFirstRowBelow = 3;
+// What the developer's opening shows: the pack that flies in, how many of it the popup names, and
+// the photos that its reveal turns over, all new.
+constexpr int kTestPack = 1;
+constexpr int kTestPackCount = 2;
+constexpr int kTestCards[] = {1011, 1012, 1013};
 
 template <class Market>
 CardPackMarketRow RowOf(const Market& row) {
@@ -131,6 +141,23 @@ void CardPackShopItem::exchangeBtnHandler() {
     isSend = false;
   }
   GameApp::Resolve<ISdkService>()->ViewButtonClick(ViewName(), kExchangeButton, AnalyticsLabel());
+}
+
+void CardPackShopItem::TestGet() {
+  std::vector<JouneryPhotosRewardData> cards(std::size(kTestCards));
+  for (size_t i = 0; i < cards.size(); ++i) cards[i].Init(RevealedPack(), kTestCards[i], true);
+  const Callback<> reveal{this, [cards] { OpenView("JouneryPhotosRewardView", cards); }};
+  const Callback<> hiddenFlyIn{
+      this, [reveal] { OpenView("FlyRewardView", FlyRewardViewData(kTestPack, reveal)); }};
+  const Callback<> popup{
+      this, [hiddenFlyIn] {
+        const AssetsEntry packs{AssetsType::JouneryPhotos, kTestPack, kTestPackCount};
+        Game::Sequence()->Insert(
+            ShowUIFormChunkSetting("RewardView", RewardModule(packs, hiddenFlyIn, true)));
+      }};
+  const Vec3 start(PositionToCanvasPosition(cardBoxImage->GetNode()), 0);
+  Game::Sequence()->Insert(
+      ShowUIFormChunkSetting(FlyInView(), FlyRewardViewData(kTestPack, start, popup)));
 }
 
 void JouneryPhotosShopView_Item::SetPointsIcon(const std::string& icon) {

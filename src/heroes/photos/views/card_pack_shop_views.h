@@ -26,9 +26,15 @@ class CardPackShopItem : public BaseItem {
   void setData(int index, const CardPackMarketRow& marketdata, int points);
   void RefreshBtnState();
   void exchangeBtnHandler();
+  // For the developer: a pack's whole opening with made-up photos, from the fly-in to the reveal,
+  // without spending points or asking the server.
+  void TestGet();
 
  protected:
   virtual bool ShowsPointsIcon() const = 0;
+  // The fly-in that opens the pack, and the pack whose photos its reveal turns over.
+  virtual std::string FlyInView() const { return "FlyRewardView"; }
+  virtual int RevealedPack() const { return 1; }
   virtual Ref<CardPackShopModule> Module() const = 0;
   virtual void PostExchange(int exchangeId) = 0;
   // Where the points are earned, for a tap with too few of them.
@@ -69,6 +75,8 @@ class HeroPhotosShopView_Item : public CardPackShopItem {
   void TooFewPoints() override;
   std::string ViewName() const override { return "HeroPhotosShopView"; }
   std::string AnalyticsLabel() const override { return ""; }
+  std::string FlyInView() const override { return "HeroFlyRewardView"; }
+  int RevealedPack() const override { return 2; }
 };
 
 // A card-pack shop's market for its period, with the player's points and its countdown.

@@ -22,12 +22,12 @@ namespace {
 constexpr int64_t kReleaseCheckMilliseconds = 5000;
 constexpr ViewLayer kHudLayers[] = {ViewLayer::Pend, ViewLayer::Hud, ViewLayer::HudCurrency};
 
-bool TakesTouches(const Handle<Node>& instance) {
+}  // namespace
+
+bool UIServiceImpl::TakesTouches(const Handle<Node>& instance) {
   return instance && std::ranges::any_of(instance->GetAllInChildren<Graphic>(),
                                          [](const auto& graphic) { return graphic->TakesTaps(); });
 }
-
-}  // namespace
 
 void UIServiceImpl::SetUp() {
   _backdrops.LoadMaterials();

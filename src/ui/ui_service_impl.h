@@ -103,6 +103,8 @@ class UIServiceImpl : public SystemService, public IUIService {
   void CloseRivalsOf(const std::string& key);
   Handle<Node> ObtainInstance(const std::string& key, const KnownView& known);
   void Show(const Ref<Showing>& showing, const Payload& arg);
+  void PlaceUnderPassingToasts(Handle<Node> instance) const;
+  static bool TakesTouches(const Handle<Node>& instance);
   Task<> SendEventOnAniOver(Ref<Showing> showing);
 
   // Closing, in ui_service_closing.cpp.

@@ -114,6 +114,7 @@ void UIServiceImpl::Show(const Ref<Showing>& showing, const Payload& arg) {
   const Handle<Node> instance = showing->instance;
   BaseUIView& view = *showing->view;
   instance->SetAsLastSibling();
+  if (showing->param.layer == ViewLayer::Toast) PlaceUnderPassingToasts(instance);
   instance->SetLocalPosition({0, 0, 0});
   instance->SetLocalScale(1);
   CreateUIMask(instance, showing->key, showing->param.maskType);
@@ -131,6 +132,22 @@ void UIServiceImpl::Show(const Ref<Showing>& showing, const Payload& arg) {
   if (showing->isOver) return;
   view.subscribeEvents(EventSystem::Instance());
   if (!ViewLists::Has(ViewLists::mAudioBlackMenu, showing->key)) PlayUISound(kOpenSound);
+}
+
+// A view of the toast layer opens above what is there and beneath what only passes over it, taking
+// no touches: the toasts, whose few words are read at a glance and would be cut in two by a panel
+// opened over them, and the rewards flying to their counters.
+void UIServiceImpl::PlaceUnderPassingToasts(Handle<Node> instance) const {
+  const std::vector<Handle<Node>> siblings = instance->Parent()->Children();
+  const std::vector<Ref<Showing>> views = _open.Values();
+  const auto isView = [&views](const Handle<Node>& node) {
+    return std::ranges::any_of(
+        views, [&node](const Ref<Showing>& view) { return view->instance == node; });
+  };
+  const auto passing = std::ranges::find_if(siblings, [&](const Handle<Node>& node) {
+    return node != instance && node->ActiveSelf() && !isView(node) && !TakesTouches(node);
+  });
+  if (passing != siblings.end()) instance->SetSiblingIndex((*passing)->SiblingIndex());
 }
 
 Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {

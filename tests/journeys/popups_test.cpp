@@ -183,7 +183,7 @@ TEST_F(PopupJourney, TheNumberPickerStepsRepeatsAndClosesWhenLeftAlone) {
   EXPECT_EQ(heard, "6");
 
   pick();
-  player.WaitUntilGone("SwitchNumView", 5);
+  player.WaitUntilGone("SwitchNumView", 11);
   EXPECT_EQ(heard, "6");
 }
 

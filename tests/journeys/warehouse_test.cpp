@@ -23,6 +23,8 @@
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "tests/support/willow_ruin.h"
+#include "ui/common/tip.h"
+#include "ui/common/tips/toast_tip.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -251,6 +253,8 @@ TEST_F(WarehouseJourney, UpgradingFromTheGoToPanelPaysTheCoinsAndGivesTheShownGi
   server.Set(sandbox::Coins(1000));
   player.Sync();
   player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/skipButton");
+  // Beside Enlarge, which goes to the upgrade itself, this button opens the ways to more room.
+  EXPECT_EQ(player.Reads("WareHouseView/skipBtnText"), "More room");
   player.Tap("WareHouseView/skipButton");
   player.WaitFor("WareHouseView/=Upgrade the warehouse");
   player.OpenBy("WareHouseView/=Upgrade the warehouse", "BuildUp/BtnNoCostOrCostEoughUpLevel");
@@ -434,21 +438,81 @@ TEST_F(WarehousePopupJourney, ItsCloseButtonClosesItAlone) {
   EXPECT_TRUE(player.Sees("WareHouseView"));
 }
 
-// Quick taps and a long hold on plus count up and leave the popup open for the sale.
-TEST_F(WarehousePopupJourney, QuickTapsAndAHoldOnPlusKeepItOpen) {
+// Quick taps and a long hold on plus or minus count up or down, no further than what is held and
+// no lower than one, and leave the popup open for the sale.
+struct Stepping {
+  const char* button;
+  const char* afterTaps;
+  const char* afterHold;
+  int sold;
+};
+
+class WarehousePopupStepping : public WarehousePopupJourney,
+                               public testing::WithParamInterface<Stepping> {};
+
+TEST_P(WarehousePopupStepping, QuickTapsAndAHoldKeepItOpen) {
+  const std::string button = std::string("SwitchNumView/") + GetParam().button;
   EXPECT_EQ(player.Reads("SwitchNumView/numText"), "10");
   for (int tap = 0; tap < 6; ++tap) {
-    player.Click("SwitchNumView/addButton");
+    player.Click(button);
     player.Wait(0.13);
   }
-  ASSERT_TRUE(player.Sees("SwitchNumView")) << "quick taps on plus";
-  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "16");
-  player.LongPress("SwitchNumView/addButton", 2.5);
-  ASSERT_TRUE(player.Sees("SwitchNumView")) << "a long hold on plus";
-  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "20");
+  ASSERT_TRUE(player.Sees("SwitchNumView")) << "quick taps";
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), GetParam().afterTaps);
+  player.LongPress(button, 2.5);
+  ASSERT_TRUE(player.Sees("SwitchNumView")) << "a long hold";
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), GetParam().afterHold);
   player.Tap("SwitchNumView/cellButton");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Only<protos::SellItem_C>()->num, 20);
+  EXPECT_EQ(server.Only<protos::SellItem_C>()->num, GetParam().sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlusAndMinus, WarehousePopupStepping,
+                         testing::Values(Stepping{"addButton", "16", "20", 20},
+                                         Stepping{"reduceButton", "4", "1", 1}));
+
+// The popup waits while the player reads it and chooses: minus still counts down after a few
+// seconds' look, and only a long while without a touch closes it.
+TEST_F(WarehousePopupJourney, ItWaitsForAPlayerWhoReadsItFirst) {
+  player.Wait(6);
+  ASSERT_TRUE(player.Sees("SwitchNumView"));
+  player.Click("SwitchNumView/reduceButton");
+  player.Wait(6);
+  ASSERT_TRUE(player.Sees("SwitchNumView"));
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "9");
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("SwitchNumView"));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+}
+
+// A quick double click on Sell sells the chosen count once, and the cell that the closing popup
+// uncovers is not opened by the second click.
+TEST_F(WarehousePopupJourney, ADoubleClickOnSellSellsOnce) {
+  player.DoubleClick("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  const auto sale = server.Only<protos::SellItem_C>();
+  EXPECT_EQ(sale->itemId, kWheat);
+  EXPECT_EQ(sale->num, 10);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), 10);
+}
+
+// A toast that is rising when the popup opens stays drawn over it, whole, as the one that a full
+// warehouse shows while it opens its first good.
+TEST_F(WarehousePopupJourney, AToastRisingAsItOpensIsDrawnOverIt) {
+  player.Back();
+  player.WaitUntilGone("SwitchNumView");
+  Tip::TL("bangcang_piaozi_02");
+  player.Step();
+  player.Tap("WareHouseView/Content/*[0]");
+  player.WaitFor("SwitchNumView/cellButton");
+  const Handle<Node> popup = Game::UI()->GetOpenedView("SwitchNumView");
+  const auto layer = Game::UI()->ToastNode()->Children();
+  const auto toast = std::ranges::find_if(
+      layer, [](const Handle<Node>& node) { return node->ActiveSelf() && node->Get<ToastTip>(); });
+  ASSERT_NE(toast, layer.end());
+  ASSERT_EQ(popup->Parent(), (*toast)->Parent());
+  player.Shot("a toast over the popup");
+  EXPECT_GT((*toast)->SiblingIndex(), popup->SiblingIndex());
 }
 
 // The back key closes the item popup and leaves the warehouse open.
@@ -471,6 +535,8 @@ TEST_F(WarehouseJourney, TheCellsKeepTheirOrderBetweenOpenings) {
     player.Wait(1);
     std::vector<std::string> shown;
     for (int cell = 0; cell < player.Count("WareHouseView/Content/*"); ++cell) {
+      // The popup of one good may lie over the next, and is closed first as a player would.
+      if (player.Sees("SwitchNumView")) player.Back();
       player.Tap("WareHouseView/Content/*[" + std::to_string(cell) + "]");
       player.WaitFor("SwitchNumView/nameText");
       shown.push_back(player.Reads("SwitchNumView/nameText"));

@@ -177,6 +177,9 @@ void ShowInPlaceOf(Player& player, const RunningTask& done, const std::vector<in
   if (next.size() == 1) {
     const auto record = Record(player, running(next.front()), kReplace);
     record->replaceTaskId = done.id;
+    // The reward of a replacing record is the one that the replaced task paid: the client shows
+    // it on the task that is done, not on the one that comes.
+    record->reward = ToMessages(RewardOf(*player.Row<MainTask_Data>(done.id)));
     records.push_back(record);
     return;
   }

@@ -250,6 +250,38 @@ INSTANTIATE_TEST_SUITE_P(Plurals, TaskTitleJourney,
                                          std::pair{kPlantCarrots, "Plant 3 carrots"}));
 
 // A task to build leads to the store, on the tab that sells the building.
+// The order that fills "Fill 2 orders" brings the warehouse's upgrade, which the warehouse has
+// already reached: that task is done as it comes, and its window shows the diamonds that it paid,
+// not the coins of the flower bed that comes after it.
+TEST_F(TaskWindowJourney, ATaskDoneAsItComesShowsTheRewardThatItPaid) {
+  constexpr int kWarehouseCid = 801101;
+  constexpr int kFillTwoOrders = 10010;
+  constexpr int kOrderTask = 11;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& building : sandbox::BuildingsOfKind(farmer, kWarehouseCid))
+      building->level = 2;
+    for (const int done : {10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009})
+      sandbox::CompleteTask(farmer, done);
+    sandbox::HandOutTask(farmer, kFillTwoOrders, 10001);
+  });
+  EnterAndSeeTheFirstTask();
+  player.Tap(kOpenGround);
+  player.WaitUntilGone(kWindow, 2);
+  const int diamonds = server.Diamonds();
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Raise(sandbox::TaskProgress{kOrderTask, 0, 2}); });
+  player.Sync();
+  player.WaitFor(Window("Title"));
+  for (int tries = 0; tries < 20 && player.Reads(Window("Title")) != "Upgrade the Warehouse";
+       ++tries)
+    player.Wait(0.2);
+  player.Shot("a task done as it came");
+  EXPECT_EQ(player.Reads(Window("Title")), "Upgrade the Warehouse");
+  EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "Done!");
+  EXPECT_EQ(player.Reads(Window("RewardRoot1/Text (1)")), "+5");
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+}
+
 TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
   SeeTheWindowOf(kBuildAFlowerbed);
   EXPECT_EQ(player.Reads(Window("Title")), "Build a Flower Bed");

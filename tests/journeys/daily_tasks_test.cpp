@@ -93,6 +93,30 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(page->curScore, 0);
 }
 
+// A task's claim takes every finished task of the day, so a quick double tap on the first row's
+// claim, its second tap landing on the row that moves up, pays each task once and shows no refusal.
+TEST_F(DailyTaskJourney, ADoubleTapOnAClaimPaysEachFinishedTaskOnce) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  OpenView(kView, AskForThePage());
+  player.WaitFor(View("*[0]/getButton"));
+  ASSERT_EQ(player.Count(View("taskScrollView/*")), 2);
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::GetDailyTaskReward_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleTap(View("*[0]/getButton"));
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  player.Shot("both tasks claimed by a double tap");
+  EXPECT_EQ(AskForThePage()->curScore, 30);
+  EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "30");
+  EXPECT_TRUE(player.Sees(View("getAllTask")));
+  EXPECT_FALSE(player.SeesText("That cannot be done right now."));
+}
+
 // A claimed task's points fly from its cell to the score bar's start, not to the HUD.
 TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
   player.EnterIsland();

@@ -48,6 +48,19 @@ class OrderJourney : public Journey {
     player.Tap("OrderView/CompletedBtn");
     player.WaitUntilQuiet();
   }
+  // The second order asks for three wheat, of which two are held: its send offers the third.
+  void SendTheSecondOrderShortOfAWheat() {
+    player.EnterIsland();
+    server.Set(sandbox::Items(kChickenFeed, 0));
+    server.Set(sandbox::Items(kWheat, 2));
+    player.Sync();
+    OpenBoard();
+    player.Tap("OrderView/OrderRoot/Cells/*[1]");
+    player.Wait(0.5);
+    ASSERT_EQ(Injected<OrderDataModule>()->LastOrderId, 2);
+    player.Tap("OrderView/CompletedBtn");
+    player.WaitFor("BuyCommonItemView/Buy");
+  }
   int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
   static int Held(CurrencyType type) { return Game::DataCurrency()->GetCurrencyNum(type); }
   static Ref<IOrderData> Slot(int id) {
@@ -354,16 +367,7 @@ TEST_F(OrderJourney, AnOrderOnItsWayToBeFilledCannotBeDeleted) {
 // The second order asks for three wheat, of which two are held; buying the third makes the first
 // order, of two wheat, the board's choice again, but the order tapped is the one that goes.
 TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderTappedGoes) {
-  player.EnterIsland();
-  server.Set(sandbox::Items(kChickenFeed, 0));
-  server.Set(sandbox::Items(kWheat, 2));
-  player.Sync();
-  OpenBoard();
-  player.Tap("OrderView/OrderRoot/Cells/*[1]");
-  player.Wait(0.5);
-  ASSERT_EQ(Injected<OrderDataModule>()->LastOrderId, 2);
-  player.Tap("OrderView/CompletedBtn");
-  player.WaitFor("BuyCommonItemView/Buy");
+  SendTheSecondOrderShortOfAWheat();
   const int diamonds = server.Diamonds();
   player.Tap("BuyCommonItemView/Buy");
   player.WaitUntilQuiet();
@@ -371,6 +375,23 @@ TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderTappedGoes)
   EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, 2);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_FALSE(player.Sees("OrderView"));
+}
+
+// The back key over the offer of the missing goods buys nothing, and leaves the board ready to
+// send: another order goes at the next tap, where the board said that the boat was being loaded.
+TEST_F(OrderJourney, TheOfferOfMissingGoodsPutAwayByTheBackKeyLeavesTheBoardReadyToSend) {
+  SendTheSecondOrderShortOfAWheat();
+  const int diamonds = server.Diamonds();
+  player.Back();
+  player.WaitUntilGone("BuyCommonItemView");
+  EXPECT_TRUE(player.Sees("OrderView"));
+  player.Tap("OrderView/OrderRoot/Cells/*[0]");
+  player.Wait(0.5);
+  player.Shot("the board after the offer");
+  Send();
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, 1);
+  EXPECT_FALSE(player.SeesText("The boat is being loaded…"));
 }
 
 TEST_F(OrderJourney, ARefusedSendFliesNothingAndTheButtonWorksAgain) {

@@ -11,6 +11,11 @@ class BuyCommonItemView : public BasePopup {
  public:
   void SetData(const BuyCommonItemViewData& data);
   bool OnBgClick() override;
+  // The back key declines as a tap beside the offer does, so that whoever made the offer hears of
+  // it and does not wait for a purchase that never comes.
+  void OnEscape() override {
+    if (OnBgClick()) CloseView();
+  }
 
  private:
   void InitUI() override;

@@ -820,7 +820,11 @@ TEST_F(ContentReferences, NothingAVillagerDigsUpLooksLikeMoney) {
         engine::Content::Read(sprite.substr(0, cut) + ".sprites").value_or("").c_str());
     const pugi::xml_node row = sheet.document_element().find_child_by_attribute(
         "Sprite", "name", sprite.substr(cut + 1).c_str());
-    if (!row)
+    const auto picture = ResourceServiceExtension::LoadSprite(sprite);
+    const bool drawn =
+        picture && std::ranges::any_of(picture->texture->Pixels().pixels,
+                                       [](const Pixel& pixel) { return pixel.a > 0; });
+    if (!row || !drawn)
       gaps.push_back(path + " has no picture");
     else if (money.contains(row.attribute("glyph").value()))
       gaps.push_back(path);

@@ -1,4 +1,5 @@
 #include "sandbox/heroes.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "buildings/red/red_util.h"
 #include "engine/widgets/canvas.h"
 #include "heroes/character_data_module.h"
@@ -8,6 +9,7 @@
 #include "protos/assets.h"
 #include "protos/hero.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -235,6 +237,22 @@ TEST_F(HeroJourney, RaisingAHeroByAnotherSpendsTheOtherAndTheItemsOnTheServer) {
   EXPECT_FALSE(ServerHero(23102));
   EXPECT_FALSE(Injected<ICharacterDataModule>()->GetCharacterData(clover->ID));
   EXPECT_EQ(server.Stock(kSmallBook), 1);
+}
+
+// Sent to work before the card slots open, a worker's way ends at the mill with the word of when
+// they do; the slots that open later do not pick one for it by themselves.
+TEST_F(HeroJourney, SendingAWorkerBeforeTheSlotsOpenSaysWhenTheyDo) {
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 3; });
+  OpenHeroList();
+  player.Tap("RoleListView/skipButton");
+  player.WaitUntilGone("RoleListView");
+  player.WaitFor("PlantView2");
+  player.Wait(0.5);
+  player.Shot("sent before the slots open");
+  EXPECT_TRUE(player.SeesText("Opens in era 5"));
+  EXPECT_FALSE(player.Sees("BuildingCardSlotView"));
+  EXPECT_FALSE(BuildingCardSlotView::isAutoOpenCardSlotView);
 }
 
 }  // namespace

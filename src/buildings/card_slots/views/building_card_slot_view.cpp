@@ -138,6 +138,13 @@ void BuildingCardSlotView::onOpen(const Payload& arg) {
   }
 }
 
+bool BuildingCardSlotView::SlotsAreOpen(UnlockUtil::Id unlock) {
+  if (UnlockUtil::IsOpen(unlock)) return true;
+  if (std::exchange(isAutoOpenCardSlotView, false))
+    UnlockUtil::TryTriggerByUnlockID(unlock, {}, "0");
+  return false;
+}
+
 void BuildingCardSlotView::CreateSmallCardSlot() {
   int binder = kFirstSlotBinder;
   for (const auto& slot : _buildingCardSlotContainer->AllBuildingCardSlot()) {

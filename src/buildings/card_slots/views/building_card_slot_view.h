@@ -5,6 +5,7 @@
 
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
+#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 
@@ -54,6 +55,9 @@ class BuildingCardSlotView : public BasePopup {
 
   // When set, the next popup that builds a slot cell taps its first cell at once.
   static inline bool isAutoOpenCardSlotView = false;
+  // Whether the card slots behind the unlock are open. While they are not, a hero sent here to
+  // work is told when they open, and no later popup taps a slot for it.
+  static bool SlotsAreOpen(UnlockUtil::Id unlock);
 
   // The heroes in the owner's slots together with the idle farm workers.
   int GetCardSlotCount() const;

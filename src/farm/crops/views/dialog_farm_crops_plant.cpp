@@ -5,6 +5,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "config/crop_cfg.h"
 #include "config/item_cfg.h"
 #include "core/data_manager.h"
@@ -35,7 +36,6 @@
 #include "ui/common/tip.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
-#include "world/regions/unlock_manager.h"
 
 namespace thornvale {
 namespace {
@@ -293,7 +293,7 @@ void DialogFarmCropsPlant::ShowLowerPanel(bool show) {
 // the developers' switch that opens every feature would otherwise show it on a new save.
 void DialogFarmCropsPlant::OpenCardSlots() {
   if (Game::Guide()->HasGoingGuide()) return;
-  if (!UnlockManager::Instance().IsUnLock(UnlockConst::UnlockID::BuildingCardSlot)) return;
+  if (!BuildingCardSlotView::SlotsAreOpen(UnlockConst::UnlockID::BuildingCardSlot)) return;
   const auto slots =
       GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFarmBuildingCardSlotContainer();
   if (!slots || !GameApp::Resolve<IInstanceDataModule>()->ExistMajorCity()) return;

@@ -12,6 +12,7 @@
 #include "buildings/building_update_utils.h"
 #include "buildings/building_utils.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "buildings/red/red_manager.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const.h"
@@ -60,7 +61,6 @@
 #include "util/time_ex.h"
 #include "util/ui_util.h"
 #include "world/camera_controller.h"
-#include "world/regions/unlock_manager.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -509,7 +509,7 @@ void PlantView2::BuildUp() {
 }
 
 void PlantView2::OpenCardSlot() {
-  if (!UnlockManager::Instance().IsUnLock(UnlockConst::UnlockID::FactoryBuildingCardSlot)) return;
+  if (!BuildingCardSlotView::SlotsAreOpen(UnlockConst::UnlockID::FactoryBuildingCardSlot)) return;
   closeBuildingCardSlot();
   const auto slots =
       GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(

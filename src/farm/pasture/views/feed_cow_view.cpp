@@ -4,6 +4,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "config/tile_cfg.h"
 #include "core/game_app.h"
 #include "farm/pasture/feed_cow_data_module.h"
@@ -28,7 +29,6 @@
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
-#include "world/regions/unlock_manager.h"
 
 namespace thornvale {
 namespace {
@@ -166,7 +166,7 @@ void FeedCowView::Subscribe() {
 }
 
 void FeedCowView::OpenCardSlots() {
-  if (!UnlockManager::Instance().IsUnLock(UnlockConst::UnlockID::BuildingCardSlot)) return;
+  if (!BuildingCardSlotView::SlotsAreOpen(UnlockConst::UnlockID::BuildingCardSlot)) return;
   const auto slots =
       GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(
           viewdata->sid);

@@ -281,6 +281,21 @@ TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSe
   }
 }
 
+// Each of the panel's three "i" buttons answers a quick click with its tip: the era's, the energy
+// cap's and the new building's.
+TEST_F(EraJourney, EveryInfoButtonOfThePanelShowsItsTip) {
+  player.EnterIsland();
+  OpenTheCottage();
+  for (const char* button :
+       {"/TitleTipsButton", "/UnlockRoot/*[0]/TipsButton", "/UnlockRoot/*[1]/TipsButton"}) {
+    player.Tap(std::string(kView) + button);
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("TipCommon")) << button;
+    player.Shot("an info tip");
+    player.Wait(1.5);
+  }
+}
+
 // The upgrade's beginning stays framed until a tap, and the cottage's build shows through it once
 // its time is up: a quick click on that button the moment it shows builds, framed or not, rather
 // than only closing the framing.

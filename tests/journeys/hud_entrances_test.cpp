@@ -133,11 +133,12 @@ class HudRowsJourney : public HudEntrances {
   void ArriveWithThreeEntrancesInTheColumn() { ArriveAt(30, 4 * kDayMs); }
   // A developer's save brought to level 30 and era 30 and its clock moved on, as the developers'
   // commands do; the game learns what the day brings at its next start.
-  void ArriveInADevelopersSaveAtLevel30(int daysOn) {
+  void ArriveInADevelopersSaveAtLevel30(int daysOn, int era = 30) {
     player.settings = "[main]\ndeveloper = true\n";
     server.ListAsDeveloper();
     player.EnterIsland();
-    server.Command({"level 30", "era 30", "days " + std::to_string(daysOn), "guide done"});
+    server.Command(
+        {"level 30", "era " + std::to_string(era), "days " + std::to_string(daysOn), "guide done"});
     player.Sync();
     player.Restart();
     player.WaitUntilQuiet();
@@ -154,6 +155,17 @@ class HudRowsJourney : public HudEntrances {
     CloseTheLoginPopups(player);
   }
 };
+
+// The save that the README brings to the late game, at era 3 and ten days on, started again
+// as a player's: the era's gift, the column and both strips stand clear of each other.
+TEST_F(HudRowsJourney, TheLateGameOfTheReadmeHasNoEntranceOverAnother) {
+  ArriveInADevelopersSaveAtLevel30(10, 3);
+  player.settings = "";
+  player.Restart();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  ExpectAllClear();
+}
 
 // In developer mode the test button shows too, and covers none of the buttons around it.
 TEST_F(HudRowsJourney, TheDevelopersButtonStandsOverNoOtherButton) {

@@ -46,8 +46,17 @@ void ReportSignal(int roundTrip) {
   EventSystem::Instance().Dispatch(LocalMessageType::SignalChanged, SignalInfo{roundTrip});
 }
 
+// An answer that cannot be read, or is another run's, is no answer: the count goes on.
+bool IsOurPong(const Bytes& reply) {
+  try {
+    return protos::Parse<protos::Pong>(reply)->flag == probe->Net_Flag;
+  } catch (const protos::CodecError&) {
+    return false;
+  }
+}
+
 void PingResp(const Bytes& reply, const ReplyCallback&, const ErrorCallback&) {
-  if (protos::Parse<protos::Pong>(reply)->flag != probe->Net_Flag) return;
+  if (!IsOurPong(reply)) return;
   probe->HasNetFlag = 0;
   ReportSignal(
       std::clamp<int64_t>(Clock::UnixMilliseconds() - probe->sentAt, 0, SignalInfo::kNoAnswer));

@@ -292,6 +292,12 @@ TEST_F(RequestJourney, UnansweredPingsShowTheSpinnerUntilOneIsAnswered) {
   EXPECT_TRUE(player.Sees("NetLoading/Image"));
   player.Shot("spinner");
 
+  // An answer that cannot be read is passed over: the pings still count as unanswered.
+  server.Answer<protos::Ping>(200, "\xff\xff\xff");
+  NetManager::Ping();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(NetManager::HasNetNumber(), 9);
+
   NetManager::Ping();
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("NetLoading"));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "buildings/building_update_utils.h"
+#include "characters/mc_avatar.h"
 #include "core/container.h"
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
@@ -73,11 +74,17 @@ void PlaceCharacter(Handle<Node> model, Handle<Node> container, int buildingId) 
   UIUtil::SetLayer(model, kCharacterLayer);
 }
 
+// A character stands on a "Role" child and is drawn by an avatar that is awake.
+bool IsCharacter(Handle<Node> model) {
+  return model->Find("Role") && model->GetInChildren<McAvatar>();
+}
+
+// Particles that start off count too: an effect is shown by switching them on.
 bool IsOnlyAnEffect(Handle<Node> model) {
   for (const Handle<SpriteRenderer>& renderer : model->GetAllInChildren<SpriteRenderer>()) {
     if (renderer->GetSprite()) return false;
   }
-  return static_cast<bool>(model->GetInChildren<Particles>());
+  return static_cast<bool>(model->GetInChildren<Particles>(Include::Inactive));
 }
 
 void PlaceInRect(Handle<Node> model, Handle<Node> rect, int buildingId) {
@@ -85,6 +92,9 @@ void PlaceInRect(Handle<Node> model, Handle<Node> rect, int buildingId) {
   model->ResetTransform();
   UIUtil::SetLayer(model, kUiLayer);
   if (IsOnlyAnEffect(model)) {
+    for (const auto& particles : model->GetAllInChildren<Particles>(Include::Inactive)) {
+      SetActive(particles, true);
+    }
     model->SetLocalScale({kEffectScale, kEffectScale, 1});
     model->SetLocalPosition({rect->LocalRect().center().x, rect->LocalRect().y, 0});
     return;
@@ -142,7 +152,7 @@ void LoadBuildingInRectTran(Handle<Node> rect, int buildingId, int level, int ch
   const Handle<ShownModel> shown = rect->GetOrAdd<ShownModel>();
   shown->original = original;
   shown->model = Instantiate(original, rect);
-  if (modelContainer && shown->model->Find("Role")) {
+  if (modelContainer && IsCharacter(shown->model)) {
     return PlaceCharacter(shown->model, modelContainer, buildingId);
   }
   shown->model->SetSiblingIndex(childCount);

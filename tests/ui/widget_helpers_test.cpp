@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "launch/video_helper.h"
 #include "tests/support/ui_test.h"
@@ -94,6 +95,34 @@ TEST_F(WidgetHelpersTest, AModelFillsItsRectangleEvenWhileTheViewGrowsIn) {
   ReleaseBuildingInRectTran(rect);
   EXPECT_EQ(rect->ChildCount(), 0);
   EXPECT_EQ(rect->Get<Image>()->color.a, 1);
+}
+
+// An effect whose particles start off is switched on; a "Role" without an avatar to draw it is no
+// character, and stays in its rectangle.
+TEST_F(WidgetHelpersTest, AnEffectIsSwitchedOnAndOnlyAnAvatarMakesACharacter) {
+  Content::AddFile("Prefab/Building/78.xml", R"(
+      <Node><Particles name="Fx" active="false" loop="true" rate="20"/></Node>)");
+  Content::AddFile("Prefab/Building/79.xml", R"(
+      <Node><Node name="Role"/><SpriteRenderer sprite="Kit/Art/panel" drawSize="4 2"/></Node>)");
+  Content::AddFile("Prefab/Building/80.xml", R"(
+      <Node><Node name="Role"><McAvatar facingSprites="Atlas/Role/dog"/></Node></Node>)");
+  const Handle<Node> rect = Make(R"(<Image size="300 300"/>)");
+  const Handle<Node> container = Make("<Node/>");
+
+  LoadBuildingInRectTran(rect, 78, 1, -1, true, SkinUseType::Building, container);
+  Frames(5);
+  const Handle<Particles> effect = rect->GetInChildren<Particles>();
+  ASSERT_TRUE(effect);
+  EXPECT_GT(effect->ParticleCount(), 0);
+
+  LoadBuildingInRectTran(rect, 79, 1, -1, true, SkinUseType::Building, container);
+  EXPECT_EQ(rect->ChildCount(), 1);
+  EXPECT_EQ(container->ChildCount(), 0);
+
+  LoadBuildingInRectTran(rect, 80, 1, -1, true, SkinUseType::Building, container);
+  EXPECT_EQ(rect->ChildCount(), 0);
+  ASSERT_EQ(container->ChildCount(), 1);
+  EXPECT_EQ(container->Child(0)->LocalScale().x, 50);
 }
 
 TEST_F(WidgetHelpersTest, APointOfTheWorldLandsOnTheSamePlaceOfTheCanvas) {

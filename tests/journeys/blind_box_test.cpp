@@ -7,6 +7,7 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -41,6 +42,7 @@ class BlindBoxJourney : public Journey {
             std::stoi(player.Reads("hud_main/EnText"))};
   }
   void OpenFromTheStrip(const std::string& icon) {
+    if (icon == "BlindBoxPhotoBtn") WaitForCarouselPanel(player, icon);
     player.OpenBy("HudGiftAndActivityView/" + icon, kBox);
   }
   static std::string Box(const std::string& path) { return std::string(kBox) + "/" + path; }

@@ -1,7 +1,9 @@
 #include "activities/operating/operating_center_view_data.h"
+#include "core/event_system.h"
 #include "protos/purchase.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
@@ -94,13 +96,40 @@ TEST_F(GrowGiftJourney, TheStripsIconCountsDownTheLastGiftAndOpensTheGifts) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  ShowTheGiftRow(player);
+  WaitForCarouselPanel(player, "GrowUpGift");
   player.Shot("grow gift icon");
-  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GrowGiftBtn/GrowGiftLock"));
-  EXPECT_NE(player.Reads("HudGiftAndActivityView/GrowGiftBtn/GrowGiftTimePill/GrowGiftTime"), "0");
-  player.Tap("HudGiftAndActivityView/GrowGiftBtn");
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GrowUpGift/GrowGiftLock"));
+  EXPECT_NE(player.Reads("HudGiftAndActivityView/GrowUpGift/GrowGiftTimePill/GrowGiftTime"), "0");
+  player.Tap("HudGiftAndActivityView/GrowUpGift");
   player.WaitFor(kGifts);
   EXPECT_EQ(player.Count(Gifts("Dot/*")), 3);
+}
+
+// With the island's gifts of three and one on sale beside them, the grow gifts take their turn in
+// the strip's carousel, and each time they come round they may offer themselves.
+TEST_F(GrowGiftJourney, TheGrowGiftsTakeTheirTurnInTheStripsCarousel) {
+  struct Heard : RefCounted {
+    int offers = 0;
+  };
+  const Ref<Heard> heard = MakeRef<Heard>();
+  EventSystem::Instance().Listen(LocalMessageType::GrowGiftHaveNewDataPopup,
+                                 {heard.get(), [heard](const EventObject&) { ++heard->offers; }});
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 45, 4501); });
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  WaitForCarouselPanel(player, "ThreeAndOneGiftBtn");
+  player.Shot("the carousel's gifts of three and one");
+  EXPECT_FALSE(
+      player.Sees("HudGiftAndActivityView/CarouselActivityRoot/GrowUpGift") &&
+      player.Find("HudGiftAndActivityView/CarouselActivityRoot/GrowUpGift")->AnchoredPosition().x ==
+          0);
+  const int before = heard->offers;
+  WaitForCarouselPanel(player, "GrowUpGift");
+  player.Shot("the carousel's grow gifts");
+  EXPECT_EQ(heard->offers, before + 1);
+  WaitForCarouselPanel(player, "ThreeAndOneGiftBtn");
+  EXPECT_EQ(heard->offers, before + 1) << "only the grow gifts' turn offers them";
 }
 
 // Inside the hub only the hub's close shows, so that no close empties the hub; alone, the gifts

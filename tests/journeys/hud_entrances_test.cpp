@@ -84,6 +84,12 @@ class HudEntrances : public Journey {
     std::erase_if(overlaps, [&](const std::string& overlap) {
       return overlap.starts_with(bar) && overlap.find(" and " + bar) != overlap.npos;
     });
+    // The carousel's offers take turns in one window, one sliding in as the other slides out.
+    const std::string carousel = "/CarouselActivityRoot/";
+    std::erase_if(overlaps, [&](const std::string& overlap) {
+      const size_t first = overlap.find(carousel);
+      return first != overlap.npos && overlap.find(carousel, first + 1) != overlap.npos;
+    });
     return overlaps;
   }
   static std::vector<std::string> OffScreen() {

@@ -13,6 +13,7 @@
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "tables/EnterGame.h"
 #include "tables/GiftBag.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
@@ -189,6 +190,7 @@ TEST_F(CardPackBoxJourney, TheBlindBoxsTabShowsTheLastCardPackItHolds) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
+  WaitForCarouselPanel(player, "BlindBoxPhotoBtn");
   player.OpenBy("HudGiftAndActivityView/BlindBoxPhotoBtn", "BlindBoxActivityView");
   player.Shot("a card pack box's tab");
   std::vector<std::string> icons;

@@ -1,4 +1,5 @@
 #include "protos/purchase.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
@@ -16,7 +17,10 @@ std::string Card(int index, const std::string& path) {
 
 class ThreeAndOneJourney : public Journey {
  protected:
-  void OpenTheGifts() { player.OpenBy("HudGiftAndActivityView/ThreeAndOneGiftBtn", kGifts); }
+  void OpenTheGifts() {
+    WaitForCarouselPanel(player, "ThreeAndOneGiftBtn");
+    player.OpenBy("HudGiftAndActivityView/ThreeAndOneGiftBtn", kGifts);
+  }
   void Buy(int card) {
     player.Tap(Card(card, "BuyBtn"));
     PayInTheStoreSheet(player);

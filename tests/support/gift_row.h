@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "tests/support/journey_player.h"
 
 namespace thornvale {
@@ -10,6 +14,27 @@ inline void ShowTheGiftRow(JourneyPlayer& player) {
   if (!player.Sees(kShow)) return;
   player.Tap(kShow);
   player.Wait(1);
+}
+
+// Waits until the strip's carousel has brought the named offer round into its window, so that a
+// tap has its whole turn before the next offer slides in.
+inline void WaitForCarouselPanel(JourneyPlayer& player, const std::string& panel) {
+  constexpr char kCarousel[] = "HudGiftAndActivityView/CarouselActivityRoot";
+  const std::string path = std::string(kCarousel) + "/" + panel;
+  const auto inWindow = [&] {
+    return player.Sees(path) && std::abs(player.Find(path)->AnchoredPosition().x) < 0.5f;
+  };
+  const auto panels = player.Find(kCarousel)->Children();
+  const auto shown =
+      std::ranges::count_if(panels, [](const auto& node) { return node->ActiveSelf(); });
+  bool cameRound = shown < 2 || !inWindow();
+  player.WaitUntil(
+      panel + " in the carousel",
+      [&] {
+        if (!inWindow()) return (cameRound = true, false);
+        return cameRound;
+      },
+      20);
 }
 
 }  // namespace thornvale

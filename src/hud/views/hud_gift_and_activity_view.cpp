@@ -46,7 +46,9 @@ struct ActivityIconOpenLevel {
 // those that it only initializes.
 constexpr const char* kNamedActivityIcons[] = {"RankingActivityIcon", "ElfTempleBtn",
                                                "CurrencyToScoreBtn", "BiologyBtn", "ScrapsIconBtn"};
-constexpr const char* kNamedGiftIcons[] = {"GoldExclusiveGiftBtn", "GrowUpGift"};
+// The gift icons outside the gift row: the carousel's panels and the gold exclusive gift.
+constexpr const char* kNamedGiftIcons[] = {"BlindBoxPhotoBtn", "ThreeAndOneGiftBtn",
+                                           "GoldExclusiveGiftBtn", "GrowUpGift"};
 
 int PlayerLevel() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
@@ -398,6 +400,9 @@ void HudGiftAndActivityView::StartCarousel() {
   for (int step = 0; step < count; ++step) {
     const int index = (carouselIndex + step) % count;
     const Handle<Node>& panel = carouselList.at(index);
+    // A turn that comes in the middle of a slide, from the biology timers, places every panel
+    // anew: the slide left running would carry its panel over the one shown.
+    if (panel) KillTweens(panel);
     const bool active = panel && panel->ActiveSelf();
     if (active && !current) {
       current = panel;

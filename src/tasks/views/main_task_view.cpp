@@ -141,7 +141,8 @@ void MainTaskView::onOpen(const Payload&) {
   mTaskWindowHeight() = gameobject->Size().y;
   Game::Event().Dispatch(LocalMessageType::OpenMainTaskView);
   RebuildLayout(_leftRoot);
-  AdjustTaskView(false);
+  const Handle<Node> power = Find("LimitPowerActivityView");
+  AdjustTaskView(power && power->ActiveSelf());
   _leftRoot->SetAnchoredPosition({PanelShownX(), _leftRoot->AnchoredPosition().y});
   _uiShown = true;
 }

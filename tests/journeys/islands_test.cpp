@@ -17,6 +17,7 @@
 #include "instances/entry/instance_entry_param.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
+#include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "net/prediction/data_cache_provider.h"
 #include "protos/building.h"
@@ -627,6 +628,27 @@ TEST_F(IslandsJourney, TheSeasonsComingIslandWaitsInItsTabAndTheSpecialIslandSta
   player.Back();
   player.WaitUntilGone("Ocean_Adventure");
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// On Ocean Isle, the special island, an item's way to where it is made looks only among the
+// island's own sources, and cheese, made nowhere there, says so instead of leading home.
+TEST_F(IslandsJourney, OnTheSpecialIslandAMaterialMadeNowhereThereSaysSo) {
+  constexpr int kCheese = 1302;
+  StartTheSampleScheduleAfter(kOceanOpensAfterMs);
+  OpenIslands();
+  player.Tap(std::string(kOceanTab) + "/AdventureInstanceBtn_InstanceEntryToggle");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/=Go");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  while (player.Sees("ActivityGift_NewPresent")) player.Back();
+  ASSERT_EQ(Injected<IInstanceDataModule>()->InstanceData()->Id, 110111);
+
+  EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kCheese, true, true, false));
+  player.Wait(0.5);
+  player.Shot("cheese is made nowhere on ocean isle");
+  EXPECT_TRUE(player.SeesText(Game::Localize("Map_No_Find_Materials")));
+  EXPECT_EQ(Injected<IInstanceDataModule>()->InstanceData()->Id, 110111);
 }
 
 // Once Ocean Isle's islands are done its tab's own countdown takes the place of the one on its

@@ -2,7 +2,8 @@
 // orders, harvests, fish landed, energy gained and the ranking building's exchanges earn the
 // running day's points. Beside the seasons a produce day ranks the goods collected and a visiting
 // week the likes given. The player stands in a group of robots, each day's milestones pay once,
-// and once a day has ended its rank reward waits to be claimed, once.
+// and once a day has ended its rank reward waits to be claimed, once. An island championship of
+// its own season counts the board orders too, and its reward can also be claimed with a purchase.
 #include "sandbox/rankings.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/duplicates.h"
 #include "sandbox/fishing.h"
+#include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -37,6 +39,9 @@ constexpr int kHarvestDay = 11;
 constexpr int kProduceDay = 12;
 constexpr int kHomeLike = 18;
 constexpr int kLuckyDay = 32;
+constexpr int kIslandMaster = 25;
+// The island championship's extra claim, sold with its rank reward.
+constexpr int kIslandMasterExtra = 2501;
 // The points of one like.
 constexpr int kLikePoints = 1801;
 // The points of one fish landed.
@@ -199,8 +204,10 @@ void Earn(Player& player, int type, int points) {
 }
 
 void OnOrderFilled(Player& player, OrderFilled&) {
-  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kBoardOrderPoints))
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kBoardOrderPoints)) {
     Earn(player, kBoatChampion, row->Integral);
+    Earn(player, kIslandMaster, row->Integral);
+  }
 }
 
 void OnReaped(Player& player, CropReaped& reaped) {
@@ -297,6 +304,27 @@ void ClaimReward(Player& player, const protos::addReward_C& request, protos::add
   Grant(player, ParseAssets((*reward)->reward));
 }
 
+// The championship rewards that wait to be claimed, which its extra purchase claims.
+std::vector<Ref<protos::ActivityReward>> WaitingChampionships(Player& player) {
+  auto waiting = Waiting(player);
+  std::erase_if(waiting, [](const auto& reward) { return reward->activity_type != kIslandMaster; });
+  return waiting;
+}
+
+void RefuseTheExtraWithoutAReward(Player& player, OfferAsked& asked) {
+  if (asked.purchaseId != kIslandMasterExtra) return;
+  Require(!WaitingChampionships(player).empty(), kNotReady, "no championship reward waits");
+}
+
+// The paid claim is the reward's one claim: its rank reward comes with the purchase's own contents.
+void ClaimWithTheExtra(Player& player, OrderPaid& paid) {
+  if (paid.purchaseId != kIslandMasterExtra) return;
+  for (const auto& reward : WaitingChampionships(player)) {
+    player.Part<Rankings>().claimed.insert(reward->batch);
+    for (const Asset& asset : ParseAssets(reward->reward)) paid.result.added.push_back(asset);
+  }
+}
+
 void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
                   protos::GetGroupPerson_S& reply) {
   if (request.activityType == kFishingActivity)
@@ -332,6 +360,8 @@ const Feature kRankings("rankings", [](Registry& registry) {
   registry.On(OnLikeGiven);
   registry.On(OnFishLanded);
   registry.On(OnEnergyGained);
+  registry.On(RefuseTheExtraWithoutAReward);
+  registry.On(ClaimWithTheExtra);
   registry.Route(SendRewards);
   registry.Route(ClaimReward);
   registry.Route(GroupPersons);

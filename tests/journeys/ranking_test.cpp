@@ -11,6 +11,7 @@
 #include "orders/beach_market_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
+#include "protos/purchase.h"
 #include "protos/visit.h"
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
@@ -25,6 +26,7 @@
 #include "tests/support/order_board.h"
 #include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/store_sheet.h"
 #include "ui/base_ui_view.h"
 #include "ui/ui_service.h"
 
@@ -188,6 +190,30 @@ class RankingJourney : public Journey {
     server.SetLevel(kSeasonLevel);
     player.EnterIsland();
     player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  }
+  // The sample's island championship runs on the eighth day: board orders and the ranking
+  // building's trades earn its points, and the next login after its end greets with the ceremony.
+  void PlayTheSampleChampionship(bool fillAnOrder, int trades) {
+    constexpr int kItsDay = 7 * 24 * 3600;
+    EnterTheSeason();
+    player.Restart(kItsDay + 60);
+    CloseTheLoginPopups(player);
+    if (fillAnOrder) {
+      FillABoardOrder();
+      player.WaitUntilQuiet();
+    }
+    if (trades > 0) {
+      constexpr int kWheatOfATrade = 20;
+      server.Give(sandbox::Items(kWheat, trades * kWheatOfATrade));
+      player.Sync();
+      player.Tap(kMagicPot);
+      player.WaitFor("ScoreExchangeView/=Exchange", 3);
+      for (int traded = 0; traded < trades; ++traded) {
+        player.Tap("ScoreExchangeView/=Exchange");
+        player.WaitUntilQuiet();
+      }
+    }
+    player.Restart(kItsDay + 24 * 3600 + 60);
   }
   sandbox::Rankings Season() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
@@ -694,6 +720,52 @@ TEST_F(RankingJourney, APaidClaimLeavesTheFreeButtonIdle) {
   player.WaitUntilGone("ShowRankRewardView", 5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::addReward_C>(), 0);
+}
+
+// The sample's island championship, won by its group's best robot: the winner's page, then the
+// rewards with the pay button, whose purchase claims them with its own diamonds.
+TEST_F(RankingJourney, TheSampleChampionshipEndsInItsCeremonyWhosePaidClaimBringsTheExtra) {
+  constexpr int kSampleChampionship = 2501;
+  PlayTheSampleChampionship(true, 0);
+  player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 10);
+  player.Wait(1);
+  player.Shot("the sample championship's winner");
+  EXPECT_EQ(player.Reads("CheerPanel1/Frame/name"), "Clover");
+  EXPECT_EQ(player.Reads("CheerPanel1/Content/DescText"), "Champion of season 4");
+  player.Tap("ShowRankRewardView/CheerPanel1/NextBtn");
+  player.WaitFor("ShowRankRewardView/CheerPanel3/PayBtn", 2);
+  player.Wait(1);
+  player.Shot("the sample championship's rewards");
+  EXPECT_EQ(player.Reads("ShowRankRewardView/CheerPanel3/PayBtn/Text"), "Buy more for 1.99");
+  const int diamonds = server.Diamonds();
+  const int coins = server.Coins();
+  player.Tap("ShowRankRewardView/CheerPanel3/PayBtn");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("ShowRankRewardView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_EQ(server.Count<protos::addReward_C>(), 0);
+  EXPECT_TRUE(Season().claimed.contains(kSampleChampionship));
+  EXPECT_EQ(server.Diamonds(), diamonds + 40) << "the purchase's own diamonds";
+  EXPECT_EQ(server.Coins(), coins + 200) << "the second place's tier, with the purchase";
+}
+
+// Trades at the ranking building outscore the group's best: the winner sees only the winner's page.
+TEST_F(RankingJourney, TheSampleChampionshipWonByThePlayerShowsOnlyTheWinnersPage) {
+  PlayTheSampleChampionship(false, 4);
+  player.WaitFor("ShowRankRewardView/CheerPanel2/FreeBtn", 10);
+  player.Wait(1);
+  player.Shot("the sample championship won");
+  EXPECT_FALSE(player.Sees("ShowRankRewardView/CheerPanel1"));
+  EXPECT_EQ(player.Reads("CheerPanel2/Content/TitleText"),
+            "Congratulations, you are the champion!");
+  EXPECT_EQ(player.Reads("CheerPanel2/Content/Desc2Text"), "Title earned: Island Master");
+  const int diamonds = server.Diamonds();
+  player.Tap("ShowRankRewardView/CheerPanel2/FreeBtn");
+  player.WaitUntilGone("ShowRankRewardView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::addReward_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 40) << "the champion's tier";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // diamonds spent and the things cleared advance. A finished task pays its reward and its score and
 // gives the grid its next task, until the period's number of tasks is reached; a new period deals
 // the grids again. The score reaches stages, each claimed once, and once every grid is done the box
-// opens, once.
+// opens, once. A task, a stage or the box may hold a mystery box, drawn and granted on the spot.
 #include "sandbox/deza.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "protos/deza.h"
 #include "protos/login.h"
 #include "sandbox/activities.h"
+#include "sandbox/blind_boxes.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
@@ -118,6 +119,16 @@ Ref<protos::ActivityDezaData> Record(Player& player) {
   return record;
 }
 
+// What the mystery box of that id held, drawn and granted; nothing for none.
+std::vector<Ref<protos::Assets>> OpenMysteryBox(Player& player, int boxId) {
+  if (boxId <= 0) return {};
+  const Assets drawn = DrawBlindBox(player, boxId);
+  Grant(player, drawn);
+  return ToMessages(drawn);
+}
+
+int BoxIdOf(const std::string& text) { return engine::TryParseInt(text).value_or(0); }
+
 Ref<protos::ActivityDezaDataBean> Change(const DezaRun& run,
                                          const Ref<protos::DezaTaskBean>& grid) {
   const auto change = MakeRef<protos::ActivityDezaDataBean>();
@@ -147,6 +158,7 @@ void Finish(Player& player, const thornvale::ActivityDeZa_Config& group,
   const auto finished = Change(run, grid);
   finished->getScoreNum = task->RewardIntegral;
   finished->assets = ToMessages(reward);
+  finished->blindBoxAssets = OpenMysteryBox(player, task->RewardBlindbox);
   player.updates->dezaTaskBean.push_back(finished);
   const Task next =
       task->NextID > 0 ? player.FindRow<thornvale::ActivityDeZa_Data>(task->NextID) : nullptr;
@@ -221,6 +233,7 @@ void ClaimStage(Player& player, const protos::GetDezaStageReward_C& request,
   reply.giftId = stage->id;
   reply.alreadyGetIdList = run.claimed;
   reply.reward = ToMessages(reward);
+  reply.blindBoxAssets = OpenMysteryBox(player, BoxIdOf(stage->BlindBoxID));
 }
 
 void OpenBox(Player& player, const protos::GetDezaBoxReward_C&, protos::GetDezaBoxReward_S& reply) {
@@ -237,6 +250,7 @@ void OpenBox(Player& player, const protos::GetDezaBoxReward_C&, protos::GetDezaB
   Grant(player, reward);
   reply.boxState = run.boxState;
   reply.reward = ToMessages(reward);
+  reply.blindBoxAssets = OpenMysteryBox(player, BoxIdOf(group->BoxBlindBox));
 }
 
 const Feature kDezaFeature("deza", [](Registry& registry) {

@@ -51,6 +51,20 @@ class DezaJourney : public Journey {
     player.Tap("DeZaActivityView/closeButton");
     player.WaitUntilGone(kView);
   }
+  // A reward popup of one entry: its count.
+  std::string SeeTheRewardPopup(const std::string& shot) {
+    player.WaitFor("RewardView/confirmBtn", 3);
+    player.Wait(1);
+    player.Shot(shot);
+    EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
+    return player.Reads("RewardView/awardContent_1/*[0]/Num");
+  }
+  void CollectTheReward() {
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+  }
+  // The counts of the mystery box's coins, diamonds and energy.
+  static auto OneOfTheBoxesGifts() { return testing::AnyOf("150", "5", "10"); }
   sandbox::DezaRun Run() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::DezaRun>(); });
   }
@@ -118,7 +132,8 @@ TEST_F(DezaJourney, ATaskDoneOnTheIslandAdvancesItsGridAndAReachedStagePaysOnce)
   EXPECT_EQ(server.Count<protos::GetDezaStageReward_C>(), 1);
 }
 
-// With every grid done the box opens by itself, once, and its dot goes out.
+// With every grid done the box opens by itself, once, and its dot goes out; what its mystery box
+// held shows in a popup.
 TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   EnterWithDeza([](sandbox::Player& farmer) {
     sandbox::Grant(farmer, sandbox::Energy(1));
@@ -132,12 +147,51 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
   EXPECT_EQ(Run().boxState, 2);
+  EXPECT_THAT(SeeTheRewardPopup("what the box held"), OneOfTheBoxesGifts());
+  CollectTheReward();
+  player.WaitUntilGone("RewardView", 3);
   player.Wait(5);
   CloseDeza();
   OpenDeza();
   player.Wait(5);
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
   EXPECT_FALSE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
+}
+
+// The second clearing holds a mystery box: its popup shows the box, then what was drawn from it.
+// The second stage holds one too, shown after the stage's own reward.
+TEST_F(DezaJourney, ATaskWithAMysteryBoxShowsTheBoxThenWhatItHeld) {
+  EnterWithDeza();
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& grid = farmer.Part<sandbox::DezaRun>().grids.at(3);
+    grid->taskId = kClearTwice;
+    grid->needNum = 2;
+    grid->curNum = 1;
+    farmer.Part<sandbox::DezaRun>().curPoint = 20;
+  });
+  player.Restart();
+  player.WaitFor(kEntrance, 3);
+  player.Tap(kStump);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitFor("RewardView/confirmBtn", 30);
+  const std::string box = SeeTheRewardPopup("the mystery box");
+  EXPECT_EQ(box, "1");
+  player.Tap("RewardView/awardContent_1/*[0]/Icon");
+  player.Wait(0.2);
+  EXPECT_TRUE(player.SeesText("Deza Mystery Box"));
+  CollectTheReward();
+  EXPECT_THAT(SeeTheRewardPopup("what the box held"), OneOfTheBoxesGifts());
+  CollectTheReward();
+  player.WaitUntilGone("RewardView", 3);
+
+  OpenDeza();
+  player.Tap("DeZaActivityView/GiftRoot/*[2]/parent");
+  EXPECT_EQ(SeeTheRewardPopup("the stage"), "5") << "the stage's diamonds";
+  CollectTheReward();
+  EXPECT_THAT(SeeTheRewardPopup("what the stage's box held"), OneOfTheBoxesGifts());
+  CollectTheReward();
+  player.WaitUntilGone("RewardView", 3);
 }
 
 // The first tap on a cell's locate button already shows its tip, above the button.

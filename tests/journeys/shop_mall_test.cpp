@@ -1,4 +1,5 @@
 #include "activities/shop_mall/shop_mall_placement.h"
+#include "activities/shop_mall/views/shop_mall_cards.h"
 #include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "activities/shop_mall/views/shop_mall_view.h"
 #include "buildings/red/red_util.h"
@@ -13,6 +14,7 @@
 #include "protos/shop.h"
 #include "sandbox/server/refusal.h"
 #include "services/platform/sdk_service.h"
+#include "services/resources/resources_service.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 #include "tests/support/journey.h"
@@ -71,6 +73,33 @@ class ShopMallJourney : public Journey {
     player.WaitFor("Cur_Btns/confirmBtn");
   }
 };
+
+// An elf's card names its character by the card's name, and shows the character's picture and
+// quality badge on the row's frame.
+TEST_F(ShopMallJourney, AnElfCardShowsItsCharacterWithItsQualityBadge) {
+  constexpr int kBramble = 23001001;  // Of the second quality.
+  constexpr int kEnergyRow = 1101;
+  player.EnterIsland();
+  OpenShop();
+  ShopMallCardModel model(kEnergyRow);
+  model.cfgData = MakeRef<ShopMall_Data>(*model.cfgData);
+  model.cfgData->itemContent = "5_" + std::to_string(kBramble) + "_1";
+  model.cfgData->quality = "frame_common_list_02_B";
+  const Handle<Node> shop = player.Find(kShop);
+  const Handle<Node> card = Instantiate(
+      Injected<IResourcesService>()->LoadAsset("Prefab/UI/ShopMall/ShopMallElfCard"), shop);
+  card->GetOrAdd<ShopMallElfCardView>()->InitNode(shop, Game::UI()->GetVmByName(kShop), model);
+  player.Wait(0.5);
+  player.Shot("elf card");
+  const auto sprite = [&](const std::string& path) {
+    const auto image = path.empty() ? card->Get<Image>() : card->FindDeep<Image>(path);
+    return image && image->sprite ? image->sprite->name : std::string();
+  };
+  EXPECT_EQ(card->FindDeep<Text>("name")->GetText(), Game::Localize("hero_name_bramble"));
+  EXPECT_EQ(sprite("qualityImage"), "head_common_01_c");
+  EXPECT_EQ(sprite("roleIcon"), "bramble");
+  EXPECT_EQ(sprite(""), "frame_common_list_02_B");
+}
 
 TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   player.EnterIsland();

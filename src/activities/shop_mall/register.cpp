@@ -22,6 +22,7 @@ void RegisterShopMallShipVip(ClassRegistry& registry) {
   registry.Add<ShopMallView>();
   registry.Add<ShopMallSmallCardView>();
   registry.Add<ShopMallPreferCardView>();
+  registry.Add<ShopMallElfCardView>();
   registry.Add<ShopMallBuyView>();
   registry.Add<ShopMallGetView>();
   registry.Add<CurrencyGD>();

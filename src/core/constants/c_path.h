@@ -111,12 +111,12 @@ inline constexpr const char* ISLAND_WORLD_MAP_PATH = "Prefab/world/IsLandWorldMa
 inline constexpr const char* TimeLinePrefabPath = "Base/prefab/Common/";
 inline constexpr const char* AnimationPath = "Animation/";
 
-// Hero quality badges; `Arr` is indexed by the quality less one.
+// Hero quality badges, the frames' art by name; `Arr` is indexed by the quality less one.
 namespace QualitySprite {
-inline constexpr const char* S = "Atlas/Font%Font.head_common_01_a";
-inline constexpr const char* A = "Atlas/Font%Font.head_common_01_b";
-inline constexpr const char* B = "Atlas/Font%Font.head_common_01_c";
-inline constexpr const char* C = "Atlas/Font%Font.head_common_01_d";
+inline constexpr const char* S = "head_common_01_a";
+inline constexpr const char* A = "head_common_01_b";
+inline constexpr const char* B = "head_common_01_c";
+inline constexpr const char* C = "head_common_01_d";
 inline constexpr std::array<const char*, 4> Arr = {C, B, A, S};
 }  // namespace QualitySprite
 

@@ -8,8 +8,10 @@
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "buildings/skins/building_skin_module.h"
+#include "config/character_cfg.h"
 #include "config/item_cfg.h"
 #include "core/client_state.h"
+#include "core/constants/c_path.h"
 #include "core/data_manager.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -593,6 +595,25 @@ void ShopMallPreferCardView::ShowGoods(const std::vector<std::string>& entries) 
     }
     _createInstantiateGos.push_back(made);
   }
+}
+
+// The goods "type_character_count" name the character; other goods leave the card as the base
+// drew it.
+void ShopMallElfCardView::Init() {
+  ShopMallBaseCardView::Init();
+  const auto parts = engine::Split(cfgData->itemContent, '_');
+  if (parts.size() <= 2) return;
+  const int character = engine::TryParseInt(parts[1]).value_or(0);
+  const CharacterCfg& characters = CharacterCfg::Instance();
+  const auto row = characters.Get(character);
+  if (!row) return;
+  SetTips(Find<Text>("name"), row->CardName);
+  if (!cfgData->quality.empty()) LoadSprite(GetNode()->Get<Image>(), cfgData->quality);
+  const int quality = characters.GetQuality(character);
+  if (quality >= 1 && quality <= static_cast<int>(CPath::QualitySprite::Arr.size()))
+    LoadSprite(Find<Image>("qualityImage"), CPath::QualitySprite::Arr[quality - 1]);
+  LoadSprite(Find<Image>("roleIcon"), characters.GetIconPath(character));
+  SetEffNode(GetNode(), engine::TryParseInt(cfgData->itemContent_Eff).value_or(0));
 }
 
 }  // namespace thornvale

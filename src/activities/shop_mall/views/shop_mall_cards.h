@@ -94,4 +94,11 @@ class ShopMallPreferCardView : public ShopMallBaseCardView {
   std::vector<Handle<Node>> _createInstantiateGos;
 };
 
+// An elf's card, for a row whose goods are a character: the character's card name and picture,
+// its quality badge, on the row's frame.
+class ShopMallElfCardView : public ShopMallBaseCardView {
+ public:
+  void Init() override;
+};
+
 }  // namespace thornvale

@@ -1,4 +1,7 @@
 #include "sandbox/activities.h"
+
+#include <regex>
+
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "core/game.h"
@@ -141,6 +144,37 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   // ones are.
   player.OpenBy(kEntrance, "ActivityCenterView");
   EXPECT_TRUE(player.SeesText("02D 00H"));
+}
+
+// A ranking day stays listed for an hour after it ends, for its prizes: its card counts down
+// that hour, where its pill showed a bare "0".
+TEST_F(ActivityJourney, AnEndedDayThatIsStillShownCountsDownItsLastHour) {
+  constexpr int64_t kLuckyDayEndsAfterMs = (176'400 + 86'400) * 1000LL;
+  constexpr int64_t kTenMinutesMs = 10 * 60 * 1000;
+  server.SetLevel(30);
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from =
+        farmer.Now() - kLuckyDayEndsAfterMs - kTenMinutesMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  ASSERT_EQ(StateOf(ActivityType::LuckyDay), ActivityState::Showing);
+  player.OpenBy(kEntrance, "ActivityCenterView/Content/*[0]/activityNameText");
+  std::string card;
+  for (int at = 0; at < 4 && card.empty(); ++at) {
+    const std::string path = "ActivityCenterView/Content/*[" + std::to_string(at) + "]/";
+    if (player.Reads(path + "activityNameText") == "Lucky Day") card = path;
+  }
+  ASSERT_FALSE(card.empty());
+  const auto shown = [&] {
+    return std::regex_replace(player.Reads(card + "timeText"), std::regex("<[^>]*>"), "");
+  };
+  EXPECT_THAT(shown(), testing::MatchesRegex("[0-9]{2}M [0-9]{2}S")) << shown();
+  const std::string before = shown();
+  player.Wait(2);
+  EXPECT_NE(shown(), before);
 }
 
 // A card's go says why its activity is closed: to one below its level, the level to reach, as a

@@ -182,7 +182,8 @@ void ActivityCenterView_ActivityItem::ShowLook(bool running, bool waiting) {
   lockState->SetActive(!waiting && !running);
 }
 
-// Before its start the card counts down to it, within a day; while it runs, to its end.
+// Before its start the card counts down to it, within a day; while it runs, to its end; once
+// ended, to the end of its showing.
 void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
   const ActivityDataInfo data = activityInfo->ActivityData();
   if (state == ActivityState::Starting) {
@@ -202,6 +203,11 @@ void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
       }
     } else if (end > 0) {
       ShowLook(true, false);
+    } else if (state == ActivityState::Showing) {
+      // Ended but still listed for its prizes, as a ranking day is for an hour: the card counts
+      // down that time on the activity's own timer, which it leaves running, where its pill kept
+      // the template's "0".
+      TimerComponent::Spawn(timeText->GetNode())->SwitchTimer(data.timerID);
     }
   }
   if (IsDelayWindow(state)) {

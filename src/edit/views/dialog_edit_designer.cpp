@@ -55,6 +55,8 @@ constexpr const char* kShownOnce[] = {"FindRegion", "RegionInputId", "exchange_c
                                       "OldBuildingId", "NewBuildingId"};
 constexpr const char* kAlwaysOnceOpened[] = {"FillLockGridBtn", "FillGridRegionInputId",
                                              "CheckGridBtn"};
+// The key points' import and export start hidden and the extended dialog leaves them so: no
+// opening of the dialog shows them, though their actions stay bound for a layout that does.
 constexpr const char* kHiddenOnClose[] = {"keypoin_import_btn", "keypoint_export_btn"};
 
 void Say(const std::string& text) { Tip::P2(text, {}, {}, "确定", "关闭", "ui_tips"); }

@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "services/resources/resource_service_extension.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "ui/common/asset_icons.h"
@@ -19,6 +20,13 @@ namespace thornvale::HeroCard {
 namespace {
 
 constexpr size_t kDropRows = 3;
+
+Task<> LoadPortrait(Handle<Image> portrait, std::string path, std::function<void()> noPicture) {
+  bool exists = false;
+  if (!path.empty()) exists = co_await ResourceServiceExtension::LoadSpriteAsync(path) != nullptr;
+  co_await LoadSprite(portrait, path);
+  if (!exists && noPicture) noPicture();
+}
 
 }  // namespace
 
@@ -33,9 +41,10 @@ Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent
 }
 
 void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
-               const Character_PropertyData& property) {
+               const Character_PropertyData& property, std::function<void()> noPicture) {
   LoadQuality2(ViewTools::FindByPath(frame, "QualityImage")->Get<Image>(), card.QualityLevel);
-  LoadSprite(ViewTools::FindByPath(frame, "MaskImage/IconImage")->Get<Image>(), card.RoleImage);
+  LoadPortrait(ViewTools::FindByPath(frame, "MaskImage/IconImage")->Get<Image>(), card.RoleImage,
+               std::move(noPicture));
   for (const char* name : {"NameText", "NameText_2"}) {
     if (const Handle<Node> text = ViewTools::FindByPath(frame, name))
       text->Get<Text>()->SetText(Game::Localize(property.CardName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ namespace HeroCard {
 // Shows the frame of the card's talent and hides the others; null, with the others hidden, for a
 // talent beyond the frames.
 Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent);
-// Portrait, quality and name in the frame; the level text is the caller's.
+// Portrait, quality and name in the frame; the level text is the caller's. When the card names no
+// picture that exists, `noPicture` is called once the stand-in shows.
 void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
-               const Character_PropertyData& property);
+               const Character_PropertyData& property, std::function<void()> noPicture = {});
 // Each of the first three drops, ranked by the hero's own rate, shown with its extra rate added:
 // the seed's icon and "rate%" in the row's text of that name. Rows beyond the drops get an empty
 // text.

@@ -11,6 +11,7 @@
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
+#include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -241,6 +242,30 @@ TEST_F(CardSlotJourney, EveryCardOfTheChoiceShowsItsHerosPicture) {
     ++pictures;
   }
   EXPECT_EQ(pictures, cards->ChildCount());
+}
+
+// A card whose hero has no picture shows a stand-in and says so in the log: a hero not owned by
+// the row drawn for it, an owned one by its own record.
+TEST_F(CardSlotJourney, ACardWithoutItsHerosPictureSaysSo) {
+  constexpr int kFern = 18023;
+  const auto card = CharacterStatic_Data::Get(kFern);
+  const std::string picture = card->RoleImage;
+  card->RoleImage = "Atlas/CardIcon_1%CardIcon_1.no_such_hero";
+  const auto seeTheCards = [&] {
+    player.Tap(island::kFeedMill);
+    player.WaitFor("BuildingCardSlotView");
+    player.Tap(kFarmSlot);
+    player.WaitFor("BuildingCardSlotSelectView");
+    player.WaitUntilQuiet();
+  };
+  AllowError("Missing asset: Atlas/CardIcon_1%CardIcon_1.no_such_hero");
+  ExpectError("BuildingCardSlotItem.SetData(2) sid:0 cid:18023001 cardId:18023 icon is null");
+  seeTheCards();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
+  player.Restart();
+  ExpectError("BuildingCardSlotItem.SetData(1) sid:");
+  seeTheCards();
+  card->RoleImage = picture;
 }
 
 // A hero the player lacks has a grey card, whose quality, level and drop rates keep their colours.

@@ -138,7 +138,13 @@ void BuildingCardSlotItem::SetData(int sid, int cid, int cardId, int index, int 
                cardId, card->RoleTalent - 1);
   } else {
     SetGray(frame->Get<Image>(), !available, true);
-    HeroCard::FillFrame(frame, *card, *property);
+    // An owned hero is named by its own record, another by the row drawn for it.
+    const std::string noPicture =
+        available ? Format("{0}.SetData(1) sid:{1} cid:{2} cardId:{3} icon is null, SquareIcon={4}",
+                           kName, sid, cid, cardId, _playerData->SquareIcon)
+                  : Format("{0}.SetData(2) sid:{1} cid:{2} cardId:{3} icon is null, SquareIcon={4}",
+                           kName, sid, property->ID, cardId, property->SquareIcon);
+    HeroCard::FillFrame(frame, *card, *property, [noPicture] { Log::Error("{0}", noPicture); });
     const char* shownLevel = available ? "LevelText" : "LevelText_2";
     KeepFrameColours(frame, shownLevel);
     SelfSetActive(ViewTools::FindByPath(frame, "LevelText"), available);

@@ -1,10 +1,12 @@
 #include "activities/operating/operating_gift.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/operating/views/operating_center_view.h"
 #include "buildings/red/red_util.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/OperatingCenter.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -144,6 +146,29 @@ TEST_F(OperatingGiftJourney, TheStripsHubIconOpensTheMainPageWithTheOffers) {
   EXPECT_TRUE(player.Sees(Tab("Busy factory")));
   EXPECT_TRUE(player.Sees(Tab("Rich fields")));
   EXPECT_EQ(player.Reads(Page("TitleTxt")), "Busy factory");
+}
+
+// A tab of an entry that counts nothing keeps its badge hidden; one whose badge is gone says so.
+TEST_F(OperatingGiftJourney, ATabOfAnEntryWithoutACountHidesItsBadgeOrSaysItHasNone) {
+  constexpr int kCalendar = 10;  // Counts nothing.
+  server.SetLevel(kHubIconLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.OpenBy("HudGiftAndActivityView/OperatingCenterBtn", kPage);
+  const Handle<Node> tab = player.Find(Tab("Daily tasks"))->Parent();
+  const auto button = tab->Get<OperatingBtn>();
+  ASSERT_TRUE(button);
+  const IOperatingCenterImp::Entry calendar{OperatingItemType::None,
+                                            OperatingCenter_Data::Get(kCalendar)};
+  EXPECT_FALSE(button->SetData(calendar, {}));
+  const Handle<Node> badge = tab->FindDeep(RedUtil::redNodeName);
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->ActiveSelf());
+
+  badge->Destroy();
+  player.Wait(0.1);
+  ExpectError("OperatingBtn redNode is null，transform find node:" + tab->name + ",dataValueID:10");
+  EXPECT_FALSE(button->SetData(calendar, {}));
 }
 
 }  // namespace

@@ -87,11 +87,19 @@ bool OperatingBtn::Fill(const IOperatingCenterImp::Entry& data, Action action) {
   saveSid = TabRedSid(*_tableData);
   _redCount = 0;
   if (saveRedConst.empty()) {
-    SelfSetActive(Find(RedUtil::redNodeName), false);
+    HideBadge();
     return false;
   }
   RedManager::Instance().SetRedCallBack(saveRedConst, {this, &OperatingBtn::ShowRed}, saveSid);
   return _redCount > 0;
+}
+
+void OperatingBtn::HideBadge() {
+  const Handle<Node> badge = Find(RedUtil::redNodeName);
+  if (!badge)
+    return Log::Error("OperatingBtn redNode is null，transform find node:{0},dataValueID:{1}",
+                      GetNode()->name, _tableData->ID);
+  badge->SetActive(false);
 }
 
 void OperatingBtn::ShowRed(const RedNode& node) {

@@ -38,6 +38,8 @@ class OperatingBtn : public BaseItem {
   bool Blocked(bool isFirst) const;
   void OnBtnClickFun(bool isFirst);
   void ShowRed(const RedNode& node);
+  // Hides the badge of an entry that counts nothing; a tab without a badge says so.
+  void HideBadge();
 
   Ref<OperatingCenter_Data> _tableData;
   OperatingItemType _itemType = OperatingItemType::None;

@@ -102,6 +102,8 @@ void UGUISpriteAnimation::Update() {
 void TextVerticalGradientThreeColor::OnEnable() {
   const Handle<Text> text = Get<Text>();
   text->gradient = {colorBottom, colorCenter, colorTop};
+  // One span from the top of the first line to the foot of the last, as a title's colours run.
+  text->gradientOverText = true;
   _ownColor = text->color;
   if (!MultiplyTextColor) text->color = kWhite;
 }
@@ -110,6 +112,7 @@ void TextVerticalGradientThreeColor::OnDisable() {
   const Handle<Text> text = Get<Text>();
   if (!text) return;
   text->gradient.clear();
+  text->gradientOverText = false;
   if (!MultiplyTextColor) text->color = _ownColor;
 }
 

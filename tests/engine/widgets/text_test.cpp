@@ -2,6 +2,7 @@
 
 #include "engine/widgets/hooks.h"
 #include "engine/widgets/text/font.h"
+#include "engine/widgets/text/text_bitmap.h"
 #include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
@@ -80,6 +81,35 @@ int InkOf(const TextLayout& layout) {
   int ink = 0;
   for (const Pixel& pixel : RasterizeText(layout, {.color = kWhite}, 1).pixels) ink += pixel.a;
   return ink;
+}
+
+// How red the inked pixels of the upper and of the lower half of a picture are, from 0 to 1.
+std::pair<float, float> RedOfHalves(const Bitmap& picture) {
+  float red[2] = {}, all[2] = {};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel& pixel = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      red[2 * y / picture.height] += pixel.a * pixel.r;
+      all[2 * y / picture.height] += pixel.a * (pixel.r + pixel.b);
+    }
+  }
+  return {red[0] / all[0], red[1] / all[1]};
+}
+
+TEST_F(TextTest, AGradientRunsOverEachLineOrOnceOverTheWholeText) {
+  const auto text = Show(R"(<Text size="300 300" shrink="false"/>)")->Get<Text>();
+  text->SetText("HHH\nHHH");
+  for (const bool overText : {false, true}) {
+    const TextInk ink{
+        .color = kWhite, .gradient = {kRed, Color(0, 0, 1)}, .gradientOverText = overText};
+    const auto [upper, lower] = RedOfHalves(RasterizeText(text->Layout(), ink, 1));
+    if (overText) {
+      EXPECT_GT(upper, 0.7f);
+      EXPECT_LT(lower, 0.3f);
+    } else {
+      EXPECT_NEAR(upper, lower, 0.05f);
+    }
+  }
 }
 
 TEST_F(TextTest, ALabelSetInTheNormalWeightIsLighterAndLaidOutInItsOwnMeasures) {

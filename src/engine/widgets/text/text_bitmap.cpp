@@ -131,6 +131,21 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
     if (drop > 0) sheet.Stamp(mask, penOf(c) + Vec2i(0, drop));
   };
 
+  // The rows that the gradient runs over: from the top of a line's capitals to its baseline, or
+  // from the first line's capitals to the last line's baseline.
+  const auto capTop = [&](const PlacedChar& c) {
+    return static_cast<float>(penOf(c).y) / oversampling - 0.75f * c.size * scale;
+  };
+  const auto baseline = [&](const PlacedChar& c) {
+    return static_cast<float>(penOf(c).y) / oversampling;
+  };
+  float textTop = std::numeric_limits<float>::max();
+  float textBaseline = std::numeric_limits<float>::lowest();
+  for (const PlacedChar& c : layout.chars) {
+    textTop = std::min(textTop, capTop(c));
+    textBaseline = std::max(textBaseline, baseline(c));
+  }
+
   const bool outlined = ink.outlineWidth > 0 || ink.shadow > 0;
   if (outlined) {
     for (const PlacedChar& c : layout.chars) {
@@ -145,10 +160,11 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
     const int thickening = RoundToInt(font.Thickening(c.style.code) * c.size * fine);
     if (thickening > 0) stamp(c, thickening, 0);
     if (c.style.underline) sheet.Stamp(Underline(c.advance * fine, c.size * fine), penOf(c));
-    const float capHeight = 0.75f * c.size * scale;
-    const float top = static_cast<float>(penOf(c).y) / oversampling - capHeight;
+    const float top = ink.gradientOverText ? textTop : capTop(c);
+    const float height = (ink.gradientOverText ? textBaseline : baseline(c)) - top;
     sheet.Flood([&](int y) {
-      return c.style.color.value_or(ink.color) * GradientAt(ink.gradient, (y - top) / capHeight);
+      const float part = height > 0 ? (y - top) / height : 0;
+      return c.style.color.value_or(ink.color) * GradientAt(ink.gradient, part);
     });
   }
   return sheet.ToBitmap(outlined ? ink.outlineColor : ink.color);

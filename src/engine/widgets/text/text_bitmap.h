@@ -13,6 +13,7 @@ struct TextInk {
   float outlineWidth = 0;
   float shadow = 0;
   std::vector<Color> gradient;
+  bool gradientOverText = false;
 
   bool operator==(const TextInk&) const = default;
 };

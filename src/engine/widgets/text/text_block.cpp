@@ -118,8 +118,8 @@ void TextBlock::PaintIn(Painter& painter, const Rect& box, Color color) {
   const float longestSide = std::max(layout.size.x, layout.size.y) + 2 * layout.fontSize;
   const float scale = std::min(painter.PixelScale(), kLongestPictureSide / longestSide);
   const float shrunk = layout.fontSize / _fontSize;
-  const TextInk ink{color.WithAlpha(1), outlineColor, outlineWidth * shrunk, shadow * shrunk,
-                    gradient};
+  const TextInk ink{color.WithAlpha(1), outlineColor, outlineWidth * shrunk,
+                    shadow * shrunk,    gradient,     gradientOverText};
   if (NeedsNewPicture(ink, scale)) {
     _pictureInk = ink;
     _pictureScale = scale;

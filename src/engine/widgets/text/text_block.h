@@ -38,6 +38,7 @@ class TextBlock {
   Color outlineColor = kBlack;
   float shadow = 0;                      // How far the outline is drawn out downward.
   std::vector<Color> gradient;           // From top to bottom, multiplied with the colour.
+  bool gradientOverText = false;         // One gradient for all lines, not one for each.
   std::string spriteFolder = "Kit/Art";  // Of a <sprite> whose name is not a path.
   // Moves each shown character, in order, by its entry in local units; those past the end
   // stand still. Set every frame, it makes the letters dance without laying the text out again.
@@ -57,6 +58,7 @@ class TextBlock {
     visit("outlineColor", outlineColor);
     visit("shadow", shadow);
     visit("gradient", gradient);
+    visit("gradientOverText", gradientOverText);
     visit("spriteFolder", spriteFolder);
   }
 

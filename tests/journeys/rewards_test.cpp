@@ -134,6 +134,28 @@ TEST_F(RewardJourney, AWonBuildingRisesAtItsIconsSize) {
   EXPECT_EQ(calls, 3);
 }
 
+// A drop whose own target the view lacks lands on the item target instead of breaking the view.
+TEST_F(RewardJourney, ADropWhoseTargetIsMissingLandsOnTheItemTarget) {
+  constexpr int kFlowerbed = 850001;
+  DropHelper::Drop(DropSetting(AssetsType::Item, kFlowerbed, 1), Count());
+  player.Find("HudDropView/OtherTarget")->DestroyNow();
+  const Vec3 target = player.Find("HudDropView/Target")->Position();
+  Vec3 last{};
+  player.WaitUntil(
+      "the building has landed",
+      [&] {
+        if (!player.Sees("HudDropView/ItemRoot")) return true;
+        for (const Handle<Node>& icon : player.Find("HudDropView/ItemRoot")->Children()) {
+          if (icon->ActiveInTree()) last = icon->Position();
+        }
+        return false;
+      },
+      6);
+  player.Wait(0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LT(glm::distance(last, target), 40) << "last seen at " << last.x << ", " << last.y;
+}
+
 TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {
   constexpr int kUnknown = 999999;
   DropHelper::Drop(DropSetting({AssetsEntry::OfCurrency(CurrencyType::Co, 40),

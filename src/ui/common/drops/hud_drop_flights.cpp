@@ -283,12 +283,17 @@ void HudDropView::DropItemOne(const DropVisual& visual, const Item_items& row) {
   flight->Append(_motion.Fly(icon, visual.drop.Settings, course));
 }
 
+Vec3 HudDropView::ItemTarget(std::string_view name) const {
+  const Handle<Node> node = Find(name);
+  return node ? node->Position() : Target("Target");
+}
+
 Vec3 HudDropView::OtherTarget(const DropVisual& visual) const {
   const std::optional<int> buttons = FeaturesViewButtonsShown();
   if (visual.drop.AssetId == ExBookId && buttons) {
-    return Target(Format("OtherTarget{0}", std::clamp(*buttons, 3, 5)));
+    return ItemTarget(Format("OtherTarget{0}", std::clamp(*buttons, 3, 5)));
   }
-  return Target(IsPeople(visual) ? "PeopleTarget" : "Target");
+  return ItemTarget(IsPeople(visual) ? "PeopleTarget" : "Target");
 }
 
 void HudDropView::DropOther(const DropVisual& visual, const Item_items& row) {
@@ -311,7 +316,7 @@ void HudDropView::DropOther(const DropVisual& visual, const Item_items& row) {
   AppendLaunch(flight, icon, visual, TipDirection::Left, row.dropScale,
                !isBuilding && !setting.isStraightLineFly);
   DropCourse course = {
-      .target = EndOr(visual, isBuilding ? Target("OtherTarget") : OtherTarget(visual)),
+      .target = EndOr(visual, isBuilding ? ItemTarget("OtherTarget") : OtherTarget(visual)),
       .scale = row.dropScale,
       .straightShare = flyTimesScale};
   if (isBuilding) {

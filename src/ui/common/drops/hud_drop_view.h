@@ -58,6 +58,8 @@ class HudDropView : public BaseToast {
   void DropPetSanctuaryScoreOne(const DropVisual& visual, const Item_items& row);
 
   Vec3 Target(std::string_view name) const { return Find(name)->Position(); }
+  // Where an item or a building flies: its own node, or the item target when that is missing.
+  Vec3 ItemTarget(std::string_view name) const;
   Vec3 CurrencyTarget(CurrencyType type) const;
   Vec3 OtherTarget(const DropVisual& visual) const;
   DropCourse CurrencyCourse(const DropVisual& visual, CurrencyType type, float scale) const;

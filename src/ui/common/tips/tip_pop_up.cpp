@@ -44,6 +44,8 @@ void TipPopUP::Start() {
   listener->OnBtnDown.Add({this, [this] {
                              if (!Opens(kWhilePressed)) return;
                              Open();
+                             // The only routine is ShowTip's timed close, which cannot start
+                             // without a view: a held tip's press stops it whenever it runs.
                              StopRoutines();
                            }});
   listener->OnBtnUp.Add({this, [this] {

@@ -211,7 +211,7 @@ TEST_F(RewardJourney, TheRewardPopupLeavesOutRewardsThatNoRowShowsAndFliesTheRes
 }
 
 TEST_F(RewardJourney, ABoxThatOpensByItselfFliesOnceHoweverOftenItIsTapped) {
-  OpenView("RewardView1", RewardModule(prize, Count()));
+  const Ref<BaseUIView> box = OpenView("RewardView1", RewardModule(prize, Count()));
   player.Tap(ScreenPoint{200, 300});
   player.Wait(2.2);
   player.Shot("opened");
@@ -219,6 +219,10 @@ TEST_F(RewardJourney, ABoxThatOpensByItselfFliesOnceHoweverOftenItIsTapped) {
   player.Wait(6);
   EXPECT_EQ(coins->landed, 120);
   EXPECT_EQ(calls, 1);
+  // Closed, the box is whole again and its burst put away for the next opening.
+  ASSERT_FALSE(box->IsOpen());
+  EXPECT_TRUE(box->Find("Box")->ActiveSelf());
+  EXPECT_FALSE(box->Find("ui_baoxiang_baokai")->ActiveSelf());
 }
 
 TEST_F(RewardJourney, TheChestIgnoresTapsUntilItIsOpenAndThenDrops) {

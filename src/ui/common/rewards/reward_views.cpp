@@ -165,6 +165,13 @@ void RewardView1::onOpen(const Payload& arg) {
   _flightTimer = RegTimerOneWithSecond(kBoxEmptiesAfter, {this, &RewardView1::StraightLineFlyFun});
 }
 
+// The closed box waits whole, its burst put away, for the next opening.
+void RewardView1::onClose() {
+  RewardRowsView::onClose();
+  Find("Box")->SetActive(true);
+  Find("ui_baoxiang_baokai")->SetActive(false);
+}
+
 void RewardView1::ShowContents() {
   isCanJump = true;
   Find("Box")->SetActive(false);

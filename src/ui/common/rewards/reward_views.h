@@ -66,6 +66,7 @@ class RewardView1 : public RewardRowsView {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void onClose() override;
   void ShowContents();
   // Nothing before the contents are out.
   void Confirm() override { StraightLineFlyFun(); }

@@ -1,6 +1,7 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "core/game_app.h"
 #include "protos/purchase.h"
+#include "protos/story.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/store_sheet.h"
@@ -43,6 +44,22 @@ class BiologyGiftJourney : public lantern_cove::CoveJourney {
     return std::ssize(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList());
   }
 };
+
+// A close of the cove's gifts counts toward the cove's closes of the day, in the cove's own place
+// of the record.
+TEST_F(BiologyGiftJourney, AClosedGiftViewCountsTowardTheCovesDailyCloses) {
+  OpenTheGifts();
+  player.Back();
+  player.WaitUntilGone(kView);
+  player.WaitUntilQuiet();
+  std::vector<std::string> saved;
+  for (const auto& request : server.All<protos::SaveRecordData_C>()) {
+    if (request->recordData->dataKey == "TDayCloseGiftTimes")
+      saved.push_back(request->recordData->dataValue);
+  }
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_TRUE(saved[0].starts_with("1|0|")) << saved[0];
+}
 
 // The cove's two gifts page by the arrows and by a swipe, with a dot for each.
 TEST_F(BiologyGiftJourney, TheCovesGiftsPageByTheArrowsAndBySwipes) {

@@ -67,16 +67,19 @@ std::string DefaultLogServer() {
 
 }  // namespace
 
+// What fails here goes to the crash reporter, and the launch goes on without the rest.
 void HttpTool::Init() {
-  serialId = 1;
-  msgNo = CreateMsgNo();
-  _TimerNetErrorNums = 0;
-  NetQueue::Instance();
-  UnBindAllEvents();
-  BindEvent(LocalMessageType::OnApplicationPause, {this, [this](const EventObject& event) {
-                                                     applicationPauseFlag = event.Data<bool>();
-                                                   }});
-  isInit = true;
+  Log::Guard([this] {
+    serialId = 1;
+    msgNo = CreateMsgNo();
+    _TimerNetErrorNums = 0;
+    NetQueue::Instance();
+    UnBindAllEvents();
+    BindEvent(LocalMessageType::OnApplicationPause, {this, [this](const EventObject& event) {
+                                                       applicationPauseFlag = event.Data<bool>();
+                                                     }});
+    isInit = true;
+  });
 }
 
 std::string HttpTool::GetHttpsFormat(const std::string& ip, const std::string& port) {

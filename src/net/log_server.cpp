@@ -109,6 +109,7 @@ void LogServer::ActionLog(SendLogToServerType sendType, const std::string& cond,
   entry.endTime = std::to_string(Clock::UnixMilliseconds());
   entry.account = GameApp::Resolve<ISdkService>()->GetDeviceID();
   entry.appVersion = kAppVersion;
+  entry.gm = 0;  // The desktop does not tell its graphics memory.
   entry.sm = Device::MemoryMegabytes();
   entry.os = CurrentVersion();
   entry.condition = cond;

@@ -306,6 +306,8 @@ void BuildingEvent::SetTurn(bool flag) {
   label->SetLocalPosition({place.x, place.y, flag ? -std::abs(place.z) : std::abs(place.z)});
 }
 
+// Nothing here can throw: tints are plain fields, and a building whose node is gone has taken this
+// component with it. So there is nothing to catch and log.
 void BuildingEvent::SetAlpha(float alpha) {
   for (const auto& picture : GetNode()->GetAllInChildren<SpriteRenderer>()) {
     // A figure's tint reaches its own pictures.

@@ -1,5 +1,8 @@
+#include "buildings/building_event.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/assets/template.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
@@ -18,6 +21,9 @@
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
+#include "world/islands/island_timeline_helper.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -47,6 +53,32 @@ TEST_F(AirportJourney, BelowItsLevelTheVisitLodgeOnlySaysWhenItOpens) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kList));
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
+}
+
+// Every rider in the balloon's basket, however deep, is drawn in front of the map.
+TEST_F(AirportJourney, EveryRiderInTheBalloonIsDrawnInFrontOfTheMap) {
+  player.EnterIsland();
+  const Vec3i cell(island::kAirport, 0);
+  const Handle<BuildingEvent> airport = World::Current()->GetBuildingEvent(cell);
+  ASSERT_TRUE(airport && airport->model);
+  const Handle<Node> balloon = SpawnXml(R"(<Node>
+      <Node name="BuildF">
+        <Node name="Role"><SpriteRenderer/></Node>
+        <Node name="Basket"><Node name="Role"><SpriteRenderer/></Node></Node>
+      </Node>
+    </Node>)",
+                                        airport->GetNode()->Parent());
+  IslandTimelineHelper::SortBalloon(balloon, *airport->model);
+
+  const int inFront = 14000 - WorldUtil::GetOrderByCellPos(airport->model->cellPos, 1, 1);
+  const auto riders = balloon->GetAllInChildren<SpriteRenderer>();
+  ASSERT_EQ(riders.size(), 2u);
+  for (const Handle<SpriteRenderer>& rider : riders) {
+    EXPECT_FLOAT_EQ(rider->GetNode()->Parent()->LocalPosition().z, 0.5f);
+    EXPECT_EQ(rider->sortingOrder, inFront);
+    EXPECT_EQ(rider->sortingLayer, "Default");
+  }
+  balloon->Destroy();
 }
 
 // While the balloon has flights to the bosses, a tap on the airport or on the bubble over it asks

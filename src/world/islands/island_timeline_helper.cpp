@@ -1,5 +1,9 @@
 #include "world/islands/island_timeline_helper.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
@@ -21,6 +25,19 @@ constexpr int kInFrontOfTheMap = 14000;
 constexpr float kRiderDepth = 0.5f;
 constexpr char kRiderLayer[] = "Default";
 
+// The riders in the basket: every node named "Role" below the balloon.
+std::vector<Handle<Node>> Riders(const Handle<Node>& node) {
+  std::vector<Handle<Node>> riders;
+  for (const Handle<Node>& child : node->Children()) {
+    if (child->name == "Role") {
+      riders.push_back(child);
+    } else {
+      std::ranges::move(Riders(child), std::back_inserter(riders));
+    }
+  }
+  return riders;
+}
+
 }  // namespace
 
 // The riders in the basket are drawn in front of whatever stands around the airport.
@@ -32,7 +49,7 @@ void IslandTimelineHelper::SortBalloon(Handle<Node> balloon, const BuildingModel
   if (balloon->ChildCount() > 0)
     BuildingUtils::TrySetBuilding2TileMapSortingOrder(model.cellPos, rows, cols, balloon->Child(0));
   const int order = WorldUtil::GetOrderByCellPos(model.cellPos, 1, 1);
-  if (const Handle<Node> rider = balloon->FindDeep<Node>("Role")) {
+  for (const Handle<Node>& rider : Riders(balloon)) {
     Vec3 at = rider->LocalPosition();
     at.z = kRiderDepth;
     rider->SetLocalPosition(at);

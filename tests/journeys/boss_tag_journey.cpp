@@ -46,6 +46,20 @@ TEST_F(BossTagJourney, AClickTheMomentTheDensTagShowsOpensTheTeam) {
   player.WaitFor("BattleBossSelectView", 5);
 }
 
+// The island's first den keeps its tag up once tapped, so that a player who reads it before
+// pressing still finds it there, and not the bare ground under it.
+TEST_F(BossTagJourney, TheFirstDensTagStaysUpForAPlayerWhoTakesTheirTime) {
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  ASSERT_TRUE(ShownTagButton()) << "the den's tag shows on the first tap";
+  player.Wait(8);
+  const Handle<Node> button = ShownTagButton();
+  ASSERT_TRUE(button) << "the tag is still up after a while";
+  const Vec2 drawn = ScreenRect(button).center();
+  player.Tap(ScreenPoint{drawn.x, drawn.y});
+  player.WaitFor("BattleBossSelectView", 5);
+}
+
 // Late in the game, with a task of the main line running, the den still opens to its team.
 TEST_F(BossTagJourney, TheDenOpensLateInTheGameWithATaskRunning) {
   server.SetLevel(30);

@@ -48,6 +48,8 @@ constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
 constexpr Vec2i kBrambleDen{22, 139};
+// The den's front corner, which its tag, standing over the back, leaves to the finger.
+constexpr Vec2i kDensFrontCell{21, 138};
 constexpr int kDog = 29001;        // A new farmer's dog, which walks by its kennel.
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
@@ -617,12 +619,13 @@ TEST_F(CharactersJourney, AnElfBehindTheDensTagLeavesTheTagToThePlayer) {
   player.Tap(kBrambleDen);
   const Handle<Node> tag = player.Find("BossEnterTag/frame/btnPanel");
   ASSERT_TRUE(tag) << "the den's tag shows on the first tap";
-  player.WaitUntil("the tag hides again", [&] { return tag->WorldScale().x == 0; }, 10);
+  // The island's first den keeps its tag up: the next tap after its five seconds shows it again.
+  player.Wait(5.5);
   const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
   ASSERT_TRUE(food);
   food->GetNode()->SetAsLastSibling();
 
-  player.Tap(kBrambleDen);
+  player.Tap(kDensFrontCell);
   player.Wait(0.5);
   const Vec2 centre = ScreenRect(tag).center();
   WalkFoodButtonOver(moss, *food, centre);

@@ -66,6 +66,9 @@ void OpenTheTagOf(JourneyPlayer& player, Vec2i cell, const std::string& shown) {
 class TagJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
+  // The den is the island's first battle building, whose tag stays up: after its five seconds
+  // the next tap shows it again instead of pressing it.
+  void WaitOutTheDensTag() { player.Wait(5.5); }
 };
 
 TEST_F(TagJourney, ANamePlateStandsOverATappedBuildingForTwentySeconds) {
@@ -300,7 +303,7 @@ TEST_F(TagJourney, AQuickClickOnTheBosssPlateOpensTheFight) {
       player.WaitFor("BattleBossSelectView", 1);
       player.Back();
       player.WaitUntilGone("BattleBossSelectView", 1);
-      player.WaitUntilGone("BossEnterTag", 6);
+      WaitOutTheDensTag();
     }
   }
 }
@@ -356,7 +359,7 @@ TEST_F(TagJourney, AWalkersSpeechBubbleOverTheBosssPlateLetsTheClickThrough) {
     player.Back();
     player.WaitUntilGone("BattleBossSelectView", 1);
     bubble->Destroy();
-    player.WaitUntilGone("BossEnterTag", 6);
+    WaitOutTheDensTag();
   }
 }
 

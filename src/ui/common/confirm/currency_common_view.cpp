@@ -36,6 +36,8 @@ void CurrencyCommonView::onClose() {
   std::exchange(_closeAction, {})();
 }
 
+// One go button carries the caption, the icon, or both side by side: a second button that only
+// pairs a caption with an icon would look and act the same, so the entry has just the one.
 void CurrencyCommonView_ItemScript::SetData(const CurrencyCommonItemData& itemdata) {
   LoadSprite(Find<Image>("iconImage"), itemdata.iconPath);
   Find<Text>("descText")->SetText(itemdata.desc);

@@ -67,13 +67,15 @@ bool ToPetSanctuary() {
 }
 
 // Whether an instance's finish reward, or one of its blind boxes still running, holds the item:
-// an entry of its id, not a text that merely holds its digits, which named other items.
+// an entry of its id, not a text that merely holds its digits, which named other items. The
+// reward is the one of the group its run draws, as the finish rewards' rows are keyed by their
+// own ids rather than by island.
 bool FinishRewardNames(int instanceId, int item) {
-  const Ref<TimeLimitDuplicate_FinishReward> finish =
-      TimeLimitDuplicate_FinishReward::Get(instanceId);
   const Ref<Instance_Data> instance = Instance_Data::Get(instanceId);
-  if (!finish || !instance) return false;
-  if (Injected<TimeLimitDuplicateDataModule>()->IsFinishRewardReceived(*instance)) return false;
+  if (!instance) return false;
+  const auto duplicates = Injected<TimeLimitDuplicateDataModule>();
+  const Ref<TimeLimitDuplicate_FinishReward> finish = duplicates->GetFinishRewardData(*instance);
+  if (!finish || duplicates->IsFinishRewardReceived(*instance)) return false;
   if (HasEntryOf(finish->Reward, item)) return true;
   if (finish->BlindBoxID_Ext.empty()) return false;
   const auto activities = Injected<ILimitTimeActivityImp>();

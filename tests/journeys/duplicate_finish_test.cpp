@@ -3,6 +3,7 @@
 #include "core/game_app.h"
 #include "engine/widgets/slider.h"
 #include "instances/instance_data_module.h"
+#include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
 #include "sandbox/activities.h"
@@ -273,6 +274,40 @@ TEST_F(DuplicateFinishJourney, ARewardGrantedAfterThePageClosedPlaysAtTheNextOpe
   player.Shot("cove chest after reopening");
   EXPECT_FALSE(player.Sees(Cell(0) + "/RewardImage")) << "no chest is left";
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+}
+
+// A material that only a map's chest gives leads to the islands' page, which opens that map's list
+// of rewards: the lighthouse's pack of photos, or the bomb in the lantern box of the cove's first
+// map.
+TEST_F(DuplicateFinishJourney, AMaterialOnlyAChestGivesOpensTheListOfThatMapsChest) {
+  // Where the map's coins stand in its list, after the lantern box on the cove's first map.
+  struct Case {
+    int item;
+    int coinsAt;
+    const char* coins;
+  };
+  constexpr int kPhotos = 101;
+  constexpr int kBomb = 43014001;
+  // The first look at the cove has shown what its first map pays.
+  OpenIslands();
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot", 3);
+  player.Click(ScreenPoint{20, 20});
+  player.WaitUntilGone("InstanceFinishRewardTips", 2);
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView", 3);
+  for (const Case& find : {Case{kPhotos, 0, "1.5K"}, Case{kBomb, 1, "300"}}) {
+    SCOPED_TRACE(find.item);
+    ASSERT_TRUE(Skip::Helper()->SpecialDuplicateMaterialsSkip2(find.item));
+    player.WaitFor("InstanceFinishRewardTips/TipsRoot", 5);
+    player.Shot("the chest that gives " + std::to_string(find.item));
+    EXPECT_EQ(player.Reads("InstanceFinishRewardTips/ItemRoot/*[" + std::to_string(find.coinsAt) +
+                           "]/Count"),
+              find.coins);
+    player.Click(ScreenPoint{20, 20});
+    player.WaitUntilGone("InstanceFinishRewardTips", 2);
+    player.Back();
+    player.WaitUntilGone("InstanceEntryView", 3);
+  }
 }
 
 }  // namespace

@@ -140,10 +140,27 @@ bool ActivityInfo::SetActivityTime(bool isNeedManualRefresh) {
   return false;
 }
 
-void ActivityInfo::Arm(DateTime at, void (ActivityInfo::*callback)()) {
+void ActivityInfo::Arm(DateTime at, Step callback) {
+  _armedAt = at;
+  _armedStep = callback;
+  OpenTimer(static_cast<float>(SecondsUntil(at)), callback);
+}
+
+void ActivityInfo::OpenTimer(float seconds, Step callback) {
   Timer::CloseOneTimer(_activityDataInfo.timerID);
-  _activityDataInfo.timerID = Timer::OpenOneTimerWithSecond(
-      static_cast<float>(SecondsUntil(at)), {this, [this, callback] { (this->*callback)(); }});
+  _activityDataInfo.timerID = Timer::OpenOneTimerWithSecond(seconds, {this, [this, callback] {
+                                                                        _armedStep = nullptr;
+                                                                        (this->*callback)();
+                                                                      }});
+}
+
+// A timer counts the device's seconds from the reading it was armed by, so a moved clock would
+// leave the phase and its next boundary as they were until the next list, or for the days moved.
+// The step runs from the timers, as every phase change does, at the next frame.
+void ActivityInfo::FollowServerClock() {
+  constexpr float kNextFrame = 0.001F;
+  const bool due = _armedStep && !LiesAhead(_armedAt);
+  OpenTimer(kNextFrame, due ? _armedStep : &ActivityInfo::Redecide);
 }
 
 void ActivityInfo::Dispose() {

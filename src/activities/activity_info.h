@@ -73,6 +73,9 @@ class ActivityInfo : public RefCounted {
   // Decides the phase from the instants and arms the timer to the next one. True when it has just
   // started running and the caller asked for it.
   bool SetActivityTime(bool isNeedManualRefresh);
+  // The server's clock has moved on or back: a boundary it has passed is due at once, else the
+  // phase is decided again by the new reading.
+  void FollowServerClock();
   void Dispose();
 
   int GetIconId() const;
@@ -80,7 +83,9 @@ class ActivityInfo : public RefCounted {
   int GetSkinId() const;
 
  private:
-  void Arm(DateTime at, void (ActivityInfo::*callback)());
+  using Step = void (ActivityInfo::*)();
+  void Arm(DateTime at, Step callback);
+  void OpenTimer(float seconds, Step callback);
   void Redecide();
   void OnDelayPassed();
   void OnStart();
@@ -91,6 +96,9 @@ class ActivityInfo : public RefCounted {
   ActivityState _activityState = ActivityState::None;
   ActivityDataInfo _activityDataInfo;
   bool _disposed = false;
+  // The boundary that the timer waits for, and what it does there; none once it has fired.
+  DateTime _armedAt;
+  Step _armedStep = nullptr;
 };
 
 namespace ActivityInfoEx {

@@ -27,6 +27,11 @@ void LimitTimeActivityDataModule::subscribeEvents(EventSystem&) {
   BindEvent(EVENT_ACCOUNT_LEVEL_UP, {this, &LimitTimeActivityDataModule::RefreshAll});
   BindEvent(CompletedTask, {this, &LimitTimeActivityDataModule::RefreshAll});
   BindEvent(LimitActivityStateChange, {this, &LimitTimeActivityDataModule::OnStateChange});
+  BindEvent(ServerClockMoved, {this, &LimitTimeActivityDataModule::FollowServerClock});
+}
+
+void LimitTimeActivityDataModule::FollowServerClock(const EventObject&) {
+  for (const auto& activity : Activities()) activity->FollowServerClock();
 }
 
 void LimitTimeActivityDataModule::OnGetAllActivity(const EventObject& event) {

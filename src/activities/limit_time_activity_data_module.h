@@ -82,6 +82,7 @@ class LimitTimeActivityDataModule : public ActivityDataModule,
   void OnGetAllActivity(const EventObject& event);
   void OnLogin(const EventObject& event);
   void OnStateChange(const EventObject& event);
+  void FollowServerClock(const EventObject& event);
   void TakeIn(const std::vector<Ref<protos::ActivityInfo>>& list);
   void DispatchDuplicates();
   std::vector<Ref<ActivityInfo>> Activities() const;

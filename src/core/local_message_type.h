@@ -870,6 +870,8 @@ enum class LocalMessageType : int32_t {
   CloseLimitTimePowerWindowView,
   LimitTimePowerActivityDataUpdate,
   OarActivityShowHand,
+  // A reply has moved the server's clock by a second or more; no data.
+  ServerClockMoved,
 };
 
 }  // namespace thornvale

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "config/common_cfg.h"
+#include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/singleton.h"
@@ -67,9 +68,17 @@ TimeSpan Duration(int64_t seconds) {
 
 }  // namespace
 
+// What was timed by the old reading follows a move; the jitter of the replies' journeys does not
+// count as one.
 void TimeUtil::ResetOffTime(int64_t serverTime) {
-  ServerClock::Instance().offset = serverTime - CurrentLocalTime();
-  Log::Debug("the resetOffTime is {0}", ServerClock::Instance().offset);
+  constexpr int64_t kLeastMoveMs = 1000;
+  int64_t& offset = ServerClock::Instance().offset;
+  const int64_t moved = serverTime - CurrentLocalTime() - offset;
+  offset += moved;
+  Log::Debug("the resetOffTime is {0}", offset);
+  if (std::abs(moved) >= kLeastMoveMs) {
+    EventSystem::Instance().Dispatch(LocalMessageType::ServerClockMoved);
+  }
 }
 
 int& TimeUtil::UTCHours() { return ServerClock::Instance().utcHours; }

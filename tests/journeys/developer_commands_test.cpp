@@ -1,3 +1,4 @@
+#include "activities/limit_time_activity.h"
 #include "core/time_util.h"
 #include "player/user_data_module.h"
 #include "tests/support/journey.h"
@@ -67,6 +68,50 @@ TEST_F(DeveloperCommandsJourney, ALevelCommandsNewsOutlivesARestartOfTheSandbox)
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 3);
 }
+
+ActivityState PassState() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::BattlePass, 0);
+}
+
+// How the game hears of a moved clock: from the login of its next start, or from the next reply
+// while it runs, when its timers, counting from the old reading, would meet the pass's start and
+// end only days later.
+struct ClockNews {
+  const char* name;
+  void (*hear)(JourneyPlayer&);
+};
+
+class MovedClockJourney : public Journey, public testing::WithParamInterface<ClockNews> {};
+
+// The sample pass runs for two weeks from the thirtieth day after the first login: a clock moved
+// into its term shows it running, and moved past its end shows it gone.
+TEST_P(MovedClockJourney, ThePassRunsInItsTermByTheServersClock) {
+  server.ListAsDeveloper();
+  server.SetLevel(3);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(PassState(), ActivityState::Close);
+
+  server.Command({"days 31"});
+  GetParam().hear(player);
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(PassState(), ActivityState::Starting);
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/battlePassBtn"));
+
+  server.Command({"days 14"});
+  GetParam().hear(player);
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(PassState(), ActivityState::Close);
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/battlePassBtn"));
+}
+
+void Restart(JourneyPlayer& player) { player.Restart(); }
+void Sync(JourneyPlayer& player) { player.Sync(); }
+
+INSTANTIATE_TEST_SUITE_P(Heard, MovedClockJourney,
+                         testing::Values(ClockNews{"AtTheNextStart", Restart},
+                                         ClockNews{"WhileTheGameRuns", Sync}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

@@ -7,9 +7,11 @@
 #include "instances/instance_data_module.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
+#include "sandbox/crops.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
 #include "tables/ScrapsPaper.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/replace_table.h"
@@ -56,6 +58,16 @@ class ScrapsJourney : public Journey {
 
   void OpenTheIslands() {
     player.OpenBy("CommonView/DuplicateShowBtn", "InstanceEntryView");
+    player.WaitUntilQuiet();
+  }
+
+  // The lone card's go, from home.
+  void LandOnTheSeasideIsland() {
+    AtHomeAsTheSeasideIslandRuns();
+    OpenTheIslands();
+    player.Tap(std::string(kLoneCard) + "/Btn");
+    player.WaitUntilGone("InstanceEntryView");
+    player.WaitFor("hud_main", 30);
     player.WaitUntilQuiet();
   }
 
@@ -162,17 +174,26 @@ TEST_F(ScrapsJourney, TheIslandsButtonOpensWhileTheSeasideIslandRuns) {
 // where its finishing task is given.
 TEST_F(ScrapsJourney, TheSeasideIslandsGoLandsOnItWithItsFinishingTask) {
   constexpr int kFinishingTask = 30101;
-  AtHomeAsTheSeasideIslandRuns();
-  OpenTheIslands();
-  player.Tap(std::string(kLoneCard) + "/Btn");
-  player.WaitUntilGone("InstanceEntryView");
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  LandOnTheSeasideIsland();
   player.Shot("on the seaside island");
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kIsland);
   EXPECT_GT(GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates().size(), 3u);
   EXPECT_THAT(server.Look([](sandbox::Player& farmer) { return sandbox::RunningTasks(farmer); }),
               testing::Contains(kFinishingTask));
+}
+
+// The seaside island's plots take the wheat that its tasks ask for.
+TEST_F(ScrapsJourney, TheSeasideIslandsPlotsAreSownWithWheat) {
+  LandOnTheSeasideIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant/Seed1");
+  player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.WaitUntilQuiet();
+  player.Shot("the seaside island sown");
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Plots>().growing.size();
+  }),
+            3u);
 }
 
 // The help comes by itself at the first opening only; its pages turn by a long swipe or by the

@@ -245,8 +245,7 @@ TEST_F(BossBattleJourney, AWinAtTheFirstBossMovesTheDenOnAndItsTagOffersTheNext)
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 2);
 
-  player.Tap(kBrambleDen);
-  player.Tap("btnPanel");
+  OpenTheDensBossesAgain();
   player.WaitFor("BattleBossSelectView");
   EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "Magpie Crow");
   player.Shot("the den's second boss");

@@ -68,7 +68,8 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
 TEST_F(HeroStoreJourney, HazelAndJuniperAreBoughtInTheirPacksFromTheTeam) {
   player.EnterIsland();
   for (const auto& [cell, card] : {std::pair{3, 23004}, std::pair{4, 23005}}) {
-    player.Tap(kBrambleDen);
+    // The island's first den keeps its tag up once shown.
+    if (!player.Sees("btnPanel")) player.Tap(kBrambleDen);
     player.Tap("btnPanel");
     player.WaitFor("BattleBossSelectView");
     player.Tap("BattleBossSelectView/scrollContent/*[" + std::to_string(cell) + "]");

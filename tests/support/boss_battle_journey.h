@@ -130,6 +130,12 @@ class BossBattleJourney : public Journey {
     });
   }
   void StartAtTheDen() { StartAt(kBrambleDen); }
+  // The den is the island's first battle building, whose tag stays up once shown: the den is
+  // tapped only while no tag stands over it.
+  void OpenTheDensBossesAgain() {
+    if (!player.Sees("btnPanel")) player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+  }
   // The hollow lies by the shore, under the HUD until the island is moved.
   void ShowTheBog() {
     player.Drag(ScreenPoint{960, 340}, {ScreenPoint{960, 640}});

@@ -103,13 +103,7 @@ TEST_F(DailyTaskJourney, ADoubleTapOnAClaimPaysEachFinishedTaskOnce) {
   OpenView(kView, AskForThePage());
   player.WaitFor(View("*[0]/getButton"));
   ASSERT_EQ(player.Count(View("taskScrollView/*")), 2);
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::GetDailyTaskReward_C::kId ? 0.2 : 0.0;
-  });
-  player.DoubleTap(View("*[0]/getButton"));
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  DoubleTapWhileTheAnswerIsOnItsWay(View("*[0]/getButton"), protos::GetDailyTaskReward_C::kId, 3);
   player.Shot("both tasks claimed by a double tap");
   EXPECT_EQ(AskForThePage()->curScore, 30);
   EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "30");

@@ -61,13 +61,7 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   EXPECT_TRUE(player.Sees("HudGiftAndActivityView/RebateBtn/RebateFull"));
   const int diamonds = server.Diamonds();
   // A quick second tap while the answer is on its way asks nothing more, and shows no refusal.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::getRebate_C::kId ? 0.2 : 0.0;
-  });
-  player.DoubleTap(Jar("FreeBtn"));
-  player.Wait(1);
-  player.WaitUntilQuiet();
-  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  DoubleTapWhileTheAnswerIsOnItsWay(Jar("FreeBtn"), protos::getRebate_C::kId, 1);
   EXPECT_EQ(server.Count<protos::getRebate_C>(), 1);
   EXPECT_FALSE(player.SeesText("That cannot be done right now."));
   EXPECT_EQ(server.Diamonds(), diamonds + 10);

@@ -7,6 +7,18 @@
 
 namespace thornvale {
 
+void Journey::DoubleTapWhileTheAnswerIsOnItsWay(const std::string& place, int requestId,
+                                                double settle) {
+  constexpr double kLateBy = 0.2;
+  server.Delay([requestId](const JourneyServer::Send& send) {
+    return send.id == requestId ? kLateBy : 0.0;
+  });
+  player.DoubleTap(place);
+  player.Wait(settle);
+  player.WaitUntilQuiet();
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+}
+
 void Journey::TearDown() {
   ReportNewErrors();
   player.NoteFaultyLabels();

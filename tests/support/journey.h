@@ -21,6 +21,11 @@ class Journey : public testing::Test {
   // Errors that hold this text are no failure, whether or not one comes.
   void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
 
+  // A quick double tap on `place` while each answer to the request `requestId` comes 0.2 s late,
+  // so that the second tap meets the first one's request on its way; then `settle` seconds and
+  // until the network is quiet, after which the answers come at once again.
+  void DoubleTapWhileTheAnswerIsOnItsWay(const std::string& place, int requestId, double settle);
+
   void TearDown() override;
 
   JourneyServer server;

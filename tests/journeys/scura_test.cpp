@@ -1,4 +1,5 @@
 #include "protos/scura.h"
+#include "activities/scura/views/time_limit_activity_cells.h"
 #include "activities/scura/views/time_limit_activity_view.h"
 #include "core/container.h"
 #include "core/game.h"
@@ -430,6 +431,42 @@ TEST_F(ScuraJourney, TheBoardsTaskOpensTheBoardAndThenTheCentreOpensTheWindow) {
   player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
   player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
   player.Shot("the Scura window from the activity centre");
+}
+// An order done to its count before the window opened is handed in from the window too, as the
+// activity centre's Go opens it: its points count and no taken order waits at its full count.
+TEST_F(ScuraJourney, TheWindowFromTheCentreHandsInAnOrderAlreadyDone) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    auto& grid = farmer.Part<sandbox::ScuraBoard>().grids.at(1);
+    grid->currentNumber = grid->completeNumber;
+  });
+  player.WaitUntilQuiet();
+  OpenView("ActivityCenterView");
+  player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton", 3);
+  player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+  player.WaitFor(std::string(kRules) + "/CloseBtn", 3);
+  player.Wait(1);
+  player.Tap(std::string(kRules) + "/CloseBtn");
+  player.WaitUntilGone(kRules);
+  player.Wait(4);
+  player.WaitUntilQuiet();
+  player.Shot("the window hands in the done order");
+  EXPECT_EQ(server.Count<protos::FinishTask_C>(), 1);
+  EXPECT_EQ(Board().today, 1);
+  EXPECT_EQ(Board().grids.at(1)->gridState, kUsed);
+  EXPECT_EQ(player.Reads("TimeLimitActivityView/AllRankTxt"), std::to_string(Board().total));
+  EXPECT_NE(Board().total, 0);
+  const Handle<Node> taken = player.Find("TimeLimitActivityView/GetOrder");
+  for (const auto& cell : taken->GetAllInChildren<TimeLimitActivityReceiveItem>()) {
+    EXPECT_NE(cell->Bean()->taskId, 1) << "the order handed in is no longer among the taken";
+  }
+  // Drawn again, the window has nothing more to hand in.
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.Wait(1);
+  player.Tap("TimeLimitActivityView/OrderTog");
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FinishTask_C>(), 1);
 }
 }  // namespace
 }  // namespace thornvale

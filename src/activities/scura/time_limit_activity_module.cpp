@@ -242,6 +242,10 @@ void TimeLimitActivityModule::RequestScuraTask() {
 
 void TimeLimitActivityModule::RequestFinishTask() { NetManager::Post(protos::FinishTask_C{}); }
 
+void TimeLimitActivityModule::HandInReadyOrders() {
+  if (MarkReadyGridsAsked()) RequestFinishTask();
+}
+
 void TimeLimitActivityModule::OpenView() {
   if (IsOpen()) thornvale::OpenView(kView);
 }

@@ -90,6 +90,8 @@ class TimeLimitActivityModule
   void RequestScuraTask();
   // Hands in every ready order.
   void RequestFinishTask();
+  // Hands in the orders that the board shows ready, once each, while the day's limit leaves room.
+  void HandInReadyOrders();
   // Opens the activity's view, where its tasks earn the battle pass's points.
   void OpenView();
   // Folds the collected grid records into the board, and hands in the ready ones.

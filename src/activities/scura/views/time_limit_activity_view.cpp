@@ -124,7 +124,7 @@ void TimeLimitActivityView::AttachListeners() {
   BindEvent(protos::GetQuenloLibraryTask_C::kId, {this, &TimeLimitActivityView::OnBoard});
   BindEvent(protos::GetTask_C::kId, {this, &TimeLimitActivityView::OnTaken});
   BindEvent(protos::GiveUpTask_C::kId, {this, &TimeLimitActivityView::OnOrderReply});
-  BindEvent(protos::FinishTask_C::kId, {this, &TimeLimitActivityView::OnOrderReply});
+  BindEvent(protos::FinishTask_C::kId, {this, &TimeLimitActivityView::OnHandedIn});
   BindEvent(protos::ReSetTaskWithGetTimeOut_C::kId, {this, &TimeLimitActivityView::OnOrderReply});
   BindEvent(protos::ReSetTaskWithGiveTimeFinish_C::kId, {this, &TimeLimitActivityView::OnReset});
   BindEvent(protos::TryGetActivityItemBox_C::kId, {this, &TimeLimitActivityView::OnBox});
@@ -264,6 +264,13 @@ void TimeLimitActivityView::OnOrderReply(const EventObject& event) {
   RefreshOrderList(0);
 }
 
+// The reply names only the orders handed in, and their grids reach the module as records that the
+// board's other view folds in; the window asks for the board again to draw them.
+void TimeLimitActivityView::OnHandedIn(const EventObject& event) {
+  if (!ScuraRefused(event)) NetManager::Post(protos::GetQuenloLibraryTask_C{});
+  RefreshOrderList(0);
+}
+
 void TimeLimitActivityView::OnReset(const EventObject& event) {
   const auto reply = ScuraReply<protos::ReSetTaskWithGiveTimeFinish_S>(event);
   if (!reply) return;
@@ -307,11 +314,15 @@ Task<> TimeLimitActivityView::OrderRefresh() {
   co_await Delay(wait);
   RebuildBoard();
   ChooseDefault();
+  // A taken order done to its count would otherwise wait here at its full count with its Go:
+  // the window hands it in, as the board's other view does.
+  Scura()->HandInReadyOrders();
 }
 
 void TimeLimitActivityView::RebuildBoard() {
   const auto board = Scura()->orderData();
   if (!board || !board->sikulaData) return;
+  ShowTotal(board->sikulaData->totalNumber);
   const Handle<Node> grid = Find("OrderGroup");
   const Handle<Node> taken = Find("GetOrder");
   if (!grid || !taken) return;
@@ -342,6 +353,11 @@ void TimeLimitActivityView::RebuildBoard() {
   }
   for (size_t i = receive.size(); i < takenCells.size(); ++i)
     takenCells[i]->GetNode()->SetActive(false);
+}
+
+// The score that the orders handed in have brought, where their scores fly to.
+void TimeLimitActivityView::ShowTotal(int total) {
+  if (const auto text = Find<Text>("AllRankTxt")) text->SetText(std::to_string(total));
 }
 
 void TimeLimitActivityView::ChooseDefault() {

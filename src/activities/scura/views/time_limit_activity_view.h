@@ -49,6 +49,7 @@ class TimeLimitActivityView : public BasePopup {
   Task<> OrderRefresh();
   void RebuildBoard();
   void ChooseDefault();
+  void ShowTotal(int total);
   Task<> ScrollBoard(bool top);
   void ShowDescription(const protos::QuenloLibraryTaskBean& order);
   void ShowDetail(const protos::QuenloLibraryTaskBean& order);
@@ -62,6 +63,7 @@ class TimeLimitActivityView : public BasePopup {
   void OnBoard(const EventObject& event);
   void OnTaken(const EventObject& event);
   void OnOrderReply(const EventObject& event);
+  void OnHandedIn(const EventObject& event);
   void OnReset(const EventObject& event);
   void OnBox(const EventObject& event);
   void OnStateChange(const EventObject& event);

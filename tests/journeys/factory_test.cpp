@@ -29,6 +29,9 @@ constexpr int kDairy = 809101;
 constexpr int kMilk = 1102;
 constexpr int kCheese = 1302;
 constexpr int kBakery = 815101;
+constexpr int kBread = 1401;
+constexpr int kCookie = 1402;
+constexpr int kEgg = 1101;
 constexpr int kWheat = 1001;
 constexpr int kCowFeed = 1202;
 constexpr int kPlank = 1503;
@@ -352,18 +355,36 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   EXPECT_EQ(server.Stock(kWheat), 2);
 }
 
-TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
-  OpenNew(kBakery, kWheat, 9);
-  const int energy = server.Energy();
+// Bread goes to the warehouse, since orders ask for it; a cookie is eaten for energy. The oven
+// offers something to collect only when something is ready.
+TEST_F(FactoryJourney, TheBakerysBreadGoesToTheWarehouseAndItsCookiesAreEatenForEnergy) {
+  server.Set(sandbox::Items(kEgg, 1));
+  OpenNew(kBakery, kWheat, 12);
+  player.Shot("an empty oven");
+  EXPECT_TRUE(player.Sees("PlantView2/idleRoot"));
+  EXPECT_FALSE(player.Sees("PlantView2/receiveBtn"));
+  EXPECT_FALSE(player.Sees("PlantView2/itemRoot"));
+
   Make("Recipe1");
   player.Shot("baked");
   player.Tap("PlantView2/receiveBtn");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Energy(), energy + 5);
-  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi), energy + 5);
+  EXPECT_EQ(server.Stock(kBread), 1);
+  EXPECT_EQ(Held(kBread), 1);
 
-  // The oven bakes one loaf at a time.
+  const int energy = server.Energy();
+  Make("Recipe2");
+  player.Tap("PlantView2/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), energy + 8);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi), energy + 8);
+  EXPECT_EQ(server.Stock(kCookie), 0);
+
+  // The oven bakes one loaf at a time, and what bakes is not to be collected yet.
   Make("Recipe1");
+  player.Shot("baking");
+  EXPECT_TRUE(player.Sees("PlantView2/speedBtn"));
+  EXPECT_FALSE(player.Sees("PlantView2/receiveBtn"));
   player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
   EXPECT_TRUE(player.SeesText("Every slot is busy."));
 }

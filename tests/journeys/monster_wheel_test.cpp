@@ -195,5 +195,24 @@ TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
   player.Shot("thorn isle cleared");
 }
 
+// A wheel left with the troll still standing leaves the troll in sight: no plate of its name lies
+// over its face, as the tap would leave one for a building without a wheel of its own.
+TEST_F(MonsterWheelJourney, TheWheelLeftWithTheTrollStandingLeavesNoPlateOverIt) {
+  EnterWithTroll();
+  player.Tap(island::kMeadow);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  player.Tap(kStrike);
+  player.Wait(kSpinSeconds);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(TrollStands());
+  player.Back();
+  player.WaitUntilGone(kView);
+  player.Wait(1);
+  player.Shot("the wheel left");
+  EXPECT_FALSE(player.SeesText("Thorn Troll"));
+  EXPECT_TRUE(TrollOnTheMap());
+}
+
 }  // namespace
 }  // namespace thornvale

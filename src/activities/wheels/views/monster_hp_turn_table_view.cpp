@@ -10,6 +10,7 @@
 #include "buildings/building_event.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
+#include "buildings/tags/building_tag.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/serializable_data.h"
@@ -105,6 +106,8 @@ void MonsterHpTurnTableView::onOpen(const Payload& arg) {
   ShowHp(Hp() > 0 ? static_cast<float>(remain) / Hp() : 0, std::max(remain, 0));
   RefresResourceBar();
   Game::UI()->MainUISetActive(false);
+  // The wheel's title names the monster; the plate that the tap put up would stay on its face.
+  BuildingTagLogic::HideBuildingTag();
   SelfSetActive(Find("TurnTable_Effect"), false);
   SelfSetActive(Find("TurnTableFinish_Effect"), false);
   Wobble();

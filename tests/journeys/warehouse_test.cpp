@@ -11,6 +11,7 @@
 #include "core/storage_service.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
+#include "engine/widgets/canvas.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "launch/loader_bar_ui.h"
 #include "navigation/skip.h"
@@ -559,6 +560,25 @@ TEST_F(WarehouseJourney, TheCellsKeepTheirOrderBetweenOpenings) {
   server.Set(sandbox::Items(sooner, 3));
   player.Sync();
   EXPECT_EQ(names(), first);
+}
+
+// The ways to more room open above the row of buttons, so that More room, which opens them, stays
+// whole to close them again.
+TEST_F(WarehouseJourney, TheWaysToMoreRoomLeaveTheButtonsBelowThemWhole) {
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/skipButton");
+  player.Tap("WareHouseView/skipButton");
+  player.WaitFor("WareHouseView/WareHouseGotoTip");
+  player.Wait(0.5);
+  player.Shot("ways to more room");
+  const Rect ways = ScreenRect(player.Find("WareHouseView/WareHouseGotoTip"));
+  for (const char* button : {"skipButton", "NormalBtn"}) {
+    EXPECT_FALSE(ways.Overlaps(ScreenRect(player.Find(std::string("WareHouseView/") + button))))
+        << button;
+  }
+  const Rect panel = ScreenRect(player.Find("WareHouseView/Panel"));
+  EXPECT_TRUE(panel.Contains(ways.min()) && panel.Contains(ways.max() - Vec2(1, 1)));
+  player.Tap("WareHouseView/skipButton");
+  player.WaitUntilGone("WareHouseView/WareHouseGotoTip");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "buildings/buffs/views/farm_buff_describes_view.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "core/game.h"
 #include "edit/cursor_building.h"
 #include "engine/widgets/canvas.h"
 #include "farm/factory/factory_build_data.h"
@@ -229,8 +230,10 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
   player.Shot("the busy day selected");
   EXPECT_TRUE(player.Sees("ShowBuffView/Grid/*[2]/Select"));
   EXPECT_FALSE(player.Sees("ShowBuffView/Grid/*[0]/Select"));
-  // Without a hero to raise, the next step is the usual two percent.
+  // Without a hero to raise, the next step is the usual two percent, and it says that it is the
+  // next step's, beside the cell's figure of now.
   EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-2%");
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum/../*[0]"), Game::Localize("buff_view_next"));
 }
 
 TEST_F(BuffJourney, TheBuffPopupOfABuildingThatNothingRaisesSaysSo) {

@@ -872,5 +872,41 @@ TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
   EXPECT_THAT(LookAlikes(goods), IsEmpty());
 }
 
+// What orders and the pier's elves ask for is a good that the warehouse can hold, not a food that
+// is eaten for energy as it is collected, so that no order waits for something nobody can bring.
+TEST_F(ContentReferences, NothingThatIsAskedForIsEatenAsItIsMade) {
+  std::set<int> eaten;
+  for (const auto& goods : Goods_goods::All()) {
+    if (goods->ReplaceVi > 0) eaten.insert(goods->ItemID);
+  }
+  ASSERT_FALSE(eaten.empty());
+  Gaps gaps;
+  const auto asked = [&](std::string_view table, int id, int item) {
+    if (eaten.contains(item)) gaps.push_back(Format("{0} {1}: {2}", table, id, item));
+  };
+  for (const auto& row : Order_Consumables_Normal::All())
+    asked("Order_Consumables_Normal", row->id, row->ItemId);
+  for (const auto& row : Order_Default::All()) asked("Order_Default", row->id, row->Consumables);
+  for (const auto& row : ElvesBegging_Data::All())
+    asked("ElvesBegging_Data", row->ID, row->Consumables);
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
+// A building of the store is bought there at the store's price; the shop sells only buildings that
+// the store does not, where one bed would otherwise cost coins in one and diamonds in the other.
+TEST_F(ContentReferences, TheShopSellsNoBuildingOfTheStore) {
+  int buildings = 0;
+  Gaps gaps;
+  for (const auto& row : ShopMall_Data::All()) {
+    const std::vector<AssetsEntry> goods = CovertToMultAssets(row->itemContent);
+    if (goods.empty() || goods.front().type != AssetsType::Building) continue;
+    ++buildings;
+    if (FarmStore_Level::Get(goods.front().id))
+      gaps.push_back(Format("ShopMall_Data {0}: {1}", row->ID, goods.front().id));
+  }
+  EXPECT_GE(buildings, 1);
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -33,8 +33,9 @@ constexpr int kDust = 11;
 constexpr int kDiscountAsset = 7;
 constexpr int kDiamondDiscount = 2001;  // Diamonds at four fifths of their price.
 constexpr int kSupplyBox = 1901;
-constexpr int kFlowerbed = 850001;
-constexpr int kFlowerbedOffer = 3301;
+// A flower bed that butterflies visit, which the store does not sell.
+constexpr int kButterflyBed = 43050034;
+constexpr int kButterflyBedOffer = 3301;
 constexpr int kCoinsAndBox = 5005;  // 100 coins and a mine box.
 
 // A page's small card, by its place among the cards that show.
@@ -47,7 +48,7 @@ const std::string kEnergyCard = SmallCard(kOffers, 0);
 const std::string kFreeCard = SmallCard(kOffers, 1);
 const std::string kDailyCard = SmallCard(kOffers, 2);
 const std::string kChestCard = SmallCard(kOffers, 5);  // After the invitations' card.
-const std::string kFlowerbedCard = SmallCard(kDiamonds, 5);
+const std::string kButterflyBedCard = SmallCard(kDiamonds, 5);
 
 class ShopMallJourney : public Journey {
  protected:
@@ -62,12 +63,12 @@ class ShopMallJourney : public Journey {
     player.Tap(std::string(kSheet) + "/ConfirmBtn");
     CloseTheReward();
   }
-  // The flower bed on the diamonds' page, taken up to be placed.
-  void TakeUpTheFlowerBed() {
+  // The butterfly bed on the diamonds' page, taken up to be placed.
+  void TakeUpTheButterflyBed() {
     OpenShop();
     player.Tap("ShopMallView/Tab3");
     player.Wait(1);
-    player.Tap(kFlowerbedCard + "/Button");
+    player.Tap(kButterflyBedCard + "/Button");
     player.WaitFor("ConfirmBuy");
     player.Tap("ConfirmBuy/currencyGreenBtn");
     player.WaitFor("Cur_Btns/confirmBtn");
@@ -517,8 +518,8 @@ TEST_F(ShopMallJourney, TheGoodsViewsListABoxAndWhatAPurchaseBroughtBeyondItsGoo
 TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) {
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
-  const int beds = server.Owned(kFlowerbed);
-  TakeUpTheFlowerBed();
+  const int beds = server.Owned(kButterflyBed);
+  TakeUpTheButterflyBed();
   EXPECT_FALSE(player.Sees(kShop));
   EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 0);
   player.Shot("placing");
@@ -526,8 +527,8 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), 85);
-  EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kFlowerbedOffer);
-  EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
+  EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kButterflyBedOffer);
+  EXPECT_EQ(server.Owned(kButterflyBed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }
 
@@ -535,8 +536,8 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
 TEST_F(ShopMallJourney, ADoubleTapOnTheTickPaysForTheBuildingOnce) {
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
-  const int beds = server.Owned(kFlowerbed);
-  TakeUpTheFlowerBed();
+  const int beds = server.Owned(kButterflyBed);
+  TakeUpTheButterflyBed();
   server.Hold<protos::ShopMallBuilding_C>();
   player.DoubleTap("Cur_Btns/confirmBtn");
   player.Wait(0.2);
@@ -544,7 +545,7 @@ TEST_F(ShopMallJourney, ADoubleTapOnTheTickPaysForTheBuildingOnce) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 1);
   EXPECT_EQ(server.Diamonds(), 85);
-  EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
+  EXPECT_EQ(server.Owned(kButterflyBed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }
 
@@ -554,7 +555,7 @@ TEST_F(ShopMallJourney, TheBackKeyPutsABuildingBoughtInTheShopBackInsteadOfOffer
   constexpr char kQuitOffer[] = "Popup_tip_twoBtnOneX";
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
-  TakeUpTheFlowerBed();
+  TakeUpTheButterflyBed();
   player.PressKey(Key::Escape);
   player.WaitUntilGone("Cur_Btns");
   player.WaitFor(kShop);
@@ -576,7 +577,7 @@ TEST_F(ShopMallJourney, ABuildingThatCannotBeCarriedGivesTheIslandBack) {
   BaseUIView::CloseView(kShop);
   player.WaitUntilGone(kShop);
   const CConst::EditMode before = EditModeManager::Instance().CurrentMode();
-  EXPECT_THROW(ShopMallBuilding::GeneralCursorBuilding(kFlowerbedOffer, kNoSuchBuilding, true),
+  EXPECT_THROW(ShopMallBuilding::GeneralCursorBuilding(kButterflyBedOffer, kNoSuchBuilding, true),
                std::runtime_error);
   player.WaitFor(kShop);
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), before);

@@ -182,6 +182,22 @@ TEST_F(ScrapsJourney, TheSeasideIslandsGoLandsOnItWithItsFinishingTask) {
               testing::Contains(kFinishingTask));
 }
 
+// Back on the islands' page from the seaside island, its lone card says that the player is there,
+// with its pin and its words whole within the page.
+TEST_F(ScrapsJourney, TheLoneCardOfTheIslandThePlayerIsOnSaysSoWithinThePage) {
+  LandOnTheSeasideIsland();
+  OpenTheIslands();
+  player.Shot("islands from the seaside island");
+  const Rect page = ScreenRect(player.Find("InstanceEntryView/Scroll View"));
+  const std::string card = kLoneCard;
+  for (const std::string& part : {card, card + "/PathP", card + "/Tip/Pathed", card + "/Btn"}) {
+    ASSERT_TRUE(player.Sees(part)) << part;
+    const Rect shown = ScreenRect(player.Find(part));
+    EXPECT_EQ(page.Intersection(shown), shown) << part << " is cut by the page's edge";
+  }
+  EXPECT_EQ(player.Reads(card + "/Tip/Pathed"), "You are here");
+}
+
 // The seaside island's plots take the wheat that its tasks ask for.
 TEST_F(ScrapsJourney, TheSeasideIslandsPlotsAreSownWithWheat) {
   LandOnTheSeasideIsland();

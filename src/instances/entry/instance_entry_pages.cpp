@@ -27,11 +27,12 @@ constexpr float kDestinationX[10] = {0,       -206.6f, -218.4f, -132.7f, -153.5f
                                      -114.5f, -142.9f, -110.4f, -142.9f, -110.4f};
 constexpr float kEvenBase = 142.9f;
 constexpr float kOddBase = 110.4f;
-// A lone card stands lower and larger than a row of several. Our card, with its ribbon, fills the
-// page at 1.1 times its size, and then only 18 lower: the 430 lower and 1.55 times larger that suit
-// a flatter card would push ours out through the page's lower edge.
-constexpr float kRowY[10] = {-18, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr float kRowScale[10] = {1.1f, 0.9f, 0.9f, 0.9f, 0.9f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f};
+// A lone card stands larger than a row of several. Our card, from the ribbon above it to the words
+// under its pin that tell the player is there, fills the page at 0.93 times its size, a little
+// above the middle: the 430 lower and 1.55 times larger that suit a flatter card would push ours
+// out through the page's lower edge, and the words with it.
+constexpr float kRowY[10] = {21, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr float kRowScale[10] = {0.93f, 0.9f, 0.9f, 0.9f, 0.9f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f};
 constexpr float kSignScale[10] = {0.625f, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr float kSpacing[10] = {0, 200, 200, 150, 100, 50, 0, 0, 0, 0};
 constexpr float kPageSeconds = 0.5f;

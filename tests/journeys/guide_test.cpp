@@ -263,19 +263,10 @@ constexpr int kWheat = 1001;
 
 // The buttons of the HUD that a newcomer sees.
 constexpr const char* kHudButtons[] = {
-    "FeaturesView/ShopBtn",
-    "FeaturesView/ShipOrderBtn",
-    "FeaturesView/PetsBtn",
-    "FeaturesView/BluePrintBtn",
-    "FeaturesView/WareHouseBtn",
-    "FeaturesView/OrderBtn",
-    "CommonView/MailBtn",
-    "CommonView/ChangedModeBtn",
-    "CommonView/WorldMapBtn",
-    "CommonView/GmBtn",
-    "hud_main/Diamond",
-    "hud_main/ViBackground",
-    "hud_main/yuan",
+    "FeaturesView/ShopBtn",      "FeaturesView/PetsBtn",   "FeaturesView/BluePrintBtn",
+    "FeaturesView/WareHouseBtn", "FeaturesView/OrderBtn",  "CommonView/MailBtn",
+    "CommonView/ChangedModeBtn", "CommonView/WorldMapBtn", "CommonView/GmBtn",
+    "hud_main/Diamond",          "hud_main/ViBackground",  "hud_main/yuan",
 };
 
 class FirstGuideJourney : public GuideJourney {

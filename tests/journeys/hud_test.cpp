@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "hud/notice/notice_scroll_data_module.h"
@@ -410,6 +411,37 @@ TEST_F(HudJourney, TheBuildButtonOpensTheFarmStore) {
   player.EnterIsland();
   player.Tap("FeaturesView/BluePrintBtn");
   player.WaitFor("FarmStoreView", 5);
+}
+
+// The ship's button looks as its unlock says: hidden before the era that announces the ship, grey
+// in that era, where a tap says from when it calls, and open once it calls.
+TEST_F(HudJourney, TheShipsButtonStaysHiddenThenGreyUntilTheShipCalls) {
+  constexpr char kShip[] = "FeaturesView/ShipOrderBtn";
+  struct Case {
+    int level;
+    bool shown, grey;
+  };
+  player.EnterIsland();
+  for (const Case& test : {Case{1, false, false}, Case{2, true, true}, Case{3, true, false}}) {
+    SCOPED_TRACE(test.level);
+    server.SetLevel(test.level);
+    player.Restart();
+    player.WaitUntilQuiet();
+    EXPECT_EQ(player.Sees(kShip), test.shown);
+    if (!test.shown) continue;
+    const auto images = player.Find(kShip)->GetAllInChildren<Image>();
+    EXPECT_EQ(
+        std::ranges::any_of(
+            images, [](const Handle<Image>& image) { return image->material == Material::Grey(); }),
+        test.grey);
+    if (!test.grey) continue;
+    player.Shot("the ship's button before the ship calls");
+    EXPECT_TRUE(player.SeesText("Era 3"));
+    player.Tap(kShip);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText("The ship calls here from era 3"));
+    EXPECT_FALSE(player.Sees("ShipOrderView"));
+  }
 }
 
 TEST_F(HudJourney, HidingTheHudSlidesItsPartsAwayAndBack) {

@@ -108,13 +108,14 @@ void FeaturesView::onOpen(const Payload&) {
   _farmBuildUnlocked = UnlockManager::Instance().IsUnLock(UnlockID::Build);
   RegisterRedDots();
   Reds().Refresh(kOrderRed);
+  // Before the unlocks, which then hide or grey what is built.
+  ShowBuiltButtons();
   BindUnlocks();
   WireButtons();
   refreshPhotoCardIcon();
   BindEvents();
   Reds().SetRedNum(kShopmallRed, RedUtil::ShopMallFreeNum());
   _gauge.Update();
-  ShowBuiltButtons();
   if (_bluePrintBtn) {
     Game::UI()->RecordViewPosition(ViewPos::MainBuildBtn, _bluePrintBtn->GetNode()->Position());
   }
@@ -244,6 +245,10 @@ void FeaturesView::BindUnlocks() {
   if (_wareHouseBtn) UnlockUtil::BindUnlockNode(UnlockID::WareHouse, _wareHouseBtn->GetNode());
   if (_skinBtn) UnlockUtil::BindUnlockNode(UnlockID::SkinFunc, _skinBtn->GetNode());
   if (_exploreBtn) UnlockUtil::BindUnlockNode(UnlockID::Search, _exploreBtn->GetNode());
+  // The ship's button looks as its unlock says until the ship calls: hidden, then grey, where a
+  // tap still says from when and points at the lighthouse.
+  if (_shipOrderBtn && _shipOrderBtn->GetNode()->ActiveSelf())
+    UnlockUtil::BindUnlockNode(UnlockID::ShipOrder, _shipOrderBtn->GetNode());
 }
 
 void FeaturesView::WireButtons() {
@@ -552,7 +557,7 @@ void FeaturesView::handleEvent(const EventObject& event) {
 
 void FeaturesView::onClose() {
   BaseHud::onClose();
-  for (const Handle<Button>& button : {_petsBtn, _bluePrintBtn, _wareHouseBtn}) {
+  for (const Handle<Button>& button : {_petsBtn, _bluePrintBtn, _wareHouseBtn, _shipOrderBtn}) {
     if (button) UnlockUtil::UnBindUnlockNode(button->GetNode());
   }
   for (const Handle<Button>& button :

@@ -37,6 +37,8 @@ class StoryVideoJourney : public Journey {
 TEST_F(StoryVideoJourney, ANewPlayerWatchesTheStoryChoosesAndNeverMeetsItAgainOnceClosed) {
   ArriveAtTheFilm();
   player.Shot("the storm, waiting for a tap");
+  // The first stop tells the story's start in words of its own.
+  EXPECT_TRUE(player.SeesText("One night a storm swept in over Thornvale from the sea."));
   EXPECT_FALSE(JourneyPlayer::IslandIsPlayable());
   player.Tap("StoryVideoView/firstRoot/continueButton");
   player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton2");

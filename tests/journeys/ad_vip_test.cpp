@@ -32,7 +32,7 @@ class AdVipJourney : public Journey {
     player.Sync();
   }
   void TapOffer() {
-    player.WaitFor(kButton, 30);
+    player.WaitFor(kButton, 90);
     player.Tap(kButton);
     player.Step();
   }

@@ -71,7 +71,7 @@ const Handler kHandlers[] = {
      .reach =
          [](JourneyServer&, JourneyPlayer& player) {
            player.EnterIsland();
-           player.WaitFor("hud_main/MainAdView/AdBtn", 30);
+           player.WaitFor("hud_main/MainAdView/AdBtn", 90);
          },
      .trouble = Trouble<protos::SendADCDTimerEnd_C>,
      .send =

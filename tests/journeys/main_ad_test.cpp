@@ -17,12 +17,13 @@ constexpr char kButton[] = "hud_main/MainAdView/AdBtn";
 constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr char kHourCapTip[] = "No more videos for now";
 constexpr int kRewardEnergy = 10;
-// The seconds that an offer shows.
+// The seconds that an offer shows, and those until the next after a login, a miss or a reward.
 constexpr double kOfferSeconds = 5;
+constexpr double kPauseSeconds = 60;
 
 class MainAdJourney : public Journey {
  protected:
-  void WaitForOffer() { player.WaitFor(kButton, 30); }
+  void WaitForOffer() { player.WaitFor(kButton, kPauseSeconds + 30); }
   // Takes the offer that shows and watches its video to the end.
   void TakeOffer() {
     player.Tap(kButton);
@@ -111,6 +112,9 @@ TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBa
   const int energy = server.Energy();
   WaitForOffer();
   player.WaitUntilGone(kButton, kOfferSeconds + 1);
+  // It comes now and then, not again as soon as it has gone.
+  player.Wait(kPauseSeconds / 2);
+  EXPECT_FALSE(player.Sees(kButton));
 
   WaitForOffer();
   player.Tap(kButton);
@@ -172,7 +176,7 @@ TEST_F(MainAdJourney, AfterTheTenOffersThatTheServerCountsADayNoneComesUntilTheN
   for (int ad = 0; ad < 6; ++ad) WatchOffer();
   player.Wait(3600);
   for (int ad = 0; ad < 4; ++ad) WatchOffer();
-  player.Wait(60);
+  player.Wait(kPauseSeconds + 10);
   EXPECT_FALSE(player.Sees(kButton));
 
   player.Restart(24 * 3600);

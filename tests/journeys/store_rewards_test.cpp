@@ -18,7 +18,7 @@ class StoreRewardJourney : public Journey {
     server.SetLevel(kCardLevel);
     player.Sync();
     while (!player.Sees(kOffer)) {
-      player.WaitFor(kButton, 30);
+      player.WaitFor(kButton, 90);
       player.Tap(kButton);
       player.Step();
       if (!player.Sees(kSheet)) continue;

@@ -377,6 +377,11 @@ void TapTheBeach(JourneyPlayer& player, int kind) {
 
 void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
 
+// The offer of energy for a video comes a minute after the login.
+void WaitForTheVideoOffer(JourneyPlayer& player) {
+  player.WaitFor("hud_main/MainAdView/AdBtn", 90);
+}
+
 constexpr char kGoatFood[] = "AnimalActionTag/reparingNode/repairing";
 
 // The goat eats what its bubble asks for, and then offers to hurry its meal.
@@ -404,7 +409,7 @@ const WorldButton kWorldButtons[] = {
     {"den_boss", Vec2i{21, 138}, "BossEnterTag/frame/btnPanel"},
     {"lighthouse_level", island::kLighthouseTop, "FarmUnLockTag/panel"},
     {"cabin_order", std::nullopt, "[FeedOrder]/TipBgImage"},
-    {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn"},
+    {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn", 1, false, WaitForTheVideoOffer},
     {"elf_food", std::nullopt, "ClickBehaviourShowView/Center/FoodBtn", 1, true},
     {"goat_food", std::nullopt, kGoatFood, 1, true},
     {"goat_speed_up", std::nullopt, "AnimalActionTag/reparingNode/SpeedUp", 1, true, FeedTheGoat},

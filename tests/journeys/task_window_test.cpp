@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
@@ -282,12 +284,26 @@ TEST_F(TaskWindowJourney, ATaskDoneAsItComesShowsTheRewardThatItPaid) {
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
 }
 
-TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
+// The beds that stand by the cottage from the start are not counted: the task counts the bed that
+// is built while it runs.
+TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSoldAndCountsTheOneBuilt) {
   SeeTheWindowOf(kBuildAFlowerbed);
   EXPECT_EQ(player.Reads(Window("Title")), "Build a Flower Bed");
+  EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/1");
   player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
   player.Shot("the store of a building task");
   EXPECT_TRUE(player.Sees("FarmStoreView/=Flower Bed"));
+
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(island::kMeadow);
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(server.Look([](sandbox::Player& farmer) {
+    return std::ranges::count(sandbox::CompletedTasks(farmer), kBuildAFlowerbed) == 1;
+  }));
 }
 
 // The story that comes with the carrots can be skipped by a button beside its line, which leaves

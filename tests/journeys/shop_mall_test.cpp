@@ -588,5 +588,21 @@ TEST_F(ShopMallJourney, ABuildingThatCannotBeCarriedGivesTheIslandBack) {
   player.WaitFor(kShop);
 }
 
+// Opened for energy, the shop points at the energy card's price from beside it, over none of it.
+TEST_F(ShopMallJourney, TheArrowToTheEnergyCardLeavesItsPriceInSight) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kShop, 9);
+  player.WaitFor("WorkNodeView_ArrowGuide2/Root/Arrow", 3);
+  player.Wait(0.5);
+  player.Shot("the arrow to the energy card");
+  const Rect arrow = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Root/Arrow"));
+  const Handle<Node> price = player.Find(std::string(kShop) + "/currencyContent/*[0]/Button");
+  ASSERT_TRUE(price);
+  EXPECT_FALSE(arrow.Overlaps(ScreenRect(price)));
+  EXPECT_LT(arrow.x + arrow.width, ScreenRect(price).x + ScreenRect(price).width / 2)
+      << "it points at the price from its left";
+}
+
 }  // namespace
 }  // namespace thornvale

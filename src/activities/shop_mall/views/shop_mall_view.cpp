@@ -37,6 +37,9 @@ constexpr float kJustPast = 0.0001f;  // Past a page's start, so that its own ta
 // The arguments that open the shop on a page and point at its energy offer.
 constexpr int kDiamondPage = 3;
 constexpr int kEnergyOffer = 9;
+// The arrow points at the card's price from its left: 80 to the right of the card's middle, as the
+// arrow stood first, it lay over the price that it points at.
+constexpr Vec2 kBuyPowerArrowOffset{-96, -110};
 constexpr int kSkinPage = 4;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
@@ -209,7 +212,7 @@ void ShopMallView::DrawSlot(int slot, ShopMallPageType page, const ShopMallRows&
                     ArrowSetting arrow = ArrowSetting::Create(ArrowType::Arrow, ArrowDir::DirRight,
                                                               ArrowAnchors::Center);
                     arrow.DelayedTime = 4;
-                    arrow.SetOffset({80, -100});
+                    arrow.SetOffset(kBuyPowerArrowOffset);
                     if (cell) ArrowHelper::Handle_To_UI_Only(cell, arrow, kView);
                   }});
 }

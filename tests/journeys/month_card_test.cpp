@@ -266,5 +266,53 @@ TEST_F(MonthCardJourney, TheFullPriceScalesTheStorePriceInItsOwnCurrency) {
   }
 }
 
+// A coin card bought greets the next day's login with its page and its gift of the day, and a
+// subscription that has run out offers itself again at the login after.
+TEST_F(MonthCardJourney, TheCoinCardsGiftAndTheLapsedSubscriptionGreetTheLogin) {
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GoldMonthCard});
+  player.WaitFor("GoldMonthCardView");
+  player.Wait(1);
+  player.Tap("GoldMonthCardView/GoldBuyBtn");
+  PayInTheStoreSheet(player);
+  player.Tap("GoldMonthCardView/GoldBuyBtn");
+  player.WaitUntilQuiet();
+  CloseTheHub();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::SubScription});
+  player.WaitFor("SubscriptionMonthCardView");
+  player.Wait(1);
+  player.Tap("SubscriptionMonthCardView/BuyBtn");
+  PayInTheStoreSheet(player);
+  CloseTheHub();
+
+  player.Restart(24 * 60 * 60);
+  player.EnterIsland();
+  player.WaitFor("GoldMonthCardView", 10);
+  player.Wait(1);
+  player.Shot("the coin card's gift greets the login");
+  EXPECT_EQ(player.Reads("GoldMonthCardView/GoldBuyTxt"), "Collect");
+  const int coins = server.Coins();
+  player.Tap("GoldMonthCardView/GoldBuyBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 800);
+  CloseTheHub();
+
+  // A month on, the activities of the day come first; the paid offers follow them.
+  player.Restart(31 * 24 * 60 * 60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (int popup = 0; popup < 8 && !player.Sees("SubscriptionMonthCardView"); ++popup) {
+    if (Game::UI()->HasOpenView()) player.Back();
+    player.Wait(1);
+    player.WaitUntilQuiet();
+  }
+  player.WaitFor("SubscriptionMonthCardView", 10);
+  player.Wait(1);
+  player.Shot("the lapsed subscription greets the login");
+  EXPECT_TRUE(player.Sees("SubscriptionMonthCardView/BuyBtn"));
+}
+
 }  // namespace
 }  // namespace thornvale

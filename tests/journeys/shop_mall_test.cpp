@@ -173,7 +173,17 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
   player.Shot("energy bought");
   EXPECT_TRUE(player.SeesText("60"));
-  CloseTheReward();
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil("the purchase's word", [this] { return player.SeesText("It's yours!"); }, 5);
+  // The next card's question at once: the word of the last purchase leaves it to be read alone.
+  player.Tap(kEnergyCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Wait(0.5);
+  player.Shot("the next card's question");
+  EXPECT_FALSE(player.SeesText("It's yours!"));
+  EXPECT_TRUE(player.SeesText("Buy this now?"));
+  player.Tap("ConfirmBuy/BlueBtn");
+  player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Diamonds(), 70);
   EXPECT_EQ(server.Energy(), energy + 60);

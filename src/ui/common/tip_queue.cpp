@@ -15,6 +15,7 @@ constexpr float kLineGap = 6;
 struct Showing {
   std::string content;
   int line = 0;
+  Handle<ToastTip> toast;
 };
 
 struct Toasts {
@@ -57,10 +58,18 @@ void TipQueue::Execute() {
 
   const int line = FirstFreeLine();
   toast->GetNode()->SetLocalPosition({0, -line * (toast->Height() + kLineGap), 0});
-  toasts->curList.push_back({param.content, line});
+  toasts->curList.push_back({param.content, line, toast});
   toast->SetCallback({kNoOwner, [content = param.content] { OnToastOver(content); }});
 }
 
 void TipQueue::Clear() { *toasts = {}; }
+
+void TipQueue::SendAwayShown() {
+  // A toast that leaves is taken off the list, which is walked as it was.
+  const std::vector<Showing> shown = toasts->curList;
+  for (const Showing& each : shown) {
+    if (each.toast) each.toast->Leave();
+  }
+}
 
 }  // namespace thornvale

@@ -23,6 +23,9 @@ class TipQueue {
   static void Execute();
   // Those on the screen play to their end.
   static void Clear();
+  // Those on the screen shrink away at once, so that a question that opens over them can be read;
+  // the waiting ones follow as room comes.
+  static void SendAwayShown();
 };
 
 }  // namespace thornvale

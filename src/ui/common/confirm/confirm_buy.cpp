@@ -8,6 +8,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/tip.h"
+#include "ui/common/tip_queue.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -21,6 +22,8 @@ void ConfirmBuy::InitUI() {
 }
 
 void ConfirmBuy::onOpen(const Payload& arg) {
+  // The word of a purchase just made would stand over this question and read as its answer.
+  TipQueue::SendAwayShown();
   info = arg.Get<ConfirmBuyInfo>();
   ShowPrice();
   Find<Text>("content")->SetText(info.content.empty() ? _ownContent : info.content);

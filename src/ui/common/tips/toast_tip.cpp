@@ -42,8 +42,17 @@ void ToastTip::Init(const std::string& content, std::optional<TipStyle> style) {
 
   const Handle<Node> label = Moving();
   label->SetLocalScale(1);
-  const Ref<Sequence> motion = look.Type == ToastType::FromTop ? SlideFromTop(label) : Rise(label);
-  motion->OnComplete({this, &ToastTip::onClose});
+  _motion = look.Type == ToastType::FromTop ? SlideFromTop(label) : Rise(label);
+  _motion->OnComplete({this, &ToastTip::onClose});
+}
+
+void ToastTip::Leave() {
+  const Ref<Sequence> motion = std::exchange(_motion, nullptr);
+  // Already on its way out.
+  if (!motion) return;
+  motion->Kill();
+  const float shrink = SerializableData::GetFloat(GetNode(), "UniFadeScalTime", 0.35f);
+  TweenScale(Moving(), 0.0f, shrink)->OnComplete({this, &ToastTip::onClose});
 }
 
 Handle<Node> ToastTip::Moving() const {
@@ -81,6 +90,7 @@ Ref<Sequence> ToastTip::SlideFromTop(Handle<Node> label) {
 }
 
 void ToastTip::onClose() {
+  _motion = nullptr;
   std::exchange(CloseCallBack, {})();
   UIPool::UnSpawn(GetNode());
 }

@@ -24,6 +24,8 @@ class ToastTip : public baseObject {
   void SetCallback(Callback<> cb) { CloseCallBack = std::move(cb); }
   // How tall it stands on the screen.
   float Height() const { return Moving()->Size().y; }
+  // Shrinks away at once, as at the end of its motion, and goes back to the pool.
+  void Leave();
 
  private:
   struct Look {
@@ -38,6 +40,7 @@ class ToastTip : public baseObject {
   Ref<Sequence> SlideFromTop(Handle<Node> label);
   void onClose();
 
+  Ref<Sequence> _motion;
   Callback<> CloseCallBack;
   // The template's, which a styled use of this pooled instance must not spoil.
   std::optional<Look> _ownLook;

@@ -62,7 +62,7 @@ void BuildingData::UpdateData(const protos::Building& data) {
   y = data.y;
   isTurn = data.turnFlag == 1;
   level = data.level;
-  isIdle = data.idle == 1;
+  KeepTheEditorsIdle(data.idle == 1);
   uid = data.uid != 0 ? data.uid : Injected<IUserDataModule>()->UiD;
   skinId = data.skinId;
   skinOtherIds = {data.skinOtherId, data.skinOtherId2, data.skinOtherId3, data.skinOtherId4,
@@ -71,6 +71,19 @@ void BuildingData::UpdateData(const protos::Building& data) {
   BuildingState = data.budilgingState;
   BuildingRepair = data.repairItem;
   delTime = data.delTime;
+}
+
+void BuildingData::SetIdleInTheEditor(bool flag) {
+  isIdle = flag;
+  _idleInTheEditor = flag;
+}
+
+// A record that the server sends for another reason while the editor has the building stored or
+// taken out of the box keeps that, or the box would lose a stored building that has left the
+// island, or show one that stands again.
+void BuildingData::KeepTheEditorsIdle(bool idleOnTheServer) {
+  if (_idleInTheEditor == idleOnTheServer) _idleInTheEditor.reset();
+  isIdle = _idleInTheEditor.value_or(idleOnTheServer);
 }
 
 Ref<protos::Building> BuildingData::ToProtosBuilding() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class BuildingData : public RefCounted {
   int UpgradeRowId() const { return cid * 10 + level; }
   bool IsIdle() const { return isIdle; }
   void SetIdle(bool flag) { isIdle = flag; }
+  // Stored or taken out in the editor, before the server has heard of it.
+  void SetIdleInTheEditor(bool flag);
   bool BuildingMuGongWu() const;
   bool BuildingFangzhiwu() const;
 
@@ -67,6 +70,12 @@ class BuildingData : public RefCounted {
   int BuildingState = 0;
   std::string BuildingRepair;  // Its own repair cost; empty for the table's.
   int64_t delTime = 0;
+
+ private:
+  void KeepTheEditorsIdle(bool idleOnTheServer);
+
+  // What the editor made of it, until the server's records say the same.
+  std::optional<bool> _idleInTheEditor;
 };
 
 }  // namespace thornvale

@@ -1014,5 +1014,31 @@ TEST_F(EditJourney, AStoredDecorationInASkinIsPulledUpOutOfTheBox) {
   EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(kBenchCid)->skinId, kSkyBench);
 }
 
+// A stored decoration stays in the box when the server tells of it for another reason before the
+// layout is saved, and goes into storage with the save.
+TEST_F(EditJourney, AStoredDecorationStaysInTheBoxWhenTheServerSpeaksOfIt) {
+  EnterStorageMode();
+  player.Tap("dialog_edit/ModeBtns/clearModeBtn");
+  player.Wait(0.5);
+  player.Tap(kScarecrow);
+  player.Wait(0.5);
+  ASSERT_TRUE(StoredOnTheClient(kScarecrowCid));
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& scarecrow : sandbox::BuildingsOfKind(farmer, kScarecrowCid))
+      sandbox::ReportBuilding(farmer, scarecrow);
+  });
+  player.Sync();
+  EXPECT_TRUE(StoredOnTheClient(kScarecrowCid));
+  player.Tap("dialog_edit/building_edit_panel/front/*[0]/*[0]");
+  player.Tap(kDecorTab);
+  player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
+  EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 1);
+
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(OnServer(kScarecrowCid).stored);
+  EXPECT_TRUE(StoredOnTheClient(kScarecrowCid));
+}
+
 }  // namespace
 }  // namespace thornvale

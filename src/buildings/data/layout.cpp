@@ -86,7 +86,7 @@ bool BuildingDataModuleImpl::CanBuilding(int cid, Vec3 worldPos, Vec3i defaultPo
 void BuildingDataModuleImpl::TempUse(const std::string& sid) {
   const auto record = GetBuilding(sid);
   if (!record) return;
-  record->SetIdle(false);
+  record->SetIdleInTheEditor(false);
   Broadcast(LocalMessageType::EVENT_UPDATE_REDUCE, record->cid, this);
 }
 
@@ -96,7 +96,7 @@ void BuildingDataModuleImpl::TempRecovery(const std::string& sid) {
 
 void BuildingDataModuleImpl::TempRecovery(const std::vector<std::string>& sids) {
   for (const std::string& sid : sids) {
-    if (const auto record = GetBuilding(sid)) record->SetIdle(true);
+    if (const auto record = GetBuilding(sid)) record->SetIdleInTheEditor(true);
   }
   Broadcast(LocalMessageType::EVENT_UPDATE_ADD, {}, this);
 }

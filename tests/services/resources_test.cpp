@@ -1,6 +1,7 @@
 #include "engine/assets/sprite.h"
 #include "services/resources/manifest_helper.h"
 #include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_ext.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service_impl.h"
 #include "tables/LimitTimeActivity.h"
@@ -120,6 +121,30 @@ TEST_F(Resources, TheOlderManagerForgetsAnEntryAtTheReleaseAfterItsLast) {
   EXPECT_TRUE(ResourcesManager::HasEntry("Test/Barn"));
   ResourcesManager::UnloadAssets("Test/Barn");
   EXPECT_FALSE(ResourcesManager::HasEntry("Test/Barn"));
+}
+
+TEST_F(Resources, ABundleFileBesideTheResourcesWinsAndIsReadOnceEvenWhenDamaged) {
+  const std::filesystem::path folder = DataFolder() / "Beside";
+  ResourcesExt::setAssetBundleResourcesPath(folder.string() + "/");
+  std::filesystem::create_directories(folder / "Test");
+  Content::AddFile("Test/Hut.xml", "<Node><Node name='Packaged'/></Node>");
+  Content::AddFile("Test/Shed.xml", "<Node><Node name='Shed'/></Node>");
+  WriteFileAtomically(DataFolder() / "hut.xml", "<Node><Node name='Bundled'/></Node>");
+  ZIPHelper::ZipCompressSingle("Hut.xml", DataFolder() / "hut.xml",
+                               folder / "Test/Hut.AssetBundle");
+  WriteFileAtomically(folder / "Test/Barn.AssetBundle", "garbage");
+
+  EXPECT_TRUE(ResourcesExt::Load<Node>("Test/Hut")->Find("Bundled"));
+  WriteFileAtomically(folder / "Test/Hut.AssetBundle", "garbage");
+  EXPECT_TRUE(RefCast<TemplateAsset>(ResourcesExt::Load("Test/Hut"))->root->Find("Bundled"));
+  EXPECT_TRUE(ResourcesExt::Load<Node>("Test/Shed")->Find("Shed"));
+  EXPECT_TRUE(RefCast<TemplateAsset>(ResourcesExt::Load("Test/Shed")));
+
+  EXPECT_FALSE(ResourcesExt::Load<Node>("Test/Barn"));
+  ZIPHelper::ZipCompressSingle("Barn.xml", DataFolder() / "hut.xml",
+                               folder / "Test/Barn.AssetBundle");
+  EXPECT_FALSE(ResourcesExt::Load("Test/Barn"));
+  EXPECT_FALSE(ResourcesExt::Load<Sprite>("Test/Nowhere"));
 }
 
 }  // namespace

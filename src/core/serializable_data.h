@@ -11,6 +11,29 @@
 
 namespace thornvale {
 
+// One named value of a SerializableData.
+template <class T>
+struct SerializableBaseDate {
+  std::string key;
+  std::string info;  // A note for the template's reader.
+  T value{};
+
+  void Fields(auto& visit) {
+    visit("key", key);
+    visit("info", info);
+    visit("value", value);
+  }
+};
+
+using SerializableString = SerializableBaseDate<std::string>;
+using SerializableInt = SerializableBaseDate<int>;
+using SerializableFloat = SerializableBaseDate<float>;
+using SerializableCurve = SerializableBaseDate<Curve>;
+using SerializableVector3 = SerializableBaseDate<Vec3>;
+using SerializableColor32 = SerializableBaseDate<Color>;
+using SerializableGameobject = SerializableBaseDate<Handle<Node>>;
+using SerializableRect = SerializableBaseDate<Rect>;
+
 // Tuning values that a template gives to its view or effect, by key and type:
 //
 //   <With.SerializableDataMono>
@@ -20,22 +43,21 @@ namespace thornvale {
 //   SerializableData::GetFloat(node, "moveTime", 1)
 //
 // The first entry of a key counts. Without one, or without the component, the fallback is given.
+// Each type has its own list, so one key may name a float and a curve at once.
 struct SerializableData {
   template <class T>
-  struct Entry {
-    std::string key;
-    std::string info;  // A note for the template's reader.
-    T value{};
+  using List = std::vector<SerializableBaseDate<T>>;
 
-    void Fields(auto& visit) {
-      visit("key", key);
-      visit("info", info);
-      visit("value", value);
-    }
-  };
-  template <class T>
-  using List = std::vector<Entry<T>>;
+  std::string GetString(std::string_view key, std::string def = {}) const;
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::optional<Curve> GetCurve(std::string_view key, std::optional<Curve> def = {}) const;
+  Vec3 GetVector(std::string_view key, Vec3 def = {}) const;
+  Color GetColor(std::string_view key, Color def = {0, 0, 0, 0}) const;
+  Handle<Node> GetObject(std::string_view key, Handle<Node> def = {}) const;
+  Rect GetRect(std::string_view key, Rect def = {}) const;
 
+  // Of the store on the node.
   static std::string GetString(Handle<Node> go, std::string_view key, std::string def = {});
   static int GetInt(Handle<Node> go, std::string_view key, int def = 0);
   static float GetFloat(Handle<Node> go, std::string_view key, float def = 0);
@@ -57,14 +79,14 @@ struct SerializableData {
     visit("rectDic", rectDic);
   }
 
-  List<std::string> stringDic;
-  List<int> intDic;
-  List<float> floatDic;
-  List<Curve> curveDic;
-  List<Vec3> vector3Dic;
-  List<Color> colorDic;
-  List<Handle<Node>> goDic;
-  List<Rect> rectDic;
+  std::vector<SerializableString> stringDic;
+  std::vector<SerializableInt> intDic;
+  std::vector<SerializableFloat> floatDic;
+  std::vector<SerializableCurve> curveDic;
+  std::vector<SerializableVector3> vector3Dic;
+  std::vector<SerializableColor32> colorDic;
+  std::vector<SerializableGameobject> goDic;
+  std::vector<SerializableRect> rectDic;
 };
 
 class SerializableDataMono : public Component {

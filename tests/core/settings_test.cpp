@@ -56,7 +56,14 @@ TEST_F(Settings, ATemplatesTuningValuesAreFoundByKeyAndType) {
   const Handle<Node> node = SpawnXml(R"(<Node><With.SerializableDataMono><Set.data>
       <floatDic><Item key="moveTime" value="0.4"/><Item key="moveTime" value="9"/></floatDic>
       <intDic><Item key="count" value="3"/></intDic>
+      <stringDic><Item key="moveTime" value="slow"/></stringDic>
     </Set.data></With.SerializableDataMono></Node>)");
+  const SerializableData& data = node->Get<SerializableDataMono>()->data;
+  EXPECT_EQ(data.GetString("moveTime"), "slow");
+  EXPECT_EQ(data.GetFloat("moveTime", 1), 0.4f);
+  EXPECT_EQ(data.GetInt("count"), 3);
+  EXPECT_EQ(data.GetVector("moveTime", Vec3(1, 2, 3)), Vec3(1, 2, 3));
+  EXPECT_FALSE(data.GetCurve("moveTime"));
 
   EXPECT_EQ(SerializableData::GetFloat(node, "moveTime", 1), 0.4f);
   EXPECT_EQ(SerializableData::GetFloat(node, "count", 1), 1);

@@ -1,6 +1,7 @@
 #include "util/ui_coordinates.h"
 
 #include "core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "ui/ui_service.h"
@@ -29,6 +30,11 @@ Vec2 KeepInside(Vec2 position, Vec2 size, Vec2 area) {
 
 Vec2 PositionToCanvasPosition(Handle<Node> node) {
   return Vec2(node->Position()) / Vec2(UIManager::Instance()->Canvas()->LocalScale());
+}
+
+Vec3 turnWorldPoint2dTo3d(Vec3 worldPoint, Handle<Camera> c2d, Handle<Camera> c3d, float dictance) {
+  const auto [origin, way] = c3d->ScreenPointToRay(Vec2(c2d->WorldToScreen(worldPoint)));
+  return origin + way * dictance;
 }
 
 void CalibrationScreen(Handle<Node> node, int widthOffset) {

@@ -13,6 +13,9 @@ namespace thornvale {
 
 // The node's world position in units of the interface's canvas.
 Vec2 PositionToCanvasPosition(Handle<Node> node);
+// The point `dictance` along the ray of `c3d` through the screen point where `c2d` shows
+// `worldPoint`: a place of the flat world seen by a camera of depth.
+Vec3 turnWorldPoint2dTo3d(Vec3 worldPoint, Handle<Camera> c2d, Handle<Camera> c3d, float dictance);
 // Moves the node's left anchor clear of the display's notch.
 void CalibrationScreen(Handle<Node> node, int widthOffset = 0);
 

@@ -9,6 +9,8 @@
 #include "tests/support/ui_test.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/reward_animation.h"
+#include "ui/input/input_temp_data.h"
+#include "util/object_utils.h"
 #include "util/ui_coordinates.h"
 #include "util/ui_util.h"
 
@@ -209,6 +211,52 @@ TEST_F(WidgetHelpersTest, RewardsAreRevealedOneByOneUnlessSkipped) {
   EXPECT_EQ(data.viewList[1].iconobj->LocalScale().x, 1);
   EXPECT_EQ(data.viewList[2].iconobj->LocalScale().x, 1);
   EXPECT_EQ(data.buttonobj->LocalScale().x, 1);
+}
+
+TEST_F(WidgetHelpersTest, AFlatCamerasPointIsFoundAlongTheRayOfADeepOne) {
+  const auto flat = SpawnXml(R"(<Camera pos="0 0 -10"/>)")->Get<Camera>();
+  const auto deep = SpawnXml(R"(<Camera orthographic="false" pos="1 0 -20"/>)")->Get<Camera>();
+  for (const Vec3 world : {Vec3(0, 0, 0), Vec3(2, -1.5f, 0)}) {
+    const Vec3 found = turnWorldPoint2dTo3d(world, flat, deep, 6);
+    EXPECT_NEAR(glm::distance(found, deep->GetNode()->Position()), 6, 1e-3);
+    EXPECT_LT(Apart(Vec2(deep->WorldToScreen(found)), Vec2(flat->WorldToScreen(world))), 0.01);
+  }
+}
+
+TEST_F(WidgetHelpersTest, ObjectUtilsLayerTheNodeItselfAndMixColoursBeyondTheirEnds) {
+  const Handle<Node> box = Make(R"(<Box active="false"><Box name="Lid"/></Box>)");
+  ObjectUtils::SetLayer(box, 7);
+  EXPECT_EQ(box->layer, 7);
+  EXPECT_NE(box->Child(0)->layer, 7);
+  box->SetActive(true);
+  ObjectUtils::SetLayer(box, 7);
+  EXPECT_EQ(box->Child(0)->layer, 7);
+  ObjectUtils::HideChildObject(box, "Lid");
+  EXPECT_FALSE(box->Child(0)->ActiveSelf());
+
+  EXPECT_EQ(ObjectUtils::GetChaZhiFloat(0, 10, 1.5f), 15);
+  EXPECT_EQ(ObjectUtils::GetColorByRGB(255, 51, 0), Color(1, 0.2f, 0, 1));
+  EXPECT_EQ(ObjectUtils::GetChaZhiColor({0, 0.5f, 1, 0.2f}, {1, 0.5f, 0, 0.4f}, 2),
+            Color(2, 0.5f, -1, 1));
+
+  const Handle<Node> sphere = ObjectUtils::CreateTestSphere({1, 2, 3}, {1, 0, 0, 1}, box, 0.5f);
+  EXPECT_EQ(sphere->Parent(), box);
+  EXPECT_EQ(sphere->LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(sphere->LocalScale(), Vec3(0.5f));
+  EXPECT_EQ(sphere->Get<SpriteRenderer>()->color, Color(1, 0, 0, 1));
+  EXPECT_TRUE(sphere->Get<SpriteRenderer>()->GetSprite());
+}
+
+TEST_F(WidgetHelpersTest, AKeptPointerEventReachesItsObjectLaterUnlessItIsGone) {
+  const Handle<Node> button = Make("<Button/>");
+  int clicks = 0;
+  button->Get<Button>()->onClick.Add({kNoOwner, [&clicks] { ++clicks; }});
+  InputTempData<PointerClickHandler> kept{button, {}, &PointerClickHandler::OnPointerClick};
+  EXPECT_TRUE(kept.Execute());
+  EXPECT_EQ(clicks, 1);
+  button->DestroyNow();
+  EXPECT_FALSE(kept.Execute());
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "util/byte_stream.h"
 #include "util/random_name_helper.h"
 #include "util/string_extension.h"
 #include "util/text_forms.h"
@@ -88,6 +91,18 @@ TEST(TextForms, SurnamesAreCapitalizedWords) {
   for (int i = 0; i < 300; ++i) {
     EXPECT_THAT(GenerateSurname(), testing::MatchesRegex("(Mc)?[A-Z][a-z]{3,}"));
   }
+}
+
+TEST(ByteStreams, AStreamIsReadFromWhereItStandsToItsLengthAndWoundBack) {
+  std::istringstream stream("abcd");
+  EXPECT_THAT(StreamToBytes(stream), ElementsAre('a', 'b', 'c', 'd'));
+  stream.seekg(2);
+  EXPECT_THAT(StreamToBytes(stream), ElementsAre('c', 'd', 0, 0));
+  EXPECT_EQ(stream.get(), 'a');
+
+  const std::vector<uint8_t> bytes = {7, 0, 9};
+  EXPECT_EQ(StreamToBytes(*BytesToStream(bytes)), bytes);
+  EXPECT_TRUE(StreamToBytes(*BytesToStream({})).empty());
 }
 
 }  // namespace

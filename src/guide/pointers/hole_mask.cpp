@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kDimmedAlpha = 0.38f;
 
-RunLocal<std::vector<InputTempData>> inputs;
+RunLocal<std::vector<InputTempData<engine::PointerClickHandler>>> inputs;
 
 // The place of the node on the screen.
 Rect ScreenRectOf(Handle<Node> node) { return engine::ScreenRect(node); }
@@ -33,7 +33,7 @@ std::array<Vec2, 4> ScreenCorners(Handle<Node> node) {
 
 }  // namespace
 
-std::vector<InputTempData>& HoleMask::mInputs() { return *inputs; }
+std::vector<InputTempData<engine::PointerClickHandler>>& HoleMask::mInputs() { return *inputs; }
 
 Handle<engine::HoleVeil> HoleMask::Veil() const { return GetNode()->Get<engine::HoleVeil>(); }
 
@@ -53,17 +53,15 @@ void HoleMask::OnPointerUp(engine::PointerEvent& event) {
 
 void HoleMask::Pass(engine::PointerEvent& event) {
   for (const engine::Hit& hit : engine::PointerDispatcher::Current().HitTest(event.position)) {
-    if (!hit.object->IsWithin(GetNode())) mInputs().push_back({hit.object, event});
+    if (hit.object->IsWithin(GetNode())) continue;
+    mInputs().push_back({hit.object, event, &engine::PointerClickHandler::OnPointerClick});
   }
 }
 
 bool HoleMask::ExecuteEventFunctions() {
-  const std::vector<InputTempData> kept = std::exchange(mInputs(), {});
+  auto kept = std::exchange(mInputs(), {});
   bool all = true;
-  for (InputTempData entry : kept) {
-    all &= engine::PointerDispatcher::Send(
-        entry.target, &engine::PointerClickHandler::OnPointerClick, entry.eventData);
-  }
+  for (auto& entry : kept) all &= entry.Execute();
   return all;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/input/input_temp_data.h"
 
 namespace engine {
 class Button;
@@ -17,12 +18,6 @@ class Image;
 }  // namespace engine
 
 namespace thornvale {
-
-// A tap that a hole took on its release, to be handed on to what lies beneath.
-struct InputTempData {
-  Handle<Node> target;
-  engine::PointerEvent eventData;
-};
 
 // Beside the dark veil of a guide's mask: taps inside the hole, its `hole` node's rectangle, reach
 // what lies beneath; a press on the veil released inside the hole is kept, to be handed on once
@@ -36,7 +31,8 @@ class HoleMask : public Component,
 
   void Fields(auto& visit) { visit("maskRect", hole); }
 
-  static std::vector<InputTempData>& mInputs();
+  // The taps that a hole took on their release, to be handed on to what lies beneath.
+  static std::vector<InputTempData<engine::PointerClickHandler>>& mInputs();
   // Whether a tap at the screen point stops on the mask: only outside the hole, while it is on.
   bool IsRaycastLocationValid(Vec2 screenPoint) const;
   // The lower edges are inside the hole, the upper ones outside.

@@ -148,4 +148,18 @@ void RequestData::RequestPlantData() {
   }
 }
 
+std::vector<Rect> RequestData::GetAllMapArea() {
+  const int width = (CConst::TileLimitXMax - CConst::TileLimitXMin) / MAP_SPLIT_NUM;
+  const int height = (CConst::TileLimitYMax - CConst::TileLimitYMin) / MAP_SPLIT_NUM;
+  std::vector<Rect> areas;
+  for (int column = 0; column < MAP_SPLIT_NUM; ++column) {
+    for (int row = 0; row < MAP_SPLIT_NUM; ++row) {
+      areas.push_back({static_cast<float>(CConst::TileLimitXMin + column * width),
+                       static_cast<float>(CConst::TileLimitYMin + row * height),
+                       static_cast<float>(width), static_cast<float>(height)});
+    }
+  }
+  return areas;
+}
+
 }  // namespace thornvale

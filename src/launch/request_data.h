@@ -15,6 +15,8 @@ struct OtherBuildFarmStateParam;
 class RequestData {
  public:
   static constexpr int kHomeIsland = LoginDataCache::kHomeIsland;
+  // The map's tiles are split into this many areas across and as many up.
+  static constexpr int MAP_SPLIT_NUM = 3;
 
   // Fetches the batch of the player's data, once for each login, and hands each reply in it to its
   // listeners. If the server refuses, the player is offered a restart and the task never ends.
@@ -41,6 +43,9 @@ class RequestData {
   static void ForceRequestFactoryData();
   static void RequestFactoryData();
   static void RequestPlantData();
+  // The areas of the map's tiles, column by column from the least corner; what a whole division
+  // leaves over at the far edges is in none.
+  static std::vector<Rect> GetAllMapArea();
 };
 
 }  // namespace thornvale

@@ -9,6 +9,7 @@
 #include "config/short_name.h"
 #include "config/tile_cfg.h"
 #include "config/vi_gift_cfg.h"
+#include "config/well_cfg.h"
 #include "core/container.h"
 #include "engine/base/log.h"
 #include "player/user_data_module.h"
@@ -190,6 +191,19 @@ TEST_F(ConfigLookups, EnergyGiftLevelsIgnoreTheRowWithoutAnId) {
   ReplaceTable<ShopMall_ViGift>("ID,level", {"0,50", "1,3", "2,5", "3,4"});
   EXPECT_EQ(ShortName::ViGiftCfg().GetMinLevel(), 3);
   EXPECT_EQ(ShortName::ViGiftCfg().GetMaxLevel(), 5);
+}
+
+TEST_F(ConfigLookups, AWellIsItsLastRowAndItsRewardsAreGroupedInTableOrder) {
+  ReplaceTable<Well_well>("id,name,layer", {"1,Old,2", "2,Deep,3", "1,New,4"});
+  ReplaceTable<Well_wellid>("id,wellid,layer,Reward",
+                            {"12,1,2,1001_1", "11,2,1,1002_1", "10,1,1,1003_1"});
+  EXPECT_EQ(WellCfg::Instance().GetWell(1)->name, "New");
+  EXPECT_EQ(WellCfg::Instance().GetWell(2)->layer, 3);
+  EXPECT_FALSE(WellCfg::Instance().GetWell(3));
+  std::vector<int> rewards;
+  for (const auto& row : WellCfg::Instance().GetWellRewards(1)) rewards.push_back(row->id);
+  EXPECT_THAT(rewards, ElementsAre(12, 10));
+  EXPECT_THAT(WellCfg::Instance().GetWellRewards(3), IsEmpty());
 }
 
 }  // namespace

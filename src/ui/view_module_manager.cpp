@@ -1,17 +1,36 @@
 #include "ui/view_module_manager.h"
 
 #include "engine/widgets/canvas.h"
+#include "services/resources/resources_service.h"
 #include "ui/base_ui_view.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kPanelDepthStep = 100;
+constexpr char kCanvasName[] = "UICanvas";
+// Made where the interface's canvas node carries no canvas, as in a scene of the battle.
+constexpr char kBattleCanvas[] = "Prefab/UI/BattleUInew/Canvas";
+
+Handle<Canvas> SpawnBattleCanvas() {
+  const Handle<Canvas> canvas =
+      Injected<IResourcesService>()->SpawnAsset(kBattleCanvas)->Get<Canvas>();
+  canvas->GetNode()->SetLocalScale(1);
+  canvas->GetNode()->SetLocalPosition({0, 0, 0});
+  return canvas;
+}
 
 }  // namespace
 
+ComponentViewHost::~ComponentViewHost() = default;
+
 Handle<Canvas> ViewModuleManager::m_UICanvas() const {
-  return Node::FindInScene("UICanvas")->Get<Canvas>();
+  const Handle<Node> node = Node::FindInScene(kCanvasName);
+  if (!node) throw std::runtime_error(std::string("The scene has no ") + kCanvasName + ".");
+  if (const Handle<Canvas> canvas = node->Get<Canvas>()) return canvas;
+  // Made once: a canvas for each read would pile up over the battle.
+  if (!_uiCanvas) _uiCanvas = SpawnBattleCanvas();
+  return _uiCanvas;
 }
 
 void ViewModuleManager::setUIRoot(Handle<Node> root, Handle<Camera> camera) {
@@ -21,7 +40,36 @@ void ViewModuleManager::setUIRoot(Handle<Node> root, Handle<Camera> camera) {
 
 void ViewModuleManager::registerViewModule(const Ref<BaseUIView>& view, ViewLayer layer,
                                            MutexType mutexType) {
-  _views.insert_or_assign(view->getName(), {.view = view, .layer = layer, .mutexType = mutexType});
+  _views.insert_or_assign(view->getName(), {.view = view, .layer = layer});
+  addMutexData(mutexType, view->getName());
+}
+
+void ViewModuleManager::registerComponentView(const Ref<BaseUIView>& view, bool deactiveWhenClose,
+                                              MutexType mutexType) {
+  const std::string name = view->getName();
+  if (m_componentViewDeactiveWhenClose.contains(name)) {
+    throw std::invalid_argument("An item with the same key has already been added: " + name);
+  }
+  view->gameobject = view->transform = Node::Create(name);
+  view->gameobject->SetParent(m_UIRoot, Keep::Local);
+  const Handle<ComponentViewHost> host = view->gameobject->Add<ComponentViewHost>();
+  host->view = view;
+  if (deactiveWhenClose) host->SetEnabled(false);
+  m_componentViewDeactiveWhenClose[name] = deactiveWhenClose;
+  _views.insert_or_assign(name, {.view = view, .host = host});
+  view->subscribeEvents(EventSystem::Instance());
+  addMutexData(mutexType, name);
+}
+
+void ViewModuleManager::addMutexData(MutexType mutexType, const std::string& viewName) {
+  if (mutexType != MutexType::NONE_MUTEX) mutexPanelDic[mutexType].push_back(viewName);
+}
+
+std::vector<std::string> ViewModuleManager::MutexGroupOf(const std::string& viewName) const {
+  for (const auto& [type, names] : mutexPanelDic) {
+    if (std::ranges::find(names, viewName) != names.end()) return names;
+  }
+  return {};
 }
 
 void ViewModuleManager::unregisterViewModule(const BaseUIView& view) {
@@ -39,10 +87,8 @@ ViewLayer ViewModuleManager::getViewLayer(const BaseUIView& view) const {
 void ViewModuleManager::openView(const std::string& viewName) {
   Entry entry = _views.GetOr(viewName);
   if (!entry.view) return;
-  for (const auto& [name, other] : _views) {
-    const bool isRival = entry.mutexType != MutexType::NONE_MUTEX && name != viewName &&
-                         other.mutexType == entry.mutexType;
-    if (isRival && isOpened(name)) closeView(std::string(name));
+  for (const std::string& rival : MutexGroupOf(viewName)) {
+    if (rival != viewName && isOpened(rival)) closeView(rival);
   }
   if (!entry.panelRoot) {
     entry.panelRoot = entry.view->onCreate();
@@ -52,6 +98,7 @@ void ViewModuleManager::openView(const std::string& viewName) {
   }
   entry.panelRoot->SetActive(true);
   entry.view->subscribeEvents(EventSystem::Instance());
+  if (entry.host) entry.host->SetEnabled(true);
   minViewGameObjPointZ -= kPanelDepthStep;
   entry.panelRoot->SetLocalPosition(Vec3(0, 0, minViewGameObjPointZ));
   entry.view->onOpenViewProxy({});
@@ -69,6 +116,7 @@ void ViewModuleManager::closeView(const std::string& viewName) {
   const Entry entry = _views.GetOr(viewName);
   if (!entry.panelRoot) return;
   Hide(*entry.view, entry.panelRoot);
+  SetHostAfterClosing(viewName, entry);
   minViewGameObjPointZ += kPanelDepthStep;
   entry.panelRoot->SetLocalPosition({0, 0, 0});
 }
@@ -101,6 +149,7 @@ Ref<BaseUIView> ViewModuleManager::openViewUGUI(const std::string& viewName,
   }
   entry.canvasRoot->SetActive(true);
   entry.canvasRoot->SetAsLastSibling();
+  if (entry.host) entry.host->SetEnabled(true);
   entry.view->subscribeEvents(EventSystem::Instance());
   entry.view->onOpenViewProxy({});
   return entry.view;
@@ -109,6 +158,10 @@ Ref<BaseUIView> ViewModuleManager::openViewUGUI(const std::string& viewName,
 void ViewModuleManager::closeUGUIView(const std::string& viewName) {
   const Entry entry = _views.GetOr(viewName);
   if (entry.canvasRoot) Hide(*entry.view, entry.canvasRoot);
+}
+
+void ViewModuleManager::SetHostAfterClosing(const std::string& viewName, const Entry& entry) const {
+  if (entry.host) entry.host->SetEnabled(!m_componentViewDeactiveWhenClose.GetOr(viewName));
 }
 
 bool ViewModuleManager::isOpenedUGUI(const std::string& viewName) const {

@@ -8,8 +8,11 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/toggle.h"
+#include "player/item_data_module.h"
+#include "tables/BuildUpdate.h"
 #include "ui/pointer_callbacks.h"
 #include "ui/view_module_manager.h"
+#include "util/string_extension.h"
 
 namespace thornvale::ViewTools {
 
@@ -66,6 +69,17 @@ void showTip(float bgWidth, Handle<Node> target) {
   Vec3 position = target->LocalPosition();
   position.x = (bgWidth / 2 + kGap) * (isLeftShow() ? -1.0f : 1.0f);
   target->SetLocalPosition(position);
+}
+
+// The upgrade rows read their needs as the upgrade does, kind, id and count, and only the items
+// among them count here.
+bool IsUpLevel(int cid, int level) {
+  const Ref<BuildUpdate_data> row = BuildUpdate_data::Get(cid * 10 + level);
+  if (!row || Trim(row->StuffList).empty() || row->StuffList == "0") return false;
+  const Injected<IItemDataModule> items;
+  return std::ranges::all_of(CoverToMultassetsT(row->StuffList), [&](const AssetsEntry& need) {
+    return need.type != AssetsType::Item || items->getItemNumById(need.id) >= need.count;
+  });
 }
 
 }  // namespace thornvale::ViewTools

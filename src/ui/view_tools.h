@@ -43,4 +43,13 @@ void setToggleTab(const std::vector<Handle<Toggle>>& toggles, int index);
 bool isLeftShow();
 void showTip(float bgWidth, Handle<Node> target);
 
+// Whether the player holds every item that the next level of a building of that kind and level
+// asks for; false at the top level and where a level asks for nothing.
+bool IsUpLevel(int cid, int level);
+// Of a building's record, which names its kind and level; false without one.
+template <class Model>
+bool IsUpLevel(const Ref<Model>& modelData) {
+  return modelData && IsUpLevel(modelData->cid, modelData->level);
+}
+
 }  // namespace thornvale::ViewTools

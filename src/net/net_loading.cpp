@@ -66,7 +66,14 @@ void NetLoadingAnim::Start() {
   } else if (IsNamed(above, "modelRoot") || IsNamed(above, "iconImage")) {
     Fit(holder, 0.75f, 7);
   }
+  _started = true;
   Spin(GetNode(), _endValue, 1);
+}
+
+// Hiding stops the turn, so each showing after the first starts it again: a spinner would stand
+// still through every wait but its first.
+void NetLoadingAnim::OnEnable() {
+  if (_started) Spin(GetNode(), _endValue, 1);
 }
 
 void NetLoadingAnim::OnDisable() { KillTweens(GetNode()); }

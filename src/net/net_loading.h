@@ -23,11 +23,13 @@ class NetLoadingAnim : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   // The turn in each second.
   Vec3 _endValue{0, 0, -360};
+  bool _started = false;
 };
 
 }  // namespace thornvale

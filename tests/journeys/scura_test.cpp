@@ -341,6 +341,22 @@ TEST_F(ScuraJourney, TheGroupListLetsGoOfItsOwnHoldOnTheInterfaceOnly) {
   EXPECT_FALSE(gestures->IsLockScreen(LockType::OnlyUI));
 }
 
+// The spinner turns while the group list is on its way, and goes when the list comes.
+TEST_F(ScuraJourney, TheSpinnerTurnsWhileTheGroupListIsOnItsWay) {
+  EnterWithScura([](sandbox::Player& farmer) { sandbox::SettleScura(farmer); });
+  OpenWindow(true);
+  server.Hold<protos::GetGroupPerson_C>();
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.Wait(0.3f);
+  const Handle<Node> spinner = player.Find("TimeLimitActivityView/NetLoading/Image");
+  const float angle = spinner->LocalAngles().z;
+  player.Wait(0.25f);
+  EXPECT_NE(spinner->LocalAngles().z, angle);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("TimeLimitActivityView/NetLoading"));
+}
+
 // A refused group list takes the spinner down and shows the award tab all the same.
 TEST_F(ScuraJourney, ARefusedGroupListLeavesNoSpinner) {
   EnterWithScura([](sandbox::Player& farmer) { sandbox::SettleScura(farmer); });

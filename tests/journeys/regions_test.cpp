@@ -16,6 +16,10 @@
 #include "protos/map_records.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
+#include "services/sound/play_sound_params.h"
+#include "services/sound/sound_agent_helper.h"
+#include "services/sound/sound_group.h"
+#include "services/sound/sound_service.h"
 #include "tables/BuildingLock.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
@@ -463,6 +467,48 @@ TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
   player.EnterIsland();
   EXPECT_FALSE(Locks().IsLockTile(Cell(island::kForSale)));
   EXPECT_EQ(sign(), kNoTile);
+}
+
+// Whether a sound of the world plays from that clip now.
+bool WorldPlays(std::string_view clip) {
+  const auto& agents = Injected<ISoundService>()->GetSoundGroup(SoundGroup::Sound)->Agents();
+  return std::ranges::any_of(agents, [clip](const auto& agent) {
+    const AudioSource& source = *agent->Helper()->Source();
+    return source.IsPlaying() && source.clip && source.clip->name == clip;
+  });
+}
+
+// The island's places sound: the sea goes on for the whole stay, and the land for sale chimes every
+// few seconds until it is bought.
+TEST_F(RegionJourney, TheLandForSaleChimesUntilItIsBoughtWhileTheSeaGoesOn) {
+  struct Ear : EventSubscriber {
+    Ear() { BindEvent(LocalMessageType::SoundPlayed); }
+    void handleEvent(const EventObject& event) override {
+      played.push_back(event.Data<PlaySoundSuccessEventArgs>().SoundAssetName);
+    }
+    int Count(std::string_view sound) const {
+      return std::ranges::count_if(
+          played, [&](const std::string& name) { return name.find(sound) != std::string::npos; });
+    }
+    std::vector<std::string> played;
+  };
+  const Ref<Ear> ear = MakeRef<Ear>();
+  player.Wait(20);
+  EXPECT_GE(ear->Count("World/Chime"), 2);
+  EXPECT_TRUE(WorldPlays("Sea"));
+  EXPECT_TRUE(WorldPlays("Birds"));
+
+  LookEast();
+  player.Tap(island::kForSale);
+  player.WaitFor("FarmUnLockView");
+  player.Tap("FarmUnLockView/Button");
+  player.WaitUntilGone("FarmUnLockView");
+  player.Wait(2);
+  ASSERT_TRUE(Regions()->IsUnlockRegion(kLandForSale));
+  const int chimes = ear->Count("World/Chime");
+  player.Wait(20);
+  EXPECT_EQ(ear->Count("World/Chime"), chimes);
+  EXPECT_TRUE(WorldPlays("Sea"));
 }
 
 // Wood that is lacking is told of; diamonds lead away to where they are sold; coins say nothing.

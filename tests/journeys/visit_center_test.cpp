@@ -178,7 +178,8 @@ TEST_F(VisitCenterJourney, TheCountOfLikesAgreesWithTheVisitorsWhoLiked) {
   EXPECT_EQ(player.Sees(visitors + "[0]/likeSeal") + player.Sees(visitors + "[1]/likeSeal"), 1);
   player.Tap(std::string(kCenter) + "/PraiseBtn");
   player.WaitFor("Popup_tip_Emoji/EmojiText");
-  EXPECT_EQ(player.Reads("Popup_tip_Emoji/EmojiText"), "Liked by Mira. Tap a name to visit.");
+  EXPECT_EQ(player.Reads("Popup_tip_Emoji/EmojiText"),
+            "<quad size=40 /> Liked by Mira. Tap a name to visit.");
 }
 
 // The likes on the island are a list of names, each a way to the liker's island.
@@ -193,9 +194,11 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   player.Shot("likes");
   EXPECT_EQ(server.Count<protos::GetPraiseData_C>(), 1);
   EXPECT_EQ(player.Reads(std::string(kList) + "/EmojiText"),
-            "Liked by Mira, Tobias. Tap a name to visit.");
+            "<quad size=40 /> Liked by Mira, Tobias. Tap a name to visit.");
 
   const auto text = player.Find(std::string(kList) + "/EmojiText")->Get<EmojiText>();
+  ASSERT_TRUE(text->EmojiAtlas);
+  EXPECT_TRUE(text->EmojiAtlas->GetSprite("emoji_heart")) << "the heart before the names";
   const TaggedText tagged = ParseTags(text->RawText());
   ASSERT_EQ(tagged.HrefInfos.size(), 2u);
   const Vec2 tobias =

@@ -109,6 +109,40 @@ TEST_F(SettingsJourney, TheBackKeyClosesTheMailOpenedFromTheHudAfterItWasATabOfT
   }
 }
 
+// The rating prompt waits for the first close of the settings popup, over the hub that opened it,
+// and never comes unasked again on this device.
+TEST_F(SettingsJourney, TheRatingPromptComesOnceWithTheFirstCloseOfTheSettings) {
+  player.EnterIsland();
+  OpenSettings();
+  Rename("Wren");
+  player.Tap("SettingView/SoundToggle");
+  player.Tap("SettingView/NotificationToggle");
+  player.Tap("SettingView/HelperToggle");
+  player.Tap("SettingView/SettingToggle");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("CommentView"));
+  player.Tap("SettingView/closeBtn");
+  player.WaitFor("CommentView/starsParentNode");
+  EXPECT_TRUE(player.Sees("SettingToggleView"));
+  player.Back();
+  player.WaitUntilGone("CommentView");
+
+  player.Tap("SettingToggleView/HeadToggle");
+  player.Tap("SettingToggleView/SettingToggle");
+  player.Tap("SettingAllView/BtnSystem");
+  player.WaitFor("SettingView/AccountSettingRoot");
+  player.Back();
+  player.WaitUntilGone("SettingView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("CommentView"));
+  player.Restart();
+  OpenSettings();
+  player.Back();
+  player.WaitUntilGone("SettingView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("CommentView"));
+}
+
 TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   player.EnterIsland();
   player.Tap("hud_main/yuan");

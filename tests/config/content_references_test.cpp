@@ -3,11 +3,15 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
 
+#include "config/cfg_util.h"
 #include "config/character_cfg.h"
+#include "config/common_cfg.h"
 #include "config/item_cfg.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/assets/content.h"
@@ -85,6 +89,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "tables/LuckyWheel.h"
 #include "tables/MainTask.h"
+#include "tables/Map.h"
 #include "tables/Market.h"
 #include "tables/Merge.h"
 #include "tables/Mine.h"
@@ -905,6 +910,56 @@ TEST_F(ContentReferences, TheShopSellsNoBuildingOfTheStore) {
       gaps.push_back(Format("ShopMall_Data {0}: {1}", row->ID, goods.front().id));
   }
   EXPECT_GE(buildings, 1);
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
+// Where a character of the farm starts on an island: the cell that the island names for it, else
+// the one where it starts at home.
+Vec2i StartCell(const Instance_Data& island, const CharacterStatic_Data& character) {
+  for (const std::string& entry : Split(island.CharacterStaticCids, '|')) {
+    const std::vector<std::string> fields = Split(entry, '_');
+    if (fields.size() == 3 && TryParseInt(fields[0]) == character.ID)
+      return {TryParseInt(fields[1]).value_or(0), TryParseInt(fields[2]).value_or(0)};
+  }
+  const Vec3i home = CfgUtil::Str2V3Int(character.InitPos);
+  return {home.x, home.y};
+}
+
+// The farm's characters come along to the other islands. Each starts on the island's grass, not on
+// the sand of its edge, where a character stood at the water as if in the sea. The dog and the
+// townsfolk stay at home.
+TEST_F(ContentReferences, EachCharacterStartsOnTheGrassOfEachIslandItComesTo) {
+  constexpr int kHomeIsland = 100000;
+  constexpr int kPet = 1;
+  constexpr std::string_view kGrass = "1003";
+  const std::vector<std::string> townsfolk =
+      Split(CommonCfg::Instance().Get("Farm_Townsfolk"), '|');
+  std::map<std::tuple<int, int, int>, std::string> ground;
+  for (const auto& tile : Map_Tile::All())
+    ground[{tile->InstanceId, tile->x, tile->y}] = tile->Cids;
+  const auto hasMap = [&](int island) {
+    const auto first = ground.lower_bound({island, std::numeric_limits<int>::min(), 0});
+    return first != ground.end() && std::get<0>(first->first) == island;
+  };
+  const auto staysAway = [&](const CharacterStatic_Data& character, int island) {
+    return character.InitPos.empty() || character.Type == kPet ||
+           std::ranges::count(townsfolk, std::to_string(character.ID)) > 0 ||
+           (character.InstanceId > 0 && character.InstanceId != island);
+  };
+  int islands = 0;
+  Gaps gaps;
+  for (const auto& island : Instance_Data::All()) {
+    if (island->Id == kHomeIsland || island->HideNPC == 1 || !hasMap(island->Id)) continue;
+    ++islands;
+    for (const auto& character : CharacterStatic_Data::All()) {
+      if (staysAway(*character, island->Id)) continue;
+      const Vec2i cell = StartCell(*island, *character);
+      const auto found = ground.find({island->Id, cell.x, cell.y});
+      if (found == ground.end() || found->second.find(kGrass) == std::string::npos)
+        gaps.push_back(Format("{0}: {1} at {2}_{3}", island->Id, character->ID, cell.x, cell.y));
+    }
+  }
+  EXPECT_GE(islands, 10);
   EXPECT_THAT(gaps, IsEmpty());
 }
 

@@ -223,5 +223,36 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
   EXPECT_EQ(progress().boxes, std::vector<int>{4311});
 }
 
+// The bargain ladder of the second week opens from its page of the offers in its own theme, and its
+// free step pays once however quickly it is tapped twice.
+TEST_F(GridGiftJourney, TheBargainLadderOpensInItsOwnThemeAndPaysItsFreeStepOnce) {
+  static constexpr int kBargain = 54;
+  constexpr int kBargainFreeCoins = 500;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 24 * kHourMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::Buy2or3DiscountsGift});
+  player.WaitFor(kView);
+  player.Wait(1);
+  player.Shot("bargain ladder");
+  EXPECT_TRUE(player.SeesText("Bargain ladder"));
+  EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
+
+  const int coins = server.Coins();
+  player.DoubleTap(Cell(1) + "/freeButton");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kBargainFreeCoins);
+  const auto steps = server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::GridGifts>().byKey[kBargain].steps;
+  });
+  EXPECT_EQ(steps, std::vector<int>{54001});
+}
+
 }  // namespace
 }  // namespace thornvale

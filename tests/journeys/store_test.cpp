@@ -533,5 +533,40 @@ TEST_F(StoreJourney, TheNameBoardCarriesThePlayersNameInTheHandAndOnTheIsland) {
   player.OpenBy(Vec2i(anchor.x, anchor.y), "SettingView");
 }
 
+// The golden goose pays coins at a tap, three to five times, and is gone half a second after the
+// tap that paid its last.
+TEST_F(StoreJourney, TheGoldenGoosePaysAtEachTapUntilItFliesOff) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Shot("the goose among the decorations");
+  player.Tap("FarmStoreView/=Golden Goose/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  const Vec3i anchor = CursorBuilding::Current()->AnchorCell();
+  const Vec2i goose{anchor.x, anchor.y};
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  ASSERT_EQ(BuildingAt(goose), 850008);
+  player.Shot("the goose on the meadow");
+
+  const int coins = server.Coins();
+  int taps = 0;
+  while (BuildingAt(goose) == 850008 && taps < 8) {
+    player.Tap(goose);
+    player.WaitUntilQuiet();
+    player.Wait(1);
+    ++taps;
+  }
+  EXPECT_GE(taps, 3);
+  EXPECT_LE(taps, 5);
+  EXPECT_EQ(server.Coins(), coins + 20 * taps);
+  EXPECT_NE(BuildingAt(goose), 850008);
+}
+
 }  // namespace
 }  // namespace thornvale

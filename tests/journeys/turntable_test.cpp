@@ -288,28 +288,12 @@ TEST_F(GoldenWheelJourney, ADrawThatCannotBePaidIsRefusedWithoutARequest) {
 // The golden wheel's store dot follows the golden wheel's own grid gift, whose free step waits,
 // though the meadow wheel has no grid gift at all.
 TEST_F(GoldenWheelJourney, TheStoresDotFollowsTheGoldenWheelsOwnGridGift) {
-  player.prepare = [] {
-    ReplaceTable<GiftGrid_Config>(
-        "ID,IsActivity,ActivityType,GroupID,unlockLevel,Enabled,GridType,ShowType,GetOrder,"
-        "ShowStyle,AutoReceive,Themeid",
-        {"4201,1,42,0,1,1,3,0,0,0,0,1"});
-    ReplaceTable<GiftGrid_Data>("ID,ActivityType,Gid,UnlockIndex,Item,type,param,ItemIcon",
-                                {"42001,42,1,1,0_1_300,0,,"});
-  };
   server.Arrange([](sandbox::Player& farmer) {
     RunAlone(farmer, kGoldenWheel, kGoldenBatch)->giftGroupId = kGoldenGroup;
   });
   server.SetLevel(5);
   player.EnterIsland();
   player.WaitFor(kGoldenEntrance, 3);
-  // The sample has no grid gift for the golden wheel: the server's answer brings one.
-  protos::TryGetAllGridsData_S grids;
-  const auto grid = MakeRef<protos::GiftGridData>();
-  grid->activityType = kGoldenWheel;
-  grid->giftIdList = {42001};
-  grid->payNum = "0";
-  grids.giftGridList.push_back(grid);
-  Game::Event().Dispatch(protos::TryGetAllGridsData_C::kId, NetResponsePackage::Of(grids));
   ASSERT_TRUE(Injected<GridGiftDataModule>()->HaveRed(kGoldenWheel));
 
   player.Tap(kGoldenEntrance);
@@ -323,6 +307,29 @@ TEST_F(GoldenWheelJourney, TheStoresDotFollowsTheGoldenWheelsOwnGridGift) {
   player.Shot("golden wheel store dot");
   ASSERT_TRUE(player.Sees("TurnTableView42/StoreBtn"));
   EXPECT_TRUE(player.Sees("TurnTableView42/StoreBtn/Red_Node__"));
+}
+
+// The golden wheel's store is its grid gift, drawn in the wheel's theme; its free step of diamonds
+// pays once however quickly it is tapped twice.
+TEST_F(GoldenWheelJourney, TheStoreIsTheWheelsGridGiftInTheWheelsTheme) {
+  EnterWithWheel(400);
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("TurnTableView42/StoreBtn"));
+  player.Tap("TurnTableView42/StoreBtn");
+  player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 3);
+  player.Wait(1);
+  player.Shot("the golden wheel's store");
+  EXPECT_TRUE(player.SeesText("Golden wheel store"));
+  EXPECT_EQ(player.Reads("GridGiftView/centerRoot/Step2/payButton/numText"), "$2.99");
+  player.DoubleTap("GridGiftView/centerRoot/Step1/freeButton");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), 400 + 20);
+  player.Back();
+  player.WaitUntilGone("GridGiftView");
+  EXPECT_TRUE(player.Sees("TurnTableView42"));
 }
 
 constexpr char kStore[] = "TurnTableStoreView";

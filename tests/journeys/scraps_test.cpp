@@ -198,6 +198,25 @@ TEST_F(ScrapsJourney, TheLoneCardOfTheIslandThePlayerIsOnSaysSoWithinThePage) {
   EXPECT_EQ(player.Reads(card + "/Tip/Pathed"), "You are here");
 }
 
+// Back from the main line's page to the seaside island's, the page shows its own card alone: no
+// card of the main line peeks in at its edge.
+TEST_F(ScrapsJourney, APageShowsNoCardOfTheNextPage) {
+  AtHomeAsTheSeasideIslandRuns();
+  OpenTheIslands();
+  player.Tap("InstanceEntryView/MainInstanceBtn_InstanceEntryToggle");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/ToggleGroupRoot/InstanceEntryToggle0");
+  player.Wait(2);
+  player.Shot("the seaside island's page again");
+  const Rect page = ScreenRect(player.Find("InstanceEntryView/Scroll View"));
+  const std::string mainLine = "InstanceEntryView/DuplicateRoot_1_Explore_Adventure";
+  for (int slot = 0; slot < player.Count(mainLine + "/DuplicateRoot1GoParent/*"); ++slot) {
+    const std::string card = Format("{0}/DuplicateRoot1GoParent/*[{1}]/Root", mainLine, slot);
+    if (!player.Sees(card)) continue;
+    EXPECT_FALSE(page.Overlaps(ScreenRect(player.Find(card)))) << card;
+  }
+}
+
 // The seaside island's plots take the wheat that its tasks ask for.
 TEST_F(ScrapsJourney, TheSeasideIslandsPlotsAreSownWithWheat) {
   LandOnTheSeasideIsland();

@@ -7,6 +7,9 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/skins/building_skin_module.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/factory_build_data.h"
@@ -15,6 +18,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -387,6 +391,32 @@ TEST_F(FactoryJourney, TheBakerysBreadGoesToTheWarehouseAndItsCookiesAreEatenFor
   EXPECT_FALSE(player.Sees("PlantView2/receiveBtn"));
   player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
   EXPECT_TRUE(player.SeesText("Every slot is busy."));
+}
+
+// The elves come to the bakery to eat a cookie that was collected there, and go back to what they
+// did once they have eaten.
+TEST_F(FactoryJourney, TheElvesComeToTheBakeryToEatACollectedCookie) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  server.Set(sandbox::Items(kEgg, 1));
+  OpenNew(kBakery, kWheat, 12);
+  const auto eating = [] {
+    int count = 0;
+    for (const int elf : {18020, 18021}) {
+      const Handle<FarmElfAI_Common> common = FarmElfAIController::Instance().GetHeroByCid(elf);
+      count += common && common->FarmAi()->IsWork();
+    }
+    return count;
+  };
+  ASSERT_EQ(eating(), 0);
+  Make("Recipe2");
+  player.Tap("PlantView2/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_GE(eating(), 1);
+  player.Back();
+  player.Wait(3);
+  player.Shot("the elves at the bakery");
+  player.Wait(30);
+  EXPECT_EQ(eating(), 0);
 }
 
 // The dairy's upgrade waits for the second era, and then leads to the upgrade popup; at its second

@@ -84,10 +84,14 @@ class TurnTableJourney : public Journey {
     for (const auto& [grid, times] : Wheel().won) cells.insert(grid - kFirstGrid);
     return cells;
   }
+  // The first opening of the group shows the wheel's store on top of it, which the player closes.
   void OpenWheel() {
     player.Tap(kEntrance);
     player.WaitFor(kSpin, 5);
     player.Wait(1);  // Until it has opened.
+    if (!player.Sees("GridGiftView")) return;
+    player.Back();
+    player.WaitUntilGone("GridGiftView");
   }
   sandbox::TurnTableWheel Wheel() {
     return server.Look(
@@ -229,6 +233,25 @@ TEST_F(TurnTableJourney, ASpinThatCannotBePaidSendsNothing) {
 constexpr char kGoldenEntrance[] = "HudGiftAndActivityView/turnTableBtn42";
 constexpr char kGoldenOne[] = "TurnTableView42/StartBtn";
 constexpr char kGoldenTen[] = "TurnTableView42/StartBtn10";
+// The meadow wheel's first opening shows its store, its grid gift in the wheel's theme, once: the
+// next opening shows the wheel alone, whose store button leads to it again.
+TEST_F(TurnTableJourney, TheFirstOpeningShowsTheWheelsStoreOnce) {
+  EnterWithWheel(200);
+  player.Tap(kEntrance);
+  player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 5);
+  player.Wait(1);
+  player.Shot("the meadow wheel's store");
+  EXPECT_TRUE(player.SeesText("Meadow store"));
+  player.Back();
+  player.WaitUntilGone("GridGiftView");
+  player.Back();
+  player.WaitUntilGone("TurnTableView2");
+  OpenWheel();
+  EXPECT_FALSE(player.Sees("GridGiftView"));
+  player.Tap("TurnTableView2/StoreBtn");
+  player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 3);
+}
+
 constexpr int kGoldenWheel = 42;
 constexpr int kGoldenBatch = 4299;
 constexpr int kGoldenGroup = 4201;
@@ -319,7 +342,7 @@ TEST_F(GoldenWheelJourney, TheStoreIsTheWheelsGridGiftInTheWheelsTheme) {
   player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 3);
   player.Wait(1);
   player.Shot("the golden wheel's store");
-  EXPECT_TRUE(player.SeesText("Golden wheel store"));
+  EXPECT_TRUE(player.SeesText("Golden store"));
   EXPECT_EQ(player.Reads("GridGiftView/centerRoot/Step2/payButton/numText"), "$2.99");
   player.DoubleTap("GridGiftView/centerRoot/Step1/freeButton");
   player.WaitFor("RewardView/confirmBtn");

@@ -350,6 +350,7 @@ TEST_F(ScuraJourney, TheSpinnerTurnsWhileTheGroupListIsOnItsWay) {
   player.Wait(0.3f);
   const Handle<Node> spinner = player.Find("TimeLimitActivityView/NetLoading/Image");
   const float angle = spinner->LocalAngles().z;
+  player.Shot("waiting for the group list");
   player.Wait(0.25f);
   EXPECT_NE(spinner->LocalAngles().z, angle);
   server.Release();

@@ -152,5 +152,32 @@ TEST_F(ElfOnTheBeachJourney, AShellRefusedOnlyAfterTheElfIsDoneCanBeTappedAgain)
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);
 }
 
+// A starfish is the work of the elves that clear the way as the beach's table has it: an elf walks
+// over and fetches it, and it pays once.
+TEST_F(ElfOnTheBeachJourney, AStarfishIsFetchedByAnElfAndPaysOnce) {
+  constexpr int kStarfish = 2;
+  constexpr int kStarfishCoins = 5;
+  Vec3i cell{0};
+  ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kStarfish, cell));
+  const size_t lying = Beach()->GetAllItemCellPos(kStarfish).size();
+  const auto anElfWorks = [] {
+    for (const int elf : {18020, 18021, 18022}) {
+      const auto common = FarmElfAIController::Instance().GetHeroByCid(elf);
+      if (common && common->FarmAi()->IsWork()) return true;
+    }
+    return false;
+  };
+  const int coins = server.Coins();
+  BeachController::Instance().TapDownBeachObjFromPos(cell);
+  player.WaitUntil("an elf goes for the starfish", anElfWorks, 10);
+  player.WaitUntil(
+      "the elf asks for it", [this] { return server.Count<protos::TapBeachItem_C>() == 1; }, 30);
+  player.WaitUntil("the elf is done", [&] { return !anElfWorks(); }, 20);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kStarfishCoins);
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kStarfish).size(), lying - 1);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "core/game.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
@@ -252,6 +253,49 @@ TEST_F(GridGiftJourney, TheBargainLadderOpensInItsOwnThemeAndPaysItsFreeStepOnce
     return farmer.Part<sandbox::GridGifts>().byKey[kBargain].steps;
   });
   EXPECT_EQ(steps, std::vector<int>{54001});
+}
+
+// The lantern ladder of the third week greets the login in its own theme, once that day: its free
+// step pays once, and the next login of the day shows it no more.
+TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
+  static constexpr int kLantern = 49;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 20 * 24 * kHourMs;
+  });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  // The openings of the day's activities come before the paid offers.
+  for (int popup = 0; popup < 8 && !player.Sees(kView); ++popup) {
+    if (Game::UI()->HasOpenView()) player.Back();
+    player.Wait(1);
+    player.WaitUntilQuiet();
+  }
+  player.WaitFor(Cell(1) + "/freeButton", 5);
+  player.Wait(1);
+  player.Shot("the lantern ladder greets the login");
+  EXPECT_TRUE(player.SeesText("Lantern ladder"));
+  const int coins = server.Coins();
+  player.DoubleTap(Cell(1) + "/freeButton");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 600);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::GridGifts>().byKey[kLantern].steps;
+  }),
+            std::vector<int>{49001});
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (int popup = 0; popup < 8 && Game::UI()->HasOpenView(); ++popup) {
+    EXPECT_FALSE(player.Sees(kView)) << "once a day";
+    player.Back();
+    player.Wait(1);
+    player.WaitUntilQuiet();
+  }
 }
 
 }  // namespace

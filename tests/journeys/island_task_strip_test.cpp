@@ -1,7 +1,11 @@
 #include "core/game_app.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "protos/task.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "tests/support/willow_isle.h"
 
 namespace thornvale {
@@ -70,6 +74,34 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
   GoTo(kVisitCoop);
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
+// Sowing on Willow replaces the island's planting, low on the strip, and the planting at home, and
+// the replacing cells move up as they come. Each window that the replacements open stands beside a
+// cell of the strip as it follows it, and never below the screen's bottom.
+TEST_F(IslandTaskStripJourney, AReplacedTasksWindowOpensBesideItsCellOnTheScreen) {
+  LandOnWillow();
+  ASSERT_EQ(player.Count("MainTaskView/Content/*"), 3);
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(plots::kSeed, {island::kPlotA, island::kPlotB, island::kPlotC});
+  int seen = 0;
+  for (int tick = 0; tick < 100; ++tick, player.Wait(0.1)) {
+    if (!player.Sees("MainTaskWindowView/Window")) continue;
+    ++seen;
+    const Rect window = ScreenRect(player.Find("MainTaskWindowView/Window"));
+    EXPECT_GE(window.y, 0) << "at " << tick;
+    EXPECT_LE(window.y + window.height, Screen::Height()) << "at " << tick;
+    bool besideACell = false;
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      const Rect cell = ScreenRect(player.Find(Format("MainTaskView/Content/*[{0}]", place)));
+      const float top = window.y + window.height;
+      besideACell = besideACell || (top >= cell.y && top <= cell.y + cell.height);
+    }
+    EXPECT_TRUE(besideACell) << "at " << tick << ", top " << window.y + window.height;
+    if (seen == 1) player.Shot("the replacing task's window");
+  }
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tables/Item.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
+#include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
 #include "ui/android_phone_info.h"
 #include "ui/common/asset_icons.h"
@@ -175,14 +176,21 @@ Vec2 MainTaskWindowView::Placement(bool withActivityOffset) const {
   const float offset = withActivityOffset ? MainTaskView::OffsetWithActivityBtn() : 0;
   if (!parameter.IsTransform)
     return {AnchorX() + XYOffset.x, XYOffset.y + parameter.Position.y + offset};
-  const Ref<MainTaskView> strip = FindOpenView<MainTaskView>();
-  const float shift =
-      strip ? kRowShift * static_cast<float>(strip->GetMainTaskRealIndexInGrid(_mainTask->Id()))
-            : 0;
   const Handle<Node> node = parameter.Transform ? parameter.Transform : MainTaskView::DefaultPos();
   const float nodeY = node ? PositionToCanvasPosition(node).y : 0;
   return {AnchorX() + XYOffset.x,
-          XYOffset.y + nodeY + shift + MainTaskView::OffsetWithActivityBtn()};
+          XYOffset.y + nodeY + RowShift(node) + MainTaskView::OffsetWithActivityBtn()};
+}
+
+// A window anchored at the strip's top moves down to its task's row. One anchored at the task's
+// own cell stands at that row already: shifted again, it would open rows below the cell, off the
+// bottom of the screen for a cell low on the strip.
+float MainTaskWindowView::RowShift(Handle<Node> anchor) const {
+  const Ref<MainTaskView> strip = FindOpenView<MainTaskView>();
+  if (!strip) return 0;
+  const Handle<MainTaskGrid> cell = strip->GetMainTaskGrid(_mainTask->Id());
+  if (cell && cell->GetNode() == anchor) return 0;
+  return kRowShift * static_cast<float>(strip->GetMainTaskRealIndexInGrid(_mainTask->Id()));
 }
 
 void MainTaskWindowView::followPos() {

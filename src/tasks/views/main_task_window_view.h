@@ -66,6 +66,7 @@ class MainTaskWindowView : public BaseHudCurrency {
   void SetXYOffset();
   void FindNodes();
   Vec2 Placement(bool withActivityOffset) const;
+  float RowShift(Handle<Node> anchor) const;
   float AnchorX() const;
   void followPos();
   void FillPanel();

@@ -266,7 +266,7 @@ TEST_F(DesignerJourney, SailingHomeBringsBackTheRulesSavedForIt) {
   EXPECT_EQ(keys.front().UnlockValue, key.UnlockValue);
 }
 
-// The catalogue lists the designers' buildings by tag (the third tag's nine decorations, the
+// The catalogue lists the designers' buildings by tag (the third tag's ten decorations, the
 // birdhouse and the name board among them); its last tab holds those added by hand.
 TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EnterEditMode(true);
@@ -277,9 +277,9 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_EQ(player.Reads("offlineBack/*[0]/*[0]"), "115");
   EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 0);
   player.Tap("offlineFront/*[2]/*[0]");
-  EXPECT_TRUE(player.SeesText("数据加载中...9"));
+  EXPECT_TRUE(player.SeesText("数据加载中...10"));
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 9);
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 10);
   EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
   player.Shot("developer catalogue");
   // A building put down from the catalogue leaves the catalogue as it was.
@@ -287,7 +287,7 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   TapWhenShown(player, "Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   player.Wait(0.5);
-  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 9);
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 10);
 
   // The search finds the scarecrow under the decorations' tag; an empty tab says nothing.
   player.Tap("offlineFront/*[0]/*[0]");

@@ -1,6 +1,7 @@
 // The monsters on the islands: a building with a `BuildingGift_MonsterBuild` row loses hit points
 // to the spins of its wheel. Each spin takes the row's price and draws a cell by the weights of
-// `Weight` ("damage_weight|..."); at no hit points left the monster pays its reward and is gone.
+// `Weight` ("damage_weight|..."); at no hit points left the monster pays its reward and is gone,
+// cleared from the way as a locked building is, for the tasks that ask for it.
 #include "sandbox/monsters.h"
 
 #include <algorithm>
@@ -13,12 +14,16 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
 #include "tables/BuildingGift.h"
 
 namespace sandbox {
 namespace {
 
 using Row = Ref<thornvale::BuildingGift_MonsterBuild>;
+
+// The kind of main task that a locked building cleared from the way counts for.
+constexpr int kClearedLockTask = 12;
 
 struct Cell {
   int damage = 0;
@@ -84,6 +89,7 @@ void Strike(Player& player, const protos::TryShootMonsterBuilding_C& request,
   if (hurt < row->Hp) return;
   Grant(player, ParseAssets(row->Reward));
   player.Part<MonsterDamage>().hurt.erase(building->sid);
+  player.Raise(TaskProgress{kClearedLockTask, building->cid, 1});
   RemoveBuilding(player, building->sid);
 }
 

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
+#include "protos/duplicate.h"
 #include "sandbox/monsters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/tasks.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -32,6 +35,12 @@ constexpr char kThornCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[2]";
 // The bubble over a monster that still stands.
 constexpr char kTrollBubble[] = "Red_Node__/bgButton";
+// Thorn Isle's one task on its strip, the troll beaten, and what finishing the isle pays.
+constexpr int kTrollTask = 104101;
+constexpr char kTaskCell[] = "MainTaskView/Content/*[0]";
+constexpr char kTaskFind[] = "MainTaskWindowView/Find";
+constexpr int kFinishCoins = 500;
+constexpr int kFinishDiamonds = 15;
 
 class MonsterWheelJourney : public Journey {
  protected:
@@ -72,6 +81,20 @@ class MonsterWheelJourney : public Journey {
       player.WaitUntilQuiet();
     }
     return spins;
+  }
+  // At level 3 with energy for the wheel, the list of islands open at home.
+  void OpenTheIslandsAtLevelThree() {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) { sandbox::SetHeld(farmer, sandbox::Energy(200)); });
+    player.EnterIsland();
+    player.Tap(kIslandsButton);
+    player.WaitFor("InstanceEntryView");
+    player.Wait(2);
+  }
+  void SailToThornIsle() {
+    player.Tap(std::string(kThornCell) + "/Btn");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
   }
   // The troll as the player's map stands it.
   static bool TrollOnTheMap() {
@@ -165,16 +188,9 @@ TEST_F(MonsterWheelJourney, AtNoHitPointsLeftStrikeIsGreyAndAsksNothing) {
 // Thorn Isle's troll stands there from the first landing, its bubble over it, and is fought in the
 // same way; the bubble hides while the wheel is open and is gone with the troll.
 TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
-  server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) { sandbox::SetHeld(farmer, sandbox::Energy(200)); });
-  player.EnterIsland();
-  player.Tap(kIslandsButton);
-  player.WaitFor("InstanceEntryView");
-  player.Wait(2);
+  OpenTheIslandsAtLevelThree();
   EXPECT_EQ(player.Reads(std::string(kThornCell) + "/Name"), "Thorn Isle");
-  player.Tap(std::string(kThornCell) + "/Btn");
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  SailToThornIsle();
   ASSERT_TRUE(TrollStands());
   player.Shot("thorn isle");
   player.Tap(kTrollBubble);
@@ -193,6 +209,47 @@ TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
                   .empty());
   EXPECT_FALSE(player.Sees(kTrollBubble));
   player.Shot("thorn isle cleared");
+}
+
+// Thorn Isle's task asks the troll beaten, and its go-to points at the troll. The last strike
+// finishes the task and with it the island: its card fills and its chest pays once.
+TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPays) {
+  OpenTheIslandsAtLevelThree();
+  EXPECT_TRUE(player.Sees(std::string(kThornCell) + "/RewardImage"));
+  SailToThornIsle();
+  ASSERT_TRUE(player.SeesText("Beat the Thorn Troll"));
+  player.Tap(kTaskCell);
+  player.WaitFor(kTaskFind);
+  player.Shot("the troll's task");
+  player.Tap(kTaskFind);
+  player.WaitFor("WorkNodeView_ArrowGuide2", 6);
+
+  player.Tap(kTrollBubble);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  BeatTheTroll();
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return std::ranges::count(sandbox::CompletedTasks(farmer), kTrollTask);
+  }),
+            1);
+  EXPECT_FALSE(player.SeesText("Beat the Thorn Troll"));
+
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  player.Tap(kIslandsButton);
+  player.WaitFor("RewardView", 30);
+  player.Shot("thorn isle's chest");
+  EXPECT_EQ(server.Coins(), coins + kFinishCoins);
+  EXPECT_EQ(server.Diamonds(), diamonds + kFinishDiamonds);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(std::string(kThornCell) + "/RewardImage")) << "no chest is left";
+  EXPECT_TRUE(player.Sees(std::string(kThornCell) + "/taskSlider/images")) << "the bar is full";
+  player.Shot("thorn isle finished");
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
 }
 
 // A wheel left with the troll still standing leaves the troll in sight: no plate of its name lies

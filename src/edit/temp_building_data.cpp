@@ -42,6 +42,15 @@ TempBuildBuildingHandleC& HandleOf(const std::string& sid) {
   return handles.at(sid);
 }
 
+// A building drawn again where its record has it, as a gift or an upgrade redraws it, has not
+// been moved: recording it would ask the player to save a move that was never made.
+bool StandsWhereItsRecordSays(const std::string& sid, Vec3i cellPos, bool isTurn) {
+  const Ref<IBuildingDataModule> buildings = BuildingDataModule();
+  if (!buildings || store->playerHandle.contains(sid)) return false;
+  const auto record = buildings->GetBuilding(sid);
+  return record && !record->IsIdle() && record->Cell() == cellPos && record->isTurn == isTurn;
+}
+
 void MarkRecovered(const std::string& sid) {
   auto& handle = HandleOf(sid);
   handle.playerHandle = PlayerHandle::Recovery;
@@ -133,7 +142,7 @@ void TempBuildingData::Ready() {
 bool TempBuildingData::IsHadInit() { return store->hadInit && !store->sending; }
 
 void TempBuildingData::Build(const std::string& sid, Vec3i cellPos, bool isTurn, int cid) {
-  if (!store->hadInit) return;
+  if (!store->hadInit || StandsWhereItsRecordSays(sid, cellPos, isTurn)) return;
   auto& handle = HandleOf(sid);
   handle = {PlayerHandle::Move, sid, cellPos, isTurn, store->stepIndex++, cid};
   Touched(true);

@@ -477,7 +477,8 @@ TEST_F(StoreJourney, TheEditButtonLetsTheIslandBeRearrangedOneBuildingAtATime) {
 
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");
-  EXPECT_TRUE(player.Sees("CommonView/ChangedModeBtn"));
+  // The HUD slides back in.
+  player.WaitFor("CommonView/ChangedModeBtn");
 }
 
 TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayFor) {

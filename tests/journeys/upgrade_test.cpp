@@ -320,10 +320,8 @@ TEST_F(UpgradeJourney, AnUpgradeFinishedWhileTheEditorHoldsTheBuildingIsTakenAsD
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
   player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
   player.Wait(kUpgradeSeconds);
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit");
-  player.Wait(0.6);
-  player.Tap(island::kWarehouse);
+  // Lifted by a long press: the editor's own dialog puts the tags away with the HUD.
+  player.LongPress(island::kWarehouse, 3);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Shot("held");
   player.Tap(std::string(kTag) + "/reparingNode/BuildBtn");

@@ -31,8 +31,12 @@ constexpr int kAllGiftsRequest = protos::TryGetGiftBuildingInfo_C::kId;
 constexpr int kEffectOrder = 30000;
 constexpr float kEffectSeconds = 2;
 
-bool IsAboutTheMoveDialog(const EventObject& event) {
-  return event.m_eventData.GetOr<std::string>() == "dialog_edit_oneBuidling";
+// The editor's dialog as much as the one for a single building: a tag left up would be tapped for
+// the building under it, and one of a building stored meanwhile would stay over the empty ground.
+// On the way out each gift is shown again over its building, if that stands.
+bool IsAboutAnEditor(const EventObject& event) {
+  const std::string key = event.m_eventData.GetOr<std::string>();
+  return key == "dialog_edit_oneBuidling" || key == "dialog_edit";
 }
 
 void Cache(int island, const AllGifts& gifts) {
@@ -86,11 +90,11 @@ void BuildingDataModuleImpl::BindGiftEvents() {
     if (CatchLoginData) GiftBuildDataInit(*CatchLoginData);
   };
   const auto hideTags = [this](const EventObject& event) {
-    if (!IsAboutTheMoveDialog(event)) return;
+    if (!IsAboutAnEditor(event)) return;
     for (const auto& [sid, gift] : _giftBuildDatas) gift->ClearTag();
   };
   const auto showTags = [this](const EventObject& event) {
-    if (!IsAboutTheMoveDialog(event)) return;
+    if (!IsAboutAnEditor(event)) return;
     for (const auto& [sid, gift] : _giftBuildDatas) gift->ShowTag();
   };
   BindEvent(LocalMessageType::CC_ENTER_FARMSCENE, {this, showLoginGifts});

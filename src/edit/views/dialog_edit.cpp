@@ -38,6 +38,13 @@ constexpr int kViewOnly = 1;
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
+// The tags and bubbles over the island go with the HUD: left up, they would take the taps meant for
+// the buildings under them and cover the buttons of the building in hand.
+void ShowHudAndTags(bool show) {
+  Game::UI()->DisplayHud(show);
+  Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, show);
+}
+
 // Such as one of the editor's own questions, which is answered before the editor moves on.
 bool APopupIsInFront() {
   const Ref<IUIService> ui = Game::UI();
@@ -84,7 +91,7 @@ void dialog_edit::onOpen(const Payload& arg) {
   currentMode = CConst::EditMode::ReadyEdit;
   Find("Road_SelectOne_Panel")->SetActive(false);
   ChangeEditMode(CConst::EditMode::ReadyEdit);
-  Game::UI()->DisplayHud(false);
+  ShowHudAndTags(false);
   UnlockUtil::RefreshNewFlag(UnlockConst::UnlockID::Edit);
   const bool editing = _editorMode != kViewOnly;
   for (const char* node : {"ModeBtns", "titlePanel"}) Find(node)->SetActive(editing);
@@ -156,7 +163,7 @@ void dialog_edit::onClose() {
   HideSonPanel();
   // Whatever closes the dialog, the island is not left in an edit mode.
   ChangeEditMode(CConst::EditMode::Normal, false);
-  Game::UI()->DisplayHud(true);
+  ShowHudAndTags(true);
   UnlockUtil::UnBindUnlockNode(Find("ModeBtns/SkinBtn"));
   BaseDialog::onClose();
 }

@@ -311,10 +311,12 @@ void BuildingUnLock::ReplaceBuildings(const Ref<protos::ReplaceOrnamentBuilding_
                                       std::optional<Vec3i> oldCell) {
   const Handle<World> world = World::Current();
   if (!world) return;
-  if (oldCell) world->OnRecoveryBuilding(*oldCell);
+  // The server changed these buildings: they are drawn again, not stored by the player, so an open
+  // editor records nothing of them.
+  if (oldCell) world->OnRecoveryBuilding(*oldCell, true);
   for (const auto& info : reply->buildingInfos) {
     const Vec3i cell{info->x, info->y, 0};
-    world->OnRecoveryBuilding(cell);
+    world->OnRecoveryBuilding(cell, true);
     const Ref<Ground_tile> ground = Ground_tile::Get(info->cid);
     if (!ground) continue;
     world->SetBuildingTile(info->sid, ground, cell, info->isTurn > 0);

@@ -191,6 +191,8 @@ bool BuildingUnLock::ActOnTap(bool showTip) {
       TapCooldown();
       return true;
     case Type::ClickReplace:
+      // While the island is edited a tap is the editor's: the beehive keeps its honey.
+      if (EditModeManager::Instance().CurrentMode() != CConst::EditMode::Normal) return false;
       ClickReplaceBuildingEvent();
       return true;
     case Type::LimitedTimeConsume:

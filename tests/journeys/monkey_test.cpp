@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/timer.h"
@@ -20,6 +21,7 @@
 #include "tests/support/monkey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/willow_isle.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -147,6 +149,26 @@ TEST_F(MonkeyJourney, LeavesTheRewardThatHoldsTheLoginsPopupsBack) {
   player.WaitFor("RewardView/confirmBtn");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("RewardView"));
+}
+
+// The elf temple's reward is still to collect when the temple closes by itself, and the login's
+// chain waits behind it. Its coins take a second to fly, and the chain walks on to the come-back
+// gift only a moment after: the settle waits for the gift, and closes it, before it compares the
+// main tasks that the chain holds back.
+TEST_F(MonkeyJourney, WaitsForTheLoginsPopupThatFollowsTheRewardThatHeldItBack) {
+  constexpr char kTemple[] = "ElfTempleView";
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ComeBack>().waiting = 1;
+    farmer.MoveClockOn(3 * sandbox::kDayMs);
+  });
+  player.EnterIsland();
+  player.WaitFor(kTemple, 30);
+  OpenView("RewardView", RewardModule(AssetsEntry::OfCurrency(CurrencyType::Co, 10)));
+  Game::UI()->CloseView(kTemple);
+  player.WaitFor("RewardView/confirmBtn");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(Injected<IEnterGamePopupImpl>()->IsPopped());
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

@@ -91,13 +91,17 @@ bool UiIsInFrontAt(Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
 }
 
+bool TheLoginsChainRuns() {
+  const Ref<IEnterGamePopupImpl> chain = Injected<IEnterGamePopupImpl>();
+  return chain && chain->IsPopped();
+}
+
 // The view that the chain of popups after a login shows, or a reward that its next popup waits
 // behind, whatever its layer: the main tasks' records wait for the chain to end.
 bool HoldsTheLoginsChain(const std::string& key) {
-  const Ref<IEnterGamePopupImpl> chain = Injected<IEnterGamePopupImpl>();
-  if (!chain || !chain->IsPopped()) return false;
+  if (!TheLoginsChainRuns()) return false;
   if (std::ranges::count(IEnterGamePopupImpl::kRewardViews, key) > 0) return true;
-  const Ref<EnterGame_Popup> popup = chain->Popup();
+  const Ref<EnterGame_Popup> popup = Injected<IEnterGamePopupImpl>()->Popup();
   return popup && popup->uikey == key;
 }
 
@@ -567,6 +571,7 @@ void Monkey::Settle() {
   HearTheDevelopersNews();
   RequireAWayOut();
   RequireQuietOnTheIsland();
+  RequireTheLoginsChainToEnd();
   RequireNoNewFaults();
   RequireTheServersState();
   WithdrawTheBrokenUpdate();
@@ -619,6 +624,25 @@ void Monkey::RequireQuietOnTheIsland() {
     Note("wait for the login that began meanwhile");
   }
   Fail("the island does not stay settled while the network falls quiet");
+}
+
+// The chain of popups after a login walks on to its next popup a moment after the last has gone,
+// which may be after a way out found nothing more in the way, and the main tasks hold their records
+// until the chain ends: the settle sees it through. A chain that neither shows nor ends holds the
+// tasks for good.
+void Monkey::RequireTheLoginsChainToEnd() {
+  for (int round = 0; round < kPressesToLeave && TheLoginsChainRuns(); ++round) {
+    Note("wait for the login's next popup");
+    _player.Wait(1);
+    _player.WaitUntilQuiet();
+    if (!AViewIsOpen()) continue;
+    RequireAWayOut();
+    RequireQuietOnTheIsland();
+  }
+  if (TheLoginsChainRuns()) {
+    Fail(fmt::format("the popups after the login neither show nor end; open are {}",
+                     fmt::join(screen_search::OpenViews(), ", ")));
+  }
 }
 
 void Monkey::RequireNoNewFaults() {

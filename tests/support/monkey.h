@@ -126,6 +126,7 @@ class Monkey {
   void RequireQuietOnTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
+  void RequireTheLoginsChainToEnd();
   // Skips the close buttons whose paths are in `tried`, and every button in `circling`.
   Handle<Node> WayOut(const std::set<std::string>& tried = {},
                       const std::set<std::string>& circling = {}) const;

@@ -1,6 +1,7 @@
 #include "activities/limit_time_activity.h"
 #include "core/time_util.h"
 #include "player/user_data_module.h"
+#include "tests/support/holdings.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 
@@ -67,6 +68,27 @@ TEST_F(DeveloperCommandsJourney, ALevelCommandsNewsOutlivesARestartOfTheSandbox)
   EXPECT_GT(server.Coins(), coins);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 3);
+}
+
+// A farmer at level thirty whose days a command moved on keeps the running tasks, as the server
+// does, both in the running game and after the next start, whose login brings the day's pick.
+TEST_F(DeveloperCommandsJourney, DaysMovedOnKeepTheRunningTasks) {
+  const auto serversTasks = [&] { return server.Look(Holdings::OfTheServer).tasks; };
+  server.ListAsDeveloper();
+  server.SetLevel(30);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  const size_t before = serversTasks().size();
+
+  server.Command({"days 3"});
+  player.Sync();
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(Holdings::OfTheClient().tasks, serversTasks());
+
+  player.Restart();
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(Holdings::OfTheClient().tasks, serversTasks());
+  EXPECT_EQ(serversTasks().size(), before + 1);
 }
 
 ActivityState PassState() {

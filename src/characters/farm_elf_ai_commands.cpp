@@ -45,6 +45,12 @@ bool Walkable(int sid, Vec3i cell) {
   return world && world->CheckPosWalk(sid, cell.x, cell.y);
 }
 
+// A spot where an idle character goes to stand about, away from the water's edge.
+bool StandingRoom(int sid, Vec3i cell) {
+  const Handle<World> world = World::Current();
+  return world && world->CheckWanderWalk(sid, cell.x, cell.y);
+}
+
 bool WandersFreely(const Handle<FarmElfAI_Common>& common) {
   return common && common->Config() && common->Config()->AITree == kWanderTree;
 }
@@ -131,11 +137,11 @@ void FarmElfAIController::Food(Vec3i buildingCellPosition) {
 // Only the eight rays are probed, not whole rings.
 Vec3i FarmElfAIController::BornPositionFrom(int sid, Vec3 origin) const {
   const Vec3i start = WorldUtil::WorldPos2CellPos(origin);
-  if (Walkable(sid, start)) return start;
+  if (StandingRoom(sid, start)) return start;
   for (int ring = 0; ring < _searchLayerNum; ++ring) {
     for (const Vec2i ray : kRays) {
       const Vec3i probe{start.x + ring * ray.x, start.y + ring * ray.y, 0};
-      if (probe.x >= 0 && probe.y >= 0 && Walkable(sid, probe)) return probe;
+      if (probe.x >= 0 && probe.y >= 0 && StandingRoom(sid, probe)) return probe;
     }
   }
   return {0, 0, 0};

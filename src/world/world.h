@@ -96,6 +96,8 @@ class World : public baseObject {
 
   // Where characters may walk. `sid` is the asking character, or 0.
   bool CheckPosWalk(int sid, int x, int y);
+  // Where a character wandering by itself may step: walkable and not at the water's edge.
+  bool CheckWanderWalk(int sid, int x, int y);
   bool CheckBeachPosWalk(int x, int y, int beachX, int beachY);
   bool CheckNotLockPosWalk(int x, int y);
   static bool CheckZonePosWalk(const Cells& cells, int x, int y);
@@ -260,6 +262,7 @@ class World : public baseObject {
   bool IsOpenGround(int x, int y, bool isPlace);
   bool IsWalkOver(int x, int y) const;
   bool IsDryLand(int x, int y) const;
+  bool IsWaterside(int x, int y) const;
   void RefreshGroundByMobile(Handle<TileMap> layer, TileRow row, Vec3i cell,
                              const std::string& path);
   void PutLockTile(Handle<TileMap> layer, TileRow row, Vec3i cell, Ref<TileAsset> tile);

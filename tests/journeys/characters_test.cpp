@@ -11,6 +11,7 @@
 #include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/mc_avatar.h"
+#include "core/constants/c_const_enums.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -18,11 +19,14 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/hero.h"
+#include "sandbox/activities.h"
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/heroes.h"
@@ -34,6 +38,7 @@
 #include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -633,6 +638,84 @@ TEST_F(CharactersJourney, AnElfBehindTheDensTagLeavesTheTagToThePlayer) {
   player.Click(ScreenPoint{centre.x, centre.y});
   player.WaitFor("BattleBossSelectView", 5);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr int kSeaside = 301001;
+constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
+
+using Ground = CConst::TileMapType;
+constexpr Ground kDryGround[] = {Ground::GroundSand, Ground::GroundStone, Ground::GroundSnow,
+                                 Ground::GroundGrass};
+
+bool Holds(const World& world, Ground layer, Vec3i cell) {
+  const Handle<TileMap> map = world.GetTileMap(layer);
+  return map && map->GetTile(cell) != nullptr;
+}
+
+bool HasGround(const World& world, Vec3i cell) {
+  return !Holds(world, Ground::Water, cell) &&
+         std::ranges::any_of(kDryGround, [&](Ground layer) { return Holds(world, layer, cell); });
+}
+
+// A cell with the sea or a pond beside it, straight or aslant.
+bool AtTheWatersEdge(const World& world, Vec3i cell) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (!HasGround(world, cell + Vec3i(dx, dy, 0))) return true;
+    }
+  }
+  return false;
+}
+
+// The farm's characters come along to the seaside island, whose open sand runs to the surf.
+class SeasideCharactersJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(10);
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kSeaside);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+  }
+};
+
+// Wandering for minutes, the elves and the goat cross the sand but never stand at its edge, where
+// they would seem to stand in the sea.
+TEST_F(SeasideCharactersJourney, TheWanderersCrossTheSandButKeepOffTheWatersEdge) {
+  FarmElfAIController& characters = FarmElfAIController::Instance();
+  const Handle<World> world = World::Current();
+  ASSERT_TRUE(world);
+  int onSand = 0;
+  std::set<std::string> atTheEdge;
+  for (int sample = 0; sample < 60; ++sample) {
+    player.Wait(4);
+    for (const auto* figures : {&characters.ModelDic(), &characters.NpcModelDic()}) {
+      for (const auto& [key, serialId] : *figures) {
+        const Handle<FarmElf_AI> ai = characters.GetAi(serialId);
+        if (!ai || !ai->GetNode()->ActiveInTree()) continue;
+        const Vec3i cell = ai->CurrentCell();
+        if (AtTheWatersEdge(*world, cell))
+          atTheEdge.insert(Format("{0} at {1}_{2}", ai->GetNode()->name, cell.x, cell.y));
+        if (!Holds(*world, Ground::GroundGrass, cell)) ++onSand;
+      }
+    }
+  }
+  player.Shot("the wanderers on the seaside island");
+  EXPECT_THAT(atTheEdge, testing::IsEmpty());
+  EXPECT_GT(onSand, 0) << "no character stepped onto the sand";
 }
 
 }  // namespace

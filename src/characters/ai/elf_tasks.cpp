@@ -48,9 +48,10 @@ constexpr int kDogStepsMost = 15;
 constexpr int kDogKennel = 43050185;
 constexpr float kDogHeight = 0.5f;
 
+// Wandering keeps off the water's edge.
 bool Walkable(int sid, Vec3i cell) {
   const Handle<World> world = World::Current();
-  return world && world->CheckPosWalk(sid, cell.x, cell.y);
+  return world && world->CheckWanderWalk(sid, cell.x, cell.y);
 }
 
 bool Allowed(const std::vector<Vec3i>& limits, Vec3i cell) {

@@ -62,7 +62,7 @@ void AnimalAi::Plan() {
            [this, sid](Vec3i& current, Vec3i previous, std::vector<int>& blackList) {
              const Handle<World> world = World::Current();
              _tempList = QualifyingSteps(current, previous, blackList, [&world, sid](Vec3i cell) {
-               return world && world->CheckPosWalk(sid, cell.x, cell.y);
+               return world && world->CheckWanderWalk(sid, cell.x, cell.y);
              });
              return TakeRandomStep(_tempList, current, blackList);
            });
@@ -77,7 +77,7 @@ void AnimalAi::NextStep() {
   ++_step;
   const Vec3i target = _autoWalkData.at(_step);
   const Handle<World> world = World::Current();
-  if (!world || !world->CheckPosWalk(Sid(), target.x, target.y)) return;
+  if (!world || !world->CheckWanderWalk(Sid(), target.x, target.y)) return;
   const Vec3 goal = SubWorld4FarmElf::GetCenterPos(Vec3i(target.x, target.y, 0));
   RotateToDirection(_autoWalkData.at(_step - 1), target, {});
   _from = GetPosition();

@@ -81,6 +81,17 @@ bool World::IsDryLand(int x, int y) const {
   return std::ranges::any_of(kDryGround, [&](Layer ground) { return HasTile(ground, cell); });
 }
 
+// Dry land beside the sea or a pond. A figure standing there has the water at its feet, as if it
+// stood in it: on the islands whose open sand reaches the surf, wandering led to the very edge.
+bool World::IsWaterside(int x, int y) const {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if ((dx != 0 || dy != 0) && !IsDryLand(x + dx, y + dy)) return true;
+    }
+  }
+  return false;
+}
+
 bool World::CheckPosWalk(int sid, int x, int y) {
   try {
     if (!IsOpenGround(x, y, false) || !IsDryLand(x, y)) return false;
@@ -91,6 +102,10 @@ bool World::CheckPosWalk(int sid, int x, int y) {
     Log::FirebaseException(error);
     return false;
   }
+}
+
+bool World::CheckWanderWalk(int sid, int x, int y) {
+  return CheckPosWalk(sid, x, y) && !IsWaterside(x, y);
 }
 
 bool World::CheckBeachPosWalk(int x, int y, int beachX, int beachY) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/widgets/layout_check.h"
 #include "instances/instance_data_module.h"
 #include "sandbox/activities.h"
+#include "sandbox/characters.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
@@ -34,6 +36,10 @@ namespace {
 
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int64_t kDayMs = 24 * kHourMs;
+// Six weeks into the sample schedule the seaside island runs.
+constexpr int64_t kSixWeeksMs = 42 * kDayMs + 60'000;
+constexpr int kSeaside = 301001;
+constexpr int kHomeIsland = 100000;
 
 // A player's level and how long ago the sample schedule began: each meets other entrances at once.
 struct Moment {
@@ -414,11 +420,11 @@ std::vector<Rect> DrawnParts(const Handle<Node>& bubble) {
   return parts;
 }
 
-std::vector<Behind> BubblesBehindPlates() {
+std::vector<Behind> BubblesBehindPlates(std::span<const ViewLayer> hudLayers = kHudLayers) {
   const Ref<Sprite> plate = LoadAsset<Sprite>("Kit/Art/plate");
   const Ref<Sprite> pill = LoadAsset<Sprite>("Kit/Art/dark");
   std::vector<Rect> cores;
-  for (const ViewLayer layer : kHudLayers) {
+  for (const ViewLayer layer : hudLayers) {
     for (const Handle<Image>& image : Game::UI()->GetLayerNode(layer)->GetAllInChildren<Image>()) {
       if (image->sprite != plate && image->sprite != pill) continue;
       if (!screen_search::IsVisible(image->GetNode())) continue;
@@ -446,7 +452,8 @@ Pixel At(const Bitmap& picture, Vec2 point) {
   return picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
 }
 
-// Where a bubble that is moved out of sight changes the picture, it showed over the HUD.
+// Where a bubble that is moved out of sight changes the picture, it showed over the HUD. Only the
+// places where the HUD paints count: a plate that a scrolling strip clips away hides nothing.
 std::set<std::string> BubblesShownOverTheHud(Runtime& runtime) {
   const std::vector<Behind> behind = BubblesBehindPlates();
   if (behind.empty()) return {};
@@ -456,10 +463,17 @@ std::set<std::string> BubblesShownOverTheHud(Runtime& runtime) {
     parked.try_emplace(place.bubble, place.bubble->LocalPosition());
   for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at + UiHidePosition);
   const Bitmap hidden = runtime.Picture();
+  for (const ViewLayer layer : kHudLayers)
+    Game::UI()->GetLayerNode(layer)->SetLocalPosition(UiHidePosition);
+  const Bitmap bare = runtime.Picture();
+  for (const ViewLayer layer : kHudLayers)
+    Game::UI()->GetLayerNode(layer)->SetLocalPosition(Vec3(0));
   for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at);
   std::set<std::string> over;
   for (const Behind& place : behind) {
-    if (At(shown, place.point) != At(hidden, place.point)) over.insert(place.bubble->Path());
+    const bool hudPaints = At(hidden, place.point) != At(bare, place.point);
+    if (hudPaints && At(shown, place.point) != At(hidden, place.point))
+      over.insert(place.bubble->Path());
   }
   return over;
 }
@@ -480,6 +494,53 @@ TEST_F(HudRowsJourney, TheIslandsBubblesPassBehindTheHudsButtons) {
     player.Wait(1);
   }
   EXPECT_GT(passed, 0u) << "no bubble came under a button";
+}
+
+// With the farm's characters about, the animals', the elves' and the buildings' bubbles pass under
+// the top bar's counters as the island is pulled up beneath them and back.
+TEST_F(HudRowsJourney, TheCharactersBubblesPassBehindTheTopBar) {
+  constexpr ViewLayer kTopBar[] = {ViewLayer::HudCurrency};
+  constexpr float kPulls[] = {200, 200, -200, -200, -200, -200, 200};
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  ArriveAt(8, 0);
+  size_t passed = 0;
+  for (const float pull : kPulls) {
+    for (int glance = 0; glance < 3; ++glance) {
+      player.Wait(2);
+      const size_t behind = BubblesBehindPlates(kTopBar).size();
+      if (passed == 0 && behind > 0) player.Shot("under the top bar");
+      passed += behind;
+      EXPECT_THAT(BubblesShownOverTheHud(player.client().runtime()), testing::IsEmpty());
+    }
+    player.Drag(ScreenPoint{960, 540}, {ScreenPoint{960, 540 + pull}});
+  }
+  EXPECT_GT(passed, 0u) << "no bubble came under the top bar";
+}
+
+// The visiting elves' bubbles lie on the interface's layer, not under the elves: on the seaside
+// island, where the pier is not, none hangs where its elf stood at home; back home they show again.
+TEST_F(HudRowsJourney, ThePiersElvesLeaveTheirBubblesAtHome) {
+  const auto shownFeeds = [] {
+    int shown = 0;
+    for (const Handle<Node>& bubble : Game::UI()->PendNode()->Children())
+      shown += bubble->name == "[ElvesFeed]" && screen_search::IsVisible(bubble) ? 1 : 0;
+    return shown;
+  };
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  ArriveAt(10, kSixWeeksMs);
+  player.WaitUntil("the elves at the pier", [&] { return shownFeeds() > 0; });
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kSeaside);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.Wait(5);
+  player.Shot("the seaside island");
+  EXPECT_EQ(shownFeeds(), 0);
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kHomeIsland);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.WaitUntil("the elves at the pier again", [&] { return shownFeeds() > 0; });
 }
 
 // Away from home the column under the rows holds the island's own buttons as well.

@@ -170,6 +170,7 @@ void ElvesAIView111::OnRed(const RedNode& node) {
   redTipNode->SetActive(false);
   redTipNode->name = "[ElvesFeed]";
   const auto feed = redTipNode->GetOrAdd<Red_ElvesFeed>();
+  _tipWanted = (node.pointNum > 0 && _elves) || node.pointNum < 0;
   if (node.pointNum > 0 && _elves) {
     redTipNode->SetActive(true);
     feed->SetData(Injected<IElvesDataModuleImp>()->AllElvesDic().Find(Pos)
@@ -179,6 +180,17 @@ void ElvesAIView111::OnRed(const RedNode& node) {
     redTipNode->SetActive(true);
     feed->SetEmotionData(node.pointNum);
   }
+  if (!GetNode()->ActiveInTree()) redTipNode->SetActive(false);
+}
+
+// The tip lies on the interface's layer, not under the elf: while the pier is away, as on another
+// island, it would hang where the elf last stood, over whatever is there.
+void ElvesAIView111::OnDisable() {
+  if (redTipNode) redTipNode->SetActive(false);
+}
+
+void ElvesAIView111::OnEnable() {
+  if (redTipNode) redTipNode->SetActive(_tipWanted);
 }
 
 // Over the elf's head, whatever the zoom.

@@ -41,6 +41,8 @@ class ElvesAIView111 : public baseObject {
  private:
   void Update() override;
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Walk(std::vector<Vec3> path, bool back);
   void OnTap();
@@ -58,6 +60,7 @@ class ElvesAIView111 : public baseObject {
   Vec3 _to{0};
   Callback<> _action;
   Handle<Node> redTipNode;
+  bool _tipWanted = false;  // Whether the last count asked for the tip.
   float height = 1;
 };
 

@@ -223,6 +223,8 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   player.Shot("the troll's task");
   player.Tap(kTaskFind);
   player.WaitFor("WorkNodeView_ArrowGuide2", 6);
+  player.Wait(1);
+  player.Shot("the troll pointed at");
 
   player.Tap(kTrollBubble);
   player.WaitFor(kStrike, 5);

@@ -1,6 +1,8 @@
+#include "core/event_system.h"
 #include "protos/purchase.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 
@@ -10,6 +12,9 @@ namespace {
 constexpr char kGifts[] = "ActivityGiftDuplicateView";
 constexpr int kThreeAndOne = 45;
 constexpr int kBatch = 4501;
+constexpr int kCarouselCards = 4;
+// Wheat missed on Lantern Cove, as the item and the island of a missing item.
+constexpr char kWheatOnTheCove[] = "1001|401001";
 
 std::string Card(int index, const std::string& path) {
   return std::string(kGifts) + "/ItemContent_CusParam/*[" + std::to_string(index) + "]/" + path;
@@ -24,6 +29,27 @@ class ThreeAndOneJourney : public Journey {
   void Buy(int card) {
     player.Tap(Card(card, "BuyBtn"));
     PayInTheStoreSheet(player);
+  }
+  // What the missing-item tip asks of the open gifts.
+  void MissWheatOnTheCove() {
+    EventSystem::Instance().Dispatch(LocalMessageType::SKIP_DUPLICATEGIFT,
+                                     std::string(kWheatOnTheCove));
+    player.Wait(1);
+  }
+  // The card that stands in the middle of the carousel, or -1.
+  int Centred() {
+    const auto middle = player.OnScreen(std::string(kGifts) + "/ItemContent_CusParam");
+    for (int card = 0; card < kCarouselCards; ++card) {
+      const auto shown = player.OnScreen(Card(card, "TileText"));
+      if (middle && shown && std::abs(shown->x - middle->x) < 1) return card;
+    }
+    return -1;
+  }
+  void ExpectPage(int page, int pages) {
+    EXPECT_EQ(player.Count(std::string(kGifts) + "/Dot/*"), pages);
+    EXPECT_TRUE(player.Sees(std::string(kGifts) + "/Dot/*[" + std::to_string(page) + "]/Choose"));
+    EXPECT_EQ(player.Sees(std::string(kGifts) + "/LeftBtn"), page > 0);
+    EXPECT_EQ(player.Sees(std::string(kGifts) + "/RightBtn"), page < pages - 1);
   }
 };
 
@@ -73,6 +99,53 @@ TEST_F(ThreeAndOneJourney, TheThreeGiftsOfAStageBringItsRewardAndTheNextStage) {
   player.WaitUntilQuiet();
   OpenTheGifts();
   EXPECT_EQ(player.Reads(Card(0, "TileText")), "Meadow pouch");
+}
+
+// Short of wheat on the cove, the stage's cards give way to the cove's gifts, the cheapest wheat in
+// front; once it is bought today the next dearer wheat comes in front instead.
+TEST_F(ThreeAndOneJourney, AMissingItemTurnsTheStageCardsIntoTheIslandsGiftsWithTheBestInFront) {
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kThreeAndOne, kBatch);
+    lantern_cove::Runs(farmer);
+  });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  EXPECT_EQ(player.Reads(Card(1, "TileText")), "Farmer's crate");
+  EXPECT_EQ(player.Count(std::string(kGifts) + "/Dot/*"), 0);
+
+  MissWheatOnTheCove();
+  player.Shot("gifts for a missing item");
+  EXPECT_FALSE(player.Sees(std::string(kGifts) + "/ItemContent_GiftPackBiology"));
+  EXPECT_FALSE(player.SeesText("Farmer's crate"));
+  EXPECT_TRUE(player.Sees(std::string(kGifts) + "/Image_rewardicon"));
+  ASSERT_GE(Centred(), 0);
+  EXPECT_EQ(player.Reads(Card(Centred(), "TileText")), "A sack of cove wheat");
+  ExpectPage(2, 3);
+  // The arrow pages back through the cove's gifts.
+  player.Tap(std::string(kGifts) + "/LeftBtn");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Card(Centred(), "TileText")), "A cart of cove wheat");
+  ExpectPage(1, 3);
+  player.Tap(std::string(kGifts) + "/RightBtn");
+  player.Wait(1);
+
+  const int coins = server.Coins();
+  player.Tap(Card(Centred(), "BuyBtn"));
+  PayInTheStoreSheet(player);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 500);
+  // The purchase brings the stage back, without the carousel's arrows and dots.
+  EXPECT_EQ(player.Reads(Card(1, "TileText")), "Farmer's crate");
+  EXPECT_EQ(player.Count(std::string(kGifts) + "/Dot/*"), 0);
+  EXPECT_FALSE(player.Sees(std::string(kGifts) + "/LeftBtn"));
+
+  MissWheatOnTheCove();
+  EXPECT_EQ(player.Reads(Card(Centred(), "TileText")), "A cart of cove wheat");
+  ExpectPage(1, 3);
+  player.Back();
+  player.WaitUntilGone(kGifts);
 }
 
 }  // namespace

@@ -220,6 +220,8 @@ void ActivityGiftDuplicateItem::OnBuyBtnClickThreeAndOne() {
 void ActivityGiftDuplicateDrog::Awake() {
   BaseItem::Awake();
   TakeCards();
+  for (int i = 0; i < std::ssize(_rows); ++i)
+    _rows.at(i) = _cards.at(i)->GetNode()->LocalPosition();
   const auto swipe = GetNode()->GetOrAdd<ButtonEventTrigger>();
   swipe->onPointerDown = {this, [this](PointerEvent& event) { _dragX = event.position.x; }};
   swipe->onPointerUp = {
@@ -333,10 +335,18 @@ void ActivityGiftDuplicateDrog::ShowAllItem() {
   for (int i = 0; i < 3; ++i) _cards.at(i)->GetNode()->SetActive(true);
 }
 
+// After a turn of the carousel the cards come back to their rows, and the spare stays hidden.
+void ActivityGiftDuplicateDrog::PlaceInRows() {
+  for (int i = 0; i < std::ssize(_rows); ++i)
+    _cards.at(i)->GetNode()->SetLocalPosition(_rows.at(i));
+  _cards.at(3)->GetNode()->SetActive(false);
+}
+
 // A stage has at most three gifts, one to a card.
 void ActivityGiftDuplicateDrog::SetAllItemData(
     const std::vector<Ref<ShopMall_DuplicateActivity>>& gifts, const std::vector<int>* payList,
     GiftSourceType mode) {
+  PlaceInRows();
   for (int i = 0; i < 3 && i < std::ssize(gifts); ++i)
     _cards.at(i)->SetDuplicateData(gifts.at(i), payList, mode);
 }
@@ -388,7 +398,7 @@ void ActivityGiftDuplicaterewardItem::RefeaseUI() {
   if (!data) return;
   SetContent(GetNode()->FindDeep<Text>("Text"), Game::Localize("diejialibao_qiuji_jiangli"));
   SetOnClick(GetNode()->Get<Button>(),
-             {this, [this] { ShowRewardTip(!Image_tips || !Image_tips->ActiveSelf()); }});
+             {this, &ActivityGiftDuplicaterewardItem::Image_rewardBtnCallBack});
   const auto rewards = CovertToMultAssets(data->StageReward);
   for (int i = 0; i < std::ssize(rewarditem1s); ++i) {
     const Handle<Node> item = rewarditem1s.at(i);
@@ -398,6 +408,10 @@ void ActivityGiftDuplicaterewardItem::RefeaseUI() {
     LoadSprite(item->Get<Image>(), rewards.at(i).type, rewards.at(i).id);
     SetContent(item->FindDeep<Text>("Text_num"), std::to_string(rewards.at(i).count));
   }
+}
+
+void ActivityGiftDuplicaterewardItem::Image_rewardBtnCallBack() {
+  ShowRewardTip(!Image_tips || !Image_tips->ActiveSelf());
 }
 
 void ActivityGiftDuplicaterewardItem::ShowRewardTip(bool show) { SelfSetActive(Image_tips, show); }

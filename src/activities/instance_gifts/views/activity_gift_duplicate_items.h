@@ -51,7 +51,8 @@ class ActivityGiftDuplicateItem : public BaseItem {
 };
 
 // The carousel of instance gifts: a left, a centre and a right card, and a spare that slides in;
-// a drag or the view's arrows turn it.
+// a drag or the view's arrows turn it. The three cards may also stand in the rows the layout
+// gives them, each with a gift of a three-and-one stage.
 class ActivityGiftDuplicateDrog : public BaseItem {
  public:
   using IndexAction = Callback<void(int index)>;
@@ -75,12 +76,14 @@ class ActivityGiftDuplicateDrog : public BaseItem {
  private:
   int CurIndex();
   void TakeCards();
+  void PlaceInRows();
   void InitInfo();
   void JudgeCondtion();
   void SetActivity();
   void DragAnim();
 
   std::array<Handle<ActivityGiftDuplicateItem>, 4> _cards;  // Left, centre, right, spare.
+  std::array<Vec3, 3> _rows;  // Where the layout stands the three cards of a stage.
   std::vector<Ref<ShopMall_DuplicateActivity>> _duplicateAct;
   int _curindex = 0;
   IndexAction _curindexAction;
@@ -98,6 +101,7 @@ class ActivityGiftDuplicaterewardItem : public BaseItem {
  public:
   void SetData(const Ref<ShopMall_DuplicateActivity>& gift);
   void RefeaseUI();
+  void Image_rewardBtnCallBack();
   void ShowRewardTip(bool show);
   void SetSelfFit(int index);
   void IsOpenTips(GiftSourceType mode);

@@ -66,6 +66,11 @@ float PriceOf(const Ref<ShopMall_DuplicateActivity>& row) {
   return engine::TryParseFloat(row->price).value_or(0);
 }
 
+// Each display mode has a carousel of its own, named after the mode.
+std::string CarouselName(GiftSourceType mode) {
+  return mode == GiftSourceType::CusParam ? "ItemContent_CusParam" : "ItemContent_GiftPackBiology";
+}
+
 // The gift centre keeps a purchase of today under the gift and the whole day, so that the same
 // day of a later month is not taken for today.
 std::string BoughtTodayKey(int giftId) { return InstanceGiftBoughtKey(giftId); }
@@ -77,12 +82,9 @@ void ActivityGiftDuplicateView::InitUI() {
                    ? Find("Image_rewardicon")->GetOrAdd<ActivityGiftDuplicaterewardItem>()
                    : Handle<ActivityGiftDuplicaterewardItem>();
   if (_rewardBox) _rewardBox->SetParent(Ref<BaseUIView>(this));
-  for (const char* name : {"ItemContent_CusParam", "ItemContent_GiftPackBiology"}) {
-    if (const auto node = Find(name)) {
-      const auto cards = node->GetOrAdd<ActivityGiftDuplicateDrog>();
-      cards->SetParent(Ref<BaseUIView>(this));
-      (std::string(name) == "ItemContent_CusParam" ? _stageCards : _carousel) = cards;
-    }
+  for (const GiftSourceType mode : {GiftSourceType::CusParam, GiftSourceType::GiftPackBiology}) {
+    if (const auto node = Find(CarouselName(mode)))
+      node->GetOrAdd<ActivityGiftDuplicateDrog>()->SetParent(Ref<BaseUIView>(this));
   }
 }
 
@@ -106,8 +108,11 @@ void ActivityGiftDuplicateView::onOpen(const Payload& arg) {
              Game::Localize(stage ? "three_and_one_title" : "biology_gift_title"));
   SelfSetActive(Find("Image_rewardicon"), stage);
   _recordIndex = 0;
-  SelfSetActive(Find("ItemContent_CusParam"), stage);
-  SelfSetActive(Find("ItemContent_GiftPackBiology"), !stage);
+  SelfSetActive(Find(CarouselName(GiftSourceType::CusParam)), stage);
+  SelfSetActive(Find(CarouselName(GiftSourceType::GiftPackBiology)), !stage);
+  _carousel = Find(CarouselName(ShowType))
+                  ? Find(CarouselName(ShowType))->Get<ActivityGiftDuplicateDrog>()
+                  : Handle<ActivityGiftDuplicateDrog>();
   OnClick("LeftBtn", {this, [this] {
                         if (_recordIndex > 0) Move(kPrevious);
                       }});
@@ -323,16 +328,25 @@ void ActivityGiftDuplicateView::InitThreeAndOneDuplicateItem() {
   LoadPrefab();
 }
 
+// The stage's gifts take the cards back from a carousel, whose arrows and page dots go with it.
+void ActivityGiftDuplicateView::HidePages() {
+  for (const char* arrow : {"LeftBtn", "RightBtn"}) SelfSetActive(Find(arrow), false);
+  for (const Handle<Node>& dot : Find("Dot")->Children()) dot->SetActive(false);
+  _activityDotLst.clear();
+  _allCount = 0;
+}
+
 void ActivityGiftDuplicateView::SetItemData() {
-  if (_stageCards) _stageCards->ShowAllItem();
+  if (_carousel) _carousel->ShowAllItem();
   const auto stage = dataModule->ScreenAvtiveGiftData();
   if (stage.empty()) {
     Log::Debug("当前礼包列表为空");
     return;
   }
+  HidePages();
   rewarddata = stage.front();
-  if (_stageCards)
-    _stageCards->SetAllItemData(stage, dataModule->GetPayList(), GiftSourceType::CusParam);
+  if (_carousel)
+    _carousel->SetAllItemData(stage, dataModule->GetPayList(), GiftSourceType::CusParam);
   SetEndTime();
 }
 
@@ -368,7 +382,7 @@ void ActivityGiftDuplicateView::ShowEndTime(bool shown) {
 }
 
 Task<> ActivityGiftDuplicateView::ChangeState() {
-  if (_stageCards) _stageCards->ShowConvertAni();
+  if (_carousel) _carousel->ShowConvertAni();
   co_await Delay(kChangeSeconds);
   SetItemData();
   SetRewardData();

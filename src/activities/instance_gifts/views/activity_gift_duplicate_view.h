@@ -24,7 +24,8 @@ struct ItemSingleData {
 };
 
 // The paid packs of the island instances: the three cards of the three-and-one gift's stage
-// under its stage reward, or a carousel of the biology gifts open now.
+// under its stage reward, which a missing item turns into a carousel of the island's gifts with
+// the best offer in front, or a carousel of the biology gifts open now.
 class ActivityGiftDuplicateView : public BasePopup {
  protected:
   void InitUI() override;
@@ -47,6 +48,7 @@ class ActivityGiftDuplicateView : public BasePopup {
   void SetEndTime();
   void SetCusParamEndTime();
   void ShowEndTime(bool shown);
+  void HidePages();
   void OnCurIndexChange(int index);
   void SetLeftRightBtnState(int index);
   void Move(int towards);
@@ -74,8 +76,8 @@ class ActivityGiftDuplicateView : public BasePopup {
   int MainDuplicateID = 0;
   bool _closeCounted = false;
   Ref<engine::Tween> _delayedTween;
+  // The carousel of the display mode: "ItemContent_" and the mode's name.
   Handle<ActivityGiftDuplicateDrog> _carousel;
-  Handle<ActivityGiftDuplicateDrog> _stageCards;
   Handle<ActivityGiftDuplicaterewardItem> _rewardBox;
 };
 

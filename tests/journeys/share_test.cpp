@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/game.h"
 #include "engine/assets/bitmap.h"
 #include "engine/device/files.h"
 #include "engine/scene/node.h"
@@ -78,6 +79,23 @@ TEST_F(ShareJourney, TheFramesGoRoundInTheirOrderAndThePictureIsSavedAtHalfItsSi
   const Rect area = ScreenRect(player.Find("GameFeed/active"));
   EXPECT_EQ(picture->width, static_cast<int>(area.width) / 2);
   EXPECT_EQ(picture->height, static_cast<int>(area.height) / 2);
+}
+
+// The share icon's view of the island hides the editor's tools but keeps its camera, whose picture
+// of the island opens framed; the view of the island is still there behind it.
+TEST_F(ShareJourney, TheShareIconsViewOfTheIslandTakesItsPicture) {
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.OpenBy("HudGiftAndActivityView/ShareBtn", "dialog_edit/capture/captureBtn");
+  EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns"));
+  player.Shot("share-view-only");
+  player.Tap("dialog_edit/capture/captureBtn");
+  player.WaitFor("GameFeed");
+  EXPECT_TRUE(player.Sees("GameFeed/active"));
+  player.Shot("share-from-the-view");
+  player.Tap("GameFeed/closebtn");
+  player.WaitUntilGone("GameFeed");
+  EXPECT_TRUE(Game::UI()->IsOpened("dialog_edit"));
 }
 
 TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {

@@ -226,6 +226,10 @@ TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitFor("dialog_edit/OtherFarmIcon");
   player.Shot("news from visitors");
+  // The moved cabin waits to be saved: Save and Undo stand clear below the button.
+  ASSERT_TRUE(player.Sees("dialog_edit/batchBtnPanel"));
+  EXPECT_FALSE(ScreenRect(player.Find("dialog_edit/OtherFarmIcon"))
+                   .Overlaps(ScreenRect(player.Find("dialog_edit/batchBtnPanel"))));
   player.Click("dialog_edit/OtherFarmIcon");
   player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar/Content/*[1]");
   EXPECT_TRUE(player.Sees(std::string(kCenter) + "/OtherFrameToggle3/IconRed")) << "likes unseen";

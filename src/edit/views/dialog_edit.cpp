@@ -71,6 +71,7 @@ void dialog_edit::InitUI() {
   OnClick("ModeBtns/changeRoadModeBtn", {this, &dialog_edit::ChangeRoadModeBtnClick});
   OnClick("roadBtnPanel/roadConfirm", {this, &dialog_edit::OnRoadConfirmClick});
   OnClick("roadBtnPanel/roadCancel", {this, &dialog_edit::OnRoadCancelClick});
+  OnClick("capture/captureBtn", {this, &dialog_edit::OnCaptureClick});
   const auto skins = OnClick("ModeBtns/SkinBtn", {this, &dialog_edit::OnSkinButtonClick});
   skins->GetNode()->SetActive(!IsGM::Get());
   InitBuildingTab();
@@ -280,6 +281,12 @@ void dialog_edit::ShowMessageCounts() {
 
 void dialog_edit::OnMessageClick() {
   Game::Sequence()->Insert(ShowUIFormChunkSetting("OtherFarmMessageView"));
+}
+
+// The island as it stands, in a frame, to keep or to share.
+void dialog_edit::OnCaptureClick() {
+  PlayNormalUIBtnSound();
+  OpenView("GameFeed");
 }
 
 void dialog_edit::CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid,

@@ -138,6 +138,7 @@ class dialog_edit : public BaseDialog {
   // One tab's count, or all of them.
   void RefreshBuildingRed(std::optional<int> type = std::nullopt);
   void OnMessageClick();
+  void OnCaptureClick();
   void ShowMessageCounts();
   bool GetExistNotRecoveryBuilding(std::vector<int>& buildingTypes) const;
   void JumpNotRecoverTag(const std::vector<int>& buildingTypes);

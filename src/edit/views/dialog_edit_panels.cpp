@@ -109,10 +109,11 @@ void dialog_edit::SetPanelDisplay() {
     MoveOfflineBuildingEditPanel(layout.catalogue->isActivity, layout.catalogue->changed);
 }
 
+// The view-only mode, the share icon's, has no tools, but it keeps the capture: showing the island
+// is what it is opened for.
 void dialog_edit::ShowModeButtons(bool shown) {
-  const bool tools = shown && _editorMode != kViewOnly;
-  Find("ModeBtns")->SetActive(tools);
-  ShowCapture(tools);
+  Find("ModeBtns")->SetActive(shown && _editorMode != kViewOnly);
+  ShowCapture(shown);
 }
 
 // It comes and goes with the tools, though never over the developer's catalogue.

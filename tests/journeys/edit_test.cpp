@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
@@ -124,6 +125,10 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
   player.Shot("stored");
   EXPECT_EQ(player.Reads("buildingList/Viewport/Content/*[0]/ownedNum"), "1");
+  // The count stands under the stored bench's picture, not over it.
+  EXPECT_FALSE(
+      ScreenRect(player.Find("buildingList/Viewport/Content/*[0]/Image"))
+          .Overlaps(ScreenRect(player.Find("buildingList/Viewport/Content/*[0]/ownedNumFrame"))));
   // Decorations may stay in the box, so they are not counted.
   EXPECT_FALSE(player.Sees(kDecorTabBadge));
   EXPECT_FALSE(player.Sees(kBuildingModeBadge));

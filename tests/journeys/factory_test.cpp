@@ -11,6 +11,7 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
@@ -345,6 +346,10 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   Make("Recipe1");
   player.Shot("ready");
   EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
+  // The count stands in the slot's corner and leaves the feed bag in sight.
+  const Rect bag = ScreenRect(player.Find("PlantView2/itemIcon"));
+  const Rect covered = bag.Intersection(ScreenRect(player.Find("PlantView2/productNumText")));
+  EXPECT_LT(covered.width * covered.height, bag.width * bag.height / 8);
   player.Tap("PlantView2/bgButton");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kCowFeed), Held(kCowFeed));

@@ -289,6 +289,11 @@ TEST_F(HudJourney, TheMultipleButtonStepsThroughTheGearsTheEnergyAffords) {
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
   ASSERT_TRUE(player.Sees("hud_main/addVimultiple"));
+  // The tip that a higher gear is within reach hangs below the bar, which stays readable.
+  ASSERT_TRUE(player.Sees("hud_main/ViBackground/TipCommon"));
+  player.Shot("multiple tip");
+  EXPECT_FALSE(ScreenRect(player.Find("hud_main/ViBackground/TipCommon"))
+                   .Overlaps(ScreenRect(player.Find("hud_main/ViBackground"))));
   EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x1");
   player.Tap("hud_main/addVimultiple");
   EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x2");

@@ -2,6 +2,8 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/views/operating_center_view.h"
 #include "buildings/red/red_util.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
@@ -115,6 +117,35 @@ TEST_F(OperatingGiftJourney, TheFactoryWeekBoughtShowsItsBuffBesideWhatAFactoryM
   const std::string buff = "PlantView2/Image/ImageSpeed/Root/BuffEffIcon";
   EXPECT_TRUE(player.Sees(buff));
   EXPECT_TRUE(player.Sees(buff + "/Text"));
+}
+
+// At level 30 the hub's tabs fill more than its column, and the offers' stand below its fold: the
+// one opened is scrolled into sight, lit.
+TEST_F(OperatingGiftJourney, AnOfferOpenedLowInTheColumnShowsItsLitTab) {
+  server.SetLevel(30);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto litTab = [&]() -> Handle<Node> {
+    for (const Handle<Node>& tab : player.Find(kTabs)->Children()) {
+      if (tab->Find("Btn/Choose")->ActiveSelf()) return tab;
+    }
+    return nullptr;
+  };
+  for (const auto& [offer, name] : {std::pair{OperatingItemType::OperatingGift2, "Rich fields"},
+                                    {OperatingItemType::OperatingGift1, "Busy factory"}}) {
+    OpenTheOffer(offer);
+    player.Wait(1);  // The last tabs grow in after the others.
+    const Rect column = ScreenRect(player.Find("OperatingCenterView/Tabs"));
+    ASSERT_GT(ScreenRect(player.Find(kTabs)).height, column.height);
+    const Handle<Node> lit = litTab();
+    ASSERT_TRUE(lit) << name;
+    EXPECT_EQ(lit->Find("Btn/Choose/ChooseTxt")->Get<Text>()->GetText(), name);
+    const Rect tab = ScreenRect(lit);
+    EXPECT_EQ(column.Intersection(tab), tab) << name << " lies out of sight";
+    player.Shot(std::string("hub at ") + name);
+    BaseUIView::CloseView(kHub);
+    player.WaitUntilGone(kHub);
+  }
 }
 
 TEST_F(OperatingGiftJourney, AnOfferOpenedOnceShowsItsDotOnEachNewDayUntilItsPageOpens) {

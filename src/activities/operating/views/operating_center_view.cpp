@@ -16,6 +16,7 @@
 #include "engine/base/parse.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "guide/arrow_helper.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -248,6 +249,24 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
     chosen = *firstRed;
   }
   _operatingBtnDic.at(chosen)->SetBtnClick(true);
+  ShowTab(_operatingBtnDic.at(chosen)->GetNode());
+}
+
+// A tab chosen below the fold of the column, or above it, is scrolled into sight, so that the page
+// shown has its lit tab beside it.
+void OperatingCenterView::ShowTab(const Handle<Node>& tab) {
+  const Handle<Node> group = tab->Parent();
+  const auto scroll = group ? group->GetInParents<ScrollView>() : Handle<ScrollView>();
+  if (!scroll) return;
+  RebuildLayout(group);
+  const float top =
+      group->LocalRect().max().y - (tab->LocalPosition().y + tab->LocalRect().max().y);
+  const float bottom = top + tab->Size().y;
+  const float shown = scroll->Viewport()->Size().y;
+  const Vec2 offset = scroll->Offset();
+  if (top >= offset.y && bottom <= offset.y + shown) return;
+  const float wanted = top < offset.y ? top : bottom - shown;
+  scroll->SetOffset({offset.x, std::clamp(wanted, 0.f, scroll->MaxOffset().y)});
 }
 
 void OperatingCenterView::OnBtnClick(OperatingItemType item, int param) {

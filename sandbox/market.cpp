@@ -215,12 +215,7 @@ void OpenStall(Player& player, const protos::TryAddNewGrid_C&, protos::TryAddNew
 
 // The price of a refresh falls as the wait runs down.
 int RefreshPrice(Player& player, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(kResetFormula);
-  const double seconds =
-      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
-  if (seconds < 1) return 0;
-  return static_cast<int>(
-      std::llround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
+  return TimeLeftPrice(player, kResetFormula, endMilliseconds);
 }
 
 void Refresh(Player& player, const protos::TryRefreshMarketGrid_C& request,

@@ -251,11 +251,7 @@ void Receive(Player& player, const protos::TryReceiveGift_C&, protos::TryReceive
 }
 
 int ResetPrice(Player& player, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(kResetFormula);
-  const double seconds = std::max<int64_t>(endMilliseconds - player.Now(), 0) / 1000.0;
-  if (seconds < 1) return 0;
-  return static_cast<int>(
-      std::llround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
+  return TimePrice(player, kResetFormula, endMilliseconds - player.Now());
 }
 
 void Reset(Player& player, const protos::TryResetShipOrder_C&, protos::TryResetShipOrder_S&) {

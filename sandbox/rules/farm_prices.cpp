@@ -37,25 +37,27 @@ int64_t WorthInDiamonds(Player& player, const Asset& asset) {
 
 }  // namespace
 
+// Priced as the client shows it: whole seconds, rounded to a tenth and then to a diamond, so that
+// what the player is asked is what is taken.
+int TimePrice(Player& player, int formulaId, int64_t leftMilliseconds) {
+  const auto formula = player.Row<thornvale::Formula_Data>(formulaId);
+  const int64_t seconds = leftMilliseconds / 1000;
+  if (seconds < 1) return 0;
+  const double exact =
+      formula->param1 * std::pow(static_cast<double>(seconds) / formula->param2, formula->param3);
+  return static_cast<int>(std::abs(std::round(std::round(exact * 10) / 10)));
+}
+
 int64_t BelievedTime(Player& player, int64_t claimedMilliseconds) {
   return std::clamp(claimedMilliseconds, player.Now() - kLongestDelivery, player.Now());
 }
 
 int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(formulaId);
-  const double seconds =
-      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
-  if (seconds <= 0) return 0;
-  return static_cast<int>(
-      std::lround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
+  return TimePrice(player, formulaId, endMilliseconds - kGraceMilliseconds - player.Now());
 }
 
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(kFarmSpeedUpFormula);
-  const double seconds =
-      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
-  PayAtLeast(player, offer,
-             std::llround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
+  PayAtLeast(player, offer, TimeLeftPrice(player, kFarmSpeedUpFormula, endMilliseconds));
 }
 
 void BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods) {

@@ -12,6 +12,9 @@ inline constexpr int64_t kGraceMilliseconds = 2000;
 // When an action happened that the client has shown at once. It is believed within reason.
 int64_t BelievedTime(Player& player, int64_t claimedMilliseconds);
 
+// The diamonds of so much time left, by that row of Formula_Data, as the client prices it.
+int TimePrice(Player& player, int formulaId, int64_t leftMilliseconds);
+
 // The diamonds of the time left until then, by that row of Formula_Data.
 int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds);
 

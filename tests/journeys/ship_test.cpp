@@ -1,15 +1,20 @@
+#include <string>
+#include <vector>
+
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
+#include "player/utility.h"
 #include "protos/building.h"
 #include "protos/currency.h"
 #include "protos/item.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/farm_prices.h"
 #include "sandbox/visits.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -197,7 +202,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);
-  EXPECT_NEAR(server.Diamonds(), diamonds - price, 2);
+  EXPECT_EQ(server.Diamonds(), diamonds - price) << "the price asked is the price taken";
   ASSERT_TRUE(Ship()->ExistShipOrder());
   EXPECT_FALSE(Ship()->IsDefaultOrder());
   player.Wait(4);
@@ -236,6 +241,29 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
 }
 
 // Slots 0 and 2 of the first ship both ask for wheat.
+// Calling the next ship, hurrying a building or the crops and refreshing the market cost on the
+// server what the client asks for the same time left, its fractions of a second included.
+TEST_F(ShipJourney, TheServerTakesForTheTimeLeftWhatTheClientShows) {
+  player.EnterIsland();
+  const auto mismatches = server.Look([](sandbox::Player& farmer) {
+    std::vector<std::string> found;
+    for (const int formula : {Utility::kShipReset, Utility::kBuildingSpeedUp, Utility::kFarmSpeedUp,
+                              Utility::kMarketReset}) {
+      for (int seconds = 0; seconds <= 6 * 60 * 60; seconds += 7) {
+        const int shown = Utility::GetDiamondCountByTime(formula, seconds).count;
+        const int taken = sandbox::TimePrice(farmer, formula, seconds * 1000LL + 600);
+        if (shown != taken) {
+          found.push_back(std::to_string(formula) + "@" + std::to_string(seconds) + "s: " +
+                          std::to_string(shown) + " shown, " + std::to_string(taken) + " taken");
+        }
+      }
+    }
+    return found;
+  });
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << ", the first "
+                                  << (mismatches.empty() ? "" : mismatches.front());
+}
+
 TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNowMissing) {
   server.Set(sandbox::Items(kWheat, 5));
   server.Give(sandbox::Diamonds(50));

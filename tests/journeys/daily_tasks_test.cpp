@@ -11,6 +11,7 @@
 #include "sandbox/rules/assets.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "ui/ui_pool.h"
 #include "ui/ui_service.h"
 
@@ -426,6 +427,34 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
   EXPECT_EQ(server.Coins(), coins + 100 + 200);
   EXPECT_EQ(server.Diamonds(), diamonds + 3 + 5);
   for (int number = 1; number <= 4; ++number) EXPECT_TRUE(player.Sees(box(number, "Opened")));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Wheat reaped on the island counts on the board, for the harvest of wheat and for the goods of
+// any kind, when the board is opened after the reaping.
+TEST_F(DailyBoardJourney, ReapedWheatCountsForTheHarvestAndForGoodsOfAnyKind) {
+  player.EnterIsland();
+  server.SetLevel(5);
+  server.Set(sandbox::Coins(1000));
+  player.Restart();
+  player.WaitUntilQuiet();
+  plots::SowThree(player);
+  plots::ReapThree(player);
+  player.OpenBy("FeaturesView/DailyTaskBtn", "DailyTaskView/DailyTask_ItemContent/*[2]/taskTitle");
+  player.WaitUntilQuiet();
+  player.Shot("board after reaping");
+  const auto progress = [&](int row) {
+    return player.Reads("DailyTaskView/DailyTask_ItemContent/*[" + std::to_string(row) +
+                        "]/taskProgressValue");
+  };
+  EXPECT_EQ(progress(0), "3/5") << "planted";
+  EXPECT_NE(progress(1), "0/5") << "harvested";
+  EXPECT_NE(progress(2), "0/10") << "goods of any kind";
 }
 
 }  // namespace

@@ -472,6 +472,18 @@ INSTANTIATE_TEST_SUITE_P(PlusAndMinus, WarehousePopupStepping,
                          testing::Values(Stepping{"addButton", "16", "20", 20},
                                          Stepping{"reduceButton", "4", "1", 1}));
 
+// Two quick clicks on plus count up twice and leave the popup open for the sale.
+TEST_F(WarehousePopupJourney, ADoubleClickOnPlusCountsTwiceAndKeepsItOpen) {
+  ASSERT_EQ(player.Reads("SwitchNumView/numText"), "10");
+  player.DoubleClick("SwitchNumView/addButton");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("SwitchNumView"));
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "12");
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SellItem_C>()->num, 12);
+}
+
 // The popup waits while the player reads it and chooses: minus still counts down after a few
 // seconds' look, and only a long while without a touch closes it.
 TEST_F(WarehousePopupJourney, ItWaitsForAPlayerWhoReadsItFirst) {

@@ -343,6 +343,8 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   server.Set(sandbox::Items(kWheat, 6));
   player.EnterIsland();
   Open(island::kFeedMill);
+  // The mill has no level above its first, and its button says so.
+  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Top level");
   Make("Recipe1");
   player.Shot("ready");
   EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
@@ -429,6 +431,7 @@ TEST_F(FactoryJourney, TheElvesComeToTheBakeryToEatACollectedCookie) {
 TEST_F(FactoryJourney, TheDairysUpgradeWaitsForTheEraAndItsSecondLevelMakesGoodsFaster) {
   constexpr int kCheese = 80910101;  // Forty-five seconds at the first level.
   OpenDairy();
+  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Upgrade");
   EXPECT_FALSE(player.Sees("PlantView2/btnUpLevel/Shine"));
   player.Tap("PlantView2/btnUpLevel");
   const std::string waitForTheEra =

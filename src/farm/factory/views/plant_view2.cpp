@@ -477,7 +477,11 @@ void PlantView2::refreshUplev() {
   const Handle<Node> shine = button->GetNode()->Find("Shine");
   SelfSetActive(shine, false);
   const Ref<BuildUpdate_data> row = UpLevelData();
-  if (!row || row->NextId == 0) {
+  const bool top = !row || row->NextId == 0;
+  // A factory with no level to go up to says so on its button, which would otherwise offer an
+  // upgrade that a tap then turns down.
+  SetTips(Find<Text>("btnUpLevel/Text"), top ? "62" : "factory_upgrade");
+  if (top) {
     SelfSetActive(Find("upMaxIcon"), true);
     SelfSetActive(Find("upLevelIcon"), false);
     SelfSetActive(button->GetNode(), Injected<IInstanceDataModule>()->ExistMajorCity());

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kApple = 1602;
 constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+constexpr char kApples[] = "BuildingGiftTag/GiftTagParent/GiftIcon";
 constexpr char kTimer[] = "BuildingGiftTag/nodeTimer/txtTimer";
 constexpr char kHurry[] = "BuildingGiftTag/nodeSpeedUp";
 constexpr double kCoolDownSeconds = 120;
@@ -29,6 +30,11 @@ TEST_F(GiftBuildingJourney, TheAppleTreePaysOutThenCoolsDownUntilItBearsAgain) {
   player.WaitFor(kTimer);
   player.Shot("cooling down");
   EXPECT_THAT(player.Reads(kTimer), testing::StartsWith("01M5"));
+  // The apples to come are drawn grey beside the timer, and in colour once they are ready.
+  const auto grey = [&] {
+    return player.Find(kApples)->Get<Image>()->material == Material::Grey();
+  };
+  EXPECT_TRUE(grey());
   // A tap while it cools down offers to hurry it, and collects nothing.
   player.Tap(kGift);
   player.WaitFor(kHurry);
@@ -38,6 +44,7 @@ TEST_F(GiftBuildingJourney, TheAppleTreePaysOutThenCoolsDownUntilItBearsAgain) {
 
   player.Wait(kCoolDownSeconds);
   EXPECT_FALSE(player.Sees(kTimer));
+  EXPECT_FALSE(grey());
   player.Tap(kGift);
   player.WaitFor("RewardView/confirmBtn");
   EXPECT_EQ(server.Stock(kApple), apples + 4);

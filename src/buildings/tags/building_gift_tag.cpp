@@ -150,8 +150,11 @@ void BuildingGiftTagLogic::UpdateGiftIcon() {
   if (const auto lock = model ? BuildingLockCfg::Instance().GetById(model->cid) : nullptr) {
     count = Game::DataItem()->CaculateNeedNumByUnlockParams(count, lock, model->level - 1);
   }
-  ShowGift(Find<Image>("GiftTagParent/GiftIcon"), Find<Text>("GiftTagParent/GiftNumText"),
-           giftBuildingData->GetGiftIcon(), count);
+  const Handle<Image> icon = Find<Image>("GiftTagParent/GiftIcon");
+  ShowGift(icon, Find<Text>("GiftTagParent/GiftNumText"), giftBuildingData->GetGiftIcon(), count);
+  // Beside the timer of a gift that is growing again, the gift is what the next crop brings, drawn
+  // grey so that it does not read as ready.
+  icon->SetGrey(countdown > 0);
 }
 
 void BuildingGiftTagLogic::UpdateProductView() {

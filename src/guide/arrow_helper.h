@@ -130,6 +130,8 @@ class ArrowHelper {
   // At a place on the map.
   static void Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
                                     std::optional<bool> isShowShadow, bool isElvs);
+  // At one who walks about the map, such as an elf, followed wherever it goes.
+  static void Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting);
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                     bool isLogin = false);
@@ -158,6 +160,8 @@ class ArrowHelper {
  private:
   static void ClosePendingTimer();
   static Ref<WorkNodeView_ArrowGuide2> OpenArrowView();
+  static Ref<WorkNodeView_ArrowGuide2> PointOnTheMap(Vec3 posWorld, ArrowSetting setting,
+                                                     std::optional<bool> isShowShadow);
   static bool PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setting,
                               bool isMoveToBuilding, bool isLogin);
   static void ArmCloseTimer(const ArrowSetting& setting);

@@ -5,6 +5,9 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/currency.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
@@ -12,9 +15,11 @@
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/entity_util_keys.h"
 #include "tasks/main_task.h"
+#include "tasks/main_task_module.h"
 #include "tasks/main_task_storage.h"
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -24,6 +29,7 @@ constexpr int kWheat = 1001;
 constexpr int kSkysTask = 60021;
 constexpr int kLastOfTheFirstChain = 10013;
 constexpr char kTag[] = "FarmElfAskForTaskTag";
+constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 
 // In the second era, once the first chain is done, Sky asks for two sheaves of wheat, for a task
 // of its own.
@@ -92,6 +98,32 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_TRUE(TaskDone());
+}
+
+// Sky walks on while the camera glides to it and while the hand shows: the hand goes with Sky, and
+// does not stay on what stands where Sky was at the tap.
+TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {
+  const auto onScreen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); };
+  const Handle<Node> sky = Sky()->GetNode();
+  const Vec3i from = Sky()->CurrentCell();
+  const Vec3i away[] = {from + Vec3i(4, 0, 0), from + Vec3i(-4, 0, 0), from + Vec3i(0, 4, 0),
+                        from + Vec3i(0, -4, 0)};
+  ASSERT_TRUE(std::ranges::any_of(away, [](Vec3i cell) { return Sky()->MoveToTarget(cell); }));
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 2);
+  player.Wait(0.5);
+  const auto hand = [] {
+    return ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer()).center();
+  };
+  const Vec2 handBefore = hand();
+  const Vec2 skyBefore = onScreen(sky->Position());
+  player.Wait(1.5);
+  player.Shot("the hand on Sky");
+  ASSERT_TRUE(player.Sees(kArrow));
+  const Vec2 skyWalked = onScreen(sky->Position()) - skyBefore;
+  ASSERT_GT(glm::length(skyWalked), 40) << "Sky has walked on";
+  EXPECT_LT(glm::distance(hand() - handBefore, skyWalked), 25);
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

@@ -298,6 +298,17 @@ void ArrowHelper::MathBuildingArrow(ArrowSetting& setting, Vec3& posWorld, Vec3i
 
 void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
                                         std::optional<bool> isShowShadow, bool) {
+  PointOnTheMap(posWorld, std::move(setting), isShowShadow);
+}
+
+void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting) {
+  if (!walker) return;
+  if (const auto view = PointOnTheMap(walker->Position(), setting, std::nullopt))
+    view->FollowOnTheMap(walker);
+}
+
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,
+                                                         std::optional<bool> isShowShadow) {
   ClosePendingTimer();
   if (setting.itemId > 0) {
     auto& caches = ArrowSettingCaches();
@@ -317,7 +328,7 @@ void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
   const Handle<World> world = World::Current();
   setting.isShowShadow = isShowShadow.value_or(world && world->IsLockTile(cell));
   const auto view = CreateArrowView(setting);
-  if (!view) return;
+  if (!view) return nullptr;
   view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), nullptr);
   const Handle<CameraController> camera = CameraController::Instance();
   setting.SetOffset(setting.Offset() * (camera ? camera->MainCameraRatio() : 1.f));
@@ -330,6 +341,7 @@ void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
   view->RealTimeUpdate(posWorld, offset, 0);
   ArmCloseTimer(setting);
   if (setting.IsShowRegionPoint) ShowRegionPoints(cell, setting.DelayedTime);
+  return view;
 }
 
 bool ArrowHelper::Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,

@@ -196,6 +196,11 @@ void WorkNodeView_ArrowGuide2::RealTimeUpdateByGameObject(Handle<Node> target, V
   gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->mTargetGameobject = target;
 }
 
+void WorkNodeView_ArrowGuide2::FollowOnTheMap(Handle<Node> target) {
+  if (const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>())
+    follower->mTargetGameobject = target;
+}
+
 void WorkNodeView_ArrowGuide2::CanvasRealTimeUpdate(Handle<Node> target, Vec3) {
   const auto follower = gameobject->GetOrAdd<WorkNodeView_ArrowGuide2WorldMono>();
   follower->view = Ref<WorkNodeView_ArrowGuide2>(this);

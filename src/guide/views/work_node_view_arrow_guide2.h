@@ -30,6 +30,8 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // Follows a point of the interface (flag 1) or of the map (flag 0, plus the offset).
   void RealTimeUpdate(Vec3 posWorld, Vec3 offset, int flag);
   void RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset, int flag);
+  // Keeps the pointer placed on the map on the target as it moves.
+  void FollowOnTheMap(Handle<Node> target);
   // Stands where the node stands, every frame.
   void CanvasRealTimeUpdate(Handle<Node> target, Vec3 offset);
 

@@ -209,6 +209,16 @@ bool FireBuilding(KindTaskHandler&, int) {
 
 bool Nowhere(KindTaskHandler&, int) { return false; }
 
+// An elf walks on while the camera glides to it and while the hand shows, so the hand follows it:
+// left where the elf stood at the tap, it would point at whatever building stands there instead.
+void PointAtWalker(const Handle<Node>& walker) {
+  skip_moves::GlideTo(walker->Position(), {kNoOwner, [walker] {
+                                             ArrowHelper::Handle_To_Walker(
+                                                 walker,
+                                                 ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+                                           }});
+}
+
 // The elves that ask for this task's items: the camera goes to each, and a hand points at it.
 bool ElvesAsking(KindTaskHandler& handler, int) {
   const Ref<MainTask_Data> row = handler.Row();
@@ -220,8 +230,7 @@ bool ElvesAsking(KindTaskHandler& handler, int) {
     for (const Handle<FarmElfAi_AskForTask>& wish :
          elf->GetNode()->GetAllInChildren<FarmElfAi_AskForTask>(Include::Inactive)) {
       if (std::ranges::count(wish->taskIDs, row->id) == 0) continue;
-      skip_moves::GlideAndPoint(elf->GetNode()->Position(),
-                                ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+      PointAtWalker(elf->GetNode());
     }
   }
   return false;

@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "protos/all.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
@@ -113,6 +114,7 @@ TEST_F(ActivityJourney, TheFestivalsGoInTheCenterLeadsToItsTower) {
   player.WaitUntilQuiet();
   player.Tap(kEntrance);
   player.WaitFor(Card("unlockButton"));
+  EXPECT_NE(player.Find(Card("unlockButton"))->Get<Image>()->material, Material::Grey());
   player.Tap(Card("unlockButton"));
   player.WaitUntilGone("ActivityCenterView", 2);
   player.Wait(1);
@@ -219,6 +221,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
       player.Wait(1);
     }
     EXPECT_EQ(player.Reads(card + "unlockBtnText"), test.button);
+    EXPECT_EQ(player.Find(card + "unlockButton")->Get<Image>()->material, Material::Grey());
     player.Tap(card + "unlockButton");
     player.Wait(0.5);
     EXPECT_TRUE(player.SeesText(test.said));

@@ -245,7 +245,11 @@ void ActivityCenterView_ActivityItem::SetUnlockBtnText(const LimitTimeActivity_L
   // Each card asks after its own activity, as its go does: asking after the library board for
   // every card labelled a running festival with the era to reach while the board was shut.
   const auto type = static_cast<ActivityType>(row.tpye);
-  if (Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, row.instanceId)) {
+  const bool open =
+      Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, row.instanceId);
+  // A closed activity's button is drawn grey, though its tap still says why it is closed.
+  if (const auto button = Find<Image>("unlockButton")) button->SetGrey(!open);
+  if (open) {
     SetTips(unlockBtnText, IsDelayWindow(state) ? "TimeLimitDuplicateDelayView_Tile"
                                                 : "ActivityCenterView_unlockBtnText");
   } else if (HasReachedItsEra(row)) {

@@ -1,7 +1,10 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "core/constants/c_const.h"
 #include "core/game.h"
+#include "core/storage_service.h"
 #include "engine/anim/skeleton.h"
+#include "engine/base/date_time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -362,6 +365,25 @@ TEST_F(OrderJourney, AnOrderOnItsWayToBeFilledCannotBeDeleted) {
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
   EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 0);
   EXPECT_FALSE(Slot(1)->IsWaitRefreshing());
+}
+
+// The day on which the player chose, in any purchase question, not to be asked again, the
+// missing goods of an order are bought at once and the order goes.
+TEST_F(OrderJourney, OnADayWithoutPurchaseQuestionsTheMissingGoodsAreBoughtAtOnce) {
+  player.EnterIsland();
+  server.Set(sandbox::Items(kChickenFeed, 0));
+  server.Set(sandbox::Items(kWheat, 2));
+  player.Sync();
+  Game::Storage()->UserSave(CConst::ShopLimitTimeTag, DateTime::Now());
+  const int diamonds = server.Diamonds();
+  OpenBoard();
+  player.Tap("OrderView/OrderRoot/Cells/*[1]");
+  player.Wait(0.5);
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Diamonds(), diamonds - 1);
+  EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, 2);
 }
 
 // The second order asks for three wheat, of which two are held; buying the third makes the first

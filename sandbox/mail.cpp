@@ -2,6 +2,7 @@
 #include "sandbox/mail.h"
 
 #include <algorithm>
+#include <set>
 
 #include "protos/mail.h"
 #include "sandbox/rules/assets.h"
@@ -23,6 +24,31 @@ constexpr char kSender[] = R"({"2":"The harbour master","1":"港务长"})";
 bool HasAttachments(const protos::Mail& mail) { return !mail.assets.empty() && !mail.take; }
 
 void Tell(Player& player, const Ref<protos::Mail>& mail) { player.updates->mail.push_back(mail); }
+
+bool Expired(const Player& player, const protos::Mail& mail) {
+  return mail.timeOut > 0 && mail.timeOut <= player.Now();
+}
+
+// A mail past the date it shows as its expiry leaves the mailbox, gifts and all.
+std::set<int64_t> DropExpired(Player& player) {
+  auto& mails = player.Part<Mailbox>().mails;
+  std::set<int64_t> dropped;
+  for (auto it = mails.begin(); it != mails.end();) {
+    if (!Expired(player, *it->second)) {
+      ++it;
+      continue;
+    }
+    dropped.insert(it->first);
+    player.removes->mail.push_back(it->first);
+    it = mails.erase(it);
+  }
+  return dropped;
+}
+
+void TellAll(Player& player) {
+  DropExpired(player);
+  for (const auto& [sid, mail] : player.Part<Mailbox>().mails) Tell(player, mail);
+}
 
 Ref<protos::Mail> Held(Player& player, int64_t sid) {
   auto& mails = player.Part<Mailbox>().mails;
@@ -47,12 +73,10 @@ void Welcome(Player& player) {
 
 void WelcomeNewPlayer(Player& player, NewPlayer&) { Welcome(player); }
 
-void SendAllAtLogin(Player& player, Login&) {
-  for (const auto& [sid, mail] : player.Part<Mailbox>().mails) Tell(player, mail);
-}
+void SendAllAtLogin(Player& player, Login&) { TellAll(player); }
 
 void Refresh(Player& player, const protos::RefeshMail_C&, protos::RefeshMail_S&) {
-  for (const auto& [sid, mail] : player.Part<Mailbox>().mails) Tell(player, mail);
+  TellAll(player);
 }
 
 void Read(Player& player, const protos::ReadMail_C& request, protos::ReadMail_S&) {
@@ -64,9 +88,12 @@ void Read(Player& player, const protos::ReadMail_C& request, protos::ReadMail_S&
   }
 }
 
-// Each mail's attachments are granted once; a mail already taken is passed over.
+// Each mail's attachments are granted once; a mail already taken is passed over, and one that
+// expired while its window was open goes without its gifts.
 void Receive(Player& player, const protos::ReceiveMail_C& request, protos::ReceiveMail_S& reply) {
+  const std::set<int64_t> expired = DropExpired(player);
   for (const int64_t sid : request.sids) {
+    if (expired.contains(sid)) continue;
     const auto mail = Held(player, sid);
     if (!HasAttachments(*mail)) continue;
     Grant(player, FromMessages(mail->assets));

@@ -13,13 +13,15 @@ constexpr char kMailDot[] = "CommonView/MailBtn/Red_Node__";
 class MailJourney : public Journey {
  protected:
   // A mail in English and Chinese, with coins and diamonds attached, or none.
-  void SendMail(const std::string& title, bool withGifts, int64_t sentAgo = 0) {
+  void SendMail(const std::string& title, bool withGifts, int64_t sentAgo = 0,
+                int64_t lastsFor = 0) {
     server.Arrange([=](sandbox::Player& farmer) {
       auto mail = MakeRef<protos::Mail>();
       mail->tp = 2;
       mail->title = R"({"2":")" + title + R"(","1":"邮件 )" + title + R"("})";
       mail->content = "Hello from the harbour.";
       mail->time = farmer.Now() - sentAgo;
+      if (lastsFor) mail->timeOut = farmer.Now() + lastsFor;
       if (withGifts)
         mail->assets = sandbox::ToMessages({sandbox::Coins(300), sandbox::Diamonds(7)});
       sandbox::SendMail(farmer, mail);
@@ -90,6 +92,29 @@ TEST_F(MailJourney, UnreadMailsComeFirstAndReadOnesAreDeletedAfterAsking) {
   EXPECT_EQ(server.Only<protos::DeleteMail_C>()->sids.size(), 2);
   EXPECT_EQ(Mailbox().mails.size(), 1);
   EXPECT_EQ(player.Count("MailView/MailListContent/*"), 1);
+}
+
+// The welcome mail shows its expiry date; past it, the mail and its gifts are gone, also from a
+// mail window left open over the date.
+TEST_F(MailJourney, AnExpiredMailLeavesTheMailboxWithItsGifts) {
+  constexpr int64_t kDay = 24LL * 3600 * 1000;
+  SendMail("Stale", true, 0, kDay);
+  SendMail("Fresh", true, 0, 3 * kDay);
+  server.Arrange([](sandbox::Player& farmer) { farmer.MoveClockOn(2 * kDay); });
+  player.EnterIsland();
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/MailInfo/HasMail");
+  EXPECT_EQ(player.Count("MailView/MailListContent/*"), 1);
+  EXPECT_EQ(player.Reads("MailView/MailListContent/*[0]/mailTitle"), "Fresh");
+  EXPECT_EQ(Mailbox().mails.size(), 1);
+
+  const int coins = server.Coins();
+  server.Arrange([](sandbox::Player& farmer) { farmer.MoveClockOn(2 * kDay); });
+  player.Tap("MailView/BtnReceive");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_TRUE(Mailbox().mails.empty());
+  EXPECT_EQ(player.Count("MailView/MailListContent/*"), 0);
 }
 
 }  // namespace

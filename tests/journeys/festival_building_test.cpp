@@ -161,6 +161,13 @@ TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
     return farmer.Part<sandbox::FestivalProgress>().bought.at(kBatch).size();
   }),
             1u);
+  // The open view shows the lanterns on the stage and the pack as bought, without a reopening.
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "10/5");
+  EXPECT_TRUE(player.Sees(Card(0, "normalCard1/buyButton")));
+  EXPECT_EQ(player.Reads("FestivalActivityView/BonusRoot/*[0]/BuyNum"), "1/1");
+  EXPECT_FALSE(
+      player.Find("FestivalActivityView/BonusRoot/*[0]/BuyBtn")->Get<Button>()->interactable);
   // Another tap asks the store for nothing: the pack is bought.
   player.Tap("FestivalActivityView/BonusRoot/*[0]/BuyBtn");
   player.WaitUntilQuiet();

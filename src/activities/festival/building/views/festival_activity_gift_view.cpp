@@ -39,6 +39,8 @@ void FestivalActivityGiftItem::SetData(const Ref<ShopMall_Purchase>& purchaseDat
   Find<Text>("BG/TileText")->SetText(Game::Localize(purchaseData->name));
   const Handle<Button> buy =
       OnClick("BuyBtn", {this, [this] { Festivals()->PostPay(_purchaseData->ID); }});
+  // A pack bought already is greyed, so that a tap on it is not taken for one that went unheard.
+  buy->interactable = Festivals()->IsCanPay(purchaseData->ID);
   if (const auto price = buy->GetNode()->GetInChildren<Text>())
     price->SetText(Injected<ISdkService>()->GetSkuPrice(purchaseData->ID));
   AddTimerComponent(Find("EndTime/EndTimeTxt"), timerId, false);

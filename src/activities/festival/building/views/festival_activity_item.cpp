@@ -119,16 +119,7 @@ void FestivalActivityItem::BindCurrent(Handle<Node> look, std::string_view rewar
   _consumeAsset = CovertToAssets(_rewardData->LevelUpCost);
   LoadSprite(child("consumeParent/consumeIcon")->Get<Image>(), _consumeAsset.type,
              _consumeAsset.id);
-  const int owned = Injected<IItemDataModule>()->getItemNumById(_consumeAsset.id);
-  child("consumeParent/consumeNumText")
-      ->Get<Text>()
-      ->SetText(Format("{0}/{1}", owned, _consumeAsset.count));
-  _isFree = owned >= _consumeAsset.count;
-  // A stage that cannot be paid shows no button: its labels for paying live inside it.
-  SelfSetActive(child("buyButton"), _isFree);
-  SelfSetActive(child("buyButton/freeUpText"), _isFree);
-  SelfSetActive(child("buyButton/payUpText"), !_isFree);
-  SelfSetActive(child("buyButton/payNumText"), !_isFree);
+  ShowCost(look);
 
   SetOnClick(child("buyButton")->Get<Button>(), {this, &FestivalActivityItem::LevelUp});
   SetOnClick(child("consumeParent/skipBtn")->Get<Button>(), {this, &FestivalActivityItem::GoGet});
@@ -139,6 +130,25 @@ void FestivalActivityItem::BindCurrent(Handle<Node> look, std::string_view rewar
 }
 
 // The building's picture answers no tap.
+void FestivalActivityItem::ShowCost(Handle<Node> look) {
+  const auto child = [&](std::string_view path) { return ViewTools::FindByPath(look, path); };
+  const int owned = Injected<IItemDataModule>()->getItemNumById(_consumeAsset.id);
+  child("consumeParent/consumeNumText")
+      ->Get<Text>()
+      ->SetText(Format("{0}/{1}", owned, _consumeAsset.count));
+  _isFree = owned >= _consumeAsset.count;
+  // A stage that cannot be paid shows no button: its labels for paying live inside it.
+  SelfSetActive(child("buyButton"), _isFree);
+  SelfSetActive(child("buyButton/freeUpText"), _isFree);
+  SelfSetActive(child("buyButton/payUpText"), !_isFree);
+  SelfSetActive(child("buyButton/payNumText"), !_isFree);
+}
+
+void FestivalActivityItem::RefreshCost() {
+  const Handle<Node> current = Find(_isLast ? "specialCard1" : "normalCard1");
+  if (current && current->ActiveSelf()) ShowCost(current);
+}
+
 void FestivalActivityItem::BindBuilding(Handle<Node> look, std::string_view icon,
                                         std::string_view name) {
   const Handle<Node> picture = ViewTools::FindByPath(look, icon);

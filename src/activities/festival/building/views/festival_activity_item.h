@@ -31,6 +31,8 @@ class FestivalActivityItem : public BaseItem {
   // has nothing paid left to take, and its page for the group.
   static void SetPass(bool (*finished)(int group), void (*open)(int group));
 
+  // Draws the cost against what the player holds now, and the button that raises the stage.
+  void RefreshCost();
   const Ref<FestivalActivity_Reward_Stage>& RewardData() const { return _rewardData; }
   int Index() const { return _index; }
   bool IsLast() const { return _isLast; }
@@ -44,6 +46,7 @@ class FestivalActivityItem : public BaseItem {
   void ShowSpecialCurrent();
   void BindLooks();
   void BindCurrent(Handle<Node> look, std::string_view rewardPath);
+  void ShowCost(Handle<Node> look);
   void BindBuilding(Handle<Node> look, std::string_view icon, std::string_view name);
   void BindDone(Handle<Node> look, std::string_view mark);
   void LevelUp();

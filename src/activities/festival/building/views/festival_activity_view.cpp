@@ -111,6 +111,15 @@ void FestivalActivityView::onOpen(const Payload& arg) {
   ShowRulesOnFirstOpening();
   BindEvent(LocalMessageType::LimitActivityStateChange);
   BindEvent(LocalMessageType::FestivalActivity_LevelUp);
+  // A pack bought here brings its goods while the view is open: the stage shows them at once, and
+  // the pack reads as bought.
+  BindEvent(LocalMessageType::ITEM_CHANGED, {this, [this] {
+                                               if (curItem && !_levelUpRunning)
+                                                 curItem->RefreshCost();
+                                             }});
+  BindEvent(LocalMessageType::FestivalActivityPay, {this, &FestivalActivityView::ShowBonusGift});
+  BindEvent(LocalMessageType::FestivalActivityPayFinish,
+            {this, &FestivalActivityView::ShowBonusGift});
   BindEvent(protos::TryGetQingRenJieStageReward_C::kId,
             {this, &FestivalActivityView::OnStageReward});
 }
@@ -163,7 +172,9 @@ void FestivalActivityView::ShowBonusGift() {
       mQingRenJieDataBean->groupId);
   const Handle<Node> bonus = Deep("BonusRoot");
   const auto card = bonus ? bonus->GetInChildren<FestivalActivityGiftItem>() : nullptr;
-  if (card) card->SetData(purchase, 0, activity ? activity->ActivityData().timerID : 0);
+  // The pack is sold out once the festival takes no more payments for it.
+  const int bought = Festivals()->IsCanPay(gift.purchaseId) ? 0 : purchase->BuyNum;
+  if (card) card->SetData(purchase, bought, activity ? activity->ActivityData().timerID : 0);
 }
 
 void FestivalActivityView::ShowRulesOnFirstOpening() {

@@ -1,6 +1,9 @@
 #include "activities/operating/operating_center_view_data.h"
+#include "core/game.h"
+#include "core/game_app.h"
 #include "protos/ads.h"
 #include "sandbox/ad_gift.h"
+#include "sdk/ads/ad_vip_data_module.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -11,6 +14,9 @@ constexpr char kHub[] = "OperatingCenterView";
 constexpr char kSign[] = "AdSignRewardView";
 constexpr char kAdPage[] = "AdGiftAndSignView";
 constexpr char kVideo[] = "PopupTipTwoBtn";
+constexpr char kOffer[] = "ADVIPView";
+// The ad-VIP offer comes in place of the ad once this many have been asked for.
+constexpr int kAdsBeforeOffer = 3;
 constexpr int kLevel = 4;
 constexpr double kDaySeconds = 24 * 60 * 60;
 
@@ -85,6 +91,26 @@ TEST_F(AdSignJourney, ARefusedSignInFliesNothing) {
   EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 1);
   EXPECT_FALSE(player.Sees("HudDropView"));
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+}
+
+// The ad-VIP offer may come in place of the sign-in's video; it shows, and the video follows it.
+TEST_F(AdSignJourney, TheVideoSignInShowsTheAdVipOfferWhenItIsDue) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (int ad = 0; ad < kAdsBeforeOffer; ++ad) GameApp::Resolve<IADVIPImp>()->CountShowAd();
+  OpenTheHubOn(OperatingItemType::AdSignReward);
+  player.WaitFor(kSign);
+  player.Tap(std::string(kSign) + "/rewardBtn");
+  player.WaitFor(kOffer);
+  player.WaitUntilQuiet();
+  player.Shot("ad-vip offer over the sign-in");
+  EXPECT_TRUE(player.Sees("OperatingCenterView/BtnGroup/=" + Game::Localize("opc_ad_sign")));
+  player.Tap(std::string(kOffer) + "/continueButton");
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::TryDailyAdSign_C>()->type, 2);
 }
 
 // Without an ad gift running, the page opens on the stamina supplies.

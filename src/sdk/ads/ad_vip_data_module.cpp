@@ -19,6 +19,7 @@
 #include "sdk/ads/ad_manager.h"
 #include "services/platform/sdk_service.h"
 #include "tables/MonthlyPass.h"
+#include "tables/OperatingCenter.h"
 #include "tables/ShopMall.h"
 #include "tables/Unlock.h"
 #include "ui/built_views.h"
@@ -109,13 +110,22 @@ void ADVIPDataModule::OpenOfferPage(const AdData& ad) {
   // The operating center shows the page on its ad page, which goes on to the ad; without that
   // entry the page opens by itself. The ad that was asked for travels with the page either way, so
   // that a player who takes the offer still gets what the interrupted ad was for.
-  if (IsViewBuilt(kOperatingCenter) &&
-      Injected<IOperatingCenterImp>()->GetTableDataSingle(OperatingItemType::ADGiftView)) {
-    OpenView(kOperatingCenter,
-             OperatingCenterViewData{.uitype = OperatingUIType::OperatingUI,
-                                     .itemtype = OperatingItemType::ADGiftView,
-                                     .uiData = AdGiftAndSignView::OpenParams{
-                                         .subviewKey = kOfferPage, .subviewParams = ad}});
+  const Injected<IOperatingCenterImp> center;
+  const auto adPage = center->GetTableDataSingle(OperatingItemType::ADGiftView);
+  if (IsViewBuilt(kOperatingCenter) && adPage) {
+    OperatingCenterViewData page{
+        .uitype = OperatingUIType::OperatingUI,
+        .itemtype = OperatingItemType::ADGiftView,
+        .uiData = AdGiftAndSignView::OpenParams{.subviewKey = kOfferPage, .subviewParams = ad}};
+    // A hub that is open already, on the video bonus for one, turns to its ad page as its tabs
+    // do, keeping its list: opened again, it would stay where it is and the tap would show nothing.
+    if (Game::UI()->IsOpened(kOperatingCenter)) {
+      page.uitype = static_cast<OperatingUIType>(adPage->isShow);
+      center->SetOperatingCenterCloseAct(page);
+      Game::UI()->CloseView(kOperatingCenter);
+      return;
+    }
+    OpenView(kOperatingCenter, page);
     return;
   }
   OpenView(kOfferPage, ad);

@@ -120,10 +120,31 @@ std::pair<Ref<Row>, int> FindRow(Player& player, int id) {
   Refuse(kNotFound, "no such stage");
 }
 
+// The packs of a festival bought so far, as the client keeps them.
+void TellBought(Player& player, int64_t activity, const std::set<int>& bought) {
+  const auto record = MakeRef<protos::IAPActivityBean>();
+  record->activityId = activity;
+  record->activityType = kFestival;
+  for (const int purchase : bought) {
+    const auto gift = MakeRef<protos::IAPActivityGiftBean>();
+    gift->purchaseId = purchase;
+    gift->buyNum = 1;
+    record->iapGiftList.push_back(gift);
+  }
+  player.updates->iapActivityDatas.push_back(record);
+}
+
+// With the festivals' records go the packs bought, so that a festival asked again after a restart
+// offers them no more.
 void SendAll(Player& player, const protos::TryGetQingRenJieDatas_C&,
              protos::TryGetQingRenJieDatas_S& reply) {
-  for (const auto& activity : RunningFestivals(player))
+  const auto& bought = player.Part<FestivalProgress>().bought;
+  for (const auto& activity : RunningFestivals(player)) {
     reply.qingRenJieDataBean.push_back(RecordOf(player, *activity));
+    const auto packs = bought.find(activity->icon);
+    if (packs != bought.end() && !packs->second.empty())
+      TellBought(player, activity->icon, packs->second);
+  }
 }
 
 void LevelUp(Player& player, const protos::TryQingRenJieLevelUp_C& request,
@@ -171,16 +192,7 @@ void RecordGiftBought(Player& player, OrderPaid& paid) {
     if (!SellsPack(config->PurchaseId, paid.purchaseId)) continue;
     auto& bought = player.Part<FestivalProgress>().bought[activity->icon];
     Require(bought.insert(paid.purchaseId).second, kLimitReached, "bought");
-    const auto record = MakeRef<protos::IAPActivityBean>();
-    record->activityId = activity->icon;
-    record->activityType = kFestival;
-    for (const int purchase : bought) {
-      const auto gift = MakeRef<protos::IAPActivityGiftBean>();
-      gift->purchaseId = purchase;
-      gift->buyNum = 1;
-      record->iapGiftList.push_back(gift);
-    }
-    player.updates->iapActivityDatas.push_back(record);
+    TellBought(player, activity->icon, bought);
   }
 }
 

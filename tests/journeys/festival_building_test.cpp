@@ -172,6 +172,16 @@ TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
   player.Tap("FestivalActivityView/BonusRoot/*[0]/BuyBtn");
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+
+  // The next start knows it too.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTower();
+  EXPECT_EQ(player.Reads("FestivalActivityView/BonusRoot/*[0]/BuyNum"), "1/1");
+  player.Tap("FestivalActivityView/BonusRoot/*[0]/BuyBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 }
 
 // While the festival runs, the hub has a page of its packs, a card each, turned with the arrows.

@@ -1,5 +1,6 @@
 // The regions of the islands: which are open, and opening them by clearing what stands in the way.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/base/parse.h"
@@ -276,10 +277,25 @@ void RequireLockPointsMet(Player& player, const Building& building, int island) 
   }
 }
 
+// The last level of a building that is collected level by level, none for one that goes.
+std::optional<int> LastCollectLevel(const thornvale::BuildingLock_tile& lock) {
+  if (lock.collectData.empty()) return std::nullopt;
+  return engine::ParseInt(engine::Split(lock.collectData, '_').front()) + 1;
+}
+
+// A building collected level by level stays, one level on, until its last.
+void CollectOneLevel(Player& player, const Building& building, int last) {
+  building->level = std::min(building->level + 1, last);
+  ReportBuilding(player, building);
+}
+
 void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
                     protos::BuildingUnLock_S& reply) {
   const Building building = RequireBuilding(player, request.sid);
   const auto lock = player.Row<thornvale::BuildingLock_tile>(building->cid);
+  const std::optional<int> lastLevel = LastCollectLevel(*lock);
+  Require(!lastLevel || building->level < *lastLevel, kBadRequest,
+          "the building is collected to its end");
   RequireBossesBeaten(player, building->sid, building->cid);
   RequireLockPointsMet(player, building, Profile(player).instanceId);
   const int island = Profile(player).instanceId;
@@ -297,7 +313,11 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   reply.dropFlyAssets = ToMessages(reward);
   reply.multiple = multiple;
   player.Raise(ThingCleared{building->cid});
-  if (lock->collectData.empty()) RemoveBuilding(player, building->sid);
+  if (lastLevel) {
+    CollectOneLevel(player, building, *lastLevel);
+  } else {
+    RemoveBuilding(player, building->sid);
+  }
   for (const int regionId : regions) Open(player, island, regionId);
   reply.regionIds = regions;
 }

@@ -52,6 +52,28 @@ TEST_F(RegionsSandbox, AClearingIsPaidAndRewardedByItsMultiple) {
   }
 }
 
+// A strawberry bush is picked a level at a time and stays, refused once it is bare.
+TEST_F(RegionsSandbox, ABushCollectedLevelByLevelStaysUntilItsLastLevel) {
+  constexpr int kStrawberryBush = 860010;  // Picked at levels 1 and 2; bare at 3.
+  const std::string bush =
+      Look([](Player& player) { return BuildingsOfKind(player, kStrawberryBush).front()->sid; });
+  protos::BuildingUnLock_C unlock;
+  unlock.sid = bush;
+  unlock.cid = kStrawberryBush;
+  for (const int level : {2, 3}) {
+    const auto reply = client.Ask(unlock);
+    ASSERT_EQ(reply->state, 0);
+    EXPECT_EQ(Look([&](Player& player) { return FindBuilding(player, bush)->level; }), level);
+    ASSERT_TRUE(reply->updates);
+    ASSERT_EQ(reply->updates->building.size(), 1);
+    EXPECT_EQ(reply->updates->building.front()->level, level);
+  }
+  const int energy = EnergyAndCoins().first;
+  EXPECT_EQ(client.Ask(unlock)->state, kBadRequest);
+  EXPECT_EQ(EnergyAndCoins().first, energy);
+  EXPECT_TRUE(Look([&](Player& player) { return bool(FindBuilding(player, bush)); }));
+}
+
 // The developer panel's force-unlock opens a closed region of the home island at once, for a
 // developer only, and refuses an id that names no region there.
 TEST_F(RegionsSandbox, TheDevelopersForceUnlockOpensTheRegion) {

@@ -34,6 +34,17 @@ bool IsLimitedTime(const BuildingLock_tile& lock) {
          type <= BuildingLockType::LimitedTimeNoConsume;
 }
 
+// A building redrawn on the map (as when its region opens) is listed in its group once more. Each
+// of its records follows its level, or the group would never be told that all of it has ended.
+bool UpdateEveryRecordOf(const std::vector<Ref<BuildingTotalData>>& group,
+                         const Ref<BuildingData>& building) {
+  bool ended = false;
+  for (const auto& record : group) {
+    if (record->buildingdata->sid == building->sid) ended = record->UpdateData(building) || ended;
+  }
+  return ended;
+}
+
 }  // namespace
 
 BuildingDataModuleImpl::CDBuildings& BuildingDataModuleImpl::GetCDBuildingDict(int instanceId) {
@@ -131,7 +142,7 @@ void BuildingDataModuleImpl::AnnounceCollectLevel(const Ref<BuildingData>& build
         group, [&](const auto& one) { return one->buildingdata->sid == building->sid; });
     if (own == group.end()) continue;
     CollectLevelChange change{*own, {}};
-    if ((*own)->UpdateData(building) &&
+    if (UpdateEveryRecordOf(group, building) &&
         std::ranges::all_of(group, [](const auto& one) { return one->isEnd; }))
       change.finished = group;
     Broadcast(LocalMessageType::CollectMultiPlayChangeSpine, change);

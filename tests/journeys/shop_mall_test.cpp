@@ -109,7 +109,7 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   EXPECT_EQ(player.Reads(kEnergyCard + "/Title"), "Energy bundle");
   EXPECT_EQ(player.Reads(kEnergyCard + "/priceText"), "30");
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/rmbText"), "$4.99");
-  EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/name"), "Starter pack");
+  EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/name"), "Homestead pack");
   EXPECT_FALSE(player.Sees("ShopMallView/Tab4"));
   // A reference price is struck through in the money of the price under it: a store price as the
   // store's price before its discount, a diamond price beside a diamond; a card without one shows
@@ -194,11 +194,27 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   EXPECT_EQ(player.Reads(kEnergyCard + "/Title"), "Big energy bundle");
   EXPECT_EQ(player.Reads(kEnergyCard + "/priceText"), "60");
 
+  // The last row of the chain sold out stays off after the guard against a second tap.
+  player.Wait(2.5);
+  player.Tap(kEnergyCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone(kShop);
+  OpenShop();
+  player.Wait(3);
+  player.Shot("the energy bundles sold out");
+  EXPECT_EQ(player.Reads(kEnergyCard + "/sellout"), "Sold out");
+  EXPECT_FALSE(player.Find(kEnergyCard + "/Button")->Get<Button>()->interactable);
+  EXPECT_EQ(server.Diamonds(), 10);
+
   player.Restart(60);
   player.EnterIsland();
   OpenShop();
   EXPECT_EQ(player.Reads(kEnergyCard + "/Title"), "Big energy bundle");
-  EXPECT_EQ(server.Diamonds(), 70);
+  EXPECT_EQ(server.Diamonds(), 10);
 }
 
 TEST_F(ShopMallJourney, AStoreCardGrantsOnceAndRedrawsAsItsChainsNextRowFromTheRecords) {

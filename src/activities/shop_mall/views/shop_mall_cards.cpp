@@ -135,8 +135,10 @@ void ShopMallBaseCardView::InitNode(Handle<Node> parentNode, Ref<BaseUIView> vie
   if (GetNode()->Parent() != parentNode) GetNode()->SetParent(parentNode, Keep::Local);
   GetNode()->SetLocalScale(1);
   GetNode()->SetActive(true);
-  Init();
+  // The button comes on before the drawing, which turns it off again for a card sold out or locked
+  // by level: turned on after it, a sold-out card looked as if it could still be bought.
   Btn->interactable = true;
+  Init();
   SetOnClick(Btn, {this, &ShopMallBaseCardView::OnClick});
 }
 

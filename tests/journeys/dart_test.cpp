@@ -122,7 +122,7 @@ TEST_F(DartJourney, HoldingTheButtonThrowsUntilTheDartsRunOut) {
   const int thrown = server.Count<protos::TryDartUse_C>();
   EXPECT_GE(thrown, 3);
   EXPECT_EQ(Dart()->GetGridDataFishGetNum(), thrown);
-  EXPECT_TRUE(player.SeesText("No darts left! Spend energy on the farm to earn more."));
+  EXPECT_TRUE(player.SeesText("No darts left! Energy spent on the farm adds up to new darts."));
   player.Shot("the darts run out");
   ExpectOpenCellsMatchTheServer();
 }

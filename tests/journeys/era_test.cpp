@@ -178,6 +178,15 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("CommonView/DuplicateShowBtn_lock"));
+  // The locked button says which era opens the islands.
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitUntil(
+      "the toast",
+      [this] {
+        return player.SeesText("The islands open in era 3: upgrade the cottage to reach it.");
+      },
+      3);
+  EXPECT_FALSE(player.Sees("InstanceEntryView"));
   server.Give(sandbox::Items(kWheat, 20));
   server.Give(sandbox::Coins(300));
   player.Sync();

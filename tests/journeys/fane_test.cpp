@@ -106,7 +106,7 @@ TEST_F(FaneJourney, WithoutHammersATileSaysSoAndStaysWhole) {
   OpenTheFane();
   player.Tap(Cell(0, "bgIcon"));
   player.Wait(0.5);
-  EXPECT_TRUE(player.SeesText("No hammers left! Spend energy on the farm to earn more."));
+  EXPECT_TRUE(player.SeesText("No hammers left! Energy spent on the farm adds up to new hammers."));
   EXPECT_TRUE(player.Sees(Cell(0, "bgIcon")));
   EXPECT_EQ(server.Count<protos::OpenGridFaneActivity_C>(), 0);
   player.Tap(In("btnClose"));

@@ -604,7 +604,7 @@ TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) 
   EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kExpBook, true, true, false));
   player.WaitFor("ShopMallView");
   player.Wait(1);
-  EXPECT_TRUE(player.SeesText("Starter pack")) << "on its offers";
+  EXPECT_TRUE(player.SeesText("Homestead pack")) << "on its offers";
   EXPECT_FALSE(player.Sees("BattlePassView"));
   player.Shot("hero book in the shop");
 }

@@ -162,7 +162,7 @@ TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   OpenTheShop();
   OpenTheShopsSkinPage(player);
   player.Shot("the shop's skin page");
-  EXPECT_EQ(player.Reads(std::string(kSkinCoinPile) + "/Title"), "Skin Coins");
+  EXPECT_EQ(player.Reads(std::string(kSkinCoinPile) + "/Title"), "Skin coins");
   BuyTheFirstSkinCoins(player);
   EXPECT_EQ(server.Stock(kSkinCoin), 50);
   EXPECT_EQ(server.Diamonds(), 80);

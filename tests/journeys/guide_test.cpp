@@ -26,6 +26,7 @@
 #include "tables/StoryDialogue.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/picture_light.h"
 #include "tests/support/replace_table.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -349,20 +350,6 @@ class FirstGuideJourney : public GuideJourney {
     const engine::Bitmap bare = runtime.Picture();
     veil->color = color;
     return Brightness(bare, place) / std::max(Brightness(veiled, place), 1.0);
-  }
-  // Of the part of `place`, in pixels from the bottom left, that lies on the picture.
-  static double Brightness(const engine::Bitmap& picture, const Rect& place) {
-    const auto from = [](float edge, int size) {
-      return std::clamp(static_cast<int>(edge), 0, size);
-    };
-    double sum = 0;
-    for (int y = from(place.y, picture.height); y < from(place.max().y, picture.height); ++y) {
-      for (int x = from(place.x, picture.width); x < from(place.max().x, picture.width); ++x) {
-        const engine::Pixel pixel = picture.At(x, picture.height - 1 - y);
-        sum += pixel.r + pixel.g + pixel.b;
-      }
-    }
-    return sum;
   }
 };
 

@@ -3,6 +3,7 @@
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 
@@ -10,6 +11,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kGifts[] = "ActivityGiftDuplicateView";
+constexpr char kButton[] = "HudGiftAndActivityView/ThreeAndOneGiftBtn";
 constexpr int kThreeAndOne = 45;
 constexpr int kBatch = 4501;
 constexpr int kCarouselCards = 4;
@@ -24,7 +26,7 @@ class ThreeAndOneJourney : public Journey {
  protected:
   void OpenTheGifts() {
     WaitForCarouselPanel(player, "ThreeAndOneGiftBtn");
-    player.OpenBy("HudGiftAndActivityView/ThreeAndOneGiftBtn", kGifts);
+    player.OpenBy(kButton, kGifts);
   }
   void Buy(int card) {
     player.Tap(Card(card, "BuyBtn"));
@@ -147,6 +149,65 @@ TEST_F(ThreeAndOneJourney, AMissingItemTurnsTheStageCardsIntoTheIslandsGiftsWith
   player.Back();
   player.WaitUntilGone(kGifts);
 }
+
+// How the game hears of a moved clock: from the login of its next start, or from the next reply
+// while it runs.
+struct ClockNews {
+  const char* name;
+  void (*hear)(JourneyPlayer&);
+};
+
+void Restart(JourneyPlayer& player) { player.Restart(); }
+void Sync(JourneyPlayer& player) { player.Sync(); }
+
+class ThreeAndOneDaysJourney : public ThreeAndOneJourney,
+                               public testing::WithParamInterface<ClockNews> {
+ protected:
+  void MoveOn(const std::string& days, void (*hear)(JourneyPlayer&)) {
+    server.Command({"days " + days});
+    hear(player);
+    CloseTheLoginPopups(player);
+  }
+  // The strip's carousel brings each of its offers round in turn; a whole round without the button
+  // means that it is not there.
+  bool ButtonComesRound() {
+    constexpr int kRoundSeconds = 12;
+    for (int second = 0; second < kRoundSeconds; ++second) {
+      if (player.Sees(kButton)) return true;
+      player.Wait(1);
+    }
+    return false;
+  }
+};
+
+// The sample's run begins on the twenty-second day after the first login and lasts a week: from
+// then a farmer of the fourth era, when the strip's carousel opens, meets its button there, whose
+// first stage opens from it, and once the week is over the button has gone.
+TEST_P(ThreeAndOneDaysJourney, TheSampleRunShowsFromTheTwentySecondDayForAWeek) {
+  server.ListAsDeveloper();
+  server.SetLevel(4);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  EXPECT_FALSE(ButtonComesRound());
+
+  MoveOn("21", GetParam().hear);
+  EXPECT_FALSE(ButtonComesRound());
+  MoveOn("1", GetParam().hear);
+  ASSERT_TRUE(ButtonComesRound());
+  OpenTheGifts();
+  EXPECT_EQ(player.Reads(Card(0, "TileText")), "Starter pouch");
+  player.Back();
+  player.WaitUntilGone("OperatingCenterView");
+
+  // A week on, the next start finds the run over.
+  MoveOn("7", Restart);
+  EXPECT_FALSE(ButtonComesRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heard, ThreeAndOneDaysJourney,
+                         testing::Values(ClockNews{"AtTheNextStart", Restart},
+                                         ClockNews{"WhileTheGameRuns", Sync}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

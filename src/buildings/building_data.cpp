@@ -73,15 +73,28 @@ void BuildingData::UpdateData(const protos::Building& data) {
   delTime = data.delTime;
 }
 
+// Put back as the server has it, it follows the server again: a mark left would hold it against
+// the server's next word, stored or standing, for good.
 void BuildingData::SetIdleInTheEditor(bool flag) {
   isIdle = flag;
-  _idleInTheEditor = flag;
+  _idleInTheEditor = flag == _idleOnTheServer ? std::nullopt : std::optional(flag);
+}
+
+void BuildingData::SavedByTheEditor() {
+  _idleOnTheServer = isIdle;
+  _idleInTheEditor.reset();
+}
+
+void BuildingData::FollowTheServer() {
+  _idleInTheEditor.reset();
+  isIdle = _idleOnTheServer;
 }
 
 // A record that the server sends for another reason while the editor has the building stored or
 // taken out of the box keeps that, or the box would lose a stored building that has left the
 // island, or show one that stands again.
 void BuildingData::KeepTheEditorsIdle(bool idleOnTheServer) {
+  _idleOnTheServer = idleOnTheServer;
   if (_idleInTheEditor == idleOnTheServer) _idleInTheEditor.reset();
   isIdle = _idleInTheEditor.value_or(idleOnTheServer);
 }

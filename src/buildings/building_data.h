@@ -34,6 +34,10 @@ class BuildingData : public RefCounted {
   void SetIdle(bool flag) { isIdle = flag; }
   // Stored or taken out in the editor, before the server has heard of it.
   void SetIdleInTheEditor(bool flag);
+  // The server has what the editor made of it, as once the layout is saved.
+  void SavedByTheEditor();
+  // The server changed it, as a replace does: what the editor made of it goes.
+  void FollowTheServer();
   bool BuildingMuGongWu() const;
   bool BuildingFangzhiwu() const;
 
@@ -76,6 +80,7 @@ class BuildingData : public RefCounted {
 
   // What the editor made of it, until the server's records say the same.
   std::optional<bool> _idleInTheEditor;
+  bool _idleOnTheServer = false;
 };
 
 }  // namespace thornvale

@@ -85,9 +85,20 @@ void ClearPlayerHandle() {
   store->playerHandle.clear();
 }
 
+// A saved edit is the server's now: its building follows the server's word again, whatever that
+// is next.
+void SettleSaved(const std::vector<TempBuildBuildingHandleC>& sent) {
+  for (const auto& handle : sent) {
+    if (store->playerHandle.contains(handle.BuildingSid)) continue;
+    if (const auto record = BuildingDataModule()->GetBuilding(handle.BuildingSid))
+      record->SavedByTheEditor();
+  }
+}
+
 void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
   store->sending = false;
   ForgetSent(sent);
+  SettleSaved(sent);
   Tip::TL("tip_farm_edit_saveSuccess");
   Touched(!store->playerHandle.empty());
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);

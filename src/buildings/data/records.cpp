@@ -118,6 +118,20 @@ void HideTag(BuildingLimitedTimeData& limited) {
   limited.dispose();
 }
 
+// The server took the building away and put these in its place: they are drawn again, not stored
+// by the player, so an open editor records nothing of them and they stand as the server has them.
+void TakeTheServersReplace(const protos::ReplaceOrnamentBuilding_S& reply, Vec3i cell) {
+  const Handle<World> world = World::Current();
+  if (!world) return;
+  world->OnRecoveryBuilding(cell, true);
+  for (const auto& info : reply.buildingInfos) {
+    const Vec3i origin(info->x, info->y, 0);
+    world->OnRecoveryBuilding(origin, true);
+    if (const auto record = BuildingDataModule()->GetBuilding(info->sid)) record->FollowTheServer();
+    world->SetBuildingTile(info->sid, Ground_tile::Get(info->cid), origin, info->isTurn > 0, false);
+  }
+}
+
 }  // namespace
 
 void BuildingDataModuleImpl::SetUp() {
@@ -291,14 +305,7 @@ void BuildingDataModuleImpl::RemoveBuilding(Handle<BuildingEvent> buildingEvent)
   request.id = buildingEvent->GetNode()->name;
   request.strStream = Format("{0}_{1}_0_0", cell.x, cell.y);
   NetManager::Post(request, {kNoOwner, [cell](const Ref<protos::ReplaceOrnamentBuilding_S>& reply) {
-                               const Handle<World> world = World::Current();
-                               world->OnRecoveryBuilding(cell, false);
-                               for (const auto& info : reply->buildingInfos) {
-                                 const Vec3i origin(info->x, info->y, 0);
-                                 world->OnRecoveryBuilding(origin, false);
-                                 world->SetBuildingTile(info->sid, Ground_tile::Get(info->cid),
-                                                        origin, info->isTurn > 0, false);
-                               }
+                               TakeTheServersReplace(*reply, cell);
                              }});
 }
 

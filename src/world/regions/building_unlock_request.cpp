@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
@@ -317,6 +319,7 @@ void BuildingUnLock::ReplaceBuildings(const Ref<protos::ReplaceOrnamentBuilding_
   for (const auto& info : reply->buildingInfos) {
     const Vec3i cell{info->x, info->y, 0};
     world->OnRecoveryBuilding(cell, true);
+    if (const auto record = BuildingDataModule()->GetBuilding(info->sid)) record->FollowTheServer();
     const Ref<Ground_tile> ground = Ground_tile::Get(info->cid);
     if (!ground) continue;
     world->SetBuildingTile(info->sid, ground, cell, info->isTurn > 0);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "activities/scraps/scraps_data.h"
 #include "activities/scraps/views/scraps_icon.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
+#include "net/net_manager.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/crops.h"
@@ -349,6 +351,35 @@ TEST_F(ScrapsJourney, TheMultiplierIsBoughtOnce) {
   player.Tap(std::string(kView) + "/payButton");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+}
+
+// Days moved on past the run's end drop its island's paper, and a reply that was on its way before
+// they moved on brings no paper back, in the running game or after the next start.
+TEST_F(ScrapsJourney, TheDaysMovedPastTheRunsEndDropItsPaper) {
+  const auto papers = [] { return Injected<IScrapsDataImpl>()->GetPaperDataDic().size(); };
+  CollectionRuns(40);
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(papers(), 1u);
+
+  server.Command({"days 8"});
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(papers(), 0u);
+  protos::TryGetScrapsPaperData_S late;
+  late.dataList.push_back(MakeRef<protos::ScrapsPaperDataBean>());
+  late.dataList.back()->groupId = kIsland;
+  NetManager::Announce(protos::TryGetScrapsPaperData_C::kId, late);
+  player.Wait(1);
+  EXPECT_EQ(papers(), 0u);
+  EXPECT_FALSE(Injected<IScrapsDataImpl>()->IsOpen(0));
+
+  player.Restart();
+  CloseTheLoginPopups(player);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(papers(), 0u);
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ScrapsIconBtn2"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "activities/scraps/scraps_data_module.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
@@ -46,6 +47,18 @@ Ref<LimitTimeActivity_LimitTime> UnlockRow() {
 
 bool Starting(const Ref<ActivityInfo>& info) {
   return info && info->GetActivityState() == ActivityState::Starting;
+}
+
+// The island whose duplicate carries the group, while the registry lists it.
+std::optional<int> InstanceOfGroup(int groupId) {
+  for (const auto& info : Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
+    const auto& record = info->activityDataInfo;
+    if (record && record->activityType == static_cast<int>(ActivityType::Duplicate) &&
+        record->giftGroupId == groupId) {
+      return record->instanceId;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -119,13 +132,7 @@ int ScrapsDataModule::GetThemeIdByInstanceId(int instanceId) const {
 }
 
 int ScrapsDataModule::GetInstanceIdByGroupId(int groupId) const {
-  for (const auto& info : Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
-    const auto& record = info->activityDataInfo;
-    if (record && record->activityType == static_cast<int>(ActivityType::Duplicate) &&
-        record->giftGroupId == groupId) {
-      return record->instanceId;
-    }
-  }
+  if (const std::optional<int> instanceId = InstanceOfGroup(groupId)) return *instanceId;
   Log::Error("{0}.GetInstanceIdByGroupId() paperData is null, groupId={1}", getName(), groupId);
   return 0;
 }
@@ -290,9 +297,10 @@ void ScrapsDataModule::RequestServerData() {
     if (!paperDataDic.contains(instanceId)) Add(instanceId);
     requestGroupIds.push_back(GetGroupIdByInstanceId(instanceId));
   }
+  // A run that ended and left the registry's list is what this looks for, not a fault to log.
   std::deque<int> removeInstanceIds;
   for (const auto& [instanceId, paper] : paperDataDic) {
-    if (!Starting(GetActivityInfo(instanceId, true))) removeInstanceIds.push_back(instanceId);
+    if (!Starting(GetActivityInfo(instanceId, false))) removeInstanceIds.push_back(instanceId);
   }
   for (const int instanceId : removeInstanceIds) RemoveServerData(instanceId);
   if (requestGroupIds.empty()) return;
@@ -331,7 +339,14 @@ void ScrapsDataModule::OnData(const EventObject& event) {
   const auto reply = ReplyIn<protos::TryGetScrapsPaperData_S>(event);
   if (!reply) return;
   for (const auto& bean : reply->dataList) {
-    const int instanceId = GetInstanceIdByGroupId(bean->groupId);
+    // A reply that comes after its run has ended, as one sent before the days moved on, brings
+    // the paper of an island that is gone: kept, it would stand with no run to answer for it.
+    const std::optional<int> running = InstanceOfGroup(bean->groupId);
+    if (!running || !Starting(GetActivityInfo(*running, false))) {
+      Log::Warning("{0}.OnData() the run of groupId={1} has ended", getName(), bean->groupId);
+      continue;
+    }
+    const int instanceId = *running;
     if (const auto paper = paperDataDic.GetOr(instanceId)) {
       paper->paperBean = bean;
       paper->InitSeverData();

@@ -18,9 +18,11 @@
 #include "core/storage_service.h"
 #include "engine/device/preferences.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/talk_bg_script.h"
+#include "protos/battle.h"
 #include "tests/support/boss_battle_journey.h"
 #include "tests/support/monkey.h"
 #include "tests/support/screen_search.h"
@@ -154,6 +156,31 @@ TEST_F(BossBattleJourney, TheComicLeftOnItsSecondPageIsPlayedThroughToTheIsland)
   Monkey(player, server, 1).Settle();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   EXPECT_FALSE(player.Sees("BossBattleMaskView"));
+}
+
+// The battle's report loses its reply twice while the fight stands paused under its settings, and
+// the back key does nothing off the island: the settings' continue goes on with the fight, whose
+// result leads home once the third report is answered.
+TEST_F(BossBattleJourney, APausedFightWhoseReportCameLateGoesOnToTheIsland) {
+  player.EnterIsland();
+  int reports = 0;
+  server.Intercept(protos::BossBattle_building_C::kId, JourneyServer::kAlways,
+                   [&](const JourneyServer::Send&, const auto& pass) {
+                     if (++reports > 2) return pass();
+                     pass();
+                     return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+                   });
+  StartAtTheDen();
+  player.WaitUntil("the fight begins", [&] {
+    return player.Find("BossBattleView/setting")->Get<Button>()->interactable;
+  });
+  player.Tap("BossBattleView/setting");
+  player.Wait(0.5);
+  for (int press = 0; press < 3; ++press) player.Back();
+  EXPECT_TRUE(player.Sees("BossBattleView/settingPanel"));
+  Monkey(player, server, 1).Settle();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_GE(reports, 3);
 }
 
 }  // namespace

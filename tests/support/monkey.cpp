@@ -790,11 +790,11 @@ Handle<Node> Monkey::WayHome() const {
   return {};
 }
 
-// A boss battle goes on at a tap on its comic's curtain and on the fight's skip, and its result
-// leads home.
+// A boss battle goes on at a tap on its comic's curtain, at its settings' continue and on the
+// fight's skip, and its result leads home.
 Handle<Node> Monkey::WayOn() const {
   const std::vector<Handle<Node>> buttons = TappableControls();
-  for (const char* name : {"ClickImg", "skip", "GoFarm", "Icon_ui_Button001"}) {
+  for (const char* name : {"ClickImg", "continue", "skip", "GoFarm", "Icon_ui_Button001"}) {
     for (const Handle<Node>& button : buttons) {
       if (button->name == name) return button;
     }

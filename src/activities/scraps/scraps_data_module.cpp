@@ -49,6 +49,9 @@ bool Starting(const Ref<ActivityInfo>& info) {
   return info && info->GetActivityState() == ActivityState::Starting;
 }
 
+// A run past its end, or one the registry no longer holds. A run not yet started keeps its paper.
+bool HasEnded(const Ref<ActivityInfo>& info) { return !info || info->ActivityData().Today() < 0; }
+
 // The island whose duplicate carries the group, while the registry lists it.
 std::optional<int> InstanceOfGroup(int groupId) {
   for (const auto& info : Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
@@ -342,7 +345,7 @@ void ScrapsDataModule::OnData(const EventObject& event) {
     // A reply that comes after its run has ended, as one sent before the days moved on, brings
     // the paper of an island that is gone: kept, it would stand with no run to answer for it.
     const std::optional<int> running = InstanceOfGroup(bean->groupId);
-    if (!running || !Starting(GetActivityInfo(*running, false))) {
+    if (!running || HasEnded(GetActivityInfo(*running, false))) {
       Log::Warning("{0}.OnData() the run of groupId={1} has ended", getName(), bean->groupId);
       continue;
     }

@@ -46,6 +46,17 @@ class GridGiftJourney : public Journey {
     player.WaitFor(kView);
     player.Wait(1);
   }
+  // Takes the first cell's free step, once or by a double tap, and closes the prize it shows.
+  void TakeTheFreeStep(bool twice) {
+    if (twice) {
+      player.DoubleTap(Cell(1) + "/freeButton");
+    } else {
+      player.Tap(Cell(1) + "/freeButton");
+    }
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+  }
   sandbox::GridProgress Progress() {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::GridGifts>().byKey[kGrid]; });
@@ -63,10 +74,7 @@ TEST_F(GridGiftJourney, FreeAndBoughtStepsMoveTheLadderOnAndABoxOpensOnceAcrossA
 
   // The free step: its coins come, and the ladder moves one place on.
   const int coins = server.Coins();
-  player.Tap(Cell(1) + "/freeButton");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  TakeTheFreeStep(false);
   player.Wait(2);
   EXPECT_EQ(server.Only<protos::TryGetGridGift_C>()->getGiftId, kFirstStep);
   EXPECT_EQ(server.Coins(), coins + kFreeStepCoins);
@@ -123,10 +131,7 @@ TEST_F(GridGiftJourney, ABoxRewardHeldBackIsShownOnceAfterTheNextStepsReward) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheGrid();
-  player.Tap(Cell(1) + "/freeButton");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  TakeTheFreeStep(false);
   player.Wait(2);
   player.Tap(Cell(2) + "/payButton");
   PayInTheStoreSheet(player);
@@ -242,10 +247,7 @@ TEST_F(GridGiftJourney, TheBargainLadderOpensInItsOwnThemeAndPaysItsFreeStepOnce
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
 
   const int coins = server.Coins();
-  player.DoubleTap(Cell(1) + "/freeButton");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  TakeTheFreeStep(true);
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kBargainFreeCoins);
@@ -276,10 +278,7 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
   player.Shot("the lantern ladder greets the login");
   EXPECT_TRUE(player.SeesText("Lantern ladder"));
   const int coins = server.Coins();
-  player.DoubleTap(Cell(1) + "/freeButton");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  TakeTheFreeStep(true);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 600);
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {

@@ -33,6 +33,7 @@
 #include "tables/Instance.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
+#include "tests/support/island_chest.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
@@ -457,10 +458,7 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kWillowCoins);
   EXPECT_EQ(server.Diamonds(), diamonds + kWillowDiamonds);
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees(std::string(kWillowCell) + "/RewardImage")) << "no chest is left";
+  TakeTheChestOf(player, kWillowCell);
 
   // A claim sent again pays nothing and lists nothing.
   bool answered = false;

@@ -11,6 +11,7 @@
 #include "sandbox/tasks.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
+#include "tests/support/island_chest.h"
 #include "tests/support/journey.h"
 #include "world/world.h"
 
@@ -245,10 +246,7 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   player.Shot("thorn isle's chest");
   EXPECT_EQ(server.Coins(), coins + kFinishCoins);
   EXPECT_EQ(server.Diamonds(), diamonds + kFinishDiamonds);
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees(std::string(kThornCell) + "/RewardImage")) << "no chest is left";
+  TakeTheChestOf(player, kThornCell);
   EXPECT_TRUE(player.Sees(std::string(kThornCell) + "/taskSlider/images")) << "the bar is full";
   player.Shot("thorn isle finished");
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);

@@ -225,12 +225,36 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   EXPECT_EQ(NameOnServer(), "Mira");
   EXPECT_EQ(server.Diamonds(), diamonds);
 
-  Rename("Tomas");
-  EXPECT_EQ(NameOnServer(), "Tomas");
+  // The page shows no price, so a paid name is asked for with it first; turned down, it is not
+  // sent.
   const int price = 50;
+  Rename("Tomas");
+  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), std::to_string(price));
+  player.Tap("PopupTipPriceCurrency/CancelBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  player.Tap("SettingView/Btn");
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(NameOnServer(), "Tomas");
   EXPECT_EQ(server.Diamonds(), diamonds - price);
   player.Wait(3);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - price));
+
+  // Closing the settings with a paid name typed asks as well.
+  server.Set(sandbox::Diamonds(price));
+  player.Sync();
+  TypeName("Ada");
+  player.Tap("SettingView/closeBtn");
+  player.WaitFor("PopupTipPriceCurrency/CancelBtn");
+  player.Back();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::Rename_C>(), 2);
+  player.Back();
+  player.WaitUntilGone("CommentView");
+  player.Tap("SettingAllView/BtnSystem");
+  player.WaitFor("SettingView/AccountSettingRoot");
 
   // A name that the diamonds cannot pay for is not sent, and the player hears why.
   server.Set(sandbox::Diamonds(price - 1));

@@ -8,6 +8,7 @@
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/localization/localization_service.h"
 #include "ui/common/tip.h"
 #include "util/word_characters.h"
 
@@ -28,6 +29,13 @@ void PutBack(Handle<engine::InputField> input, const std::string& lastAccepted) 
   const int caret = input->CaretPosition() - std::max(now - before, 0);
   input->SetTextSilently(lastAccepted);
   input->SetCaretPosition(caret);
+}
+
+Task<bool> AgreeToPrice() {
+  const CompletionSource<bool> agreed;
+  Tip::PPriceCurrency(CurrencyType::Di, Price(), agreed.Setter(),
+                      Game::LocalizationService()->GetRawString("10006"));
+  co_return co_await agreed.task();
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ bool Filter(Handle<engine::InputField> input, std::string& lastAccepted) {
   return false;
 }
 
-Task<bool> Save(std::string text, Callback<> onShort) {
+Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question) {
   if (text.empty()) {
     Tip::T(Game::Localize("ui_accountRenameView_pleaseWriteName"));
     co_return false;
@@ -65,6 +73,7 @@ Task<bool> Save(std::string text, Callback<> onShort) {
     Tip::CommonDiamondTip(Price(), onShort);
     co_return false;
   }
+  if (question == PriceQuestion::Ask && IsPay() && !co_await AgreeToPrice()) co_return false;
   const bool renamed = co_await Injected<IUserDataModule>()->Rename(text);
   if (!renamed) Tip::T(Game::Localize("ui_accountRenameView_sameName"));
   co_return renamed;

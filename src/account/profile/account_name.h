@@ -27,9 +27,13 @@ int Price();
 // text was refused for its characters.
 bool Filter(Handle<engine::InputField> input, std::string& lastAccepted);
 
+// Whether a paid rename is first put to the player with its price, where the screen shows none.
+enum class PriceQuestion { Skip, Ask };
+
 // Checks the name and the diamonds and asks the server: true when it took the name. A shortage
-// starts the diamonds' way to be got, calling `onShort`, and sends nothing.
-Task<bool> Save(std::string text, Callback<> onShort);
+// starts the diamonds' way to be got, calling `onShort`, and sends nothing; so does a price the
+// player turned down.
+Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question = PriceQuestion::Skip);
 
 }  // namespace AccountName
 

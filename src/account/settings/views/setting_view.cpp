@@ -263,7 +263,9 @@ void SettingView::OnNameButton() {
 
 Task<> SettingView::SaveName() {
   const std::string text = Find<InputField>("InputField")->GetText();
-  if (co_await AccountName::Save(text, {})) {
+  // Spending diamonds by a tap of the pencil, or by closing the settings, would be a charge that
+  // the player never saw: the page shows no price, so a paid rename asks first.
+  if (co_await AccountName::Save(text, {}, AccountName::PriceQuestion::Ask)) {
     Tip::T(Game::Localize("tip_farm_edit_saveSuccess"));
     mOldName = text;
   }

@@ -321,6 +321,15 @@ class FirstGuideJourney : public GuideJourney {
     OpenOnTheGuidedPlot("DialogFarmCropsPlant");
   }
   void OpenTheSickle() { OpenOnTheGuidedPlot("dialog_farm_reap"); }
+  // The lit plot has the hand on it and Hazel's word beside it.
+  void ExpectToldToTap(const std::string& words) {
+    player.WaitFor("WorkNodeView_StoryTipView2/Text");
+    EXPECT_EQ(player.Reads("WorkNodeView_StoryTipView2/Text"), words);
+    ASSERT_TRUE(player.Sees("WorkNodeView_ArrowGuide2/Hand"));
+    const Rect hand = engine::ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Hand"));
+    const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/ScreenMaskHole"));
+    EXPECT_TRUE(hole.Overlaps(hand)) << "the hand points into the hole";
+  }
   // A new player who has sown every plot and swept the sickle over them all.
   void SowAndSweepEveryPlot() {
     MeetTheSeeds();
@@ -370,6 +379,8 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1005);
   player.WaitFor("WorkNodeView_HoleMask2");
   player.Shot("hole on a plot");
+  // A hand and a word say what the lit plot is for before it is tapped.
+  ExpectToldToTap("Tap the lit plot to sow.");
   // The window that the first task popped beside the strip reached into the hole; it is put away.
   EXPECT_FALSE(player.Sees("MainTaskWindowView/Window/Panel/TipCommon_1"));
   player.Tap(ScreenPoint{300, 300});
@@ -378,6 +389,9 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.Tap(GuidedPlot());
   player.WaitFor("DialogFarmCropsPlant");
   EXPECT_EQ(ServerProgress()["initguide"], 1006) << "the drag is a point to come back to";
+  // The seeds' own hint takes over from them.
+  EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2"));
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
   player.Wait(1);
   player.Shot("seed drag");
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
@@ -387,7 +401,10 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
   player.WaitFor("WorkNodeView_HoleMask2");
+  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
   player.OpenBy(GuidedPlot(), "dialog_farm_reap");
+  EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2"));
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
@@ -454,6 +471,18 @@ TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
 }
 
 // The seeds come back after a drag that missed plots, and the field is sent once, when it is full.
+// A farmer who quits with the crops ripe comes back to the hand and the word on the lit plot.
+TEST_F(FirstGuideJourney, TheSickleStepComesBackWithItsHandAndItsWord) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  OpenTheSickle();
+  player.Restart();
+  player.EnterIsland();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
+}
+
 TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   MeetTheSeeds();
   player.Drag(kSeed, {kPlotB, kPlotC, kPlotD});
@@ -491,6 +520,7 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");
   WaitForStep(1021);
+  player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 

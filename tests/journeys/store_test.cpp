@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "config/tile_cfg.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "engine/widgets/canvas.h"
@@ -19,6 +21,7 @@
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -334,6 +337,40 @@ TEST_F(StoreJourney, AHouseBoughtBringsThePeopleThatAWorkshopWaitsFor) {
   player.Tap("FarmStoreView/=Bakery/../buyButton");
   player.WaitFor("Cur_Btns/confirmBtn");
   EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));
+}
+
+// Wherever the island is looked at, the first place offered for a bought building is one whose
+// cells no other building covers.
+TEST_F(StoreJourney, TheFirstPlaceOfferedForABoughtBuildingCoversNoOtherBuilding) {
+  server.Set(sandbox::Coins(2000));
+  player.EnterIsland();
+  OpenTheHouses();
+  PutACabinOnTheMeadow();
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  for (const ScreenPoint towards :
+       {ScreenPoint{960, 540}, ScreenPoint{1360, 740}, ScreenPoint{1360, 740}}) {
+    player.Drag(ScreenPoint{960, 540}, {towards});
+    OpenView("FarmStoreView");
+    player.WaitFor("FarmStoreView/Content");
+    player.Tap("FarmStoreView/=Bakery/../buyButton");
+    player.WaitFor("Cur_Btns/confirmBtn");
+    const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+    const Vec3i origin = WorldUtil::WorldPos2CellPos(cursor->GetCurrentData().pos);
+    const auto offered =
+        WorldUtil::Footprint(origin, WorldUtil::Extent(*cursor->GetCfgData(), false));
+    for (const auto& [sid, record] : BuildingDataModule()->GetAllBuildingDates()) {
+      const Ref<Ground_tile> row = TileCfg::Instance().GetCfgDataById(record->cid);
+      if (!row || record->isIdle) continue;
+      for (const Vec3i cell : WorldUtil::Footprint({record->x, record->y, 0},
+                                                   WorldUtil::Extent(*row, record->isTurn))) {
+        EXPECT_THAT(offered, testing::Not(testing::Contains(cell)))
+            << record->cid << " stands on the place offered";
+      }
+    }
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+  }
 }
 
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {

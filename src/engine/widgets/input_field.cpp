@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kBlinkSeconds = 1;
 constexpr float kCaretWidth = 3;
+const Color kSelectionColor{0.33f, 0.6f, 1, 0.4f};
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::SetTextSilently(std::string_view text) {
+  _allSelected = false;
   if (text == _text) return;
   std::u32string accepted;
   _caret = 0;
@@ -38,6 +40,7 @@ void InputField::Focus() {
 }
 
 void InputField::Unfocus() {
+  _allSelected = false;
   if (!std::exchange(_focused, false)) return;
   Show();
   onEndEdit.Invoke(std::string(_text));
@@ -50,6 +53,7 @@ void InputField::SetCaretPosition(int position) {
 
 void InputField::OnPointerDown(PointerEvent& event) {
   Focus();
+  _allSelected = false;
   if (!_focused || !textComponent) return;
   const Vec2 point = ScreenToLocal(textComponent->GetNode(), event.position);
   const std::vector<Vec2> places = CaretPoints();
@@ -61,6 +65,7 @@ void InputField::OnPointerDown(PointerEvent& event) {
 
 void InputField::OnDisable() {
   Control::OnDisable();
+  _allSelected = false;
   if (std::exchange(_focused, false)) onEndEdit.Invoke(std::string(_text));
 }
 
@@ -76,7 +81,9 @@ void InputField::Update() {
 
 void InputField::Apply(const Keystroke& stroke) {
   if (stroke.key == Key::Return && !multiline) return Unfocus();
+  if (stroke.control && stroke.key == Key::A) return SelectAll();
   std::u32string text = DecodeUtf8(_text);
+  if (_allSelected && ApplyToSelection(stroke, text)) return Commit(text);
   if (stroke.key == Key::Backspace && _caret > 0) text.erase(--_caret, 1);
   if (stroke.key == Key::Delete) text.erase(_caret, 1);
   if (stroke.key == Key::Left && _caret > 0) --_caret;
@@ -84,7 +91,35 @@ void InputField::Apply(const Keystroke& stroke) {
   if (stroke.key == Key::Home) _caret = 0;
   if (stroke.key == Key::End) _caret = text.size();
   Insert(text, stroke.key == Key::Return ? "\n" : stroke.text);
+  Commit(text);
+}
 
+// While the whole text is marked, what is typed, Backspace or Delete takes it away first, a caret
+// key ends the mark at that end, and any other key (the Ctrl of a shortcut) leaves it. True when
+// the stroke has done all that it does.
+bool InputField::ApplyToSelection(const Keystroke& stroke, std::u32string& text) {
+  const bool erases = stroke.key == Key::Backspace || stroke.key == Key::Delete;
+  const bool types = !stroke.text.empty() || stroke.key == Key::Return;
+  const bool toStart = stroke.key == Key::Left || stroke.key == Key::Home;
+  const bool toEnd = stroke.key == Key::Right || stroke.key == Key::End;
+  if (!erases && !types && !toStart && !toEnd) return true;
+  _allSelected = false;
+  if (toStart || toEnd) {
+    _caret = toStart ? 0 : text.size();
+    return true;
+  }
+  text.clear();
+  _caret = 0;
+  return erases;
+}
+
+void InputField::SelectAll() {
+  _allSelected = !_text.empty();
+  _caret = DecodeUtf8(_text).size();
+  Show();
+}
+
+void InputField::Commit(const std::u32string& text) {
   const std::string before = std::exchange(_text, EncodeUtf8(text));
   Show();
   if (_text != before) onValueChanged.Invoke(std::string(_text));
@@ -142,6 +177,7 @@ void InputField::ShowCaret() {
     _caretNode = Node::CreateRect("Caret", textComponent->GetNode());
     _caretNode->Add<Image>()->color = textComponent->color;
   }
+  ShowSelection();
   if (!_caretNode) return;
   const bool lit = std::fmod(Clock::RealTime() - _blinkFrom, kBlinkSeconds) < kBlinkSeconds / 2;
   _caretNode->SetActive(_focused && lit);
@@ -149,6 +185,22 @@ void InputField::ShowCaret() {
   if (!_focused) return;
   const std::vector<Vec2> places = CaretPoints();
   _caretNode->SetLocalPosition(Vec3(places[std::min(_caret - _firstShown, places.size() - 1)], 0));
+}
+
+// The mark lies over the part of the text in view, from its first character to its last.
+void InputField::ShowSelection() {
+  if (_allSelected && !_selectionNode && textComponent) {
+    _selectionNode = Node::CreateRect("Selection", textComponent->GetNode());
+    _selectionNode->Add<Image>()->color = kSelectionColor;
+  }
+  if (!_selectionNode) return;
+  _selectionNode->SetActive(_focused && _allSelected);
+  if (!_selectionNode->ActiveSelf()) return;
+  const std::vector<Vec2> places = CaretPoints();
+  const Vec2 from = places.front();
+  const Vec2 to = places.back();
+  _selectionNode->SetSize({to.x - from.x, textComponent->Layout().fontSize});
+  _selectionNode->SetLocalPosition(Vec3((from + to) / 2.0f, 0));
 }
 
 // Where the caret can stand, in the label's space: before each character, and at the end.

@@ -13,6 +13,7 @@ struct Keystroke;
 ENGINE_ENUM(InputKind, text, integer, decimal, password);
 
 // A text that the player types. It has the keyboard from a tap until Return or a tap elsewhere.
+// Ctrl+A marks the whole text, which what is typed next, Backspace or Delete replaces.
 class InputField : public Control, public SelectHandler {
  public:
   Handle<Text> textComponent;
@@ -56,20 +57,26 @@ class InputField : public Control, public SelectHandler {
  private:
   void Update() override;
   void Apply(const Keystroke& stroke);
+  bool ApplyToSelection(const Keystroke& stroke, std::u32string& text);
+  void SelectAll();
+  void Commit(const std::u32string& text);
   void Insert(std::u32string& text, std::string_view typed);
   bool Accepts(const std::u32string& text, char32_t code) const;
   void Show();
   std::u32string PartInView(const std::u32string& line);
   void ShowCaret();
+  void ShowSelection();
   std::vector<Vec2> CaretPoints() const;
 
   std::string _text;
   size_t _caret = 0;
   size_t _firstShown = 0;
   bool _focused = false;
+  bool _allSelected = false;
   bool _resized = false;
   double _blinkFrom = 0;
   Handle<Node> _caretNode;
+  Handle<Node> _selectionNode;
 };
 
 }  // namespace engine

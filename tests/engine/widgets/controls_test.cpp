@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/hooks.h"
 #include "engine/widgets/input_field.h"
@@ -112,6 +114,36 @@ TEST_F(ControlTest, AFieldIsEditedFromATapUntilReturn) {
   Type("late");
   EXPECT_THAT(heard, ElementsAre("农场Xb"));
   EXPECT_EQ(node->Find<Text>("Text")->GetText(), "农场Xb");
+}
+
+// Ctrl+A marks the whole text: a letter typed, Backspace or Delete replaces it, a caret key ends
+// the mark at its end, and the Ctrl let go keeps it.
+TEST_F(ControlTest, AFieldsTextMarkedWithCtrlAIsReplacedByWhatComesNext) {
+  const auto node = Show(R"(<Input size="400 76"/>)");
+  const auto field = node->Get<InputField>();
+  const std::tuple<std::function<void()>, const char*, int> cases[] = {
+      {[&] { Type("Moss"); }, "Moss", 4},    {[&] { Press(Key::Backspace); }, "", 0},
+      {[&] { Press(Key::Delete); }, "", 0},  {[&] { Press(Key::Home); }, "Wren", 0},
+      {[&] { Press(Key::End); }, "Wren", 4},
+  };
+  for (const auto& [next, text, caret] : cases) {
+    field->SetText("Wren");
+    Tap(node);
+    Input::InjectKey(Key::LeftControl, true);
+    runtime.Step();
+    Press(Key::A);
+    Input::InjectKey(Key::LeftControl, false);
+    runtime.Step();
+    EXPECT_EQ(field->GetText(), "Wren");
+    const auto mark = node->Find("Text/Selection");
+    ASSERT_TRUE(mark && mark->ActiveInTree());
+    EXPECT_NEAR(Placement(mark).width, field->textComponent->Layout().size.x, 2);
+    next();
+    EXPECT_EQ(field->GetText(), text);
+    EXPECT_EQ(field->CaretPosition(), caret);
+    EXPECT_FALSE(mark->ActiveInTree());
+    Press(Key::Return);
+  }
 }
 
 TEST_F(ControlTest, AFieldFiltersMasksAndSlides) {

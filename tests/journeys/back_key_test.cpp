@@ -485,6 +485,9 @@ void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
                                                                 .giftGroupId = kGroup});
   });
   player.EnterIsland();
+  // The holiday's ladder of offers greets the login first.
+  player.WaitFor("GridGiftView");
+  player.Back();
   PutTheTaskWindowAway(player);
   player.Tap(PictureOf(kActivityCentre));
   player.WaitFor(kCalendar, 5);

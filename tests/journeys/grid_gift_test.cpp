@@ -57,6 +57,24 @@ class GridGiftJourney : public Journey {
     player.Tap("RewardView/confirmBtn");
     player.WaitUntilQuiet();
   }
+  // Goes past the openings of the day's activities, which come before the paid offers, to the
+  // grid that greets the login.
+  void MeetTheGridAtTheLogin() {
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    for (int popup = 0; popup < 8 && !player.Sees(kView); ++popup) {
+      if (Game::UI()->HasOpenView()) player.Back();
+      player.Wait(1);
+      player.WaitUntilQuiet();
+    }
+    player.WaitFor(Cell(1) + "/freeButton", 5);
+    player.Wait(1);
+  }
+  std::vector<int> StepsOf(int key) {
+    return server.Look([key](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::GridGifts>().byKey[key].steps;
+    });
+  }
   sandbox::GridProgress Progress() {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::GridGifts>().byKey[kGrid]; });
@@ -265,26 +283,14 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
     farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 20 * 24 * kHourMs;
   });
   server.SetLevel(5);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  // The openings of the day's activities come before the paid offers.
-  for (int popup = 0; popup < 8 && !player.Sees(kView); ++popup) {
-    if (Game::UI()->HasOpenView()) player.Back();
-    player.Wait(1);
-    player.WaitUntilQuiet();
-  }
-  player.WaitFor(Cell(1) + "/freeButton", 5);
-  player.Wait(1);
+  MeetTheGridAtTheLogin();
   player.Shot("the lantern ladder greets the login");
   EXPECT_TRUE(player.SeesText("Lantern ladder"));
   const int coins = server.Coins();
   TakeTheFreeStep(true);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 600);
-  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
-    return farmer.Part<sandbox::GridGifts>().byKey[kLantern].steps;
-  }),
-            std::vector<int>{49001});
+  EXPECT_EQ(StepsOf(kLantern), std::vector<int>{49001});
 
   player.Restart(60);
   player.EnterIsland();
@@ -295,6 +301,26 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
     player.Wait(1);
     player.WaitUntilQuiet();
   }
+}
+
+// The holiday's week carries the New Year ladder, which greets the login in its own theme with the
+// boxes of the holiday's group, and whose free step pays once.
+TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
+  static constexpr int kNewYear = 22;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 50 * 24 * kHourMs;
+  });
+  server.SetLevel(5);
+  MeetTheGridAtTheLogin();
+  player.Shot("the new year ladder greets the login");
+  EXPECT_TRUE(player.SeesText("New Year ladder"));
+  EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
+  EXPECT_TRUE(player.Sees(Box(3)));
+  const int coins = server.Coins();
+  TakeTheFreeStep(true);
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 800);
+  EXPECT_EQ(StepsOf(kNewYear), std::vector<int>{22001});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 
@@ -43,8 +44,10 @@ class HolidayJourney : public Journey {
                                                                   .giftGroupId = kGroup});
     });
   }
-  // From the calendar of the activity centre, as a player reaches the gifts.
+  // From the calendar of the activity centre, as a player reaches the gifts once the login's
+  // offers, the holiday's own ladder among them, are closed.
   void OpenGifts() {
+    CloseTheLoginPopups(player);
     player.Tap(PictureOf(island::kActivityCentre));
     player.WaitFor(kCalendar, 5);
     player.Wait(0.5);

@@ -12,6 +12,7 @@
 #include "tables/GroundLock.h"
 #include "tables/Instance.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
@@ -71,7 +72,8 @@ class ScrapsPassJourney : public Journey {
     player.WaitFor(kPayView, 10);
     player.Tap(std::string(kPayView) + "/buyButton");
     player.WaitUntilGone(kPayView, 5);
-    player.WaitUntilQuiet();
+    // The sample's holiday, which may run then too, greets the login with its ladder of offers.
+    CloseTheLoginPopups(player);
   }
 
   void OpenThePass() {

@@ -240,6 +240,20 @@ TEST_F(InstantUpgradeJourney,
 
 // The popup's gift of the first step, its skin coins, comes once the upgrade is done, and nothing
 // that the popup does not show.
+// The popup's energy takes over from the top bar's where it stood, clear of the prosperity beside
+// it.
+TEST_F(InstantUpgradeJourney, TheEnergyStaysWhereTheTopBarShowedIt) {
+  const Rect onTheBar = ScreenRect(player.Find("hud_main/right_up/En/ViBackground"));
+  const Rect prosperity = ScreenRect(player.Find("hud_main/Prosperity/Image"));
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/Currencies/En");
+  player.Wait(1);
+  const Rect inThePopup = ScreenRect(player.Find("BuildUp/Currencies/En/ViBackground"));
+  EXPECT_NEAR(inThePopup.x, onTheBar.x, 1);
+  EXPECT_NEAR(inThePopup.y, onTheBar.y, 1);
+  EXPECT_FALSE(inThePopup.Overlaps(prosperity));
+}
+
 TEST_F(InstantUpgradeJourney, TheStepsGiftComesWithTheUpgrade) {
   HandInEveryMaterial();
   EXPECT_EQ(player.Reads("BuildUp/JiangliRewardText1"), "5");

@@ -877,6 +877,19 @@ TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
   EXPECT_THAT(LookAlikes(goods), IsEmpty());
 }
 
+// A good of the warehouse that brings no coins is not offered for sale, where selling it would
+// throw it away.
+TEST_F(ContentReferences, NoGoodOfTheWarehouseIsSoldForNothing) {
+  constexpr int kNotForSale = 1;
+  const auto& types = Utility::GetInventoryItemTypes();
+  std::vector<std::string> forNothing;
+  for (const auto& row : Item_items::All()) {
+    const bool listed = std::ranges::count(types, static_cast<ItemType>(row->type)) > 0;
+    if (listed && row->price < 1 && row->deal != kNotForSale) forNothing.push_back(row->name);
+  }
+  EXPECT_THAT(forNothing, IsEmpty());
+}
+
 // What orders and the pier's elves ask for is a good that the warehouse can hold, not a food that
 // is eaten for energy as it is collected, so that no order waits for something nobody can bring.
 TEST_F(ContentReferences, NothingThatIsAskedForIsEatenAsItIsMade) {

@@ -304,7 +304,8 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
 }
 
 // The holiday's week carries the New Year ladder, which greets the login in its own theme with the
-// boxes of the holiday's group, and whose free step pays once.
+// boxes of the holiday's group in a row beside a line that tells of them, and whose free step pays
+// once.
 TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
   static constexpr int kNewYear = 22;
   server.Arrange([](sandbox::Player& farmer) {
@@ -315,7 +316,9 @@ TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
   player.Shot("the new year ladder greets the login");
   EXPECT_TRUE(player.SeesText("New Year ladder"));
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
-  EXPECT_TRUE(player.Sees(Box(3)));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardRoot2/iconParent/Box3"));
+  EXPECT_TRUE(player.SeesText("Each bought step brings the boxes nearer"));
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/scoreSlider"));
   const int coins = server.Coins();
   TakeTheFreeStep(true);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);

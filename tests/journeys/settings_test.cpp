@@ -229,13 +229,13 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   // sent.
   const int price = 50;
   Rename("Tomas");
-  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), std::to_string(price));
-  player.Tap("PopupTipPriceCurrency/CancelBtn");
+  EXPECT_EQ(player.Reads("PopupTipPriceAssets/ItemsRoot/*/Count"), std::to_string(price));
+  player.Tap("PopupTipPriceAssets/CancelBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds);
   player.Tap("SettingView/Btn");
-  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  player.Tap("PopupTipPriceAssets/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(NameOnServer(), "Tomas");
   EXPECT_EQ(server.Diamonds(), diamonds - price);
@@ -247,7 +247,7 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   player.Sync();
   TypeName("Ada");
   player.Tap("SettingView/closeBtn");
-  player.WaitFor("PopupTipPriceCurrency/CancelBtn");
+  player.WaitFor("PopupTipPriceAssets/CancelBtn");
   player.Back();
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 2);

@@ -31,10 +31,11 @@ void PutBack(Handle<engine::InputField> input, const std::string& lastAccepted) 
   input->SetCaretPosition(caret);
 }
 
+// The price as the server takes it: a running diamond discount does not lower a rename.
 Task<bool> AgreeToPrice() {
   const CompletionSource<bool> agreed;
-  Tip::PPriceCurrency(CurrencyType::Di, Price(), agreed.Setter(),
-                      Game::LocalizationService()->GetRawString("10006"));
+  Tip::PPriceAssets(AssetsEntry::OfCurrency(CurrencyType::Di, Price()), agreed.Setter(),
+                    Game::LocalizationService()->GetRawString("10006"));
   co_return co_await agreed.task();
 }
 

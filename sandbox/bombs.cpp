@@ -8,6 +8,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/warehouse.h"
 #include "tables/BuildingBoom.h"
 #include "tables/BuildingLock.h"
 
@@ -83,15 +84,16 @@ void Blast(Player& player, const protos::TryBomb_C& request, protos::TryBomb_S& 
     const auto lock = player.FindRow<thornvale::BuildingLock_tile>(target->cid);
     Require(lock && lock->CanbeBoom > 0, kBadRequest, "a blast cannot clear " + sid);
     Require(IsWithin(player, target, reach), kBadRequest, "the blast does not reach " + sid);
-    const Assets reward = ParseAssets(lock->reward);
-    Grant(player, reward);
+    const Gains gains = GrantWithinRoom(player, ParseAssets(lock->reward),
+                                        {target->x, target->y, request.emptyGrids});
     const auto hit = reply.beBombBuildings.emplace_back(MakeRef<protos::BombResponse>());
     hit->cid = target->cid;
     hit->x = target->x;
     hit->y = target->y;
     const auto drop = reply.bombDrop.emplace_back(MakeRef<protos::BombDrop>());
     drop->cellPos = CellOf(target);
-    drop->dropFlyAssets = ToMessages(reward);
+    drop->dropFlyAssets = ToMessages(gains.granted);
+    drop->dropContainAssets = gains.kept;
     player.Raise(ThingCleared{target->cid});
     RemoveBuilding(player, sid);
   }

@@ -5,6 +5,7 @@
 
 #include "protos/login.h"
 #include "protos/month_card.h"
+#include "sandbox/month_cards.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
@@ -143,4 +144,11 @@ const Feature kMonthCards("month_cards", [](Registry& registry) {
 });
 
 }  // namespace
+
+bool CardRuns(Player& player, int type) {
+  const auto& endsAt = player.Part<MonthCards>().endsAt;
+  const auto held = endsAt.find(type);
+  return held != endsAt.end() && DaysLeft(player, held->second) != 0;
+}
+
 }  // namespace sandbox

@@ -17,10 +17,12 @@
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
+#include "sandbox/warehouse.h"
 #include "tables/BuildingLock.h"
 #include "tables/Collectionrategear.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
+#include "tables/Map.h"
 
 namespace sandbox {
 namespace {
@@ -41,6 +43,8 @@ constexpr int kBuyRegion = 1;
 constexpr int kSaleSign = 1091;
 // An island's first ground is open from the start, and is no region that the player has opened.
 constexpr int kFirstGround = 10000;
+// Grass over the sand: only there does anything take root or stand.
+constexpr char kGrass[] = "1002|1003";
 
 struct Regions {
   static constexpr char kName[] = "regions";
@@ -308,9 +312,13 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   }
   const int multiple = MultipleOf(player, *lock, request.multiple);
   Pay(player, Times(ParseAssets(lock->expend), multiple));
-  const Assets reward = Times(ParseAssets(lock->reward), multiple);
-  Grant(player, reward);
-  reply.dropFlyAssets = ToMessages(reward);
+  Assets given = EmptyHolder(player, building->sid);
+  Grant(player, given);
+  const Gains gains = GrantWithinRoom(player, Times(ParseAssets(lock->reward), multiple),
+                                      {building->x, building->y, request.emptyGrids});
+  given.insert(given.end(), gains.granted.begin(), gains.granted.end());
+  reply.dropFlyAssets = ToMessages(given);
+  reply.dropContainAssets = gains.kept;
   reply.multiple = multiple;
   player.Raise(ThingCleared{building->cid});
   if (lastLevel) {
@@ -354,6 +362,14 @@ bool IsOpenGround(Player& player, int island, int x, int y) {
 
 bool Covers(Player& player, const Building& building, int x, int y) {
   return Covers(player, building, Cell{x, y});
+}
+
+std::vector<const thornvale::Map_Tile*> GrassCells(Player& player, int island) {
+  std::vector<const thornvale::Map_Tile*> cells;
+  for (const auto& cell : player.Rows<thornvale::Map_Tile>()) {
+    if (cell->InstanceId == island && cell->Cids == kGrass) cells.push_back(cell.get());
+  }
+  return cells;
 }
 
 bool IsBuiltOn(Player& player, int x, int y) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
+#include "tables/Map.h"
 
 // The ground of the islands, for the features that put things on it.
 namespace sandbox {
@@ -10,6 +13,8 @@ namespace sandbox {
 bool IsOpenGround(Player& player, int island, int x, int y);
 // Whether a building of the island on show stands on the cell.
 bool IsBuiltOn(Player& player, int x, int y);
+// The cells of bare grass on the island's map, where a plant or a thing may be put down.
+std::vector<const thornvale::Map_Tile*> GrassCells(Player& player, int island);
 // Whether the building's footprint takes in the cell.
 bool Covers(Player& player, const Building& building, int x, int y);
 

@@ -18,8 +18,6 @@ constexpr int64_t kAreaRegrowth = 10 * 60 * 1000;
 constexpr int64_t kKindRegrowth = 15 * 60 * 1000;
 constexpr int kMostOfAKind = 40;
 constexpr int kTriesForACell = 30;
-// Only bare grass takes a plant.
-constexpr char kGrass[] = "1002|1003";
 constexpr int kWeeds = 860004;
 // The obstacle that each kind of growth is, by CollectGrowthType.
 const std::map<int, int> kGrowthCids = {{1, 860004}, {2, 860001}, {3, 860006}, {4, 860003}};
@@ -39,17 +37,9 @@ int64_t& DueOf(std::map<int, int64_t>& dues, int key, Player& player, int64_t ev
   return dues.try_emplace(key, player.Now() + every).first->second;
 }
 
-std::vector<const thornvale::Map_Tile*> GrassCells(Player& player) {
-  std::vector<const thornvale::Map_Tile*> cells;
-  for (const auto& cell : player.Rows<thornvale::Map_Tile>()) {
-    if (cell->InstanceId == kHomeIsland && cell->Cids == kGrass) cells.push_back(cell.get());
-  }
-  return cells;
-}
-
 // A free cell of bare grass on open ground, if one turns up.
 std::optional<std::pair<int, int>> FreeGrass(Player& player) {
-  const auto cells = GrassCells(player);
+  const auto cells = GrassCells(player, kHomeIsland);
   if (cells.empty()) return std::nullopt;
   for (int attempt = 0; attempt < kTriesForACell; ++attempt) {
     const auto* cell = cells.at(player.Roll(0, int(cells.size()) - 1));

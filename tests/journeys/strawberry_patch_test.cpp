@@ -3,6 +3,8 @@
 
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
+#include "buildings/warehouse_full_building_data_module.h"
+#include "core/game.h"
 #include "engine/anim/skeleton.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
@@ -138,6 +140,56 @@ TEST_F(StrawberryPatchJourney, AFinishedPatchRestsBareWhenTheIslandIsShown) {
   ShowAgain();
   EXPECT_EQ(Poses(), (std::array<std::string, 3>{"close", "close", "close"}));
   player.Shot("patch_finished");
+}
+
+// A strawberry picked while the warehouse is full waits in a basket beside the patch, also when the
+// island is shown again. A tap on the basket while there is still no room only points at the
+// warehouse; once there is room, the basket gives the strawberry up and goes.
+TEST_F(StrawberryPatchJourney, WhatTheFullWarehouseHasNoRoomForWaitsInABasketBeside) {
+  constexpr int kBasket = 860020;
+  constexpr int kFull = 60;
+  server.Set(sandbox::Items(kStrawberry, kFull));
+  player.Sync();
+  Pick(kBushes[0]);
+  EXPECT_EQ(server.Stock(kStrawberry), kFull);
+  ASSERT_EQ(server.Owned(kBasket), 1);
+  const Vec3i basket = server.Look([](sandbox::Player& farmer) {
+    const sandbox::Building held = sandbox::BuildingsOfKind(farmer, kBasket).front();
+    return Vec3i{held->x, held->y, 0};
+  });
+  const auto kept = [&] { return Injected<IWareHouseFullBuildingDataModule>()->Get(basket); };
+  ASSERT_TRUE(kept());
+  EXPECT_EQ(kept()->Assets.front()->AssetsCid, kStrawberry);
+  EXPECT_EQ(kept()->Assets.front()->AssetsNum, 1);
+  EXPECT_TRUE(World::Current()->GetBuildingEvent(basket));
+  player.Shot("basket");
+
+  ShowAgain();
+  ASSERT_TRUE(kept());
+  ASSERT_TRUE(World::Current()->GetBuildingEvent(basket));
+  const int picks = server.Count<protos::BuildingUnLock_C>();
+  SetOfferAside();
+  player.Tap(basket);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  player.Shot("still_full");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), picks);
+  player.Back();
+  player.WaitUntilQuiet();
+
+  server.Set(sandbox::Items(kStrawberry, 0));
+  player.Sync();
+  SetOfferAside();
+  player.Tap(basket);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kStrawberry), 1);
+  EXPECT_EQ(server.Owned(kBasket), 0);
+  EXPECT_FALSE(World::Current()->GetBuildingEvent(basket));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "engine/assets/bitmap.h"
+#include "engine/runtime.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/factory_build_data.h"
@@ -82,6 +84,36 @@ class FactoryJourney : public Journey {
   }
 
   static int Held(int item) { return Game::DataItem()->getItemNumById(item); }
+
+  // Of the pixels that make the letters of a label, the share that still reads darker than halfway
+  // to the paper with a highlight over them.
+  double InkLeftUnder(const std::string& highlight, const std::string& label) {
+    const Rect place = engine::ScreenRect(player.Find(label));
+    const Handle<Node> over = player.Find(highlight);
+    engine::Runtime& runtime = player.client().runtime();
+    const engine::Bitmap covered = runtime.Picture();
+    over->SetActive(false);
+    const engine::Bitmap bare = runtime.Picture();
+    over->SetActive(true);
+    const auto light = [](const engine::Bitmap& picture, int x, int y) {
+      const engine::Pixel pixel = picture.At(x, picture.height - 1 - y);
+      return pixel.r + pixel.g + pixel.b;
+    };
+    int paper = 0;
+    for (int y = place.y; y < place.max().y; ++y)
+      for (int x = place.x; x < place.max().x; ++x) paper = std::max(paper, light(bare, x, y));
+    int ink = 0;
+    int kept = 0;
+    for (int y = place.y; y < place.max().y; ++y) {
+      for (int x = place.x; x < place.max().x; ++x) {
+        const int letter = light(bare, x, y);
+        if (letter > paper / 2) continue;
+        ++ink;
+        if (light(covered, x, y) < (letter + paper) / 2) ++kept;
+      }
+    }
+    return ink == 0 ? 0 : static_cast<double>(kept) / ink;
+  }
 };
 
 TEST_F(FactoryJourney, ARecipeDraggedOutOfTheListIsMadeAndCollectedIntoTheWarehouse) {
@@ -288,6 +320,9 @@ TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) 
   EXPECT_TRUE(player.Sees("CommonMaskEffTip"));
   EXPECT_FALSE(player.Sees("BuyCommonItemView"));
   EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 0);
+  // The ring round the milk leaves its count readable: the letters still stand dark on the paper.
+  player.WaitUntilGone("CommonMaskTip");
+  EXPECT_GT(InkLeftUnder("CommonMaskEffTip/target", "PlantView2/LeftItemContainer/*[0]/Text"), 0.9);
 }
 
 TEST_F(FactoryJourney, ABoughtSlotOpensForItsPriceInDiamonds) {

@@ -1,9 +1,11 @@
+#include "core/game.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -42,6 +44,23 @@ class LevelGiftJourney : public Journey {
     player.Wait(1);
     player.Tap("EraUpgrade2/ReceiveButton");
   }
+  // With the flowerbed built and the market visited, the second era brings the carrots and Sky.
+  void ReachTheSecondEraPastTheFirstChain() {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+      sandbox::CompleteTask(farmer, kVisitMarket);
+    });
+    player.EnterIsland();
+    ReachTheSecondEra();
+    player.WaitFor(std::string(kGift) + "/button", 10);
+    player.Wait(1.5);
+  }
+  void TakeTheGiftAndHearTheFirstLine() {
+    player.Tap(std::string(kGift) + "/button");
+    player.WaitFor("RewardView/confirmBtn");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitFor(std::string(kStoryDialog) + "/TextContent", 5);
+  }
 };
 
 TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGranted) {
@@ -74,29 +93,42 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
 // gift and are told once the gift's rewards are put away.
 TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   constexpr int kPlantCarrots = 60005;
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
-    sandbox::CompleteTask(farmer, kVisitMarket);
-  });
-  player.EnterIsland();
-  ReachTheSecondEra();
-  player.WaitFor(std::string(kGift) + "/button", 10);
-  player.Wait(1.5);
+  ReachTheSecondEraPastTheFirstChain();
   const Ref<IMainTask> task = Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots);
   ASSERT_TRUE(task);
   EXPECT_TRUE(task->HasDialog());
   EXPECT_FALSE(player.Sees(kStoryDialog));
 
-  player.Tap(std::string(kGift) + "/button");
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitFor(std::string(kStoryDialog) + "/TextContent", 5);
+  TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
   // Sky's words, kept back while the era was celebrated, come first.
   HearTheDialog(player, {"Sky has flown in hungry. Bring it two sheaves of wheat!",
                          "A new era on the island! The soil is rich enough for carrots now.",
                          "Plant three of them and see how sweet they grow."});
   EXPECT_FALSE(task->HasDialog());
+}
+
+// The era's words come line after line, Sky's kept back while the era was celebrated among them,
+// and the windows of the era's new tasks wait for the last: none lies under a line.
+TEST_F(LevelGiftJourney, TheErasTaskWindowsWaitUntilItsWordsAreTold) {
+  ReachTheSecondEraPastTheFirstChain();
+  TakeTheGiftAndHearTheFirstLine();
+
+  const Ref<IUIService> ui = Game::UI();
+  constexpr double kFrame = 1.0 / 60;
+  int quietFrames = 0;
+  for (int frame = 0; frame < 60 * 40 && quietFrames < 120; ++frame) {
+    player.Wait(kFrame);
+    const bool speaks = ui->IsOpened(kStoryDialog);
+    if (speaks && ui->IsOpened(kTaskWindow)) {
+      player.Shot("a task's window under a line");
+      FAIL() << "a task's window opened under \""
+             << player.Reads(std::string(kStoryDialog) + "/TextContent") << "\"";
+    }
+    quietFrames = speaks || !ui->IsOpened(kTaskWindow) ? 0 : quietFrames + 1;
+    if (speaks && frame % 60 == 59) player.Tap(std::string(kStoryDialog) + "/FullScreenBtn");
+  }
+  EXPECT_EQ(quietFrames, 120) << "no task window came after the words";
 }
 
 // The HUD's gift shows, before the era is reached, what reaching it will give.

@@ -9,6 +9,7 @@
 #include "services/islands/current_island.h"
 #include "services/tasks/era_progress.h"
 #include "tables/Guide2.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "ui/sequence/story_scenes.h"
 #include "ui/ui_service.h"
 
@@ -40,6 +41,18 @@ bool IsStoryPlaying() {
   if (StoryScenes::Playing() && !Game::Guide()->HasGoingGuide()) lastSeen = now;
   if (lastSeen != 0 && now < lastSeen + kFlowchartGraceMilliseconds) return true;
   lastSeen = 0;
+  return false;
+}
+
+// Between two dialogues of the line their view is closed for a moment; a step started then, such as
+// a task's window, would lie under the next dialogue. Only functions, done at once, stand between.
+bool DialogueAhead() {
+  const Ref<SequenceLineChunkGroup> playing = Game::Sequence()->CurrentGroup();
+  if (!playing) return false;
+  for (const Ref<SequenceLineChunk>& step : playing->Chunks()) {
+    if (step->GetSetting<DialogChunkSetting>()) return true;
+    if (!step->GetSetting<RunSyncFuncChunkSetting>()) return false;
+  }
   return false;
 }
 
@@ -117,7 +130,7 @@ bool EternitySequenceLineChunkGroup::MayWake() { return CanUpdateMainTask(); }
 
 bool EternitySequenceLineChunkGroup::MayStartNext() {
   return !IsStoryPlaying() && !Pause && !BuildingMallHandling &&
-         !IsAnyOpen({kStoryDialog, "MovieView"});
+         !IsAnyOpen({kStoryDialog, "MovieView"}) && !DialogueAhead();
 }
 
 }  // namespace thornvale

@@ -84,6 +84,15 @@ struct NameBinder {
 
 }  // namespace detail
 
+// Binds the Handle fields still unset of a component that code has added to the descendants named
+// like them, as a template binds the components that it makes: so its node's template can hold
+// what the component works on without naming the component.
+template <class T>
+void BindByName(T& component) {
+  detail::NameBinder binder{component.GetNode()};
+  ForEachField(component, binder);
+}
+
 template <class T>
 void RegisterComponent(std::string name) {
   ComponentType type{.name = std::move(name), .make = &MakeComponent<T>};

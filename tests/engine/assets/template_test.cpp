@@ -80,6 +80,23 @@ TEST_F(TemplateTest, CopiesGetTheSettingsAndReferToTheirOwnNodes) {
   EXPECT_FALSE(LoadTemplate("Test/Nobody"));
 }
 
+TEST_F(TemplateTest, AComponentAddedByCodeFindsWhatItsNodeNamesWhenItAsks) {
+  const Handle<Node> farmer = SpawnXml(R"(
+    <Node>
+      <Node name="Head"><Node name="Hat" active="false"/></Node>
+      <Node name="pet"/>
+      <Node name="Dog"/>
+    </Node>)");
+  const Handle<Walker> walker = farmer->Add<Walker>();
+  walker->pet = farmer->Find("Dog");
+  EXPECT_FALSE(walker->Hat);
+
+  BindByName(*walker);
+  EXPECT_EQ(walker->Hat, farmer->Find("Head/Hat"));
+  EXPECT_EQ(walker->pet, farmer->Find("Dog"));
+  EXPECT_TRUE(walker->stops.empty());
+}
+
 TEST_F(TemplateTest, KitElementsTakeArgumentsOverridesAndChildren) {
   Content::AddFile("Kit/Crate.xml", R"(
     <Kit word="" lid="false">

@@ -2,11 +2,13 @@
 
 #include "buildings/buffs/buff_cursor_view.h"
 #include "buildings/buffs/buff_data_module.h"
+#include "buildings/buffs/building_buff_view.h"
 #include "buildings/buffs/views/farm_buff_describes_view.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
+#include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
@@ -24,7 +26,9 @@
 namespace thornvale {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr int kDairy = 809101;
 constexpr int kBakery = 815101;  // No upgrade rows and no buff of its own.
@@ -164,6 +168,26 @@ class BuffRangeJourney : public BuffJourney {
         ->GetSpeedUp(BuffCriteria::CreateBuffScopeAll());
   }
 
+  // The names of the particles that play over the building at that cell.
+  static std::vector<std::string> BuffParticles(Vec2i cell) {
+    const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
+    const auto root = building ? building->FindDeep("buffParticleRoot") : Handle<Node>();
+    std::vector<std::string> names;
+    if (root) {
+      for (const auto& particles : root->GetAllInChildren<Particles>())
+        names.push_back(particles->GetNode()->name);
+    }
+    return names;
+  }
+
+  void LeaveBuildingEditor() {
+    player.Tap("dialog_edit/normalBackBtn");
+    player.Wait(0.5);
+    player.Tap("dialog_edit/normalBackBtn");
+    player.WaitUntilGone("dialog_edit");
+    player.WaitUntilQuiet();
+  }
+
   static size_t MarkedCells() {
     const auto range = Node::FindInScene(kFountainRange);
     return range ? range->Get<BuffCursorView>()->Points().size() : 0;
@@ -188,16 +212,40 @@ TEST_F(BuffRangeJourney, AFountainInHandShowsItsRangeAndLightsTheDairyItWouldRea
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(MarkedCells(), 0);
-  player.Tap("dialog_edit/normalBackBtn");
-  player.Wait(0.5);
-  player.Tap("dialog_edit/normalBackBtn");
-  player.WaitUntilGone("dialog_edit");
-  player.WaitUntilQuiet();
+  LeaveBuildingEditor();
   EXPECT_EQ(DairysSpeedUp(), 0);
   const auto moved = server.Look([](sandbox::Player& farmer) {
     return farmer.Part<sandbox::Buffs>().bySid.begin()->second->cellPos->x;
   });
   EXPECT_EQ(moved, kFarFromTheDairy.x);
+}
+
+// They follow the buffs as the buildings were set up: the dairy shimmers on after the fountain
+// has gone, until it is set up again.
+TEST_F(BuffRangeJourney, TheFountainSpraysOverItselfAndOverTheDairyItReachesUntilItIsStored) {
+  player.Wait(1);
+  player.Shot("the fountain's buff at play");
+  EXPECT_THAT(BuffParticles(island::kFreeCell), ElementsAre(StartsWith("fountain_spray")));
+  EXPECT_THAT(BuffParticles(island::kMeadow), ElementsAre(StartsWith("water_blessing")));
+  size_t playing = 0;
+  for (const auto& view : FindAllInScene<BuildingBuffView>())
+    playing += view->GetNode()->FindDeep("buffParticleRoot")->GetAllInChildren<Particles>().size();
+  EXPECT_EQ(playing, 2);
+
+  const auto fountainsRoot = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kFreeCell, 0))
+                                 ->FindDeep("buffParticleRoot");
+  const auto spray = fountainsRoot->GetInChildren<Particles>();
+  EXPECT_LT(glm::distance(spray->GetNode()->Position(), fountainsRoot->Position()), 0.5f);
+  EnterBuildingEditor(player);
+  player.Tap(island::kFreeCell);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Tap("Cur_Btns/removeBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(spray);
+  EXPECT_FALSE(spray->GetNode()->ActiveInTree());
+  EXPECT_THAT(BuffParticles(island::kMeadow), ElementsAre(StartsWith("water_blessing")));
 }
 
 TEST_F(BuffRangeJourney, AnotherBuildingInHandShowsTheFountainsRangeAndGlowsWhereItWouldBeReached) {

@@ -4,11 +4,15 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "core/game_app.h"
+#include "engine/assets/component_registry.h"
 #include "engine/base/parse.h"
 #include "services/pools/object_pool_extension.h"
 #include "tables/FarmBuff.h"
 
 namespace thornvale {
+
+// The building's template holds the root, whether or not it carries the view.
+void BuildingBuffView::Awake() { BindByName(*this); }
 
 void BuildingBuffView::Initialize(Handle<BuildingEvent> buildingEvent) {
   _buffDataModule = GameApp::Resolve<IBuffDataModule>();
@@ -39,7 +43,8 @@ void BuildingBuffView::ShowParticles(const std::vector<Ref<IBuffData>>& buffs, b
     const std::string path = row ? (self ? row->SelfParticle : row->TargetParticle) : "";
     if (path.empty()) continue;
     const Handle<Node> particle = SpawnGo(path);
-    particle->SetParent(_buffParticleRoot);
+    // A pooled particle keeps the place where it was parked; it plays where the root stands.
+    particle->SetParent(_buffParticleRoot, Keep::Local);
     particles->push_back(particle);
   }
 }

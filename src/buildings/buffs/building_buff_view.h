@@ -25,6 +25,8 @@ class BuildingBuffView : public Component {
   void Dispose();
 
  private:
+  void Awake() override;
+
   using Particles = std::optional<std::vector<Handle<Node>>>;
   void ShowParticles(const std::vector<Ref<IBuffData>>& buffs, bool self, Particles& particles);
   static void GiveBack(Particles& particles);

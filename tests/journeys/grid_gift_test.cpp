@@ -1,6 +1,8 @@
+#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kView[] = "GridGiftView";
 constexpr int kGrid = 39;
+constexpr int kBargain = 54;
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int kFirstStep = 39001;
 constexpr int kBoughtStep = 39002;
@@ -41,6 +44,17 @@ class GridGiftJourney : public Journey {
     });
   }
 
+  // The bargain ladder runs for a week from the twelfth day, on its page of the offers.
+  void OpenTheBargainLadder() {
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 24 * kHourMs;
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::Buy2or3DiscountsGift});
+    player.WaitFor(kView);
+    player.Wait(1);
+  }
   void OpenTheGrid() {
     OpenView(kHub, OperatingCenterViewData{.itemtype = GridGiftRows::GridGift});
     player.WaitFor(kView);
@@ -250,16 +264,8 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
 // The bargain ladder of the second week opens from its page of the offers in its own theme, and its
 // free step pays once however quickly it is tapped twice.
 TEST_F(GridGiftJourney, TheBargainLadderOpensInItsOwnThemeAndPaysItsFreeStepOnce) {
-  static constexpr int kBargain = 54;
   constexpr int kBargainFreeCoins = 500;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 24 * kHourMs;
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::Buy2or3DiscountsGift});
-  player.WaitFor(kView);
-  player.Wait(1);
+  OpenTheBargainLadder();
   player.Shot("bargain ladder");
   EXPECT_TRUE(player.SeesText("Bargain ladder"));
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
@@ -269,10 +275,24 @@ TEST_F(GridGiftJourney, TheBargainLadderOpensInItsOwnThemeAndPaysItsFreeStepOnce
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kBargainFreeCoins);
-  const auto steps = server.Look([](sandbox::Player& farmer) {
-    return farmer.Part<sandbox::GridGifts>().byKey[kBargain].steps;
-  });
-  EXPECT_EQ(steps, std::vector<int>{54001});
+  EXPECT_EQ(StepsOf(kBargain), std::vector<int>{54001});
+}
+
+// Any one step of the bargain ladder may be taken, its dearest before the free one; once it is
+// bought the ladder closes with the offers around it.
+TEST_F(GridGiftJourney, TheBargainLadderSellsAnyOneOfItsStepsAndThenCloses) {
+  constexpr int kDearestStep = 54003;
+  constexpr int kDearestDiamonds = 400;
+  OpenTheBargainLadder();
+  const int diamonds = server.Diamonds();
+  player.Tap(Cell(3) + "/payButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHub));
+  EXPECT_EQ(StepsOf(kBargain), std::vector<int>{kDearestStep});
+  EXPECT_EQ(server.Diamonds(), diamonds + kDearestDiamonds);
+  EXPECT_FALSE(GameApp::Resolve<GridGiftDataModule>()->IsOpen(kBargain));
 }
 
 // The lantern ladder of the third week greets the login in its own theme, once that day: its free

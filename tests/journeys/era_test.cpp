@@ -274,8 +274,8 @@ TEST_F(EraJourney, AnEraTipPanelShowsItsEraAndHidesOnItsMaskOrAfterFiveSeconds) 
 }
 
 // A real pointer's press and release reach the game frames apart; the title's tip opens on the
-// release and stays its second, however long the button was held.
-TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSecond) {
+// release and stays its five seconds to be read, however long the button was held.
+TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysToBeRead) {
   player.EnterIsland();
   OpenTheCottage();
   for (const double held : {0.02, 0.15}) {
@@ -285,6 +285,10 @@ TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSe
     player.Wait(0.3);
     ASSERT_TRUE(player.Sees("TipCommon")) << "held " << held;
     EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Era 1");
+    // Each sentence breaks between words of its own: the era's number stays with its line.
+    EXPECT_EQ(player.Find("TipCommon/Bg/DescRoot/Text")->Get<Text>()->Layout().lineCount, 3);
+    player.Wait(4);
+    EXPECT_TRUE(player.Sees("TipCommon")) << "held " << held;
     player.Wait(1);
     EXPECT_FALSE(player.Sees("TipCommon")) << "held " << held;
   }
@@ -295,13 +299,14 @@ TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSe
 TEST_F(EraJourney, EveryInfoButtonOfThePanelShowsItsTip) {
   player.EnterIsland();
   OpenTheCottage();
-  for (const char* button :
-       {"/TitleTipsButton", "/UnlockRoot/*[0]/TipsButton", "/UnlockRoot/*[1]/TipsButton"}) {
+  for (const auto& [button, tip] : {std::pair{"/TitleTipsButton", "the era's tip"},
+                                    {"/UnlockRoot/*[0]/TipsButton", "the energy cap's tip"},
+                                    {"/UnlockRoot/*[1]/TipsButton", "the new building's tip"}}) {
     player.Tap(std::string(kView) + button);
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("TipCommon")) << button;
-    player.Shot("an info tip");
-    player.Wait(1.5);
+    player.Shot(tip);
+    player.Wait(5.5);
   }
 }
 

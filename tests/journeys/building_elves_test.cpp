@@ -72,7 +72,8 @@ TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
 }
 
 // With the mill panned up under the top bar, the miller's line hangs just below the bar, where it
-// slid under the energy and the coins.
+// slid under the energy and the coins; a line said there beside his hangs below his, where both
+// hung from the bar, one over the other.
 TEST_F(BuildingElvesJourney, ALineSaidUnderTheTopBarHangsBelowIt) {
   constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
   player.EnterIsland();
@@ -87,6 +88,15 @@ TEST_F(BuildingElvesJourney, ALineSaidUnderTheTopBarHangsBelowIt) {
   player.Wait(0.3);
   player.Shot("a line under the top bar");
   EXPECT_LE(ScreenRect(player.Find(kBubble)).max().y, bar + 1);
+
+  const int other = ShowTalkTag(player.Find("BuildingElf"), Vec3(0), "building_elf_miller_3");
+  player.Wait(0.3);
+  player.Shot("two lines under the top bar");
+  const std::vector<Handle<Node>> bubbles = screen_search::FindAll(kBubble);
+  ASSERT_EQ(bubbles.size(), 2);
+  for (const Handle<Node>& bubble : bubbles) EXPECT_LE(ScreenRect(bubble).max().y, bar + 1);
+  EXPECT_FALSE(ScreenRect(bubbles[0]).Overlaps(ScreenRect(bubbles[1])));
+  Injected<IEntityService>()->HideEntity(other);
 }
 
 // An elf calls for help at the mill, its "…" over the miller's head and drawn over speech: it

@@ -118,27 +118,40 @@ void FarmElfTalkTagLogic::LateUpdate() {
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead, and a bubble
 // whose own place is under the bar, as over a speaker near the screen's top, hangs from its edge.
+// It is hung from the edge before it steps down, as the earlier ones hanging there were, or two
+// speakers near the screen's top would both hang from the edge, one over the other.
 void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
   const Handle<Node> node = GetNode();
   const Vec3 own = node->Position();
   StepClearOfEarlierBubbles(true);
   if (BelowTheTopBar(node)) return;
   node->SetPosition(own);
-  StepClearOfEarlierBubbles(false);
   LowerUnderTheTopBar(node);
+  StepClearOfEarlierBubbles(false);
 }
 
+// A step past one bubble may land on another met before it, so the steps go on until none is met.
+// Each step goes one way, past a bubble for good, so as many rounds as there are bubbles will do.
 void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {
+  for (size_t round = 0; round < ShownBubbles().size(); ++round) {
+    if (!StepPastEarlierBubbles(up)) return;
+  }
+}
+
+bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
   const Handle<Node> node = GetNode();
+  bool stepped = false;
   for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
-    if (earlier.get() == this) return;
+    if (earlier.get() == this) break;
     if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
     const Rect theirs = earlier->GetNode()->WorldRect();
     const Rect mine = node->WorldRect();
     if (!mine.Overlaps(theirs)) continue;
     const float step = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
     node->SetPosition(node->Position() + Vec3(0, step, 0));
+    stepped = true;
   }
+  return stepped;
 }
 
 Vec3 FarmElfTalkTagLogic::GetOffset() {

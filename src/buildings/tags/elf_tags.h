@@ -45,6 +45,8 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
  private:
   void StandAboveEarlierBubbles();
   void StepClearOfEarlierBubbles(bool up);
+  // True when it met one.
+  bool StepPastEarlierBubbles(bool up);
 
   Handle<FarmBuildingRedTip> _building;
 };

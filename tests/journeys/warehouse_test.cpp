@@ -593,5 +593,72 @@ TEST_F(WarehouseJourney, TheWaysToMoreRoomLeaveTheButtonsBelowThemWhole) {
   player.WaitUntilGone("WareHouseView/WareHouseGotoTip");
 }
 
+// The grand warehouse is sold in the farm store from the third era and adds its room to the first
+// warehouse's. Once a full warehouse has shown each of its ways once and nothing else can be
+// upgraded, it takes the player to the grand warehouse's upgrade, paid in gold bricks.
+TEST_F(WarehouseJourney, TheGrandWarehouseFromTheStoreAddsItsRoomAndIsUpgradedWhenFull) {
+  constexpr int kGrandWarehouse = 802101;
+  constexpr int kRope = 1505;
+  constexpr int kGoldBrick = 5124006;
+  constexpr int kGrandPrice = 30;
+  server.ListAsDeveloper();
+  server.Command({"era 3"});
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& warehouse : sandbox::BuildingsOfKind(farmer, kWarehouse)) {
+      warehouse->level = 3;
+      sandbox::ReportBuilding(farmer, warehouse);
+    }
+  });
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  player.WaitUntilQuiet();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/specialToggle");
+  player.Tap("FarmStoreView/specialToggle");
+  player.Wait(0.5);
+  player.Shot("store");
+  player.Tap("FarmStoreView/Content/=Grand Warehouse/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Owned(kGrandWarehouse), 1);
+  EXPECT_EQ(server.Diamonds(), 100 - kGrandPrice);
+  if (player.Sees("Cur_Btns/recoveBtn")) player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  player.Shot("grand warehouse");
+  EXPECT_EQ(WareHouseSpace::GetWareHouseSumCapacity(), 120 + 150);
+
+  using enum WarehouseOverGuideType;
+  for (const auto step :
+       {WarehouseOver_UpFree, WarehouseOver_CellItem, WarehouseOver_Order, WarehouseOver_CellItem2})
+    Tip::SetWareHouseOverGuide(step);
+  server.Set(sandbox::Items(kWheat, 300));
+  for (const int material : {kPlank, kNail, kRope}) server.Set(sandbox::Items(material, 0));
+  server.Set(sandbox::Coins(1000));
+  player.Sync();
+  player.WaitUntilQuiet();
+  Tip::CommonWareHouseFullTip();
+  EXPECT_TRUE(player.SeesText(Game::Localize("tip_warehouseIsFull")));
+  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  EXPECT_TRUE(player.SeesText("Grand Warehouse Lv.1"));
+  player.Wait(1);
+  player.Shot("grand upgrade");
+  player.Back();
+  player.WaitUntilGone("BuildUp");
+
+  // With the gold bricks, the way to more room upgrades it.
+  server.Set(sandbox::Items(kGoldBrick, 3));
+  player.Sync();
+  TapTheGoOfAWayToMoreRoom("Upgrade the grand warehouse");
+  player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Wait(1);
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilGone("BuildUp");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.BuildingLevel(kGrandWarehouse), 2);
+  EXPECT_EQ(server.Stock(kGoldBrick), 0);
+  EXPECT_EQ(WareHouseSpace::GetWareHouseSumCapacity(), 120 + 220);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -610,6 +610,7 @@ TEST_F(WarehouseJourney, TheGrandWarehouseFromTheStoreAddsItsRoomAndIsUpgradedWh
     }
   });
   server.Set(sandbox::Diamonds(100));
+  server.Set(sandbox::Items(kWheat, 300));
   player.Sync();
   player.WaitUntilQuiet();
   OpenView("FarmStoreView");
@@ -627,12 +628,13 @@ TEST_F(WarehouseJourney, TheGrandWarehouseFromTheStoreAddsItsRoomAndIsUpgradedWh
   player.WaitUntilGone("Cur_Btns");
   player.Shot("grand warehouse");
   EXPECT_EQ(WareHouseSpace::GetWareHouseSumCapacity(), 120 + 150);
+  // The gauge over the warehouse button counts its room at once.
+  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMax"), "270");
 
   using enum WarehouseOverGuideType;
   for (const auto step :
        {WarehouseOver_UpFree, WarehouseOver_CellItem, WarehouseOver_Order, WarehouseOver_CellItem2})
     Tip::SetWareHouseOverGuide(step);
-  server.Set(sandbox::Items(kWheat, 300));
   for (const int material : {kPlank, kNail, kRope}) server.Set(sandbox::Items(material, 0));
   server.Set(sandbox::Coins(1000));
   player.Sync();

@@ -165,11 +165,8 @@ void WelcomeBuilding(const Completion& done, const BuildingData& building, bool 
   } else if (askForGifts && BuildingGift_MainCity::Get(building.cid)) {
     RequestData::RequestGiftBuildingInfo(island);
   }
-  if (building.cid == kPaidWarehouseCid || building.cid == kPaidWarehouseBaseCid) {
-    RedManager::Instance().Refresh(RedConst::main_ui_wareHouse, "");
-    RedManager::Instance().Refresh(RedConst::farm_wareHouse, "");
-    Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);
-  }
+  if (building.cid == kPaidWarehouseCid || building.cid == kPaidWarehouseBaseCid)
+    AnnounceWarehouseRoom();
   const auto tile = Ground_tile::Get(building.cid);
   if (tile && tile->Satisfaction > 0) {
     DropHelper::Drop(

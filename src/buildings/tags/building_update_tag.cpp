@@ -270,10 +270,7 @@ void BuildingUpdateTagLogic::OnUpgradeEnd(const EventObject& event) {
 }
 
 void BuildingUpdateTagLogic::TellOfAWarehouseUpgrade() {
-  if (_model->cid != kFreeWarehouseCid && _model->cid != kPaidWarehouseCid) return;
-  RedManager::Instance().Refresh(RedConst::main_ui_wareHouse);
-  RedManager::Instance().Refresh(RedConst::farm_wareHouse);
-  Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);
+  if (_model->cid == kFreeWarehouseCid || _model->cid == kPaidWarehouseCid) AnnounceWarehouseRoom();
 }
 
 // The editor holds the building, or the box keeps it: there is nothing on the map to rebuild, and

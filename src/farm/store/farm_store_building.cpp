@@ -18,6 +18,7 @@
 #include "edit/temp_building_data.h"
 #include "engine/base/format.h"
 #include "farm/store/store_counts.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "guide/guide_data_manager.h"
 #include "launch/request_data.h"
 #include "net/net_manager.h"
@@ -364,6 +365,8 @@ void FarmStoreBuilding::PurchaseEffects(int cid) {
       RequestData::RequestGiftBuildingInfo(RequestData::kHomeIsland);
     }
   }
+  // A warehouse bought counts its room at once, as one repaired or upgraded does.
+  if (WarehouseRoom(cid, 1) > 0) AnnounceWarehouseRoom();
   Game::Event().Dispatch(LocalMessageType::CC_ON_REFESH_PEOPLE_NUM);
   Click("FarmStoreConfirm_确认");
   FollowOn(cid);

@@ -7,7 +7,10 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
+#include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
 #include "core/constants/c_const_enums.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
@@ -66,5 +69,11 @@ Ref<BuildingModel> WarehouseModel(int cid) {
 }
 
 bool WarehouseIsBoundless() { return Injected<WareHouseFreeDomDataModule>()->CountDownDays() > 0; }
+
+void AnnounceWarehouseRoom() {
+  RedManager::Instance().Refresh(RedConst::main_ui_wareHouse, "");
+  RedManager::Instance().Refresh(RedConst::farm_wareHouse, "");
+  Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);
+}
 
 }  // namespace thornvale

@@ -34,5 +34,8 @@ int CountWarehouseRoom();
 Ref<BuildingModel> WarehouseModel(int cid);
 // While the warehouse's privilege card runs, its room has no end.
 bool WarehouseIsBoundless();
+// Once a warehouse has been built, repaired or upgraded: its red dots and the gauges of its room
+// count again.
+void AnnounceWarehouseRoom();
 
 }  // namespace thornvale

@@ -294,11 +294,15 @@ TEST_F(WarehouseJourney, TheRoomCardSaysWhenItOpensBeforeItIsSold) {
   EXPECT_FALSE(player.Sees("OperatingCenterView"));
 }
 
-// This island has neither the grand warehouse nor the ground it stands on.
-TEST_F(WarehouseJourney, TheGrandWarehouseSaysItComesLaterWhereTheIslandHasNone) {
+// This island has neither the grand warehouse nor the ground it stands on: the way leads to the
+// store that sells it.
+TEST_F(WarehouseJourney, TheWayToBuildTheGrandWarehouseLeadsToTheStoreThatSellsIt) {
   TapTheGoOfAWayToMoreRoom("Build the grand warehouse");
-  EXPECT_TRUE(player.SeesText("Coming soon"));
+  player.WaitFor("FarmStoreView/Content/=Grand Warehouse");
+  player.Wait(0.5);
+  player.Shot("store offer");
   EXPECT_FALSE(player.Sees("WareHouseExceedView"));
+  EXPECT_FALSE(player.SeesText("Coming soon"));
 }
 
 TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {

@@ -19,10 +19,12 @@
 #include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
+#include "navigation/skip.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/FarmStore.h"
 #include "tables/Guide2.h"
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
@@ -317,7 +319,10 @@ void WareHouseSingleItem::PayWareHouseSkipHandle() {
   if (const auto base = WarehouseModel(kPaidWarehouseBaseCid))
     return MoveThenOpen(base, "RepairBuildingView");
   if (const auto paid = WarehouseModel(kPaidWarehouseCid)) return MoveThenOpen(paid, "BuildUp");
-  // An island without the grand warehouse or its ground: the view has closed, so say so.
+  // An island without the grand warehouse or its ground: the view has closed, so the way leads to
+  // the store that sells it, or says that it comes later.
+  if (FarmStore_Level::Get(kPaidWarehouseCid))
+    return Skip::Helper()->SkipToFarmStore(kPaidWarehouseCid);
   Tip::TL("tip_comingSoon");
 }
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/story.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/Common.h"
@@ -146,7 +147,21 @@ TEST_F(RepairOfferJourney, ARepairStartOrADeclinedBuyNowOffersNoGift) {
 
 // Lantern Cove's old bakery stands in ruins where the player lands, and the cove sells a gift for
 // its repair: leaving the repair popup by its cross may bring up the cove's gifts.
-class CoveRepairJourney : public lantern_cove::CoveJourney {};
+class CoveRepairJourney : public lantern_cove::CoveJourney {
+ protected:
+  // The go of the lacking planks in the popup that offers to buy them.
+  void AskWhereToGetPlanks() {
+    const std::string buy = std::string(kView) + "/expend1/bg/BtnUp";
+    player.OpenBy(kCovesOldBakery, buy);
+    player.Tap(buy);
+    player.WaitFor(kPlanksGo);
+    player.Tap(kPlanksGo);
+    player.Wait(1);
+  }
+
+  static constexpr char kPlanksGo[] = "BuyCommonItemView/itemContent/*[0]/skipbtn";
+  static constexpr char kGifts[] = "ActivityGiftDuplicateView";
+};
 
 TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts) {
   lantern_cove::LandPastTheGreeting(player);
@@ -164,6 +179,56 @@ TEST_F(CoveRepairJourney, LeavingTheRepairOfTheCovesOldBakeryOffersTheCovesGifts
   EXPECT_EQ(saved->Num, 1);
   player.Back();
   player.WaitUntilGone("ActivityGiftDuplicateView");
+}
+
+// Short of planks on the cove, the go of the popup that offers them leads to the cove's supply
+// chest, which holds planks. Each close of the cove's gifts starts a pause of half an hour before
+// they are offered so again, and of the day's closes three are allowed; the fourth is the last.
+TEST_F(CoveRepairJourney,
+       LackingPlanksLeadToTheCovesSupplyChestBetweenItsPausesAndUpToItsClosesOfTheDay) {
+  constexpr int kPauseSeconds = 1800;
+  server.Set(sandbox::Items(kPlank, 0));
+  server.Set(sandbox::Diamonds(500));
+  lantern_cove::LandPastTheGreeting(player);
+  Chances("-1", "-1");
+  const auto offered = [this] {
+    AskWhereToGetPlanks();
+    const bool shown = player.Sees(kGifts);
+    if (shown) {
+      EXPECT_FALSE(player.Sees(kView));
+      EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+      player.Back();
+      player.WaitUntilGone(kGifts);
+    }
+    // Elsewhere the planks are sought where they are got: here the repair shows again.
+    if (player.Sees(kView)) {
+      player.Tap(std::string(kView) + "/BtnClose");
+      player.WaitUntilGone(kView);
+    }
+    player.WaitUntilQuiet();
+    return shown;
+  };
+
+  AskWhereToGetPlanks();
+  player.Shot("the cove's gifts for lacking planks");
+  EXPECT_TRUE(player.SeesText("Cove supply chest"));
+  // No three-and-one stage is on, so neither its reward nor its end stands over the gifts.
+  EXPECT_EQ(player.Reads(std::string(kGifts) + "/TitleText"), "The island's gifts");
+  EXPECT_FALSE(player.Sees(std::string(kGifts) + "/Image_rewardicon"));
+  EXPECT_FALSE(player.Sees(std::string(kGifts) + "/EndTimmer"));
+  player.Back();
+  player.WaitUntilGone(kGifts);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.All<protos::SaveRecordData_C>().back()->recordData->dataValue.substr(0, 2),
+            "1|");
+
+  EXPECT_FALSE(offered()) << "within the pause";
+  for (int close = 2; close <= 4; ++close) {
+    player.Wait(kPauseSeconds);
+    EXPECT_TRUE(offered()) << "close " << close;
+  }
+  player.Wait(kPauseSeconds);
+  EXPECT_FALSE(offered()) << "after the day's closes";
 }
 
 }  // namespace

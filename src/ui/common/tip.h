@@ -15,6 +15,7 @@ namespace thornvale {
 
 class BuildingModel;
 class ItemData;
+struct ShopMall_DuplicateData;
 class SkinShopData;
 struct BuildUpdate_data;
 
@@ -131,6 +132,8 @@ class Tip {
   static void WareHouseSkipHandle();
   // Whether the gift of the island on show may still be offered.
   static bool SkipGiftInDuplicate();
+  // What limits the gifts of the island on show: its own row, or else its main island's.
+  static Ref<ShopMall_DuplicateData> CurrentDuplicateData();
   // Restores a shortage count from its saved record.
   static void SetCountValue(const std::string& dataType, const std::string& value = {});
   // The shortages of energy, diamonds and coins come first; the gift views count in the rest.

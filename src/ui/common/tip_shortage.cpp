@@ -212,12 +212,17 @@ void Tip::WareHouseSkipHandle() {
 }
 
 bool Tip::SkipGiftInDuplicate() {
+  const auto limit = CurrentDuplicateData();
+  return !limit || shortages->duplicateCounts.at(limit->CountIndex) <= limit->MaxCount;
+}
+
+Ref<ShopMall_DuplicateData> Tip::CurrentDuplicateData() {
   const int instanceId = Injected<IInstanceDataModule>()->InstanceId();
   auto limit = ShopMall_DuplicateData::Get(instanceId);
   if (const auto instance = Instance_Data::Get(instanceId); instance && !limit) {
     limit = ShopMall_DuplicateData::Get(instance->MainInstance);
   }
-  return !limit || shortages->duplicateCounts.at(limit->CountIndex) <= limit->MaxCount;
+  return limit;
 }
 
 void Tip::SetCountValue(const std::string& dataType, const std::string& value) {

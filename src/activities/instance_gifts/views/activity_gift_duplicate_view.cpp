@@ -21,7 +21,6 @@
 #include "protos/offer_records.h"
 #include "protos/story.h"
 #include "services/sound/sound_service_extension.h"
-#include "tables/Instance.h"
 #include "tables/ShopMall.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
@@ -147,7 +146,7 @@ void ActivityGiftDuplicateView::onOpen(const Payload& arg) {
                                 StartRoutine(Showtips(kBoxSeconds, action));
                               }});
   DuplicateInitItem();
-  if (_rewardBox) _rewardBox->ShowRewardTip(stage);
+  if (_rewardBox) _rewardBox->ShowRewardTip(stage && _stageOn);
   _delayedTween = DelayedCall(kTipsSeconds, {this, [this] {
                                                if (_rewardBox) _rewardBox->ShowRewardTip(false);
                                              }});
@@ -339,15 +338,25 @@ void ActivityGiftDuplicateView::HidePages() {
 void ActivityGiftDuplicateView::SetItemData() {
   if (_carousel) _carousel->ShowAllItem();
   const auto stage = dataModule->ScreenAvtiveGiftData();
-  if (stage.empty()) {
+  _stageOn = !stage.empty();
+  if (!_stageOn) {
     Log::Debug("当前礼包列表为空");
-    return;
+    return ShowNoStage();
   }
   HidePages();
   rewarddata = stage.front();
   if (_carousel)
     _carousel->SetAllItemData(stage, dataModule->GetPayList(), GiftSourceType::CusParam);
   SetEndTime();
+}
+
+// A missing item on an island without a stage on brings the island's gifts alone: a stage's
+// reward box and countdown would stand empty over them.
+void ActivityGiftDuplicateView::ShowNoStage() {
+  SetContent(Find<Text>("TitleText"), Game::Localize("island_gifts_title"));
+  SelfSetActive(Find("Image_rewardicon"), false);
+  if (_rewardBox) _rewardBox->ShowRewardTip(false);
+  ShowEndTime(false);
 }
 
 void ActivityGiftDuplicateView::SetRewardData() {
@@ -369,7 +378,7 @@ void ActivityGiftDuplicateView::LoadPrefab() {
 void ActivityGiftDuplicateView::SetEndTime() { ShowEndTime(false); }
 
 void ActivityGiftDuplicateView::SetCusParamEndTime() {
-  if (ShowType != GiftSourceType::CusParam) return ShowEndTime(false);
+  if (ShowType != GiftSourceType::CusParam || !_stageOn) return ShowEndTime(false);
   AddTimerComponent(Find("EndTimmerTxt"), Injected<ILimitTimeActivityImp>()->ActivityTimeID(
                                               ActivityType::ThreeAndOneGift, 0));
   ShowEndTime(true);
@@ -416,12 +425,8 @@ void ActivityGiftDuplicateView::OnCloseBtnClick() {
 void ActivityGiftDuplicateView::CloseCallBack() {
   if (_closeCounted) return;
   _closeCounted = true;
-  const auto instances = Injected<IInstanceDataModule>();
-  if (instances->ExistMajorCity()) return;
-  const int instanceId = instances->InstanceId();
-  auto limit = ShopMall_DuplicateData::Get(instanceId);
-  if (const auto instance = Instance_Data::Get(instanceId); instance && !limit)
-    limit = ShopMall_DuplicateData::Get(instance->MainInstance);
+  if (Injected<IInstanceDataModule>()->ExistMajorCity()) return;
+  const auto limit = Tip::CurrentDuplicateData();
   if (!limit) return;
   Game::Storage()->ConfigureSave(std::to_string(limit->ID),
                                  DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));

@@ -43,6 +43,7 @@ class ActivityGiftDuplicateView : public BasePopup {
   int GetMaxPurId(int purchaseId) const;
   void InitThreeAndOneDuplicateItem();
   void SetItemData();
+  void ShowNoStage();
   void SetRewardData();
   void LoadPrefab();
   void SetEndTime();
@@ -75,6 +76,8 @@ class ActivityGiftDuplicateView : public BasePopup {
   bool BoxAniIsShow = false;
   int MainDuplicateID = 0;
   bool _closeCounted = false;
+  // Whether the three-and-one gift has a stage on, whose reward and end the view shows.
+  bool _stageOn = false;
   Ref<engine::Tween> _delayedTween;
   // The carousel of the display mode: "ItemContent_" and the mode's name.
   Handle<ActivityGiftDuplicateDrog> _carousel;

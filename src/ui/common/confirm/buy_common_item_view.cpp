@@ -1,8 +1,11 @@
 #include "ui/common/confirm/buy_common_item_view.h"
 
 #include "core/data_manager.h"
+#include "core/storage_service.h"
+#include "engine/base/date_time.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/toggle.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -11,14 +14,23 @@
 #include "player/item_data_module.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
+#include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kEntryPath[] = "Prefab/UI/_Common/PaymentView/BuyCommonItem";
+
+// The island's gift view turns to the gifts that hold the missing item.
+void OpenIslandGift(int itemId) {
+  const int island = Injected<IInstanceDataModule>()->InstanceId();
+  OpenView("ActivityGiftDuplicateView");
+  Game::Event().Dispatch(LocalMessageType::SKIP_DUPLICATEGIFT, Format("{0}|{1}", itemId, island));
+}
 
 }  // namespace
 
@@ -103,6 +115,29 @@ void BuyCommonItemView_ItemScript::Show(int count, Callback<> jump, bool isCanSk
   Find("skipbtn")->SetActive(isCanSkip);
 }
 
+bool BuyCommonItemView_ItemScript::GetCDState() const {
+  const auto limit = Tip::CurrentDuplicateData();
+  if (!limit) return true;
+  const auto closed =
+      DateTime::TryParse(Game::Storage()->ConfigureLoad(std::to_string(limit->ID), ""));
+  return !closed || (DateTime::Now() - *closed).TotalSeconds() >= limit->CDTime;
+}
+
+bool BuyCommonItemView_ItemScript::CanOfferIslandGift() const {
+  if (!itemData || Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
+  const auto limit = Tip::CurrentDuplicateData();
+  return limit && Tip::SkipGiftInDuplicate() && GetCDState() &&
+         Skip::Helper()->HasItemInGift(itemData->id, limit->ID);
+}
+
+void BuyCommonItemView_ItemScript::GoToIslandGift() {
+  const int itemId = itemData->id;
+  Game::Event().Dispatch(LocalMessageType::Skip);
+  BaseUIView::CloseView("BuyCommonItemView");
+  BaseUIView::CloseView("RepairBuildingView");
+  OpenIslandGift(itemId);
+}
+
 bool BuyCommonItemView_ItemScript::GoToInstanceSource() const {
   if (!itemData) return false;
   const int id = itemData->id;
@@ -110,7 +145,10 @@ bool BuyCommonItemView_ItemScript::GoToInstanceSource() const {
   return Skip::Helper()->SkipInstanceItemABJump(MakeRef<ItemData>(id, itemData->itemNum + owned));
 }
 
+// On an island that sells the missing item, its gifts are offered first, as often as their pause
+// and the day's closes allow.
 void BuyCommonItemView_ItemScript::GoAndGet() {
+  if (CanOfferIslandGift()) return GoToIslandGift();
   const Callback<> jump = jumpAct;
   if (GoToInstanceSource()) {
     Game::Event().Dispatch(LocalMessageType::Skip);

@@ -35,6 +35,11 @@ class BuyCommonItemView_ItemScript : public BaseItem {
 
  private:
   void Show(int count, Callback<> jump, bool isCanSkip);
+  // Whether the pause that closing the island's gift view began is over; also when none began.
+  bool GetCDState() const;
+  // Whether the island on show sells a gift with the missing item that may still be offered.
+  bool CanOfferIslandGift() const;
+  void GoToIslandGift();
   bool GoToInstanceSource() const;
   void GoAndGet();
 

@@ -18,7 +18,7 @@ class DiamondOfferJourney : public Journey {
   }
   bool Offered() {
     const bool seen = player.Sees(kOffer);
-    if (seen) player.WaitUntilGone(kOffer, 10);
+    if (seen) player.WaitUntilGone(kOffer, 12);
     return seen;
   }
 };
@@ -28,6 +28,9 @@ TEST_F(DiamondOfferJourney, ASpendOffersDiamondsThatTheStoreSells) {
   const int diamonds = server.Diamonds();
   Spend(10);
   player.WaitFor(kOffer);
+  // It stays for ten seconds, long enough to be reached.
+  player.Wait(8);
+  ASSERT_TRUE(player.Sees(kOffer));
   player.OpenBy(std::string(kOffer) + "/Btn", kConfirm);
   player.Shot("diamond-offer-confirm");
   EXPECT_TRUE(player.SeesText("200"));

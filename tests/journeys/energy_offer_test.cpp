@@ -28,7 +28,7 @@ TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
   RunDownTo(3);
   player.WaitFor(kOffer);
   player.Shot("energy-offer");
-  EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
+  EXPECT_TRUE(player.SeesText("10s") || player.SeesText("9s"));
 
   player.OpenBy(std::string(kOffer) + "/AdBtn", kConfirm);
   player.Shot("energy-offer-confirm");

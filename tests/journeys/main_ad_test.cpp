@@ -18,7 +18,7 @@ constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr char kHourCapTip[] = "No more videos for now";
 constexpr int kRewardEnergy = 10;
 // The seconds that an offer shows, and those until the next after a login, a miss or a reward.
-constexpr double kOfferSeconds = 5;
+constexpr double kOfferSeconds = 10;
 constexpr double kPauseSeconds = 60;
 
 class MainAdJourney : public Journey {
@@ -43,7 +43,7 @@ TEST_F(MainAdJourney, TheTopBarOffersEnergyForAVideoAndTheServerGrantsItOnce) {
   WaitForOffer();
   player.Shot("ad-offer");
   EXPECT_EQ(player.Reads("hud_main/MainAdView/num"), std::to_string(kRewardEnergy));
-  EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
+  EXPECT_TRUE(player.SeesText("10s") || player.SeesText("9s"));
 
   TakeOffer();
   EXPECT_FALSE(player.Sees(kButton));
@@ -111,7 +111,10 @@ TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBa
   player.EnterIsland();
   const int energy = server.Energy();
   WaitForOffer();
-  player.WaitUntilGone(kButton, kOfferSeconds + 1);
+  // Long enough to be reached: it was gone in five seconds, before most players got to it.
+  player.Wait(kOfferSeconds - 2);
+  EXPECT_TRUE(player.Sees(kButton));
+  player.WaitUntilGone(kButton, 3);
   // It comes now and then, not again as soon as it has gone.
   player.Wait(kPauseSeconds / 2);
   EXPECT_FALSE(player.Sees(kButton));

@@ -18,12 +18,12 @@ TEST_F(MainAdViewTest, TheOfferCountsDownItsSecondsAndGoesRaisingTheEnergyOffers
   Frames();
   EXPECT_EQ(FindLayoutFaults(view->gameobject), std::vector<std::string>());
   EXPECT_EQ(view->Find<Text>("num")->GetText(), "10");
-  EXPECT_EQ(view->Find<Text>("time")->GetText(), "5s");
-  Wait(2.5f);
+  EXPECT_EQ(view->Find<Text>("time")->GetText(), "10s");
+  Wait(5.5f);
   Picture("MainAdView");
-  EXPECT_EQ(view->Find<Text>("time")->GetText(), "3s");
-  EXPECT_LT(view->Find<Image>("timeImage")->FillAmount(), 0.6f);
-  Wait(3);
+  EXPECT_EQ(view->Find<Text>("time")->GetText(), "5s");
+  EXPECT_LT(view->Find<Image>("timeImage")->FillAmount(), 0.5f);
+  Wait(5);
   EXPECT_FALSE(view->IsOpen());
   EXPECT_FLOAT_EQ(MainAdController::Instance().GetProbability(), chance + 35);
 }

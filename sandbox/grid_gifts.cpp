@@ -114,10 +114,33 @@ Served OnOffer(Player& player, int activityType, int instanceId) {
   return *served;
 }
 
+// The group of a grid's boxes: the golden wheel's store keeps its own, the others their activity's.
+int BoxGroup(const Served& served) {
+  constexpr int kTurntableGrid = 42;
+  if (served.key == kTurntableGrid) return 0;
+  return served.Group() ? served.Group() : served.config->GroupID;
+}
+
+// A ladder taken in any order whose boxes open by themselves gives every box with its third step,
+// as the client then counts them all open.
+void OpenBoxesByThemselves(Player& player, const Served& served, GridProgress& grid) {
+  constexpr size_t kStepsThatOpenTheBoxes = 3;
+  const GiftGrid_Config& config = *served.config;
+  if (config.GetOrder != 1 || config.AutoReceive != 1) return;
+  if (grid.steps.size() < kStepsThatOpenTheBoxes) return;
+  for (const auto& box : player.Rows<GiftGrid_Reward>()) {
+    if (box->ActivityType != served.key || box->GroupID != BoxGroup(served)) continue;
+    if (std::ranges::find(grid.boxes, box->ID) != grid.boxes.end()) continue;
+    grid.boxes.push_back(box->ID);
+    Grant(player, ParseAssets(box->Reward));
+  }
+}
+
 void Take(Player& player, const Served& served, const GiftGrid_Data& step) {
   GridProgress& grid = ProgressOf(player, served);
   grid.steps.push_back(step.ID);
   grid.lastGiftId = step.ID;
+  OpenBoxesByThemselves(player, served, grid);
 }
 
 void AllGrids(Player& player, const protos::TryGetAllGridsData_C& request,

@@ -324,8 +324,7 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
 }
 
 // The holiday's week carries the New Year ladder, which greets the login in its own theme with the
-// boxes of the holiday's group in a row beside a line that tells of them, and whose free step pays
-// once.
+// box of the holiday's group beside a line that tells of it, and whose free step pays once.
 TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
   static constexpr int kNewYear = 22;
   server.Arrange([](sandbox::Player& farmer) {
@@ -336,14 +335,55 @@ TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
   player.Shot("the new year ladder greets the login");
   EXPECT_TRUE(player.SeesText("New Year ladder"));
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
-  EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardRoot2/iconParent/Box3"));
-  EXPECT_TRUE(player.SeesText("Each bought step brings the boxes nearer"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardRoot2/iconParent/Box1"));
+  EXPECT_TRUE(player.SeesText("Take the three steps in any order, and the box opens"));
   EXPECT_FALSE(player.Sees(std::string(kView) + "/scoreSlider"));
   const int coins = server.Coins();
   TakeTheFreeStep(true);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 800);
   EXPECT_EQ(StepsOf(kNewYear), std::vector<int>{22001});
+}
+
+// The New Year ladder is taken in any order: its last step taken first leaves the others to take,
+// without the thanks of a finished ladder, and its third step opens its box by itself, once.
+TEST_F(GridGiftJourney, TheNewYearLadderIsTakenInAnyOrderAndItsThirdStepOpensItsBox) {
+  static constexpr int kNewYear = 22;
+  constexpr char kThanks[] = "Every step is taken. Thank you!";
+  constexpr int kBoughtAndBoxDiamonds = 150 + 60;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 50 * 24 * kHourMs;
+  });
+  server.SetLevel(5);
+  MeetTheGridAtTheLogin();
+  for (const int slot : {3, 1}) {
+    player.Tap(Cell(slot) + "/freeButton");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Wait(1);
+    EXPECT_FALSE(player.SeesText(kThanks)) << slot;
+  }
+  EXPECT_EQ(StepsOf(kNewYear), (std::vector<int>{22003, 22001}));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Cell(2) + "/payButton");
+  PayInTheStoreSheet(player);
+  // The box's prize, and any other that comes, each closed as it comes.
+  for (int shown = 0; shown < 6; ++shown) {
+    player.Wait(1.5);
+    if (!player.Sees("RewardView")) break;
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+  }
+  player.Shot("the new year ladder taken");
+  EXPECT_EQ(server.Diamonds(), diamonds + kBoughtAndBoxDiamonds);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::GridGifts>().byKey[kNewYear].boxes;
+  }),
+            std::vector<int>{2210});
+  EXPECT_EQ(server.Count<protos::TryGetGridBox_C>(), 0);
+  EXPECT_FALSE(GameApp::Resolve<GridGiftDataModule>()->IsOpen(kNewYear));
 }
 
 }  // namespace

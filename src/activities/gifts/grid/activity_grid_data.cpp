@@ -87,6 +87,12 @@ bool ActivityGridData::GetsInAnyOrder() const {
   return localConfigData && localConfigData->GetOrder != 0;
 }
 
+bool ActivityGridData::FinishesWithItsLastStep() const {
+  return !GetsInAnyOrder() || std::ranges::all_of(giftDataList, [this](const auto& step) {
+    return IsReceived(step->ID);
+  });
+}
+
 void ActivityGridData::GetGiftListByCurGroupId() {
   const int key = GridKey();
   giftDataList.clear();

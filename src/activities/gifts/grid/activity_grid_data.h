@@ -49,6 +49,9 @@ class ActivityGridData : public RefCounted {
   Ref<protos::ActivityInfo> ActivityRecord() const;
   int GridType() const;
   bool GetsInAnyOrder() const;
+  // Whether taking the ladder's last step finishes it: in order it does; in any order only once
+  // every other step is taken too.
+  bool FinishesWithItsLastStep() const;
   bool IsReceived(int giftId) const;
   // Whether the step may be taken now: the current one, or any not yet taken where the ladder is
   // taken in any order.

@@ -125,10 +125,12 @@ void GridGiftView_GiftItem::RefreshData() {
   ShowAsTaken();
 }
 
-// A taken step leaves the row; the last of an activity's ladder tells the view it is finished.
+// A taken step leaves the row; the last of an activity's ladder tells the view it is finished, but
+// a ladder taken in any order only once nothing of it is left, or its thanks would stand over the
+// steps still to take.
 void GridGiftView_GiftItem::ShowAsTaken() {
   GetNode()->SetActive(false);
-  if (griddata->kindtype == GridKindType::ActivityType &&
+  if (griddata->kindtype == GridKindType::ActivityType && griddata->FinishesWithItsLastStep() &&
       Injected<GridGiftDataModule>()->CheckIsLastThreeGift(giftvo)) {
     EventSystem::Instance().Dispatch(LocalMessageType::GridGiftData_BugFinished);
   }

@@ -195,7 +195,9 @@ void GridGiftView::FillSteps() {
     if (IsOverallSituation && !giftGrid_ThemeConfig->giftBgPrefab.empty())
       cell->LoadItemBj(giftGrid_ThemeConfig->giftBgPrefab);
     const bool lastOfWindow = p == std::ssize(activityGridData->uigiftDataList) - 1;
-    if (lastOfWindow && !slot->ActiveSelf() && bgText) bgText->GetNode()->SetActive(true);
+    if (lastOfWindow && !slot->ActiveSelf() && bgText &&
+        activityGridData->FinishesWithItsLastStep())
+      bgText->GetNode()->SetActive(true);
   }
   for (int p = static_cast<int>(window.size()); p < centerRoot->ChildCount(); ++p)
     centerRoot->Child(p)->SetActive(false);

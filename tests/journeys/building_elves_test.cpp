@@ -1,4 +1,5 @@
 #include "buildings/tags/tag_shortcuts.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "engine/widgets/canvas.h"
 #include "services/entities/entity_service.h"
 #include "tests/support/journey.h"
@@ -122,6 +123,29 @@ TEST_F(BuildingElvesJourney, AnElfsCallForHelpAtTheMillMakesWayForTheMillersWord
                   .Overlaps(ScreenRect(player.Find("ContentTxt"))));
   EXPECT_TRUE(player.Sees("ContentTxt"));
   Injected<IEntityService>()->HideEntity(line);
+}
+
+// A passer-by's line over the mill is drawn under the mill's bubbles as well: the elf's call for
+// help there steps back while the line lasts, where it covered the words.
+TEST_F(BuildingElvesJourney, AnElfsCallForHelpMakesWayForAPasserBysLine) {
+  server.SetLevel(kElvesAskForHelp);
+  player.EnterIsland();
+  player.WaitFor("HintObj");
+  player.WaitUntil("the miller's quiet", [&] { return !MillerSpeaks(); }, 5);
+  const Handle<Node> mill =
+      player.Find("BuildingElf")->GetInParents<FarmBuildingRedTip>()->GetNode();
+  const Handle<Node> passer = Node::Create("PasserBy", mill->Parent());
+  passer->SetPosition(player.Find("BuildingElf/*/SpeakTagRoot")->Position());
+  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
+  player.Wait(0.2);
+  player.Shot("a passer-by's line at the mill");
+  ASSERT_TRUE(ScreenRect(player.Find("FarmElfTalkTag(Clone)"))
+                  .Overlaps(ScreenRect(player.Find("HintObj"))));
+  EXPECT_FALSE(player.Sees("HintObj"));
+  Injected<IEntityService>()->HideEntity(line);
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees("HintObj"));
+  passer->Destroy();
 }
 
 }  // namespace

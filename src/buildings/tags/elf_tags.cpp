@@ -98,16 +98,14 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
   ShownBubbles().emplace_back(this);
   StandAboveEarlierBubbles();
-  _building = Target() ? Target()->GetInParents<FarmBuildingRedTip>() : nullptr;
-  if (_building) _building->AddSpeech(GetNode());
+  FarmBuildingRedTip::AddSpeech(GetNode());
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   std::erase_if(ShownBubbles(), [this](const Handle<FarmElfTalkTagLogic>& bubble) {
     return !bubble || bubble.get() == this;
   });
-  if (_building) _building->RemoveSpeech(GetNode());
-  _building = {};
+  FarmBuildingRedTip::RemoveSpeech(GetNode());
   ViewBindEntityLogic::OnHide(isShutdown, userData);
 }
 

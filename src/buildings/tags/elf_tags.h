@@ -4,7 +4,6 @@
 
 namespace thornvale {
 
-class FarmBuildingRedTip;
 class IMainTask;
 
 class FarmAskForTaskTagData final : public ViewBindEntityData {
@@ -33,8 +32,8 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
 // elf passing the mill, would say their lines over each other: a bubble stands on top of those
-// shown before it, or hangs below them where the top bar would hide it. The bubbles of the
-// speaker's building, drawn over speech, make way for it.
+// shown before it, or hangs below them where the top bar would hide it. The buildings' bubbles,
+// drawn over speech, make way for it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
@@ -47,8 +46,6 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   void StepClearOfEarlierBubbles(bool up);
   // True when it met one.
   bool StepPastEarlierBubbles(bool up);
-
-  Handle<FarmBuildingRedTip> _building;
 };
 
 }  // namespace thornvale

@@ -191,7 +191,7 @@ void FarmBuildingRedTip::PlaceBubbles() {
   if (IsOn(redMutualObj)) PlaceMutualBubble();
 }
 
-// Most buildings have nobody speaking, and nothing to bring back.
+// Most of the time nobody speaks, and no building has anything to bring back.
 void FarmBuildingRedTip::GiveWayToSpeech() {
   std::erase_if(_speeches, [](const Handle<Node>& speech) { return !speech; });
   if (_speeches.empty() && !_gaveWay) return;

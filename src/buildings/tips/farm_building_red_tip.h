@@ -90,10 +90,11 @@ class FarmBuildingRedTip : public Component {
   void RemoveAirportMutualRedNode();
   // The idle figure's height, over which the mutual-help bubble floats when it finds no head.
   void GetBuildIdleHeight();
-  // Speech at the building is drawn under its bubbles, so those that it meets step back while it
-  // lasts, save an elf's words for help, which are speech too.
-  void AddSpeech(const Handle<Node>& speech);
-  void RemoveSpeech(const Handle<Node>& speech);
+  // Speech on the map is drawn under the buildings' bubbles, so those that it meets step back
+  // while it lasts, at the speaker's building or at any other, save an elf's words for help, which
+  // are speech too.
+  static void AddSpeech(const Handle<Node>& speech);
+  static void RemoveSpeech(const Handle<Node>& speech);
 
   // The item row's scale at the two ends of the camera's range, and its overlap at the far end.
   Vec2 cameraSizeRange{2.5f, 25};
@@ -186,7 +187,7 @@ class FarmBuildingRedTip : public Component {
   OrderedMap<std::string, Handle<Node>> redTipLockNode;
   Handle<Node> redMutualObj;
   std::vector<Handle<Node>> _factoryItems;
-  std::vector<Handle<Node>> _speeches;
+  static inline std::vector<Handle<Node>> _speeches;
   bool _gaveWay = false;
   std::unordered_map<Handle<Node>, Vec3> _offset;
 

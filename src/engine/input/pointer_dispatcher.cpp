@@ -254,6 +254,10 @@ void PointerDispatcher::NoteClick(const Pointer& pointer) {
   _lastClickPressTime = pointer.dealtAt;
 }
 
+void PointerDispatcher::NoteRepurposed(Handle<Node> clickable) {
+  if (clickable && _lastClicked == clickable) _lastClicked = {};
+}
+
 void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {
   _lastClicked = {};
   _lastClickWasBehind = true;

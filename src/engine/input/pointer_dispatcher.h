@@ -66,6 +66,9 @@ class PointerDispatcher {
   // view that it opens, is then as gone a click as any: a quick second press that finds a clickable
   // there is stray, and one that finds none is the world's second tap.
   void NoteClickBehind(Vec2 position, double pressedAt);
+  // The clickable now stands for something new, as a dialogue's screen does for its next line: a
+  // quick second click on it, meant for what it stood for, is as stray as one on a gone button.
+  void NoteRepurposed(Handle<Node> clickable);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);

@@ -204,13 +204,14 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
 
 // The second click of a quick double click, made on the spot of the first: on a button that stays
 // it is a click again; where the first shut its button's view and slid another button under the
-// pointer, or where the world behind took the first as a tap that brought a button there, it
-// reaches nothing; after the double-click time, or 10 pixels away, it is a click on what lies
-// there. A frame that the game was long over counts as a short one: the screen showed nothing new
-// all the while, and the window held back the second click until it ended.
+// pointer, where the world behind took the first as a tap that brought a button there, or where
+// the button stayed but stands for something new since, it reaches nothing; after the double-click
+// time, or 10 pixels away, it is a click on what lies there. A frame that the game was long over
+// counts as a short one: the screen showed nothing new all the while, and the window held back the
+// second click until it ended.
 struct SecondClick {
   const char* name;
-  enum { kStays, kCloses, kOnNothing, kTappedBehind } first;
+  enum { kStays, kCloses, kOnNothing, kTappedBehind, kRepurposed } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two, in frames of a 60th of a second.
   float away;    // Pixels from the first.
@@ -231,6 +232,9 @@ const SecondClick kSecondClicks[] = {
     {"on_it_after_a_press_on_nothing", SecondClick::kOnNothing, true, 0, 0,
      "next.down next.up next.click "},
     {"on_a_button_that_a_tap_behind_brought", SecondClick::kTappedBehind, true, 0, 0, ""},
+    {"on_a_button_that_stands_for_something_new", SecondClick::kRepurposed, false, 0, 0, ""},
+    {"on_it_standing_for_something_new_after_the_double_click_time", SecondClick::kRepurposed,
+     false, PointerDispatcher::kRepeatClickSeconds, 0, "first.down first.up first.click "},
     {"on_it_made_during_a_long_frame", SecondClick::kCloses, true, 0, 0, "", 0.8},
     {"on_it_after_a_long_frame_and_the_double_click_time", SecondClick::kCloses, true,
      PointerDispatcher::kRepeatClickSeconds, 0, "next.down next.up next.click ", 0.8},
@@ -249,12 +253,14 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const SecondClick& second = GetParam();
   const bool onAButton =
       second.first != SecondClick::kOnNothing && second.first != SecondClick::kTappedBehind;
-  if (onAButton) Listen<Presses>(Box("first", 0))->closes = second.first == SecondClick::kCloses;
+  const Handle<Node> first = onAButton ? Box("first", 0) : Handle<Node>();
+  if (onAButton) Listen<Presses>(first)->closes = second.first == SecondClick::kCloses;
   const auto next = Box("next", 6);
   Listen<Presses>(next);
   Click(At(0));
   if (second.first == SecondClick::kTappedBehind)
     PointerDispatcher::Current().NoteClickBehind(At(0), PointerDispatcher::SeenClock());
+  if (second.first == SecondClick::kRepurposed) PointerDispatcher::Current().NoteRepurposed(first);
   if (second.slidesNextUnder) next->SetPosition({});
   if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
   runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));

@@ -1,6 +1,7 @@
 #include "guide/views/work_node_view_story_dialog_view2.h"
 
 #include "core/event_system.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "guide/nodes/story_dialog_nodes.h"
 #include "guide/work_flow_service.h"
 #include "tables/Guide2.h"
@@ -19,7 +20,9 @@ class StoryDialogTest : public UiTest {
   }
   std::string Line() { return Dialog()->Find<Text>("TextContent")->GetText(); }
   Handle<Node> Speaker(const char* side) { return Dialog()->Find(side); }
+  // A player reads each line before tapping it away: a quicker tap is a double click's second.
   void TapDialog() {
+    Wait(engine::PointerDispatcher::kRepeatClickSeconds);
     Tap(Dialog()->Find("FullScreenBtn"));
     Frames(2);
   }

@@ -459,6 +459,21 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitFor("WareHouseView");
 }
 
+// Many players click twice out of habit: the second click of a double click on a line is not taken
+// for a tap on the line that the first click brought, which stays to be read.
+TEST_F(FirstGuideJourney, ADoubleClickOnALineLeavesTheNextOneToBeRead) {
+  BeNew();
+  player.EnterIsland();
+  WaitForStep(1001);
+  player.Wait(0.5);
+  player.DoubleClick("WorkNodeView_StoryDialogView2/FullScreenBtn");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("WorkNodeView_StoryDialogView2/TextContent"),
+            "Fields feed everything here. Let's plant your very first wheat.");
+  GoOnTalking();
+  WaitForStep(1005);
+}
+
 TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
   MeetTheSeeds();
   DragInOneFrame(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});

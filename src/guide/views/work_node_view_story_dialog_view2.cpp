@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/parse.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "guide/analyse_data_module.h"
@@ -110,7 +111,14 @@ void WorkNodeView_StoryDialogView2::PopText() {
       ->OnComplete({this, [box] { TweenScale(box, 1.f, 0.05f)->SetEase(Ease::OutQuad); }});
 }
 
+// A line comes in under the finger that tapped the last one away: the second click of a double
+// click is not a tap on it.
+void WorkNodeView_StoryDialogView2::ShowNewLine() {
+  engine::PointerDispatcher::Current().NoteRepurposed(Find("FullScreenBtn"));
+}
+
 void WorkNodeView_StoryDialogView2::SetText(const std::string& text) {
+  ShowNewLine();
   PopText();
   Find<Text>("TextContent")->SetText(text);
   SelfSetActive(Find(kTextBox), !text.empty());
@@ -118,6 +126,7 @@ void WorkNodeView_StoryDialogView2::SetText(const std::string& text) {
 }
 
 void WorkNodeView_StoryDialogView2::SetTextSlowly(const std::string& text, Callback<> finish) {
+  ShowNewLine();
   gameobject->GetOrAdd<WorkNodeView_StoryDialogView2Mono>()->TextSlowly(Find<Text>("TextContent"),
                                                                         text, std::move(finish));
   SelfSetActive(Find(kTextBox), !text.empty());

@@ -71,6 +71,7 @@ class WorkNodeView_StoryDialogView2 : public BaseToast {
   void Reply(int id);
   void HideReplies();
   void PopText();
+  void ShowNewLine();
   void CloneBackGround(Handle<Image> image);
   Task<> PlaySoundTask(int id);
   void SetButton(Handle<Button> button, const std::string& text, Callback<> act);

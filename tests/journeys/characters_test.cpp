@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/building_model.h"
+#include "buildings/tags/tag_shortcuts.h"
 #include "characters/dog/farm_dog_ai.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
@@ -39,6 +40,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -611,6 +613,27 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+// An elf's food button is drawn over speech: it steps aside while the words that it meets last,
+// where it covered a line said beside it.
+TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheWordsThatItMeets) {
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  // Its own words would make its button step aside as well.
+  moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
+  player.Wait(0.5);
+  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  ASSERT_TRUE(food);
+  const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
+  const int line = ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
+  player.Wait(0.2);
+  player.Shot("a line over an elf's food button");
+  const Handle<Node> words = Injected<IEntityService>()->GetEntity(line)->GetNode();
+  ASSERT_TRUE(ScreenRect(words).Overlaps(ScreenRect(button)));
+  EXPECT_FALSE(screen_search::IsVisible(button));
+  Injected<IEntityService>()->HideEntity(line);
+  player.Wait(0.2);
+  EXPECT_TRUE(screen_search::IsVisible(button));
 }
 
 // The den's tag is made at the first tap and kept: an elf whose food button came after it, as one

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "buildings/tags/tag_tools.h"
-#include "buildings/tips/farm_building_red_tip.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
@@ -98,14 +97,12 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
   ShownBubbles().emplace_back(this);
   StandAboveEarlierBubbles();
-  FarmBuildingRedTip::AddSpeech(GetNode());
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   std::erase_if(ShownBubbles(), [this](const Handle<FarmElfTalkTagLogic>& bubble) {
     return !bubble || bubble.get() == this;
   });
-  FarmBuildingRedTip::RemoveSpeech(GetNode());
   ViewBindEntityLogic::OnHide(isShutdown, userData);
 }
 
@@ -150,6 +147,15 @@ bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
     stepped = true;
   }
   return stepped;
+}
+
+std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() {
+  std::vector<Rect> speech;
+  for (const Handle<FarmElfTalkTagLogic>& bubble : ShownBubbles()) {
+    if (bubble && bubble->GetNode()->ActiveInTree())
+      speech.push_back(bubble->GetNode()->WorldRect());
+  }
+  return speech;
 }
 
 Vec3 FarmElfTalkTagLogic::GetOffset() {

@@ -35,6 +35,11 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 // shown before it, or hangs below them where the top bar would hide it. The buildings' bubbles,
 // drawn over speech, make way for it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
+ public:
+  // Where speech shows on the map, in world units: what is drawn over it, the buildings' bubbles
+  // and the elves' food buttons, steps back where it meets it while it lasts.
+  static std::vector<Rect> SpeechOnTheMap();
+
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
   void OnHide(bool isShutdown, const Payload& userData) override;

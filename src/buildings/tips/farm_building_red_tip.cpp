@@ -6,6 +6,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
+#include "buildings/tags/elf_tags.h"
 #include "buildings/tips/help_bubbles.h"
 #include "core/game.h"
 #include "core/timer.h"
@@ -166,10 +167,6 @@ Vec3 FarmBuildingRedTip::Lift(float height, const Handle<Node>& bubble) {
   return (Vec3(0, height, 0) + OffsetOf(bubble)) / _mainCamera->orthographicSize;
 }
 
-void FarmBuildingRedTip::AddSpeech(const Handle<Node>& speech) { _speeches.push_back(speech); }
-
-void FarmBuildingRedTip::RemoveSpeech(const Handle<Node>& speech) { std::erase(_speeches, speech); }
-
 void FarmBuildingRedTip::LateUpdate() {
   if (!MainCamera() || !Game::UI()) return;
   PlaceBubbles();
@@ -193,11 +190,11 @@ void FarmBuildingRedTip::PlaceBubbles() {
 
 // Most of the time nobody speaks, and no building has anything to bring back.
 void FarmBuildingRedTip::GiveWayToSpeech() {
-  std::erase_if(_speeches, [](const Handle<Node>& speech) { return !speech; });
-  if (_speeches.empty() && !_gaveWay) return;
+  const std::vector<Rect> speech = FarmElfTalkTagLogic::SpeechOnTheMap();
+  if (speech.empty() && !_gaveWay) return;
   _gaveWay = false;
   for (const Handle<Node>& bubble : Bubbles()) {
-    const bool back = MeetsSpeech(bubble);
+    const bool back = MeetsSpeech(bubble, speech);
     StepBack(bubble, back);
     _gaveWay = _gaveWay || back;
   }
@@ -215,12 +212,10 @@ std::vector<Handle<Node>> FarmBuildingRedTip::Bubbles() const {
 }
 
 // An elf's words, once its call is tapped, are speech too.
-bool FarmBuildingRedTip::MeetsSpeech(const Handle<Node>& bubble) const {
+bool FarmBuildingRedTip::MeetsSpeech(const Handle<Node>& bubble, const std::vector<Rect>& speech) {
   const Handle<RedNode_ElvesMutual> help = bubble->Get<RedNode_ElvesMutual>();
   if (help && help->ShowsWords()) return false;
-  return std::ranges::any_of(_speeches, [&bubble](const Handle<Node>& speech) {
-    return speech->ActiveInTree() && Meets(bubble, speech->WorldRect());
-  });
+  return std::ranges::any_of(speech, [&bubble](const Rect& words) { return Meets(bubble, words); });
 }
 
 void FarmBuildingRedTip::PlaceOverBuilding() {

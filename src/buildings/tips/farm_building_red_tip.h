@@ -90,11 +90,6 @@ class FarmBuildingRedTip : public Component {
   void RemoveAirportMutualRedNode();
   // The idle figure's height, over which the mutual-help bubble floats when it finds no head.
   void GetBuildIdleHeight();
-  // Speech on the map is drawn under the buildings' bubbles, so those that it meets step back
-  // while it lasts, at the speaker's building or at any other, save an elf's words for help, which
-  // are speech too.
-  static void AddSpeech(const Handle<Node>& speech);
-  static void RemoveSpeech(const Handle<Node>& speech);
 
   // The item row's scale at the two ends of the camera's range, and its overlap at the far end.
   Vec2 cameraSizeRange{2.5f, 25};
@@ -130,9 +125,12 @@ class FarmBuildingRedTip : public Component {
   bool FigureIsTurned() const;
   void PlaceMutualBubble();
   void PlaceBubbles();
+  // Speech on the map is drawn under the bubbles, so those that it meets step back while it
+  // lasts, at the speaker's building or at any other, save an elf's words for help, which are
+  // speech too.
   void GiveWayToSpeech();
   std::vector<Handle<Node>> Bubbles() const;
-  bool MeetsSpeech(const Handle<Node>& bubble) const;
+  static bool MeetsSpeech(const Handle<Node>& bubble, const std::vector<Rect>& speech);
   void LayOutItemRow();
 
   void SubscribeEvent();
@@ -187,7 +185,6 @@ class FarmBuildingRedTip : public Component {
   OrderedMap<std::string, Handle<Node>> redTipLockNode;
   Handle<Node> redMutualObj;
   std::vector<Handle<Node>> _factoryItems;
-  static inline std::vector<Handle<Node>> _speeches;
   bool _gaveWay = false;
   std::unordered_map<Handle<Node>, Vec3> _offset;
 

@@ -1,7 +1,9 @@
 #include "characters/feed/click_behaviour_show_view.h"
 
-#include "buildings/tags/building_unlock_tag.h"
+#include <algorithm>
 
+#include "buildings/tags/building_unlock_tag.h"
+#include "buildings/tags/elf_tags.h"
 #include "characters/feed/elf_feed_target.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
@@ -24,12 +26,19 @@ void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
 
 // The price of an obstacle lies on the tags, behind the elves' buttons; while one shows, the
 // buttons step aside, so that an elf standing by the obstacle does not take the player's press.
+// Speech lies on the tags too, and a button steps aside from the words that it meets.
 void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
-  if (const Handle<Node> center = GetNode()->Find("Center"))
-    center->SetActive(!BuildingUnLockTagLogic::IsShow());
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
+  if (const Handle<Node> center = GetNode()->Find("Center"))
+    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsSpeech(center));
+}
+
+bool ClickBehaviourShowView::MeetsSpeech(const Handle<Node>& button) {
+  const Rect own = button->WorldRect();
+  return std::ranges::any_of(FarmElfTalkTagLogic::SpeechOnTheMap(),
+                             [&own](const Rect& words) { return own.Overlaps(words); });
 }
 
 void ClickBehaviourShowView::OnFoodBtn() {

@@ -4,6 +4,9 @@
 #include "activities/activity_info.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/assets/bitmap.h"
@@ -19,6 +22,7 @@
 #include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "protos/order.h"
+#include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "services/guide/guide_service.h"
 #include "tables/AccountLevelUp.h"
@@ -30,6 +34,7 @@
 #include "tests/support/replace_table.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -261,6 +266,7 @@ TEST_F(PanelGuideJourney, TheFirstStepOfAPanelGuideIsItsOwn) {
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
+constexpr int kMoss = 18020;
 
 // The buttons of the HUD that a newcomer sees.
 constexpr const char* kHudButtons[] = {
@@ -625,6 +631,36 @@ TEST_F(FirstGuideJourney, TheTapInTheHoleTapsThePlotOnce) {
   Game::Event().Listen(LocalMessageType::OnBuildingClickEvent, {listener.get(), [&] { ++taps; }});
   player.OpenBy(GuidedPlot(), "DialogFarmCropsPlant");
   EXPECT_EQ(taps, 1);
+}
+
+// The tap in the hole taps the ground under the finger: on the lit grass above the plot it opens
+// nothing and the step waits, and an elf standing on the plot leaves a tap there to the plot.
+TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  BeNew();
+  player.EnterIsland();
+  GoOnTalking();
+  GoOnTalking();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Wait(1);
+  const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
+  const ScreenPoint aboveThePlot{hole.center().x, hole.max().y - 10};
+  ASSERT_LT(World::Current()->GetBuildingId(
+                WorldUtil::Screen2CellPos(Vec2(aboveThePlot.x, aboveThePlot.y))),
+            0)
+      << "lit grass";
+  player.Tap(aboveThePlot);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
+  EXPECT_EQ(CurrentStep(), 1005);
+
+  const Handle<FarmElf_AI> elf = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  elf->ClearWork();
+  const Vec2i plot = GuidedPlot();
+  elf->GetNode()->SetPosition(WorldUtil::CellPos2WorldPos({plot.x, plot.y, 0}));
+  player.Step();
+  player.OpenBy(ScreenPoint{player.OnScreen(plot)->x, player.OnScreen(plot)->y},
+                "DialogFarmCropsPlant");
 }
 
 // The guided sowing shows the seeds alone, also for a developer, for whom every feature is open.

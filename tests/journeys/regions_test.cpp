@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "core/constants/c_const.h"
 #include "core/event_system.h"
@@ -553,6 +554,25 @@ TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   player.Shot("route");
   player.Wait(RegionPointUtil::HideTime + 1);
   EXPECT_EQ(player.Count("Progress"), 0);
+}
+
+// A strawberry bush behind the west boulder stands on locked ground: a tap on it shows the way from
+// the boulder that bars its region, and offers no pick.
+TEST_F(RegionJourney, AnObstacleOnLockedGroundShowsTheWayFromItsBoulderAndOffersNoClearing) {
+  constexpr Vec2i kBushBehindTheBoulder{37, 159};
+  const Vec3i bush = Cell(kBushBehindTheBoulder);
+  ASSERT_TRUE(Locks().IsLockTile(bush));
+  EXPECT_EQ(RegionPointUtil::GetRegionPoints(bush).front(), Cell(island::kWestBoulder));
+  BuildingManager::CameraToBuilding(bush, World::Current()->GetBuildingId(bush));
+  player.Wait(2);
+
+  player.Tap(kBushBehindTheBoulder);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("BuildingUnLockTag"));
+  EXPECT_TRUE(player.Sees("AiUnreachableTag"));
+  EXPECT_GE(player.Count("Progress"), 1);
+  player.Shot("the way to a bush on locked ground");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
 TEST_F(RegionJourney, AnUnlockThatWaitsForItsRegionIsToldAgainUntilTheRegionOpens) {

@@ -16,7 +16,8 @@ namespace engine {
 // its `void Fields(auto& visit)`, and Instantiate copies those members. A subclass with fields of
 // its own calls its base's Fields first. The types of its Handle fields must be complete here.
 //
-// A Handle field that a template leaves unset is bound to the descendant named like the field.
+// A Handle field that a template leaves unset is bound to the descendant named like the field, and
+// a list of handles that it leaves empty to every such descendant.
 template <class T>
 void RegisterComponent(std::string name);
 
@@ -78,15 +79,24 @@ struct NameBinder {
   void operator()(std::string_view name, Handle<T>& member) {
     if (!member) member = self->FindDeep<T>(name);
   }
+  // A list takes every descendant of the name that has the component, in the tree's order.
+  template <class T>
+  void operator()(std::string_view name, std::vector<Handle<T>>& members) {
+    if (!members.empty()) return;
+    for (const Handle<Node>& node : self->GetAllInChildren<Node>(Include::Inactive)) {
+      if (node == self || node->name != name) continue;
+      if (Handle<T> found = node->template Get<T>()) members.push_back(std::move(found));
+    }
+  }
   template <class T>
   void operator()(std::string_view, T&) {}
 };
 
 }  // namespace detail
 
-// Binds the Handle fields still unset of a component that code has added to the descendants named
-// like them, as a template binds the components that it makes: so its node's template can hold
-// what the component works on without naming the component.
+// Binds the Handle fields still unset, and the lists of handles still empty, of a component that
+// code has added to the descendants named like them, as a template binds the components that it
+// makes: so its node's template can hold what the component works on without naming the component.
 template <class T>
 void BindByName(T& component) {
   detail::NameBinder binder{component.GetNode()};

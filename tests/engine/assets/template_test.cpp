@@ -34,6 +34,7 @@ struct Walker : Component {
   Handle<Node> Hat;
   Handle<Node> pet;
   std::vector<Stop> stops;
+  std::vector<Handle<Node>> Lamp;
 
   void Fields(auto& visit) {
     visit("pace", pace);
@@ -42,6 +43,7 @@ struct Walker : Component {
     visit("Hat", Hat);
     visit("pet", pet);
     visit("stops", stops);
+    visit("Lamp", Lamp);
   }
   void Awake() override { paceOnWaking = pace; }
 };
@@ -95,6 +97,34 @@ TEST_F(TemplateTest, AComponentAddedByCodeFindsWhatItsNodeNamesWhenItAsks) {
   EXPECT_EQ(walker->Hat, farmer->Find("Head/Hat"));
   EXPECT_EQ(walker->pet, farmer->Find("Dog"));
   EXPECT_TRUE(walker->stops.empty());
+}
+
+TEST_F(TemplateTest, AListOfHandlesLeftEmptyTakesEveryDescendantOfItsName) {
+  const Handle<Node> farmer = SpawnXml(R"(
+    <Node>
+      <Node name="Lamp"/>
+      <Node name="Porch" active="false"><Node name="Lamp"/></Node>
+      <Node name="Barn"><Node name="Loft"><Node name="Lamp"/></Node></Node>
+      <Node name="Lantern"/>
+    </Node>)");
+  const auto lamps = [&] {
+    return std::vector<Handle<Node>>{farmer->Find("Lamp"), farmer->Find("Porch/Lamp"),
+                                     farmer->Find("Barn/Loft/Lamp")};
+  };
+  const Handle<Walker> walker = farmer->Add<Walker>();
+  BindByName(*walker);
+  EXPECT_EQ(walker->Lamp, lamps());
+
+  walker->Lamp = {farmer->Find("Lantern")};
+  BindByName(*walker);
+  EXPECT_THAT(walker->Lamp, ElementsAre(farmer->Find("Lantern"))) << "a list already set stays";
+
+  const Handle<Node> made = SpawnXml(R"(
+    <Walker><Node name="Lamp"/><Node name="Lantern"/></Walker>)");
+  EXPECT_THAT(made->Get<Walker>()->Lamp, ElementsAre(made->Find("Lamp")));
+  const Handle<Node> set = SpawnXml(R"(
+    <Walker Lamp="Lantern"><Node name="Lamp"/><Node name="Lantern"/></Walker>)");
+  EXPECT_THAT(set->Get<Walker>()->Lamp, ElementsAre(set->Find("Lantern")));
 }
 
 TEST_F(TemplateTest, KitElementsTakeArgumentsOverridesAndChildren) {

@@ -3,6 +3,7 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "protos/factory.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
@@ -227,6 +228,35 @@ TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   // Hearts rise over them as the reward comes.
   player.WaitUntil("hearts show", [&] { return player.Sees("juqing_aixin(Clone)"); }, 3);
   player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+}
+
+// The cottage's badge shows its era; the cottage of the era left behind takes its own badge's
+// number away with it.
+TEST_F(EraJourney, TheCottagesBadgeShowsItsEraAndTheOldCottageTakesItsNumberAway) {
+  const auto badge = [] {
+    return BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCottage, 0))
+        ->Find<WorldText>("BuildLV/Level");
+  };
+  BeginTheUpgrade();
+  const Handle<WorldText> old = badge();
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->GetText(), "1");
+  ShutTheFraming();
+  player.Wait(5);
+  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  player.Shot("the cottage's badge in the new era");
+
+  const Handle<WorldText> now = badge();
+  ASSERT_TRUE(now);
+  EXPECT_NE(now, old) << "the new era's cottage is drawn afresh";
+  EXPECT_EQ(now->GetText(), "2");
+  EXPECT_TRUE(now->GetNode()->ActiveInTree());
+  ASSERT_TRUE(old) << "the old cottage waits to be drawn again";
+  EXPECT_FALSE(old->GetNode()->ActiveSelf());
 }
 
 // At the last era there is no task left nor reward to come, and no heading stands over nothing.

@@ -8,26 +8,21 @@
 
 namespace thornvale {
 
-// The level on a building's badge.
+// The level on a building's badge. Its own texts are those of its building's template named
+// "Level", which it hides when the building goes.
 class BuildingLevel : public Component {
  public:
-  void Fields(auto& visit) { visit("mLevels", mLevels); }
+  void Fields(auto& visit) { visit("Level", mLevels); }
 
-  void SetBuildingLevel(const std::vector<Handle<WorldText>>& texts, int level) {
-    for (const Handle<WorldText>& text : texts) {
-      text->GetNode()->SetActive(true);
-      text->SetText(std::to_string(level));
-    }
-  }
+  void SetBuildingLevel(const std::vector<Handle<WorldText>>& texts, int level);
   // Hides the badge's own texts, whatever was last written to.
-  void HideLevel() {
-    for (const Handle<WorldText>& text : mLevels) {
-      if (text) text->GetNode()->SetActive(false);
-    }
-  }
+  void HideLevel();
   void Dispose() { HideLevel(); }
 
   std::vector<Handle<WorldText>> mLevels;
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace thornvale

@@ -252,9 +252,8 @@ TEST_F(IslandsJourney, AQuickClickOnAGoBesideAChestsBubbleSails) {
 
   player.OpenBy(chest, "InstanceFinishRewardTips/TipsRoot");
   player.Shot("a chest's bubble over the islands");
-  // The bubble hangs over most of the go below the chest; its left end shows.
   const Rect go = ScreenRect(player.Find(std::string(kWillowCell) + "/Btn"));
-  player.Click(ScreenPoint{go.x + 16, go.y + go.height / 2});
+  player.Click(ScreenPoint{go.x + go.width / 2, go.y + go.height / 2});
   WaitForIsland();
   EXPECT_EQ(Islands()->InstanceId(), kWillow);
   EXPECT_FALSE(player.Sees("InstanceFinishRewardTips"));
@@ -585,6 +584,28 @@ TEST_F(IslandsJourney, TheSchedulesCoveRunWearsItsFestival) {
   EXPECT_EQ(name(0), "Festival Cove");
   EXPECT_EQ(name(1), "Lantern Reef");
   EXPECT_EQ(name(2), "Festival Beacon");
+}
+
+// What an island pays hangs below its chest and leaves the go of every card clear, so that a tap
+// on the go sails while the bubble is up.
+TEST_F(IslandsJourney, AChestsBubbleLeavesEveryGoClear) {
+  StartTheSampleScheduleAfter(kCoveOpensAfterMs);
+  OpenIslands();
+  const std::string cove =
+      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]";
+  player.Tap(cove + "/Root/RewardImage");
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
+  player.Wait(0.5);
+  player.Shot("the cove's chest told of");
+  const Rect bubble = ScreenRect(player.Find("InstanceFinishRewardTips/TipsRoot"));
+  for (const Handle<Node>& cell : player.Find(cove)->Parent()->Children()) {
+    const Handle<Node> go = cell->FindDeep("Btn");
+    if (!go || !go->ActiveInTree()) continue;
+    EXPECT_FALSE(ScreenRect(go).Overlaps(bubble)) << cell->FindDeep("Name")->Path();
+  }
+  player.Tap(cove + "/Root/Btn");
+  WaitForIsland();
+  EXPECT_EQ(Islands()->InstanceId(), lantern_cove::kCove);
 }
 
 // The sample season beside the cove: Driftwood Bay waits in a tab of its own that only says it

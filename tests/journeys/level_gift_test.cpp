@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
@@ -129,6 +130,25 @@ TEST_F(LevelGiftJourney, TheErasTaskWindowsWaitUntilItsWordsAreTold) {
     if (speaks && frame % 60 == 59) player.Tap(std::string(kStoryDialog) + "/FullScreenBtn");
   }
   EXPECT_EQ(quietFrames, 120) << "no task window came after the words";
+}
+
+// With the era's tasks done, a hand points at the cottage's upgrade: from the button's left, as
+// its finger points right.
+TEST_F(LevelGiftJourney, TheHandOnTheErasUpgradePointsAtTheButton) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 5));
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  player.Tap(island::kCottage);
+  player.WaitFor("WorkNodeView_ArrowGuide2/Root/Hand", 3);
+  player.Wait(0.5);
+  player.Shot("the hand on the era's upgrade");
+  const Rect hand = engine::ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Root/Hand"));
+  const Rect button = engine::ScreenRect(player.Find("EraUpgradeView/UpgradeButton"));
+  EXPECT_LT(hand.center().x, button.min().x);
+  EXPECT_GT(hand.max().x, button.min().x - hand.width / 2) << "the finger reaches the button";
+  EXPECT_GT(hand.center().y, button.min().y);
+  EXPECT_LT(hand.center().y, button.max().y);
 }
 
 // The HUD's gift shows, before the era is reached, what reaching it will give.

@@ -17,6 +17,24 @@ namespace {
 
 constexpr int kBoxClaim = 1;
 constexpr int kTaskClaim = 2;
+
+// The board numbers its kinds as the client's go-to does, not as the main tasks do.
+constexpr int kCollection = 1;
+constexpr int kPlanting = 4;
+constexpr int kOrder = 14;
+
+int BoardKind(int progressKind) {
+  switch (progressKind) {
+    case kPlantingTask:
+      return kPlanting;
+    case kGetItemTask:
+      return kCollection;
+    case kOrderTask:
+      return kOrder;
+    default:
+      return 0;
+  }
+}
 enum State : int { kClaimable = -2, kInProgress = -1, kClaimed = 1 };
 
 DailyBoard& Board(Player& player) {
@@ -69,7 +87,8 @@ std::vector<Ref<protos::TaskLivenessEntity>> Boxes(Player& player) {
   return boxes;
 }
 
-void Count(Player& player, int kind, int target, int amount) {
+void Count(Player& player, int progressKind, int target, int amount) {
+  const int kind = BoardKind(progressKind);
   for (const auto& row : player.Rows<thornvale::DailyTask_DailyTask>()) {
     if (row->TaskType != kind || (row->TargetId != 0 && row->TargetId != target)) continue;
     int& done = Board(player).done[row->ID];

@@ -10,6 +10,7 @@
 #include "sandbox/daily_board.h"
 #include "sandbox/rules/assets.h"
 #include "tasks/daily/activity_daily_task_data.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "ui/ui_pool.h"
@@ -455,6 +456,55 @@ TEST_F(DailyBoardJourney, ReapedWheatCountsForTheHarvestAndForGoodsOfAnyKind) {
   EXPECT_EQ(progress(0), "3/5") << "planted";
   EXPECT_NE(progress(1), "0/5") << "harvested";
   EXPECT_NE(progress(2), "0/10") << "goods of any kind";
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Each Go of the board leads to where its task is done: the sowing to the plots, the orders to the
+// pier, goods of any kind to the weeds; the orders' Go used to open the video bonus and the goods'
+// Go the windmill.
+TEST_F(DailyBoardJourney, EachGoLeadsToWhereItsTaskIsDone) {
+  struct Case {
+    int row;
+    Vec2i place;
+  };
+  const Case cases[] = {{0, island::kPlotA}, {3, island::kPier}};
+  player.EnterIsland();
+  server.SetLevel(5);
+  player.Restart();
+  player.WaitUntilQuiet();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string go =
+        "DailyTaskView/DailyTask_ItemContent/*[" + std::to_string(c.row) + "]/jupmToButton";
+    player.OpenBy("FeaturesView/DailyTaskBtn", go);
+    // The last row lies below the fold: the player scrolls to it.
+    if (c.row == 3)
+      player.Drag("DailyTaskView/DailyTask_ItemContent/*[2]",
+                  {"DailyTaskView/DailyTask_ItemContent/*[0]"});
+    player.Wait(1);
+    player.Tap(go);
+    player.WaitUntilGone("DailyTaskView");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("OperatingCenterView"));
+    EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+    EXPECT_LT(player.FromMiddle(c.place), 300);
+  }
+  const std::string anything = "DailyTaskView/DailyTask_ItemContent/*[2]/jupmToButton";
+  player.OpenBy("FeaturesView/DailyTaskBtn", anything);
+  player.Drag("DailyTaskView/DailyTask_ItemContent/*[2]",
+              {"DailyTaskView/DailyTask_ItemContent/*[0]"});
+  player.Wait(1);
+  player.Tap(anything);
+  player.WaitUntilGone("DailyTaskView");
+  player.Wait(1);
+  player.Shot("the go of goods of any kind");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_TRUE(player.SeesText("Weeds")) << "goods of any kind are gathered from the weeds";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "protos/market.h"
 #include "core/game.h"
 #include "core/timer.h"
+#include "engine/widgets/canvas.h"
 #include "orders/market/market_data_module.h"
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
@@ -84,10 +85,12 @@ TEST_F(MarketJourney, TheHelpOpensAtTheFirstVisitAndTurnsItsPages) {
   EXPECT_FALSE(player.Sees(help + "/LeftBtn"));
   EXPECT_EQ(player.Count(help + "/Dot/*"), 3);
   EXPECT_FALSE(player.Sees(help + "/Dot/*[0]/Choose"));
+  const Rect next = ScreenRect(player.Find(help + "/RightBtn"));
   player.Tap(help + "/RightBtn");
   player.Wait(1);
   EXPECT_TRUE(player.Sees(help + "/Dot/*[1]/Choose"));
   EXPECT_TRUE(player.Sees(help + "/LeftBtn"));
+  EXPECT_EQ(ScreenRect(player.Find(help + "/RightBtn")), next) << "a second tap finds it again";
   player.Drag(ScreenPoint{1160, 540}, {ScreenPoint{760, 540}});
   player.Wait(1);
   player.Shot("the market's help, last page");

@@ -140,7 +140,13 @@ TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCo
   player.Tap("MarketViewTips/CloseBtn");
   player.Tap("MarketView/WishingWellBtn");
   player.WaitFor("SelectItemView/AllScroll");
+  player.Wait(0.5);
+  const Rect search = ScreenRect(player.Find("SelectItemView/searchBtn"));
   player.Tap("SelectItemView/AllScroll/*[0]");
+  player.Wait(0.2);
+  EXPECT_EQ(ScreenRect(player.Find("SelectItemView/searchBtn")), search)
+      << "the pick shows beside the button, which stays where the finger goes next";
+  player.Shot("a wish picked");
   player.Tap("SelectItemView/searchBtn");
   player.WaitFor("WishingWellView/WishBtn");
   player.WaitUntilQuiet();

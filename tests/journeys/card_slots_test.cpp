@@ -21,6 +21,7 @@ namespace {
 using island::kPlotA;
 using island::kPlotB;
 
+constexpr int kDairy = 809101;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";  // Wheat, 15 seconds.
 constexpr char kFarmSlot[] = "BuildingCardSlotView/RightRoot/*[0]/mainBtn";
 constexpr char kFirstCard[] = "BuildingCardSlotSelectView/ItemRoot/Viewport/Content/*[0]/mainBtn";
@@ -160,8 +161,6 @@ TEST_F(CardSlotJourney, TheSlotsHideWithTheSeedsWhileASeedIsCarried) {
 TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
   player.Tap(island::kFeedMill);
   player.WaitFor("BuildingCardSlotView");
-  EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 2);
-  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[1]/lockRoot"));
   ChooseFirstCard();
   player.Shot("a hero in the mill");
 
@@ -216,12 +215,25 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
 TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
   player.OpenBy(island::kFeedMill, "BuildingCardSlotView");
   player.Shot("the mill's heroes beside its header");
-  // Its second slot waits for the mill's own level, not the player's.
-  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightRoot/*[1]/lockDescribe"), "Building Lv.3");
-  // The sample's mill has a single level.
+  // The sample's mill has a single level, and so no slot that waits for a higher one.
+  EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 1);
   player.Tap("PlantView2/btnUpLevel");
   player.WaitUntil("the word of its top level",
                    [this] { return player.SeesText("This is its top level."); });
+}
+
+// The dairy's second slot waits for the dairy's own level, not the player's.
+TEST_F(CardSlotJourney, TheDairysSecondSlotWaitsForItsThirdLevel) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  });
+  player.Restart();
+  player.EnterIsland();
+  player.OpenBy(island::kMeadow, "BuildingCardSlotView");
+  player.Shot("the dairy's locked second slot");
+  EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 2);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[1]/lockRoot"));
+  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightRoot/*[1]/lockDescribe"), "Building Lv.3");
 }
 
 // Fern, an elf bought for good, has a card of her own among the heroes that can be sent.

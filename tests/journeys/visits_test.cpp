@@ -1,5 +1,6 @@
 #include <filesystem>
 #include "buildings/building_data_module.h"
+#include "core/game.h"
 #include "core/game_app.h"
 
 #include "engine/device/files.h"
@@ -12,6 +13,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -157,6 +159,33 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
   player.Tap(std::string(kHud) + "/ad2Button");
   player.WaitFor("OtherFarmInputView/InputTipTxt");
   EXPECT_EQ(player.Reads("OtherFarmInputView/InputTipTxt"), "Comments today: 1/2");
+}
+
+// The comment just left flies next, and the board that comes back holds it too; an empty one is
+// not sent, and the hint says what to write.
+TEST_F(VisitJourney, TheCommentJustLeftNeverCrossesTheIslandTwiceAtOnce) {
+  VisitFirstNeighbour();
+  Comment("");
+  const auto toasted = [](const std::string& words) {
+    for (const Handle<Node>& toast : Game::UI()->ToastNode()->Children()) {
+      const Handle<Node> text = toast->ActiveInTree() ? toast->Find("Plate/Text") : nullptr;
+      if (text && text->Get<engine::Text>()->GetText() == words) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(toasted("Say something nice…")) << "the field's hint, as a word of what to write";
+  EXPECT_EQ(server.Count<protos::PostComment_C>(), 0);
+  player.Tap("OtherFarmInputView/InputField");
+  player.Type("Lovely pumpkins");
+  player.Tap("OtherFarmInputView/Sure");
+  player.WaitUntilGone("OtherFarmInputView");
+  const std::string flying = std::string(kHud) + "/bulletGroup/=Lovely pumpkins";
+  int most = 0;
+  for (int second = 0; second < 120; ++second) {
+    player.Wait(1);
+    most = std::max(most, player.Count(flying));
+  }
+  EXPECT_EQ(most, 1);
 }
 
 TEST_F(VisitJourney, AFlyingCommentsCountsAreEdgedAndALikedOneInBlack) {

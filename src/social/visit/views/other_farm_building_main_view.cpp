@@ -1,5 +1,7 @@
 #include "social/visit/views/other_farm_building_main_view.h"
 
+#include <algorithm>
+
 #include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/zero_refresh_data_module.h"
@@ -206,6 +208,7 @@ Task<> OtherFarmBuildingMainView::FetchBullets() {
   const int64_t self = OwnUid();
   std::vector<Ref<protos::BulletScreenBean>> others;
   for (const auto& bean : fetched) {
+    if (IsFlyingOrQueued(*bean)) continue;
     if (bean->fromUid == self) {
       _tempBeans.push_back(bean);
     } else {
@@ -215,6 +218,20 @@ Task<> OtherFarmBuildingMainView::FetchBullets() {
   Random::Shuffle(others);
   _tempBeans.insert(_tempBeans.end(), others.begin(), others.end());
   ShowEmptyBoard(_tempBeans.empty());
+}
+
+// The comment just left flies next and comes back with the board as well: a comment already in
+// the air or in the queue is not queued again, so that it never crosses the island twice at once.
+bool OtherFarmBuildingMainView::IsFlyingOrQueued(const protos::BulletScreenBean& bean) const {
+  if (bean.cid == 0) return false;
+  const auto same = [&bean](const Ref<protos::BulletScreenBean>& other) {
+    return other && other->cid == bean.cid;
+  };
+  if (std::ranges::any_of(_tempBeans, same)) return true;
+  return std::ranges::any_of(_screens, [&same](const Handle<Node>& node) {
+    const auto item = node ? node->Get<OtherFarmBulletScreen>() : nullptr;
+    return item && same(item->Bean());
+  });
 }
 
 // The words of an empty board stand on a plate of their own, which shows and hides with them.

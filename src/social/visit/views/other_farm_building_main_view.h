@@ -50,6 +50,7 @@ class OtherFarmBuildingMainView : public BaseHud {
   void StopStream();
   Task<> RunStream();
   Task<> FetchBullets();
+  bool IsFlyingOrQueued(const protos::BulletScreenBean& bean) const;
   void ShowEmptyBoard(bool empty);
   Handle<Node> LaunchBullet(const Ref<protos::BulletScreenBean>& bean, int counter);
 

@@ -18,6 +18,7 @@ class OtherFarmBulletScreen : public BaseItem {
 
   // Shows the comment and gives the seconds to wait before the next one flies.
   float Calculate(const Ref<protos::BulletScreenBean>& bean);
+  const Ref<protos::BulletScreenBean>& Bean() const { return _bean; }
   // The style of a comment with so many likes.
   static std::string StyleFor(int likes);
 

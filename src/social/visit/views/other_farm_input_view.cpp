@@ -60,8 +60,9 @@ void OtherFarmInputView::OnSureClick() {
   if (value.IsComment && OtherBuildFarmDataModule->CommentCnt() >= kCommentsPerIsland)
     return Tip::T(Game::Localize("VISIT_MESSAGE_NUM_MAX"));
   value.Content = _inputField->GetText();
-  // An empty comment is nothing to send.
-  if (value.IsComment && value.Content.empty()) return;
+  // An empty comment is nothing to send: the hint of the empty field says what to write.
+  if (value.IsComment && value.Content.empty())
+    return Tip::T(Game::Localize("visit_gudei_6003220"));
   if (value.Call && !_handing) StartRoutine(Hand(value));
 }
 

@@ -9,6 +9,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/tasks.h"
+#include "tasks/era_upgrade_impl.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/island_chest.h"
@@ -42,6 +43,10 @@ constexpr char kTaskCell[] = "MainTaskView/Content/*[0]";
 constexpr char kTaskFind[] = "MainTaskWindowView/Find";
 constexpr int kFinishCoins = 500;
 constexpr int kFinishDiamonds = 15;
+// Enough wheat for the gathering task of each of the first eras; the troll's coins are enough for
+// their earning task.
+constexpr int kWheat = 1001;
+constexpr int kEraWheat = 40;
 
 class MonsterWheelJourney : public Journey {
  protected:
@@ -250,6 +255,22 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   EXPECT_TRUE(player.Sees(std::string(kThornCell) + "/taskSlider/images")) << "the bar is full";
   player.Shot("thorn isle finished");
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+}
+
+// The troll's coins finish the last of the era's tasks while Thorn Isle is shown, where the cottage
+// does not stand: the era's check of the cottage's upgrade asks it without a fault.
+TEST_F(MonsterWheelJourney, AnEraFinishedOnThornIsleLooksForNoCottageThere) {
+  OpenTheIslandsAtLevelThree();
+  server.Give(sandbox::Items(kWheat, kEraWheat));
+  player.Sync();
+  SailToThornIsle();
+  player.Tap(kTrollBubble);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  BeatTheTroll();
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Injected<EraUpgradeImpl>()->EraUpgradable());
 }
 
 // A wheel left with the troll still standing leaves the troll in sight: no plate of its name lies

@@ -48,6 +48,8 @@ int OwnLevel() {
   return self ? self->Level : 0;
 }
 
+bool OnHomeIsland() { return Injected<IInstanceDataModule>()->InstanceId() == kMainIsland; }
+
 }  // namespace
 
 void EraUpgradeImpl::SetUp() {
@@ -165,7 +167,9 @@ bool EraUpgradeImpl::EraUpgradable() const {
 bool EraUpgradeImpl::AgeIsInUpgrade() const {
   const Ref<BuildingData> cottage = Injected<IBuildingDataModule>()->GetBuildingByCid(kCottage);
   if (!cottage) {
-    Log::Error("{0}.AgeIsInUpgrade() buildingCid={1}, buildingData is null! ", kModule, kCottage);
+    // Only the home island has the cottage; while another island is shown its absence is no fault.
+    if (OnHomeIsland())
+      Log::Error("{0}.AgeIsInUpgrade() buildingCid={1}, buildingData is null! ", kModule, kCottage);
     return false;
   }
   return Injected<BuildingUpdataDataModuleImp>()->IsRepairing(cottage->sid);
@@ -224,7 +228,7 @@ void EraUpgradeImpl::UpdateFourceGuide() {
 void EraUpgradeImpl::LevelUpProgress(const Ref<protos::User>& record) {
   const bool ownIsland = Utility::IsSelfCityScene();
   if (OwnLevel() > 1) {
-    if (Injected<IInstanceDataModule>()->InstanceId() == kMainIsland) mPauseShowUI = true;
+    if (OnHomeIsland()) mPauseShowUI = true;
     DispatchEvent(LocalMessageType::Play_Fire_Action);
     Celebrate(record);
   } else {

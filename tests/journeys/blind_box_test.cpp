@@ -195,7 +195,7 @@ TEST_F(BlindBoxJourney, AHeroOfferDueWithinASecondIsRenewedAtOnce) {
 }
 
 // The cycle shop's hero stands alone in the gift collection's helper box; buying it brings the
-// character, and the offer is not made again.
+// character, and the offer is not made again. Its page is headed by the helper box's own name.
 TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
@@ -205,6 +205,7 @@ TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
   player.WaitFor(kBox);
   player.Wait(1);
   player.Shot("hero panel");
+  EXPECT_EQ(player.Reads(Box("TitleText")), "Helper box");
   EXPECT_EQ(player.Reads(Box("HeroBuyBtn/Text")), "$2.99");
   EXPECT_TRUE(player.Sees(Box("HeroTime")));
   EXPECT_FALSE(player.Sees(Box("leftButton")));

@@ -103,6 +103,10 @@ void BlindBoxActivityView::onOpen(const Payload& arg) {
     Log::Warning("BlindBoxActivityView _object error , _param set default 1");
     _param = 1;
   }
+  // The helper box's page is headed by its own name, as its entry in the offers is.
+  SetTips(Find<Text>("TitleText"), _param == static_cast<int>(BlindBoxSubType::Hero)
+                                       ? "opc_blind_box_hero"
+                                       : "blind_box_title");
   OnClick("leftButton", {this, [this] {
                            if (!ismove) PlaceForHero(true);
                          }});

@@ -457,8 +457,8 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   player.Shot("the word after the visit");
   HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
   EXPECT_TRUE(module->IsCompleteTask(kVisitMarket));
-  // The warehouse's next upgrade follows the chain, its materials listed in its window.
-  EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeWarehouse}));
+  // The warehouse's next upgrade waits for the third era, which its step needs.
+  EXPECT_EQ(Running(), (std::vector{kHarvestWheat}));
 }
 
 // Words left unheard when the player leaves are told once at the next login, though both the

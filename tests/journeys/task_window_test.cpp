@@ -12,6 +12,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
+#include "tables/MainTask.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -94,9 +95,11 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
 }
 
 // A new player's window points the hand at the first material missing once it has opened,
-// however long its opening takes.
+// however long its opening takes. The hand is for a task of the first era, which the warehouse's
+// upgrade here stands for.
 TEST_F(TaskWindowJourney, TheHandComesOnceTheWindowHasOpened) {
   EnterAndSeeTheFirstTask();
+  MainTask_Data::Get(kUpgradeWarehouse)->LevelLimt = 1;
   // The windows share their clips.
   player.Find(Window("Panel"))->Get<Animator>()->clips.Find("UI_MainTaskWindow_OnOpen")->length = 2;
   player.Tap(kOpenGround);

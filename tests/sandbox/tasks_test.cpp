@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/parse.h"
 #include "protos/task.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "sandbox/tasks.h"
+#include "tables/BuildUpdate.h"
 #include "tables/MainTask.h"
 #include "tests/support/wire_client.h"
 #include "tests/support/wired_sandbox.h"
@@ -128,6 +130,41 @@ TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
   std::vector<int> running;
   server.Inspect(client.uid, [&](Player& player) { running = RunningTasks(player); });
   EXPECT_NE(std::ranges::find(running, kCoopVisit), running.end()) << "the second era's visit";
+}
+
+// Once the first chain is done, a task that asks for a building's upgrade comes only in an era
+// that allows the upgrade, so that the strip never shows a task that cannot be done yet.
+TEST(TaskSandbox, AnUpgradeTaskComesOnlyWithTheEraThatAllowsTheUpgrade) {
+  constexpr int kTheFirstChainsLast = 10013;
+  constexpr int kBuildingUpgrade = 22;
+  for (const int era : {1, 2, 3}) {
+    WiredSandbox wired;
+    auto& [server, client] = wired;
+    client.LogIn();
+    server.Arrange(client.uid, [era](Player& player) {
+      IslandBuildingsOfKind(player, kHomeIsland, kWarehouse).at(0)->level = 2;
+      for (int id = kPlantWheat; id <= kTheFirstChainsLast; ++id) {
+        if (player.FindRow<thornvale::MainTask_Data>(id)) CompleteTask(player, id);
+      }
+      Profile(player).ageLevel = era;
+    });
+    client.Ask(protos::GetAllCompletedTask_C());
+    int upgrades = 0;
+    server.Inspect(client.uid, [&](Player& player) {
+      for (const int id : RunningTasks(player)) {
+        const auto row = player.Row<thornvale::MainTask_Data>(id);
+        if (row->TaskType != kBuildingUpgrade) continue;
+        ++upgrades;
+        for (const auto& building :
+             IslandBuildingsOfKind(player, kHomeIsland, engine::ParseInt(row->TargetId))) {
+          const auto step =
+              player.Row<thornvale::BuildUpdate_data>(building->cid * 10 + building->level);
+          EXPECT_LE(step->NeedPeoLev, era) << "task " << id << " in era " << era;
+        }
+      }
+    });
+    if (era == 3) EXPECT_GT(upgrades, 0) << "the warehouse's next upgrade comes in the third era";
+  }
 }
 
 // An island's task counts the plantings on that island alone; a task of no island counts them

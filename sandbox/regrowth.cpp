@@ -1,5 +1,7 @@
 // What grows back on the home island by itself: the weeds of each resource area, and trees,
 // rocks, bushes and grass, each kind on its own clock.
+#include <algorithm>
+
 #include "protos/login_data.h"
 #include "protos/map_objects.h"
 #include "protos/map_records.h"
@@ -8,6 +10,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
+#include "tables/BuildingLock.h"
 #include "tables/GroundLock.h"
 #include "tables/Map.h"
 
@@ -37,14 +40,32 @@ int64_t& DueOf(std::map<int, int64_t>& dues, int key, Player& player, int64_t ev
   return dues.try_emplace(key, player.Now() + every).first->second;
 }
 
-// A free cell of bare grass on open ground, if one turns up.
+// Whether a building of the player's, a plot or a house and not a thing to clear, stands on the
+// cell or on one beside it. A tree that grew beside a plot would stand over it and take its taps.
+bool IsBesideABuilding(Player& player, int x, int y) {
+  return std::ranges::any_of(Buildings(player), [&](const Building& building) {
+    if (player.FindRow<thornvale::BuildingLock_tile>(building->cid)) return false;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (Covers(player, building, x + dx, y + dy)) return true;
+      }
+    }
+    return false;
+  });
+}
+
+bool MayGrowOn(Player& player, int x, int y) {
+  return IsOpenGround(player, kHomeIsland, x, y) && !IsBuiltOn(player, x, y) &&
+         !IsBesideABuilding(player, x, y);
+}
+
+// A free cell of bare grass on open ground, clear of the buildings, if one turns up.
 std::optional<std::pair<int, int>> FreeGrass(Player& player) {
   const auto cells = GrassCells(player, kHomeIsland);
   if (cells.empty()) return std::nullopt;
   for (int attempt = 0; attempt < kTriesForACell; ++attempt) {
     const auto* cell = cells.at(player.Roll(0, int(cells.size()) - 1));
-    if (IsOpenGround(player, kHomeIsland, cell->x, cell->y) && !IsBuiltOn(player, cell->x, cell->y))
-      return {{cell->x, cell->y}};
+    if (MayGrowOn(player, cell->x, cell->y)) return {{cell->x, cell->y}};
   }
   return std::nullopt;
 }

@@ -220,8 +220,8 @@ TEST_F(FestivalBuildingJourney, TheTowerOfAFestivalThatIsOverSaysSoAtATap) {
   EXPECT_FALSE(player.Sees(kView));
 }
 
-// Short of lanterns, a stage's way leads to the scraps pass while it runs, and says that it does
-// not run otherwise.
+// Short of lanterns, a stage's way leads to the scraps pass while it runs, and otherwise says that
+// it does not run and where lanterns come from.
 TEST_F(FestivalBuildingJourney, AStagesWayLeadsToTheScrapsPassWhileItRuns) {
   const std::string way = Card(0, "normalCard1/consumeParent/skipBtn");
   EnterWithFestival(2);
@@ -230,7 +230,13 @@ TEST_F(FestivalBuildingJourney, AStagesWayLeadsToTheScrapsPassWhileItRuns) {
   player.Wait(0.5);
   player.Tap(way);
   player.WaitUntil(
-      "the toast", [&] { return player.SeesText("The scraps pass is not open right now."); }, 3);
+      "the toast",
+      [&] {
+        return player.SeesText(
+            "The starry pass is not open right now. Lanterns come in the festival's gifts.");
+      },
+      3);
+  player.Shot("where lanterns come from");
   EXPECT_TRUE(player.Sees(kView));
   player.Back();
   player.WaitUntilGone(kView);

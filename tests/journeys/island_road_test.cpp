@@ -66,8 +66,9 @@ class IslandRoadJourney : public Journey {
     player.WaitUntilGone("BuildUp");
   }
   void ClearTheWestBoulder() {
-    // It stands at the top left, under the player's head: a player drags it into view first.
-    player.Drag(ScreenPoint{1000, 500}, {ScreenPoint{1100, 400}});
+    // It stands at the top left, under the player's head and the video offer's column: a player
+    // drags it into view first.
+    player.Drag(ScreenPoint{1000, 500}, {ScreenPoint{1400, 450}});
     player.Wait(2);
     player.Tap(kWestBoulder);
     player.WaitFor("BuildingUnLockTag/repair");

@@ -266,6 +266,8 @@ TEST_F(PanelGuideJourney, TheFirstStepOfAPanelGuideIsItsOwn) {
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
+// More wheat than the first warehouse holds.
+constexpr int kOverFull = 200;
 constexpr int kMoss = 18020;
 
 // The buttons of the HUD that a newcomer sees.
@@ -489,6 +491,34 @@ TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
   DragInOneFrame(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
+}
+
+// A sickle swept with the warehouse full reaps nothing: the guide that waited for the harvest lets
+// go, and what the full warehouse opened closes by its cross and by the back key.
+TEST_F(FirstGuideJourney, TheSickleStepLetsGoWhenTheWarehouseIsFull) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  server.Give(sandbox::Items(kWheat, kOverFull));
+  player.Sync();
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.WaitFor("BuildUp/BtnClose");
+  player.Wait(1);
+  player.Shot("the warehouse's upgrade over the field");
+  EXPECT_FALSE(GuideRuns());
+  EXPECT_EQ(server.Count<protos::Plant_Reap_C>(), 0);
+  player.Tap("BuildUp/BtnClose");
+  player.WaitUntilGone("BuildUp");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("dialog_farm_reap")) << "the sickle comes back only when asked for";
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView");
+  player.Wait(0.5);
+  // The first back takes away the word on making room, which the warehouse opens with.
+  player.Back();
+  player.Wait(0.5);
+  player.Back();
+  player.WaitUntilGone("WareHouseView");
 }
 
 // The seeds come back after a drag that missed plots, and the field is sent once, when it is full.

@@ -53,10 +53,16 @@ void ScoreHarvestDay(int cropId) {
                                                       (*score)->Integral, Vec2(0), PosType::Screen);
 }
 
+// A guide that waits for this harvest could wait for ever while it holds the screen and the HUD:
+// it lets go, so that what the full warehouse opened can be used and closed.
+void LetGoOfTheGuideForAFullWarehouse() {
+  if (Game::Guide()->HasGoingGuide()) Game::Guide()->StopCurRunningGuide();
+}
+
 }  // namespace
 
 void FarmEvent::Reap(bool isDoubleClick) {
-  if (!WarehouseTakesHarvest()) return;
+  if (!WarehouseTakesHarvest()) return LetGoOfTheGuideForAFullWarehouse();
   if (NetManager::IsInLevel()) Game::Sdk()->OpenPlantViewEvent("4农田收割");
   HideCrop();
   PlayReapEffect();

@@ -425,6 +425,30 @@ TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
 }
 
+// A popup that opened under the sickle's dialog lies between the sickle and the plots: swept across
+// it, the sickle reaps none of the crops behind it.
+TEST_F(FarmJourney, TheSickleSweptAcrossAnOpenPopupReapsNothingBehindIt) {
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor(kSeed);
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  player.Wait(60);
+  OpenView("WareHouseView");
+  player.WaitFor("WareHouseView/AllScroll");
+  OpenView("dialog_farm_reap");
+  player.WaitFor(kSickle);
+  player.Wait(0.5);
+  ASSERT_TRUE(
+      ScreenRect(player.Find("WareHouseView/AllScroll")).Contains(*player.OnScreen(kPlotB)));
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  player.Shot("the sickle swept across the warehouse");
+  EXPECT_EQ(server.Count<protos::Plant_Reap_C>(), 0);
+  EXPECT_TRUE(
+      FarmEvent::IsRipe(World::Current()->GetBuildingEvent({kPlotB.x, kPlotB.y, 0})->model->sid));
+}
+
 // A reap's experience shows before the server's count of it comes back: the percentage beside
 // the bar reads the figure at once, not two seconds later.
 TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {

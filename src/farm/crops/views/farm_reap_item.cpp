@@ -4,6 +4,8 @@
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"
 #include "engine/input/collider.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"
 #include "farm/crops/plant_data_module.h"
@@ -38,6 +40,16 @@ Vec3 ReapPointAt(Vec2 screenPoint) {
     }
   }
   return WorldUtil::Screen2WorldPos(screenPoint);
+}
+
+// A view that lies over the island under the finger, other than the sickle's own dialog, keeps
+// the plots behind it from the sickle: a drag across an open popup reaps nothing through it.
+bool ViewInTheWay(Vec2 screenPoint, Handle<Node> sickleDialog) {
+  for (const Hit& hit : PointerDispatcher::Current().HitTest(screenPoint)) {
+    if (!hit.object || hit.object->IsWithin(sickleDialog)) continue;
+    return static_cast<bool>(hit.object->GetInParents<Canvas>());
+  }
+  return false;
 }
 
 }  // namespace
@@ -86,6 +98,8 @@ void farmReapItem::OnBeginDrag(PointerEvent& event) {
 void farmReapItem::OnDrag(PointerEvent& event) {
   if (!sendFlag) return;
   MoveCopyTo(event.position);
+  const Ref<dialog_farm_reap> dialog = FindOpenView<dialog_farm_reap>();
+  if (ViewInTheWay(event.position, dialog ? dialog->gameobject : Handle<Node>())) return;
   Game::Event().Dispatch(LocalMessageType::OnCropReapEvent, ReapPointAt(event.position));
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -50,8 +51,17 @@ class ElfAskJourney : public Journey {
     return common ? common->FarmAi() : nullptr;
   }
 
+  // Sky stands still on open grass, clear of the buildings' bubbles, where its ask can be seen.
+  static void StandSkyInTheOpen() {
+    constexpr Vec3i kOpenGrass{35, 137, 0};
+    Sky()->StartOrStopBehaviour(false);
+    Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kOpenGrass));
+  }
+
   // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
   void TapSky() {
+    StandSkyInTheOpen();
+    player.Step();
     player.Tap(Sky()->GetNode()->Find("Body/Figure"));
     player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 5);
     player.WaitFor("ElfFeedView", 2);
@@ -83,13 +93,16 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   player.Shot("Sky asks for wheat");
   EXPECT_EQ(player.Reads(count), "<color=#df4843>1</color>/2");
   player.Tap(std::string(kTag) + "/Button");
-  player.Step();
-  EXPECT_TRUE(player.SeesText(Game::Localize("Exl_Explore_Event_FailTip_2")));
+  player.WaitUntil("the word that there is too little",
+                   [&] { return player.SeesText(Game::Localize("Exl_Explore_Event_FailTip_2")); });
+  player.Shot("too little wheat");
   EXPECT_TRUE(player.Sees(kTag));
   player.WaitUntilGone(kTag, 6);
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 0);
 
   holdWheat(2);
+  // A while later the player comes back to Sky.
+  player.Wait(2);
   TapSky();
   player.Shot("Sky is given wheat");
   player.Tap(std::string(kTag) + "/Button");
@@ -124,6 +137,17 @@ TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {
   const Vec2 skyWalked = onScreen(sky->Position()) - skyBefore;
   ASSERT_GT(glm::length(skyWalked), 40) << "Sky has walked on";
   EXPECT_LT(glm::distance(hand() - handBefore, skyWalked), 25);
+}
+
+// A quick click of the mouse on the window's magnifier leads to Sky, and reaches nothing of the
+// island that stands behind the magnifier.
+TEST_F(ElfAskJourney, AQuickClickOnTheMagnifierLeadsToSky) {
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Wait(1);
+  player.Click("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Shot("the hand on Sky after a click");
+  EXPECT_FALSE(player.Sees("MainTaskWindowView"));
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

@@ -160,11 +160,13 @@ class RankingJourney : public Journey {
     };
     EXPECT_EQ(chosen(), std::make_pair(3, std::vector<int>{0}));
     EXPECT_FALSE(player.Sees(view + "/LeftBtn"));
+    const Rect next = ScreenRect(player.Find(view + "/RightBtn"));
     player.Tap(view + "/RightBtn");
     player.Tap(view + "/RightBtn");
     player.Wait(0.6);
     EXPECT_EQ(chosen(), std::make_pair(3, std::vector<int>{1}));
     EXPECT_TRUE(player.Sees(view + "/LeftBtn"));
+    EXPECT_EQ(ScreenRect(player.Find(view + "/RightBtn")), next) << "a second tap finds it again";
     player.Shot(view);
     const Vec2 at = *player.OnScreen(view + "/Pages");
     player.Drag(ScreenPoint{at.x + 100, at.y}, {ScreenPoint{at.x - 100, at.y}});

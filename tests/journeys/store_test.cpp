@@ -311,6 +311,18 @@ TEST_F(StoreJourney, TooFewPeopleLeadToTheHousesThatWouldHoldThem) {
   EXPECT_FALSE(player.Sees("FarmStoreView"));
 }
 
+// The villa is a house that wants more people than the island holds: the popup shows the home to
+// build for them, not a call for a house as if the villa were none.
+TEST_F(StoreJourney, TooFewPeopleForTheVillaPointToAHomeThatBringsThem) {
+  server.SetLevel(3);
+  player.EnterIsland();
+  OpenTheHouses();
+  player.OpenBy("FarmStoreView/=Villa/../buyButton", "FarmStoreNoPoepleView/GotoBtn");
+  player.Shot("too few people for the villa");
+  EXPECT_TRUE(player.SeesText(
+      "This building needs more people on the island. Homes like this one bring them."));
+}
+
 TEST_F(StoreJourney, TooFewPeopleWithNoHouseToGoToOpenTheStoreAgain) {
   server.Arrange([](sandbox::Player& farmer) {
     for (const auto& building : sandbox::Buildings(farmer)) {

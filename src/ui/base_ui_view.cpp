@@ -46,6 +46,7 @@ void BaseUIView::_afterCreate() {
 }
 
 void BaseUIView::onOpenViewProxy(const Payload& arg) {
+  _closesItself = false;
   BeginSpan();
   onOpen(arg);
   if (Game::Guide()->HasGoingGuide() && IsOpen()) _guideLock->Apply(getName(), gameobject);
@@ -80,6 +81,7 @@ void BaseUIView::TearDown() {
   if (!Guarded(where, [&] { onClose(); })) Guarded(where, [&] { BaseUIView::onClose(); });
   if (!Guarded(where, [&] { unSubscribeEvents(EventSystem::Instance()); })) UnBindAllEvents();
   Guarded(where, [&] { _guideLock->LiftIfLocked(); });
+  _closesItself = false;
   // What the closing itself finished, as a tween completed in onClose, has come by now.
   EndSpan();
 }
@@ -111,7 +113,10 @@ bool BaseUIView::IsOpen() const {
   return ui->IsOpened(getName()) && ui->GetVmByName(getName()) == this;
 }
 
-void BaseUIView::CloseView() { CloseView(getName()); }
+void BaseUIView::CloseView() {
+  _closesItself = true;
+  CloseView(getName());
+}
 
 void BaseUIView::CloseView(const std::string& key) { UIManager::Instance()->CloseView(key); }
 

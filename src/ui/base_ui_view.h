@@ -84,6 +84,9 @@ class BaseUIView : public Module, public ITabItem, public engine::Lifespan {
 
   bool IsOpen() const;
   void CloseView();
+  // While the view closes: whether it asked for its closing itself, as its button does, rather
+  // than being closed by another feature or with the rest of the screen.
+  bool ClosesItself() const { return _closesItself; }
   static void CloseView(const std::string& key);
   // The back key: goes to the hosting tab view, or closes this one.
   void OnEscape() override;
@@ -222,6 +225,7 @@ class BaseUIView : public Module, public ITabItem, public engine::Lifespan {
   std::set<CoroutineManagerType> _coroutineSlots;
   std::set<std::pair<std::string, std::string>> _redDots;  // Red type and sid.
   OrderedMap<Handle<Node>, Handle<Node>> _childs;          // By parent.
+  bool _closesItself = false;
 };
 
 }  // namespace thornvale

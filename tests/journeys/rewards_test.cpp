@@ -60,6 +60,53 @@ class RewardJourney : public Journey {
     return scales;
   }
 
+  struct RewardPopup {
+    const char* view;
+    std::function<void()> open;
+    // Until the popup is ready for its button.
+    float ready;
+    int backs;
+    int coinsLanding;
+  };
+  // Each popup that shows a reward, with the back keys that take it through its button.
+  std::vector<RewardPopup> RewardPopups() {
+    return {
+        {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count())); }, 2, 2, 120},
+        {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count(), false)); }, 2, 1,
+         0},
+        {"RewardView1", [&] { OpenView("RewardView1", RewardModule(prize, Count())); }, 2.5f, 2,
+         120},
+        {"JouneryPhotoPackageRewardView",
+         [&] { OpenView("JouneryPhotoPackageRewardView", RewardModule(prize, Count())); }, 2, 1, 0},
+        {"RareRewardView",
+         [&] {
+           OpenView("RareRewardView", RareRewardData{MakeRef<ItemData>(kSupplyBox, 1), Count()});
+         },
+         1, 1, 0},
+        {"OpenChestBoxView",
+         [&] { OpenChestBoxExtension::OpenChestBoxViewNoQue({}, prize, {}, Count()); }, 2, 1, 120},
+        {"PopupRewardView",
+         [&] {
+           OpenView("PopupRewardView",
+                    PopupRewardViewData{{{RewardDataType::Item, kPlank, 2}}, false, Count()});
+         },
+         4, 1, 0},
+        {"GetCustomOrBuildingView",
+         [&] {
+           OpenView("GetCustomOrBuildingView",
+                    GetCustomOrBuildingViewData{GetFunType::GetBuilding, 0, 850001, Count()});
+         },
+         1, 1, 0},
+        {"FlyRewardView",
+         [&] {
+           OpenView("FlyRewardView",
+                    FlyRewardViewData(prize[1], "", {-400, -300, 0},
+                                      FlyRewardViewData::EffectType::ShowType, Count()));
+         },
+         0.5f, 1, 0},
+    };
+  }
+
   const std::vector<AssetsEntry> prize = {AssetsEntry::OfCurrency(CurrencyType::Co, 120),
                                           AssetsEntry::OfItem(kPlank, 2),
                                           AssetsEntry::OfCurrency(CurrencyType::Di, 3)};
@@ -382,47 +429,7 @@ TEST_F(RewardJourney, ARewardOpenedWhileAnotherFliesTakesItsPlaceAndKeepsBothClo
 
 // The back key takes the way out of each popup's button: what the popup leads to still comes, once.
 TEST_F(RewardJourney, TheWayBackOutOfEachRewardPopupStillLeadsOn) {
-  const struct {
-    const char* view;
-    std::function<void()> open;
-    // Until the popup is ready for its button.
-    float ready;
-    int backs;
-    int coinsLanding;
-  } cases[] = {
-      {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count())); }, 2, 2, 120},
-      {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count(), false)); }, 2, 1, 0},
-      {"RewardView1", [&] { OpenView("RewardView1", RewardModule(prize, Count())); }, 2.5f, 2, 120},
-      {"JouneryPhotoPackageRewardView",
-       [&] { OpenView("JouneryPhotoPackageRewardView", RewardModule(prize, Count())); }, 2, 1, 0},
-      {"RareRewardView",
-       [&] {
-         OpenView("RareRewardView", RareRewardData{MakeRef<ItemData>(kSupplyBox, 1), Count()});
-       },
-       1, 1, 0},
-      {"OpenChestBoxView",
-       [&] { OpenChestBoxExtension::OpenChestBoxViewNoQue({}, prize, {}, Count()); }, 2, 1, 120},
-      {"PopupRewardView",
-       [&] {
-         OpenView("PopupRewardView",
-                  PopupRewardViewData{{{RewardDataType::Item, kPlank, 2}}, false, Count()});
-       },
-       4, 1, 0},
-      {"GetCustomOrBuildingView",
-       [&] {
-         OpenView("GetCustomOrBuildingView",
-                  GetCustomOrBuildingViewData{GetFunType::GetBuilding, 0, 850001, Count()});
-       },
-       1, 1, 0},
-      {"FlyRewardView",
-       [&] {
-         OpenView("FlyRewardView",
-                  FlyRewardViewData(prize[1], "", {-400, -300, 0},
-                                    FlyRewardViewData::EffectType::ShowType, Count()));
-       },
-       0.5f, 1, 0},
-  };
-  for (const auto& [view, open, ready, backs, coinsLanding] : cases) {
+  for (const auto& [view, open, ready, backs, coinsLanding] : RewardPopups()) {
     const int callsBefore = calls, coinsBefore = coins->landed;
     open();
     player.Wait(ready);
@@ -435,6 +442,42 @@ TEST_F(RewardJourney, TheWayBackOutOfEachRewardPopupStillLeadsOn) {
     EXPECT_EQ(coins->landed, coinsBefore + coinsLanding) << view;
     EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX")) << view;
   }
+}
+
+// Two rewards given at once, as a step's and its box's, show one after the other: the second waits
+// for the first to be closed, and then all that both gave lands.
+TEST_F(RewardJourney, ARewardPopupOpenedWhileItShowsAnotherShowsNext) {
+  for (const auto& [view, open, ready, backs, coinsLanding] : RewardPopups()) {
+    // A flight takes the place of the one before it.
+    if (view == std::string_view("FlyRewardView")) continue;
+    const int callsBefore = calls, coinsBefore = coins->landed;
+    open();
+    open();
+    for (int turn = 1; turn <= 2; ++turn) {
+      player.Wait(ready);
+      ASSERT_TRUE(player.Sees(view)) << view << ", turn " << turn;
+      if (turn == 2) player.Shot(Format("{0} in its turn", view));
+      for (int back = 0; back < backs; ++back) player.Back();
+      player.WaitUntil("the popup has closed", [&] { return calls == callsBefore + turn; }, 3);
+      if (turn == 1) player.WaitFor(view, 1);
+    }
+    player.WaitUntilGone(view, 3);
+    if (coinsLanding > 0) WaitForDrops();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees(view)) << view;
+    EXPECT_EQ(calls, callsBefore + 2) << view;
+    EXPECT_EQ(coins->landed, coinsBefore + 2 * coinsLanding) << view;
+  }
+}
+
+// What waits goes with the popup when the screen is cleared, as on a return to the login.
+TEST_F(RewardJourney, RewardsWaitingForAPopupGoWithItWhenTheScreenIsCleared) {
+  OpenView("RewardView", RewardModule(prize, Count()));
+  OpenView("RewardView", RewardModule(prize, Count()));
+  player.Wait(1);
+  Game::UI()->CloseAllView();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("RewardView"));
 }
 
 }  // namespace

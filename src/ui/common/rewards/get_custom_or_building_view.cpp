@@ -98,6 +98,7 @@ void GetCustomOrBuildingView::onClose() {
   BasePopup::onClose();
   if (viewdata.closeCallback) viewdata.closeCallback();
   if (viewdata.funtype == GetFunType::PassInstance) StartClearanceGuide();
+  _waiting.ShowNext(*this);
 }
 
 void GetCustomOrBuildingView::StartClearanceGuide() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/reward_animation.h"
+#include "ui/common/rewards/waiting_openings.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -22,6 +23,7 @@ class GetCustomOrBuildingView : public BasePopup {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
   void onClose() override;
   // The picture that the reveal pops in, or none.
   Handle<Node> ShowTurnTable();
@@ -30,6 +32,7 @@ class GetCustomOrBuildingView : public BasePopup {
   void StartClearanceGuide() const;
 
   GetCustomOrBuildingViewData viewdata;
+  WaitingOpenings _waiting;
 };
 
 }  // namespace thornvale

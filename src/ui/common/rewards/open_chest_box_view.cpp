@@ -192,6 +192,7 @@ void OpenChestBoxView::DoDropAnim() {
 void OpenChestBoxView::onClose() {
   std::exchange(onComplete, {})();
   BaseToast::onClose();
+  _waiting.ShowNext(*this);
   const OpenChestBoxViewParam param = std::exchange(_param, {});
   _isOpening = false;
   const bool wasOpened = std::exchange(_moveFlag, false);

@@ -30,6 +30,7 @@ class OpenChestBoxView : public BaseToast, public CompletingView {
 
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
   void onClose() override;
   Task<> Open();
   Task<> PlayChest();
@@ -46,6 +47,7 @@ class OpenChestBoxView : public BaseToast, public CompletingView {
   bool _moveFlag = false;
   // From an opening with assets until they are in place.
   bool _isOpening = false;
+  WaitingOpenings _waiting;
 };
 
 }  // namespace thornvale

@@ -101,6 +101,7 @@ void PopupRewardView::onClose() {
   for (const Handle<Node>& cell : ListItem()) KillTweens(cell);
   BasePopup::onClose();
   UIUtil::ClearAllChild(Find("Root"));
+  _waiting.ShowNext(*this);
 }
 
 }  // namespace thornvale

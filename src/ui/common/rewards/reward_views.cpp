@@ -73,6 +73,7 @@ void RewardRowsView::OnEscape() {
 void RewardRowsView::onClose() {
   _showsRewards = false;
   BaseToast::onClose();
+  _waiting.ShowNext(*this);
 }
 
 Handle<Node> RewardRowsView::ChooseRowArea() {
@@ -235,6 +236,11 @@ void RareRewardView::onOpen(const Payload& arg) {
   LoadSprite(Find<Image>("Icon"), item->icon);
   SetTips(Find<Text>("nameText"), item->name);
   SetTips(Find<Text>("descText"), item->describe);
+}
+
+void RareRewardView::onClose() {
+  BaseToast::onClose();
+  _waiting.ShowNext(*this);
 }
 
 void RareRewardView::OnBtnClick() {

@@ -4,6 +4,7 @@
 
 #include "ui/common/reward_animation.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/common/rewards/waiting_openings.h"
 #include "ui/layer_bases.h"
 
 // The popups that show what the server has granted. See reward_module.h for their arguments.
@@ -22,6 +23,7 @@ class RewardRowsView : public BaseToast {
   void OnEscape() override;
 
  protected:
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
   void onClose() override;
   // What the view's button does.
   virtual void Confirm() = 0;
@@ -39,6 +41,7 @@ class RewardRowsView : public BaseToast {
  private:
   // From an opening with rewards to the closing.
   bool _showsRewards = false;
+  WaitingOpenings _waiting;
 };
 
 // Reveals the rewards one by one, and flies them to the HUD when the player confirms.
@@ -94,9 +97,12 @@ class RareRewardView : public BaseToast {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void onClose() override;
   void OnBtnClick();
 
   RareRewardData _data;
+  WaitingOpenings _waiting;
 };
 
 }  // namespace thornvale

@@ -197,4 +197,29 @@ TEST_F(TextTest, EachCharacterMovesByItsOwnOffset) {
 }
 
 }  // namespace
+// The widths of the inkless columns between a picture's glyphs, left to right.
+std::vector<int> GapsBetweenGlyphs(const Bitmap& picture) {
+  std::vector<int> gaps;
+  int blank = -1;  // none until the first ink
+  for (int x = 0; x < picture.width; ++x) {
+    bool inked = false;
+    for (int y = 0; y < picture.height; ++y)
+      inked |= picture.pixels[static_cast<size_t>(y) * picture.width + x].a > 0;
+    if (!inked && blank >= 0) ++blank;
+    if (inked && blank > 0) gaps.push_back(blank);
+    if (inked) blank = 0;
+  }
+  return gaps;
+}
+
+TEST_F(TextTest, DigitsOfANumberStandEvenlyApart) {
+  for (const char* number : {"181944", "10846", "1844", "4414"}) {
+    const auto layout = LayOutText(ParsePlainText(number), {.wrap = false});
+    const std::vector<int> gaps = GapsBetweenGlyphs(RasterizeText(layout, {.color = kWhite}, 1));
+    ASSERT_EQ(gaps.size(), strlen(number) - 1) << number;
+    const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LE(*widest - *narrowest, 1) << number;
+  }
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,8 @@ bool HasNoWidth(char32_t code) {
 
 bool MayBeEmoji(char32_t code) { return code >= 0x1F000 || (code >= 0x2300 && code <= 0x2BFF); }
 
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
 // The part of a rendered glyph that has ink.
 GlyphMask Trim(const SDL_Surface& surface) {
   auto alphaAt = [&](int x, int y) {
@@ -85,6 +88,7 @@ struct Font::Faces {
   struct Glyph {
     TTF_Font* face = nullptr;  // none for emoji and for what has no width
     float advance = 0;
+    float shift = 0;  // how far the ink moves right of where the face draws it
   };
 
   explicit Faces(FontStyle weight)
@@ -121,9 +125,21 @@ struct Font::Faces {
     TTF_Font* face = FaceOf(code);
     TTF_SetFontSize(face, kMeasuringSize);
     TTF_SetFontOutline(face, 0);
+    if (IsDigit(code)) return FitDigit(face, code);
     int advance = 0;
     TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &advance);
     return {face, static_cast<float>(advance) / kMeasuringSize};
+  }
+
+  // The typeface gives some digits, such as the 4, far wider sides than the others, so that a
+  // number like 181944 reads as "18194 4". Every digit takes the sides of the zero instead.
+  static Glyph FitDigit(TTF_Font* face, char32_t code) {
+    int minX = 0, maxX = 0, zeroMinX = 0, zeroMaxX = 0, zeroAdvance = 0;
+    TTF_GlyphMetrics32(face, code, &minX, &maxX, nullptr, nullptr, nullptr);
+    TTF_GlyphMetrics32(face, U'0', &zeroMinX, &zeroMaxX, nullptr, nullptr, &zeroAdvance);
+    const int advance = maxX - minX + zeroMinX + zeroAdvance - zeroMaxX;
+    return {face, static_cast<float>(advance) / kMeasuringSize,
+            static_cast<float>(zeroMinX - minX) / kMeasuringSize};
   }
 
   const Glyph& Find(char32_t code) {
@@ -132,7 +148,8 @@ struct Font::Faces {
   }
 
   GlyphMask Render(char32_t code, int pixelSize, int outline) {
-    TTF_Font* face = Find(code).face;
+    const Glyph& glyph = Find(code);
+    TTF_Font* face = glyph.face;
     if (!face) return {};
     TTF_SetFontSize(face, pixelSize);
     TTF_SetFontOutline(face, 0);
@@ -143,7 +160,8 @@ struct Font::Faces {
     Surface surface(TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}));
     if (!surface) return {};
     GlyphMask mask = Trim(*surface);
-    mask.left += std::min(minX, 0) - outline;
+    mask.left +=
+        std::min(minX, 0) - outline + static_cast<int>(std::lround(glyph.shift * pixelSize));
     mask.top -= ascent + outline;
     return mask;
   }

@@ -278,9 +278,9 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
   player.Shot("the busy day selected");
   EXPECT_TRUE(player.Sees("ShowBuffView/Grid/*[2]/Select"));
   EXPECT_FALSE(player.Sees("ShowBuffView/Grid/*[0]/Select"));
-  // Without a hero to raise, the next step is the usual two percent, and it says that it is the
-  // next step's, beside the cell's figure of now.
-  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-2%");
+  // The dairy is a workplace of the farm's workers: its next step is theirs, after which the busy
+  // day still saves what it saves now, and the figure says that it is the next step's.
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-25%");
   EXPECT_EQ(player.Reads("ShowBuffView/selectNum/../*[0]"), Game::Localize("buff_view_next"));
 }
 

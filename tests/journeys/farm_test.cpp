@@ -88,6 +88,14 @@ class FarmJourney : public Journey {
   }
 
   // Swipes the finger across the screen and lets the camera come to rest.
+  // Sows the plots in one drag from the first and waits until their crops are ripe.
+  void SowAndLetRipen(const std::vector<Place>& plots) {
+    player.Tap(plots.front());
+    player.WaitFor(kSeed);
+    player.Drag(kSeed, plots);
+    player.WaitUntilQuiet();
+    player.Wait(60);
+  }
   void Swipe(ScreenPoint from, ScreenPoint to) {
     player.Drag(from, {to});
     player.Wait(3);
@@ -404,11 +412,7 @@ TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
   const Vec2 ear{0, 88.f / 160};  // On wheat's ripe picture, in units from its foot.
   const std::vector<Place> plotsInARow{kPlotA, kPlotB, kPlotC};
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor(kSeed);
-  player.Drag(kSeed, plotsInARow);
-  player.WaitUntilQuiet();
-  player.Wait(60);
+  SowAndLetRipen(plotsInARow);
   player.Tap(kPlotB);
   player.WaitFor("dialog_farm_reap", 2);
   std::vector<Place> ears;
@@ -429,11 +433,7 @@ TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
 // it, the sickle reaps none of the crops behind it.
 TEST_F(FarmJourney, TheSickleSweptAcrossAnOpenPopupReapsNothingBehindIt) {
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor(kSeed);
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
-  player.WaitUntilQuiet();
-  player.Wait(60);
+  SowAndLetRipen({kPlotA, kPlotB, kPlotC});
   OpenView("WareHouseView");
   player.WaitFor("WareHouseView/AllScroll");
   OpenView("dialog_farm_reap");
@@ -453,11 +453,7 @@ TEST_F(FarmJourney, TheSickleSweptAcrossAnOpenPopupReapsNothingBehindIt) {
 // the bar reads the figure at once, not two seconds later.
 TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor(kSeed);
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
-  player.WaitUntilQuiet();
-  player.Wait(60);
+  SowAndLetRipen({kPlotA, kPlotB, kPlotC});
   const std::string before = player.Reads("hud_main/Exp_Text");
   player.Tap(kPlotB);
   player.WaitFor("dialog_farm_reap", 2);
@@ -480,11 +476,7 @@ TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {
 TEST_F(FarmJourney, TheWarehouseNumberOfASlowReapEndsAtWhatTheWarehouseHolds) {
   constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
   player.EnterIsland();
-  player.Tap(kPlotA);
-  player.WaitFor(kSeed);
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD});
-  player.WaitUntilQuiet();
-  player.Wait(60);
+  SowAndLetRipen({kPlotA, kPlotB, kPlotC, kPlotD});
   player.Tap(kPlotB);
   player.WaitFor("dialog_farm_reap", 2);
   player.Press(kSickle);

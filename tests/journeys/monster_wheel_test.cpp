@@ -88,6 +88,15 @@ class MonsterWheelJourney : public Journey {
     }
     return spins;
   }
+  // Opens the wheel by the troll's bubble, beats the troll and waits for the wheel to go.
+  void FightTheTrollFromItsBubble() {
+    player.Tap(kTrollBubble);
+    player.WaitFor(kStrike, 5);
+    player.Wait(1);
+    BeatTheTroll();
+    player.WaitUntilGone(kView, 5);
+    player.WaitUntilQuiet();
+  }
   // At level 3 with energy for the wheel, the list of islands open at home.
   void OpenTheIslandsAtLevelThree() {
     server.SetLevel(3);
@@ -232,12 +241,7 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   player.Wait(1);
   player.Shot("the troll pointed at");
 
-  player.Tap(kTrollBubble);
-  player.WaitFor(kStrike, 5);
-  player.Wait(1);
-  BeatTheTroll();
-  player.WaitUntilGone(kView, 5);
-  player.WaitUntilQuiet();
+  FightTheTrollFromItsBubble();
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
     return std::ranges::count(sandbox::CompletedTasks(farmer), kTrollTask);
   }),
@@ -264,12 +268,7 @@ TEST_F(MonsterWheelJourney, AnEraFinishedOnThornIsleLooksForNoCottageThere) {
   server.Give(sandbox::Items(kWheat, kEraWheat));
   player.Sync();
   SailToThornIsle();
-  player.Tap(kTrollBubble);
-  player.WaitFor(kStrike, 5);
-  player.Wait(1);
-  BeatTheTroll();
-  player.WaitUntilGone(kView, 5);
-  player.WaitUntilQuiet();
+  FightTheTrollFromItsBubble();
   EXPECT_TRUE(Injected<EraUpgradeImpl>()->EraUpgradable());
 }
 

@@ -67,6 +67,13 @@ class StoreJourney : public Journey {
     player.Tap("Cur_Btns/confirmBtn");
     player.WaitUntilQuiet();
   }
+  // Buys a cabin from the houses, places it on the meadow and puts away the next one offered.
+  void PlaceACabinAndNoMore() {
+    OpenTheHouses();
+    PutACabinOnTheMeadow();
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+  }
   // Asks for the bakery, which wants more people than the island has.
   void AskForTheBakery() {
     player.EnterIsland();
@@ -339,10 +346,7 @@ TEST_F(StoreJourney, TooFewPeopleWithNoHouseToGoToOpenTheStoreAgain) {
 TEST_F(StoreJourney, AHouseBoughtBringsThePeopleThatAWorkshopWaitsFor) {
   server.Set(sandbox::Coins(2000));
   player.EnterIsland();
-  OpenTheHouses();
-  PutACabinOnTheMeadow();
-  player.Tap("Cur_Btns/recoveBtn");
-  player.WaitUntilGone("Cur_Btns");
+  PlaceACabinAndNoMore();
 
   OpenView("FarmStoreView");
   player.WaitFor("FarmStoreView/Content");
@@ -356,10 +360,7 @@ TEST_F(StoreJourney, AHouseBoughtBringsThePeopleThatAWorkshopWaitsFor) {
 TEST_F(StoreJourney, TheFirstPlaceOfferedForABoughtBuildingCoversNoOtherBuilding) {
   server.Set(sandbox::Coins(2000));
   player.EnterIsland();
-  OpenTheHouses();
-  PutACabinOnTheMeadow();
-  player.Tap("Cur_Btns/recoveBtn");
-  player.WaitUntilGone("Cur_Btns");
+  PlaceACabinAndNoMore();
   for (const ScreenPoint towards :
        {ScreenPoint{960, 540}, ScreenPoint{1360, 740}, ScreenPoint{1360, 740}}) {
     player.Drag(ScreenPoint{960, 540}, {towards});

@@ -43,6 +43,16 @@ class GoButtonsJourney : public Journey {
   }
 };
 
+// The magnifier drawn over the first task's picture leads to the plots, as the window's Find does.
+TEST_F(GoButtonsJourney, TheMagnifierOverATasksPictureLeadsWhereItsFindDoes) {
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitFor("MainTaskWindowView/Find");
+  player.Wait(0.5);
+  player.Tap("MainTaskWindowView/TargetNode2/fangdajing_image");
+  PointsAt(kPlots, "the magnifier of the first task");
+}
+
 TEST_F(GoButtonsJourney, EveryGoOfTheIslandLeadsSomewhereOrSaysWhyNot) {
   server.SetLevel(5);
   server.Set(sandbox::Items(kWheat, 0));

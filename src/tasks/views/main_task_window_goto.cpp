@@ -75,6 +75,8 @@ void MainTaskWindowView::SetFindBtn(int index, int id, Handle<Node> area) {
   SelfSetActive(find, !met);
   const Handle<Button> rootButton = GetOrAddComponent<Button>(_root);
   rootButton->onClick.Clear();
+  const Handle<Button> magnifier = GetOrAddComponent<Button>(_taskSkip2);
+  magnifier->onClick.Clear();
   if (met) return;
   SelfSetActive(find, _mainTask->HasCanGoto());
   if (!_mainTask->HasCanGoto()) return;
@@ -85,10 +87,16 @@ void MainTaskWindowView::SetFindBtn(int index, int id, Handle<Node> area) {
   }
   rootButton->onClick.Add({this, [this, id] { OnFindBtnClicked(id); }});
   rootButton->interactable = !GuideRuns();
+  // The magnifier over the target's picture leads where "Find" does: it caught no tap, and a
+  // player's tap on it fell through the card to the island behind.
+  magnifier->onClick.Add({this, [this, id] { OnFindBtnClicked(id); }});
+  magnifier->interactable = !GuideRuns();
+  if (const Handle<Image> graphic = _taskSkip2->Get<Image>()) graphic->raycastTarget = true;
   UIDataBinder::DynamicBindProxy(index, gameobject, find);
 }
 
 void MainTaskWindowView::SetFindBtn2(int index, int id, Handle<Node> area) {
+  if (const Handle<Button> magnifier = _taskSkip2->Get<Button>()) magnifier->onClick.Clear();
   const Handle<Button> button = GetOrAddComponent<Button>(area);
   button->onClick.Clear();
   if (_mainTask->GetIsCompletedWithTargetId(id)) return;

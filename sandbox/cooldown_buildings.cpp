@@ -96,15 +96,11 @@ void ListAtLogin(Player& player, LoginData& login) {
   Ask(player, {}, *cooldowns);
 }
 
-void Forget(Player& player, BuildingRemoved& removed) {
-  player.Part<Cooldowns>().ends.erase(removed.building->sid);
-}
-
 const Feature kCooldownBuildings("cooldown_buildings", [](Registry& registry) {
   registry.Route(Ask);
   registry.Route(Replace);
   registry.On(ListAtLogin);
-  registry.On(Forget);
+  registry.On(ForgetRemoved<&Cooldowns::ends>);
 });
 
 }  // namespace

@@ -338,17 +338,13 @@ void ListFactories(Player& player, LoginData& login) {
 
 void ShowProduced(Player& player, Login&) { ReportProduced(player); }
 
-void ForgetFactory(Player& player, BuildingRemoved& removed) {
-  player.Part<Factories>().bySid.erase(removed.building->sid);
-}
-
 const Feature kFactories("factories", [](Registry& registry) {
   registry.Route(GetFactory);
   registry.Route(GetFactories);
   registry.Route(Act);
   registry.On(ListFactories);
   registry.On(ShowProduced);
-  registry.On(ForgetFactory);
+  registry.On(ForgetRemoved<&Factories::bySid>);
 });
 
 }  // namespace

@@ -134,10 +134,6 @@ void ListAtLogin(Player& player, LoginData& login) {
   List(player, {}, *gifts);
 }
 
-void Forget(Player& player, BuildingRemoved& removed) {
-  player.Part<Gifts>().bySid.erase(removed.building->sid);
-}
-
 const Feature kGiftBuildings("gift_buildings", [](Registry& registry) {
   registry.Route(List);
   registry.Route(Collect);
@@ -145,7 +141,7 @@ const Feature kGiftBuildings("gift_buildings", [](Registry& registry) {
   registry.Route(Renew);
   registry.Route(FindHidden);
   registry.On(ListAtLogin);
-  registry.On(Forget);
+  registry.On(ForgetRemoved<&Gifts::bySid>);
 });
 
 }  // namespace

@@ -155,17 +155,13 @@ void HurryAnimal(Player& player, const protos::HeroFeedSpeed_C& request,
   reply.nextFeedTime = animal->nextFeedTime;
 }
 
-void ForgetPasture(Player& player, BuildingRemoved& removed) {
-  player.Part<Pastures>().bySid.erase(removed.building->sid);
-}
-
 const Feature kPastures("pastures", [](Registry& registry) {
   registry.Route(GetPasture);
   registry.Route(Act);
   registry.Route(FeedAnimal);
   registry.Route(HurryAnimal);
   registry.On(ListPastures);
-  registry.On(ForgetPasture);
+  registry.On(ForgetRemoved<&Pastures::bySid>);
 });
 
 }  // namespace

@@ -159,15 +159,11 @@ void ShowRepairs(Player& player, IslandData&) {
   }
 }
 
-void ForgetRepair(Player& player, BuildingRemoved& removed) {
-  player.Part<Repairs>().bySid.erase(removed.building->sid);
-}
-
 const Feature kRepair("repair", [](Registry& registry) {
   registry.Route(Begin);
   registry.Route(Repair);
   registry.On(ShowRepairs);
-  registry.On(ForgetRepair);
+  registry.On(ForgetRemoved<&Repairs::bySid>);
 });
 
 }  // namespace

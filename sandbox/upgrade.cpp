@@ -123,15 +123,11 @@ void ShowUpgrades(Player& player, IslandData&) {
   }
 }
 
-void ForgetUpgrade(Player& player, BuildingRemoved& removed) {
-  player.Part<Upgrades>().bySid.erase(removed.building->sid);
-}
-
 const Feature kUpgrade("upgrade", [](Registry& registry) {
   registry.Route(Begin);
   registry.Route(Finish);
   registry.On(ShowUpgrades);
-  registry.On(ForgetUpgrade);
+  registry.On(ForgetRemoved<&Upgrades::bySid>);
 });
 
 }  // namespace

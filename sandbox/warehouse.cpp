@@ -234,15 +234,11 @@ void ShowHolders(Player& player, IslandData& island) {
   }
 }
 
-// A holder that goes by any other way takes what it kept with it.
-void ForgetHolder(Player& player, BuildingRemoved& removed) {
-  player.Part<Holders>().keptBySid.erase(removed.building->sid);
-}
-
 const Feature kWarehouse("warehouse", [](Registry& registry) {
   registry.Route(Sell);
   registry.On(ShowHolders);
-  registry.On(ForgetHolder);
+  // A holder that goes by any other way takes what it kept with it.
+  registry.On(ForgetRemoved<&Holders::keptBySid>);
 });
 
 }  // namespace

@@ -20,6 +20,23 @@ struct BuildingAdded {
 struct BuildingRemoved {
   Building building;
 };
+
+namespace detail {
+template <class>
+struct PartOfField;
+template <class Part, class Field>
+struct PartOfField<Field Part::*> {
+  using type = Part;
+};
+}  // namespace detail
+
+// A hook for `BuildingRemoved` that drops what a feature keeps of a building by its sid, in the
+// field `kept` of the feature's part: what a building had goes with it.
+template <auto kept>
+void ForgetRemoved(Player& player, BuildingRemoved& removed) {
+  using Part = typename detail::PartOfField<decltype(kept)>::type;
+  (player.Part<Part>().*kept).erase(removed.building->sid);
+}
 // Raised before a building's upgrade starts, so that a feature may refuse it; and once an upgrade
 // has raised the building's level.
 struct UpgradeStarting {

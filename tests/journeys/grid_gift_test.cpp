@@ -38,17 +38,24 @@ std::string Box(int index) {
 class GridGiftJourney : public Journey {
  protected:
   // The grid's run starts an hour after the first login: this player's schedule began an hour ago.
-  GridGiftJourney() {
-    server.Arrange([](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+  GridGiftJourney() { ScheduleBegan(kHourMs); }
+
+  // The player's schedule of activities began this long ago.
+  void ScheduleBegan(int64_t agoMs) {
+    server.Arrange([agoMs](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - agoMs;
     });
+  }
+  // At level 5, on the given day of the schedule, the grid of that day greets the login.
+  void MeetTheGridOfDay(int day) {
+    ScheduleBegan(day * 24 * kHourMs);
+    server.SetLevel(5);
+    MeetTheGridAtTheLogin();
   }
 
   // The bargain ladder runs for a week from the twelfth day, on its page of the offers.
   void OpenTheBargainLadder() {
-    server.Arrange([](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 24 * kHourMs;
-    });
+    ScheduleBegan(12 * 24 * kHourMs);
     player.EnterIsland();
     player.WaitUntilQuiet();
     OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::Buy2or3DiscountsGift});
@@ -299,11 +306,7 @@ TEST_F(GridGiftJourney, TheBargainLadderSellsAnyOneOfItsStepsAndThenCloses) {
 // step pays once, and the next login of the day shows it no more.
 TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
   static constexpr int kLantern = 49;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 20 * 24 * kHourMs;
-  });
-  server.SetLevel(5);
-  MeetTheGridAtTheLogin();
+  MeetTheGridOfDay(20);
   player.Shot("the lantern ladder greets the login");
   EXPECT_TRUE(player.SeesText("Lantern ladder"));
   const int coins = server.Coins();
@@ -327,11 +330,7 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
 // box of the holiday's group beside a line that tells of it, and whose free step pays once.
 TEST_F(GridGiftJourney, TheHolidaysNewYearLadderGreetsTheLoginInItsOwnTheme) {
   static constexpr int kNewYear = 22;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 50 * 24 * kHourMs;
-  });
-  server.SetLevel(5);
-  MeetTheGridAtTheLogin();
+  MeetTheGridOfDay(50);
   player.Shot("the new year ladder greets the login");
   EXPECT_TRUE(player.SeesText("New Year ladder"));
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
@@ -351,11 +350,7 @@ TEST_F(GridGiftJourney, TheNewYearLadderIsTakenInAnyOrderAndItsThirdStepOpensIts
   static constexpr int kNewYear = 22;
   constexpr char kThanks[] = "Every step is taken. Thank you!";
   constexpr int kBoughtAndBoxDiamonds = 150 + 60;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 50 * 24 * kHourMs;
-  });
-  server.SetLevel(5);
-  MeetTheGridAtTheLogin();
+  MeetTheGridOfDay(50);
   for (const int slot : {3, 1}) {
     player.Tap(Cell(slot) + "/freeButton");
     player.WaitFor("RewardView");

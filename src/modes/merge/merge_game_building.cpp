@@ -20,9 +20,10 @@ namespace {
 constexpr float kFadeSeconds = 1;
 constexpr const char* kMergeGameGuide = "MergeGame";
 
-bool& Asking() {
-  static constinit engine::RunLocal<bool> asking;
-  return *asking;
+// A request for the running merge game is on its way: further taps on the building wait for it.
+bool& isReqMergeGame() {
+  static constinit engine::RunLocal<bool> requesting;
+  return *requesting;
 }
 
 void OnRunningGameKnown() {
@@ -31,12 +32,12 @@ void OnRunningGameKnown() {
     OpenView("ScreenMaskView", ScreenMaskParam{false, kFadeSeconds});
     Timer::OpenOneTimerWithSecond(kFadeSeconds,
                                   {kNoOwner, [] {
-                                     Asking() = false;
+                                     isReqMergeGame() = false;
                                      GameApp::Instance()->activeState(ClientState::STATE_MergeGame);
                                    }});
     return;
   }
-  Asking() = false;
+  isReqMergeGame() = false;
   if (!Game::Guide()->HasGoingGuide() || Game::Guide()->CheckGuideIsCompleted(kMergeGameGuide)) {
     QueueView("MergeGameEntranceView");
   } else if (RunningGuideGroup() == kMergeGameGuide) {
@@ -47,9 +48,9 @@ void OnRunningGameKnown() {
 }  // namespace
 
 void EnterMergeGameFromBuilding() {
-  if (std::exchange(Asking(), true)) return;
-  Injected<IMergeGameDataModule>()->TryGetRunningMergeGame({kNoOwner, OnRunningGameKnown},
-                                                           {kNoOwner, [] { Asking() = false; }});
+  if (std::exchange(isReqMergeGame(), true)) return;
+  Injected<IMergeGameDataModule>()->TryGetRunningMergeGame(
+      {kNoOwner, OnRunningGameKnown}, {kNoOwner, [] { isReqMergeGame() = false; }});
 }
 
 }  // namespace thornvale

@@ -74,6 +74,16 @@ class EditJourney : public Journey {
     player.WaitFor("Cur_Btns/recoveBtn");
   }
 
+  // From the start a stored building is sent at once.
+  void StoreTheBenchFromTheStart() {
+    player.EnterIsland();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/normalBackBtn");
+    player.Tap(kBench);
+    TapWhenShown(player, "Cur_Btns/removeBtn");
+    player.WaitUntilQuiet();
+  }
+
   Placement OnServer(int cid) {
     return server.Look([cid](sandbox::Player& farmer) {
       const auto kind = sandbox::BuildingsOfKind(farmer, cid);
@@ -484,6 +494,34 @@ TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
   EXPECT_EQ(BuildingAt(kCabinSpot), -1);
   EXPECT_TRUE(StoredOnTheClient(kCabinCid));
   EXPECT_TRUE(OnServer(kCabinCid).stored);
+}
+
+// Once the island is saved undo has nothing to ask about: neither after a building moved from the
+// start, which is sent as it is put down, nor after the last one of its kind taken out of the box.
+TEST_F(EditJourney, UndoAsksNothingOnceEverythingIsSaved) {
+  const auto undoAsksNothing = [&] {
+    player.Tap("dialog_edit/batchBtnPanel/batchCancel");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+    if (player.Sees("PopupTipTwoBtn")) player.Tap("PopupTipTwoBtn/CancelBtn");
+  };
+  StoreTheBenchFromTheStart();
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel");
+  player.Wait(0.6);
+  undoAsksNothing();
+
+  player.Tap(kDecorTab);
+  player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
+  PullOutOfTheBox(kBenchSpot);
+  TapWhenShown(player, "Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  undoAsksNothing();
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBenchSpot}));
 }
 
 // The building tool empties the batch, so it stays out of reach while anything waits to be saved.
@@ -990,12 +1028,7 @@ TEST_F(EditJourney, AStoredDecorationInASkinIsPulledUpOutOfTheBox) {
       sandbox::ReportBuilding(farmer, bench);
     }
   });
-  player.EnterIsland();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap(kBench);
-  TapWhenShown(player, "Cur_Btns/removeBtn");
-  player.WaitUntilQuiet();
+  StoreTheBenchFromTheStart();
   ASSERT_TRUE(OnServer(kBenchCid).stored);
 
   TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");

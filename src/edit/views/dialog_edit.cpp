@@ -259,6 +259,9 @@ void dialog_edit::OnBackBuildingChanged(const EventObject& event) {
 
 void dialog_edit::OnHasTempBuilding(const EventObject& event) {
   const bool pending = event.Data<bool>();
+  // With nothing waiting there is nothing to undo, as once a building that was sent the moment it
+  // was put down is saved: undo would ask about changes that the server already has.
+  if (!pending) hasBatchEdit = false;
   if (pending && ShowsTheBox()) hasBatchEdit = true;
   Find("batchBtnPanel/batchConfirm")->SetActive(pending);
   Find("batchBtnPanel/batchConfirm_gray")->SetActive(!pending);

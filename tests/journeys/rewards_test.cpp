@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activities/sign_in/action_sequence.h"
 #include "core/game.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -468,6 +469,27 @@ TEST_F(RewardJourney, ARewardPopupOpenedWhileItShowsAnotherShowsNext) {
     EXPECT_EQ(calls, callsBefore + 2) << view;
     EXPECT_EQ(coins->landed, coinsBefore + 2 * coinsLanding) << view;
   }
+}
+
+// A sequence's step that opens a reward popup while it shows other rewards goes on once its own
+// rewards have been closed, not the ones before.
+TEST_F(RewardJourney, AStepWhoseRewardWaitsItsTurnGoesOnAfterItsOwnClosing) {
+  OpenView("RewardView", RewardModule(prize, Count(), false));
+  player.Wait(2);
+  bool wentOn = false;
+  const auto steps = MakeRef<ActionGroup>();
+  steps->Add<PopopRewardUI>("RewardView", Payload(RewardModule(prize, Count(), false)))
+      ->OnComplete({kNoOwner, [&] { wentOn = true; }})
+      ->Start();
+  player.Back();
+  player.WaitUntil("the first has closed", [&] { return calls == 1; }, 3);
+  player.WaitFor("RewardView", 1);
+  player.Wait(2);
+  EXPECT_FALSE(wentOn);
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(wentOn);
 }
 
 // What waits goes with the popup when the screen is cleared, as on a return to the login.

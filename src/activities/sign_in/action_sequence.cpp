@@ -121,14 +121,11 @@ PopopRewardUI::PopopRewardUI(std::string vmName, Payload reward)
   available = !this->vmName.empty() && this->reward.HasValue();
 }
 
-// Views that run a completion when they close hold the chain until then.
+// Views that run a completion when they close hold the chain until then: until this opening's
+// closing, also when it waits its turn behind rewards that the view shows already.
 void PopopRewardUI::Start() {
-  const auto view = OpenView(vmName, reward);
-  if (auto* completing = dynamic_cast<CompletingView*>(view.get())) {
-    completing->onComplete = {this, [this] { OnComplete(); }};
-    return;
-  }
-  OnComplete();
+  const auto view = OpenThen(vmName, reward, {this, [this] { OnComplete(); }});
+  if (!dynamic_cast<CompletingView*>(view.get())) OnComplete();
 }
 
 Ref<ActionGroup> ActionGroup::OnComplete(Callback<> onComplete) {

@@ -23,7 +23,7 @@ class GetCustomOrBuildingView : public BasePopup {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
-  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(*this, arg); }
   void onClose() override;
   // The picture that the reveal pops in, or none.
   Handle<Node> ShowTurnTable();

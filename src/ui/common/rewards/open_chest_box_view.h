@@ -30,7 +30,7 @@ class OpenChestBoxView : public BaseToast, public CompletingView {
 
   void InitUI() override;
   void onOpen(const Payload& arg) override;
-  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(*this, arg); }
   void onClose() override;
   Task<> Open();
   Task<> PlayChest();

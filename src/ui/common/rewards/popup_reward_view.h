@@ -9,7 +9,7 @@ class PopupRewardView : public BasePopup, public CompletingView {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
-  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(*this, arg); }
   void onClose() override;
   float Tuning(const char* key, float fallback) const;
   Task<> UpdateFeatureItems();

@@ -10,12 +10,6 @@
 // The popups that show what the server has granted. See reward_module.h for their arguments.
 namespace thornvale {
 
-// A view after which something is to go on, such as the next step of a sequence.
-struct CompletingView {
-  // Runs once, when the view closes.
-  Callback<> onComplete;
-};
-
 // A row for each reward of a RewardModule. The back key takes the way out that the view's button
 // takes, so that what follows the rewards still comes.
 class RewardRowsView : public BaseToast {
@@ -23,7 +17,7 @@ class RewardRowsView : public BaseToast {
   void OnEscape() override;
 
  protected:
-  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(*this, arg); }
   void onClose() override;
   // What the view's button does.
   virtual void Confirm() = 0;
@@ -97,7 +91,7 @@ class RareRewardView : public BaseToast {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
-  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(arg); }
+  void OnOpenAgain(const Payload& arg) override { _waiting.Keep(*this, arg); }
   void onClose() override;
   void OnBtnClick();
 

@@ -7,23 +7,42 @@
 namespace thornvale {
 namespace {
 
+CompletingView* AsCompleting(const Ref<BaseUIView>& view) {
+  return dynamic_cast<CompletingView*>(view.get());
+}
+
 // Once the closing popup has been put away, so that it opens afresh.
-Task<> OpenInNextFrame(std::string key, Payload arg) {
+Task<> OpenInNextFrame(std::string key, Payload arg, Callback<> then) {
   co_await NextFrame();
-  OpenView(key, arg);
+  OpenThen(key, arg, std::move(then));
 }
 
 }  // namespace
 
-void WaitingOpenings::Keep(const Payload& arg) {
-  if (arg.HasValue()) _waiting.push_back(arg);
+void WaitingOpenings::Keep(BaseUIView& popup, const Payload& arg) {
+  CompletingView* completing = dynamic_cast<CompletingView*>(&popup);
+  Callback<> then = completing ? std::exchange(completing->forWaitingOpening, {}) : Callback<>{};
+  if (arg.HasValue()) _waiting.push_back({arg, std::move(then)});
 }
 
 void WaitingOpenings::ShowNext(const BaseUIView& popup) {
   if (!popup.ClosesItself()) _waiting.clear();
   if (_waiting.empty()) return;
-  OpenInNextFrame(popup.getName(), std::move(_waiting.front()));
+  Opening next = std::move(_waiting.front());
   _waiting.pop_front();
+  OpenInNextFrame(popup.getName(), std::move(next.arg), std::move(next.then));
+}
+
+Ref<BaseUIView> OpenThen(const std::string& key, const Payload& arg, Callback<> then) {
+  const Ref<IUIService> ui = UIManager::Instance();
+  if (CompletingView* known = AsCompleting(ui->GetVmByName(key))) {
+    (ui->IsOpened(key) ? known->forWaitingOpening : known->onComplete) = std::move(then);
+    return OpenView(key, arg);
+  }
+  // The view's first opening builds it.
+  const Ref<BaseUIView> view = OpenView(key, arg);
+  if (CompletingView* built = AsCompleting(view)) built->onComplete = std::move(then);
+  return view;
 }
 
 }  // namespace thornvale

@@ -99,6 +99,22 @@ TEST_F(FaneJourney, BrokenTilesFreeRelicsOntoThePillarsAndTheLastOneOpensTheNext
   player.Shot("the fane's second floor");
 }
 
+// The trophy's tip lists what the last stage pays under its title, and the next touch takes it
+// away: the close button beneath it still closes the fane.
+TEST_F(FaneJourney, TheTrophysTipLeavesTheCloseButtonToTheNextTap) {
+  FaneRuns(1);
+  player.EnterIsland();
+  OpenTheFane();
+  player.Tap(In("EndStageItem/StageItemParent/icon"));
+  player.WaitFor("TipCommon", 2);
+  player.Shot("the trophy's tip");
+  EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Stage reward");
+
+  player.Click(In("btnClose"));
+  player.WaitUntilGone(kView, 5);
+  EXPECT_FALSE(player.Sees("TipCommon"));
+}
+
 // A refused tile leaves the floor as it was and the other tiles ready.
 TEST_F(FaneJourney, WithoutHammersATileSaysSoAndStaysWhole) {
   FaneRuns(0);

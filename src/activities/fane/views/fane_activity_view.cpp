@@ -23,7 +23,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
-#include "ui/common/tips/reward_tips.h"
+#include "ui/common/tips/tip_control_extension.h"
 #include "ui/effects/spine_tools.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
@@ -351,10 +351,10 @@ void FaneActivityView::ShowStage(Handle<Node> parent, const FaneActivity_Stage& 
   parent->FindDeep("ValueTxt")->SetActive(false);
   const Handle<Node> icon = parent->FindDeep("icon");
   LoadSprite(icon->Get<Image>(), stage.Icon);
-  SetOnClick(icon->GetOrAdd<Button>(), {this, [icon, rewards = stage.RewardItemTeam] {
-                                          RewardTips::Open<RewardTipsParams>(icon, TipDirection::Up,
-                                                                             {}, rewards, 0);
-                                        }});
+  // The tip goes with the next touch, so a tap on the close button or the board behind it is
+  // never lost under the tip.
+  TipControlExtension::TipBox(icon, TipDirection::Up, "ui_levelup_Reward",
+                              CovertToMultAssets(stage.RewardItemTeam));
 }
 
 void FaneActivityView::CostRefresh() {

@@ -478,6 +478,14 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_EQ(server.Profile()->instanceId, kAmber);
   player.Shot("amber");
 
+  // The finished island has no go of its own; its picture sails back to its plots.
+  OpenIslands();
+  player.Shot("willow finished");
+  EXPECT_FALSE(player.Sees(std::string(kWillowCell) + "/Btn"));
+  player.Tap(std::string(kWillowCell) + "/Icon");
+  WaitForIsland();
+  EXPECT_EQ(server.Profile()->instanceId, kWillow);
+
   // Home again from what the client holds, with its buildings as they were.
   server.Forget();
   OpenIslands();

@@ -22,6 +22,8 @@ constexpr int kLotteryTicket = 36;
 constexpr int kLuckyDay = 32;
 constexpr int kGiftLadder = 39;
 constexpr int kIslandBaskets = 43;
+constexpr int kFishing = 47;
+constexpr int kFishingLevel = 5;
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr char kCalendar[] = "ActivityCalendarView";
 
@@ -199,6 +201,38 @@ TEST_F(ActivityCalendarJourney, ARunningLuckyDaysGoOpensItsRanking) {
   player.Shot("lucky day's ranking");
   EXPECT_TRUE(player.Sees("RankingActivityView/TotalShow"));
   EXPECT_TRUE(player.SeesText("Lucky Day"));
+}
+
+// Fishing runs, but opens only at a later level: its details say so where the go would stand,
+// and offer no go that would only close the calendar.
+TEST_F(ActivityCalendarJourney, ARunningActivityAboveThePlayersLevelSaysWhenInPlaceOfItsGo) {
+  ArrangeCalendar();
+  server.Arrange([](sandbox::Player& farmer) {
+    const int64_t now = farmer.Now();
+    farmer.Part<sandbox::ActivityCalendar>().entries.push_back(
+        {.activityType = kFishing, .startTime = now - kDayMs, .endTime = now + kDayMs});
+  });
+  player.EnterIsland();
+  player.Tap("clickImage");
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  std::optional<int> fishing;
+  for (int row = 0; row < player.Count(std::string(kCalendar) + "/MessageScrollbar/Content/*");
+       ++row) {
+    if (player.Reads(Row(row, "Content")) == "Fishing Days") fishing = row;
+  }
+  ASSERT_TRUE(fishing);
+  player.Tap(Row(*fishing, "Btn"));
+  player.Wait(0.3);
+  player.Shot("a running activity of a later level");
+  const std::string details = std::string(kCalendar) + "/ActivityCalendarTips";
+  EXPECT_TRUE(player.SeesText("Throw nets into the cove and fill your fish book."));
+  EXPECT_FALSE(player.Sees(details + "/JumpBtn"));
+  EXPECT_EQ(player.Reads(details + "/JumpTo"), Format("Opens in era {0}", kFishingLevel));
+
+  player.Click(details + "/JumpBtn1");
+  player.Wait(0.3);
+  EXPECT_TRUE(player.Sees(details));
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void ActivityCalendarTips::SetData(Ref<IActivityCalender> ac, int index, Handle<
   const bool runs = _activityCalenderModule->IsAvaliable(*_info);
   SelfSetActive(Find("JumpBtn"), runs);
   if (runs) SetGray(Find<Button>("JumpBtn"), false, true);
-  ShowWhyClosed();
+  // What says why the activity cannot be entered stands in the go's place: a go beside it would
+  // lead into an activity that is closed to the player.
+  if (ShowWhyClosed()) SelfSetActive(Find("JumpBtn"), false);
   Place();
 }
 
@@ -75,7 +77,7 @@ void ActivityCalendarTips::ShowRewards() {
   }
 }
 
-void ActivityCalendarTips::ShowWhyClosed() {
+bool ActivityCalendarTips::ShowWhyClosed() {
   const Handle<Node> info = Find("JumpBtn1");
   SelfSetActive(info, false);
   const auto activities = Injected<ILimitTimeActivityImp>();
@@ -93,6 +95,7 @@ void ActivityCalendarTips::ShowWhyClosed() {
     SelfSetActive(info, true);
     SetTips(Find<Text>("JumpTo"), "ShenLongDaoIsOpening");
   }
+  return info && info->ActiveSelf();
 }
 
 // Beside the row's icon, on the side of the screen that has room, with its arrow at the icon.

@@ -25,7 +25,8 @@ class ActivityCalendarTips : public BaseItem {
   Handle<Node> RewardTip() const;
   void ShowTimes();
   void ShowRewards();
-  void ShowWhyClosed();
+  // True when it shows why the activity cannot be entered.
+  bool ShowWhyClosed();
   void Place();
   void Jump();
 

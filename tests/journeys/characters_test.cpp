@@ -327,6 +327,27 @@ TEST_F(CharactersJourney, ATapThatShutsTheOfferToQuitSendsNoElf) {
   }
 }
 
+// What a passer-by says stands behind the cost that a tap brought up over the weeds, where a line
+// said later covered the price and the button of the cost.
+TEST_F(CharactersJourney, ALineSaidOverTheCostOfClearingStandsBehindIt) {
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag");
+  const Handle<Node> cost = player.Find("BuildingUnLockTag");
+  const Handle<Node> weeds =
+      World::Current()->GetBuildingGameObject(Vec3i(island::kWeeds.x, island::kWeeds.y, 0));
+  ASSERT_TRUE(weeds);
+  const int line = ShowTalkTag(weeds, Vec3(0), "building_elf_miller_3");
+  player.Wait(0.2);
+  player.Shot("a line said over the cost of clearing");
+  const Handle<Node> words = Injected<IEntityService>()->GetEntity(line)->GetNode();
+  ASSERT_EQ(words->Parent(), cost->Parent());
+  ASSERT_TRUE(ScreenRect(words).Overlaps(ScreenRect(cost->FindDeep("repair"))));
+  EXPECT_LT(words->SiblingIndex(), cost->SiblingIndex());
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
 TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
   player.Tap(island::kWeeds);
   player.WaitFor("BuildingUnLockTag");

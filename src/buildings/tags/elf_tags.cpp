@@ -95,6 +95,9 @@ void FarmAskForTaskTagLogic::OnMainBtnClicked() {
 void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
+  // Idle talk is drawn behind the other tags, so that it never hides a cost or a button that the
+  // player has just brought up.
+  GetNode()->SetAsFirstSibling();
   ShownBubbles().emplace_back(this);
   StandAboveEarlierBubbles();
 }

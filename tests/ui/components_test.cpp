@@ -48,6 +48,16 @@ class Components : public UiTest {
     Click(ScreenRect(node).center(), heldSeconds);
   }
 
+  // A list whose decorator has measured the cells that it starts with.
+  Handle<ScrollRectDecorator> ShowMeasured(std::string_view scroll, std::string_view cells) {
+    const Handle<Node> list =
+        Show(Format(R"(<Scroll {0} with="ScrollRectDecorator">{1}</Scroll>)", scroll, cells));
+    const auto decorator = list->Get<ScrollRectDecorator>();
+    Wait(0.1f);
+    decorator->UpdateItem(list->Get<ScrollView>()->content->Children());
+    return decorator;
+  }
+
   Callback<> Note(std::string word) {
     return {kNoOwner, [this, word] { heard.push_back(word); }};
   }
@@ -277,12 +287,9 @@ TEST_F(Components, AWheelRecyclesItsCellsInBothDirections) {
 }
 
 TEST_F(Components, AJumpBringsItsCellToTheTopAsFarAsTheListAllows) {
-  const Handle<Node> list = Show(R"(<Scroll size="300 300" gap="10" padding="0" style="none"
-      with="ScrollRectDecorator"><Box size="100 200"/><Box size="100 200"/><Box size="100 200"/>
-      </Scroll>)");
-  const auto decorator = list->Get<ScrollRectDecorator>();
-  Wait(0.1f);
-  decorator->UpdateItem(list->Get<ScrollView>()->content->Children());
+  const auto decorator =
+      ShowMeasured(R"(size="300 300" gap="10" padding="0" style="none")",
+                   R"(<Box size="100 200"/><Box size="100 200"/><Box size="100 200"/>)");
 
   EXPECT_EQ(decorator->JumpToIndex(1, {.tweenTime = 0.2f, .jumpCallBack = Note("there")}), 210);
   Wait(0.5f);
@@ -290,6 +297,62 @@ TEST_F(Components, AJumpBringsItsCellToTheTopAsFarAsTheListAllows) {
   EXPECT_THAT(heard, ElementsAre("there"));
   decorator->JumpToIndex(2, {});
   EXPECT_EQ(decorator->ScrollPosition(), decorator->ScrollSize());
+}
+
+// The last cell is taller than the view, so the list can scroll on past that cell's start.
+TEST_F(Components, AJumpAfterScrollingToTheEndGlidesFromWhereTheListStands) {
+  const auto decorator =
+      ShowMeasured(R"(size="300 300" gap="10" padding="0" style="none")",
+                   R"(<Box size="100 100"/><Box size="100 100"/><Box size="100 400"/>)");
+  decorator->SetScrollPosition(1000);
+  Wait(0.1f);
+  const float end = decorator->ScrollSize();
+  ASSERT_EQ(decorator->ScrollPosition(), end);
+
+  EXPECT_EQ(decorator->JumpToIndex(2, {.jumpCallBack = Note("there")}), 220 - end);
+  EXPECT_EQ(decorator->ScrollPosition(), 220);
+  EXPECT_THAT(heard, ElementsAre("there"));
+}
+
+// Extra room below the cells comes and goes with the jumps; a jump that neither adds nor takes
+// any away leaves the cells as their owner put them.
+TEST_F(Components, AJumpLaysOutTheListAgainOnlyWhenItsRoomBelowChanges) {
+  const auto decorator =
+      ShowMeasured(R"(size="300 300" gap="10" padding="8" style="none")",
+                   R"(<Box size="100 200"/><Box size="100 200"/><Box size="100 200"/>)");
+  const Handle<Node> content = decorator->Get<ScrollView>()->content;
+  const auto bottom = [&] { return content->Get<LayoutGroup>()->padding.bottom; };
+  const Handle<Node> moved = content->Child(1);
+  const auto moveByHand = [&] { moved->SetAnchoredPosition({37, -99}); };
+
+  moveByHand();
+  decorator->JumpToIndex(0, {});
+  EXPECT_EQ(moved->AnchoredPosition(), Vec2(37, -99)) << "no room was given or taken";
+  decorator->JumpToIndex(0, {.bottom = 500});
+  EXPECT_EQ(bottom(), 8 + 200);
+  EXPECT_NE(moved->AnchoredPosition(), Vec2(37, -99));
+  decorator->JumpToIndex(0, {.bottom = 20.5f});
+  EXPECT_EQ(bottom(), 8 + 20) << "a half goes to the even side";
+  decorator->JumpToIndex(0, {.bottom = -3});
+  EXPECT_EQ(bottom(), 8);
+  moveByHand();
+  decorator->JumpToIndex(1, {.bottom = 0.5f});
+  EXPECT_EQ(moved->AnchoredPosition(), Vec2(37, -99));
+}
+
+TEST_F(Components, ADecoratorWithoutAViewportCannotMeasureIt) {
+  const Handle<Node> list =
+      Show(R"(<Scroll size="300 300" with="ScrollRectDecorator"><Box size="100 200"/></Scroll>)");
+  const auto decorator = list->Get<ScrollRectDecorator>();
+  const Handle<Node> content = list->Get<ScrollView>()->content;
+  const Handle<Node> viewport = content->Parent();
+  content->SetParent({});
+  EXPECT_THAT([&] { decorator->ScrollRectSize(); },
+              testing::ThrowsMessage<std::logic_error>(HasSubstr("must need viewport.")));
+  content->SetParent(viewport);
+  EXPECT_EQ(decorator->ScrollDirection(), ScrollDirectionEnum::Vertical);
+  list->Get<ScrollView>()->vertical = false;
+  EXPECT_EQ(decorator->ScrollDirection(), ScrollDirectionEnum::Horizontal);
 }
 
 TEST_F(Components, TheFirstCardOfANewRowCanBeSelectedAndDropped) {

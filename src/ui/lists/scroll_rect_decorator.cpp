@@ -18,34 +18,50 @@ constexpr float kAlmostAtEnd = 0.99f;
 void ScrollRectDecorator::Awake() {
   _scrollRect = Get<ScrollView>();
   if (!_scrollRect) throw std::logic_error("This Decorator must add in ScrollRect Component.");
-  if (!_scrollRect->content) throw std::logic_error("scroll content is null");
-  _layoutGroup = _scrollRect->content->Get<LayoutGroup>();
-  if (!_layoutGroup)
-    return Log::Error(_scrollRect->content->name + "  的  LayoutGroup 组件获取不到");
-  _baseBottom = _layoutGroup->padding.bottom;
+  _scrollContent = _scrollRect->content;
+  if (!_scrollContent) throw std::logic_error("scroll content is null");
+  _layoutGroup = _scrollContent->Get<LayoutGroup>();
+  if (!_layoutGroup) return Log::Error(_scrollContent->name + "  的  LayoutGroup 组件获取不到");
+  baseBottom = _layoutGroup->padding.bottom;
+}
+
+ScrollDirectionEnum ScrollRectDecorator::ScrollDirection() const {
+  return !_scrollRect || _scrollRect->vertical ? ScrollDirectionEnum::Vertical
+                                               : ScrollDirectionEnum::Horizontal;
+}
+
+float ScrollRectDecorator::ScrollRectSize() const {
+  const Handle<Node> viewport = _scrollRect->Viewport();
+  if (!viewport) throw std::logic_error("must need viewport.");
+  return viewport->Size()[Axis()];
 }
 
 float ScrollRectDecorator::Spacing() const {
+  if (!HasLayGroup()) return 0;
   if (const auto line = HandleCast<LinearLayout>(_layoutGroup)) return line->gap;
   if (const auto grid = HandleCast<GridLayout>(_layoutGroup)) return grid->gap[Axis()];
   return 0;
 }
 
-void ScrollRectDecorator::UpdateItem(std::span<const Handle<Node>> cells) {
-  _cellSizes.clear();
-  _cellEnds.clear();
+void ScrollRectDecorator::UpdateItem(std::span<const Handle<Node>> rectTransforms) {
+  _cellViewSizeArray.clear();
+  _cellViewOffsetArray.clear();
+  _numberOfCells = static_cast<int>(rectTransforms.size());
   float end = 0;
-  for (const Handle<Node>& cell : cells) {
-    _cellSizes.push_back(cell->Size()[Axis()] + (_cellSizes.empty() ? 0 : Spacing()));
-    _cellEnds.push_back(end += _cellSizes.back());
+  for (const Handle<Node>& cell : rectTransforms) {
+    const float spacing = _cellViewSizeArray.empty() ? 0 : Spacing();
+    _cellViewSizeArray.push_back(cell->Size()[Axis()] + spacing);
+    _cellViewOffsetArray.push_back(end += _cellViewSizeArray.back());
   }
 }
 
 float ScrollRectDecorator::GetScrollPositionForIndex(int index) const {
-  if (index < 1 || CellCount() == 0) return 0;
-  if (index >= CellCount()) return _cellEnds[std::max(CellCount() - 2, 0)];
+  const int ends = static_cast<int>(_cellViewOffsetArray.size());
+  if (index < 1 || _numberOfCells == 0) return 0;
+  if (index >= ends) return _cellViewOffsetArray[std::max(ends - 2, 0)];
   const Padding& padding = _layoutGroup->padding;
-  return _cellEnds[index - 1] + Spacing() + (Axis() == kAxisY ? padding.top : padding.left);
+  return _cellViewOffsetArray[index - 1] + Spacing() +
+         (Axis() == kAxisY ? padding.top : padding.left);
 }
 
 void ScrollRectDecorator::SetScrollPosition(float position) {
@@ -55,10 +71,10 @@ void ScrollRectDecorator::SetScrollPosition(float position) {
 }
 
 float ScrollRectDecorator::JumpToIndex(int index, const Jump& jump) {
-  if (CellCount() == 0) return 0;
-  if (jump.cellOffset > 0 && IsOutOfRange(_cellSizes, index)) {
+  if (_numberOfCells < 1) return 0;
+  if (jump.cellOffset > 0 && IsOutOfRange(_cellViewSizeArray, index)) {
     Log::Error("MainTaskView ScrollRectDecorator _cellViewSizeArray.Count{0}, index{1}",
-               CellCount(), index);
+               _cellViewSizeArray.size(), index);
     return 0;
   }
   const float shift = CellShift(index, jump) - Clamp01(jump.scrollerOffset) * ScrollRectSize();
@@ -74,15 +90,22 @@ float ScrollRectDecorator::JumpToIndex(int index, const Jump& jump) {
 float ScrollRectDecorator::CellShift(int index, const Jump& jump) const {
   float shift = jump.scrollerOffset >= 1 ? _layoutGroup->padding.bottom : 0;
   if (jump.cellOffset <= 0) return shift;
-  const bool isInner = index >= 1 && index < CellCount() - 1;
+  const bool isInner = index >= 1 && index < _numberOfCells - 1;
   const float spacing = jump.useSpacing ? Spacing() * (isInner ? 2 : 1) : 0;
-  return shift + Clamp01(jump.cellOffset) * (_cellSizes[index] + spacing);
+  return shift + Clamp01(jump.cellOffset) * (_cellViewSizeArray[index] + spacing);
 }
 
+// Without extra room the content is laid out again only if a jump before gave it some: a cell
+// that its owner is moving within the content stays where it is.
 void ScrollRectDecorator::SetExtraBottom(float bottom) {
-  const int extra = bottom < 1 ? 0 : RoundToInt(std::min(bottom, kMaxExtraBottom));
-  _layoutGroup->padding.bottom = _baseBottom + extra;
-  RebuildLayout(_scrollRect->content);
+  float& padding = _layoutGroup->padding.bottom;
+  if (bottom < 1) {
+    if (padding == baseBottom) return;
+    padding = baseBottom;
+  } else {
+    padding = baseBottom + RoundToInt(std::min(bottom, kMaxExtraBottom));
+  }
+  RebuildLayout(_scrollContent);
 }
 
 Task<> ScrollRectDecorator::Glide(float target, float seconds, Callback<> done) {

@@ -10,6 +10,8 @@
 
 namespace thornvale {
 
+enum class ScrollDirectionEnum { Vertical = 0, Horizontal = 1 };
+
 // Beside a scroll view: jumps to a cell, pages, shows arrows and tells when it moves.
 class ScrollRectDecorator : public Component {
  public:
@@ -25,7 +27,7 @@ class ScrollRectDecorator : public Component {
   Callback<void(bool)> onScrollingChangedCallBack;
 
   // Measures the cells; call it after making them.
-  void UpdateItem(std::span<const Handle<Node>> cells);
+  void UpdateItem(std::span<const Handle<Node>> rectTransforms);
   // Gives the distance that it will travel.
   float JumpToIndex(int index, const Jump& jump);
   float GetScrollPositionForIndex(int index) const;
@@ -33,11 +35,16 @@ class ScrollRectDecorator : public Component {
   void MoveTo(float endValue);
   void SetLeftAndRightArrow(Handle<Node> leftArrow, Handle<Node> rightArrow);
 
-  // From the start of the content.
+  // Vertical unless the view's vertical scrolling is off.
+  ScrollDirectionEnum ScrollDirection() const;
+  bool HasLayGroup() const { return static_cast<bool>(_layoutGroup); }
+  // How far the content is scrolled from its start, read from the view as it stands: a position
+  // kept aside would lag behind a drag, or cut short at the last cell's start, and send a jump
+  // gliding from where the list no longer is.
   float ScrollPosition() const { return _scrollRect->Offset()[Axis()]; }
   void SetScrollPosition(float position);
   float ScrollSize() const { return _scrollRect->MaxOffset()[Axis()]; }
-  float ScrollRectSize() const { return _scrollRect->Viewport()->Size()[Axis()]; }
+  float ScrollRectSize() const;
   float Spacing() const;
   float LinearVelocity() const { return _scrollRect->velocity[Axis()]; }
   bool IsTweening() const { return _isTweening; }
@@ -48,20 +55,21 @@ class ScrollRectDecorator : public Component {
 
  private:
   void Update() override;
-  int Axis() const { return _scrollRect->vertical ? kAxisY : kAxisX; }
-  int CellCount() const { return static_cast<int>(_cellSizes.size()); }
+  int Axis() const { return ScrollDirection() == ScrollDirectionEnum::Vertical ? kAxisY : kAxisX; }
   float CellShift(int index, const Jump& jump) const;
   void SetExtraBottom(float bottom);
   Task<> Glide(float target, float seconds, Callback<> done);
   void AnnounceScrolling(bool scrolling);
 
   Handle<ScrollView> _scrollRect;
+  Handle<Node> _scrollContent;
   Handle<LayoutGroup> _layoutGroup;
   Handle<Node> _leftArrow;
   Handle<Node> _rightArrow;
-  std::vector<float> _cellSizes;  // Each with the spacing before it.
-  std::vector<float> _cellEnds;
-  float _baseBottom = 0;
+  std::vector<float> _cellViewSizeArray;  // Each with the spacing before it.
+  std::vector<float> _cellViewOffsetArray;
+  int _numberOfCells = 0;
+  float baseBottom = 0;  // The content's own room below its last cell.
   bool _isTweening = false;
   bool _isScrolling = false;
 };

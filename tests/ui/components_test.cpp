@@ -340,6 +340,42 @@ TEST_F(Components, AJumpLaysOutTheListAgainOnlyWhenItsRoomBelowChanges) {
   EXPECT_EQ(moved->AnchoredPosition(), Vec2(37, -99));
 }
 
+// A page is a tenth of the strip; a second press while the first glides is not another page.
+TEST_F(Components, ArrowsShowWhatLiesBesideTheStripAndPageItOnce) {
+  const Handle<Node> left = Show("<Node/>"), right = Show("<Node/>");
+  const auto strip = [&](int cells) {
+    std::string boxes;
+    for (int i = 0; i < cells; ++i) boxes += R"(<Box size="200 100"/>)";
+    const auto decorator = ShowMeasured(
+        R"(direction="horizontal" size="500 150" gap="0" padding="0" style="none")", boxes);
+    decorator->SetLeftAndRightArrow(left, right);
+    Wait(0.1f);
+    return decorator;
+  };
+  const auto arrows = [&] {
+    return std::string(left->ActiveSelf() ? "<" : "-") + (right->ActiveSelf() ? ">" : "-");
+  };
+
+  const auto decorator = strip(10);
+  const Handle<ScrollView> view = decorator->Get<ScrollView>();
+  EXPECT_EQ(arrows(), "->") << "at the start";
+  view->SetHorizontalPosition(1);
+  Wait(0.1f);
+  EXPECT_EQ(arrows(), "<-") << "at the end";
+  decorator->MoveTo(0.9f);
+  decorator->MoveTo(0.8f);
+  Wait(0.5f);
+  EXPECT_NEAR(view->NormalizedPosition().x, 0.9f, 0.001f);
+  EXPECT_EQ(arrows(), "<>") << "between";
+  view->SetHorizontalPosition(0.995f);
+  Wait(0.1f);
+  EXPECT_EQ(arrows(), "<-") << "all but at the end";
+
+  decorator->GetNode()->Destroy();
+  strip(2);
+  EXPECT_EQ(arrows(), "--") << "a strip that the view holds whole";
+}
+
 TEST_F(Components, ADecoratorWithoutAViewportCannotMeasureIt) {
   const Handle<Node> list =
       Show(R"(<Scroll size="300 300" with="ScrollRectDecorator"><Box size="100 200"/></Scroll>)");

@@ -12,6 +12,7 @@ namespace {
 constexpr float kMaxExtraBottom = 200;
 constexpr float kPageSeconds = 0.3f;
 constexpr float kAlmostAtEnd = 0.99f;
+constexpr float kLeastOverflow = 1;
 
 }  // namespace
 
@@ -144,9 +145,12 @@ void ScrollRectDecorator::SetLeftAndRightArrow(Handle<Node> leftArrow, Handle<No
 void ScrollRectDecorator::Update() {
   const bool scrolling = LinearVelocity() != 0;
   if (std::exchange(_isScrolling, scrolling) != scrolling) AnnounceScrolling(scrolling);
+  // Content that the view holds whole has nothing on either side to point at, though its
+  // position reads as the start.
+  const bool overflows = ScrollSize() >= kLeastOverflow;
   const float position = _scrollRect->NormalizedPosition()[Axis()];
-  SelfSetActive(_leftArrow, position > 0);
-  SelfSetActive(_rightArrow, position < kAlmostAtEnd);
+  SelfSetActive(_leftArrow, overflows && position > 0);
+  SelfSetActive(_rightArrow, overflows && position < kAlmostAtEnd);
 }
 
 void ScrollRectDecorator::AnnounceScrolling(bool scrolling) {

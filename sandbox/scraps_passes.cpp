@@ -106,13 +106,30 @@ std::vector<Ref<ScrapsPaper_BpData>> Levels(Player& player, const Running& run) 
   return levels;
 }
 
-// What the client shows of a reward: the pass's placeholder replaced.
-Assets Replaced(const std::string& text, const ScrapsPaper_BpConfig& config) {
-  Assets assets = ParseAssets(text);
+void Replace(Assets& assets, int itemId, int kind, int id, int coe) {
   for (Asset& asset : assets) {
-    if (config.ItemId != 0 && asset.cid == config.ItemId)
-      asset = {config.ReplaceType, config.ReplaceId, asset.num * config.ReplaceCoe};
+    if (itemId != 0 && asset.cid == itemId) asset = {kind, id, asset.num * coe};
   }
+}
+
+// Whether an activity of that type runs now with that group, as a festival whose lanterns the
+// pass's placeholder becomes.
+bool RunsWithGroup(Player& player, int type, int group) {
+  return std::ranges::any_of(ScheduledActivities(player), [&](const auto& activity) {
+    return activity->activityType == type && activity->giftGroupId == group &&
+           RunsNow(player, *activity);
+  });
+}
+
+// What the client shows of a reward: its placeholder replaced, by the rows of the activities that
+// run now and then by the pass's own.
+Assets Replaced(Player& player, const std::string& text, const ScrapsPaper_BpConfig& config) {
+  Assets assets = ParseAssets(text);
+  for (const auto& row : player.Rows<thornvale::ScrapsPaper_RewardReplaceConfig>()) {
+    if (RunsWithGroup(player, row->ActivityType, row->GroupID))
+      Replace(assets, row->ItemId, row->ReplaceType, row->ReplaceId, row->ReplaceCoe);
+  }
+  Replace(assets, config.ItemId, config.ReplaceType, config.ReplaceId, config.ReplaceCoe);
   return assets;
 }
 
@@ -177,13 +194,14 @@ void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       const auto row = ReachedLevel(player, run, request.bpId);
       PassClaims::TakeOnce(pass.paid, row->ID);
-      Grant(player, Replaced(second ? row->PayRewardItems_2 : row->PayRewardItems_1, config));
+      Grant(player,
+            Replaced(player, second ? row->PayRewardItems_2 : row->PayRewardItems_1, config));
       break;
     }
     case kFree: {
       const auto row = ReachedLevel(player, run, request.bpId);
       PassClaims::TakeOnce(pass.free, row->ID);
-      Grant(player, Replaced(second ? row->RewardItems_2 : row->RewardItems_1, config));
+      Grant(player, Replaced(player, second ? row->RewardItems_2 : row->RewardItems_1, config));
       break;
     }
     case kFinal: {

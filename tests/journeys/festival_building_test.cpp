@@ -1,9 +1,11 @@
 #include "buildings/building_utils.h"
 #include "buildings/tips/special_building_bubbles.h"
 #include "protos/festival.h"
+#include "protos/purchase.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
@@ -16,6 +18,7 @@ constexpr int kBatch = 4499;
 constexpr int kGroup = 4401;
 constexpr int kTower = 44010001;
 constexpr int kLantern = 44019001;
+constexpr int kStars = 56002603;
 constexpr Vec2i kTowerCell{34, 140};
 constexpr char kView[] = "FestivalActivityView";
 constexpr char kCards[] = "FestivalActivityView/ItemRoot";
@@ -256,6 +259,40 @@ TEST_F(FestivalBuildingJourney, AStagesWayLeadsToTheScrapsPassWhileItRuns) {
   player.Tap(way);
   player.WaitFor("ScrapsBattlePassView");
   EXPECT_FALSE(player.Sees(kView));
+}
+
+// Through the festival's first days the sample's starry pass runs beside it, and the pass's free
+// rewards are lanterns then: a stage's way leads to it, and a level reached pays lanterns that the
+// stage takes, with nothing bought.
+TEST_F(FestivalBuildingJourney, TheStarryPassBesideTheFestivalPaysLanternsWithNothingBought) {
+  constexpr int64_t kDayMs = 86'400'000;
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 33 * kDayMs - 3'600'000;
+    Grant(farmer, sandbox::Items(kStars, 60));
+  });
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  const int coins = server.Coins();
+  OpenTower();
+  if (player.Sees("FestivalActivityView/closeBtn2")) player.Tap("FestivalActivityView/closeBtn2");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "0/5");
+  player.Tap(Card(0, "normalCard1/consumeParent/skipBtn"));
+  player.WaitFor("ScrapsBattlePassView", 3);
+  player.Wait(6);  // The day's rules hide by themselves.
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(player.Reads("ScrapsBattlePassView/Content/*[1]/freeItem_rewardNum"), "x3");
+  player.Shot("the pass's lanterns");
+
+  player.Tap("ScrapsBattlePassView/Content/*[1]/freeItem_bgButton");
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(server.Stock(kLantern), 3);
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+  OpenTower();
+  EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "3/5");
 }
 
 // A festival that begins while the player looks at the island puts its tower on the map at once.

@@ -6,6 +6,7 @@
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "orders/ship/ship_order_red_views.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
 #include "protos/building.h"
@@ -75,6 +76,12 @@ class ShipJourney : public Journey {
       return lighthouse->GetNode()->Find("UnReceiveItemRoot");
     throw std::logic_error("no lighthouse");
   }
+  // The time left until the ship is back, over the lighthouse while it is away.
+  static Handle<Node> ReturnCountdown() {
+    for (const auto& bubble : FindAllInScene<ShipOrderRedTipView>())
+      return bubble->GetNode()->Find("bgImage/SurplusTime");
+    throw std::logic_error("no bubble waits for the ship");
+  }
   static size_t ShipsShown() {
     size_t shown = 0;
     for (const auto& ship : FindAllInScene<ShipOrderBoatView>())
@@ -136,6 +143,32 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.WaitUntilGone("ShipOrderRewardView");
 }
 
+// A tap anywhere on a cell of the track shows what it gives: on its box, which stands above it, and
+// on a loaded cell, whose green fill covers it.
+TEST_F(ShipJourney, ATapOnACellOrOnItsBoxShowsWhatItGives) {
+  OpenShip();
+  player.Wait(4);  // the last cell with gifts has shown them by itself
+  ASSERT_FALSE(player.Sees("TipCommon"));
+  player.Tap(Slot(0) + "/shipmentButton");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  const std::string cell = "ShipOrderView/GridContent/*";
+  struct Place {
+    std::string what, path;
+    int gifts;
+  };
+  for (const auto& [what, path, gifts] :
+       {Place{"a loaded cell", cell + "[0]/completeImage", 1},
+        Place{"a box", cell + "[1]/rewardIcon", 4}, Place{"a cell to load", cell + "[2]", 1}}) {
+    player.Tap(path);
+    player.WaitFor("TipCommon/Bg/ItemContent", 1);
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Rewards") << what;
+    EXPECT_EQ(player.Count("TipCommon/Bg/ItemContent/*"), gifts) << what;
+    player.Shot("the gifts of " + what);
+    player.WaitUntilGone("TipCommon");
+  }
+}
+
 // A loaded cell's gift waits at the lighthouse's foot; a tap on it offers the button that collects
 // it.
 TEST_F(ShipJourney, AWaitingGiftShowsBesideTheLighthouseAndItsTagCollectsIt) {
@@ -194,6 +227,12 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_GT(server.Coins(), coins);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(server.Stock(kTicket), 1) << "the first box brings a ticket";
+  player.Wait(1);
+  player.Shot("ship away");
+  // An hour away, less the time that the rewards took.
+  ASSERT_TRUE(ReturnCountdown()) << "the bubble over the lighthouse says when the ship is back";
+  EXPECT_TRUE(ReturnCountdown()->ActiveInTree());
+  EXPECT_TRUE(player.SeesText("59M 44S"));
 
   const int diamonds = server.Diamonds();
   const int price = Ship()->GetResetShipOrderPrice();

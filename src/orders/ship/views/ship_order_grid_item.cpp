@@ -58,10 +58,10 @@ void ShipOrderView_GridItemScript::AttachTip(bool isShowTip, Callback<> action) 
                        *pending = {};
                      }};
   Callback<> onOpen{kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::RefreshShipTips); }};
-  TipControlExtension::TipBox(bg_button->GetNode(), TipDirection::Up, kTipTitle, rewards,
-                              TipTrigger::Click, onClose, onOpen, TipBg::TipBg1);
+  TipControlExtension::TipBox(GetNode(), TipDirection::Up, kTipTitle, rewards, TipTrigger::Click,
+                              onClose, onOpen, TipBg::TipBg1);
   if (!isShowTip) return;
-  if (const auto tip = bg_button->GetNode()->Get<TipControl>()) tip->FunClick();
+  if (const auto tip = Get<TipControl>()) tip->FunClick();
 }
 
 void ShipOrderView_GridItemScript::Refresh(int boxIndex, Ref<BigOrder_GridData> data,

@@ -390,15 +390,21 @@ class TopWarehouseJourney : public Journey {
   }
 };
 
+// Enlarge, and the upgrade among the ways to more room, which used to close the view on nothing.
 TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
   player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/NormalBtn");
   player.Wait(1);
-  player.Tap("WareHouseView/NormalBtn");
-  player.Wait(0.5);
-  player.Shot("enlarge at the top level");
-  EXPECT_TRUE(player.SeesText("This building is at its top level."));
-  EXPECT_TRUE(player.Sees("WareHouseView"));
-  EXPECT_FALSE(player.Sees("BuildUp"));
+  for (const std::vector<std::string>& taps :
+       {std::vector<std::string>{"NormalBtn"}, {"skipButton", "=Upgrade the warehouse"}}) {
+    for (const std::string& tap : taps) player.Tap("WareHouseView/" + tap);
+    player.Wait(0.5);
+    player.Shot("at the top level: " + taps.back());
+    EXPECT_TRUE(player.SeesText("This building is at its top level.")) << taps.back();
+    EXPECT_TRUE(player.Sees("WareHouseView")) << taps.back();
+    EXPECT_FALSE(player.Sees("BuildUp")) << taps.back();
+    player.WaitUntil("the toast to go",
+                     [&] { return !player.SeesText("This building is at its top level."); });
+  }
 }
 
 class WarehousePopupJourney : public WarehouseJourney {

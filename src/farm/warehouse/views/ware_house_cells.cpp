@@ -159,6 +159,7 @@ void WareHouseGotoItem::SetData(Handle<Node> parent, int index) {
 void WareHouseGotoItem::onClickHandle() {
   switch (_index) {
     case 0:
+      if (WareHouseView::SaidNothingToEnlarge()) break;
       BaseUIView::CloseView(kView);
       WareHouseView::GoToReadyWarehouse(false);
       break;

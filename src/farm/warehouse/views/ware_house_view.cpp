@@ -289,11 +289,17 @@ void WareHouseView::setTips() {
 void WareHouseView::OnNormalClick() {
   if (!Utility::IsMajorCityScene()) return Tip::TL("wareHouseUpgradeTipsInInstance");
   Click("OnNormalClick_升级");
-  // With every warehouse at its top level there is nowhere to go: the view stays and says why,
-  // rather than closing on nothing.
-  if (!AnyWarehouseToEnlarge()) return Tip::TL("The_processing_plant_is_at_full_level");
+  if (SaidNothingToEnlarge()) return;
   CloseView();
   GoToReadyWarehouse(true);
+}
+
+// With every warehouse at its top level there is nowhere to go: the view stays and says why,
+// rather than closing on nothing.
+bool WareHouseView::SaidNothingToEnlarge() {
+  if (AnyWarehouseToEnlarge()) return false;
+  Tip::TL("The_processing_plant_is_at_full_level");
+  return true;
 }
 
 void WareHouseView::GoToReadyWarehouse(bool fallBackFromFree) {

@@ -31,6 +31,8 @@ class WareHouseView : public BasePopup {
   static void gotoPaidBaseHouse();
   // The warehouse that most wants attention: upgradable, repairable, else the free one.
   static void GoToReadyWarehouse(bool fallBackFromFree);
+  // Says so when no warehouse can be built higher, and then answers true.
+  static bool SaidNothingToEnlarge();
 
   // The goods of the open tab, in the order shown.
   std::vector<Ref<ItemData>> curTypeItemList;

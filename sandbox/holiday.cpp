@@ -1,12 +1,15 @@
 // The holiday, while it runs: a gift a day, in row order, claimed free. A claimed gift's next one
 // waits for the daily reset; a gift left at the reset is lost and the next is ready at once. The
-// triple purchase triples every gift claimed after it.
+// triple purchase triples every gift claimed after it. The holiday's pavilion stands on the home
+// island while it runs, and is gone at the first login after it.
 #include "sandbox/holiday.h"
 
 #include "protos/festival.h"
 #include "sandbox/activities.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/HolidayActivity.h"
@@ -19,6 +22,9 @@ using thornvale::HolidayActivity_RewardGroups;
 
 constexpr int kHoliday = 22;
 constexpr int kTriple = 3;
+// On the grass beside the crop plots, in front of the coop.
+constexpr int kPavilionX = 34;
+constexpr int kPavilionY = 137;
 
 int FirstGift(Player& player, int groupId) {
   for (const auto& row : player.Rows<HolidayActivity_RewardGroups>()) {
@@ -53,10 +59,47 @@ HolidayRun* Settle(Player& player) {
   return &run;
 }
 
+// The pavilion of the holiday's group, while the holiday runs; 0 otherwise.
+int PavilionOf(Player& player) {
+  const auto term = RunningActivity(player, kHoliday);
+  const auto row = term ? player.FindRow<HolidayActivity_Data>(term->giftGroupId) : nullptr;
+  return row ? row->BuildingId : 0;
+}
+
+// A holiday may begin while the player looks at the island, and its pavilion then goes down on the
+// map at once.
+void RaisePavilion(Player& player) {
+  constexpr int kPlaceAtOnce = 1;
+  const int pavilion = PavilionOf(player);
+  if (pavilion <= 0 || !IslandBuildingsOfKind(player, kHomeIsland, pavilion).empty()) return;
+  const Building raised = AddHomeBuilding(player, pavilion, kPavilionX, kPavilionY);
+  if (raised->instanceId != Profile(player).instanceId) return;
+  const auto placed = MakeRef<protos::Building>(*raised);
+  placed->syncType = kPlaceAtOnce;
+  ReportBuilding(player, placed);
+}
+
+// Every pavilion of a holiday that no longer runs.
+void TakeDownPavilions(Player& player) {
+  const int running = PavilionOf(player);
+  for (const auto& row : player.Rows<HolidayActivity_Data>()) {
+    if (row->BuildingId <= 0 || row->BuildingId == running) continue;
+    for (const auto& pavilion : IslandBuildingsOfKind(player, kHomeIsland, row->BuildingId))
+      RemoveBuilding(player, pavilion->sid);
+  }
+}
+
+void AtLogin(Player& player, Login&) {
+  TakeDownPavilions(player);
+  RaisePavilion(player);
+}
+
+// A holiday that begins during play puts its pavilion down as the client first asks for the gifts.
 void SendGifts(Player& player, const protos::TryHolidayGiftDatas_C&,
                protos::TryHolidayGiftDatas_S& reply) {
   const HolidayRun* run = Settle(player);
   Require(run != nullptr, kLocked, "the holiday is not running");
+  RaisePavilion(player);
   reply.curGiftId = run->curGiftId;
   reply.curGiftState = run->claimable ? 1 : 0;
   reply.rewardTriple = run->rewardTriple;
@@ -97,6 +140,7 @@ void RefuseSecondTriple(Player& player, OfferAsked& asked) {
 }
 
 const Feature kHolidayFeature("holiday", [](Registry& registry) {
+  registry.On(AtLogin);
   registry.On(RecordTriple);
   registry.On(RefuseSecondTriple);
   registry.Route(SendGifts);

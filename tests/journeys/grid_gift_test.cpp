@@ -226,6 +226,7 @@ TEST_F(GridGiftJourney, StepsOutOfTurnAndBoxesNotReachedAreRefused) {
 TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBar) {
   constexpr char kBoard[] = "SixGridLimitActivityView";
   constexpr int kIslandGrid = 43;
+  constexpr auto kIslandGridRow = OperatingItemType{48};
   const auto tile = [&](int index) {
     return std::string(kBoard) + "/Ditu/Tile" + std::to_string(index);
   };
@@ -236,7 +237,7 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
   };
   player.EnterIsland();
   player.WaitUntilQuiet();
-  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity});
+  OpenView(kHub, OperatingCenterViewData{.itemtype = kIslandGridRow});
   player.WaitFor(kBoard);
   player.Wait(1);
   player.Shot("island grid");

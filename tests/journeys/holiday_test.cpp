@@ -1,5 +1,7 @@
 #include "sandbox/holiday.h"
 #include "activities/festival/holiday_data_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/tips/special_building_bubbles.h"
 #include "core/game_app.h"
 #include "engine/widgets/image.h"
@@ -25,6 +27,10 @@ constexpr int kGroup = 2201;
 constexpr int kDaySeconds = 86400;
 constexpr char kCalendar[] = "ActivityCalendarView";
 constexpr char kView[] = "HolidayView";
+constexpr int kPavilion = 22010001;
+constexpr Vec2i kPavilionCell{34, 137};
+// The bubble over the pavilion that offers the ladder's gifts.
+constexpr char kPavilionBubble[] = "Pend/*/getParent/../bgButton";
 
 std::string Gift(int cell, const std::string& part) {
   return std::string(kView) + "/centerRoot/Gift" + std::to_string(cell) + "/" + part +
@@ -56,6 +62,14 @@ class HolidayJourney : public Journey {
     player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
     player.WaitFor(std::string(kView) + "/uiTileText", 5);
     player.Wait(0.5);
+  }
+  static bool PavilionStands() {
+    return GameApp::Resolve<IBuildingDataModule>()->GetBuildingByCid(kPavilion, false) != nullptr;
+  }
+  bool PavilionIsSaved() {
+    return server.Look([](sandbox::Player& farmer) {
+      return !sandbox::BuildingsOfKind(farmer, kPavilion).empty();
+    });
   }
   sandbox::HolidayRun Run() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::HolidayRun>(); });
@@ -164,6 +178,49 @@ TEST_F(HolidayJourney, AGiftLeftAtTheResetIsLostAndTheNextIsReadyAtOnce) {
   ASSERT_FALSE(Module()->uiRewardsDataList.empty());
   EXPECT_EQ(Module()->uiRewardsDataList.front()->ID, 220102);
   EXPECT_TRUE(Module()->IsClaimable());
+}
+
+// While the holiday runs its pavilion stands on the home island, its lanterns lit while the New
+// Year ladder has gifts to take; a tap on it, or on its bubble, opens the offers at that ladder.
+// Once the holiday is over the pavilion is gone.
+TEST_F(HolidayJourney, ThePavilionStandsWhileTheHolidayRunsAndLeadsToTheNewYearLadder) {
+  constexpr char kHub[] = "OperatingCenterView";
+  constexpr char kLadder[] = "GridGiftView";
+  HolidayRuns();
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  // The era's task window comes a moment after the login's popups.
+  player.WaitFor("MainTaskWindowView", 5);
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
+  ASSERT_TRUE(PavilionStands());
+  const Handle<Node> pavilion = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kPavilionCell, 0));
+  ASSERT_TRUE(pavilion);
+  EXPECT_TRUE(pavilion->Find("sprite/sprite1")->ActiveSelf());
+  EXPECT_FALSE(pavilion->Find("sprite/sprite2")->ActiveSelf());
+  EXPECT_TRUE(player.Sees(kPavilionBubble));
+  player.Shot("the holiday's pavilion");
+
+  player.Tap(PictureOf(kPavilionCell));
+  player.WaitFor(kLadder, 5);
+  player.Wait(3);
+  player.Shot("the pavilion's ladder");
+  EXPECT_TRUE(player.Sees(kHub));
+  EXPECT_TRUE(player.SeesText("New Year ladder"));
+  player.Back();
+  player.WaitUntilGone(kHub, 5);
+  player.WaitUntilQuiet();
+
+  player.Tap(kPavilionBubble);
+  player.WaitFor(kLadder, 5);
+  EXPECT_TRUE(player.SeesText("New Year ladder"));
+  player.Back();
+  player.WaitUntilGone(kHub, 5);
+
+  player.Restart(8 * kDaySeconds);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(PavilionStands());
+  EXPECT_FALSE(PavilionIsSaved());
 }
 
 }  // namespace

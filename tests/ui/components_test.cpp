@@ -48,6 +48,17 @@ class Components : public UiTest {
     Click(ScreenRect(node).center(), heldSeconds);
   }
 
+  // A clockwise wheel of five cells, thirty degrees apart, over an arc from 60 to -60 degrees.
+  template <class Wheel>
+  static Handle<Wheel> ShowWheel(std::string_view kind) {
+    const auto wheel = Show(Format(R"(<{0} Viewport="." CellTemplate="Cell" size="400 400"
+        AngleStep="-30" StartAngle="60" EndAngle="-60"><Node name="Cell" active="false"/></{0}>)",
+                                   kind))
+                           ->template Get<Wheel>();
+    for (int i = 0; i < 5; ++i) wheel->AddCell(i);
+    return wheel;
+  }
+
   // A list whose decorator has measured the cells that it starts with.
   Handle<ScrollRectDecorator> ShowMeasured(std::string_view scroll, std::string_view cells) {
     const Handle<Node> list =
@@ -262,11 +273,7 @@ TEST_F(Components, ClicksAreToldFromDoubleClicksAndLongPresses) {
 }
 
 TEST_F(Components, AWheelRecyclesItsCellsInBothDirections) {
-  const auto wheel = Show(R"(<LoopCircleGrids Viewport="." CellTemplate="Cell" size="400 400"
-      AngleStep="-30" StartAngle="60" EndAngle="-60"><Node name="Cell" active="false"/>
-      </LoopCircleGrids>)")
-                         ->Get<LoopCircleGrids>();
-  for (int i = 0; i < 5; ++i) wheel->AddCell(i);
+  const auto wheel = ShowWheel<LoopCircleGrids>("LoopCircleGrids");
   const auto anglesFrom = [&](float front) {
     wheel->SetOffset(front);
     wheel->CheckLoop();
@@ -284,6 +291,20 @@ TEST_F(Components, AWheelRecyclesItsCellsInBothDirections) {
   wheel->SelectCell(wheel->Cells().back());
   Wait(1);
   EXPECT_NEAR(wheel->SelectedCell()->LocalAngles().z, 30, 0.01);
+}
+
+// Only what has turned past the top of the arc is hidden: what leaves at the bottom comes round
+// to the top when the wheel loops.
+TEST_F(Components, AnArcListHidesTheCellsTurnedPastItsStart) {
+  const auto wheel = ShowWheel<ArcListView>("ArcListView");
+  wheel->SetOffset(100);
+  Frames(1);
+  std::vector<std::string> cells;
+  for (const auto& cell : wheel->Cells()) {
+    cells.push_back(
+        Format("{0}{1}", RoundToInt(cell->LocalAngles().z), cell->ActiveSelf() ? "" : " hidden"));
+  }
+  EXPECT_THAT(cells, ElementsAre("100 hidden", "70 hidden", "40", "10", "-20"));
 }
 
 TEST_F(Components, AJumpBringsItsCellToTheTopAsFarAsTheListAllows) {

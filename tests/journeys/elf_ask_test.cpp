@@ -113,6 +113,24 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   EXPECT_TRUE(TaskDone());
 }
 
+// The tap on Sky also opens the food beside it, whose catcher of taps lies over the island: a tap
+// on the ask goes through to the ask, where it only put the food away.
+TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
+  StandSkyInTheOpen();
+  player.Step();
+  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.WaitFor("ElfFeedView", 2);
+  player.Wait(0.5);
+  player.Shot("the ask beside the food");
+  const std::optional<Vec2> ask = player.OnScreen(std::string(kTag) + "/Button");
+  ASSERT_TRUE(ask);
+  player.Tap(ScreenPoint{ask->x, ask->y});
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
+  EXPECT_TRUE(TaskDone());
+}
+
 // Sky walks on while the camera glides to it and while the hand shows: the hand goes with Sky, and
 // does not stay on what stands where Sky was at the tap.
 TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {

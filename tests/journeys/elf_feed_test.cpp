@@ -94,6 +94,20 @@ TEST_F(ElfFeedJourney, FeedingSpendsOneFoodAndAddsItsVigorOnTheHudAndTheServer) 
   ExpectTheServerAgrees();
 }
 
+// The second click of the double click that opened the food lands beside it, on the elf, and leaves
+// it open; a click there a moment later puts it away.
+TEST_F(ElfFeedJourney, TheSecondClickOfADoubleClickLeavesTheFoodOpen) {
+  OpenBesideAnElf();
+  const Vec2 figure = player.OnScreen(elf->FindDeep("Figure")).value();
+  player.Click(ScreenPoint{figure.x, figure.y});
+  player.Wait(0.1);
+  EXPECT_TRUE(player.Sees("ElfFeedView"));
+  player.Wait(0.5);
+  player.Click(ScreenPoint{figure.x, figure.y});
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
 // An elf that walks to the edge of the screen keeps its food beside it but on the screen.
 TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
   OpenBesideAnElf();

@@ -15,6 +15,7 @@
 #include "player/item_type.h"
 #include "services/guide/guide_service.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/opened_at.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 #include "util/widget_extensions.h"
@@ -28,7 +29,12 @@ void ElfFeedView::InitUI() {
   SetContent(Find<Text>("FeedText"), Game::Localize("ui_elffeedview_feedbtn"));
   _grid = Find<ElfFeedScrollerView>("FoodRoot");
   if (!_grid) _grid = Find("FoodRoot")->GetOrAdd<ElfFeedScrollerView>();
+  _openedAt = gameobject->GetOrAdd<OpenedAt>();
 }
+
+// A tap beside the food closes it and goes on to what it was aimed at, such as the elf's ask, but
+// the second click of the double click on the elf that opened it leaves it open.
+bool ElfFeedView::OnBgClick() { return !_openedAt || !_openedAt->JustOpened(); }
 
 void ElfFeedView::onOpen(const Payload& arg) {
   if (!arg.Is<ElfFeedTarget>()) throw std::invalid_argument("param is null");

@@ -8,6 +8,7 @@ namespace thornvale {
 
 class ElfFeedScrollerView;
 class ItemData;
+class OpenedAt;
 
 // The popup beside a farm elf that feeds it one food which gives vigor. Opened with an
 // ElfFeedTarget.
@@ -26,6 +27,7 @@ class ElfFeedView : public BasePopup {
   void onOpen(const Payload& arg) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void onClose() override;
+  bool OnBgClick() override;
 
  private:
   void OnGridClicked(int index, Vec2 position, int itemId);
@@ -35,6 +37,7 @@ class ElfFeedView : public BasePopup {
   Ref<ItemData> SelectedItem() const;
 
   Handle<ElfFeedScrollerView> _grid;
+  Handle<OpenedAt> _openedAt;
   Handle<Node> _targetTran;
   int _farmElfInstanceId = 0;
   Vec3 _offset = DEFAULT_OFFSET;

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "activities/sign_in/action_sequence.h"
 #include "characters/reward/get_elf_view.h"
 #include "core/game.h"
 #include "engine/widgets/image.h"
@@ -32,6 +33,23 @@ TEST_F(GetElfJourney, ANewElfAppearsWithItsNameAndClosesOnce) {
   player.Tap("GetElfView/confirmBtn");
   player.WaitUntilGone("GetElfView");
   EXPECT_EQ(closed, 1);
+}
+
+// A sequence's step that shows a new elf goes on once the elf's view has closed.
+TEST_F(GetElfJourney, AStepShowingANewElfGoesOnOnceItsViewHasClosed) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  bool wentOn = false;
+  const auto steps = MakeRef<ActionGroup>();
+  steps->Add<PopopRewardUI>("GetElfView", Payload(GetElfView::Argument(kMoss, {})))
+      ->OnComplete({kNoOwner, [&] { wentOn = true; }})
+      ->Start();
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1.5);
+  EXPECT_FALSE(wentOn);
+  player.Back();
+  player.WaitUntilGone("GetElfView");
+  EXPECT_TRUE(wentOn);
 }
 
 // A hero has no figure of its own: its picture stands in the figure's place, with its own name,

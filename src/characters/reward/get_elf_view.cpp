@@ -107,7 +107,7 @@ void GetElfView::OnCloseBtnClicked() {
 }
 
 void GetElfView::onClose() {
-  if (onComplete) onComplete();
+  std::exchange(onComplete, {})();
   _dress.Release();
   _roleID = {};
   BasePopup::onClose();

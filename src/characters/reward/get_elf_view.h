@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "characters/reward/role_dress.h"
+#include "ui/common/rewards/waiting_openings.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -14,12 +15,10 @@ class BaseCharacterData;
 // Presents a newly won elf: a banner plays while its figure (a hero's picture) appears, then its
 // name and words fade in. Opened with its card id, or with the pair (card id, what to do once it
 // closes).
-class GetElfView : public BasePopup {
+class GetElfView : public BasePopup, public CompletingView {
  public:
   using Argument = std::pair<int, Callback<>>;
   static constexpr char kDress[] = "[GetElfView Dress]";
-
-  Callback<> onComplete;
 
  protected:
   void InitUI() override;

@@ -1,5 +1,7 @@
 #include "ui/common/rewards/waiting_openings.h"
 
+#include <utility>
+
 #include "engine/base/task.h"
 #include "ui/base_ui_view.h"
 #include "ui/ui_service.h"
@@ -36,8 +38,15 @@ void WaitingOpenings::ShowNext(const BaseUIView& popup) {
 Ref<BaseUIView> OpenThen(const std::string& key, const Payload& arg, Callback<> then) {
   const Ref<IUIService> ui = UIManager::Instance();
   if (CompletingView* known = AsCompleting(ui->GetVmByName(key))) {
-    (ui->IsOpened(key) ? known->forWaitingOpening : known->onComplete) = std::move(then);
-    return OpenView(key, arg);
+    if (!ui->IsOpened(key)) {
+      known->onComplete = std::move(then);
+      return OpenView(key, arg);
+    }
+    known->forWaitingOpening = std::move(then);
+    const Ref<BaseUIView> view = OpenView(key, arg);
+    // A view that keeps no opening while it is open shows nothing of this one.
+    std::exchange(known->forWaitingOpening, {})();
+    return view;
   }
   // The view's first opening builds it.
   const Ref<BaseUIView> view = OpenView(key, arg);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -93,6 +94,39 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
     return task->curNum == 0 && task->taskstate == ActivityDailyState::UnFinished;
   }));
   EXPECT_EQ(page->curScore, 0);
+}
+
+// What is gathered while the page is open in the offers, a gift collected over it say, shows on the
+// page: a finished task is not left at "Go" for the claim of another to pay it unseen.
+TEST_F(DailyTaskJourney, TheOpenPageShowsATaskFinishedWhileItIsOpen) {
+  player.EnterIsland();
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{.itemtype = OperatingItemType::ActivityDailyTask});
+  player.WaitFor(View("oneKeyGetBtn"));
+  player.Wait(1);
+  ASSERT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
+  ASSERT_TRUE(player.Sees(View("*[0]/skipButton")));
+  const int asked = server.Count<protos::GetDailyTask_C>();
+
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  player.Shot("a task finished while the page is open");
+  EXPECT_EQ(server.Count<protos::GetDailyTask_C>(), asked + 1);
+  EXPECT_EQ(player.Reads(View("*[0]/targetNumTxt")), "5");
+  EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
+  EXPECT_TRUE(player.SeesText("Earn 100 Coins"));
+  EXPECT_TRUE(player.SeesText("Go")) << "the coins still to earn";
+
+  // The claim's reply lowers the server's count and asks for no page.
+  player.Tap(View("*[0]/getButton"));
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDailyTask_C>(), asked + 1);
+  EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "10");
+  EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
+  EXPECT_TRUE(player.Sees(View("*[0]/skipButton")));
 }
 
 // A task's claim takes every finished task of the day, so a quick double tap on the first row's

@@ -18,18 +18,25 @@
 #include "tables/Unlock.h"
 #include "tasks/main_task_module_impl.h"
 #include "tasks/task_handler.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kModule[] = "ActivityDailyTaskDataModuleImpl";
 constexpr char kRedPath[] = "Main.ActivityDaily.Center";
+constexpr char kPageView[] = "ActivityDailyTaskView";
 constexpr int kMainIsland = 100000;
 constexpr int kUnlockRow = 121;
 // The entry that counts for the red dot.
 constexpr int kRedActivity = 0;
 constexpr const char* kRedPaths[] = {"Main.ActivityDaily.Center", "Main.TaskSignCollection.Center",
                                      "Main.Hud_main.OperatingCenter", "Main.OperatingGift.Center"};
+
+int FinishedOn(const ActivityDailyData& page) {
+  return static_cast<int>(std::ranges::count(page.tasklist, ActivityDailyState::UnReceive,
+                                             &ActivityDailyTaskVO::taskstate));
+}
 
 int OwnLevel() {
   const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
@@ -153,6 +160,7 @@ void ActivityDailyTaskDataModuleImpl::TryGetDailyTask(const protos::GetDailyTask
     return Log::Error("{0}.TryGetDailyTask() activityId={1}", kModule, reply.activityId);
   const Ref<ActivityDailyData> page = BuildPage(reply, boxes->second);
   activityDailyDic[reply.activityId] = page;
+  catchingUp.erase(reply.activityId);
   EventSystem::Instance().Dispatch(LocalMessageType::ResponseActivityDailyTask, page);
 }
 
@@ -207,6 +215,25 @@ void ActivityDailyTaskDataModuleImpl::TryGetDailyTaskGift(
                                    MakeRef<protos::TryGetDailyTaskGift_S>(reply));
 }
 
+// The server counts what the player gathers while the page is open, a gift collected over it
+// included; a page left as it was would show a finished task unfinished, and the claim, which takes
+// every finished task, would then pay one that the page said was still to do. Claims only lower the
+// server's count, so a claim's own reply asks for nothing.
+void ActivityDailyTaskDataModuleImpl::CatchUpWith(
+    const std::vector<Ref<protos::DailyTaskCanGetNum>>& counts) {
+  if (!Game::UI()->IsOpened(kPageView)) return;
+  for (const auto& [activityId, page] : activityDailyDic) {
+    const auto count =
+        std::ranges::find(counts, activityId, &protos::DailyTaskCanGetNum::activityId);
+    if (count == counts.end() || (*count)->taskNum <= FinishedOn(*page)) continue;
+    // The page's reply brings the count again, before the page itself.
+    const auto [asked, first] = catchingUp.try_emplace(activityId, (*count)->taskNum);
+    if (!first && asked->second == (*count)->taskNum) continue;
+    asked->second = (*count)->taskNum;
+    TryGetDailyTask(activityId);
+  }
+}
+
 bool ActivityDailyTaskDataModuleImpl::IsFinish() const {
   if (activityDailyDic.empty()) return false;
   const auto& tasks = activityDailyDic.begin()->second->tasklist;
@@ -250,6 +277,7 @@ void ActivityDailyTaskModule::UpdateData(const std::vector<Ref<protos::DailyTask
                                          bool) {
   dailytaskCangetList = list;
   for (const char* path : kRedPaths) RedManager::Instance().Refresh(path, "");
+  Injected<ActivityDailyTaskDataModuleImpl>()->CatchUpWith(list);
 }
 
 }  // namespace thornvale

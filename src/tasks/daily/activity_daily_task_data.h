@@ -91,6 +91,8 @@ class ActivityDailyTaskDataModuleImpl : public SystemDataModule,
   void TryGetDailyTaskReward(const protos::GetDailyTaskReward_S& reply);
   void TryGetDailyTaskGift(const protos::TryGetDailyTaskGift_S& reply);
   int IsRed(const std::string& sid) const;
+  // Asks again for a shown page on which fewer tasks are finished than the server counts.
+  void CatchUpWith(const std::vector<Ref<protos::DailyTaskCanGetNum>>& counts);
 
   void SetUp() override;
   void Loaded() override;
@@ -103,6 +105,8 @@ class ActivityDailyTaskDataModuleImpl : public SystemDataModule,
   std::map<int, std::vector<Ref<ActivityDailyTask_ActivityReward>>> activityRewardDic;
   // In the order the pages first came: the first page is the one that tells whether all is done.
   OrderedMap<int, Ref<ActivityDailyData>> activityDailyDic;
+  // The server's count of finished tasks for which a page was asked, until the page comes.
+  std::map<int, int> catchingUp;
 };
 
 // How many tasks and boxes of each activity wait to be claimed, for the red dots.

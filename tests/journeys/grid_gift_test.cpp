@@ -3,6 +3,8 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
 #include "protos/gift_grid.h"
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
@@ -315,6 +317,26 @@ TEST_F(GridGiftJourney, TheLanternLadderGreetsTheLoginInItsOwnThemeOnceADay) {
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 600);
   EXPECT_EQ(StepsOf(kLantern), std::vector<int>{49001});
+
+  // The welcome box stands at the bar's start, which the paid steps alone fill, and opens for the
+  // free step: it shows an opened box with its tick on it.
+  player.Tap(Box(1) + "/iconBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  player.Shot("the lantern ladder's first box opened");
+  EXPECT_EQ(server.Coins(), coins + 600 + 400);
+  const Handle<Node> icon = player.Find(Box(1) + "/iconBtn");
+  EXPECT_EQ(icon->Get<Image>()->sprite->name, "📦") << "an opened box, as on the daily page";
+  const Rect box = ScreenRect(icon);
+  const Vec2 tick = ScreenRect(player.Find(Box(1) + "/completeIcon")).center();
+  EXPECT_TRUE(box.x < tick.x && tick.x < box.x + box.width && box.y < tick.y &&
+              tick.y < box.y + box.height)
+      << "the tick at " << tick.x << ", " << tick.y;
+  const Handle<Node> bar = player.Find(std::string(kView) + "/scoreSlider");
+  EXPECT_EQ(bar->Get<Slider>()->Value(), 0);
+  EXPECT_NEAR(box.center().x, ScreenRect(bar).x, 4);
 
   player.Restart(60);
   player.EnterIsland();

@@ -1,8 +1,11 @@
 // Grid gifts: a ladder of free and bought steps taken in turn, and a bar of boxes that open when
-// enough steps have been bought. An activity's grid lives for its run; a new run starts afresh.
+// enough steps have been bought. An activity's grid lives for its run; a new run starts afresh. A
+// grid of its own runs on the dates of its row, and its record tells the client when it ends.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/parse.h"
@@ -15,6 +18,7 @@
 #include "sandbox/server/feature.h"
 #include "tables/GiftGrid.h"
 #include "tables/LimitTimeActivity.h"
+#include "tables/ShopMall.h"
 
 namespace sandbox {
 namespace {
@@ -32,6 +36,7 @@ struct Served {
   Ref<GiftGrid_Config> config;
   Ref<protos::ActivityInfo> activity;  // Null for a grid of its own.
   std::vector<Ref<GiftGrid_Data>> ladder;
+  int64_t endsAt = 0;  // A grid of its own that ends on a date of its own; 0 for none.
 
   int ActivityType() const { return activity ? activity->activityType : key; }
   int InstanceId() const { return activity ? activity->instanceId : 0; }
@@ -55,6 +60,23 @@ Ref<protos::ActivityInfo> ActivityOf(Player& player, int key) {
   return activity;
 }
 
+// A date of a grid's row: seconds after the first login, as the activities' schedule counts them.
+std::optional<int64_t> DateOf(Player& player, std::string_view seconds) {
+  constexpr int64_t kSecondMs = 1000;
+  const auto after = engine::TryParseInt(seconds);
+  if (!after) return std::nullopt;
+  return player.Part<ActivitySchedule>().from + *after * kSecondMs;
+}
+
+// A grid of its own is on offer between the dates of its row; one without them always is.
+bool RunsOnItsDates(Player& player, const GiftGrid_Config& config, Served& served) {
+  const auto starts = DateOf(player, config.StartTime);
+  const auto ends = DateOf(player, config.EndTime);
+  if ((starts && player.Now() < *starts) || (ends && player.Now() >= *ends)) return false;
+  served.endsAt = ends.value_or(0);
+  return true;
+}
+
 std::optional<Served> Find(Player& player, int key) {
   for (const auto& config : player.Rows<GiftGrid_Config>()) {
     if (config->Enabled != 1 || config->ActivityType != key) continue;
@@ -62,6 +84,8 @@ std::optional<Served> Find(Player& player, int key) {
     if (config->IsActivity == 1) {
       served.activity = ActivityOf(player, key);
       if (!served.activity) return std::nullopt;
+    } else if (!RunsOnItsDates(player, *config, served)) {
+      return std::nullopt;
     }
     return served;
   }
@@ -101,6 +125,7 @@ Ref<protos::GiftGridData> RecordOf(Player& player, const Served& served) {
   for (const auto& step : served.ladder) record->giftIdList.push_back(step->ID);
   record->groupId = served.Group() ? served.Group() : served.config->GroupID;
   record->receivedGiftIdList = grid.steps;
+  record->refreshTime = served.endsAt;
   return record;
 }
 
@@ -121,13 +146,19 @@ int BoxGroup(const Served& served) {
   return served.Group() ? served.Group() : served.config->GroupID;
 }
 
-// A ladder taken in any order whose boxes open by themselves gives every box with its third step,
-// as the client then counts them all open.
-void OpenBoxesByThemselves(Player& player, const Served& served, GridProgress& grid) {
+// The client counts every box as opened once a ladder taken in any order whose boxes open by
+// themselves has its third step, and once a grid of its own has no step left to take; those not
+// opened yet are paid then.
+bool BoxesOpenByThemselves(const Served& served, const GridProgress& grid) {
   constexpr size_t kStepsThatOpenTheBoxes = 3;
   const GiftGrid_Config& config = *served.config;
-  if (config.GetOrder != 1 || config.AutoReceive != 1) return;
-  if (grid.steps.size() < kStepsThatOpenTheBoxes) return;
+  if (config.IsActivity != 1) return Current(served, grid) == nullptr;
+  return config.GetOrder == 1 && config.AutoReceive == 1 &&
+         grid.steps.size() >= kStepsThatOpenTheBoxes;
+}
+
+void OpenBoxesByThemselves(Player& player, const Served& served, GridProgress& grid) {
+  if (!BoxesOpenByThemselves(served, grid)) return;
   for (const auto& box : player.Rows<GiftGrid_Reward>()) {
     if (box->ActivityType != served.key || box->GroupID != BoxGroup(served)) continue;
     if (std::ranges::find(grid.boxes, box->ID) != grid.boxes.end()) continue;
@@ -199,6 +230,16 @@ void RefuseWhatIsNotOffered(Player& player, OfferAsked& asked) {
           "not the step to buy");
 }
 
+// The store pays the items and currencies of a bought step; the card packs that it holds open with
+// the step.
+void AddCardPacks(Player& player, int purchaseId, OfferResult& result) {
+  constexpr int kCardPackAsset = 10;
+  for (const Asset& asset :
+       ParseAssets(player.Row<thornvale::ShopMall_Purchase>(purchaseId)->reward)) {
+    if (asset.kind == kCardPackAsset) result.added.push_back(asset);
+  }
+}
+
 void RecordBought(Player& player, OrderPaid& paid) {
   const auto step = StepBoughtBy(player, paid.purchaseId);
   if (!step) return;
@@ -206,6 +247,7 @@ void RecordBought(Player& player, OrderPaid& paid) {
   if (!served) return;
   Take(player, *served, *step);
   ++ProgressOf(player, *served).bought;
+  AddCardPacks(player, paid.purchaseId, paid.result);
 }
 
 void SendAtLogin(Player& player, LoginData& login) {

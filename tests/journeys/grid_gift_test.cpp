@@ -28,6 +28,9 @@ constexpr int kBoughtStep = 39002;
 constexpr int kFirstBoughtBox = 3911;
 constexpr int kFreeStepCoins = 300;
 constexpr int kBoxDiamonds = 20;
+constexpr int kHeroLadder = 61;
+constexpr auto kHeroLadderRow = OperatingItemType{44};
+constexpr int64_t kDayMs = 24 * kHourMs;
 
 // The cells of the ladder, by their places in the template.
 std::string Cell(int slot) {
@@ -64,6 +67,15 @@ class GridGiftJourney : public Journey {
     player.WaitFor(kView);
     player.Wait(1);
   }
+  // The hero ladder runs on its own dates, from the fourth day to the end of the sixth.
+  void OpenTheHeroLadder() {
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenView(kHub, OperatingCenterViewData{.itemtype = kHeroLadderRow});
+    player.WaitFor(kView);
+    player.Wait(1);
+  }
+  static Ref<GridGiftDataModule> Grids() { return GameApp::Resolve<GridGiftDataModule>(); }
   void OpenTheGrid() {
     OpenView(kHub, OperatingCenterViewData{.itemtype = GridGiftRows::GridGift});
     player.WaitFor(kView);
@@ -402,6 +414,97 @@ TEST_F(GridGiftJourney, TheNewYearLadderIsTakenInAnyOrderAndItsThirdStepOpensIts
             std::vector<int>{2210});
   EXPECT_EQ(server.Count<protos::TryGetGridBox_C>(), 0);
   EXPECT_FALSE(GameApp::Resolve<GridGiftDataModule>()->IsOpen(kNewYear));
+}
+
+// A grid of its own keeps its own dates: the hero ladder is not offered before its fourth day, is
+// from then on, and closes with the offers around it when its time runs out, whatever runs on.
+TEST_F(GridGiftJourney, TheHeroLadderOpensAndClosesOnItsOwnDates) {
+  constexpr int64_t kLastMs = 20'000;
+  ScheduleBegan(3 * kDayMs - kHourMs);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Grids()->IsOpen(kHeroLadder)) << "before its first day";
+
+  player.Restart(kHourMs / 1000 + 60);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Grids()->IsOpen(kHeroLadder)) << "on its first day";
+
+  ScheduleBegan(6 * kDayMs - kLastMs);
+  player.Restart(1);
+  OpenTheHeroLadder();
+  player.Shot("the hero ladder's last seconds");
+  EXPECT_TRUE(player.Sees(Cell(1) + "/freeButton"));
+  server.Forget();
+  player.WaitUntilGone(kView, 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHub));
+  EXPECT_EQ(server.Only<protos::TryGetAllGridsData_C>()->activityType,
+            std::vector<int>{kHeroLadder});
+  EXPECT_EQ(Grids()->GetActivityGridDataByType(kHeroLadder), nullptr);
+  EXPECT_TRUE(Grids()->IsOpen(kGrid)) << "the week of the global grid runs on";
+}
+
+// The hero ladder's steps are taken in turn, its bought ones each in the store: what else a bought
+// step gives shows first, and then the card pack that it holds opens; the last step leaves none to
+// take, so the box opens by itself before that step's packs, which show no other prize.
+TEST_F(GridGiftJourney, TheHeroLadderOpensTheCardPacksOfItsStepsInTurn) {
+  constexpr char kPack[] = "JouneryPhotoPackageRewardView/confirmBtn";
+  constexpr char kCards[] = "HeroPhotosRewardView/confirmBtn";
+  const std::string current = std::string(kView) + "/centerRoot/*[0]/";
+  const auto steps = [&] { return StepsOf(kHeroLadder); };
+  // Pays for the current step and waits for the first prize that it shows.
+  const auto buyTheCurrentStep = [&] {
+    player.Tap(current + "payButton");
+    player.WaitFor("PopupTipTwoBtn");
+    player.Tap("PopupTipTwoBtn/ConfirmBtn");
+    player.WaitFor("RewardView", 5);
+  };
+  const auto openThePacks = [&] {
+    player.WaitFor(kPack, 10);
+    player.Tap(kPack);
+    player.WaitFor(kCards, 20);
+    player.Tap(kCards);
+    player.WaitUntilGone("HeroPhotosRewardView", 5);
+  };
+  ScheduleBegan(4 * kDayMs);
+  OpenTheHeroLadder();
+  player.Shot("the hero ladder");
+  EXPECT_TRUE(player.Sees(Cell(2) + "/promptBtn"));
+
+  player.Tap(Cell(2) + "/payButton");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Take the gifts in turn"));
+  EXPECT_TRUE(server.All<protos::CreateOrder_C>().empty()) << "a bought step out of turn";
+
+  TakeTheFreeStep(false);
+  player.Wait(2);
+  const int diamonds = server.Diamonds();
+  buyTheCurrentStep();
+  player.Shot("what the first bought step gave besides its pack");
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), "30");
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1) << "the pack opens apart";
+  player.Tap("RewardView/confirmBtn");
+  openThePacks();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 30);
+  EXPECT_EQ(steps(), (std::vector<int>{61001, 61002}));
+
+  player.Tap(current + "freeButton");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  buyTheCurrentStep();
+  player.Shot("the hero ladder's box with its last step");
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), "40");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor(kPack, 10);
+  EXPECT_EQ(player.Count("JouneryPhotoPackageRewardView/awardContent_1/*"), 2);
+  openThePacks();
+  player.Wait(1.5);
+  EXPECT_FALSE(player.Sees("RewardView")) << "a step of packs alone shows no other prize";
+  EXPECT_EQ(steps(), (std::vector<int>{61001, 61002, 61003, 61004}));
+  EXPECT_EQ(server.Diamonds(), diamonds + 30 + 40);
 }
 
 }  // namespace

@@ -214,10 +214,12 @@ void ActivityGridData::OnGiftEndTime() {
                                    Ref<ActivityGridData>(this));
 }
 
+// The wait is rounded up: a grid asked for again a moment before its end would come back as it
+// was, with no whole second left to wait, and stay on offer after its end.
 void ActivityGridData::ArmEndTimer() {
-  const int64_t seconds =
-      (severgiftdata->refreshTime - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
-  if (seconds <= 0) return;
+  const int64_t left = severgiftdata->refreshTime - TimeUtil::GetServerSeconds();
+  if (left <= 0) return;
+  const int64_t seconds = (left + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond;
   _endTimer = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
                                             {this, [this](const Payload&) { OnGiftEndTime(); }});
 }

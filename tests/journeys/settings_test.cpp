@@ -143,6 +143,42 @@ TEST_F(SettingsJourney, TheRatingPromptComesOnceWithTheFirstCloseOfTheSettings) 
   EXPECT_FALSE(player.Sees("CommentView"));
 }
 
+// The language button leaves the settings for the choice of a language, and that is their first
+// close: the rating prompt opens beneath the choice, the name typed is saved and says so where it
+// hides neither, and the back key then shuts the choice alone, then the prompt, down to the island.
+TEST_F(SettingsJourney, LeavingForTheLanguagesIsTheFirstCloseAndBackShutsOneViewAtATime) {
+  player.EnterIsland();
+  player.OpenBy("CommonView/GmBtn", "SettingView/AccountSettingRoot");
+  TypeName("Wren");
+  player.PressKey(Key::Return);
+  player.OpenBy("SettingView/Language", "ChooseLanguageView/SV");
+  EXPECT_FALSE(player.Sees("SettingView"));
+  EXPECT_TRUE(player.Sees("CommentView"));
+  player.WaitUntil("the name is saved", [&] { return player.SeesText("Saved!"); });
+  EXPECT_EQ(NameOnServer(), "Wren");
+  // Risen to rest, the word stands clear of the languages, and of the question left beneath.
+  player.Wait(2.1);
+  ASSERT_TRUE(player.SeesText("Saved!"));
+  for (const char* language :
+       {"ChooseLanguageView/SV/Content/*[0]", "ChooseLanguageView/SV/Content/*[1]"}) {
+    EXPECT_FALSE(screen_search::ToastOver(player.Find(language))) << language;
+  }
+
+  player.Back();
+  player.WaitUntilGone("ChooseLanguageView");
+  ASSERT_TRUE(player.SeesText("Saved!"));
+  EXPECT_FALSE(screen_search::ToastOver(player.Find("CommentView/Question")));
+  player.Shot("the rating prompt under the word");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("CommentView/starsParentNode"));
+  EXPECT_FALSE(player.Sees("SettingView"));
+  player.Back();
+  player.WaitUntilGone("CommentView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("SettingView"));
+  EXPECT_FALSE(player.Sees("ChooseLanguageView"));
+}
+
 TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   player.EnterIsland();
   player.Tap("hud_main/yuan");

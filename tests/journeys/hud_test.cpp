@@ -280,10 +280,10 @@ TEST_F(HudJourney, AboveItsMaximumTheBarHasNothingToFillUp) {
 }
 
 // Away from home the multiple button steps to the next gear that the energy affords, and past the
-// last back to x1.
+// last back to x1. Its tip names the highest of them, which the badge reaches gear by gear.
 TEST_F(HudJourney, TheMultipleButtonStepsThroughTheGearsTheEnergyAffords) {
   server.SetLevel(8);
-  server.Set(sandbox::Energy(150));
+  server.Set(sandbox::Energy(400));
   player.EnterIsland();
   GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
   player.WaitFor("hud_main", 30);
@@ -294,11 +294,13 @@ TEST_F(HudJourney, TheMultipleButtonStepsThroughTheGearsTheEnergyAffords) {
   player.Shot("multiple tip");
   EXPECT_FALSE(ScreenRect(player.Find("hud_main/ViBackground/TipCommon"))
                    .Overlaps(ScreenRect(player.Find("hud_main/ViBackground"))));
+  EXPECT_THAT(player.Reads("hud_main/ViBackground/TipCommon/Bg/DescRoot/Text"),
+              testing::HasSubstr("x3"));
   EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x1");
-  player.Tap("hud_main/addVimultiple");
-  EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x2");
-  player.Tap("hud_main/addVimultiple");
-  EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x1");
+  for (const char* gear : {"x2", "x3", "x1"}) {
+    player.Tap("hud_main/addVimultiple");
+    EXPECT_EQ(player.Reads("hud_main/addmultipleText"), gear);
+  }
 }
 
 // Neither too few diamonds nor a bar that is full already buys anything.

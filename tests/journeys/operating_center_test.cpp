@@ -80,6 +80,9 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   player.Wait(4);
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
   EXPECT_FALSE(player.Sees(badge));
+  // The track counts the day once the day's reward and its tick have flown.
+  EXPECT_EQ(player.Reads(std::string(kCalendar) + "/ProgressRoot/RankValue/ValueTxt").substr(0, 14),
+            "Days signed: 1");
 
   // The toast of a day still to come rests below the page's title.
   player.Tap(std::string(kCalendar) + "/Day2/Content");

@@ -1,6 +1,8 @@
 // The island's layout: buildings moved, turned or put into storage, in one batch; and the ground
 // and roads painted over the island's map, in another.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "protos/building.h"
 #include "sandbox/island_ground.h"
@@ -18,8 +20,44 @@ using thornvale::Map_Tile;
 constexpr int kIntoStorage = 0;
 constexpr int kPlace = 2;
 
+// The cells that a building stands on: its row's `Row` cells along x and `Col` along y, the other
+// way round when it is turned.
+struct Footprint {
+  int x0, y0, x1, y1;  // The first cells and those past the last.
+
+  bool Overlaps(const Footprint& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+};
+
+std::optional<Footprint> FootprintOf(Player& player, const protos::Building& building) {
+  const auto row = player.FindRow<Ground_tile>(building.cid);
+  if (!row || building.idle != 0) return std::nullopt;
+  const bool turned = building.turnFlag != 0;
+  const int alongX = turned ? row->Col : row->Row;
+  const int alongY = turned ? row->Row : row->Col;
+  return Footprint{building.x, building.y, building.x + alongX, building.y + alongY};
+}
+
+// The client tests the cells before it sends them, but the layout is the server's to keep: a
+// building set down on another is refused with the whole batch, wherever the cells came from.
+void RequireFreeCells(Player& player, const std::vector<Building>& moved) {
+  const std::vector<Building> island = Buildings(player);
+  for (const Building& building : moved) {
+    const auto cells = FootprintOf(player, *building);
+    if (!cells) continue;
+    for (const Building& other : island) {
+      if (other->sid == building->sid) continue;
+      const auto taken = FootprintOf(player, *other);
+      Require(!taken || !cells->Overlaps(*taken), kBadRequest,
+              "building " + building->sid + " set down on " + other->sid);
+    }
+  }
+}
+
 void Arrange(Player& player, const protos::BuildMoreBuilding_C& request,
              protos::BuildMoreBuilding_S&) {
+  std::vector<Building> moved;
   for (const auto& info : request.infos) {
     const Building building = RequireBuilding(player, info->sid);
     Require(info->options == kPlace || info->options == kIntoStorage, kBadRequest, "no such edit");
@@ -29,8 +67,11 @@ void Arrange(Player& player, const protos::BuildMoreBuilding_C& request,
     building->x = place ? info->x : 0;
     building->y = place ? info->y : 0;
     building->turnFlag = place ? info->isTurn : building->turnFlag;
-    ReportBuilding(player, building);
+    moved.push_back(building);
   }
+  // Tested once the whole batch stands, so that two buildings may swap their places in one.
+  RequireFreeCells(player, moved);
+  for (const Building& building : moved) ReportBuilding(player, building);
 }
 
 constexpr int kGroundKind = 1;

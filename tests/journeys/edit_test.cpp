@@ -893,6 +893,36 @@ TEST_F(EditJourney, GroundOpenToWalkingOnlyTakesNoBuilding) {
   EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
 }
 
+// The cabin dragged onto the bramble den shows red and its tick takes nothing; right behind the
+// den, where the den's mound is drawn over its door, it stands.
+TEST_F(EditJourney, ABuildingDraggedOntoTheDenIsRefusedAndStandsBehindIt) {
+  constexpr Vec2i kDen{21, 138};
+  constexpr Vec2i kBehindTheDen = kDen + Vec2i(1, 2);
+  constexpr int kDenCid = 871001;
+  PickUpTheCabinInTheEditor();
+  player.Drag(kCabin, {kDen});
+  player.Wait(0.3);
+  player.Shot("cabin on the den");
+  const auto marker = [] {
+    return CursorBuilding::Current()->Find("IconMaps")->Child(0)->Get<SpriteRenderer>();
+  };
+  EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), Vec3i(kDen.x, kDen.y, 0));
+  EXPECT_EQ(marker()->GetSprite(), DropBuilding::RedTile());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Cur_Btns/confirmBtn"));
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  EXPECT_EQ(BuildingAt(kDen), kDenCid);
+
+  player.Drag(kDen, {kBehindTheDen});
+  player.Wait(0.3);
+  EXPECT_EQ(marker()->GetSprite(), DropBuilding::GreenTile());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kBehindTheDen}));
+  EXPECT_EQ(BuildingAt(kDen), kDenCid);
+}
+
 // A finger on the carried cabin's roof, well above its cells, drags it as one on its cells does.
 TEST_F(EditJourney, ACarriedBuildingIsDraggedByItsPicture) {
   PickUpTheCabinInTheEditor();

@@ -188,6 +188,27 @@ TEST_F(VisitJourney, TheCommentJustLeftNeverCrossesTheIslandTwiceAtOnce) {
   EXPECT_EQ(most, 1);
 }
 
+// A comment left on an island without any takes the board's word of none away at once, and flies
+// with the board's next round.
+TEST_F(VisitJourney, ACommentLeftWhereThereAreNoneTakesTheWordOfNoneAway) {
+  server.Rewrite<protos::getBulletScreen_C>([](protos::Common_response_S& response) {
+    const auto reply = protos::Parse<protos::getBulletScreen_S>(*response.data->info);
+    reply->bulletScreenList.clear();
+    response.data->info = protos::Serialize(*reply);
+  });
+  VisitFirstNeighbour();
+  const std::string none = std::string(kHud) + "/EmptyPlate";
+  ASSERT_TRUE(player.Sees(none));
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/EmptyText"), "No comments yet. Be the first!");
+  Comment("Lovely farm");
+  EXPECT_EQ(server.Count<protos::PostComment_C>(), 1);
+  EXPECT_FALSE(player.Sees(none));
+  player.Shot("a comment on a board that had none");
+  const std::string flying = std::string(kHud) + "/bulletGroup/=Lovely farm";
+  player.WaitFor(flying, 25);
+  EXPECT_FALSE(player.Sees(none));
+}
+
 TEST_F(VisitJourney, AFlyingCommentsCountsAreEdgedAndALikedOneInBlack) {
   VisitFirstNeighbour();
   const std::string bullet = std::string(kHud) + "/bulletGroup/*[0]";

@@ -295,6 +295,9 @@ Task<bool> OtherFarmBuildingMainView::ConfirmContent(OtherFarmInput input) {
   const auto reply = co_await NetManager::Ask(request);
   if (!reply) co_return false;
   if (reply->bulletScreen) _tempBeans.push_front(reply->bulletScreen);
+  // The board waits for its next round before it flies the comment: until then it no longer
+  // says that the island has none.
+  ShowEmptyBoard(_tempBeans.empty());
   Game::UI()->CloseView("OtherFarmInputView");
   ++OtherBuildFarmDataModule->CommentCnt();
   Tip::T(Game::Localize("visit_text_1", OtherBuildFarmDataModule->GetOtherUser()->Name));

@@ -30,6 +30,17 @@ class WarehouseCardJourney : public Journey {
     player.WaitFor(kCard);
     player.Wait(1);
   }
+
+  // A shortage of a gold item opens the page on that gift, which the logged-in player's offers
+  // pick.
+  void OpenTheGift(int (*gift)()) {
+    server.SetLevel(kCardLevel);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(gift());
+    player.WaitFor(kCard);
+    player.Wait(1);
+  }
 };
 
 TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterARestart) {
@@ -96,13 +107,7 @@ TEST_F(WarehouseCardJourney, AGiftAskedForSlidesInBesideTheCardForItsWindow) {
 // it leads to the paid warehouse.
 TEST_F(WarehouseCardJourney, TheKeyGiftIsBoughtOnceAndLeadsToThePaidWarehouse) {
   constexpr int kGoldKey = 5124022;
-  server.SetLevel(kCardLevel);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  const int gift = PurchaseIdGiftTYPE::JinyaoshiGift();
-  Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(gift);
-  player.WaitFor(kCard);
-  player.Wait(1);
+  OpenTheGift(&PurchaseIdGiftTYPE::JinyaoshiGift);
   const std::string bg = "WarehouseGiftView/WarehouseGift_bg1/";
   EXPECT_EQ(player.Reads(Card(bg + "TextZhuanNum")), "2");
   EXPECT_TRUE(player.Sees(Card(bg + "giftIcon")));
@@ -118,6 +123,19 @@ TEST_F(WarehouseCardJourney, TheKeyGiftIsBoughtOnceAndLeadsToThePaidWarehouse) {
   EXPECT_EQ(server.Diamonds(), diamonds + 200);
   EXPECT_FALSE(player.Sees(kHub));
   player.Shot("paid warehouse after the key gift");
+}
+
+// The brick gift holds coins beside its bricks and nothing more: its second reward slot is not
+// left showing an empty picture and a count of 0.
+TEST_F(WarehouseCardJourney, TheBrickGiftShowsOnlyTheRewardsItHolds) {
+  OpenTheGift(&PurchaseIdGiftTYPE::JinzhuanGift);
+  player.Shot("brick gift");
+  const std::string bg = "WarehouseGiftView/WarehouseGift_bg2/";
+  ASSERT_TRUE(player.Sees(Card(bg + "giftIcon")));
+  EXPECT_TRUE(player.Sees(Card(bg + "leftRoot/rewardIcon1")));
+  EXPECT_NE(player.Reads(Card(bg + "leftRoot/rewardNum1")), "0");
+  EXPECT_FALSE(player.Sees(Card(bg + "leftRoot/rewardIcon2")));
+  EXPECT_FALSE(player.Sees(Card(bg + "leftRoot/rewardNum2")));
 }
 
 }  // namespace

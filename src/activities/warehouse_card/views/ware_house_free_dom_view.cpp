@@ -175,27 +175,31 @@ void WareHouseFreeDomView::SetGiftView() {
   SetContent(Find<Text>(bg + "leftRoot/discountText"),
              std::to_string(purchasedata->Discount) + "%");
   const int ownItem = goldKey ? kGoldKeyItem : kGoldBrickItem;
-  // What the gift does not hold stays out of sight.
-  for (const char* text : {"giftIcon", "TextZhuanNum", "capacityText"})
-    SelfSetActive(Find(bg + text), false);
+  // What the gift does not hold stays out of sight: a gift of one other reward leaves the second
+  // slot empty, which would show a blank picture and a count of 0.
+  for (const char* part : {"giftIcon", "TextZhuanNum", "capacityText", "leftRoot/rewardIcon1",
+                           "leftRoot/rewardNum1", "leftRoot/rewardIcon2", "leftRoot/rewardNum2"})
+    SelfSetActive(Find(bg + part), false);
   int shown = 0;
   for (const AssetsEntry& entry : CovertToMultAssets(purchasedata->reward)) {
     if (entry.id == ownItem) {
-      SelfSetActive(Find(bg + "giftIcon"), true);
-      LoadSprite(Find<Image>(bg + "giftIcon"), entry.type, entry.id);
-      SelfSetActive(Find(bg + "TextZhuanNum"), true);
-      SetContent(Find<Text>(bg + "TextZhuanNum"), std::to_string(entry.count));
+      ShowReward(bg + "giftIcon", bg + "TextZhuanNum", entry);
     } else if (shown < 2) {
-      ++shown;
-      LoadSprite(Find<Image>(bg + "leftRoot/rewardIcon" + std::to_string(shown)), entry.type,
-                 entry.id);
-      SetContent(Find<Text>(bg + "leftRoot/rewardNum" + std::to_string(shown)),
-                 std::to_string(entry.count));
+      const std::string slot = std::to_string(++shown);
+      ShowReward(bg + "leftRoot/rewardIcon" + slot, bg + "leftRoot/rewardNum" + slot, entry);
     } else {
       SelfSetActive(Find(bg + "capacityText"), true);
       SetContent(Find<Text>(bg + "capacityText"), "+" + std::to_string(entry.count));
     }
   }
+}
+
+void WareHouseFreeDomView::ShowReward(const std::string& icon, const std::string& count,
+                                      const AssetsEntry& entry) {
+  SelfSetActive(Find(icon), true);
+  LoadSprite(Find<Image>(icon), entry.type, entry.id);
+  SelfSetActive(Find(count), true);
+  SetContent(Find<Text>(count), std::to_string(entry.count));
 }
 
 void WareHouseFreeDomView::RefreshUI() {

@@ -4,6 +4,7 @@
 
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "ui/layer_bases.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -27,6 +28,7 @@ class WareHouseFreeDomView : public BaseDialog {
   void refreshBuyStorageValue();
   std::string ShownNotBoughtKey() const;
   void SetGiftView();
+  void ShowReward(const std::string& icon, const std::string& count, const AssetsEntry& entry);
   void RefreshUI();
   void OnTipClicked();
   void BuyGift();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kSmallBook = 43021601;  // 50 experience.
 constexpr int kFennel = 23101;  // The first hero of the list: a farm worker of the best quality.
+constexpr int kFern = 18023;    // An elf whom a pack sells for good.
 
 class HeroJourney : public Journey {
  protected:
@@ -24,6 +25,14 @@ class HeroJourney : public Journey {
     player.EnterIsland();
     player.Tap("FeaturesView/PetsBtn");
     player.WaitFor("RoleListView");
+  }
+
+  void SelectHero(const std::string& name) {
+    player.WaitUntilQuiet();
+    const int cells = player.Count("RoleListView/RoleScrol/Viewport/Content/*");
+    for (int cell = 0; cell < cells && player.Reads("RoleListView/TextRoleName") != name; ++cell)
+      player.Tap(Format("RoleListView/RoleScrol/Viewport/Content/*[{0}]", cell));
+    ASSERT_EQ(player.Reads("RoleListView/TextRoleName"), name);
   }
 
   Ref<protos::Hero> ServerHero(int card) {
@@ -93,15 +102,36 @@ TEST_F(HeroJourney, TheListMarksOnlyAHeroWhoseNextStarIsPaidFor) {
 // Fern, an elf that a pack sells for good, joins the list of heroes framed by her quality, and
 // shows the seeds that she finds at work as the other farm heroes do.
 TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
-  constexpr int kFern = 18023;
   server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
   OpenHeroList();
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 5);
   player.Shot("fern");
-  for (int cell = 0; cell < 5 && player.Reads("RoleListView/TextRoleName") != "Fern"; ++cell)
-    player.Tap(Format("RoleListView/RoleScrol/Viewport/Content/*[{0}]", cell));
+  SelectHero("Fern");
   EXPECT_EQ(player.Reads("RoleListView/workText"), "8%");
+}
+
+// Bought at level 1, Fern has nine levels to learn as the farm heroes have, where her page called
+// her a hero at the top level, every gain "MAX" and no book to give.
+TEST_F(HeroJourney, AnElfBoughtForGoodLearnsFromBooksToTheNextLevel) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
+  server.Give(sandbox::Items(kSmallBook, 2));
+  OpenHeroList();
+  SelectHero("Fern");
+  EXPECT_EQ(player.Reads("RoleListView/lv_allText"), "Lv.1/10");
+  EXPECT_EQ(player.Reads("RoleListView/expText"), "0/100");
+  EXPECT_EQ(player.Reads("RoleListView/workAddText"), "1%");
+  EXPECT_FALSE(player.Sees("RoleListView/LevelMaxTipText"));
+  ASSERT_TRUE(player.Sees("RoleListView/propNodeParent"));
+  player.Shot("fern can learn");
+
+  player.Tap("RoleListView/propNodeParent/*[0]/Icon");
+  player.Tap("RoleListView/propNodeParent/*[0]/Icon");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerHero(kFern)->level, 2);
+  EXPECT_EQ(ServerHero(kFern)->cid, kFern * 1000 + 2);
+  EXPECT_EQ(player.Reads("RoleListView/lv_allText"), "Lv.2/10");
+  EXPECT_EQ(player.Reads("RoleListView/workText"), "9%");
 }
 
 TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {

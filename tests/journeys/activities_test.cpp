@@ -146,6 +146,14 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   // ones are.
   player.OpenBy(kEntrance, "ActivityCenterView");
   EXPECT_TRUE(player.SeesText("02D 00H"));
+  // Its word says that the countdown runs to the opening, where "Not open yet" left it unclear
+  // whether the time was that of the opening or of the end.
+  const std::string luckyDay = "ActivityCenterView/Content/*[2]/";
+  ASSERT_EQ(player.Reads(luckyDay + "activityNameText"), "Lucky Day");
+  EXPECT_TRUE(player.Sees(luckyDay + "lockText"));
+  EXPECT_EQ(player.Reads(luckyDay + "lockText"), "Opens in");
+  EXPECT_FALSE(player.Sees(Card("lockText")));
+  player.Shot("what is to come");
 }
 
 // A ranking day stays listed for an hour after it ends, for its prizes: its card counts down

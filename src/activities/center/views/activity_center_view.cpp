@@ -135,6 +135,7 @@ void ActivityCenterView_ActivityItem::Initialize() {
   unlockdescText = Find<Text>("unlockdescText");
   unlockBtnText = Find<Text>("unlockBtnText");
   timeText = Find<Text>("timeText");
+  lockText = Find<Text>("lockText");
   twoContent = Find("twoContent");
   threeContent = Find("threeContent");
   fangButton = Find("fangButton");
@@ -186,12 +187,15 @@ void ActivityCenterView_ActivityItem::ShowLook(bool running, bool waiting) {
 // ended, to the end of its showing.
 void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
   const ActivityDataInfo data = activityInfo->ActivityData();
+  SetTips(lockText, "ActivityCenterView_lockText");
   if (state == ActivityState::Starting) {
     TimerComponent::Spawn(timeText->GetNode())->SetTimer(data.timerID);
   } else {
     const int start = std::max(TimeUtil::GetSecond(data.startTime), 0);
     const int end = std::max(TimeUtil::GetSecond(data.endTime), 0);
     if (start > 0) {
+      // The closed card's word says that its countdown runs to the opening, not to an end.
+      SetTips(lockText, "ActivityCenterView_opensIn");
       TimerComponent::DeSpawn(timeText->GetNode());
       // The letters of the game's own durations, never the characters of one language, and set
       // as the countdown that may take over from it sets them.

@@ -59,7 +59,7 @@ class ActivityCenterView_ActivityItem : public BaseItem {
   void OnDelayMoved(const EventObject& event);
 
   Handle<Node> _self;
-  Handle<Text> activityNameText, unlockdescText, unlockBtnText, timeText;
+  Handle<Text> activityNameText, unlockdescText, unlockBtnText, timeText, lockText;
   Handle<Node> unlocktState, lockState, twoContent, threeContent, fangButton, suoButton,
       Activityscrollview, nailImage2, waiteState, arrowBgImage;
   Handle<Image> activityBgImage;

@@ -50,6 +50,8 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   EXPECT_EQ(player.Reads(Gift("BuyTxt")), "$1.99");
   EXPECT_EQ(player.Reads(Gift("SignTxt")), "80%");
   EXPECT_EQ(player.Reads(Gift("Day2/lockBtnText")), "Comes tomorrow");
+  // The first day's own button buys it as the price does, and so says nothing of collecting.
+  EXPECT_EQ(player.Reads(Gift("Day1/GetBtn/Text")), "Get");
 
   const int diamonds = server.Diamonds();
   player.Tap(Gift("BuyBtn"));
@@ -82,7 +84,7 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   CloseWhatIsOpen(kPacks);
 
   OpenTheGift();
-  EXPECT_EQ(player.Reads(Gift("Day2/GetBtn/Text")), "Collect");
+  EXPECT_EQ(player.Reads(Gift("Day2/GetBtn/Text")), "Get");
   const int coins = server.Coins();
   player.Tap(Gift("Day2/GetBtn"));
   player.WaitUntilQuiet();

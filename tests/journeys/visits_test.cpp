@@ -206,7 +206,11 @@ TEST_F(VisitJourney, ACommentLeftWhereThereAreNoneTakesTheWordOfNoneAway) {
   player.Shot("a comment on a board that had none");
   const std::string flying = std::string(kHud) + "/bulletGroup/=Lovely farm";
   player.WaitFor(flying, 25);
-  EXPECT_FALSE(player.Sees(none));
+  // While it flies the rounds that bring it back do not call the board empty either.
+  for (int second = 0; second < 60; ++second) {
+    player.Wait(1);
+    ASSERT_FALSE(player.Sees(none)) << "after " << second << " s";
+  }
 }
 
 TEST_F(VisitJourney, AFlyingCommentsCountsAreEdgedAndALikedOneInBlack) {

@@ -217,7 +217,9 @@ Task<> OtherFarmBuildingMainView::FetchBullets() {
   }
   Random::Shuffle(others);
   _tempBeans.insert(_tempBeans.end(), others.begin(), others.end());
-  ShowEmptyBoard(_tempBeans.empty());
+  // A comment that is not queued again because it is in the air still counts: the board is empty
+  // only when the round brought none.
+  ShowEmptyBoard(fetched.empty() && _tempBeans.empty());
 }
 
 // The comment just left flies next and comes back with the board as well: a comment already in

@@ -171,6 +171,29 @@ TEST_F(MonkeyJourney, WaitsForTheLoginsPopupThatFollowsTheRewardThatHeldItBack) 
   EXPECT_FALSE(Injected<IEnterGamePopupImpl>()->IsPopped());
 }
 
+// The HUD opens the spirit temple when its score bar fills, which may be between two popups of the
+// login's chain: the chain's next popup waits for the temple to close, though the temple is not the
+// chain's own popup of the moment, and the settle closes it.
+TEST_F(MonkeyJourney, LeavesTheTempleThatOpensBetweenTheLoginsPopups) {
+  constexpr char kTemple[] = "ElfTempleView";
+  constexpr char kGift[] = "LeaveReturnRewardView";
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ComeBack>().waiting = 1;
+    farmer.MoveClockOn(3 * sandbox::kDayMs);
+  });
+  player.EnterIsland();
+  player.WaitFor(std::string(kTemple) + "/ExpText", 30);
+  Game::UI()->CloseView(kTemple);
+  player.WaitFor(std::string(kGift) + "/BuyBtn", 30);
+  Game::UI()->CloseView(kGift);
+  OpenView(kTemple);
+  player.WaitFor(std::string(kTemple) + "/ExpText");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened(kTemple));
+  EXPECT_FALSE(Injected<IEnterGamePopupImpl>()->IsPopped());
+}
+
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.
 TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
   player.EnterIsland();

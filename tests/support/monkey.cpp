@@ -96,13 +96,20 @@ bool TheLoginsChainRuns() {
   return chain && chain->IsPopped();
 }
 
-// The view that the chain of popups after a login shows, or a reward that its next popup waits
-// behind, whatever its layer: the main tasks' records wait for the chain to end.
+bool IsAViewOfTheLoginsChain(const std::string& key) {
+  const auto rows = EnterGame_Popup::All();
+  return std::ranges::any_of(rows,
+                             [&](const auto& row) { return row->popup != 0 && row->uikey == key; });
+}
+
+// A view that the chain of popups after a login may show, or a reward, whatever its layer: the
+// chain's next popup waits behind any of them, and the main tasks' records wait for the chain to
+// end. Not only the chain's own popup of the moment: the HUD opens the spirit temple when its score
+// bar fills, between two popups of the chain, which then waits for the temple to close.
 bool HoldsTheLoginsChain(const std::string& key) {
   if (!TheLoginsChainRuns()) return false;
-  if (std::ranges::count(IEnterGamePopupImpl::kRewardViews, key) > 0) return true;
-  const Ref<EnterGame_Popup> popup = Injected<IEnterGamePopupImpl>()->Popup();
-  return popup && popup->uikey == key;
+  return std::ranges::count(IEnterGamePopupImpl::kRewardViews, key) > 0 ||
+         IsAViewOfTheLoginsChain(key);
 }
 
 // Dialogs, popups, what blocks the screen and what holds the login's chain back; the HUD's own

@@ -32,6 +32,9 @@ class DailyTaskJourney : public Journey {
     return Injected<IActivityDailyTaskDataModule>()->GetDailyDataById(kActivity);
   }
   std::string View(const std::string& node) { return std::string(kView) + "/" + node; }
+  bool ClaimAllLooksSpent() {
+    return player.Find(View("oneKeyGetBtn"))->Get<Image>()->material != nullptr;
+  }
   // Opens the daily page as a player does, from the HUD's tasks and sign-ins, and claims every
   // finished task.
   void ClaimTheTasksFromTheHud() {
@@ -64,6 +67,7 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_FALSE(player.Sees(View("*[1]/getButton")));
 
   const int diamonds = server.Diamonds();
+  EXPECT_FALSE(ClaimAllLooksSpent());
   player.Tap(View("oneKeyGetBtn"));
   player.Wait(2);
   player.WaitUntilQuiet();
@@ -71,6 +75,7 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
   EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
   player.Shot("nothing left to claim");
+  EXPECT_TRUE(ClaimAllLooksSpent()) << "with the box still to claim, which claim-all leaves";
   player.Tap(View("oneKeyGetBtn"));
   player.Wait(1);
   player.WaitUntilQuiet();
@@ -145,6 +150,32 @@ TEST_F(DailyTaskJourney, ADoubleTapOnAClaimPaysEachFinishedTaskOnce) {
   EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "30");
   EXPECT_TRUE(player.Sees(View("getAllTask")));
   EXPECT_FALSE(player.SeesText("That cannot be done right now."));
+}
+
+// The claimed row folds away and the row below moves up under the finger: a second tap there soon
+// after is not taken for that row's Go, which answers again once the list has come to rest.
+TEST_F(DailyTaskJourney, ATapOnTheRowThatMovedUpUnderTheFingerIsNotTaken) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  OpenView(kView, AskForThePage());
+  player.Wait(1);
+  const Vec2 claim = player.OnScreen(View("*[0]/getButton")).value();
+  const Handle<Node> go = player.Find(View("=Go/.."));
+  player.Click(View("*[0]/getButton"));
+  player.WaitUntil(
+      "the next row's Go is under the finger",
+      [&] {
+        const auto at = player.OnScreen(go);
+        return at && glm::distance(*at, claim) < 20;
+      },
+      5);
+  player.Click(ScreenPoint{claim.x, claim.y});
+  player.Step();
+  EXPECT_TRUE(player.Sees(View("oneKeyGetBtn")));
+  player.Wait(1);
+  player.Click(ScreenPoint{claim.x, claim.y});
+  player.WaitUntilGone(kView, 5);
 }
 
 // A claimed task's points fly from its cell to the score bar's start, not to the HUD.
@@ -306,6 +337,39 @@ TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
   player.Tap(box);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
+}
+
+// The day of a player who claims both tasks, taps the first box, tries claim-all with the last box
+// still glowing, and taps the last box: each box's tap shows in its tip what the box gives, and the
+// tip stays up while the box is paid and opens; claim-all, which takes tasks only, looks spent and
+// leaves the box; once the last box is paid the tab's dot is gone.
+TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  ClaimTheTasksFromTheHud();
+  const auto openBox = [&](int cell, int rewards) {
+    const std::string box = View(Format("rewardParent/*[{0}]/iconBtn", cell));
+    const Handle<Image> icon = player.Find(box)->Get<Image>();
+    player.Click(box);
+    player.WaitUntil("the box opens", [&] { return icon->sprite->name == "daily_box_open"; }, 5);
+    player.Shot(Format("box {0} opened", cell));
+    ASSERT_TRUE(player.Sees("TipCommon")) << "box " << cell;
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Stage reward");
+    EXPECT_EQ(player.Count("TipCommon/Bg/ItemContent/*"), rewards);
+  };
+  openBox(1, 1);
+  player.Wait(2);
+  EXPECT_TRUE(ClaimAllLooksSpent());
+  player.Tap(View("oneKeyGetBtn"));
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
+  EXPECT_TRUE(player.Sees(View("rewardParent/*[2]/uitx_tongyong_shengjijiemian3")));
+  openBox(2, 2);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
 }
 
 using DailyBoardJourney = Journey;

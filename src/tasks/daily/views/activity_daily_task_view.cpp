@@ -1,10 +1,12 @@
 #include "tasks/daily/views/activity_daily_task_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/data_manager.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/anim/tween.h"
+#include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -40,6 +42,9 @@ constexpr float kCollapseSeconds = 0.4f;
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kScoreFlight = 0.6f;
 constexpr float kBarSeconds = 0.6f;
+// How long the task list stays deaf after a claim has moved it: a second tap meant for the claimed
+// task would otherwise land on the task that moved up under the finger.
+constexpr double kListSettleSeconds = 0.5;
 
 int TargetOf(const ActivityDailyTask_Data& row) { return std::atoi(row.TargetCount.c_str()); }
 
@@ -134,6 +139,7 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   dailyTaskList.clear();
   rewardList.clear();
   boxesAsked.clear();
+  listStillAt = 0;
   std::vector<Ref<ActivityDailyTaskVO>> open;
   std::ranges::copy_if(page->tasklist, std::back_inserter(open),
                        [](const auto& task) { return task->taskstate != GetState; });
@@ -168,7 +174,17 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   const int secondsLeft = Injected<ZeroRefreshDataModule>()->zeroTime();
   RegTimerOneWithSecond(Find("timeText"), static_cast<float>(secondsLeft), {});
   RebuildLayout(Find("timeText"));
+  RefreshClaimAll();
 }
+
+// Claim all takes the finished tasks only: with none left it looks spent, though it still asks.
+void ActivityDailyTaskView::RefreshClaimAll() {
+  const bool finished = std::ranges::any_of(
+      dailydata->tasklist, [](const auto& task) { return task->taskstate == UnReceive; });
+  thornvale::SetGray(Find<Button>("oneKeyGetBtn"), !finished, true);
+}
+
+bool ActivityDailyTaskView::ListIsStill() const { return Clock::RealTime() >= listStillAt; }
 
 void ActivityDailyTaskView::SetTaskData(const TaskCell& cell) {
   const Handle<Node> node = cell.node;
@@ -198,12 +214,14 @@ void ActivityDailyTaskView::SetTaskData(const TaskCell& cell) {
   SelfSetActive(node->FindDeep("completeFlag"), task.taskstate == GetState);
   const Ref<ActivityDailyTaskVO> shown = cell.task;
   SetOnClick(node->FindDeep<Button>("getButton"),
-             {this, [shown] {
+             {this, [this, shown] {
+                if (!ListIsStill()) return;
                 Game::Sdk()->ViewButtonClick(kViewName, "TaskGetBtnClick_领取任务奖励按钮", "");
                 ClaimTasksOf(shown->localDailyTaskData->ActivityID);
               }});
   SetOnClick(node->FindDeep<Button>("skipButton"),
-             {this, [shown] {
+             {this, [this, shown] {
+                if (!ListIsStill()) return;
                 Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel();
                 shown->GoToTip();
                 Game::Sdk()->ViewButtonClick(kViewName, "TaskSkipBtnClick_任务跳转按钮", "");
@@ -237,7 +255,7 @@ void ActivityDailyTaskView::SetRewardDefault(const RewardCell& cell) {
   SetContent(node->FindDeep<Text>("curScoreText"), curScore);
 }
 
-void ActivityDailyTaskView::SetRewardData(const RewardCell& cell) {
+void ActivityDailyTaskView::SetRewardData(RewardCell& cell) {
   const Handle<Node> node = cell.node;
   const ActivityDailyRewardVO& box = *cell.box;
   SelfSetActive(node->FindDeep("curScoreParent"), false);
@@ -253,8 +271,13 @@ void ActivityDailyTaskView::SetRewardData(const RewardCell& cell) {
   const UIUtil::BuffedRewards buffed =
       UIUtil::ChangeRewardStrByBuffDiscounNum(box.localrewardData->Reward, factor);
   SelfSetActive(node->FindDeep("_BuffGain"), factor != 1 && buffed.holdsBuffed);
-  TipControlExtension::TipBox(icon->GetNode(), TipDirection::Up, "ui_levelup_Reward",
-                              CovertToMultAssets(buffed.text));
+  // A refill, as the box's own claim brings, leaves its open tip up: the tip that the tap opened is
+  // what tells the player what the box gave.
+  if (cell.tipRewards != buffed.text) {
+    cell.tipRewards = buffed.text;
+    TipControlExtension::TipBox(icon->GetNode(), TipDirection::Up, "ui_levelup_Reward",
+                                CovertToMultAssets(buffed.text));
+  }
   const Ref<ActivityDailyRewardVO> shown = cell.box;
   SetOnClick(GetOrAddComponent<Button>(icon->GetNode()),
              {this, [this, shown] { ClaimBox(shown); }});
@@ -278,6 +301,7 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
   if (const auto page =
           Injected<ActivityDailyTaskDataModuleImpl>()->GetDailyDataById(dailydata->activityid))
     dailydata = page;
+  RefreshClaimAll();
   const Handle<ScrollView> scroll = Find<ScrollView>("taskScrollView");
   std::vector<TaskCell> claimed;
   for (TaskCell& cell : std::vector<TaskCell>(dailyTaskList)) {
@@ -287,6 +311,7 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
     }
     SetTaskData(cell);
     claimed.push_back(cell);
+    listStillAt = std::numeric_limits<double>::infinity();
     const Handle<Node> node = cell.node;
     DelayedCall(kCollapseDelay,
                 {node, [node] {
@@ -310,10 +335,11 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
     RefreshRewards(kBarSeconds);
   }
   for (const TaskCell& cell : claimed) ReleaseTask(cell);
+  if (!claimed.empty()) listStillAt = Clock::RealTime() + kListSettleSeconds;
 }
 
 void ActivityDailyTaskView::RefreshRewards(float seconds) {
-  for (const RewardCell& cell : rewardList) {
+  for (RewardCell& cell : rewardList) {
     if (cell.box && cell.box->localrewardData->Integral <= curScore) SetRewardData(cell);
   }
   const Handle<Slider> bar = Find<Slider>("scoreSlider");
@@ -324,7 +350,7 @@ void ActivityDailyTaskView::RefreshRewards(float seconds) {
 
 void ActivityDailyTaskView::OnBoxClaimed(Ref<protos::TryGetDailyTaskGift_S> reply) {
   boxesAsked.erase(reply->giftId);
-  for (const RewardCell& cell : rewardList) {
+  for (RewardCell& cell : rewardList) {
     if (!cell.box || cell.box->localrewardData->id != reply->giftId) continue;
     SetRewardData(cell);
     const Handle<Node> icon = cell.node->FindDeep("iconBtn");

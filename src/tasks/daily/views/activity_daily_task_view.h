@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "protos/fwd.h"
@@ -32,6 +33,7 @@ class ActivityDailyTaskView : public BaseDialog {
   struct RewardCell {
     Handle<Node> node;
     Ref<ActivityDailyRewardVO> box;
+    std::string tipRewards;  // What the box's tip lists.
   };
 
   void InitUI() override;
@@ -41,7 +43,9 @@ class ActivityDailyTaskView : public BaseDialog {
   void SetTaskData(const TaskCell& cell);
   void SetGray(const TaskCell& cell, bool gray);
   void SetRewardDefault(const RewardCell& cell);
-  void SetRewardData(const RewardCell& cell);
+  void SetRewardData(RewardCell& cell);
+  void RefreshClaimAll();
+  bool ListIsStill() const;
   void ClaimAll();
   void ClaimBox(const Ref<ActivityDailyRewardVO>& box);
   Task<> PlayClaims(Ref<protos::GetDailyTaskReward_S> reply);
@@ -55,6 +59,8 @@ class ActivityDailyTaskView : public BaseDialog {
   std::set<int> boxesAsked;  // Boxes claimed and not yet answered, by row id.
   int curScore = 0;
   int scoreId = 0;
+  // Until then the task list is still moving from a claim, or has only just stopped.
+  double listStillAt = 0;
 };
 
 }  // namespace thornvale

@@ -111,6 +111,7 @@ TEST_F(DailyTaskJourney, TheOpenPageShowsATaskFinishedWhileItIsOpen) {
   player.Wait(1);
   ASSERT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
   ASSERT_TRUE(player.Sees(View("*[0]/skipButton")));
+  EXPECT_TRUE(ClaimAllLooksSpent());
   const int asked = server.Count<protos::GetDailyTask_C>();
 
   server.Give(sandbox::Items(kWheat, 30));
@@ -121,6 +122,7 @@ TEST_F(DailyTaskJourney, TheOpenPageShowsATaskFinishedWhileItIsOpen) {
   EXPECT_EQ(server.Count<protos::GetDailyTask_C>(), asked + 1);
   EXPECT_EQ(player.Reads(View("*[0]/targetNumTxt")), "5");
   EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
+  EXPECT_FALSE(ClaimAllLooksSpent());
   EXPECT_TRUE(player.SeesText("Earn 100 Coins"));
   EXPECT_TRUE(player.SeesText("Go")) << "the coins still to earn";
 

@@ -1,6 +1,7 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
@@ -99,8 +100,12 @@ TEST_F(WarehouseCardJourney, AGiftAskedForSlidesInBesideTheCardForItsWindow) {
 
   player.Tap(Card("rightButton"));
   player.Wait(1);
+  player.Shot("the card beside the gift");
   EXPECT_TRUE(player.Sees(Card("leftButton")));
   EXPECT_TRUE(player.Sees(Card("Root/buyBtn_2")));
+  // The arrow back stands on the page, clear of the offers' tabs beside it.
+  EXPECT_FALSE(engine::ScreenRect(player.Find(Card("leftButton")))
+                   .Overlaps(engine::ScreenRect(player.Find(std::string(kHub) + "/Tabs"))));
 }
 
 // The key gift counts its keys apart from its other goods; bought once however fast it is tapped,

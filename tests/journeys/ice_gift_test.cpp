@@ -1,6 +1,9 @@
 #include "core/game_app.h"
+#include "protos/building.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "tests/support/farm_store.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 
@@ -138,6 +141,32 @@ TEST_F(IceGiftJourney, TheWelcomePacksStillComeAfterAReturnToTheLogin) {
   player.Wait(10);
   ASSERT_TRUE(player.Sees(kPacks));
   CloseWhatIsOpen(kPacks);
+  player.Wait(kFirstIdleSeconds + 10);
+  EXPECT_TRUE(player.Sees(kPacks));
+}
+
+// A building held ready to place keeps the welcome packs back, so that the tick places it; they
+// come after a further idle spell once nothing is in hand.
+TEST_F(IceGiftJourney, TheWelcomePacksWaitForTheBuildingInHand) {
+  BuyTheThreeDayGift();
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  CloseWhatIsOpen(kPacks);
+
+  player.Tap("FeaturesView/BluePrintBtn");
+  BuyTheFirstDecoration(player);
+  player.Tap(island::kMeadow);
+  player.Wait(kFirstIdleSeconds + 10);
+  EXPECT_FALSE(player.Sees(kPacks));
+  server.Forget();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
+  // The store offers a second flower bed, which is given back.
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
   player.Wait(kFirstIdleSeconds + 10);
   EXPECT_TRUE(player.Sees(kPacks));
 }

@@ -7,6 +7,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/timer.h"
+#include "edit/cursor_building.h"
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "engine/base/parse.h"
@@ -175,8 +176,11 @@ void FaceGiftIdleCheck::StartAfterLoading() {
   UnBindEvent(LocalMessageType::LoadedStartFckGift);
 }
 
+// A building held ready to place is not a view, but a popup opened over it would take the tap
+// meant for its tick.
 bool FaceGiftIdleCheck::ScreenIsFree() const {
-  return !Game::UI()->HasOpenView() && !Game::Guide()->HasGoingGuide();
+  return !Game::UI()->HasOpenView() && !Game::Guide()->HasGoingGuide() &&
+         !CursorBuilding::Current();
 }
 
 // The gate also opens again whenever the screen is free and nothing waits in the sequence line,

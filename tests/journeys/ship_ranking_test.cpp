@@ -206,5 +206,23 @@ TEST_F(ShipRankingJourney, TheRankingNoteClosesByItsButton) {
   player.WaitUntilGone("RankingActivityWingView");
 }
 
+// The neighbours on the boards, whom the server names in English, read in the player's language.
+TEST_F(ShipRankingJourney, TheNeighboursAreNamedInThePlayersLanguage) {
+  player.locale = "zh_CN";
+  player.EnterIsland();
+  server.SetLevel(kRankLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("ShipOrderView/ChampionRank");
+  player.WaitUntilQuiet();
+  player.Shot("champions");
+  EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "雷恩奶奶");
+  EXPECT_EQ(player.Reads("ShipOrderView/UserNameTwo"), "老布拉姆");
+  player.OpenBy("ShipOrderView/ChampionRank", "ShipRankView/RankScroll");
+  EXPECT_TRUE(player.SeesText("雷恩奶奶"));
+  EXPECT_FALSE(player.SeesText("Granny Wren"));
+}
+
 }  // namespace
 }  // namespace thornvale

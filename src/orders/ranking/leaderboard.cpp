@@ -6,6 +6,7 @@
 #include "core/storage_service.h"
 #include "orders/ranking/ship_rank_module.h"
 #include "protos/ranking.h"
+#include "social/npc_names.h"
 
 namespace thornvale {
 namespace {
@@ -88,7 +89,8 @@ Ref<ShipRankModule> Leaderboard::GetShipRankModule(const Ref<protos::RankingBean
   }
   const auto last = _allRankInfoDic.find(record->userId);
   const int lastRank = last == _allRankInfoDic.end() ? ShipRankModule::kNoRank : last->second;
-  return MakeRef<ShipRankModule>(record->userId, record->ranking, record->userName, record->level,
+  return MakeRef<ShipRankModule>(record->userId, record->ranking,
+                                 ShownUserName(record->userId, record->userName), record->level,
                                  record->totalNumber, lastRank, record);
 }
 

@@ -22,6 +22,7 @@
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "services/sound/sound_service_extension.h"
+#include "social/npc_names.h"
 #include "tables/Item.h"
 #include "tables/Unlock.h"
 #include "ui/common/tips/toast_tip.h"
@@ -330,7 +331,8 @@ void ShipOrderView::closeHandlerTipUI() {
 void ShipOrderView::SetChampionName() {
   const auto& champions = Injected<IShipRankImp>()->ChampionRank();
   for (size_t place = 0; place < champions.size() && place < _championNames.size(); ++place)
-    SetContent(_championNames.at(place), champions.at(place)->userName);
+    SetContent(_championNames.at(place),
+               ShownUserName(champions.at(place)->userId, champions.at(place)->userName));
 }
 
 void ShipOrderView::OnChampionBtnClick() {

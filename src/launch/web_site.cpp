@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "launch/loader_bar_ui.h"
 #include "player/user_data_module.h"
+#include "services/localization/localization_service.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -20,10 +21,17 @@ std::string Setting(const char* key) {
   return GameApp::Resolve<IConfigService>()->GetValue<std::string>("web", key);
 }
 
+// The page in the player's language where it has one, else in English.
+std::string PageInLanguage(const std::string& name) {
+  const Language language = Game::LocalizationService()->GetLanguage();
+  if (auto page = Content::Read("Web/" + name + "." + engine::EnumName(language) + ".txt"))
+    return *std::move(page);
+  return Content::Read("Web/" + name + ".txt").value();
+}
+
 // A title and a text.
 std::pair<std::string, std::string> PackagedPage(const std::string& route) {
-  const std::string name = route.substr(2, route.find('?') - 2);
-  const std::string page = Content::Read("Web/" + name + ".txt").value();
+  const std::string page = PageInLanguage(route.substr(2, route.find('?') - 2));
   const size_t titleEnd = page.find('\n');
   return {page.substr(0, titleEnd), Trim(page.substr(titleEnd))};
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "protos/mail.h"
 #include "protos/player_records.h"
 #include "sandbox/mail.h"
@@ -115,6 +117,26 @@ TEST_F(MailJourney, AnExpiredMailLeavesTheMailboxWithItsGifts) {
   EXPECT_EQ(server.Coins(), coins);
   EXPECT_TRUE(Mailbox().mails.empty());
   EXPECT_EQ(player.Count("MailView/MailListContent/*"), 0);
+}
+
+// Both support buttons open the support page, which speaks the player's language.
+TEST_F(MailJourney, TheSupportPageIsInThePlayersLanguage) {
+  player.locale = "zh_CN";
+  player.EnterIsland();
+  for (const char* button : {"MailView/BtnSupport", "MailView/BtnEmailUs"}) {
+    player.Tap(kMailButton);
+    player.WaitFor(button);
+    player.Tap(button);
+    player.WaitFor("AgreementView/Content");
+    player.Shot("support");
+    EXPECT_EQ(player.Reads("AgreementView/TitleText"), "客服");
+    EXPECT_THAT(player.Reads("AgreementView/Content"), testing::HasSubstr("crash_reports.txt"));
+    EXPECT_THAT(player.Reads("AgreementView/Content"), testing::Not(testing::HasSubstr("support")));
+    player.Back();
+    player.WaitUntilGone("AgreementView");
+    player.Back();
+    player.WaitUntilGone("MailView");
+  }
 }
 
 }  // namespace

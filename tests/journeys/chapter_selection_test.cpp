@@ -47,9 +47,13 @@ TEST_F(ChapterSelectionJourney, TheFirstCardIsChosenAndItsStartSetsOutOnTheExped
   player.Wait(2);
   EXPECT_FALSE(player.Sees("BattleChapterSelectedView/itemNameText"));
 
+  // The card's energy is a recommendation: setting out takes none.
+  EXPECT_TRUE(player.SeesText("Recommended energy: 1"));
+  const int energy = server.Energy();
   player.Tap(kStart);
   player.WaitFor("ExploreMainView/Title");
   player.WaitUntilGone(kView);
+  EXPECT_EQ(server.Energy(), energy);
   EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 1);
   EXPECT_EQ(Status(), ChapterStreamStatus::Running);
   EXPECT_EQ(player.Reads("ExploreMainView/Title"), "Meadow Path");

@@ -17,8 +17,8 @@
 namespace thornvale {
 namespace {
 
-constexpr int kGoat = 27001;  // Eats 2 wheat, gives 1 milk, rests 600 s.
-constexpr int kWheat = 1001;
+constexpr int kGoat = 27001;  // Eats 2 corn, gives 1 milk, rests 600 s.
+constexpr int kCorn = 1002;
 constexpr int kMilk = 1102;
 constexpr char kTag[] = "reparingNode/repairing";
 
@@ -47,9 +47,9 @@ PaintedAt PaintedAtOf(const Handle<Node>& node) {
 
 class AnimalFeedingJourney : public Journey {
  protected:
-  void Meet(int wheat) {
+  void Meet(int corn) {
     server.Arrange(sandbox::GiveStartingFarmCharacters);
-    server.Set(sandbox::Items(kWheat, wheat));
+    server.Set(sandbox::Items(kCorn, corn));
     player.EnterIsland();
     player.WaitUntil("the goat", [] { return Goat() != nullptr; });
   }
@@ -74,7 +74,7 @@ TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields)
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
   EXPECT_EQ(Goat()->State(), AnimalState::Eating);
-  EXPECT_EQ(server.Stock(kWheat), 1);
+  EXPECT_EQ(server.Stock(kCorn), 1);
   EXPECT_EQ(server.Stock(kMilk), 1);
   const int64_t next = server.Look([sid = Goat()->Sid()](sandbox::Player& farmer) {
     return sandbox::FindCharacter(farmer, sid)->nextFeedTime;
@@ -100,7 +100,7 @@ TEST_F(AnimalFeedingJourney, ATapOnTheFoodOfAnEatingAnimalFeedsItNoMore) {
   player.Tap(kTag);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
-  EXPECT_EQ(server.Stock(kWheat), 3);
+  EXPECT_EQ(server.Stock(kCorn), 3);
 }
 
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {

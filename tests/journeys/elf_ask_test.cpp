@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "buildings/tags/elf_tags.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
@@ -7,6 +9,7 @@
 #include "core/game.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/currency.h"
 #include "sandbox/characters.h"
@@ -155,6 +158,36 @@ TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {
   const Vec2 skyWalked = onScreen(sky->Position()) - skyBefore;
   ASSERT_GT(glm::length(skyWalked), 40) << "Sky has walked on";
   EXPECT_LT(glm::distance(hand() - handBefore, skyWalked), 25);
+}
+
+// A newcomer finds Sky as the task shows it: the magnifier's hand points at Sky as it wanders, a
+// tap there shows the ask, and the ask takes the wheat, which counts for the task and pays its 25
+// coins. The goat beside Sky asks for other goods, so that its bubble is not taken for Sky's ask.
+TEST_F(ElfAskJourney, ANewcomerFindsSkyByTheMagnifierAndHandsOverTheWheat) {
+  const int coins = server.Coins();
+  const int wheat = server.Stock(kWheat);
+  ASSERT_GE(wheat, 2);
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Click("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Wait(0.5);
+  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+  player.Shot("Sky asks where the hand pointed");
+  EXPECT_EQ(player.Reads(std::string(kTag) + "/ItemRoot/Text"),
+            fmt::format("<color=#409b63>{}</color>/2", wheat));
+  const auto goatsFood = player.Find("AnimalActionTag/reparingNode/repairing/icon (1)");
+  EXPECT_NE(goatsFood->Get<Image>()->sprite,
+            player.Find(std::string(kTag) + "/ItemRoot/Icon")->Get<Image>()->sprite);
+  player.WaitFor("ElfFeedView", 2);
+  player.Back();
+  player.WaitUntilGone("ElfFeedView", 2);
+  player.Tap(std::string(kTag) + "/Button");
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(TaskDone());
+  EXPECT_EQ(server.Stock(kWheat), wheat - 2);
+  EXPECT_EQ(server.Coins(), coins + 25);
 }
 
 // A quick click of the mouse on the window's magnifier leads to Sky, and reaches nothing of the

@@ -383,6 +383,8 @@ void WaitForTheVideoOffer(JourneyPlayer& player) {
 }
 
 constexpr char kGoatFood[] = "AnimalActionTag/reparingNode/repairing";
+constexpr int kCorn = 1002;
+constexpr int kGoatsMeal = 2;  // Of corn, which a new island does not hold.
 
 // The goat eats what its bubble asks for, and then offers to hurry its meal.
 void FeedTheGoat(JourneyPlayer& player) {
@@ -391,7 +393,7 @@ void FeedTheGoat(JourneyPlayer& player) {
 }
 
 // A button that rides over the map, the tap that shows it, and the island it needs: the player's
-// level, and the elves and the goat of a new island.
+// level, and the elves and the goat of a new island, with the goat's meal.
 struct WorldButton {
   const char* name;
   std::optional<Vec2i> shownBy;
@@ -454,7 +456,10 @@ class WorldButtonJourney : public Journey, public testing::WithParamInterface<Wo
 
 TEST_P(WorldButtonJourney, TakesATapAllOverItsPicture) {
   if (GetParam().level > 1) server.SetLevel(GetParam().level);
-  if (GetParam().farmCharacters) server.Arrange(sandbox::GiveStartingFarmCharacters);
+  if (GetParam().farmCharacters) {
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    server.Give(sandbox::Items(kCorn, kGoatsMeal));
+  }
   player.EnterIsland();
   if (GetParam().shownBy) player.Tap(*GetParam().shownBy);
   if (GetParam().show) GetParam().show(player);

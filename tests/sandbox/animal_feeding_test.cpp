@@ -11,8 +11,8 @@
 namespace sandbox {
 namespace {
 
-constexpr int kGoat = 27001;  // Eats 2 wheat, gives 1 milk, rests 600 s.
-constexpr int kWheat = 1001;
+constexpr int kGoat = 27001;  // Eats 2 corn, gives 1 milk, rests 600 s.
+constexpr int kCorn = 1002;
 constexpr int kMilk = 1102;
 // The server's clock moves on a millisecond at each request.
 constexpr int64_t kClockSteps = 10;
@@ -31,12 +31,12 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
   auto& [server, client] = wired;
   client.LogIn();
   int sid = 0;
-  int wheat = 0;  // Enough for one meal.
+  int corn = 0;  // Enough for one meal.
   server.Arrange(client.uid, [&](Player& player) {
     sid = AddCharacter(player, kGoat)->sid;
-    Pay(player, Items(kWheat, Stock(player, kWheat)));
-    Grant(player, Items(kWheat, 3));
-    wheat = 3;
+    Pay(player, Items(kCorn, Stock(player, kCorn)));
+    Grant(player, Items(kCorn, 3));
+    corn = 3;
   });
 
   const auto fed = client.Ask(About<protos::HeroFeed_C>(sid));
@@ -45,7 +45,7 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
   EXPECT_EQ(reply->sid, sid);
   EXPECT_NEAR(reply->nextFeedTime, WiredSandbox::kNow + 600'000, kClockSteps);
   server.Inspect(client.uid, [&](Player& player) {
-    EXPECT_EQ(Stock(player, kWheat), wheat - 2);
+    EXPECT_EQ(Stock(player, kCorn), corn - 2);
     EXPECT_EQ(Stock(player, kMilk), 1);
     EXPECT_EQ(FindCharacter(player, sid)->nextFeedTime, reply->nextFeedTime);
   });
@@ -57,7 +57,7 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
   server.Inspect(client.uid, [&](Player& player) {
     EXPECT_NEAR(FindCharacter(player, sid)->nextFeedTime, WiredSandbox::kNow, kClockSteps);
   });
-  // One wheat is left: too little for a meal.
+  // One corn is left: too little for a meal.
   EXPECT_EQ(client.Ask(About<protos::HeroFeed_C>(sid))->state, kNotEnoughItems);
 }
 

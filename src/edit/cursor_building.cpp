@@ -1,5 +1,7 @@
 #include "edit/cursor_building.h"
 
+#include <algorithm>
+
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_util.h"
 #include "buildings/building_data.h"
@@ -461,9 +463,27 @@ bool CursorBuilding::CanBuilding() const { return MarkersAreFree(); }
 
 bool CursorBuilding::SetTilesState() {
   const bool free = DropBuilding::SetTilesState();
+  ShowRedCellsOverThePicture();
   SetConfirmBtnAble(free);
   for (const char* arrow : kArrows) SetArrowBtnAble(free, arrow);
   return free;
+}
+
+// The picture hides most of the footprint beneath it, and with it a cell that refuses the
+// building: the red markers draw over the picture, so that the player sees why the tick is grey,
+// while the green ones stay beneath it.
+void CursorBuilding::ShowRedCellsOverThePicture() {
+  const auto marker = building ? building->Get<SpriteRenderer>() : nullptr;
+  const int below = marker ? marker->sortingOrder : kLiftedOrder;
+  int above = below;
+  if (BuildingGo) {
+    for (const auto& renderer : BuildingGo->GetAllInChildren<Renderer>(Include::Inactive))
+      above = std::max(above, renderer->sortingOrder + 1);
+  }
+  for (const auto& tile : tiles) {
+    const auto renderer = tile->Get<SpriteRenderer>();
+    if (renderer) renderer->sortingOrder = renderer->GetSprite() == RedTile() ? above : below;
+  }
 }
 
 CursorBuilding::Data CursorBuilding::GetCurrentData() const {

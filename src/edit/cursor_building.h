@@ -99,6 +99,7 @@ class CursorBuilding : public DropBuilding {
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
   void SortInHand();
+  void ShowRedCellsOverThePicture();
   void StillInHand();
   void RaiseCopyButton() const;
   void SetTurn();

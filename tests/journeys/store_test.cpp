@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "buildings/building_data_module.h"
@@ -7,6 +9,8 @@
 #include "config/tile_cfg.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "player/user_data_module.h"
@@ -223,6 +227,34 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.WaitUntilGone("Cur_Btns");
   EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// A cell that refuses the building shows red over its picture, which would hide it; a free one
+// stays beneath the picture.
+TEST_F(StoreJourney, ARefusingCellShowsRedOverThePictureInHand) {
+  player.EnterIsland();
+  HoldAFlowerBedOverTheMeadow();
+  const auto highestOfThePicture = [] {
+    int highest = std::numeric_limits<int>::min();
+    const Handle<Node> cursor = CursorBuilding::Current()->GetNode();
+    for (const auto& renderer : cursor->GetAllInChildren<Renderer>()) {
+      if (!renderer->GetNode()->IsWithin(cursor->FindDeep("IconMaps")) &&
+          !renderer->GetNode()->IsWithin(cursor->FindDeep("Cur_Btns")))
+        highest = std::max(highest, renderer->sortingOrder);
+    }
+    return highest;
+  };
+  const auto marker = [this] {
+    return player.Find("IconMaps")->Children().front()->Get<SpriteRenderer>();
+  };
+  EXPECT_EQ(marker()->GetSprite(), DropBuilding::GreenTile());
+  EXPECT_LE(marker()->sortingOrder, highestOfThePicture());
+
+  player.Tap(kPath);
+  player.Wait(0.5);
+  player.Shot("refused");
+  EXPECT_EQ(marker()->GetSprite(), DropBuilding::RedTile());
+  EXPECT_GT(marker()->sortingOrder, highestOfThePicture());
 }
 
 // The second tap of a quick double tap on the tick lands on the island while the purchase is on

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "farm/warehouse/warehouse_space.h"
+#include "player/item_data_module.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "tests/support/gift_row.h"
@@ -95,6 +97,38 @@ TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce
   OpenTheGiftCentre();
   EXPECT_EQ(player.Reads(Card(0, "BuyBtn/Text")), "Free");
   EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+}
+
+// The starter pack's corn flies to the warehouse after its coins and diamonds have: the number on
+// the warehouse button never counts more than the warehouse holds once the corn is in.
+TEST_F(GiftCentreJourney, TheStarterPacksCornRaisesTheWarehouseNumberToWhatItHolds) {
+  constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGiftCentre();
+  player.Tap(Gifts("RightBtn"));
+  player.Wait(1);
+  player.Tap(Card(1, "BuyBtn"));
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 900 && (shown.empty() || player.Sees(kNumber)); ++frame) {
+    if (player.Sees(kNumber) && (shown.empty() || shown.back() != player.Reads(kNumber)))
+      shown.push_back(player.Reads(kNumber));
+    player.Step();
+  }
+  player.WaitUntilQuiet();
+  const std::string held = std::to_string(Game::DataItem()->CurWareHouseCapacity()) + "/" +
+                           std::to_string(WareHouseSpace::GetWareHouseSumCapacity());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), held) << testing::PrintToString(shown);
+  player.Back();
+  player.WaitUntilGone(kGifts);
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView");
+  EXPECT_TRUE(player.SeesText("Room: " + held));
 }
 
 // However the centre is sent to a pack, that pack stands in the middle with its dot alone chosen,

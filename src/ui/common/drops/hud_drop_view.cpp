@@ -131,16 +131,13 @@ void HudDropView::Drop(const DropSetting& request) {
   DropSetting setting = request;
   setting.ScreenOriginPos = ToCanvas(request.ScreenOriginPos, request.PosType);
   const std::vector<PendingDrop> drops = SortOut(setting);
+  int64_t countedGoods = 0;
   for (const PendingDrop& drop : drops) {
-    if (drop.Count > 0 && IsCountedEarly(drop)) _goodsInFlight += drop.Count;
+    if (drop.Count > 0 && IsCountedEarly(drop)) countedGoods += drop.Count;
     _queue.Add(drop);
   }
-  // The counter starts from what the warehouse holds and from then on only rises as goods land:
-  // whether the warehouse counts a later request's goods yet depends on when its answer comes.
-  if (!std::exchange(_inventoryCounted, true)) {
-    const int64_t landed = Game::DataItem()->CurWareHouseCapacity() - _goodsInFlight;
-    SetInventoryNum(static_cast<int>(std::max<int64_t>(landed, -1)));
-  }
+  _goodsInFlight += countedGoods;
+  CountWarehouse(countedGoods);
 
   for (const PendingDrop& drop : drops) {
     if (const int satisfaction = SatisfactionOf(drop); satisfaction >= 1) {
@@ -180,7 +177,23 @@ void HudDropView::onClose() {
   _tickerStopTimer = _inventoryNum = 0;
   _goodsInFlight = 0;
   _inventoryCounted = false;
+  _heldSeen = 0;
   NotifyDropCompleted(std::exchange(_callBack, {}));
+}
+
+// The counter starts from what the warehouse holds and from then on rises as goods land: whether
+// the warehouse counts a later harvest yet depends on when its answer comes. Goods that the
+// warehouse counted already when the counter last looked at it are taken off until they land, or a
+// pack's corn that flies after the pack's coins would be counted twice.
+void HudDropView::CountWarehouse(int64_t countedGoods) {
+  const int64_t held = Game::DataItem()->CurWareHouseCapacity();
+  if (!std::exchange(_inventoryCounted, true)) {
+    SetInventoryNum(static_cast<int>(std::max<int64_t>(held - _goodsInFlight, -1)));
+  } else if (const int64_t seen = std::min(countedGoods, countedGoods - (held - _heldSeen));
+             seen > 0) {
+    SetInventoryNum(static_cast<int>(std::max<int64_t>(_inventoryNum - seen, -1)));
+  }
+  _heldSeen = held;
 }
 
 void HudDropView::SetInventoryNum(int used) {

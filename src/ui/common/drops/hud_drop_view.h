@@ -35,6 +35,7 @@ class HudDropView : public BaseToast {
   void onClose() override;
 
   void Prewarm();
+  void CountWarehouse(int64_t countedGoods);
   void SetInventoryNum(int used);
   void CountLanded(const DropVisual& visual);
 
@@ -81,6 +82,7 @@ class HudDropView : public BaseToast {
   int _inventoryNum = 0;
   int64_t _goodsInFlight = 0;
   bool _inventoryCounted = false;
+  int64_t _heldSeen = 0;  // What the warehouse held when the counter last looked.
 
   int _accumulateViStarCount = 0;
   int _exAudioCount = -1;

@@ -83,11 +83,22 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   EXPECT_EQ(server.Diamonds(), diamonds + 10 - 20);
   EXPECT_EQ(server.Coins(), coins + 1500);
 
+  // The last step's prize is the box: its tip lists each thing that the box may hold, and the
+  // claim gives the one drawn, as the rewards show it, and nothing besides.
   Spend(300);
+  player.Tap(Jar("MaxIcon"));
+  player.Wait(0.5);
+  player.Shot("rebate box tip");
+  EXPECT_EQ(player.Count("ItemContent/*"), 3);
+  const auto held = [this] { return server.Coins() + server.Diamonds() + server.Energy(); };
+  const int before = held();
   player.OpenBy(Jar("FreeBtn"), "RewardView");
   player.Shot("rebate draw");
+  ASSERT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
+  const int drawn = std::stoi(player.Reads("RewardView/awardContent_1/*[0]/Num"));
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
+  EXPECT_EQ(held(), before + drawn);
   EXPECT_EQ(server.Count<protos::getRebate_C>(), 3);
   EXPECT_FALSE(player.Sees(kJar));
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/RebateBtn"));

@@ -28,14 +28,16 @@ class Monkey {
   // What the game logs as an error when a request fails, as an ad's reward that could not be
   // claimed, or when a view shows nothing to work on: the wish view that its building opens with
   // no wish running, the beach market's board while it has no order to choose, and the islands'
-  // tab of a duplicate whose run the clock has ended; and a turn of the day that has passed
-  // already, as the developer's days command or an old reply told again makes it.
+  // tab of a duplicate whose run the clock has ended, as the keys of what that island stores once
+  // its run is over; and a turn of the day that has passed already, as the developer's days
+  // command or an old reply told again makes it.
   static constexpr const char* kErrorsByDesign[] = {
       "main ad view, click errorCode",
       "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode",
       "GenieWishView_0.onOpen() activityInfo is null",
       "BeachMarketView UpdateOrderState: _orderNow is null",
       "InstanceEntryToggle: the duplicate",
+      "No activity runs on island",
       "0点刷新  时间戳有误:"};
 
   // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500. A `level`

@@ -10,6 +10,7 @@
 #include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
+#include "protos/building.h"
 #include "protos/farm.h"
 #include "protos/guide.h"
 #include "protos/task.h"
@@ -23,6 +24,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -144,6 +146,23 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
 
 // The device's island holds the buildings the server made for the account, under the same sids,
 // so the farm goes on at once after the summary.
+// Weeds cleared while the device keeps the farm take their energy from the device's own count and
+// are gone at once, the server hearing nothing of them.
+TEST_F(GuideOnDeviceJourney, WeedsClearedOnTheDeviceTakeTheirEnergyThere) {
+  PlayTheGuide();
+  const int energy = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi);
+  player.Tap(kWeeds);
+  player.WaitFor("BuildingUnLockTag/repair");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(4);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(OnDevice());
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi), energy - 1);
+  EXPECT_EQ(player.Reads("hud_main/EnText"), std::to_string(energy - 1) + "/60");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
+  EXPECT_FALSE(World::Current()->HasBuilding(Vec3i(kWeeds, 0)));
+}
+
 TEST_F(GuideOnDeviceJourney, PlantingRightAfterTheSummaryGoesToTheServer) {
   PlayTheGuide();
   Plant();

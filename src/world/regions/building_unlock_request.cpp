@@ -151,8 +151,9 @@ void BuildingUnLock::UnlockLocally(const Ref<BuildingLock_tile>& row,
   if (!rewardedByTask) guide.UpdateItemData(row->reward, true, false);
   _buildingUnLockS->dropFlyAssets = RewardOf(*row);
   EventSystem::Instance().Dispatch(LocalMessageType::BuildingUnLock);
-  if (callBack) callBack(_buildingUnLockS);
+  // The clearing that the callback completes takes the building off the island.
   const Vec3i cell = building->model->cellPos;
+  if (callBack) callBack(_buildingUnLockS);
   if (row->isShowUnlockEffect == 1)
     EventSystem::Instance().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow,
                                      Rect{float(cell.x), float(cell.y), 1, 1});

@@ -50,6 +50,9 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   player.Wait(5);
   EXPECT_FALSE(player.Sees(Jar("HintDialog")));
   player.Shot("rebate jar");
+  // The close button stands clear of the jar's time left.
+  EXPECT_FALSE(
+      ScreenRect(player.Find(Jar("CloseBtn"))).Overlaps(ScreenRect(player.Find(Jar("EndTime")))));
   EXPECT_EQ(player.Reads(Jar("TipViTxt")), "0/100");
   player.Tap(Jar("FreeBtn"));
   player.WaitUntilQuiet();

@@ -53,9 +53,17 @@ class AlbumsJourney : public Journey {
     AlbumRuns();
     album::Open(player);
   }
+  // The pack's Collect grows in once the pack has shown, and the picture waits for it.
+  void WaitForThePacksCollect() {
+    constexpr char kCollect[] = "JouneryPhotoPackageRewardView/confirmBtn";
+    player.WaitFor(kCollect, 10);
+    player.WaitUntil(
+        "the pack's Collect to grow in", [&] { return player.Find(kCollect)->LocalScale().x == 1; },
+        3);
+  }
   // Through the pack's flight and its popup to its photos, all turned over.
   void OpenThePackThatCame() {
-    player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+    WaitForThePacksCollect();
     player.Shot("the pack that came");
     player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
     player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
@@ -111,7 +119,7 @@ TEST_F(AlbumsJourney, TheWayBackThroughAPacksOpeningStillShowsItsPhotosAndThenTh
   player.WaitFor(std::string(kReveal) + "/Content", 10);
   player.Back();
   player.WaitUntilGone(kReveal, 5);
-  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  WaitForThePacksCollect();
   player.Shot("the second pack after the way back");
   player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
   player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);

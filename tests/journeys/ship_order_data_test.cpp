@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "buildings/red/red_util.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "orders/ship/ship_order_red_views.h"
 #include "player/item_data_module.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
@@ -176,6 +178,21 @@ TEST_F(ShipOrderDataJourney,
   player.WaitFor("ShipOrderRewardView/ItemContent");
   EXPECT_THAT(heard, ElementsAre(true, false));
   EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
+}
+
+// The lighthouse's bubble of gifts to receive shows one gift, and a heap of them from three on.
+TEST_F(ShipOrderDataJourney, TheLighthousesGiftBubbleShowsAHeapFromThreeGifts) {
+  for (const auto& [gifts, heap] : {std::pair{1, false}, {2, false}, {3, true}}) {
+    Apply(Package({{kWheat, 1}}, 3, 3, {}), std::vector(gifts, std::vector{Asset(0, kCoins, 10)}));
+    const Handle<Node> bubble = RedUtil::SetRedNodeShipOrderReceive();
+    bubble->SetActive(false);
+    bubble->GetOrAdd<ShipOrderRedReceiveView>();
+    bubble->SetActive(true);
+    ASSERT_EQ(bubble->ChildCount(), 2);
+    EXPECT_EQ(bubble->Child(0)->ActiveSelf(), !heap) << gifts << " gifts";
+    EXPECT_EQ(bubble->Child(1)->ActiveSelf(), heap) << gifts << " gifts";
+    RedUtil::ReleaseRedNote(bubble);
+  }
 }
 
 }  // namespace

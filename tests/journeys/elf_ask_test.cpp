@@ -21,6 +21,7 @@
 #include "tasks/main_task_module.h"
 #include "tasks/main_task_storage.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/story_dialog.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -72,6 +73,13 @@ class ElfAskJourney : public Journey {
     player.WaitUntilGone("ElfFeedView", 2);
   }
 
+  // Sky's food button, which hangs over its head, leaves the ask's goods in sight.
+  void ExpectTheAsksGoodsInSight() {
+    const Rect goods = ScreenRect(player.Find(std::string(kTag) + "/ItemRoot/Icon"));
+    for (const Handle<Node>& food : screen_search::FindAll("ClickBehaviourShowView/Center/FoodBtn"))
+      EXPECT_FALSE(goods.Overlaps(ScreenRect(food))) << food->Path();
+  }
+
   bool TaskDone() {
     return server.Look([](sandbox::Player& farmer) {
       const std::vector<int> done = sandbox::CompletedTasks(farmer);
@@ -94,6 +102,7 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   holdWheat(1);
   TapSky();
   player.Shot("Sky asks for wheat");
+  ExpectTheAsksGoodsInSight();
   EXPECT_EQ(player.Reads(count), "<color=#df4843>1</color>/2");
   player.Tap(std::string(kTag) + "/Button");
   player.WaitUntil("the word that there is too little",
@@ -174,6 +183,7 @@ TEST_F(ElfAskJourney, ANewcomerFindsSkyByTheMagnifierAndHandsOverTheWheat) {
   player.Tap(Sky()->GetNode()->Find("Body/Figure"));
   player.WaitFor(std::string(kTag) + "/Button", 3);
   player.Shot("Sky asks where the hand pointed");
+  ExpectTheAsksGoodsInSight();
   EXPECT_EQ(player.Reads(std::string(kTag) + "/ItemRoot/Text"),
             fmt::format("<color=#409b63>{}</color>/2", wheat));
   const auto goatsFood = player.Find("AnimalActionTag/reparingNode/repairing/icon (1)");

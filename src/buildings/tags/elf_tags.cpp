@@ -29,6 +29,28 @@ std::vector<Handle<FarmElfTalkTagLogic>>& ShownBubbles() {
   return bubbles;
 }
 
+std::vector<Handle<FarmAskForTaskTagLogic>>& ShownAsks() {
+  static std::vector<Handle<FarmAskForTaskTagLogic>> asks;
+  return asks;
+}
+
+// Where the tags shown draw `part` of themselves, or all of themselves without one.
+template <class Tag>
+std::vector<Rect> RectsOfShown(const std::vector<Handle<Tag>>& shown, const char* part = nullptr) {
+  std::vector<Rect> rects;
+  for (const Handle<Tag>& tag : shown) {
+    if (!tag || !tag->GetNode()->ActiveInTree()) continue;
+    const Handle<Node> drawn = part ? tag->GetNode()->Find(part) : tag->GetNode();
+    if (drawn) rects.push_back(drawn->WorldRect());
+  }
+  return rects;
+}
+
+template <class Tag>
+void Forget(std::vector<Handle<Tag>>& shown, const Tag* tag) {
+  std::erase_if(shown, [tag](const Handle<Tag>& kept) { return !kept || kept.get() == tag; });
+}
+
 // The highest screen point that the top bar leaves free; the screen's top without the bar.
 float TopBarEdge() {
   float free = static_cast<float>(Screen::Height());
@@ -70,7 +92,18 @@ void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
   LoadSprite(Find<Image>("ItemRoot/Icon"), itemId);
   SetCompareColor(Find<Text>("ItemRoot/Text"), _owner, _needCount);
   _showTagTime = kAskSeconds;
+  ShownAsks().emplace_back(this);
   Game::Guide()->Next();
+}
+
+void FarmAskForTaskTagLogic::OnHide(bool isShutdown, const Payload& userData) {
+  Forget(ShownAsks(), this);
+  ViewBindEntityLogic::OnHide(isShutdown, userData);
+}
+
+// The ask's root is a point on the elf; its bubble is drawn where its goods stand.
+std::vector<Rect> FarmAskForTaskTagLogic::AsksOnTheMap() {
+  return RectsOfShown(ShownAsks(), "ItemRoot");
 }
 
 void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
@@ -103,9 +136,7 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
-  std::erase_if(ShownBubbles(), [this](const Handle<FarmElfTalkTagLogic>& bubble) {
-    return !bubble || bubble.get() == this;
-  });
+  Forget(ShownBubbles(), this);
   ViewBindEntityLogic::OnHide(isShutdown, userData);
 }
 
@@ -152,14 +183,7 @@ bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
   return stepped;
 }
 
-std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() {
-  std::vector<Rect> speech;
-  for (const Handle<FarmElfTalkTagLogic>& bubble : ShownBubbles()) {
-    if (bubble && bubble->GetNode()->ActiveInTree())
-      speech.push_back(bubble->GetNode()->WorldRect());
-  }
-  return speech;
-}
+std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() { return RectsOfShown(ShownBubbles()); }
 
 Vec3 FarmElfTalkTagLogic::GetOffset() {
   const auto controller = CameraController::Instance();

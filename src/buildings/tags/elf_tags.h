@@ -16,8 +16,14 @@ class FarmAskForTaskTagData final : public ViewBindEntityData {
 
 // The item that a task wants an elf to be given; a tap hands it over.
 class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTagData> {
+ public:
+  // Where the asks show on the map, in world units: the elves' food buttons, drawn over the tags,
+  // step back where they meet one while it lasts.
+  static std::vector<Rect> AsksOnTheMap();
+
  protected:
   void OnShow(const Ref<FarmAskForTaskTagData>& data) override;
+  void OnHide(bool isShutdown, const Payload& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void SubscribeEvent(EventSystem& eventSystem) override;
   Vec3 GetOffset() override { return Vec3(0); }

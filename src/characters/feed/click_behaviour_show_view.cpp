@@ -26,19 +26,21 @@ void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
 
 // The price of an obstacle lies on the tags, behind the elves' buttons; while one shows, the
 // buttons step aside, so that an elf standing by the obstacle does not take the player's press.
-// Speech lies on the tags too, and a button steps aside from the words that it meets.
+// Speech and the elves' asks lie on the tags too, and a button steps aside from those that it
+// meets: an elf's ask hangs where its own food button does, and would be hidden under it.
 void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
   if (const Handle<Node> center = GetNode()->Find("Center"))
-    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsSpeech(center));
+    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsWords(center));
 }
 
-bool ClickBehaviourShowView::MeetsSpeech(const Handle<Node>& button) {
+bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {
   const Rect own = button->WorldRect();
-  return std::ranges::any_of(FarmElfTalkTagLogic::SpeechOnTheMap(),
-                             [&own](const Rect& words) { return own.Overlaps(words); });
+  const auto meets = [&own](const Rect& words) { return own.Overlaps(words); };
+  return std::ranges::any_of(FarmElfTalkTagLogic::SpeechOnTheMap(), meets) ||
+         std::ranges::any_of(FarmAskForTaskTagLogic::AsksOnTheMap(), meets);
 }
 
 void ClickBehaviourShowView::OnFoodBtn() {

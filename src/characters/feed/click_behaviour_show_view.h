@@ -17,7 +17,7 @@ class ClickBehaviourShowView : public baseUI {
  private:
   void LateUpdate() override { Follow(); }
   void Follow();
-  static bool MeetsSpeech(const Handle<Node>& button);
+  static bool MeetsWords(const Handle<Node>& button);
   void OnFoodBtn();
 
   Handle<Button> _foodBtn;

@@ -297,6 +297,13 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   player.Sync();
   Rename("Ada");
   EXPECT_TRUE(player.SeesText("Not enough diamonds."));
+  // Closing the settings with it says so too, over the island that the settings leave.
+  player.Wait(3);
+  TypeName("Ada");
+  player.Tap("SettingView/closeBtn");
+  player.WaitUntilGone("SettingView");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("Not enough diamonds."));
   EXPECT_EQ(server.Count<protos::Rename_C>(), 2);
   EXPECT_EQ(NameOnServer(), "Tomas");
 }

@@ -4,8 +4,10 @@
 #include "core/game_app.h"
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
+#include "services/resources/resource_service_extension.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/ui_test.h"
+#include "ui/common/asset_icons.h"
 
 namespace thornvale {
 namespace {
@@ -92,6 +94,23 @@ TEST_F(LotteryTicketTest, RepliesTakeTheBoardOnlyForAConfiguredGroup) {
                                    NetResponsePackage::Of(opened));
   EXPECT_EQ(draw->GetTicketBean(0)->getGrids, std::vector<int>{2});
   EXPECT_EQ(LotteryTicketDataModule::PayGiftKey(12, 0), "LotteryTicketView_PayGift_12_0");
+}
+
+// The lucky draw's tickets and the skin shop's coins are two currencies, and must not look alike
+// wherever either is counted.
+using LotteryTicketArtTest = UiTest;
+
+TEST_F(LotteryTicketArtTest, TheTicketLooksUnlikeTheSkinCoin) {
+  constexpr int kSkinCoin = 43040006;
+  const auto picture = [](int item) {
+    const std::string icon = UIUtil::GetItemIcon({AssetsType::Item, item, 1});
+    const Ref<Sprite> sprite = ResourceServiceExtension::LoadSprite(icon);
+    EXPECT_TRUE(sprite) << icon;
+    return sprite ? sprite->texture->Pixels().EncodePng() : std::vector<uint8_t>();
+  };
+  const std::vector<uint8_t> ticket = picture(kTicket);
+  EXPECT_FALSE(ticket.empty());
+  EXPECT_NE(ticket, picture(kSkinCoin));
 }
 
 }  // namespace

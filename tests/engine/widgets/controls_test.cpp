@@ -54,6 +54,39 @@ TEST_F(ControlTest, AButtonClicksOnlyWhenInteractableAndMayDestroyItself) {
   EXPECT_THAT(heard, ElementsAre("pop"));
 }
 
+// A mouse that clicks the moment it arrives hands its move, press and release over in one frame,
+// and one resting on the button its press and release alone: each is a click on the button, and a
+// view's button laid over another takes the click alone.
+TEST_F(ControlTest, AnInstantClickFromTheWindowClicksTheButtonUnderIt) {
+  const auto row = Show(R"(<Node><Button name="Build" size="136 136" pos="600 -400"/></Node>)");
+  std::vector<std::string> clicked;
+  const auto count = [&](Handle<Node> root, const char* name) {
+    root->Find<Button>(name)->onClick.Add(
+        {kNoOwner, [&clicked, name] { clicked.push_back(name); }});
+  };
+  count(row, "Build");
+  const Vec2 middle = ScreenRect(row->Find("Build")).center();
+  const auto click = [&](bool arrives) {
+    const auto send = [&](WindowEvent::Kind kind) {
+      Screen::Events().Invoke({.kind = kind, .position = middle});
+    };
+    if (arrives) send(WindowEvent::Kind::PointerMove);
+    send(WindowEvent::Kind::PointerDown);
+    send(WindowEvent::Kind::PointerUp);
+    Wait(0.5f);
+  };
+  Input::InjectMove(middle - Vec2(300, 0));
+  runtime.Step();
+  click(true);
+  click(false);
+  EXPECT_THAT(clicked, ElementsAre("Build", "Build"));
+
+  const auto view = Show(R"(<Node><Button name="Close" size="300 300" pos="600 -400"/></Node>)");
+  count(view, "Close");
+  click(true);
+  EXPECT_THAT(clicked, ElementsAre("Build", "Build", "Close"));
+}
+
 TEST_F(ControlTest, TabsExcludeEachOther) {
   const auto tabs = Show(R"(<Tabs><Tab name="A" on="true"/><Tab name="B"/></Tabs>)");
   for (std::string name : {"A", "B"}) {

@@ -142,6 +142,7 @@ class BuildingDataModuleImpl
 
   Ref<BuildingData> UpdateCachedBuilding(const protos::Building& update);
   void Unindex(const Ref<BuildingData>& building);
+  Entries OfTheShownIsland(const Entries& entries);
   void Forget(const Ref<BuildingData>& building);
   void ForgetInCachedIslands(const std::string& sid);
   void TrackLimitedTime(const Ref<BuildingData>& building);

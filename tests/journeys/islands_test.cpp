@@ -24,7 +24,9 @@
 #include "protos/duplicate.h"
 #include "protos/envelope.h"
 #include "protos/login_data.h"
+#include "protos/plant_growth.h"
 #include "sandbox/activities.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
 #include "services/guide/guide_service.h"
@@ -40,6 +42,7 @@
 #include "tests/support/screen_search.h"
 #include "world/camera_controller.h"
 #include "world/regions/region_data_module.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -347,6 +350,55 @@ TEST_F(IslandsJourney, AnUnansweredSwitchWaitsForItsLateAnswerAndSails) {
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
   ExpectFreeAt(kWillow);
   ExpectAllOn(kWillow);
+}
+
+// What grows at home while the player sails: the answer that grew it, asked for at home, comes
+// while the switch waits or once the island is entered. The island sailed to shows only its own
+// buildings, and home has the new growth on the way back.
+TEST_F(IslandsJourney, GrowthAskedForAtHomeAndAnsweredAfterTheSwitchStaysAtHome) {
+  struct Lags {
+    const char* growthComes;
+    double growth;
+    double sail;
+  };
+  constexpr int kWeeds = 860004;
+  const auto homeWeeds = [&] {
+    return server.Look([&](sandbox::Player& farmer) {
+      std::set<std::string> sids;
+      for (const auto& weed : sandbox::IslandBuildingsOfKind(farmer, kHome, kWeeds))
+        sids.insert(weed->sid);
+      return sids;
+    });
+  };
+  for (const Lags& lags : {Lags{"while the switch waits", 1, 3}, Lags{"on the island", 5, 0}}) {
+    SCOPED_TRACE(lags.growthComes);
+    const std::set<std::string> before = homeWeeds();
+    server.Delay([lags](const JourneyServer::Send& send) {
+      if (send.id == protos::GetPlantGrowthInfo_C::kId) return lags.growth;
+      return send.id == protos::SwitchInstanceReqData_C::kId ? lags.sail : 0.0;
+    });
+    const int asked = server.Count<protos::GetPlantGrowthInfo_C>();
+    player.WaitUntil(
+        "the clocks of growth run out",
+        [&] { return server.Count<protos::GetPlantGrowthInfo_C>() > asked; }, 20 * 60);
+    Islands()->TrySwitchInstance(kWillow);
+    player.Wait(lags.growth + lags.sail + 1);
+    WaitForIsland();
+    ExpectFreeAt(kWillow);
+    ExpectAllOn(kWillow);
+    const std::set<std::string> grown = homeWeeds();
+    ASSERT_GT(grown.size(), before.size()) << "a weed grew at home";
+
+    server.Mend();
+    Islands()->TrySwitchInstance(kHome);
+    WaitForIsland();
+    ExpectFreeAt(kHome);
+    for (const std::string& sid : grown) {
+      const Ref<BuildingData> weed = GameApp::Resolve<IBuildingDataModule>()->GetBuilding(sid);
+      ASSERT_TRUE(weed) << "weed " << sid;
+      EXPECT_TRUE(World::Current()->HasBuilding(weed->Cell())) << "weed " << sid;
+    }
+  }
 }
 
 // A game closed while its switch waits comes back where the server put the player.

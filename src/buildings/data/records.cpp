@@ -85,6 +85,20 @@ void FollowOnMap(const BuildingData& record, const protos::Building& entry) {
   }
 }
 
+bool IsAnIslandsMap(int replyId) {
+  return replyId == kIslandMapReply || replyId == kSwitchIslandReply;
+}
+
+int IslandOf(const std::vector<Ref<protos::Building>>& entries) {
+  const auto named =
+      std::ranges::find_if(entries, [](const auto& one) { return one->instanceId > 0; });
+  return named == entries.end() ? 0 : (*named)->instanceId;
+}
+
+bool IsOfAnotherIsland(const protos::Building& entry, int island) {
+  return entry.instanceId > 0 && entry.instanceId != island;
+}
+
 void TellFeeds(const std::vector<Ref<protos::Building>>& entries) {
   for (const BuildingFeeds::Feed& feed : BuildingFeeds::Instance().All()) {
     if (feed.updated) Log::Guard([&] { feed.updated(entries); });
@@ -169,15 +183,16 @@ void BuildingDataModuleImpl::ClearAllBuilding() {
 void BuildingDataModuleImpl::UpdateData(const Entries& updateData, bool hasLoginSyncAllData) {
   if (GuideOwnsTheData()) return;
   Log::Guard([&] { BaseFarmState::UpdateToDataCacheProvider(updateData); });
+  const Entries own = OfTheShownIsland(updateData);
   BuildingMap changed;
-  for (const auto& entry : updateData) {
+  for (const auto& entry : own) {
     const Ref<BuildingData> record = UpdateCachedBuilding(*entry);
     TrackLimitedTime(record);
     if (IsSimulationBuilding(record->sid)) continue;
     changed[record->sid] = record;
     FollowOnMap(*record, *entry);
   }
-  TellFeeds(updateData);
+  TellFeeds(own);
   if (hasLoginSyncAllData) return;
   Broadcast(LocalMessageType::CC_BuildingChanged, changed);
   for (const auto& [sid, record] : changed) AnnounceCollectLevel(record);
@@ -193,6 +208,24 @@ void BuildingDataModuleImpl::LocalUpdateData(const Entries& updateData, bool has
   }
   if (!hasLoginSyncAllData && !updateData.empty())
     Broadcast(LocalMessageType::CC_BuildingChanged, changed);
+}
+
+// A reply to a request made on the island left may come while the switch waits for the next
+// island or once it is entered. What it grew there belongs to the island left, whose kept map
+// has it now: the island shown holds its own buildings alone, and an island's map drops what
+// such a reply left behind.
+BuildingDataModuleImpl::Entries BuildingDataModuleImpl::OfTheShownIsland(const Entries& entries) {
+  if (IsAnIslandsMap(updateProtoId())) {
+    const int island = IslandOf(entries);
+    const auto isLeftBehind = [island](const BuildingData& record) {
+      return island > 0 && record.InstanceID > 0 && record.InstanceID != island;
+    };
+    for (const Ref<BuildingData>& record : Select(true, isLeftBehind)) Forget(record);
+    return entries;
+  }
+  Entries own = entries;
+  std::erase_if(own, [](const auto& entry) { return IsOfAnotherIsland(*entry, CurrentIsland()); });
+  return own;
 }
 
 Ref<BuildingData> BuildingDataModuleImpl::UpdateCachedBuilding(const protos::Building& update) {

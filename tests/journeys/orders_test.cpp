@@ -7,6 +7,7 @@
 #include "engine/base/date_time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
@@ -257,22 +258,32 @@ TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrde
   EXPECT_FALSE(player.Sees("OrderView"));
 }
 
-// The ship and the tips it speaks stand beside the board, clear of its frame, on the screen.
-TEST_F(OrderJourney, TheShipAndItsTalkStandBesideTheBoard) {
+// The ship and the tips it speaks stand inside the board's window, on no button of it: outside the
+// window they were drawn over the HUD and the shade around the board.
+TEST_F(OrderJourney, TheShipAndItsTalkStandInsideTheBoardClearOfItsButtons) {
   player.EnterIsland();
   OpenBoard();
   player.WaitFor("OrderView/Talk", 15);
   player.Shot("talk");
-  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-  const Rect board = ScreenRect(player.Find("OrderView/MainPanel"));
+  const Handle<Node> panel = player.Find("OrderView/MainPanel");
+  const Rect board = ScreenRect(panel);
+  std::vector<Handle<Node>> buttons;
+  for (const Handle<Button>& button : panel->GetAllInChildren<Button>(Include::Inactive)) {
+    // The window's backdrop takes the taps that miss everything on it.
+    const bool backdrop = button->GetNode()->Parent() == panel;
+    if (!backdrop) buttons.push_back(button->GetNode());
+  }
+  ASSERT_FALSE(buttons.empty());
   for (const char* part : {"OrderView/ShipDock/Icon", "OrderView/Talk", "OrderView/Talk/Tail"}) {
     SCOPED_TRACE(part);
     const Rect drawn = ScreenRect(player.Find(part));
-    EXPECT_FALSE(drawn.Overlaps(board));
-    EXPECT_EQ(drawn.Intersection(screen), drawn);
+    EXPECT_EQ(drawn.Intersection(board), drawn);
+    for (const Handle<Node>& button : buttons) {
+      EXPECT_FALSE(drawn.Overlaps(ScreenRect(button))) << button->Path();
+    }
   }
   EXPECT_FALSE(ScreenRect(player.Find("OrderView/ShipDock/Icon"))
-                   .Overlaps(ScreenRect(player.Find("OrderView/Talk/Tail"))));
+                   .Overlaps(ScreenRect(player.Find("OrderView/Talk"))));
 }
 
 TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {

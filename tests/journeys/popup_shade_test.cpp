@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/picture_light.h"
 #include "tests/support/screen_search.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -67,7 +69,18 @@ class PopupShadeJourney : public Journey {
   // With the view's own content and the layers above it put aside, the shade is taken away a
   // moment: all that the layers under the dialogs show must be lighter without it.
   Shading Under(const Handle<Node>& shade, const Handle<Node>& content, ViewLayer layer) {
-    std::vector<Handle<Node>> aside{content};
+    return Under(shade, std::vector{content}, layer);
+  }
+  // The shade of a popup's own, drawn under the rest of the popup.
+  Shading UnderItsOwnShade(ViewLayer layer, const std::string& key, const std::string& shadeName) {
+    const Handle<Node> shade = player.Find(key + "/" + shadeName);
+    std::vector<Handle<Node>> content;
+    std::ranges::copy_if(
+        Game::UI()->GetOpenedView(key)->Children(), std::back_inserter(content),
+        [&](const Handle<Node>& part) { return part != shade && part->ActiveSelf(); });
+    return Under(shade, content, layer);
+  }
+  Shading Under(const Handle<Node>& shade, std::vector<Handle<Node>> aside, ViewLayer layer) {
     for (const ViewLayer above : EnumValues<ViewLayer>())
       if (above > layer) aside.push_back(Game::UI()->GetLayerNode(above));
     for (const Handle<Node>& node : aside) node->SetActive(false);
@@ -131,6 +144,21 @@ TEST_F(PopupShadeJourney, TheOrderBoardShadesTheIslandsBubblesAndTheHud) {
   const Shading board = UnderTheBackdrop(ViewLayer::Popup, "OrderView");
   EXPECT_GT(board.bubbles, 0) << "no bubble beside the order board";
   EXPECT_THAT(board.bright, testing::IsEmpty());
+}
+
+// The window of a task, drawn with the HUD, lies under a reward's shade with the rest of the HUD
+// when the reward comes while it is open.
+TEST_F(PopupShadeJourney, ARewardShadesTheTaskWindowLeftOpenUnderIt) {
+  player.EnterIsland();
+  player.WaitFor("MainTaskWindowView");
+  const Handle<Node> card = player.Find("MainTaskWindowView/Window/Panel");
+  OpenView("RewardView", RewardModule({{RewardDataType::Item, 1001, 2}}));
+  player.WaitFor("RewardView/*[1]");
+  player.Wait(2);
+  ASSERT_TRUE(screen_search::IsVisible(card));
+  player.Shot("a reward over a task's window");
+  const Shading reward = UnderItsOwnShade(ViewLayer::Toast, "RewardView", "jumpAniBtn");
+  EXPECT_THAT(reward.bright, testing::IsEmpty());
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class ElfAskJourney : public Journey {
     });
     server.SetLevel(2);
     player.EnterIsland();
-    HearTheDialog(player, {"Sky has flown in hungry. Bring it two sheaves of wheat!"});
+    HearTheDialog(player,
+                  {"Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!"});
   }
 
   static Handle<FarmElf_AI> Sky() {

@@ -103,9 +103,10 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
   // Sky's words, kept back while the era was celebrated, come first.
-  HearTheDialog(player, {"Sky has flown in hungry. Bring it two sheaves of wheat!",
-                         "A new era on the island! The soil is rich enough for carrots now.",
-                         "Plant three of them and see how sweet they grow."});
+  HearTheDialog(player,
+                {"Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!",
+                 "A new era on the island! The soil is rich enough for carrots now.",
+                 "Plant three of them and see how sweet they grow."});
   EXPECT_FALSE(task->HasDialog());
 }
 

@@ -46,7 +46,8 @@ constexpr ScreenPoint kOpenGround{1300, 700};
 // Old Bram tells of it as it comes, and Hazel has a word once it is done.
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
-constexpr char kSkysWords[] = "Sky has flown in hungry. Bring it two sheaves of wheat!";
+constexpr char kSkysWords[] =
+    "Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!";
 constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {

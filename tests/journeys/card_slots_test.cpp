@@ -347,5 +347,19 @@ TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty
   EXPECT_TRUE(player.Sees("BuildingCardSlotSelectView"));
 }
 
+using LockedCardSlotJourney = Journey;
+
+// Before the slots open, the mill's go button says from which era its heroes may work.
+TEST_F(LockedCardSlotJourney, TheMillsGoButtonSaysWhenHeroesMayWork) {
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.Tap(island::kFeedMill);
+  player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Grid");
+  player.Tap("ShowBuffView/goBtn");
+  EXPECT_TRUE(player.SeesText("Heroes can work in buildings from era 5."));
+  player.Shot("when heroes may work");
+  EXPECT_FALSE(player.Sees("BuildingCardSlotSelectView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -18,6 +18,7 @@
 #include "tables/BuildUpdate.h"
 #include "tables/BuildingCardSlot.h"
 #include "tables/FarmBuff.h"
+#include "tables/Unlock.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 #include "world/regions/unlock_util.h"
@@ -293,13 +294,21 @@ void ShowBuffView::OnSkipBtnClick() {
   }
 }
 
+// A locked thing says when it opens, so the toast names the era of the slots' unlock.
+void ShowBuffView::SayWhenSlotsOpen() {
+  const Ref<Unlock_Data> row =
+      UnlockUtil::getUnlockDataByID(UnlockConst::UnlockID::BuildingCardSlotGuide);
+  if (!row) return Tip::TL("tip_comingSoon");
+  Tip::T(Game::Localize("BuildingCardSlotGuide_Unlock", row->Level));
+}
+
 // A building with card slots and no buff yet leads to its slots; else to the first hero's level.
 void ShowBuffView::OpenHeroPath() {
   const Injected<IBuildingCardSlotDataModule> slots;
   if (Current().empty() && IsHaveRoleBuff(_buildModel->cid)) {
     if (UnlockUtil::CheckUnlockStatusByID(UnlockConst::UnlockID::BuildingCardSlotGuide) ==
         UnlockConst::State::Lock)
-      return Tip::TL("BuildingCardSlotGuide_Unlock");
+      return SayWhenSlotsOpen();
     const bool farm = _buildModel->cid == static_cast<int>(CConst::BuildingIds::Farm);
     OpenView("BuildingCardSlotSelectView",
              farm ? slots->GetFarmBuildingCardSlotContainer()

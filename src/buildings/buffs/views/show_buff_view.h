@@ -62,6 +62,7 @@ class ShowBuffView : public BasePopup {
   static std::vector<int> getBuffidByConfig(int buildcid);
   void OnSkipBtnClick();
   void OpenHeroPath();
+  void SayWhenSlotsOpen();
 
   Ref<BuildUpdate_data> Row(int step) const;
   // The upgrade gain of the next level that differs, or none at the top.

@@ -108,16 +108,19 @@ TEST_F(ElfFeedJourney, TheSecondClickOfADoubleClickLeavesTheFoodOpen) {
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
-// An elf that walks to the edge of the screen keeps its food beside it but on the screen.
+// An elf that walks to the edge of the screen keeps its food on the screen, hung on its other side
+// so that the food covers neither the elf nor the HUD's column along that edge.
 TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
   OpenBesideAnElf();
   const Vec2 screen = Screen::Size();
   const Vec3 edge = Camera::Main()->ScreenToWorld({screen.x - 20, screen.y / 2, 0});
   elf->SetPosition({edge.x, edge.y, elf->Position().z});
   player.Wait(0.1);
+  player.Shot("the food of an elf at the edge");
   const Rect body = ScreenRect(player.Find("ElfFeedView/Body"));
   EXPECT_GE(body.min().x, 0);
   EXPECT_LE(body.max().x, screen.x);
+  EXPECT_LT(body.max().x, player.OnScreen(elf->FindDeep("Figure")).value().x);
   player.Tap("ElfFeedView/FoodRoot/ElfFeedGrid[1]/Image");
   player.Tap("ElfFeedView/FeedBtn");
   player.WaitUntilQuiet();

@@ -54,18 +54,26 @@ void ElfFeedView::onOpen(const Payload& arg) {
 void ElfFeedView::OnUpdate(float, float) { Follow(); }
 
 // The food stands beside the elf, but no further than the edge of the screen, where an elf near
-// it or walking off would take the feed button with it.
+// it or walking off would take the feed button with it. Where it has no room on the elf's right,
+// it hangs as far to its left instead, so that it neither covers its own elf nor the HUD's column
+// along the right edge.
 void ElfFeedView::Follow() {
   if (!_targetTran) return;
   const Handle<Canvas> canvas = Game::UI()->GetCanvas();
-  const Vec3 beside = UIUtil::WorldPos2CanvasPos(_targetTran->Position() + _offset, canvas);
+  const Vec3 elf = _targetTran->Position();
+  const Vec3 beside = UIUtil::WorldPos2CanvasPos(elf + _offset, canvas);
   const Handle<Node> body = Find("Body");
   if (!body || !canvas) return transform->SetLocalPosition(beside);
   if (body->Size().y <= 0) RebuildLayout(body);
   // The body hangs to the right of the point, centred on it upright.
   const Vec2 half = canvas->GetNode()->Size() / 2.f;
   const Vec2 size = body->Size();
-  const float x = std::max(-half.x, std::min(beside.x, half.x - size.x));
+  float x = beside.x;
+  if (x + size.x > half.x - kEdgeMargin) {
+    const Vec3 facing = UIUtil::WorldPos2CanvasPos(elf - Vec3{_offset.x, 0, 0}, canvas);
+    x = facing.x - size.x;
+  }
+  x = std::max(-half.x + kEdgeMargin, std::min(x, half.x - kEdgeMargin - size.x));
   const float y = std::max(-half.y + size.y / 2, std::min(beside.y, half.y - size.y / 2));
   transform->SetLocalPosition({x, y, beside.z});
 }

@@ -15,6 +15,8 @@ class OpenedAt;
 class ElfFeedView : public BasePopup {
  public:
   static constexpr Vec3 DEFAULT_OFFSET{3, 1, 0};
+  // The room kept between the food and the screen's left and right edges.
+  static constexpr float kEdgeMargin = 24;
 
   // True when there is something to eat.
   bool UpdateAllItem();

@@ -554,6 +554,7 @@ TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   player.Shot("route");
   player.Wait(RegionPointUtil::HideTime + 1);
   EXPECT_EQ(player.Count("Progress"), 0);
+  EXPECT_FALSE(player.Sees("AiUnreachableTag"));
 }
 
 // A strawberry bush behind the west boulder stands on locked ground: a tap on it shows the way from

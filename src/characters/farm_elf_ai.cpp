@@ -66,6 +66,7 @@ Handle<engine::BehaviorTree> FarmElf_AI::Behaviour() {
 
 void FarmElf_AI::StartOrStopBehaviour(bool isStart) {
   const Handle<engine::BehaviorTree> tree = Behaviour();
+  ++_behaviourSwitches;
   if (!tree || tree->Enabled() == isStart) return;
   if (isStart) {
     tree->EnableBehavior();
@@ -313,6 +314,18 @@ void FarmElf_AI::ClickClear() {
   StopRun(false);
   _autoWalkData.clear();
   KillTurnAndStep();
+}
+
+void FarmElf_AI::HoldStill(float seconds) {
+  if (!IsIdle()) return;
+  ClickClear();
+  StartOrStopBehaviour(false);
+  StartRoutine(WanderOnAfter(seconds, _behaviourSwitches));
+}
+
+Task<> FarmElf_AI::WanderOnAfter(float seconds, int switches) {
+  co_await Delay(seconds);
+  if (switches == _behaviourSwitches) StartOrStopBehaviour(true);
 }
 
 void FarmElf_AI::AnimalClick() {

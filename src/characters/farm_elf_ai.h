@@ -80,6 +80,9 @@ class FarmElf_AI : public baseObject {
   void ClearWork();
   // Stops walking, turning and wandering, flags unchanged.
   void ClickClear();
+  // An idle character stands still for so long, as while a task's hand points at it, and then
+  // wanders on, unless a tap on it has taken it meanwhile, whose end lets it go.
+  void HoldStill(float seconds);
   void AnimalClick();
   void HideAnimalTag();
   std::string GetElfRoleType() const;
@@ -119,6 +122,7 @@ class FarmElf_AI : public baseObject {
   float Z = 0;
 
  private:
+  Task<> WanderOnAfter(float seconds, int switches);
   enum class Tick { None, Work, Eat, Feed };
 
   void Start() override;
@@ -171,6 +175,8 @@ class FarmElf_AI : public baseObject {
   bool _isBusy = false;
   bool _isWork = false;
   Task<> _runCor;
+  // Counts the asks to stop or start the tree, for a hold to know that another took the character.
+  int _behaviourSwitches = 0;
   bool _fading = false;  // The walk has begun to fade out.
   Ref<engine::Tween> _moveToTargetTween;
   int64_t _allTime = 0;

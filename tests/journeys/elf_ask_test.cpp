@@ -17,6 +17,7 @@
 #include "sandbox/tasks.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/entity_util_keys.h"
+#include "tasks/handlers/task_kinds.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tasks/main_task_storage.h"
@@ -144,9 +145,9 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   EXPECT_TRUE(TaskDone());
 }
 
-// Sky walks on while the camera glides to it and while the hand shows: the hand goes with Sky, and
-// does not stay on what stands where Sky was at the tap.
-TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {
+// Sky, walking away, stands still while the camera glides to it and the hand shows, for a newcomer
+// to tap it under the hand, and wanders on once the hand has gone.
+TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {
   const auto onScreen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); };
   const Handle<Node> sky = Sky()->GetNode();
   const Vec3i from = Sky()->CurrentCell();
@@ -165,9 +166,11 @@ TEST_F(ElfAskJourney, TheGoToHandFollowsSkyAsItWalks) {
   player.Wait(1.5);
   player.Shot("the hand on Sky");
   ASSERT_TRUE(player.Sees(kArrow));
-  const Vec2 skyWalked = onScreen(sky->Position()) - skyBefore;
-  ASSERT_GT(glm::length(skyWalked), 40) << "Sky has walked on";
-  EXPECT_LT(glm::distance(hand() - handBefore, skyWalked), 25);
+  EXPECT_LT(glm::length(onScreen(sky->Position()) - skyBefore), 5) << "Sky stands under the hand";
+  EXPECT_LT(glm::distance(hand(), handBefore), 15) << "the hand bobs where it points";
+  player.Wait(task_goto::kArrowSeconds);
+  EXPECT_FALSE(player.Sees(kArrow));
+  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
 
 // A newcomer finds Sky as the task shows it: the magnifier's hand points at Sky as it wanders, a

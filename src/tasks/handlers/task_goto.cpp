@@ -209,9 +209,14 @@ bool FireBuilding(KindTaskHandler&, int) {
 
 bool Nowhere(KindTaskHandler&, int) { return false; }
 
-// An elf walks on while the camera glides to it and while the hand shows, so the hand follows it:
-// left where the elf stood at the tap, it would point at whatever building stands there instead.
+// A glide to an elf takes about a second.
+constexpr float kGlideAndArrowSeconds = kArrowSeconds + 1.5f;
+
+// An idle elf stands still while the camera glides to it and the hand shows, for a newcomer to tap
+// it there: walking on, it led the hand over other things and away from the player's tap. The hand
+// follows it all the same, as a busy elf walks on.
 void PointAtWalker(const Handle<Node>& walker) {
+  if (const auto elf = walker->Get<FarmElf_AI>()) elf->HoldStill(kGlideAndArrowSeconds);
   skip_moves::GlideTo(walker->Position(), {kNoOwner, [walker] {
                                              ArrowHelper::Handle_To_Walker(
                                                  walker,

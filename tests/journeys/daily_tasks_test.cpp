@@ -35,6 +35,25 @@ class DailyTaskJourney : public Journey {
   bool ClaimAllLooksSpent() {
     return player.Find(View("oneKeyGetBtn"))->Get<Image>()->material != nullptr;
   }
+  // Opens the page once it has come, as the offers do, and lets it settle.
+  void OpenThePage() {
+    OpenView(kView, AskForThePage());
+    player.Wait(1);
+  }
+  // On the island, with the wheat and the coins of both tasks gathered.
+  void EnterWithBothTasksFinished() {
+    player.EnterIsland();
+    server.Give(sandbox::Items(kWheat, 30));
+    server.Give(sandbox::Coins(100));
+    player.Sync();
+  }
+  // On the island, with the wheat of "Gather 5 Wheat" gathered, opens the page.
+  void OpenThePageWithTheWheatGathered() {
+    player.EnterIsland();
+    server.Give(sandbox::Items(kWheat, 30));
+    player.Sync();
+    OpenThePage();
+  }
   // Opens the daily page as a player does, from the HUD's tasks and sign-ins, and claims every
   // finished task.
   void ClaimTheTasksFromTheHud() {
@@ -139,10 +158,7 @@ TEST_F(DailyTaskJourney, TheOpenPageShowsATaskFinishedWhileItIsOpen) {
 // A task's claim takes every finished task of the day, so a quick double tap on the first row's
 // claim, its second tap landing on the row that moves up, pays each task once and shows no refusal.
 TEST_F(DailyTaskJourney, ADoubleTapOnAClaimPaysEachFinishedTaskOnce) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  server.Give(sandbox::Coins(100));
-  player.Sync();
+  EnterWithBothTasksFinished();
   OpenView(kView, AskForThePage());
   player.WaitFor(View("*[0]/getButton"));
   ASSERT_EQ(player.Count(View("taskScrollView/*")), 2);
@@ -157,11 +173,7 @@ TEST_F(DailyTaskJourney, ADoubleTapOnAClaimPaysEachFinishedTaskOnce) {
 // The claimed row folds away and the row below moves up under the finger: a second tap there soon
 // after is not taken for that row's Go, which answers again once the list has come to rest.
 TEST_F(DailyTaskJourney, ATapOnTheRowThatMovedUpUnderTheFingerIsNotTaken) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  player.Sync();
-  OpenView(kView, AskForThePage());
-  player.Wait(1);
+  OpenThePageWithTheWheatGathered();
   const Vec2 claim = player.OnScreen(View("*[0]/getButton")).value();
   const Handle<Node> go = player.Find(View("=Go/.."));
   player.Click(View("*[0]/getButton"));
@@ -182,11 +194,7 @@ TEST_F(DailyTaskJourney, ATapOnTheRowThatMovedUpUnderTheFingerIsNotTaken) {
 
 // A claimed task's points fly from its cell to the score bar's start, not to the HUD.
 TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  player.Sync();
-  OpenView(kView, AskForThePage());
-  player.Wait(1);
+  OpenThePageWithTheWheatGathered();
   const Vec2 end = ScreenRect(player.Find(View("flyendpos"))).center();
   player.Tap(View("*[0]/getButton"));
   // Where each flying point was last seen, in fine steps: they go fastest at the end, so the last
@@ -212,16 +220,12 @@ TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
 // With every task of the day claimed, the page opened again after a restart still shows the
 // score's icon at the bar's start, where the claimed tasks alone say what the score is.
 TEST_F(DailyTaskJourney, TheScoresIconStaysOnceEveryTaskIsClaimed) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  server.Give(sandbox::Coins(100));
-  player.Sync();
+  EnterWithBothTasksFinished();
   ClaimTheTasksFromTheHud();
   ASSERT_TRUE(player.SeesText("Every task of today is done!"));
   player.Restart();
   player.EnterIsland();
-  OpenView(kView, AskForThePage());
-  player.Wait(1);
+  OpenThePage();
   player.Shot("every task claimed");
   const Handle<Image> score = player.Find(View("rewardParent/*[0]/iconBtn"))->Get<Image>();
   ASSERT_TRUE(score->sprite);
@@ -232,8 +236,7 @@ TEST_F(DailyTaskJourney, TheScoresIconStaysOnceEveryTaskIsClaimed) {
 // stays when they move by themselves. The score's own cell shows its icon at its own size.
 TEST_F(DailyTaskJourney, ScrollingTheTasksByHandPutsABoxsTipAway) {
   player.EnterIsland();
-  OpenView(kView, AskForThePage());
-  player.Wait(1);
+  OpenThePage();
   const Handle<Image> score = player.Find(View("rewardParent/*[0]/iconBtn"))->Get<Image>();
   ASSERT_TRUE(score->sprite);
   EXPECT_EQ(score->GetNode()->Size(), score->sprite->Size());
@@ -254,11 +257,7 @@ TEST_F(DailyTaskJourney, ScrollingTheTasksByHandPutsABoxsTipAway) {
 
 // A claimed task's cell goes grey as it leaves, its slider too.
 TEST_F(DailyTaskJourney, AClaimedTaskGreysItsWholeCell) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  player.Sync();
-  OpenView(kView, AskForThePage());
-  player.Wait(1);
+  OpenThePageWithTheWheatGathered();
   const Handle<Image> icon = player.Find(View("*[0]/taskIcon"))->Get<Image>();
   const Handle<Image> track = player.Find(View("*[0]/taskSlider"))->Get<Image>();
   const Handle<Image> fill = player.Find(View("*[0]/taskSlider/Fill"))->Get<Image>();
@@ -346,10 +345,7 @@ TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
 // tip stays up while the box is paid and opens; claim-all, which takes tasks only, looks spent and
 // leaves the box; once the last box is paid the tab's dot is gone.
 TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  server.Give(sandbox::Coins(100));
-  player.Sync();
+  EnterWithBothTasksFinished();
   ClaimTheTasksFromTheHud();
   const auto openBox = [&](int cell, int rewards) {
     const std::string box = View(Format("rewardParent/*[{0}]/iconBtn", cell));

@@ -22,6 +22,7 @@
 #include "sandbox/rules/history.h"
 #include "services/input/gesture_service.h"
 #include "tables/Ground.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -586,12 +587,8 @@ TEST_F(FarmJourney, ABackKeyWhileTheCameraGlidesToAPlotNeitherOffersToQuitNorLos
   ASSERT_TRUE(CameraController::Instance()->IsGliding());
   player.Back();
   player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
-  EXPECT_TRUE(player.Sees("DialogFarmCropsPlant"));
-  player.Back();
-  player.WaitUntilGone("DialogFarmCropsPlant");
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  back_steps::StaysAsItIs(player, 1, "DialogFarmCropsPlant", "Popup_tip_twoBtnOneX");
+  back_steps::LeaveByBack(player, "DialogFarmCropsPlant", 0.5, "Popup_tip_twoBtnOneX");
   EXPECT_TRUE(player.Sees("hud_main/Level"));
 }
 

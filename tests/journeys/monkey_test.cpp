@@ -34,6 +34,16 @@ class MonkeyJourney : public Journey {
     // The monkey itself holds these to its launches with a broken download.
     for (const char* error : BrokenUpdate::kErrors) AllowError(error);
   }
+  // Logs in at level 30 three days on, when the spirit temple and the come-back gift both come
+  // among the login's popups.
+  void EnterWithTheTempleAndTheComeBackGift() {
+    server.SetLevel(30);
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ComeBack>().waiting = 1;
+      farmer.MoveClockOn(3 * sandbox::kDayMs);
+    });
+    player.EnterIsland();
+  }
 };
 
 double FromEnvironment(const char* name, double fallback) {
@@ -157,12 +167,7 @@ TEST_F(MonkeyJourney, LeavesTheRewardThatHoldsTheLoginsPopupsBack) {
 // main tasks that the chain holds back.
 TEST_F(MonkeyJourney, WaitsForTheLoginsPopupThatFollowsTheRewardThatHeldItBack) {
   constexpr char kTemple[] = "ElfTempleView";
-  server.SetLevel(30);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ComeBack>().waiting = 1;
-    farmer.MoveClockOn(3 * sandbox::kDayMs);
-  });
-  player.EnterIsland();
+  EnterWithTheTempleAndTheComeBackGift();
   player.WaitFor(kTemple, 30);
   OpenView("RewardView", RewardModule(AssetsEntry::OfCurrency(CurrencyType::Co, 10)));
   Game::UI()->CloseView(kTemple);
@@ -177,12 +182,7 @@ TEST_F(MonkeyJourney, WaitsForTheLoginsPopupThatFollowsTheRewardThatHeldItBack) 
 TEST_F(MonkeyJourney, LeavesTheTempleThatOpensBetweenTheLoginsPopups) {
   constexpr char kTemple[] = "ElfTempleView";
   constexpr char kGift[] = "LeaveReturnRewardView";
-  server.SetLevel(30);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ComeBack>().waiting = 1;
-    farmer.MoveClockOn(3 * sandbox::kDayMs);
-  });
-  player.EnterIsland();
+  EnterWithTheTempleAndTheComeBackGift();
   player.WaitFor(std::string(kTemple) + "/ExpText", 30);
   Game::UI()->CloseView(kTemple);
   player.WaitFor(std::string(kGift) + "/BuyBtn", 30);

@@ -14,6 +14,7 @@
 #include "sandbox/server/server.h"
 #include "services/platform/third_login.h"
 #include "services/sound/sound_service.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 
@@ -169,13 +170,8 @@ TEST_F(SettingsJourney, LeavingForTheLanguagesIsTheFirstCloseAndBackShutsOneView
   ASSERT_TRUE(player.SeesText("Saved!"));
   EXPECT_FALSE(screen_search::ToastOver(player.Find("CommentView/Question")));
   player.Shot("the rating prompt under the word");
-  player.Wait(1);
-  EXPECT_TRUE(player.Sees("CommentView/starsParentNode"));
-  EXPECT_FALSE(player.Sees("SettingView"));
-  player.Back();
-  player.WaitUntilGone("CommentView");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("SettingView"));
+  back_steps::StaysAsItIs(player, 1, "CommentView/starsParentNode", "SettingView");
+  back_steps::LeaveByBack(player, "CommentView", 1, "SettingView");
   EXPECT_FALSE(player.Sees("ChooseLanguageView"));
 }
 

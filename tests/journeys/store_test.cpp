@@ -19,6 +19,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -270,10 +271,7 @@ TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehin
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
   EXPECT_FALSE(player.Sees("Cur_Btns"));
-  player.Back();
-  player.WaitUntilGone("FeedCowView");
-  player.Wait(0.5);
-  EXPECT_FALSE(player.Sees("Cur_Btns"));
+  back_steps::LeaveByBack(player, "FeedCowView", 0.5, "Cur_Btns");
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/math.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
@@ -14,10 +15,7 @@ constexpr int kCabin = 830101;
 constexpr int kBrambleDen = 871001;
 constexpr int kCoop = 818101;
 
-struct Cell {
-  int x, y;
-  bool operator==(const Cell&) const = default;
-};
+using Cell = engine::Vec2i;
 
 class EditSandbox : public testing::Test, protected WiredSandbox {
  protected:

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "buildings/building_utils.h"
+#include "characters/dog/pet_box_data_module.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -12,6 +15,7 @@
 #include "modes/explore/chapter/explore_events.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
+#include "sandbox/characters.h"
 #include "sandbox/explore.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -185,6 +189,27 @@ void TheMarket(JourneyPlayer& player, JourneyServer&) {
   player.Wait(1);
   player.Back();
   player.WaitUntilGone("MarketViewTips");
+}
+
+// A tap on an elf opens its food beside it.
+void FeedingAnElf(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kMoss = 18020;
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  player.Tap(FarmElfAIController::Instance().GetHeroByCid(kMoss)->GetNode()->FindDeep("Figure"));
+}
+
+// A pet box that the dog dug up is opened for free by the button that a tap on it shows.
+void APetBoxsButton(JourneyPlayer& player, JourneyServer&) {
+  constexpr int kPetBox = 870201;
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  const Ref<PetBoxDataModule> boxes = GameApp::Resolve<PetBoxDataModule>();
+  boxes->OnEnter(Format("{0}_{1}_{2}_0", kFreeCell.x, kFreeCell.y, kPetBox));
+  player.WaitUntilQuiet();
+  boxes->ReplaceBuilding();
+  player.Tap(kFreeCell);
 }
 
 // The task strip shows a new player's first task in a window by itself.
@@ -791,6 +816,8 @@ const BackCase kCases[] = {
     {"BuildingUnlockView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kRuin); }},
     {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
     {"hud_main/ViTips", &BuyingEnergy},
+    {"ElfFeedView", &FeedingAnElf},
+    {"BuildingUnLockTag/repair", &APetBoxsButton},
     {"AgreementView", &PrivacyFromAbout},
     {"TemplateActivityView", &TheEasterFestival},
     {"PopupTipPriceCurrency", &APrice},

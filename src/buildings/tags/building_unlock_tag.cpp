@@ -16,6 +16,7 @@
 #include "services/entities/entity_util_keys.h"
 #include "services/guide/guide_service.h"
 #include "tables/Ground.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 
@@ -97,6 +98,9 @@ void BuildingUnLockTagLogic::OnShow(const Ref<BuildingUnLockTagData>& data) {
   showTagTime = kShowSeconds;
   BindHeight = BuildingUtils::GetBuildingHeight(Target());
 
+  // The price stands over the island as a popup would, so the back key puts it away first.
+  BackKeyPanels::Release(_backKeyHold);
+  _backKeyHold = BackKeyPanels::Hold({this, &BuildingUnLockTagLogic::RemoveTag});
   ResetLayout();
   TagTools::PopIn(GetNode());
   if (!LevelReached()) return ShowNeededLevel();
@@ -260,6 +264,7 @@ void BuildingUnLockTagLogic::OnGuideCameraMove() {
 
 void BuildingUnLockTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   ++_showVersion;
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
   ViewBindEntityLogic::OnHide(isShutdown, userData);
   _isAlreadyHideTag = false;
   only->OnlyBuildingSid.clear();

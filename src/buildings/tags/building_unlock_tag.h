@@ -66,6 +66,7 @@ class BuildingUnLockTagLogic final : public ViewBindEntityLogic<BuildingUnLockTa
   float BindHeight = 0;
   bool _isAlreadyHideTag = false;
   int _showVersion = 0;
+  int _backKeyHold = 0;
 };
 
 class BuildingUnlockingTagData final : public ViewBindEntityData {

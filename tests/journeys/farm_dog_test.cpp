@@ -7,10 +7,12 @@
 #include "core/game_app.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "protos/building.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -138,6 +140,30 @@ TEST_F(FarmDogJourney, AnOpenedPetBoxRevealsTheNewFriendInTheBoxThePlayerPicks) 
   player.Shot("the new friend");
   player.Tap("NewParnerView/Close");
   player.WaitUntilGone("NewParnerView");
+}
+
+// The dog that dug a box up may stand beside it, its panel over the price that a tap on the box
+// shows: the panel's button steps aside while the price is up, and the Free is pressed whole.
+TEST_F(FarmDogJourney, ThePanelStepsAsideFromTheBoxsPrice) {
+  const Vec3i cell{island::kFreeCell.x, island::kFreeCell.y, 0};
+  Boxes()->OnEnter(Format("{0}_{1}_{2}_0", cell.x, cell.y, kPetBox));
+  player.WaitUntilQuiet();
+  Boxes()->ReplaceBuilding();
+  Dog()->Get<engine::BehaviorTree>()->DisableBehavior(true);
+  Dog()->SetPosition(WorldUtil::CellPos2WorldPos(cell + Vec3i(1, 0, 0)));
+  player.WaitUntil(
+      "the panel shows over the dog", [] { return Ai()->Panel() && Ai()->Panel()->ActiveInTree(); },
+      61);
+  CameraController::Instance()->SmoothMove(WorldUtil::CellPos2WorldPos(cell), 0.2f);
+  player.Wait(0.5);
+  const Handle<Node> paw = Ai()->Panel()->FindDeep("Image");
+  ASSERT_TRUE(paw->ActiveInTree());
+  player.Tap(Vec2i(cell.x, cell.y));
+  player.WaitFor("BuildingUnLockTag/repair");
+  player.Shot("the box's price beside the dog");
+  EXPECT_FALSE(paw->ActiveInTree());
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitFor("NewParnerView/content");
 }
 
 TEST_F(FarmDogJourney, WithNoBoxWaitingATapOnlyMakesTheDogBark) {

@@ -5,6 +5,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "buildings/tags/building_unlock_tag.h"
 #include "characters/ai/ai_collection_event.h"
 #include "characters/animator_controller.h"
 #include "characters/dog/pet_box_data_module.h"
@@ -131,6 +132,15 @@ void FarmDog_AI::LateUpdate() {
   redTipNode->SetLocalPosition({p.x + posOffset.x / s,
                                 p.y + height + kPanelHeight / s + posOffset.y / s,
                                 p.z + posOffset.z / s});
+  StepAsideFromAPrice();
+}
+
+// The price of a box lies on the tags, behind the panel, and the dog that dug the box up stands
+// by it: while a price shows, the panel's button steps aside, as the elves' food buttons do, so
+// that the Free of the box is read and pressed whole.
+void FarmDog_AI::StepAsideFromAPrice() {
+  if (const Handle<Node> button = redTipNode->Find("Image"))
+    button->SetActive(!BuildingUnLockTagLogic::IsShow());
 }
 
 bool FarmDog_AI::isBox() const {

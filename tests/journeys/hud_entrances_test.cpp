@@ -283,6 +283,34 @@ TEST_F(HudRowsJourney, AFoldedRowShowsNoBadgeOfItsIconsBesideItsButton) {
   }
 }
 
+// The arrows that bring the rows back stand at the screen's edge, each with the dot that says an
+// icon of its row wants a look: folded, both rows show their arrows and dots whole.
+TEST_F(HudRowsJourney, AFoldedRowsArrowShowsItsDotWhole) {
+  constexpr const char* kArrows[][3] = {
+      {"HudGiftAndActivityView/ActivityRoot/HideBtn", "HudGiftAndActivityView/ActivityRoot/ShowBtn",
+       "RedNode"},
+      {"HudGiftAndActivityView/GiftRoot/GiftHideBtn", "HudGiftAndActivityView/GiftRoot/GiftShowBtn",
+       "GiftRedNode"},
+  };
+  ArriveInADevelopersSaveAtLevel30(39);
+  for (const auto& [fold, unfold, dot] : kArrows) {
+    player.Tap(fold);
+    player.Wait(1);
+  }
+  player.Shot("both arrows with their dots");
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  const auto whole = [&](const std::string& path) {
+    const Rect drawn = ScreenRect(player.Find(path));
+    return screen.Intersection(drawn) == drawn;
+  };
+  for (const auto& [fold, unfold, dot] : kArrows) {
+    const std::string path = std::string(unfold) + "/" + dot;
+    ASSERT_TRUE(player.Sees(path));
+    EXPECT_TRUE(whole(unfold)) << unfold;
+    EXPECT_TRUE(whole(path)) << path;
+  }
+}
+
 // Late in the game the gift row's entrances show and hide themselves as their activities come and
 // go, some while the row is out: the row still ends left of the arrow that folds it, and a tap on
 // its last icon opens that icon instead of folding the row.

@@ -57,7 +57,16 @@ AirportHelp& Today(Player& player) {
   return help;
 }
 
+// Visits open with the era, as the client counts their opening.
+bool VisitsOpen(Player& player) {
+  const auto unlock = player.Row<thornvale::Unlock_Data>(kVisitUnlock);
+  return Profile(player).ageLevel >= unlock->Level;
+}
+
+// No help is taken before visits open, so none is left to give: the count that the balloon's
+// lodge shows would invite a tap on a lodge that is still locked.
 int RemainToday(Player& player) {
+  if (!VisitsOpen(player)) return 0;
   const auto common = player.Row<AirportMutual_Common>(kCommonRow);
   return std::max(0, common->HelpMaxCount - Today(player).helped);
 }
@@ -86,10 +95,8 @@ int NeedOf(const AirportMutual_BubbleData& row, int64_t owner) {
   return row.NeedNumMin + static_cast<int>(owner % spread);
 }
 
-// Visits open with the era, as the client counts their opening.
 void RequireVisits(Player& player) {
-  const auto unlock = player.Row<thornvale::Unlock_Data>(kVisitUnlock);
-  Require(Profile(player).ageLevel >= unlock->Level, kLocked, "visits are not open yet");
+  Require(VisitsOpen(player), kLocked, "visits are not open yet");
 }
 
 void ListRequests(Player& player, const protos::GetMutualBubbleDates_C& request,

@@ -1,12 +1,16 @@
 #include "characters/mutual/airport_mutual.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "protos/mutual_help.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -81,6 +85,37 @@ class AirportHelpJourney : public Journey {
     return static_cast<int>(Injected<IAirportMutualDataModule>()->AirportMutualBubbleData.size());
   }
 };
+
+// The handshake over the balloon's lodge says that helps are left today. A farmer who cannot
+// visit yet has none, and the lodge, locked until its era, shows no handshake that invites a tap.
+class AirportHelpsLeftJourney : public Journey {
+ protected:
+  static bool SeesTheHandshake() {
+    for (const Handle<Node>& bubble : Game::UI()->PendNode()->Children()) {
+      const Handle<Node> face = bubble->Find("bgImage");
+      for (const Handle<Node>& part : face ? face->Children() : std::vector<Handle<Node>>{}) {
+        const Handle<Image> icon = part->Get<Image>();
+        if (icon && icon->sprite && icon->sprite->name == "🤝" && screen_search::IsVisible(part))
+          return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(AirportHelpsLeftJourney, TheLodgeShowsItsHandshakeOnlyOnceVisitsOpen) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Shot("the locked lodge");
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 0);
+  EXPECT_FALSE(SeesTheHandshake());
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Shot("the open lodge");
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 5);
+  EXPECT_TRUE(SeesTheHandshake());
+}
 
 TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome) {
   server.Give(sandbox::Items(kWheat, 3));

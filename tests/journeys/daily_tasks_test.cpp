@@ -1,4 +1,6 @@
 #include <map>
+#include <string>
+#include <vector>
 
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
@@ -107,6 +109,11 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
+
+  // The box's tip still stands: the back key takes it before the page.
+  player.Back();
+  EXPECT_FALSE(player.Sees("TipCommon"));
+  EXPECT_TRUE(player.Sees(kView));
 
   // The next day the page begins afresh.
   player.Back();
@@ -341,23 +348,29 @@ TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
 }
 
 // The day of a player who claims both tasks, taps the first box, tries claim-all with the last box
-// still glowing, and taps the last box: each box's tap shows in its tip what the box gives, and the
-// tip stays up while the box is paid and opens; claim-all, which takes tasks only, looks spent and
-// leaves the box; once the last box is paid the tab's dot is gone.
+// still glowing, and taps the last box: each box's tap shows in its tip what the box gives, with
+// the amounts, and the tip stands while the box is paid and its rewards fly, long enough to be
+// read; claim-all, which takes tasks only, looks spent and leaves the box; once the last box is
+// paid the tab's dot is gone.
 TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
   EnterWithBothTasksFinished();
   ClaimTheTasksFromTheHud();
-  const auto openBox = [&](int cell, int rewards) {
+  const auto openBox = [&](int cell, const std::vector<std::string>& amounts) {
     const std::string box = View(Format("rewardParent/*[{0}]/iconBtn", cell));
     const Handle<Image> icon = player.Find(box)->Get<Image>();
     player.Click(box);
     player.WaitUntil("the box opens", [&] { return icon->sprite->name == "daily_box_open"; }, 5);
     player.Shot(Format("box {0} opened", cell));
+    player.Wait(3);
     ASSERT_TRUE(player.Sees("TipCommon")) << "box " << cell;
     EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Stage reward");
-    EXPECT_EQ(player.Count("TipCommon/Bg/ItemContent/*"), rewards);
+    ASSERT_EQ(player.Count("TipCommon/Bg/ItemContent/*"), std::ssize(amounts));
+    for (size_t reward = 0; reward < amounts.size(); ++reward) {
+      EXPECT_THAT(player.Reads(Format("TipCommon/Bg/ItemContent/*[{0}]/count", reward)),
+                  testing::HasSubstr(">" + amounts[reward] + "<"));
+    }
   };
-  openBox(1, 1);
+  openBox(1, {"5"});
   player.Wait(2);
   EXPECT_TRUE(ClaimAllLooksSpent());
   player.Tap(View("oneKeyGetBtn"));
@@ -365,7 +378,7 @@ TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
   EXPECT_TRUE(player.Sees(View("rewardParent/*[2]/uitx_tongyong_shengjijiemian3")));
-  openBox(2, 2);
+  openBox(2, {"200", "10"});
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
 }

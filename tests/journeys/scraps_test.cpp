@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
+#include "protos/activity.h"
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/crops.h"
@@ -19,6 +20,7 @@
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "ui/ui_service.h"
 #include "util/timer_component.h"
 
 namespace thornvale {
@@ -380,6 +382,22 @@ TEST_F(ScrapsJourney, TheDaysMovedPastTheRunsEndDropItsPaper) {
   player.WaitUntilQuiet();
   EXPECT_EQ(papers(), 0u);
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ScrapsIconBtn2"));
+}
+
+// A collection opened for an island whose paper the client lacks stays empty, and when the list of
+// activities comes again it says that it has no paper to weigh the island's run against.
+TEST_F(ScrapsJourney, ACollectionWithoutItsPaperSaysSoWhenTheActivitiesCome) {
+  ExpectError("ScrapsView.onOpen() _paperData is null, instanceId:" + std::to_string(kIsland));
+  ExpectError("ScrapsView.handleEvent() _paperData is null");
+  server.SetLevel(3);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  OpenView(kView, kIsland);
+  player.WaitFor(kView);
+  NetManager::Post(protos::GetAllActivity_C());
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(kView));
 }
 
 }  // namespace

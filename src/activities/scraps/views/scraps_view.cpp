@@ -102,6 +102,9 @@ void ScrapsView::InitUI() {
 }
 
 void ScrapsView::onOpen(const Payload& arg) {
+  // Bound before the record is looked up: a view left empty by a missing record still hears the
+  // activities' news, and says that it has nothing to weigh them against.
+  BindEvents();
   const int instanceId = arg.Is<int>() ? arg.Get<int>() : 0;
   if (instanceId == 0) CloseView();
   paperData = Injected<IScrapsDataImpl>()->GetPaperData(instanceId);
@@ -129,18 +132,25 @@ void ScrapsView::onOpen(const Payload& arg) {
   SelectHandler(ScrapsViewTogEnum::GiftTogType);
   if (Injected<IInstanceDataModule>()->ExistMajorCity())
     Injected<IMainTaskModule>()->ForceCompletedRunningTask(kOpeningTask);
-  BindEvent(protos::GetAllActivity_C::kId,
-            {this, [this] {
-               const auto info = Injected<ILimitTimeActivityImp>()->GetActivityInfo(
-                   ActivityType::Duplicate, paperData->instanceId);
-               if (!info || info->GetActivityState() != ActivityState::Starting) CloseView();
-             }});
+}
+
+void ScrapsView::BindEvents() {
+  BindEvent(protos::GetAllActivity_C::kId, {this, &ScrapsView::OnActivities});
   BindEvent(LocalMessageType::LimitActivityStateChange,
             {this, [this] {
-               if (activityInfo->GetActivityState() == ActivityState::Close) CloseView();
+               if (activityInfo && activityInfo->GetActivityState() == ActivityState::Close)
+                 CloseView();
              }});
   BindEvent(LocalMessageType::Scraps_SeverGetReward, {this, &ScrapsView::OnReward});
   BindEvent(LocalMessageType::Scraps_SeverGetGift, {this, &ScrapsView::OnGift});
+}
+
+// The island's run is over once the server no longer lists it as going on.
+void ScrapsView::OnActivities() {
+  if (!paperData) return Log::Error("{0}.handleEvent() _paperData is null", getName());
+  const auto info = Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate,
+                                                                       paperData->instanceId);
+  if (!info || info->GetActivityState() != ActivityState::Starting) CloseView();
 }
 
 void ScrapsView::onClose() {
@@ -307,7 +317,7 @@ void ScrapsView::SelectHandler(ScrapsViewTogEnum type) {
 
 void ScrapsView::OnGift(const EventObject& event) {
   const auto gift = event.m_eventData.As<ScrapsPaper_ScoreData>();
-  if (!gift) return;
+  if (!gift || !paperData) return;
   lastgiftdata = gift;
   auto rewards = ScrapsConst::CovertToMultAssets(*gift, paperData->instanceId);
   std::erase_if(rewards, [](const AssetsEntry& entry) {

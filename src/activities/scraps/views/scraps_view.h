@@ -31,6 +31,8 @@ class ScrapsView : public BasePopup {
   void onClose() override;
 
  private:
+  void BindEvents();
+  void OnActivities();
   void OnCloseButton();
   void ArmCountdown();
   void ShowScore();

@@ -143,8 +143,9 @@ TEST_F(FarmDogJourney, AnOpenedPetBoxRevealsTheNewFriendInTheBoxThePlayerPicks) 
 }
 
 // The dog that dug a box up may stand beside it, its panel over the price that a tap on the box
-// shows: the panel's button steps aside while the price is up, and the Free is pressed whole.
-TEST_F(FarmDogJourney, ThePanelStepsAsideFromTheBoxsPrice) {
+// shows: the panel's button steps aside while the price is up, and the Free is pressed whole. Once
+// the box is opened the panel goes.
+TEST_F(FarmDogJourney, ThePanelStepsAsideFromTheBoxsPriceAndGoesWithTheBox) {
   const Vec3i cell{island::kFreeCell.x, island::kFreeCell.y, 0};
   Boxes()->OnEnter(Format("{0}_{1}_{2}_0", cell.x, cell.y, kPetBox));
   player.WaitUntilQuiet();
@@ -164,6 +165,8 @@ TEST_F(FarmDogJourney, ThePanelStepsAsideFromTheBoxsPrice) {
   EXPECT_FALSE(paw->ActiveInTree());
   player.Tap("BuildingUnLockTag/repair");
   player.WaitFor("NewParnerView/content");
+  // With the box opened, the next minute's check puts the panel away: there is no box to lead to.
+  player.WaitUntil("the panel is put away", [] { return !Ai()->Panel()->ActiveInTree(); }, 61);
 }
 
 TEST_F(FarmDogJourney, WithNoBoxWaitingATapOnlyMakesTheDogBark) {

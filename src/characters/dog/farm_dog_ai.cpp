@@ -96,8 +96,13 @@ void FarmDog_AI::CheckForBox() {
   setOneTimer(static_cast<float>(_timer));
   const BuildingList boxes = Injected<IBuildingDataModule>()->GetBuildingsByTag(
       static_cast<int>(CConst::BuildingTag::Box));
-  if (boxes.empty()) return;
+  // Once the box has been opened, the panel would send the dog to an empty cell to bark there.
+  if (boxes.empty()) return HidePanel();
   ShowPanel(boxes.front()->Cell());
+}
+
+void FarmDog_AI::HidePanel() {
+  if (_panelGo) _panelGo->SetActive(false);
 }
 
 void FarmDog_AI::ShowPanel(Vec3i target) {
@@ -118,7 +123,7 @@ void FarmDog_AI::ShowPanel(Vec3i target) {
          ClickNext(target, _boxType::auToType);
          if (const Handle<CameraController> camera = CameraController::Instance())
            camera->SmoothMove(WorldUtil::CellPos2WorldPosNotOffset(target), kCameraSeconds);
-         _panelGo->SetActive(false);
+         HidePanel();
        }});
 }
 

@@ -72,6 +72,7 @@ class FarmDog_AI : public baseObject {
   void setOneTimer(float seconds);
   void CheckForBox();
   void ShowPanel(Vec3i target);
+  void HidePanel();
   void StepAsideFromAPrice();
   bool isBox() const;
   void setBoxGround(Vec3i cell);

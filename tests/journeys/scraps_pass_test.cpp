@@ -322,6 +322,24 @@ TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   EXPECT_TRUE(player.Sees(end + "/completeFlag"));
 }
 
+// The blind box is the last place of the track at every opening, after the levels, and scrolls
+// along with them.
+TEST_F(ScrapsPassJourney, TheBlindBoxEndsTheTrackAtEveryOpening) {
+  PassRuns(120);
+  player.EnterIsland();
+  MeetTheLoginPopups();
+  player.WaitUntilQuiet();
+  const std::string track = std::string(kView) + "/Scroll View/Viewport/Content";
+  for (int opening = 1; opening <= 2; ++opening) {
+    OpenThePass();
+    const Handle<Node> content = player.Find(track);
+    ASSERT_GT(content->ChildCount(), 2) << "opening " << opening;
+    EXPECT_EQ(content->Child(content->ChildCount() - 1)->name, "endRect") << "opening " << opening;
+    player.Back();
+    player.WaitUntilGone(kView);
+  }
+}
+
 // An island of the pass other than its main one opens the pass of the running activity, where the
 // island's own id names no pass.
 TEST_F(ScrapsPassJourney, AnotherIslandOfThePassOpensThePassOfTheRunningActivity) {

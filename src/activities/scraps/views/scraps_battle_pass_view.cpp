@@ -300,6 +300,8 @@ void ScrapsBattlePassView_PassPortEndItem::Claim() {
 void ScrapsBattlePassView::InitUI() {
   passportEndItem =
       Find<ScrapsBattlePassView_PassPortEndItem>("ScrapsBattlePassView_PassPortEndItem");
+  m_endRect = Find("endRect");
+  m_endRectParent = m_endRect ? m_endRect->Parent() : nullptr;
 }
 
 // A group id, the text of the login's popups (the current pass), or an island whose main
@@ -413,6 +415,8 @@ void ScrapsBattlePassView::onClose() {
   passportItemList.clear();
   passportDataList.clear();
   isShowBuyPage = false;
+  // Taken home, the blind box comes after the levels that the next opening adds to the track.
+  if (m_endRect && m_endRectParent) m_endRect->SetParent(m_endRectParent, Keep::Local);
   BasePopup::onClose();
   Injected<IEnterGamePopupImpl>()->PopupNext();
 }
@@ -437,7 +441,6 @@ void ScrapsBattlePassView::InitDataAndItem() {
     passportItemList.push_back(
         AddItem<ScrapsBattlePassView_PassPortItem>(battlePassData->configData_ItemPath(), content));
   }
-  if (passportEndItem) passportEndItem->GetNode()->SetAsLastSibling();
 }
 
 int ScrapsBattlePassView::SetProcessData() {
@@ -452,6 +455,8 @@ void ScrapsBattlePassView::SetItemAndEndData(bool isOpen) {
   if (passportEndItem)
     passportEndItem->SetData(battlePassData,
                              passportDataList.empty() ? nullptr : passportDataList.back());
+  // The blind box waits beside the track until the track is drawn, and then scrolls along with it.
+  if (m_endRect) m_endRect->SetParent(Find("Content"), Keep::Local);
   if (isOpen && target)
     StartRoutine(PassTrack::SnapLater(Find<ScrollView>("Scroll View"), *target));
 }

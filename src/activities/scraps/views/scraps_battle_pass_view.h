@@ -91,6 +91,9 @@ class ScrapsBattlePassView : public BasePopup {
   Ref<ScrapsBattlePassData> battlePassData;
   Handle<ScrapsBattlePassView_PassPortStartItem> passportStartItem;
   Handle<ScrapsBattlePassView_PassPortEndItem> passportEndItem;
+  // The blind box's place, and where the template keeps it while the track is not drawn.
+  Handle<Node> m_endRect;
+  Handle<Node> m_endRectParent;
   Handle<Node> tipsViewObj;
   int curLevel = 0;
   Ref<engine::Tween> firstOpenTween;

@@ -6,7 +6,9 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
 #include "core/game.h"
+#include "engine/assets/content.h"
 #include "engine/assets/sprite.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/sign_in.h"
 #include "sandbox/sign_in.h"
@@ -90,6 +92,31 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   ASSERT_TRUE(player.SeesText("This gift opens tomorrow."));
   player.Shot("toast in the hub");
   EXPECT_FALSE(screen_search::ToastOver(player.Find(std::string(kCalendar) + "/TitleTxt/..")));
+}
+
+// A hub whose column of tabs runs down the screen's edge keeps the column clear of a notch and
+// shows the chosen entry in the middle of the screen.
+TEST_F(OperatingCenterJourney, ATabColumnAlongTheScreensEdgeKeepsClearOfANotch) {
+  constexpr float kNotch = 96;
+  Content::AddFile("Prefab/UI/OperatingCenterView.xml", R"(
+    <Node anchor="stretch">
+      <Scroll name="BtnGroupScroll" style="inset" contentName="BtnGroup" anchor="stretch"
+              margin="0 0 1460 0" gap="12" padding="12 12 12 24"/>
+      <Box name="GiftRoot" size="1220 760" pos="200 0">
+        <Box name="PageRoot" anchor="stretch"/>
+      </Box>
+      <IconButton name="Close" icon="Kit/Art/close" anchor="top right" pos="-20 -20"/>
+      <Pill name="TimerBg" icon="Kit/Art/clock" textName="AllTimeTxt" text="0" anchor="top"
+            size="260 56" active="false"/>
+    </Node>)");
+  ReachTheSignIn();
+  Game::UI()->CalibrationCanvas(Rect{0, 0, kNotch, 1080});
+  OpenTheHub();
+  player.Shot("hub with its tabs along the screen's edge");
+  EXPECT_NEAR(ScreenRect(player.Find(std::string(kHub) + "/BtnGroupScroll")).x, kNotch, 0.5);
+  EXPECT_EQ(player.Find(std::string(kHub) + "/GiftRoot")->AnchoredPosition(), Vec2(0, 0));
+  EXPECT_TRUE(player.Sees(std::string(kHub) + "/GiftRoot/SignTyroView"));
+  EXPECT_TRUE(player.Sees(Tab(0) + "/Choose"));
 }
 
 TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyClosesIt) {

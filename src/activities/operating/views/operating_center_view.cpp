@@ -30,6 +30,7 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -250,6 +251,16 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
   }
   _operatingBtnDic.at(chosen)->SetBtnClick(true);
   ShowTab(_operatingBtnDic.at(chosen)->GetNode());
+  FitTabColumn();
+}
+
+// A hub whose column of tabs runs along the screen's edge keeps the column clear of a notch and
+// shows the entry's view in the middle; a column inside the hub's own frame is left as it stands.
+void OperatingCenterView::FitTabColumn() {
+  const Handle<Node> column = Find("BtnGroupScroll");
+  if (!column) return;
+  if (const Handle<Node> room = Find("GiftRoot")) room->SetAnchoredPosition({0, 0});
+  CalibrationScreen(column);
 }
 
 // A tab chosen below the fold of the column, or above it, is scrolled into sight, so that the page

@@ -70,6 +70,7 @@ class OperatingCenterView : public BasePopup, public ITabView, public PageHost {
   std::optional<Entries> EntriesToShow(const Payload& arg);
   void RefreshUI(const Entries& list);
   void ShowTab(const Handle<Node>& tab);
+  void FitTabColumn();
   void OnBtnClick(OperatingItemType item, int param);
   void OpenCenterView(OperatingItemType item, int param, const Payload& data);
   void PlaceEntryView(const Ref<BaseUIView>& page);

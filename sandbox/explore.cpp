@@ -367,6 +367,14 @@ void GetRunning(Player& player, const protos::GetCurRunningStream_C&,
   if (run.chapterId != 0) reply.exploreData = Report(player, run);
 }
 
+// The client's road moves back to the end of each node that it meets, losing what a slow frame
+// took it past, so on a slow machine it falls behind this clock and its rush button counts more
+// waves ahead than this would charge. Where a node is met, the expedition stands where the road
+// shows it.
+void FollowTheRoad(Player& player, Expedition& run, const WaveNode& node, double lead) {
+  if (run.sprint < 0 && lead > node.end) SetLead(player, run, node.end);
+}
+
 // A ticket goes to the next wave; diamonds, one price a wave but the first, go to the end.
 void Sprint(Player& player, const protos::Sprint_C& request, protos::Sprint_S& reply) {
   Expedition& run = Running(player);
@@ -375,9 +383,10 @@ void Sprint(Player& player, const protos::Sprint_C& request, protos::Sprint_S& r
   if (run.sprint >= 0 || lead >= line.total) return;
   const auto ahead =
       std::ranges::count_if(line.nodes, [&](const WaveNode& n) { return n.start > lead; });
-  // As the client prices it: the waves not yet passed, the one under way included.
+  // As the client prices it: the waves not yet passed, the one under way included. One met just
+  // now ends where the road stands.
   const auto unpassed =
-      std::ranges::count_if(line.nodes, [&](const WaveNode& n) { return n.end >= lead; });
+      std::ranges::count_if(line.nodes, [&](const WaveNode& n) { return n.end > lead; });
   double target = line.total;
   if (request.ExploreSprintState == kTotalSprint) {
     const float price = Setting(player, "ExploreOnceWavePriceDi") *
@@ -426,6 +435,7 @@ void Touch(Player& player, const protos::TouchNode_C& request, protos::TouchNode
   Require(run.sprint >= 0 || node->start <= lead + kTouchSlackSeconds, kBadRequest,
           "the node is not reached yet");
   PocketReached(player, run, line, std::max(lead, node->start));
+  FollowTheRoad(player, run, *node, lead);
 }
 
 void LeaveArea(Player& player, const protos::LeaveArea_C& request, protos::LeaveArea_S& reply) {

@@ -62,6 +62,21 @@ TEST_F(ExploreSandbox, AWaveNotReachedIsRefusedAndARushToTheEndIsPricedHalfToEve
   EXPECT_EQ(DiamondsHeld(), diamonds - 20);
 }
 
+// The client's road stood still through slow frames and met the box, which ends 14 lead seconds
+// in, when this clock was at 22: the rush is priced from where the road stands, as its button is,
+// with six waves ahead rather than five.
+TEST_F(ExploreSandbox, ARushAfterTheRoadFellBehindIsPricedFromWhereTheRoadMetItsLastNode) {
+  now += 22'000;
+  protos::TouchNode_C touch;
+  touch.GuiD = kBoxNode;
+  Accepted<protos::TouchNode_S>(client.Ask(touch));
+  const int diamonds = DiamondsHeld();
+  protos::Sprint_C rush;
+  rush.ExploreSprintState = 2;
+  EXPECT_TRUE(Accepted<protos::Sprint_S>(client.Ask(rush))->Result);
+  EXPECT_EQ(DiamondsHeld(), diamonds - 12);
+}
+
 // A skip and the frame that reaches the target both report the same rush.
 TEST_F(ExploreSandbox, ARushReportedTwicePaysItsWavesOnceAndTheClaimPaysOnce) {
   protos::Sprint_C rush;

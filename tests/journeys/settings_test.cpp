@@ -73,21 +73,57 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   EXPECT_FALSE(player.Sees("SettingAllView"));
 }
 
-// A tab's view stands beside the hub's column of tabs, yet its veil dims the whole screen as the
-// hub's does, with no strip at the left edge dimmed less than the rest.
+// The veil that dims the screen under the settings covers all of it, with no strip at the left
+// edge dimmed less than the rest; the mail, a tab inside their frame, adds none of its own, which
+// would lie over the frame, and alone it has its own.
 TEST_F(SettingsJourney, ATabsVeilCoversTheWholeScreen) {
+  const auto expectOneWholeVeil = [] {
+    const std::vector<Handle<Node>> veils = screen_search::FindAll("[Mask]");
+    ASSERT_EQ(veils.size(), 1u);
+    const Rect rect = ScreenRect(veils.front());
+    EXPECT_EQ(Vec2(rect.x, rect.y), Vec2(0, 0)) << veils.front()->Parent()->name;
+    EXPECT_EQ(Vec2(rect.width, rect.height), Screen::Size()) << veils.front()->Parent()->name;
+  };
   player.EnterIsland();
   player.Tap("hud_main/yuan");
   player.Tap("SettingToggleView/EmailToggle");
   player.WaitFor("MailView/NoMail");
   player.Wait(1);
   player.Shot("mail tab");
-  const std::vector<Handle<Node>> veils = screen_search::FindAll("[Mask]");
-  ASSERT_EQ(veils.size(), 2u) << "the hub's and the mail's";
-  for (const Handle<Node>& veil : veils) {
-    const Rect rect = ScreenRect(veil);
-    EXPECT_EQ(Vec2(rect.x, rect.y), Vec2(0, 0)) << veil->Parent()->name;
-    EXPECT_EQ(Vec2(rect.width, rect.height), Screen::Size()) << veil->Parent()->name;
+  expectOneWholeVeil();
+  player.Back();
+  player.WaitUntilGone("SettingToggleView");
+  player.Tap("CommonView/MailBtn");
+  player.WaitFor("MailView/NoMail");
+  player.Wait(1);
+  expectOneWholeVeil();
+}
+
+// The settings are one window: their column of tabs and each tab's page stand inside their frame,
+// where the tabs stuck out at the left of the page's window, over the HUD.
+TEST_F(SettingsJourney, TheTabsAndEachTabsPageStandInsideTheSettingsFrame) {
+  player.EnterIsland();
+  player.Tap("hud_main/yuan");
+  player.WaitFor("AccountSelectHeadIconView/Root");
+  const Rect frame = ScreenRect(player.Find("SettingToggleView/Frame"));
+  const auto expectInside = [&frame](const Handle<Node>& node) {
+    const Rect rect = ScreenRect(node);
+    EXPECT_EQ(rect.Intersection(frame).size(), rect.size()) << node->Path();
+  };
+  expectInside(player.Find("SettingToggleView/Tabs"));
+  const std::vector<std::pair<std::string, std::string>> pages = {
+      {"FrameToggle", "AccountSelectHeadIconView/UseBtn"},
+      {"EmailToggle", "MailView/BtnAllDelete"},
+      {"SettingToggle", "SettingAllView/VersionText"},
+      {"HeadToggle", "AccountSelectHeadIconView/Root"}};
+  for (const auto& [tab, part] : pages) {
+    player.Tap("SettingToggleView/" + tab);
+    player.WaitFor(part);
+    player.Wait(1);
+    player.Shot(tab);
+    for (const Handle<Node>& shown : player.Find(part)->Parent()->Children()) {
+      if (shown->ActiveInTree()) expectInside(shown);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/icons/jump_func.h"
+#include "account/settings/settings_page.h"
 #include "activities/limit_time_activity.h"
 #include "activities/sign_in/sign_data_module.h"
 #include "core/log.h"
@@ -169,10 +170,10 @@ void AccountSelectHeadIconView::InitUI() {
 
 // Inside the settings the hub's own tabs and button take the place of these.
 Handle<Node> AccountSelectHeadIconView::ChangeRootParent() {
-  const Handle<Node> settings = Game::UI()->GetOpenedView(kSettings);
-  Find("Close")->SetActive(!settings);
-  Find("Tabs")->SetActive(!settings);
-  return settings ? settings->FindDeep("SettingParent") : Handle<Node>();
+  const Handle<Node> page = PlaceOnSettingsPage(Find("Panel"));
+  Find("Close")->SetActive(!page);
+  Find("Tabs")->SetActive(!page);
+  return page;
 }
 
 void AccountSelectHeadIconView::onOpen(const Payload& arg) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/settings/settings_page.h"
 #include "buildings/building_picture.h"
 #include "config/tile_cfg.h"
 #include "core/log.h"
@@ -210,11 +211,13 @@ void MailView::InitUI() {
   Find("MailInfo")->GetOrAdd<MailInfo>()->SetParent(Ref<BaseUIView>(this));
 }
 
-// Inside the settings it is one of their tabs, which closes it; alone it has its own close button.
+// Inside the settings it is one of their tabs, which closes it and whose veil dims the screen;
+// alone it has its own close button and veil.
 Handle<Node> MailView::ChangeRootParent() {
-  const Handle<Node> settings = Game::UI()->GetOpenedView(kSettings);
-  Find("BtnClose")->SetActive(!settings);
-  return settings ? settings->Find("SettingParent") : Handle<Node>();
+  const Handle<Node> page = PlaceOnSettingsPage(Find("MailPanel"));
+  Find("BtnClose")->SetActive(!page);
+  if (!page) Game::UI()->CreateUIMask(gameobject, kKey, MaskType::OnlyBlack);
+  return page;
 }
 
 void MailView::onOpen(const Payload&) {

@@ -1,5 +1,6 @@
 #include "account/settings/views/setting_all_view.h"
 
+#include "account/settings/settings_page.h"
 #include "core/app_version.h"
 #include "core/storage_service.h"
 #include "engine/device/device.h"
@@ -13,7 +14,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kKey[] = "SettingAllView";
-constexpr char kSettings[] = "SettingToggleView";
 constexpr char kSettingView[] = "SettingView";
 constexpr int kAccountPage = 1;
 constexpr int kNotificationPage = 2;
@@ -44,10 +44,7 @@ void AccountIds::CopyCustomerServiceId() { Device::SetClipboard(CustomerServiceI
 
 void AccountIds::CopyUid() { Device::SetClipboard(std::to_string(Uid())); }
 
-Handle<Node> SettingAllView::ChangeRootParent() {
-  const Handle<Node> settings = Game::UI()->GetOpenedView(kSettings);
-  return settings ? settings->FindDeep("SettingParent") : Handle<Node>();
-}
+Handle<Node> SettingAllView::ChangeRootParent() { return PlaceOnSettingsPage(Find("Panel")); }
 
 void SettingAllView::onOpen(const Payload&) {
   AccountIds::Show(*this);

@@ -39,11 +39,17 @@ constexpr int kClearTagTask = 30;
 using Config = Ref<thornvale::ActivityDeZa_Config>;
 using Task = Ref<thornvale::ActivityDeZa_Data>;
 
+// The group that the running run names, or the first Deza group for a run that names none.
 Config GroupOf(Player& player) {
+  const auto activity = RunningActivity(player, kDeza);
+  const int named = activity ? activity->giftGroupId : 0;
+  Config first;
   for (const auto& row : player.Rows<thornvale::ActivityDeZa_Config>()) {
-    if (row->ActivityType == kDeza) return row;
+    if (row->ActivityType != kDeza) continue;
+    if (row->GroupID == named) return row;
+    if (!first) first = row;
   }
-  return nullptr;
+  return first;
 }
 
 int64_t PeriodMs(const thornvale::ActivityDeZa_Config& group) {

@@ -1,4 +1,7 @@
 #include "protos/deza.h"
+
+#include <cmath>
+
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr char kEntrance[] = "HudGiftAndActivityView/DezaActivityBtn";
 constexpr char kView[] = "DeZaActivityView";
 constexpr char kFirstCell[] = "DeZaActivityView/itemRoot/*[0]";
+constexpr char kSecondCell[] = "DeZaActivityView/itemRoot/*[1]";
 constexpr char kThirdCell[] = "DeZaActivityView/itemRoot/*[2]";
 constexpr char kFirstStage[] = "DeZaActivityView/GiftRoot/*[1]/parent";
 constexpr int kDeza = 57;
@@ -30,6 +34,8 @@ constexpr int kDairy = 809101;
 constexpr Vec2i kStump{31, 132};
 constexpr int kTreeTag = 4;
 constexpr int kFirstStageId = 5711;
+constexpr int kUprightGroup = 5720;
+constexpr int kFirstUprightStage = 5721;
 
 class DezaJourney : public Journey {
  protected:
@@ -242,6 +248,39 @@ TEST_F(DezaJourney, ATasksGoLeadsToWhereItIsDone) {
   player.Shot("diamonds go");
   player.Back();
   player.WaitUntilGone("PlantView2");
+}
+
+// The later group climbs a vertical track: its stages stand upright along it, a reached one is
+// claimed by a tap, and a grid done for the day shows its tick.
+TEST_F(DezaJourney, TheLaterGroupsStagesClimbAnUprightTrack) {
+  EnterWithDeza([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().announced.back()->giftGroupId = kUprightGroup;
+    sandbox::Grant(farmer, sandbox::Energy(1));
+    sandbox::Pay(farmer, sandbox::Energy(1));
+    auto& run = farmer.Part<sandbox::DezaRun>();
+    run.grids.at(2)->gridState = 2;
+    run.curPoint = 10;
+  });
+  OpenDeza();
+  player.Shot("upright track");
+  EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "10/100");
+  const Rect track = ScreenRect(player.Find("DeZaActivityView/Track"));
+  EXPECT_GT(track.height, 3 * track.width);
+  // The first stage lies below the second (the screen's y rises), and each stands as wide as it
+  // is tall.
+  const Rect first = ScreenRect(player.Find(kFirstStage));
+  const Rect second = ScreenRect(player.Find("DeZaActivityView/GiftRoot/*[2]/parent"));
+  EXPECT_LE(first.max().y, second.y);
+  EXPECT_NEAR(first.width, first.height, 2);
+  EXPECT_NEAR(std::remainder(player.Find(kFirstStage)->Angles().z, 360.0f), 0, 0.5f)
+      << "its score reads upright";
+  EXPECT_TRUE(player.Sees(std::string(kSecondCell) + "/gou"));
+  EXPECT_FALSE(player.Sees(std::string(kFirstCell) + "/gou"));
+
+  player.Tap(kFirstStage);
+  EXPECT_EQ(SeeTheRewardPopup("the upright stage"), "100") << "the stage's coins";
+  CollectTheReward();
+  EXPECT_EQ(Run().claimed, std::vector<int>{kFirstUprightStage});
 }
 
 }  // namespace

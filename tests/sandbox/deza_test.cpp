@@ -147,5 +147,32 @@ TEST_F(DezaSandbox, ThePeriodsLastTaskClosesEveryGrid) {
   EXPECT_EQ(closed->dezaTaskBean[1]->taskId, 57202);
 }
 
+// The sample schedule runs the Deza tasks twice, each run with its own group and theme, and a
+// stage of the other group cannot be claimed.
+TEST_F(DezaSandbox, EachRunOfTheSampleScheduleDealsItsOwnGroup) {
+  constexpr int64_t kHourMs = 3'600'000;
+  struct Case {
+    int day;
+    int group;
+    int theme;
+    int otherStage;
+  };
+  for (const Case c : {Case{3, 5701, 3, 5721}, Case{21, 5720, 1, kFirstStage}}) {
+    server.Arrange(client.uid, [day = c.day](Player& player) {
+      auto& schedule = player.Part<ActivitySchedule>();
+      schedule.announced.clear();
+      schedule.from = player.Now() - day * kDayMs - kHourMs;
+      schedule.seasonsHeld = true;
+      player.Part<DezaRun>() = {};
+    });
+    const auto record = Record();
+    EXPECT_EQ(record->groupId, c.group) << "day " << c.day;
+    EXPECT_EQ(record->themeId, c.theme) << "day " << c.day;
+    EXPECT_EQ(record->dezaTaskBean.size(), 3u) << "day " << c.day;
+    server.Arrange(client.uid, [](Player& player) { player.Part<DezaRun>().curPoint = 100; });
+    EXPECT_NE(ClaimStage(c.otherStage), 0) << "day " << c.day;
+  }
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -254,7 +254,9 @@ void DeZaActivityView::CreatRewardView() {
     if (n >= 2) {
       for (int i = 0; i <= n; ++i) {
         const Handle<Node> item = AddItem(theme->ViewStateRewardPrefab, giftRoot);
-        item->SetAngles({0, 0, turned ? kStageTurn : 0});
+        // Turned against its own track, not the screen, so that it stands upright on a track
+        // that is itself turned.
+        item->SetLocalAngles({0, 0, turned ? kStageTurn : 0});
         item->SetLocalScale(Vec3(kStageScale));
         UIDataBinder::DynamicBindProxy(i, gameobject, item);
         const bool spacer = i == 0 || i == n;

@@ -11,6 +11,7 @@
 #include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
+#include "services/tasks/era_progress.h"
 #include "tables/EnterGame.h"
 #include "tables/Guide2.h"
 #include "tables/LimitTimeActivity.h"
@@ -42,6 +43,11 @@ int OpenInstanceSid(const IMainTask& task) {
 }
 
 }  // namespace
+
+bool MainTaskModule::EraPausesViews() {
+  const Injected<IEraProgress> era;
+  return era && era->GetPauseShowUI();
+}
 
 bool MainTaskModule::PopupShowing() {
   const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
@@ -218,10 +224,13 @@ void MainTaskModule::UpdateGuideTime(float now) {
              _loadingTime);
 }
 
+// The words kept while the era is celebrated wait for its end, when the era's own words are told
+// first: played during the celebration, they went ahead of the era's words on the sequence line.
 void MainTaskModule::UpdateDialog(float now) {
   if (now < _dialogTime + 1) return;
   _dialogTime = now;
-  if (!m_FrontDialogQueue.empty() && !MainTaskModule::PopupShowing()) PlayMFrontDialogQueue();
+  if (m_FrontDialogQueue.empty() || MainTaskModule::PopupShowing() || EraPausesViews()) return;
+  PlayMFrontDialogQueue();
 }
 
 void MainTaskModule::UpdateAfterDialog(float now) {

@@ -52,6 +52,8 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
   static Ref<ITaskHandler> CreateTaskHandler(TaskType taskType);
   // A popup of the chain after the login is showing.
   static bool PopupShowing();
+  // The era's celebration or a gift view has the stage.
+  static bool EraPausesViews();
 
   // Applies or holds the records, as the strip and the popups allow.
   void UpdateData(const std::vector<Ref<protos::Task>>& records, bool hasLoginSyncAllData) override;

@@ -91,7 +91,7 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
 }
 
 // With the flowerbed built, the second era brings a carrot task whose words wait under the era's
-// gift and are told once the gift's rewards are put away.
+// gift and are told once the gift's rewards are put away, before those of Sky's task.
 TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   constexpr int kPlantCarrots = 60005;
   ReachTheSecondEraPastTheFirstChain();
@@ -102,11 +102,11 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
 
   TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
-  // Sky's words, kept back while the era was celebrated, come first.
+  // The era is greeted first; Sky's words, kept back while the era was celebrated, follow.
   HearTheDialog(player,
-                {"Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!",
-                 "A new era on the island! The soil is rich enough for carrots now.",
-                 "Plant three of them and see how sweet they grow."});
+                {"A new era on the island! The soil is rich enough for carrots now.",
+                 "Plant three of them and see how sweet they grow.",
+                 "Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!"});
   EXPECT_FALSE(task->HasDialog());
 }
 

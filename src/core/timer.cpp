@@ -25,6 +25,8 @@ struct TimerData {
   bool loop = false;
   bool paused = false;
   bool running = true;
+  // Closed without its callback, which it then never runs, even when it was due in this frame.
+  bool closed = false;
 };
 
 struct DailyTimer {
@@ -102,8 +104,13 @@ class Host : public RefCounted, public Singleton<Host> {
   void FinishTimers() {
     for (const int id : std::exchange(toDrop, {})) Remove(id);
     for (const int id : std::exchange(toFire, {})) {
-      // A callback that cleared the table may have given the id to a new timer.
+      // A callback that cleared the table may have given the id to a new timer, and one that
+      // ran before may have closed this one.
       if (const TimerData* timer = FindRunning(id); timer && !timer->loop) continue;
+      if (const TimerData* timer = Find(id); timer && timer->closed) {
+        Remove(id);
+        continue;
+      }
       Fire(id);
       if (!FindRunning(id)) Remove(id);
     }
@@ -149,9 +156,13 @@ int Timer::OpenOneTimerWithMillisecond(int64_t totalTime, Handler callBack, Payl
 
 void Timer::CloseOneTimer(int onlyId, bool isTrgger) {
   Host& host = Host::Instance();
+  // A timer that ends in this frame is no longer running while the frame fires the timers that
+  // end in it: closed by one of their callbacks, it must not fire after.
+  if (TimerData* due = host.Find(onlyId); due && !due->running && !isTrgger) due->closed = true;
   TimerData* timer = host.FindRunning(onlyId);
   if (!timer) return;
   timer->running = false;
+  timer->closed = !isTrgger;
   (isTrgger ? host.toFire : host.toDrop).push_back(onlyId);
 }
 

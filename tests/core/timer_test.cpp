@@ -63,6 +63,20 @@ TEST_F(Timers, ClosingTriggersAtOnceInTheNextFrameOrNever) {
   EXPECT_THAT(fired, ElementsAre("now", "later"));
 }
 
+// Two feedings that end in one frame: the first's callback closes and restarts the second's
+// timer, and the second must not also fire on its own, which asked the server twice.
+TEST_F(Timers, ATimerClosedByACallbackOfTheSameFrameDoesNotFire) {
+  int second = 0;
+  Timer::OpenOneTimerWithSecond(1, {kNoOwner, [&] {
+                                      fired.push_back("first");
+                                      Timer::CloseOneTimer(second);
+                                    }});
+  second = Open(1, "second");
+  Frames(2, 1);
+  EXPECT_THAT(fired, ElementsAre("first"));
+  EXPECT_FALSE(Timer::IsTimerOpen(second));
+}
+
 TEST_F(Timers, APauseHoldsTheCallbackButNotTheEnd) {
   const int paused = Open(1, "paused");
   Timer::AppendTime(Open(1, "extended"), 3);

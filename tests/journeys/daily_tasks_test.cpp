@@ -499,11 +499,20 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
   EXPECT_EQ(boxClaims(), 0) << "the second box waits for 50";
   EXPECT_TRUE(player.Sees(box(2, "CanOpen")));
 
+  // An opened box presents what it held, and the prize flies once collected.
+  const auto collect = [&](const std::vector<std::string>& amounts) {
+    player.WaitFor("RewardView/confirmBtn");
+    EXPECT_EQ(player.Count("RewardView/RewardItem(Clone)"), std::ssize(amounts));
+    for (const std::string& amount : amounts) EXPECT_TRUE(player.Sees("RewardView/=" + amount));
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView");
+    player.WaitUntilQuiet();
+  };
   int coins = server.Coins();
   player.Tap(box(1, "CanOpen"));
   player.Wait(0.3f);
   player.Shot("daily board box opening");
-  player.WaitUntilQuiet();
+  collect({"50"});
   EXPECT_EQ(boxClaims(), 1);
   EXPECT_EQ(server.Coins(), coins + 50);
   EXPECT_TRUE(player.Sees(box(1, "Opened")));
@@ -526,10 +535,11 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
   EXPECT_EQ(player.Reads(board + "Activev"), "100");
   coins = server.Coins();
   const int diamonds = server.Diamonds();
+  const std::vector<std::vector<std::string>> held = {{"100", "3"}, {"3"}, {"5", "200"}};
   for (int number = 2; number <= 4; ++number) {
     EXPECT_TRUE(player.Sees(box(number, "Eff"))) << number;
     player.Tap(box(number, "CanOpen"));
-    player.WaitUntilQuiet();
+    collect(held.at(number - 2));
   }
   player.Wait(1);
   player.Shot("daily board all boxes open");

@@ -16,10 +16,9 @@
 #include "tasks/daily/daily_task_data_module.h"
 #include "tasks/task_types.h"
 #include "ui/common/asset_icons.h"
-#include "ui/common/drops/drop_helper.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/tip_pop_up.h"
-#include "ui/drop_setting.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 
@@ -282,16 +281,14 @@ void DailyTaskView::OpenBox(size_t box) {
   NetManager::Post(request);
 }
 
-// The box's contents fly out of it to where they are kept.
+// An opened box presents what it held, as every prize is presented, and the prize flies to where
+// it is kept once collected: flown alone from the box, it left no word of what or how much.
 void DailyTaskView::ShowBoxOpened(const protos::TakeOutResult_S& reply) {
   const auto& boxes = datamodule->dayLivenessList;
-  for (size_t i = 0; i < boxes.size() && i < BoxOpenList.size(); ++i) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i] || boxes[i]->livenessId != reply.takeOutId) continue;
     const std::vector<AssetsEntry> content = BoxContent(static_cast<int>(i) + 1);
-    // The button, though hidden now, still stands where the box was drawn.
-    const Handle<Node> from = BoxButtonList.at(i);
-    if (!content.empty() && from)
-      DropHelper::Drop(DropSetting(content).From(Vec2(from->Position())));
+    if (!content.empty()) OpenView("RewardView", RewardModule(content));
   }
 }
 

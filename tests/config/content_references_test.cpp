@@ -877,6 +877,29 @@ TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
   EXPECT_THAT(LookAlikes(goods), IsEmpty());
 }
 
+// The card-pack shops count their points apart from the warehouse, so no item may look like them:
+// drawn as the skin coin, the album's points read 0 beside the skin coins that the warehouse held.
+TEST_F(ContentReferences, NoItemLooksLikeTheCardPackShopsPoints) {
+  std::vector<std::pair<int, Bitmap>> points;
+  Gaps gaps;
+  for (const auto& row : PhotoCard_Config::All()) {
+    if (const auto sprite = ResourceServiceExtension::LoadSprite(row->ScoreIcon))
+      points.emplace_back(row->GroupID, sprite->texture->Pixels());
+    else
+      gaps.push_back(RowName("PhotoCard_Config", row->GroupID) + " has no picture");
+  }
+  ASSERT_GE(points.size(), 2u);
+  for (const auto& item : Item_items::All()) {
+    const auto sprite = ResourceServiceExtension::LoadSprite(item->icon);
+    if (!sprite) continue;
+    for (const auto& [group, picture] : points) {
+      if (sprite->texture->Pixels().pixels == picture.pixels)
+        gaps.push_back(Format("item {0} looks like the points of group {1}", item->id, group));
+    }
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 // A good of the warehouse that brings no coins is not offered for sale, where selling it would
 // throw it away.
 TEST_F(ContentReferences, NoGoodOfTheWarehouseIsSoldForNothing) {

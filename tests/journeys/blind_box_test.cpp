@@ -195,7 +195,8 @@ TEST_F(BlindBoxJourney, AHeroOfferDueWithinASecondIsRenewedAtOnce) {
 }
 
 // The cycle shop's hero stands alone in the gift collection's helper box; buying it brings the
-// character, and the offer is not made again. Its page is headed by the helper box's own name.
+// character, which is shown once the diamonds with it are collected, and the offer is not made
+// again. Its page is headed by the helper box's own name.
 TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
@@ -212,7 +213,21 @@ TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
 
   const int diamonds = server.Diamonds();
   player.Tap(Box("HeroBuyBtn"));
-  PayInTheStoreSheet(player);
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  // The diamonds are collected, and then the elf bought is shown by its name, not as a gift box.
+  player.WaitFor("RewardView/confirmBtn");
+  player.Shot("hero bought");
+  EXPECT_EQ(player.Count("RewardView/RewardItem(Clone)"), 1);
+  EXPECT_TRUE(player.Sees("RewardView/=40"));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1);
+  player.Shot("hero met");
+  EXPECT_EQ(player.Reads("GetElfView/nameText"), "Fern");
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
+  player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds + 40);
   EXPECT_TRUE(server.Look([](sandbox::Player& farmer) {
     return farmer.Part<sandbox::BlindBoxes>().heroes.front()->isPay;

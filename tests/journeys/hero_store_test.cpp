@@ -37,8 +37,8 @@ bool Owns(JourneyServer& server, int card) {
 
 bool OwnsNettle(JourneyServer& server) { return Owns(server, kNettle); }
 
-// A hero on sale in the team opens its packs; buying one brings the hero, shown arriving, and the
-// packs give way.
+// A hero on sale in the team opens its packs; buying one brings the hero, shown arriving once, and
+// the packs give way.
 TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   OpenNettlesPacksFromTheTeam(player);
   player.Wait(1);
@@ -61,6 +61,11 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   player.Shot("nettle arrives");
   EXPECT_TRUE(OwnsNettle(server));
   EXPECT_FALSE(player.Sees(kView));
+  // The hero is met once, though the purchase brought it too.
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("GetElfView"));
 }
 
 // Hazel and Juniper, whose skills alone bring their own close-ups, are on sale after Nettle in

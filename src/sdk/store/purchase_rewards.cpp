@@ -14,6 +14,8 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/drop_setting.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
 
@@ -25,6 +27,7 @@ constexpr int kSourceHidingServerList = 35;
 constexpr int kSourceGiftBox = 15;
 constexpr int kSourceThreeGrid = 16;
 constexpr int kSourceSixGrid = 17;
+constexpr char kElfView[] = "GetElfView";
 
 bool IsShown(const AssetsEntry& entry) {
   return entry.type == AssetsType::Item || entry.type == AssetsType::Currency;
@@ -69,6 +72,22 @@ std::vector<AssetsEntry> RowContents(const ShopMall_Purchase& row) {
     }
   }
   return shown;
+}
+
+// An elf that a purchase brought is met in the view of a new elf, which shows and names it: a row
+// of the reward view has no picture of a character, and showed the elf bought as a gift box. An
+// offer of a hero has opened that view already, as the hero arrived.
+std::vector<int> ElvesToMeet(const std::vector<AssetsEntry>& shown) {
+  std::vector<int> elves;
+  if (Game::UI()->IsOpened(kElfView)) return elves;
+  for (const AssetsEntry& entry : shown) {
+    if (entry.type == AssetsType::Hero) elves.push_back(entry.id);
+  }
+  return elves;
+}
+
+void MeetTheElves(const std::vector<int>& elves) {
+  for (const int elf : elves) Game::Sequence()->Insert(ShowUIFormChunkSetting(kElfView, elf));
 }
 
 void AnnounceGridBoxes(const ShopMall_Purchase& row, const std::vector<BoxRandom>& boxes) {
@@ -116,11 +135,14 @@ void SDKServiceImpl::SendRewardNew(const std::string& orderId, int64_t sid, int 
   }
   std::vector<RewardTemplate> rewards;
   for (const AssetsEntry& entry : shown) {
-    if (entry.type != AssetsType::JouneryPhotos) rewards.emplace_back(entry);
+    if (entry.type != AssetsType::JouneryPhotos && entry.type != AssetsType::Hero)
+      rewards.emplace_back(entry);
   }
-  const auto finish = [this, orderId, sid, purchaseId, json] {
+  const std::vector<int> elves = ElvesToMeet(shown);
+  const auto finish = [this, orderId, sid, purchaseId, json, elves] {
     ShopMallNetHelper::Refesh();
     ThirdPaySuccessful(orderId, sid, purchaseId, json);
+    MeetTheElves(elves);
   };
   if (!rewards.empty()) {
     OpenView("RewardView", RewardModule(std::move(rewards), {this, finish}));

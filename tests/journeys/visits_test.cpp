@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <set>
 #include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -50,6 +52,22 @@ class VisitJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // The letters of the red packet's sum move, all by the same offset: it reads as one number.
+  void ExpectTheSumBobsOnOneLine() {
+    std::set<float> heights;
+    for (int look = 0; look < 4; ++look) {
+      player.Wait(0.3);
+      const auto text = player.Find("OtherFarmGetRedLucky/numText")->Get<engine::Text>();
+      ASSERT_EQ(text->charOffsets.size(), 3u) << "each letter of the sum bobs";
+      for (const Vec2 offset : text->charOffsets) {
+        EXPECT_NEAR(offset.y, text->charOffsets[0].y, 0.5f) << "at look " << look;
+        EXPECT_NEAR(offset.x, text->charOffsets[0].x, 0.5f) << "at look " << look;
+      }
+      heights.insert(std::round(text->charOffsets[0].y));
+    }
+    EXPECT_GT(heights.size(), 1u) << "the sum stands still";
+  }
+
   // Home from a visit, the list of islands to visit opens again.
   void CloseIslandList() {
     player.WaitFor("OtherFarmBuildEntranceView/closeBtn");
@@ -86,10 +104,7 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   server.Release();
   player.WaitFor("OtherFarmGetRedLucky/numText");
   EXPECT_EQ(player.Reads("OtherFarmGetRedLucky/numText"), "X20");
-  player.Wait(1);
-  EXPECT_EQ(player.Find("OtherFarmGetRedLucky/numText")->Get<engine::Text>()->charOffsets.size(),
-            3u)
-      << "each letter of the sum bobs";
+  ExpectTheSumBobsOnOneLine();
   EXPECT_EQ(server.Stock(kLuckMoney), luck + 20);
   player.Shot("red packet");
   player.Tap("OtherFarmGetRedLucky/confirmBtn");

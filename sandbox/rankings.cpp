@@ -1,9 +1,10 @@
 // The ranking seasons: activities of the schedule that share a season id run one a day. Board
-// orders, harvests, fish landed, energy gained and the ranking building's exchanges earn the
-// running day's points. Beside the seasons a produce day ranks the goods collected and a visiting
-// week the likes given. The player stands in a group of robots, each day's milestones pay once,
-// and once a day has ended its rank reward waits to be claimed, once. An island championship of
-// its own season counts the board orders too, and its reward can also be claimed with a purchase.
+// orders, harvests, fish landed (on a fishing day or a seafood day), energy gained and the ranking
+// building's exchanges earn the running day's points. Beside the seasons a produce day ranks the
+// goods collected and a visiting week the likes given. The player stands in a group of robots, each
+// day's milestones pay once, and once a day has ended its rank reward waits to be claimed, once. An
+// island championship of its own season counts the board orders too, and its reward can also be
+// claimed with a purchase.
 #include "sandbox/rankings.h"
 
 #include <algorithm>
@@ -39,13 +40,15 @@ constexpr int kHarvestDay = 11;
 constexpr int kProduceDay = 12;
 constexpr int kHomeLike = 18;
 constexpr int kLuckyDay = 32;
+constexpr int kSeafoodDay = 29;
 constexpr int kIslandMaster = 25;
 // The island championship's extra claim, sold with its rank reward.
 constexpr int kIslandMasterExtra = 2501;
 // The points of one like.
 constexpr int kLikePoints = 1801;
-// The points of one fish landed.
+// The points of one fish landed, on a fishing day and on a seafood day.
 constexpr int kFishPoints = 901;
+constexpr int kSeafoodPoints = 2901;
 // The points of one energy gained.
 constexpr int kEnergyPoints = 3201;
 // The points of one board order.
@@ -227,6 +230,8 @@ void OnGoodsCollected(Player& player, GoodsCollected& collected) {
 void OnFishLanded(Player& player, FishLanded&) {
   if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kFishPoints))
     Earn(player, kAnglingChampion, row->Integral);
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kSeafoodPoints))
+    Earn(player, kSeafoodDay, row->Integral);
 }
 
 // A lucky day's milestones pay no energy, so that paying one never earns more points.

@@ -864,6 +864,31 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
   player.Shot("islands to visit");
 }
 
+// On the seventh day the sample schedule runs seafood day, a season of its own that opens at
+// level 30: its entrance opens the season's view on that one day, the season's last, whose
+// ranking it asks for.
+TEST_F(RankingJourney, TheSampleSeafoodDayOpensItsOwnSeasonOnTheSeventhDay) {
+  constexpr int kSeafoodLevel = 30;
+  constexpr int kSeafoodDayStart = 518400;
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeafoodLevel);
+  player.EnterIsland();
+  player.Restart(kSeafoodDayStart + 60);
+  CloseTheLoginPopups(player);
+  player.Tap(kEntrance);
+  player.WaitFor("RankingActivityView/TotalShow", 3);
+  player.WaitUntilQuiet();
+  player.Shot("seafood day");
+  EXPECT_EQ(server.Only<protos::GetGroupPerson_C>()->activityType, 29);
+  EXPECT_FALSE(player.Sees("RankingActivityView/GroupShow"));
+  EXPECT_TRUE(player.SeesText("Seafood Day"));
+  // The first place's reward, which the last day shows in its bubble, goes first.
+  player.Back();
+  player.WaitUntilGone("RankingActivityRewardTips", 2);
+  player.Back();
+  player.WaitUntilGone(kView, 2);
+}
+
 // The fishing day's icon stands among the rankings and opens its championship once fish have
 // earned points; its red mark is the fishing one, not that of the gifts the points passed.
 TEST_F(RankingJourney, TheFishingDaysIconOpensItsChampionshipOnceThereArePoints) {

@@ -28,6 +28,10 @@ constexpr int64_t kFishingDayStartMs = 345'600'000;
 constexpr int kSardine = 43030001;
 // The sample's lucky day, a season of its own once the first has been shown.
 constexpr int kLuckyDay = 3201;
+// The sample's seafood day, a season of its own on the seventh day, from era 30.
+constexpr int kSeafoodDay = 2901;
+constexpr int64_t kSeafoodDayStartMs = 518'400'000;
+constexpr int kSeafoodEra = 30;
 
 // Goods collected count on the produce day by their points each, likes given on the visiting week.
 TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
@@ -81,18 +85,18 @@ TEST(RankingsSandbox, ARankingCountsFromItsEraWhateverTheLevelOfExperience) {
   }
 }
 
-// A day's points after `earn` is played for a player of era 6 a minute before the day starts,
+// A day's points after `earn` is played for a player of that era a minute before the day starts,
 // and again a minute into it.
 std::pair<int, int> PointsBeforeAndOnTheDay(int day, int64_t dayStartMs,
-                                            const std::function<void(Player&)>& earn) {
+                                            const std::function<void(Player&)>& earn, int era = 6) {
   WiredSandbox wired;
   auto& [server, client] = wired;
   client.LogIn();
   std::vector<int> held;
   for (const int64_t startedAgoMs : {dayStartMs - 60'000, dayStartMs + 60'000}) {
-    server.Arrange(client.uid, [startedAgoMs, &earn](Player& player) {
+    server.Arrange(client.uid, [startedAgoMs, era, &earn](Player& player) {
       OpenRankingSeasons(player);
-      Profile(player).ageLevel = 6;
+      Profile(player).ageLevel = era;
       player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
       earn(player);
     });
@@ -109,6 +113,14 @@ TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
     player.Raise(FishLanded{kSardine});
   });
   EXPECT_EQ(points, std::pair(0, 6));
+}
+
+// So do they on the seafood day, for a player of its era.
+TEST(RankingsSandbox, TheSeafoodDayCountsTheFishLandedOnIt) {
+  const auto points = PointsBeforeAndOnTheDay(
+      kSeafoodDay, kSeafoodDayStartMs, [](Player& player) { player.Raise(FishLanded{kSardine}); },
+      kSeafoodEra);
+  EXPECT_EQ(points, std::pair(0, 3));
 }
 
 // Energy gained earns the lucky day's points while it runs, one a point, and nothing before it.

@@ -18,7 +18,8 @@ constexpr int kSixGrid = 17;
 constexpr int64_t kHourMs = 3'600'000;
 constexpr int kFirstStepCoins = 500;
 constexpr char kHub[] = "OperatingCenterView";
-constexpr int kPopupLevel = 5;
+// The level from which a free step greets the login.
+constexpr int kPopupLevel = 10;
 constexpr double kDaySeconds = 24 * 60 * 60;
 
 std::string Tile(const std::string& board, int index) {
@@ -48,6 +49,21 @@ class StepGiftJourney : public Journey {
     if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
     player.WaitFor(kHub + std::string("/") + kThree);
     player.WaitUntilQuiet();
+  }
+  // The login's greetings: each board on its hub page, its current step at that price.
+  void SeeTheLoginGreetWithBoth(const std::string& price, const std::string& step) {
+    for (const char* board : {kThree, kSix}) {
+      SCOPED_TRACE(board);
+      player.WaitFor(kHub + std::string("/") + board);
+      player.Wait(1);
+      player.Shot(std::string("login greets with ") + board + " on a " + step + " step");
+      EXPECT_EQ(player.Reads(Tile(board, 1) + "/BuyBtn/BuyText"), price);
+      player.Back();
+      player.WaitUntilGone(kHub + std::string("/") + board);
+    }
+    player.Wait(2);
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees(kHub));
   }
   sandbox::StepProgress Progress(int type) {
     return server.Look(
@@ -241,14 +257,13 @@ TEST_F(StepGiftJourney, TheBoardAndItsIconGoWhenTheGiftEnds) {
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/SixgridBtn"));
 }
 
-// While the step gifts stand on free steps the login shows neither; once both stand on bought
-// steps, both come among the paid offers after a login, one after the other, on their hub pages.
-TEST_F(StepGiftJourney, TheLoginGreetsWithTheGiftsWhoseStepsAreBought) {
+// While the step gifts stand on free steps, both come among the free gifts after a login; once
+// both stand on bought steps, both come among the paid offers. Each comes on its hub page, one
+// after the other, and the back key goes on to the next.
+TEST_F(StepGiftJourney, TheLoginGreetsWithEachGiftAmongTheFreeOrThePaidByItsStep) {
   server.SetLevel(kPopupLevel);
   player.EnterIsland();
-  player.WaitUntilQuiet();
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees(kHub));
+  SeeTheLoginGreetWithBoth("Free", "free");
   OpenTheBoard(kThree);
   player.Tap(Tile(kThree, 1) + "/BuyBtn");
   player.WaitUntilQuiet();
@@ -262,18 +277,7 @@ TEST_F(StepGiftJourney, TheLoginGreetsWithTheGiftsWhoseStepsAreBought) {
 
   player.Restart(kDaySeconds);
   player.EnterIsland();
-  for (const char* board : {kThree, kSix}) {
-    SCOPED_TRACE(board);
-    player.WaitFor(kHub + std::string("/") + board);
-    player.Wait(1);
-    player.Shot(std::string("login greets with ") + board);
-    EXPECT_EQ(player.Reads(Tile(board, 1) + "/BuyBtn/BuyText"), "$0.99");
-    player.Back();
-    player.WaitUntilGone(kHub + std::string("/") + board);
-  }
-  player.Wait(2);
-  player.WaitUntilQuiet();
-  EXPECT_FALSE(player.Sees(kHub));
+  SeeTheLoginGreetWithBoth("$0.99", "bought");
 }
 
 }  // namespace

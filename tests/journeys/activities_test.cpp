@@ -268,13 +268,9 @@ TEST_F(ActivityJourney, ActivitiesThatEndTogetherEachDropTheirTasks) {
 TEST_F(ActivityJourney, AnActivityWhoseOfferEndsMovesOnWhenTheServerCannotSayMore) {
   constexpr ActivityType kValentine = ActivityType::ValentineDay;
   server.Arrange([](sandbox::Player& farmer) {
-    const auto activity = MakeRef<protos::ActivityInfo>();
-    activity->activityType = static_cast<int>(kValentine);
-    activity->icon = 301;
-    activity->startTime = farmer.Now() - 1000;
+    const auto activity = RunAlone(farmer, static_cast<int>(kValentine), 301);
     activity->endTime = farmer.Now() + 600'000;
     activity->delayShowTime = farmer.Now() + 20'000;
-    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(activity);
   });
   player.EnterIsland();
   const auto phase = [] {
@@ -293,32 +289,25 @@ TEST_F(ActivityJourney, AnActivityWhoseOfferEndsMovesOnWhenTheServerCannotSayMor
 struct CardCase {
   const char* name;
   int activity;  // The row of the card.
-  int run;       // The sample schedule's run of it; 0 for one that no schedule opens.
+  int run;       // The sample schedule's run of it.
   int level;
   const char* opens;
-  int season = 0;  // The ranking season of a day that no schedule opens.
 };
 
 constexpr CardCase kCards[] = {
     {"Christmas", 23, 2301, 6, "ChristmasView/titleText"},
-    {"Valentine", 100, 0, 6, "TemplateActivityView/EndTimeTxt"},
+    {"Valentine", 100, 10001, 6, "TemplateActivityView/EndTimeTxt"},
     {"Easter", 101, 10101, 6, "TemplateActivityView/EndTimeTxt"},
     {"IslandRun", 401001, 4010, 6, "InstanceEntryView"},
-    {"Seafood", 29, 0, 30, "RankingActivityView", 4},
+    {"Seafood", 29, 2901, 30, "RankingActivityView"},
     {"Genie", 40, 4001, 6, "WorkNodeView_ArrowGuide2"},
     {"Gold", 56, 5601, 6, "OperatingCenterView/ActivityGiftBagBeanView"},
     {"ThreeAndOne", 45, 4501, 6, "OperatingCenterView/ActivityGiftDuplicateView"},
     {"Rebate", 4, 401, 6, "RebateView"},
 };
 
-// The run of the schedule, begun a moment ago, as the only one; or a week of one that the
-// schedule does not hold.
+// The run of the schedule, begun a moment ago, as the only one.
 void RunTheCardsActivity(sandbox::Player& farmer, const CardCase& test) {
-  const auto row = LimitTimeActivity_LimitTime::Get(test.activity);
-  if (test.run == 0) {
-    RunAlone(farmer, row->tpye, test.activity)->seasonId = test.season;
-    return;
-  }
   const auto scheduled = LimitTimeActivity_Schedule::Get(test.run);
   const auto run = RunAlone(farmer, scheduled->tpye, scheduled->id);
   run->instanceId = scheduled->instanceId;
@@ -326,6 +315,7 @@ void RunTheCardsActivity(sandbox::Player& farmer, const CardCase& test) {
   run->scoreID = scheduled->scoreID;
   run->termIds = scheduled->termIds;
   run->tbGroupId = scheduled->tbGroupId;
+  run->seasonId = scheduled->seasonId;
 }
 
 class ActivityCardJourney : public Journey, public testing::WithParamInterface<CardCase> {};

@@ -2,6 +2,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/template_festivals.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 
 namespace thornvale {
@@ -237,6 +238,22 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   player.WaitUntilGone(kView, 5);
   player.Wait(1);
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/EasterDayBtn/RedRoot/NewRed"));
+}
+
+// Fifty-three days after the first login the sample schedule opens Valentine's festival: its icon
+// on the strip opens its window on a board of tasks.
+TEST_F(TemplateFestivalJourney, TheSampleScheduleOpensValentinesOnTheFiftyThirdDay) {
+  constexpr int64_t kOpensAfterMs = 53LL * 86'400'000;
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kOpensAfterMs - 60'000;
+  });
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  OpenFestival("ValentinesDayBtn");
+  player.Shot("Valentine's from the schedule");
+  EXPECT_TRUE(player.Sees(In("TaskLeftRoot")));
+  EXPECT_GT(Rows(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "protos/scura.h"
+#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/scura/views/time_limit_activity_cells.h"
 #include "activities/scura/views/time_limit_activity_view.h"
 #include "core/container.h"
@@ -13,6 +14,7 @@
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
@@ -409,6 +411,39 @@ TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
   player.EnterIsland();
   player.WaitFor(kEntrance, 5);
   EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "0/9");
+}
+
+// From the thirtieth day the sample schedule runs the board again, beside the battle pass: an
+// order handed in then pays its medals to the pass, whose points count them.
+TEST_F(ScuraJourney, TheSampleBoardsSecondRunPaysItsOrdersMedalsToThePass) {
+  constexpr int kMedal = 56002601;
+  constexpr int kOrderMedals = 5;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 30 * 86'400'000LL - 60'000;
+  });
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  player.WaitFor(kEntrance, 5);
+  OpenBoard(true);
+  EXPECT_EQ(player.Reads("ScuraActivityView/ItemDesc"), "Plant 3 Wheat");
+  CloseBoard();
+  player.OpenBy(island::kPlotA, "DialogFarmCropsPlant");
+  player.Drag(kSeed, {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.WaitFor("CommonView/taskDesc", 3);
+  player.WaitUntilQuiet();
+
+  OpenBoard();
+  player.Wait(6);
+  player.WaitUntilQuiet();
+  player.Shot("an order handed in beside the pass");
+  EXPECT_EQ(server.Stock(kMedal), kOrderMedals);
+  CloseBoard();
+  player.OpenBy("HudGiftAndActivityView/battlePassBtn", "BattlePassView");
+  player.Wait(6);
+  player.Shot("the pass with the order's medals");
+  ASSERT_TRUE(Injected<BattlePassDataModule>()->GetData());
+  EXPECT_EQ(Injected<BattlePassDataModule>()->GetData()->curScore, kOrderMedals);
 }
 
 // Before the board's guide and without its task, the activity centre's Go opens the Scura window

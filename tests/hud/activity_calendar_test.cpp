@@ -172,12 +172,14 @@ TEST_F(ActivityCalendarTest, AnActivityOfItsOwnKindListsItsGroupsRewards) {
        {{AssetsType::Currency, 8, 13}, {AssetsType::Currency, 1, 14}}},
       // The first step of the greatest threshold, whatever the activity's group.
       {ActivityType::Rebate2, 7, {{AssetsType::Currency, 2, 90}}},
-      // The third gift's surprise is counted as the hundred coins each that the group makes of it.
+      // The third gift's surprise is counted as the hundred coins each that the group makes of it;
+      // the second milestone's jingle bells come after the currencies.
       {ActivityType::Scraps,
        kSamplePaperGroup,
        {{AssetsType::Currency, 1, 12500},
         {AssetsType::Currency, 2, 310},
-        {AssetsType::Currency, 8, 10}}},
+        {AssetsType::Currency, 8, 10},
+        {AssetsType::Item, 43041200, 5}}},
   };
   for (const auto& c : cases) {
     protos::ActivityInfo info;

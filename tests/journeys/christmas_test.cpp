@@ -11,6 +11,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/christmas_festival.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
 #include "ui/common/drops/drop_helper.h"
@@ -78,6 +79,26 @@ class ChristmasJourney : public FestivalJourney {
     player.Wait(2.5);
   }
 };
+
+// On the sample schedule Christmas opens while the seaside island runs, whose collection pays
+// bells: with none held, the current stage's way to them closes the tree and opens the collection.
+TEST_F(ChristmasJourney, TheWayToTheBellsLeadsToTheSeasideCollectionThatPaysThem) {
+  constexpr int64_t kChristmasStartMs = 45LL * 86'400'000;
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kChristmasStartMs - 60'000;
+  });
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  OpenTree();
+  EXPECT_EQ(player.Reads(kCurrent + "consumeNumText"), "0/5");
+  player.Tap(kCurrent + "consumeParent/skipBtn");
+  player.WaitUntilGone(kView, 3);
+  player.WaitFor("ScrapsView", 3);
+  if (player.Sees("ScrapsViewTip")) player.Tap("ScrapsViewTip/CloseButton");
+  player.WaitUntilQuiet();
+  player.Shot("the seaside collection from the tree");
+}
 
 // Each stage raised with its bells takes them once, pays its reward and grows the tree a level on
 // the map as on the server; once the star is up, the big reward is collected once.

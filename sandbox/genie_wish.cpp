@@ -1,6 +1,6 @@
-// The genie's wishes: while the elf gift activity runs, the wish building stands on the home
-// island, energy spent there earns wish items, a wish spends one and adds a gift of the grid to the
-// pool, and a collection hands the whole pool over, once.
+// The genie's wishes: while a run of the elf gift activity names a group of wishes, the wish
+// building stands on the home island, energy spent there earns wish items, a wish spends one and
+// adds a gift of the grid to the pool, and a collection hands the whole pool over, once.
 #include "sandbox/genie_wish.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "protos/elf_gift.h"
 #include "protos/offer_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/elf_gift.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -53,8 +54,15 @@ Ref<thornvale::ElvesSanctuary_GiftLevelConfig> Measure(Player& player, int group
   return measure;
 }
 
+// A run whose group holds no wishes is the elves' gift's, which has no building.
+bool GrantsWishes(Player& player, const protos::ActivityInfo& activity) {
+  return std::ranges::any_of(player.Rows<thornvale::ElvesSanctuary_GiftData>(),
+                             [&](const auto& row) { return row->Gid == GroupOf(activity); });
+}
+
 void RaiseBuilding(Player& player) {
-  if (!RunningActivity(player, kElfGift)) return;
+  const auto activity = RunningActivity(player, kElfGift);
+  if (!activity || !GrantsWishes(player, *activity)) return;
   if (!IslandBuildingsOfKind(player, kHomeIsland, kWishBuilding).empty()) return;
   AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
 }
@@ -103,8 +111,10 @@ void Wish(Player& player, const protos::exchangeElvesGiftData_C& request,
   reply.assets = PoolOf(player);
 }
 
+// The elves' gift asks the same way for the rewards of its passed levels.
 void Collect(Player& player, const protos::TryGetElvesGiftReward_C&,
              protos::TryGetElvesGiftReward_S&) {
+  if (PayPassedLevels(player)) return;
   auto& pool = player.Part<GenieWishes>().pool;
   Require(std::ranges::any_of(pool, [](const auto& gift) { return gift.second > 0; }), kNotFound,
           "nothing waits");

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/container.h"
 #include "core/game.h"
 #include "net/net_manager.h"
+#include "net/net_response_package.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/activity.h"
+#include "protos/activity_records.h"
 #include "protos/elf_gift.h"
+#include "protos/login.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/LimitTimeActivity.h"
 #include "ui/sequence/chunk_settings.h"
@@ -24,6 +31,23 @@ namespace {
 constexpr char kView[] = "ElfGiftView";
 constexpr char kSequenceTag[] = "Show ElfGift View";
 
+ActivityState Phase() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::ElfGift, 0);
+}
+
+// A run of activity 40 whose group climbs a level track; the genie's runs name a group of wishes.
+bool IsElfGiftTerm(const protos::ActivityInfo& entry) {
+  if (entry.activityType != static_cast<int>(ActivityType::ElfGift)) return false;
+  return std::ranges::any_of(ElvesSanctuary_Data::All(),
+                             [&](const auto& row) { return row->Gid == entry.giftGroupId; });
+}
+
+Ref<protos::ActivityInfo> ElfGiftTerm(const std::vector<Ref<protos::ActivityInfo>>& entries) {
+  const auto found = std::ranges::find_if(
+      entries, [](const auto& entry) { return entry && IsElfGiftTerm(*entry); });
+  return found == entries.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 void ElfGiftDataImpl::Loaded() {
@@ -36,6 +60,57 @@ void ElfGiftDataImpl::Loaded() {
 
 void ElfGiftDataImpl::ClearAllData(bool) {
   RedManager::Instance().UnRegister(RedConst::Main_ui_SpiritTemple_rednum, RedManager::kNoSid);
+}
+
+void ElfGiftDataImpl::subscribeEvents(EventSystem&) {
+  using enum LocalMessageType;
+  BindEvent(ITEM_CHANGED, {this, &ElfGiftDataImpl::RefreshCount});
+  BindEvent(ActivityDataGetEnd, {this, &ElfGiftDataImpl::OnActivityData});
+  BindEvent(LimitActivityStateChange, {this, &ElfGiftDataImpl::OnStateChange});
+  BindEvent(protos::GetAllActivity_C::kId, {this, &ElfGiftDataImpl::OnAllActivities});
+}
+
+// A new term starts its level track from the bottom.
+void ElfGiftDataImpl::Take(const Ref<protos::ActivityInfo>& entry) {
+  templeSeverActivityInfo = entry;
+  _termIds = entry->termIds;
+  _giftGroupId = entry->giftGroupId;
+  _scoreID = entry->scoreID;
+  _oldTotalExp = 0;
+  _isWaitOpenElfGift = false;
+}
+
+void ElfGiftDataImpl::RefreshCount() {
+  _newTotalExp = Injected<IItemDataModule>()->getItemNumById(_scoreID);
+}
+
+void ElfGiftDataImpl::OnActivityData(const EventObject& event) {
+  const auto login = event.m_eventData.GetOr<Ref<protos::LoginResponseData>>();
+  if (!login) return;
+  if (const auto entry = ElfGiftTerm(login->ActivityData)) Take(entry);
+  RefreshCount();
+  if (IsOpen(0)) _isLoginOpenState = Phase();
+}
+
+void ElfGiftDataImpl::OnAllActivities(const EventObject& event) {
+  const auto reply = event.Data<NetResponsePackage>().GetData<protos::GetAllActivity_S>();
+  if (!reply) return;
+  const auto entry = ElfGiftTerm(reply->ActivityInfos);
+  if (entry && (!templeSeverActivityInfo || templeSeverActivityInfo->icon != entry->icon))
+    Take(entry);
+  RefreshCount();
+}
+
+void ElfGiftDataImpl::OnStateChange(const EventObject& event) {
+  const auto activity = event.m_eventData.GetOr<Ref<ActivityInfo>>();
+  if (!activity || !activity->activityDataInfo || !IsElfGiftTerm(*activity->activityDataInfo))
+    return;
+  const Ref<protos::ActivityInfo> entry = activity->ActivityData().severinfo;
+  if (entry && templeSeverActivityInfo && entry->icon != templeSeverActivityInfo->icon) {
+    if (Game::UI()->IsOpened(kView)) CloseView();
+    if (Phase() == ActivityState::Starting) Take(entry);
+  }
+  RefreshCount();
 }
 
 // The items of the gift rows of activity 40's configurations, each once.

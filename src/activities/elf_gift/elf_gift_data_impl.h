@@ -14,8 +14,8 @@
 namespace thornvale {
 
 // The elves' gift: the score shown and the score to show, the activity's gift group, and the items
-// that its levels hand out. It hears no activity of its own: activity 40 is the genie's wishes, so
-// its group stays unset and it stays closed.
+// that its levels hand out. Activity 40 is also the genie's wishes: a run is the elves' gift's when
+// its group has a level track, and only such a run is taken.
 class ElfGiftDataImpl : public SystemDataModule,
                         public ElfActivityRecord<IElfGiftDataModule>,
                         public IEnterGamePopupDataImpl,
@@ -48,9 +48,15 @@ class ElfGiftDataImpl : public SystemDataModule,
 
   void Loaded() override;
   void ClearAllData(bool isShutDown) override;
+  void subscribeEvents(EventSystem& events) override;
 
  private:
   void LoadItemList();
+  void Take(const Ref<protos::ActivityInfo>& entry);
+  void RefreshCount();
+  void OnActivityData(const EventObject& event);
+  void OnAllActivities(const EventObject& event);
+  void OnStateChange(const EventObject& event);
 
   int _oldTotalExp = 0;
   Ref<protos::ActivityInfo> templeSeverActivityInfo;

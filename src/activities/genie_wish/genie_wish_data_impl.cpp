@@ -40,6 +40,19 @@ bool IsElfGift(const protos::ActivityInfo& entry) {
   return entry.activityType == static_cast<int>(ActivityType::ElfGift);
 }
 
+// Activity 40 is also the elves' gift: a run is the genie's when its group holds wishes.
+bool IsWishTerm(const protos::ActivityInfo& entry) {
+  return IsElfGift(entry) &&
+         std::ranges::any_of(ElvesSanctuary_GiftData::All(),
+                             [&](const auto& row) { return row->Gid == entry.giftGroupId; });
+}
+
+bool WishesRun() {
+  const auto activity =
+      Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::ElfGift, 0);
+  return activity && activity->activityDataInfo && IsWishTerm(*activity->activityDataInfo);
+}
+
 ActivityState Phase() {
   return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::ElfGift, 0);
 }
@@ -100,7 +113,7 @@ void GenieWishDataImpl::OnActivityData(const EventObject& event) {
   const auto login = event.m_eventData.GetOr<Ref<protos::LoginResponseData>>();
   if (!login) return;
   for (const auto& entry : login->ActivityData) {
-    if (entry && IsElfGift(*entry)) Adopt(entry);
+    if (entry && IsWishTerm(*entry)) Adopt(entry);
   }
   RefreshCount();
   if (IsOpen(0)) _isLoginOpenState = Phase();
@@ -111,7 +124,7 @@ void GenieWishDataImpl::OnAllActivities(const EventObject& event) {
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::GetAllActivity_S>();
   if (!reply) return;
   for (const auto& entry : reply->ActivityInfos) {
-    if (!entry || !IsElfGift(*entry)) continue;
+    if (!entry || !IsWishTerm(*entry)) continue;
     if (templeSeverActivityInfo && templeSeverActivityInfo->icon == entry->icon) continue;
     Adopt(entry);
     RefreshCount();
@@ -122,7 +135,7 @@ void GenieWishDataImpl::OnAllActivities(const EventObject& event) {
 
 void GenieWishDataImpl::OnStateChange(const EventObject& event) {
   const auto activity = event.m_eventData.GetOr<Ref<ActivityInfo>>();
-  if (!activity || !activity->activityDataInfo || !IsElfGift(*activity->activityDataInfo)) return;
+  if (!activity || !activity->activityDataInfo || !IsWishTerm(*activity->activityDataInfo)) return;
   const Ref<protos::ActivityInfo> entry = activity->ActivityData().severinfo;
   if (!templeSeverActivityInfo || !entry || entry->icon == templeSeverActivityInfo->icon) return;
   const auto ui = Game::UI();
@@ -195,7 +208,7 @@ bool GenieWishDataImpl::IsUnlock(ActivityType activityType) const {
 }
 
 bool GenieWishDataImpl::IsOpen(int) const {
-  return Phase() != ActivityState::Close && IsUnlock(ActivityType::ElfGift);
+  return Phase() != ActivityState::Close && IsUnlock(ActivityType::ElfGift) && WishesRun();
 }
 
 void GenieWishDataImpl::OpenView(bool sequence, const Payload& param) {

@@ -35,7 +35,7 @@ bool WishesShow() {
 }  // namespace
 
 bool GenieWishIcon::IsOpen() const {
-  return Wishes()->IsUnlock(ActivityType::ElfGift) && ElfActivityPhase() == ActivityState::Starting;
+  return Injected<GenieWishDataImpl>()->IsOpen(0) && ElfActivityPhase() == ActivityState::Starting;
 }
 
 void GenieWishIcon::Initialize(BaseHud& baseView) {

@@ -1,6 +1,7 @@
 // Blind boxes: gift packs of the shelf of gift type 15, from the era level of their storer row.
 // Each purchase gives the package's fixed contents and one draw of its box; a box with a limit
 // leaves the shelf once it is reached. The cycle shop's hero offers are kept per group.
+#include <algorithm>
 #include <map>
 
 #include "engine/base/parse.h"
@@ -8,6 +9,7 @@
 #include "protos/offer_records.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
+#include "sandbox/heroes.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/common_settings.h"
@@ -121,15 +123,41 @@ void SellBox(Player& player, OrderPaid& paid) {
   paid.result.json = BoxGiftJson(player, *box);
 }
 
+// The characters that the pack of a hero offer brings.
+std::vector<int> CharactersOfOffer(Player& player, int purchaseId) {
+  std::vector<int> cards;
+  const auto purchase = player.FindRow<thornvale::ShopMall_Purchase>(purchaseId);
+  if (!purchase) return cards;
+  for (const Asset& asset : ParseAssets(purchase->reward)) {
+    if (asset.kind == kCharacterAsset) cards.push_back(asset.cid);
+  }
+  return cards;
+}
+
+bool OwnsCard(Player& player, int cardId) {
+  for (const auto& [sid, character] : player.Part<Characters>().bySid) {
+    if (character->cardId == cardId) return true;
+  }
+  return false;
+}
+
+// A hero is the player's for good once bought, so its offer stays bought while the player has it:
+// offering it again would sell a second copy of one hero.
+bool OwnsHeroOfOffer(Player& player, const protos::TriggerCycleShopBean& hero) {
+  const auto cards = CharactersOfOffer(player, hero.shopId);
+  return !cards.empty() &&
+         std::ranges::all_of(cards, [&](int card) { return OwnsCard(player, card); });
+}
+
 // A hero offer whose refresh time has come, or comes within the second that the client does not
-// wait for, is offered again for a day.
+// wait for, is offered again for a day, unless its hero is the player's already.
 void RefreshHeroes(Player& player, const protos::TriggerCycleShop_C& request,
                    protos::TriggerCycleShop_S&) {
   auto& heroes = player.Part<BlindBoxes>().heroes;
   for (const auto& hero : heroes) {
     if (hero->groupId == request.groupId && hero->refreshTime < player.Now() + kSecondMs) {
       hero->refreshTime = player.Now() + kDayMs;
-      hero->isPay = false;
+      hero->isPay = OwnsHeroOfOffer(player, *hero);
     }
   }
   player.updates->triggerCycleShopBean = heroes;
@@ -164,10 +192,12 @@ void OfferHero(Player& player) {
   player.updates->triggerCycleShopBean = heroes;
 }
 
-// The hero offers come with the login, as they stand.
+// The hero offers come with the login, as they stand; one that an earlier day put on sale again
+// though its hero was owned is shown as bought.
 void SendHeroesAtLogin(Player& player, Login&) {
   OfferHero(player);
   const auto& heroes = player.Part<BlindBoxes>().heroes;
+  for (const auto& hero : heroes) hero->isPay = hero->isPay || OwnsHeroOfOffer(player, *hero);
   if (!heroes.empty()) player.updates->triggerCycleShopBean = heroes;
 }
 
@@ -180,10 +210,13 @@ Ref<protos::TriggerCycleShopBean> HeroOfPurchase(Player& player, int purchaseId)
   return nullptr;
 }
 
-// A hero offer is sold once; its pack's character comes with it.
+// A hero offer is sold once, and never to a player who has its hero; its pack's character comes
+// with it.
 void RefuseBoughtHero(Player& player, OfferAsked& asked) {
   const auto hero = HeroOfPurchase(player, asked.purchaseId);
-  if (hero) Require(!hero->isPay, kLimitReached, "the hero is bought already");
+  if (!hero) return;
+  Require(!hero->isPay, kLimitReached, "the hero is bought already");
+  Require(!OwnsHeroOfOffer(player, *hero), kLimitReached, "the hero is owned already");
 }
 
 void SellHero(Player& player, OrderPaid& paid) {

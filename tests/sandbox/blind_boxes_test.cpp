@@ -4,6 +4,7 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
+#include "sandbox/heroes.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
@@ -76,6 +77,38 @@ TEST(BlindBoxSandbox, RenewsAHeroOfferDueWithinASecond) {
   EXPECT_GT(answered->updates->triggerCycleShopBean.front()->refreshTime,
             WiredSandbox::kNow + 1000);
   EXPECT_FALSE(answered->updates->triggerCycleShopBean.front()->isPay);
+}
+
+// Fern, once bought, is the player's for good: a new day renews her offer's time but keeps it
+// bought, and an order for her pack is refused, so that no player has her twice.
+TEST(BlindBoxSandbox, KeepsTheOfferOfAnOwnedHeroBought) {
+  constexpr int kFernPack = 15005;
+  constexpr int kFern = 18023;
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  server.Arrange(client.uid, [](Player& player) {
+    auto hero = MakeRef<protos::TriggerCycleShopBean>();
+    hero->groupId = 1;
+    hero->shopId = kFernPack;
+    hero->refreshTime = WiredSandbox::kNow - 1000;
+    player.Part<BlindBoxes>().heroes.push_back(hero);
+    AddCharacter(player, kFern);
+  });
+  protos::TriggerCycleShop_C refresh;
+  refresh.groupId = 1;
+  const auto answered = client.Ask(refresh);
+  ASSERT_EQ(answered->state, 0);
+  ASSERT_EQ(answered->updates->triggerCycleShopBean.size(), 1u);
+  EXPECT_GT(answered->updates->triggerCycleShopBean.front()->refreshTime, WiredSandbox::kNow);
+  EXPECT_TRUE(answered->updates->triggerCycleShopBean.front()->isPay);
+
+  server.Arrange(client.uid, [](Player& player) {
+    player.Part<BlindBoxes>().heroes.front()->isPay = false;  // As a save of an earlier day holds.
+  });
+  protos::CreateOrder_C order;
+  order.purchaseId = kFernPack;
+  EXPECT_EQ(client.Ask(order)->state, kLimitReached);
 }
 
 }  // namespace

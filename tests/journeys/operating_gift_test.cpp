@@ -58,6 +58,8 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   EXPECT_EQ(player.Reads(Page("GiftL/BuyBtn/Text")), "$1.99");
   EXPECT_EQ(player.Reads(Page("GiftR/BuyBtn/Text")), "$6.99");
   EXPECT_EQ(player.Reads(Page("GiftL/Discount/DiscountTxt")), "-50%");
+  EXPECT_EQ(player.Reads(Page("GiftL/RemainDay/RemainDayTxt")), "7 days");
+  EXPECT_EQ(player.Reads(Page("GiftR/RemainDay/RemainDayTxt")), "30 days");
   EXPECT_EQ(player.Reads(Page("GiftL/Items/Item1/Num")), "2000");
   EXPECT_TRUE(player.Sees(Page("TalkObj")));
   EXPECT_TRUE(player.Sees(std::string(kHub) + "/TimerBg"));

@@ -23,7 +23,9 @@ namespace thornvale {
 namespace {
 
 constexpr char kTalkKey[] = "MonthOperating_Tips";
-constexpr char kDayKey[] = "MonthlyPass_Day";
+// The count of days the buff lasts, in words that fit a count in either language: the unit
+// alone reads "per day" on the month card.
+constexpr char kDaysKey[] = "MonthlyPass_StandardMonthlyPass_Time";
 constexpr float kTalkSeconds = 0.5f;
 constexpr float kTalkShown = 2;
 
@@ -47,7 +49,7 @@ void OperatingGiftItem::SetData(MonthActivityType kind,
                                 const Ref<protos::MonthActivityGift>& pack) {
   _monthActivity = kind;
   _sort = pack->sort;
-  SetContent(_remainDayTxt, std::to_string(pack->buffTime) + Game::Localize(kDayKey));
+  SetTips(_remainDayTxt, kDaysKey, pack->buffTime);
   SetContent(_discountTxt, pack->tabValue);
   SetTips(_nameTxt, pack->itemName);
   SetTips(_desTxt, pack->descInfo);

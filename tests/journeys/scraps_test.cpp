@@ -186,6 +186,26 @@ TEST_F(ScrapsJourney, TheSeasideIslandsGoLandsOnItWithItsFinishingTask) {
               testing::Contains(kFinishingTask));
 }
 
+// On the seaside island the activity centre's card of its scraps opens the collection of the run.
+TEST_F(ScrapsJourney, TheCentresSeasideScrapsCardOpensTheCollection) {
+  const std::string card = "ActivityCenterView/=Seaside scraps/..";
+  LandOnTheSeasideIsland();
+  player.OpenBy("HudGiftAndActivityView/ActivityCenterBtn", "ActivityCenterView/Content");
+  // The card lies past the window's edge until the list is swiped.
+  for (int swipe = 0; swipe < 6 && !player.Sees(card + "/unlockButton"); ++swipe) {
+    player.Drag(ScreenPoint{1500, 540}, {ScreenPoint{900, 540}, ScreenPoint{500, 540}});
+    player.Wait(1);
+  }
+  player.Shot("seaside scraps card");
+  player.Tap(card + "/unlockButton");
+  player.WaitUntilGone("ActivityCenterView", 2);
+  player.WaitFor(kView, 3);
+  if (player.Sees("ScrapsViewTip")) player.Tap("ScrapsViewTip/CloseButton");
+  player.WaitUntilQuiet();
+  player.Shot("collection from the centre");
+  EXPECT_TRUE(player.Sees(kView));
+}
+
 // Back on the islands' page from the seaside island, its lone card says that the player is there,
 // with its pin and its words whole within the page.
 TEST_F(ScrapsJourney, TheLoneCardOfTheIslandThePlayerIsOnSaysSoWithinThePage) {

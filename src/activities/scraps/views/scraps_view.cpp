@@ -105,7 +105,10 @@ void ScrapsView::onOpen(const Payload& arg) {
   // Bound before the record is looked up: a view left empty by a missing record still hears the
   // activities' news, and says that it has nothing to weigh them against.
   BindEvents();
-  const int instanceId = arg.Is<int>() ? arg.Get<int>() : 0;
+  // A jump from an activity card names the island in words.
+  const int instanceId = arg.Is<int>()           ? arg.Get<int>()
+                         : arg.Is<std::string>() ? TryParseInt(arg.Get<std::string>()).value_or(0)
+                                                 : 0;
   if (instanceId == 0) CloseView();
   paperData = Injected<IScrapsDataImpl>()->GetPaperData(instanceId);
   if (!paperData) {

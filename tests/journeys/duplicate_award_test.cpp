@@ -12,9 +12,11 @@
 #include "protos/ranking.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
+#include "tables/TimeLimitDuplicate.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 
 namespace thornvale {
@@ -159,10 +161,11 @@ Handle<Node> StripButtonOf(JourneyPlayer& player, int instanceId,
   return nullptr;
 }
 
-// Six weeks in, the sample's seaside island stands on the strip with tasks and gifts of its own.
-// They are done on any island, so from home a task's find tells where it is looked for.
-TEST_F(Journey, TheSamplesSeasideRunListsItsTasksAndGifts) {
-  constexpr int kSeaside = 301001;
+constexpr int kSeaside = 301001;
+
+// Six weeks in, the sample schedule runs the seaside island; the player is at home with the
+// login's popups closed.
+void AtHomeAsTheSeasideRuns(JourneyServer& server, JourneyPlayer& player) {
   constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
   server.SetLevel(3);
   server.Arrange([](sandbox::Player& farmer) {
@@ -171,6 +174,12 @@ TEST_F(Journey, TheSamplesSeasideRunListsItsTasksAndGifts) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
+}
+
+// The seaside island stands on the strip with tasks and gifts of its own. They are done on any
+// island, so from home a task's find tells where it is looked for.
+TEST_F(Journey, TheSamplesSeasideRunListsItsTasksAndGifts) {
+  AtHomeAsTheSeasideRuns(server, player);
   player.Tap(StripButtonOf(player, kSeaside));
   player.WaitFor(kView);
   player.WaitUntilQuiet();
@@ -184,6 +193,41 @@ TEST_F(Journey, TheSamplesSeasideRunListsItsTasksAndGifts) {
   player.Tap(std::string(kView) + "/TaskScroll/Content/*[0]/FindBig");
   player.WaitUntil("the tip", [&] { return player.SeesText("Look for it on Seaside island."); });
   EXPECT_TRUE(player.Sees(kView));
+}
+
+// The seaside island's trophy opens its group ranking under its tabs: every row names its player,
+// rank and score, and the ranks that the table of prizes reaches show their prizes.
+void ExpectTheSeasideRanking(JourneyServer& server, JourneyPlayer& player, int paidRanks) {
+  AtHomeAsTheSeasideRuns(server, player);
+  // A task done enters the player in the island's group.
+  lantern_cove::Plant(server, player, 3);
+  player.Tap(StripButtonOf(player, kSeaside, "DuplicateRankBtn"));
+  player.WaitFor(kView);
+  player.Wait(11);
+  player.WaitUntilQuiet();
+  player.Shot("seaside group ranking");
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/GroupTog")) << "the ranking is named";
+  ASSERT_EQ(player.Find(std::string(kView) + "/RankScroll")->Get<engine::RecyclingList>()->Count(),
+            20);
+  for (int row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    const std::string cell = Format("{0}/RankScroll/Content/*[{1}]/", kView, row);
+    EXPECT_EQ(player.Reads(cell + "RankTxt"), std::to_string(row + 1));
+    EXPECT_NE(player.Reads(cell + "NameTxt"), "0");
+    EXPECT_EQ(player.Sees(cell + "Award/GD"), row < paidRanks);
+  }
+}
+
+TEST_F(Journey, TheSeasideRankingNamesEachPlayerWithThePrizeOfTheirRank) {
+  ExpectTheSeasideRanking(server, player, 20);
+}
+
+// A table that pays fewer ranks than the group holds leaves the other rows their players, without
+// prizes.
+TEST_F(Journey, TheSeasideRankingNamesThePlayersOfTheRanksThatNoPrizeReaches) {
+  ReplaceTable<TimeLimitDuplicate_Ranking>("id,DupID,RankingDown,RankingUP,Reward",
+                                           {"1,301001,1,1,0_2_30"});
+  ExpectTheSeasideRanking(server, player, 1);
 }
 
 constexpr int kBay = 402001;

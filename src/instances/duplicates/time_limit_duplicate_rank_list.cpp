@@ -31,6 +31,12 @@ bool InRange(const std::vector<Ref<Bean>>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size());
 }
 
+// A rank that the table of prizes does not reach still shows its player, with no prize: left
+// unfilled, its row would read as the template or as the player it last showed.
+std::string RewardOf(const std::vector<std::string>& rewards, int index) {
+  return index < std::ssize(rewards) ? rewards[index] : std::string();
+}
+
 }  // namespace
 
 void TimeLimiteDuplicateRankEnScroll::Awake() {
@@ -69,8 +75,8 @@ void TimeLimiteDuplicateRankEnScroll::FillOwnRow() {
   if (cfgType == kGroup) {
     _dataModule->GetRewardList(instanceid, AllAwardData);
     const auto& list = _dataModule->GetGroupRankingList(instanceid);
-    if (InRange(list, _rankingIndex) && _rankingIndex < std::ssize(AllAwardData))
-      mine->SetData(instanceid, list[_rankingIndex], AllAwardData[_rankingIndex], true);
+    if (InRange(list, _rankingIndex))
+      mine->SetData(instanceid, list[_rankingIndex], RewardOf(AllAwardData, _rankingIndex), true);
   } else {
     const auto& list = _dataModule->GetFinalRankingList(instanceid);
     if (InRange(list, _rankingIndex)) mine->SetData(instanceid, list[_rankingIndex], true);
@@ -82,8 +88,9 @@ void TimeLimiteDuplicateRankEnScroll::FillRow(Handle<Node> cell, int index) {
   if (cfgType == kGroup) {
     _dataModule->GetRewardList(instanceid, AllAwardData);
     const auto& list = _dataModule->GetGroupRankingList(instanceid);
-    if (!InRange(list, index) || index >= std::ssize(AllAwardData)) return;
-    row->SetData(instanceid, list[index], AllAwardData[index], list[index]->userId == OwnUid());
+    if (!InRange(list, index)) return;
+    row->SetData(instanceid, list[index], RewardOf(AllAwardData, index),
+                 list[index]->userId == OwnUid());
     return;
   }
   const auto& list = _dataModule->GetFinalRankingList(instanceid);

@@ -74,7 +74,7 @@ TEST_F(DuplicateDelayJourney, AnExtendedRunIsListedCountingToItsNewEnd) {
   EXPECT_EQ(player.Reads(cove + "/Root/Activities/tileText"), "Extended");
   EXPECT_EQ(player.Reads(cove + "/Root/ActivityTimer/Text"), kThreeDaysLeft);
   EXPECT_EQ(player.Reads("InstanceEntryView/ToggleGroupTimeText"),
-            "<size=24>02</size><size=24>D</size> <size=24>23</size><size=24>H</size>");
+            "<size=30>02</size><size=30>D</size> <size=30>23</size><size=30>H</size>");
 
   player.Tap(cove + "/Root/Btn");
   player.WaitFor("hud_main", 30);

@@ -668,6 +668,27 @@ TEST_F(IslandsJourney, AChestsBubbleLeavesEveryGoClear) {
   EXPECT_EQ(Islands()->InstanceId(), lantern_cove::kCove);
 }
 
+// A duplicate's countdown stands on a pill over the list; the main line alone shows no empty one.
+TEST_F(IslandsJourney, ADuplicatesCountdownStandsOnItsPill) {
+  constexpr char kPill[] = "InstanceEntryView/ToggleGroupTimePill";
+  OpenIslands();
+  EXPECT_FALSE(player.Sees(kPill)) << "no duplicate runs";
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+
+  StartTheSampleScheduleAfter(kCoveOpensAfterMs);
+  OpenIslands();
+  player.WaitFor(kPill);
+  player.Shot("the cove's countdown");
+  const std::string time = std::string(kPill) + "/ToggleGroupTimeText";
+  EXPECT_THAT(player.Reads(time), testing::HasSubstr(">06</size><size=30>D</size>"));
+  const Rect pill = ScreenRect(player.Find(kPill));
+  const Rect text = ScreenRect(player.Find(time));
+  EXPECT_EQ(pill.Intersection(text), text) << "the countdown lies on its pill";
+  EXPECT_FALSE(pill.Overlaps(ScreenRect(player.Find("InstanceEntryView/BgImage"))))
+      << "the pill stands above the list";
+}
+
 // The sample season beside the cove: Driftwood Bay waits in a tab of its own that only says it
 // opens soon; once Ocean Isle runs it has its own tab apart from the others, whose button tells of
 // it.

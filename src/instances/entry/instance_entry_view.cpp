@@ -110,6 +110,7 @@ void InstanceEntryView::InitUI() {
   AwardSlider = Find("AwardSlider");
   scrollViewContent = Find("ScrollViewToggletContent");
   _timeText = Find("ToggleGroupTimeText");
+  _timePill = Find("ToggleGroupTimePill");
   if (const auto home = OnClick("GoHomeButton", {this, &InstanceEntryView::GoHome})) {
     _goHomeButton = home->GetNode();
     UIDataBinder::DynamicBindProxy(kGoHomeBinder, gameobject, _goHomeButton);
@@ -492,6 +493,7 @@ void InstanceEntryView::CountDownDuplicate(const Ref<InstanceEntryLayer>& layer)
   const int seconds = TimeUtil::GetSecond(DuplicateRunEnd(*activity));
   _duplicateTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [] {}});
   AddTimerComponent(_timeText, _duplicateTimerId);
+  SelfSetActive(_timePill, true);
 }
 
 Handle<InstanceEntryToggle> InstanceEntryView::TabOf(const Ref<InstanceEntryLayer>& layer,

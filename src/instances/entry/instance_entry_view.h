@@ -159,7 +159,7 @@ class InstanceEntryView : public BasePopup {
 
   Handle<Node> _bgImage, _titleText, DuplicateRootParent, _duplicateRootTemplate, _scrollView,
       scrollViewContent, AwardSlider, mToggleGroupRoot, _toggleScrollRect, _arrowRight, _arrowLeft,
-      _goHomeButton, _typeChangeRight, _typeChangeLeft, _timeText;
+      _goHomeButton, _typeChangeRight, _typeChangeLeft, _timeText, _timePill;
   Handle<engine::ToggleGroup> _toggleGroup;
   std::vector<DuplicateRootData> _duplicateRootDataList;
   float _duplicateRootOriginalX = 0;

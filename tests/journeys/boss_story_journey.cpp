@@ -18,7 +18,10 @@
 #include "core/storage_service.h"
 #include "engine/device/preferences.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/talk_bg_script.h"
@@ -30,6 +33,26 @@
 
 namespace thornvale {
 namespace {
+
+// Where a fighter's pictures stand on the screen, its shadow included.
+Rect OnTheScreen(const Handle<BossBattlePlayerController>& fighter) {
+  std::optional<Rect> shown;
+  for (const auto& picture : fighter->GetNode()->GetAllInChildren<SpriteRenderer>()) {
+    if (!picture->GetNode()->ActiveInTree()) continue;
+    const Rect world = picture->WorldBounds();
+    const Vec2 low = Camera::Main()->WorldToScreen(Vec3(world.min(), 0));
+    const Vec2 high = Camera::Main()->WorldToScreen(Vec3(world.max(), 0));
+    const Rect rect = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    shown = shown ? Rect::FromMinMax(glm::min(shown->min(), rect.min()),
+                                     glm::max(shown->max(), rect.max()))
+                  : rect;
+  }
+  return shown.value_or(Rect{});
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min()) && outer.Contains(inner.max());
+}
 
 // A boss's first challenge opens with its comic on a curtain: taps step through the pages, the
 // slit opens on the boss's brag, and the fight begins; the second challenge starts without it.
@@ -48,13 +71,18 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
     return player.Sees(Format("BossBattleMaskView/BG/BogComic{0}", number));
   };
   EXPECT_TRUE(page(1));
-  // Once a page has played, a tap opens the next.
+  constexpr char kTapHint[] = "BossBattleMaskView/TapHint";
+  EXPECT_FALSE(player.Sees(kTapHint));
+  // Once a page has played, the hint asks for the tap that opens the next.
   for (int next = 2; next <= 3; ++next) {
     player.Wait(2.6);
+    EXPECT_TRUE(player.Sees(kTapHint)) << next;
+    if (next == 2) player.Shot("a page waits for a tap");
     player.Tap("BossBattleMaskView/ClickImg");
     player.Wait(0.2);
     EXPECT_TRUE(page(next)) << next;
     EXPECT_FALSE(page(next - 1)) << next;
+    EXPECT_FALSE(player.Sees(kTapHint)) << next;
   }
   player.WaitUntil("the slit opens on the brag", [&] {
     const auto view = RefCast<BossBattleMaskView>(Game::UI()->GetVmByName("BossBattleMaskView"));
@@ -70,6 +98,14 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
   };
   player.WaitUntil("the boss brags", [&] { return said() == "The bog is ours!"; });
   player.Shot("the boss brags");
+  // The slit shows every fighter whole, and the bubble over the boss stands inside it.
+  const Rect slit = ScreenRect(player.Find("BossBattleMaskView/Hole"));
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
+    for (const auto& fighter : *side)
+      EXPECT_TRUE(Holds(slit, OnTheScreen(fighter))) << fighter->Cid;
+  }
+  EXPECT_TRUE(Holds(slit, ScreenRect(BragController::Instance().talkGos.back())));
   // The bubble hangs over the comic's curtain, where it rises above the slit: were it to take
   // taps, it would be the first thing under the finger.
   const Handle<Node> bubble = BragController::Instance().talkGos.back();

@@ -85,6 +85,10 @@ bool ComicTimeLineManage::PageHasPlayed() const {
          (!TimeController->IsPlaying() && TimeController->Time() == 0);
 }
 
+bool ComicTimeLineManage::WaitsForTap() const {
+  return !f && TimeController && TimeController->IsFinished() && page_id < LastPage();
+}
+
 void ComicTimeLineManage::handleEvent(const EventObject& event) {
   if (event.Type() != LocalMessageType::CC_Comic_TO_END || !TimeController) return;
   if (PageHasPlayed()) {

@@ -31,6 +31,8 @@ class ComicTimeLineManage : public baseObject {
   // Hides every page that was shown.
   void DestroyComicTimeLine();
   void ComicPlayFinish() {}
+  // A page has played and the next waits for a tap.
+  bool WaitsForTap() const;
 
  private:
   void Update() override;

@@ -39,6 +39,7 @@ void BossBattleMaskView::InitUI() {
   Find("BG")->SetSize(gameobject->Size());
   Find("Curtain")->SetSize(gameobject->Size());
   timeLineComp = gameobject->GetInChildren<ComicTimeLineManage>(Include::Inactive);
+  tapHint = Find("TapHint");
 }
 
 void BossBattleMaskView::onOpen(const Payload& arg) {
@@ -58,6 +59,12 @@ void BossBattleMaskView::onClose() {
   _grey.StopAll();
   BaseBlocker::onClose();
   if (timeLineComp) timeLineComp->DestroyComicTimeLine();
+}
+
+// A played page stays until a tap, which the hint asks for.
+void BossBattleMaskView::OnUpdate(float, float) {
+  SelfSetActive(tapHint,
+                m_mode == Mode::ComicPlayerIng && timeLineComp && timeLineComp->WaitsForTap());
 }
 
 void BossBattleMaskView::OnClickEvent() {

@@ -29,6 +29,7 @@ class BossBattleMaskView : public BaseBlocker {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
   void OnClickEvent();
@@ -48,6 +49,7 @@ class BossBattleMaskView : public BaseBlocker {
   Mode m_mode = Mode::ComicPlayerIng;
   float lerpInit = 1;
   Handle<Node> imgParent;
+  Handle<Node> tapHint;
   Handle<HoleMask> holeMask;
   Handle<ComicTimeLineManage> timeLineComp;
   Routines _slit;

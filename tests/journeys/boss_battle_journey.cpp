@@ -97,11 +97,8 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
     }
   }
   ASSERT_LT(kinds.size(), paid.size()) << "no level paid what another did";
-  ASSERT_EQ(player.Count("WinView/itemcontext/*"), std::ssize(kinds));
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    EXPECT_EQ(player.Reads(Format("WinView/itemcontext/*[{0}]/Count", i)),
-              Format("x{0}", kinds[i].num));
-  }
+  // The win view shows the heroes; what the bosses gave waits for Collect, to be shown once.
+  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 0);
   EXPECT_EQ(player.Count("WinView/herocontext/*"), 2);
   // Each card, in the order of the heroes, has a slot for every star its hero can reach.
   const auto cards = player.Find("WinView/herocontext")->Children();
@@ -116,8 +113,17 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.Tap("WinView/GoNext");
   player.WaitFor("RewardView");
   player.Shot("the bosses' rewards");
+  ASSERT_EQ(player.Count("RewardView/awardContent_1/*"), std::ssize(kinds));
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(player.Reads(Format("RewardView/awardContent_1/*[{0}]/Num", i)),
+              Format("{0}", kinds[i].num));
+  }
   player.Tap("RewardView/confirmBtn");
   player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
+  EXPECT_FALSE(player.Sees("RewardView"));
+  // Collected once: the books came with the report and no second grant followed.
+  EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
+  EXPECT_EQ(server.Stock(kMediumBook), mediumBooks + 2);
   player.WaitUntilQuiet();
   EXPECT_TRUE(DenSid().empty());
   ShowTheBog();
@@ -312,7 +318,9 @@ TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
   EXPECT_EQ(reports[0]->boss_battle_level, reports[1]->boss_battle_level);
   EXPECT_EQ(reports[0]->heros, reports[1]->heros);
   EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
-  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 2);  // Books and coins, one cell each.
+  player.Tap("WinView/GoNext");
+  player.WaitFor("RewardView");
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 2);  // The two books, one cell each.
 }
 
 // The first report's reply is lost after the server paid it, and told again to its resend only

@@ -223,16 +223,8 @@ void WinView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::CC_FightOverLvUp);
   SetNextLevelBtnState();
   DisableAllButton();
+  // The rewards are shown once, by "You got" on Collect, where they fly to their counters.
   UpdateHeroList(GameApp::Resolve<BattleBossSelectedDataModule>()->preBattleMyTeamDatas);
-  if (itemcontext && rewardItemTamplate) {
-    itemcontext->DestroyChildren();
-    for (const AssetsEntry& award : AwardsOf(*model)) {
-      const Handle<Node> cell = Instantiate(rewardItemTamplate, itemcontext);
-      cell->SetActive(true);
-      LoadSprite(cell->Find<Image>("Icon"), award.type, award.id);
-      SetContent(cell->Find<Text>("Count"), Format("x{0}", award.count));
-    }
-  }
   DispatchEvent(LocalMessageType::CC_GUIDE_BATTLE_BOSS_WIN_VIEW_OPEN);
   for (const char* name : {"popupBlock", "GoNextLevel", "GoFarm", "BackButton", "GoNext"})
     SetInteractable(GetDict(name), true);

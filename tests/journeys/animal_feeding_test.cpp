@@ -2,6 +2,7 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
@@ -21,6 +22,8 @@ constexpr int kGoat = 27001;  // Eats 2 corn, gives 1 milk, rests 600 s.
 constexpr int kCorn = 1002;
 constexpr int kMilk = 1102;
 constexpr char kTag[] = "reparingNode/repairing";
+constexpr float kOnTheFigure = 20;      // Pixels above the goat's feet.
+constexpr float kAfterThePurchase = 3;  // Seconds for which a purchase holds the feeding taps.
 
 // Where a node of the interface stands in the order of drawing: the sort of the canvas that paints
 // it, then its place in the tree under the interface's root.
@@ -88,6 +91,31 @@ TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields)
     return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
   });
   EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+// A newcomer short of corn taps the walking goat itself: it offers the missing corn, and once that
+// is bought, a tap on the goat a moment later feeds it.
+TEST_F(AnimalFeedingJourney, TheWalkingGoatIsFedByATapOnItselfOnceTheMissingCornIsBought) {
+  Meet(1);
+  player.WaitFor(kTag);
+  const auto tapTheGoat = [this] {
+    const Vec2 feet(Camera::Main()->WorldToScreen(Goat()->GetNode()->Position()));
+    player.Tap(ScreenPoint{feet.x, feet.y + kOnTheFigure});
+  };
+  tapTheGoat();
+  player.WaitFor("BuyCommonView");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCorn), 2);
+  EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"), "<color=#7AD53A>2</color>/2");
+
+  player.Wait(kAfterThePurchase);
+  tapTheGoat();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+  EXPECT_EQ(Goat()->State(), AnimalState::Eating);
+  EXPECT_EQ(server.Stock(kCorn), 0);
+  EXPECT_EQ(server.Stock(kMilk), 1);
 }
 
 // The food stays over the goat while it eats; with enough for a second meal, a tap on it then is

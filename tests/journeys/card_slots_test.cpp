@@ -1,5 +1,6 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "farm/crops/plant_data_module.h"
@@ -14,6 +15,7 @@
 #include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -209,6 +211,31 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
   player.Shot("the hero's rare finds selected");
   EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "+10%");
   EXPECT_EQ(player.Reads("ShowBuffView/info"), "A hero's luck brings more extra finds: +3%");
+}
+
+// Sent from the heroes list to the mill where another hero works, the player chooses in front of
+// the mill's column of buffs: the column's button stood over the choice's help and its cards.
+TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  ChooseFirstCard();
+  player.Tap("PlantView2/closeBtn");
+  player.WaitUntilGone("PlantView2");
+  player.Tap("FeaturesView/PetsBtn");
+  player.WaitFor("RoleListView");
+  player.Tap("RoleListView/RoleScrol/Viewport/Content/*[1]");
+  player.Tap("RoleListView/skipButton");
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.WaitFor("FarmBuffDescribesView/LeftShowButton");
+  player.WaitUntilQuiet();
+  player.Shot("the choice before the mill's buffs");
+
+  const Handle<Node> button = player.Find("FarmBuffDescribesView/LeftShowButton");
+  const std::vector<Hit> hits =
+      PointerDispatcher::Current().HitTest(screen_search::ScreenCentre(button));
+  ASSERT_FALSE(hits.empty());
+  EXPECT_FALSE(hits.front().object->IsWithin(player.Find("FarmBuffDescribesView")))
+      << hits.front().object->Path();
 }
 
 // The heroes hang beside the mill's header, not over its upgrade button.

@@ -91,11 +91,24 @@ bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
 constexpr char kBuffDescribes[] = "FarmBuffDescribesView";
 
+constexpr char kHeroChoice[] = "BuildingCardSlotSelectView";
+
+// A choice of hero that the card slots opened at once, as the heroes list asks, stays in front of
+// the column, which belongs beside the factory: its show button stood over the choice.
+void PutUnderTheHeroChoice(const Handle<Node>& column) {
+  const Handle<Node> choice = Game::UI()->GetOpenedView(kHeroChoice);
+  if (!column || !choice || choice->Parent() != column->Parent()) return;
+  if (column->SiblingIndex() < choice->SiblingIndex()) return;
+  // The choice's backdrop lies just under it; the column goes under both.
+  column->SetSiblingIndex(std::max(0, choice->SiblingIndex() - 1));
+}
+
 // The buffs that reach the factory, in a column beside it.
 void ShowBuffDescribes(const std::string& sid) {
   const auto lines = BuffUtil::GetBuffIconAndDescribeFromBuilding(sid, false);
   if (lines && !lines->empty()) {
     OpenView(kBuffDescribes, sid);
+    PutUnderTheHeroChoice(Game::UI()->GetOpenedView(kBuffDescribes));
   } else {
     Game::UI()->CloseView(kBuffDescribes);
   }

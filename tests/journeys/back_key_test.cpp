@@ -37,6 +37,7 @@
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
+#include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -72,14 +73,6 @@ struct BackCase {
 void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
   player.EnterIsland();
   OpenView(key);
-}
-
-// The window of the first task, which the login pops, stands aside while a view is open and
-// comes back after; put away first, it stays away.
-void PutTheTaskWindowAway(JourneyPlayer& player) {
-  player.WaitFor("MainTaskWindowView");
-  player.Back();
-  player.WaitUntilGone("MainTaskWindowView");
 }
 
 // Over the island once the window of the first task has gone.

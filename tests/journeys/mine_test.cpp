@@ -20,6 +20,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/mine_grid.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_data_binder.h"
 
 namespace thornvale {
@@ -35,7 +36,11 @@ using mine_grid::Mine;
 
 class MineJourney : public Journey {
  protected:
-  void SetUp() override { player.EnterIsland(); }
+  // The first task's window stands over the mine until it is put away.
+  void SetUp() override {
+    player.EnterIsland();
+    PutTheTaskWindowAway(player);
+  }
 
   void StartOnLayerOne() {
     player.Tap(PictureOf(island::kMine));

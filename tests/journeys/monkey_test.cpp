@@ -20,6 +20,7 @@
 #include "tests/support/mine_grid.h"
 #include "tests/support/monkey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
@@ -197,6 +198,7 @@ TEST_F(MonkeyJourney, LeavesTheTempleThatOpensBetweenTheLoginsPopups) {
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.
 TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
   player.EnterIsland();
+  PutTheTaskWindowAway(player);
   player.Tap(PictureOf(island::kMine));
   player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
   player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");

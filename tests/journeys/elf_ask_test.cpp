@@ -8,6 +8,7 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
@@ -21,11 +22,14 @@
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tasks/main_task_storage.h"
+#include "tests/support/building_sight.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/story_dialog.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -213,6 +217,30 @@ TEST_F(ElfAskJourney, AQuickClickOnTheMagnifierLeadsToSky) {
   player.WaitFor(kArrow, 3);
   player.Shot("the hand on Sky after a click");
   EXPECT_FALSE(player.Sees("MainTaskWindowView"));
+}
+
+// The window of Sky's task stands over the island. A tap on its picture of the wheat, beside the
+// magnifier, stays with the window, where it went through to the warehouse standing behind and
+// opened the warehouse's upgrade; the magnifier then leads to Sky.
+TEST_F(ElfAskJourney, ATapOnTheWindowsPictureReachesNoBuildingBehindIt) {
+  constexpr char kPicture[] = "MainTaskWindowView/TargetNode2/Image (1)";
+  player.WaitFor(kPicture, 5);
+  const Vec2 picture = player.OnScreen(kPicture).value();
+  const Camera& camera = *Camera::Main();
+  const Vec3 warehouse = PictureOf(island::kWarehouse)->Position();
+  const Vec3 behind = camera.ScreenToWorld({picture.x, picture.y, 0});
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  CameraController::Instance()->SmoothMove(
+      camera.ScreenToWorld({middle.x, middle.y, 0}) + warehouse - behind, 0.2f);
+  player.Wait(0.5);
+  player.Tap(ScreenPoint{picture.x, picture.y});
+  player.Wait(1);
+  player.Shot("the window after a tap on its picture");
+  EXPECT_FALSE(player.Sees("BuildUp"));
+  ASSERT_TRUE(player.Sees("MainTaskWindowView/Find"));
+  player.Click("MainTaskWindowView/TargetNode2/fangdajing_image");
+  player.WaitFor(kArrow, 3);
+  EXPECT_FALSE(player.Sees("BuildUp"));
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

@@ -2,6 +2,7 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/elf_feed_target.h"
+#include "characters/feed/views/elf_feed_view.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
@@ -125,6 +126,26 @@ TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
   player.Tap("ElfFeedView/FeedBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kCake), 1);
+}
+
+// An elf right of the middle, whose food would fit on the screen on its right but would lie over
+// the task button of the HUD's right column there, has its food moved clear of the button and of
+// the elf.
+TEST_F(ElfFeedJourney, TheFoodOfAnElfRightOfTheMiddleLeavesTheHudsRightColumnClear) {
+  constexpr char kTaskButton[] = "HudGiftAndActivityView/TaskSignCollectBtn";
+  OpenBesideAnElf();
+  const Rect button = ScreenRect(player.Find(kTaskButton));
+  const float width = ScreenRect(player.Find("ElfFeedView/Body")).width;
+  const Vec3 beside =
+      Camera::Main()->ScreenToWorld({button.center().x - width, button.center().y, 0});
+  const Vec3 offset = ElfFeedView::DEFAULT_OFFSET;
+  elf->SetPosition({beside.x - offset.x, beside.y - offset.y, elf->Position().z});
+  player.Wait(0.1);
+  player.Shot("the food of an elf right of the middle");
+  const Rect body = ScreenRect(player.Find("ElfFeedView/Body"));
+  EXPECT_FALSE(body.Overlaps(ScreenRect(player.Find(kTaskButton))));
+  EXPECT_FALSE(body.Overlaps(ScreenRect(elf->FindDeep("Figure"))));
+  EXPECT_GE(body.min().x, 0);
 }
 
 TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {

@@ -7,6 +7,7 @@
 #include "characters/feed/views/elf_feed_grid.h"
 #include "characters/feed/vigor_food.h"
 #include "core/serializable_data.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "player/currency_data_module.h"
@@ -16,6 +17,7 @@
 #include "services/guide/guide_service.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/opened_at.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 #include "util/widget_extensions.h"
@@ -53,10 +55,11 @@ void ElfFeedView::onOpen(const Payload& arg) {
 
 void ElfFeedView::OnUpdate(float, float) { Follow(); }
 
-// The food stands beside the elf, but no further than the edge of the screen, where an elf near
-// it or walking off would take the feed button with it. Where it has no room on the elf's right,
-// it hangs as far to its left instead, so that it neither covers its own elf nor the HUD's column
-// along the right edge.
+// The food stands beside the elf, on its right, within the room that the screen's edges and the
+// HUD's buttons at its height leave there, where an elf near the edge or walking off would take the
+// feed button with it, and where it lay over the HUD's right column. To stay in that room it slides
+// towards the elf, but no further than to leave the elf in sight; where that is not enough, it
+// hangs on the elf's left likewise.
 void ElfFeedView::Follow() {
   if (!_targetTran) return;
   const Handle<Canvas> canvas = Game::UI()->GetCanvas();
@@ -68,14 +71,38 @@ void ElfFeedView::Follow() {
   // The body hangs to the right of the point, centred on it upright.
   const Vec2 half = canvas->GetNode()->Size() / 2.f;
   const Vec2 size = body->Size();
-  float x = beside.x;
-  if (x + size.x > half.x - kEdgeMargin) {
-    const Vec3 facing = UIUtil::WorldPos2CanvasPos(elf - Vec3{_offset.x, 0, 0}, canvas);
-    x = facing.x - size.x;
+  const float y = std::max(-half.y + size.y / 2, std::min(beside.y, half.y - size.y / 2));
+  const float own = UIUtil::WorldPos2CanvasPos(elf, canvas).x;
+  const float facing = UIUtil::WorldPos2CanvasPos(elf - Vec3{_offset.x, 0, 0}, canvas).x - size.x;
+  const Room room = RoomBeside(own, y - size.y / 2, y + size.y / 2);
+  const float right = std::min(beside.x, room.right - size.x);
+  const float left = std::max(facing, room.left);
+  float x = beside.x + size.x > half.x - kEdgeMargin ? facing : beside.x;
+  if (right >= own + kElfRoom) {
+    x = right;
+  } else if (left + size.x <= own - kElfRoom) {
+    x = left;
   }
   x = std::max(-half.x + kEdgeMargin, std::min(x, half.x - kEdgeMargin - size.x));
-  const float y = std::max(-half.y + size.y / 2, std::min(beside.y, half.y - size.y / 2));
   transform->SetLocalPosition({x, y, beside.z});
+}
+
+// Buttons that stand over the elf itself bound neither side.
+ElfFeedView::Room ElfFeedView::RoomBeside(float elf, float bottom, float top) const {
+  const Vec2 half = Game::UI()->GetCanvas()->GetNode()->Size() / 2.f;
+  Room room{-half.x + kEdgeMargin, half.x - kEdgeMargin};
+  const Handle<Node> hud = Game::UI()->HudNode();
+  const Handle<Node> canvas = transform->Parent();
+  if (!hud || !canvas) return room;
+  for (const Handle<Button>& button : hud->GetAllInChildren<Button>()) {
+    const Rect area = button->GetNode()->WorldRect();
+    const Vec3 low = canvas->WorldToLocal({area.x, area.y, 0});
+    const Vec3 high = canvas->WorldToLocal({area.max().x, area.max().y, 0});
+    if (high.y <= bottom || low.y >= top) continue;
+    if (low.x >= elf) room.right = std::min(room.right, low.x - kEdgeMargin);
+    if (high.x <= elf) room.left = std::max(room.left, high.x + kEdgeMargin);
+  }
+  return room;
 }
 
 bool ElfFeedView::UpdateAllItem() {

@@ -17,6 +17,8 @@ class ElfFeedView : public BasePopup {
   static constexpr Vec3 DEFAULT_OFFSET{3, 1, 0};
   // The room kept between the food and the screen's left and right edges.
   static constexpr float kEdgeMargin = 24;
+  // The room left to the elf itself, about half its width, that the food keeps clear.
+  static constexpr float kElfRoom = 60;
 
   // True when there is something to eat.
   bool UpdateAllItem();
@@ -34,7 +36,13 @@ class ElfFeedView : public BasePopup {
  private:
   void OnGridClicked(int index, Vec2 position, int itemId);
   Task<> OnFeedBtnClicked();
+  // The food's room left and right of the elf, at that height of the canvas.
+  struct Room {
+    float left;
+    float right;
+  };
   void Follow();
+  Room RoomBeside(float elf, float bottom, float top) const;
   void OnItemsChanged();
   Ref<ItemData> SelectedItem() const;
 

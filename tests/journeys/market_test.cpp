@@ -75,6 +75,28 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// A quick second tap on a stall, before its purchase is answered, buys nothing more and is told no
+// refusal: the stall is sold out once the first purchase lands.
+TEST_F(MarketJourney, ADoubleTapOnAStallBuysItOnce) {
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  player.WaitUntilGone("MarketViewTips");
+  const AssetsEntry goods = Stall(0)->Content().at(0);
+  const int held = server.Stock(goods.id);
+  server.Hold<protos::TryPayGrid_C>();
+  player.DoubleClick(Cell(0), 0.15);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryPayGrid_C>(), 1);
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
+  EXPECT_FALSE(player.SeesText("That cannot be done right now."));
+  EXPECT_EQ(server.Stock(goods.id), held + goods.count);
+
+  player.Tap(Cell(0));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryPayGrid_C>(), 1) << "a sold-out stall asks for nothing";
+}
+
 // The market's help opens by itself at the first visit only, and steps or is swiped page by page,
 // lighting the dot of the page shown.
 TEST_F(MarketJourney, TheHelpOpensAtTheFirstVisitAndTurnsItsPages) {

@@ -70,6 +70,7 @@ void MarketDataModuleImpl::ResetGrids() {
   for (const auto& [index, grid] : _wellGrids) grid->Dispose();
   _grids.clear();
   _wellGrids.clear();
+  _stallsBeingBought.clear();
 }
 
 void MarketDataModuleImpl::ClearAllData(bool isShutDown) {
@@ -180,9 +181,12 @@ Task<bool> MarketDataModuleImpl::TryPayGridAssets(int index) {
     Skip::Helper()->SkipWithCurrency(static_cast<CurrencyType>(grid->SellingPrice().id));
     co_return false;
   }
+  // A second tap before the first purchase is answered would buy a stall that is already sold out.
+  if (!_stallsBeingBought.insert(index).second) co_return false;
   protos::TryPayGrid_C request;
   request.index = index;
-  NetManager::Post(request);
+  NetManager::Post(request, {this, [this, index](const auto&) { _stallsBeingBought.erase(index); }},
+                   {this, [this, index](int) { _stallsBeingBought.erase(index); }});
   co_return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/synced_data_module.h"
 #include "engine/base/ordered_map.h"
 #include "orders/market/market_data_module.h"
@@ -50,6 +52,7 @@ class MarketDataModuleImpl : public SyncNetSystemDataModule<protos::MarketBean>,
   int _nextRefreshTimer = 0;
   OrderedMap<int, Ref<MarketGrid>> _grids;
   OrderedMap<int, Ref<MarketWellGrid>> _wellGrids;
+  std::set<int> _stallsBeingBought;
   int _selectItemId = 0;
   bool isInit = false;
 };

@@ -389,6 +389,30 @@ TEST_F(HudRowsJourney, TheColumnsLowestLabelClearsTheBarOfAFullWarehouse) {
   }
 }
 
+// Two days after the developers' day 40 the seaside and starry islands run beside the pass and
+// the activity centre, and an island's entrance stacks its buttons: whichever the turning column
+// brings into the scroll area, each button there stands whole in sight or wholly out of it.
+TEST_F(HudRowsJourney, TheColumnShowsNoButtonHalfInSightOfItsArea) {
+  ArriveInADevelopersSaveAtLevel30(42);
+  const Handle<Node> scroll = player.Find("HudGiftAndActivityView/Scroll View");
+  const Rect area = ScreenRect(scroll);
+  const auto buttons = scroll->Find("DuplicateActivityContent")->GetAllInChildren<Button>();
+  ASSERT_GE(
+      std::ranges::count_if(buttons, [](const auto& b) { return b->GetNode()->ActiveInTree(); }),
+      4);
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    player.Shot("column, turn " + std::to_string(turn));
+    for (const Handle<Button>& button : buttons) {
+      if (!button->GetNode()->ActiveInTree()) continue;
+      const Rect seen = area.Intersection(ScreenRect(button->GetNode()));
+      EXPECT_TRUE(seen.height == 0 || seen.height == ScreenRect(button->GetNode()).height)
+          << button->GetNode()->Path();
+    }
+    player.Wait(5);
+  }
+}
+
 // The column keeps its order while a finger is down on it: the press opens what lay under the
 // finger when it came down, though the column was due to turn before it was lifted.
 TEST_F(HudRowsJourney, AnEntranceHeldWhileTheColumnIsDueToTurnOpensOnRelease) {

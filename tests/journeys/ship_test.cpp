@@ -309,10 +309,12 @@ TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNow
   player.Sync();
   OpenShip();
   EXPECT_TRUE(player.Sees(Slot(2) + "/shipmentButton"));
+  EXPECT_FALSE(player.Sees(Slot(2) + "/currencyIcon")) << "no diamond beside \"Free\"";
   player.Tap(Slot(0) + "/shipmentButton");
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_FALSE(player.Sees(Slot(2) + "/shipmentButton"));
+  EXPECT_TRUE(player.Sees(Slot(2) + "/currencyIcon"));
   player.Tap(Slot(2) + "/currencyButton");
   player.WaitFor("BuyCommonItemView/Buy");
   EXPECT_EQ(player.Reads("BuyCommonItemView/currencyNumText"), "2") << "two wheat to buy, not none";

@@ -32,6 +32,7 @@
 #include "ui/common/tips/toast_tip.h"
 #include "ui/drop_setting.h"
 #include "ui/ui_service.h"
+#include "util/node_extensions.h"
 #include "util/text_extensions.h"
 #include "util/widget_extensions.h"
 
@@ -85,6 +86,7 @@ void ShipOrderView_ItemScript::FindNodes() {
   shipmentButton = Find<Button>("shipmentButton");
   currencyButton = Find<Button>("currencyButton");
   currencyNumText = Find<Text>("currencyNumText");
+  currencyIcon = Find("currencyIcon");
   ticketButton = Find<Button>("ticketButton");
   ticketNumText = Find<Text>("ticketNumText");
   cancelButton = Find<Button>("cancelButton");
@@ -183,6 +185,8 @@ void ShipOrderView_ItemScript::SetButton(int deduct) {
   SetContent(ticketNumText, tickets < 1 ? std::string(kNoTicket) : Format("{0}/1", tickets));
   const auto row = _consumableData->itemdata->localItemData;
   const int price = row ? row->diamond * std::max(missing, 0) : 0;
+  // With nothing missing the button loads for free, and a diamond beside "Free" read as a cost.
+  SelfSetActive(currencyIcon, price >= 1);
   if (price < 1) return SetContent(currencyNumText, Game::Localize("10029"));
   Game::Data().ExpendDiscount->currencyDiamondDiscount(currencyNumText, price);
 }

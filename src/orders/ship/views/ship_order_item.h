@@ -78,6 +78,7 @@ class ShipOrderView_ItemScript : public BaseItem {
   Handle<Node> itemInfo, encasementTran, boxCap, flyRoot, completeImage;
   Handle<Image> itemIcon, ItemBg, packedIcon;
   Handle<Text> count, count1, currencyNumText, ticketNumText;
+  Handle<Node> currencyIcon;
   Handle<Button> shipmentButton, currencyButton, ticketButton, cancelButton;
   Handle<Animator> animatorRoot;
 };

@@ -1,5 +1,8 @@
-#include "sandbox/invitation.h"
+#include <gmock/gmock.h>
+
+#include "engine/device/device.h"
 #include "protos/invite.h"
+#include "sandbox/invitation.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 
@@ -57,6 +60,10 @@ TEST_F(InvitationJourney, TheRewardsForFriendsAndTheirChestAreEachClaimedOnce) {
 
   EXPECT_EQ(player.Reads(std::string(kPage) + "/mailContent (2)"), "Friends who joined: 1/5");
   EXPECT_TRUE(player.Sees(std::string(kPage) + "/InvitationButton"));
+  player.Tap(std::string(kPage) + "/InvitationButton");
+  EXPECT_TRUE(
+      player.SeesText("The invitation is copied: paste it where your friends will see it."));
+  EXPECT_THAT(Device::Clipboard(), testing::HasSubstr("?adj_uid="));
   player.Tap(std::string(kPage) + "/BoxButton");
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::InviteStageRewardGet_C>(), 1);

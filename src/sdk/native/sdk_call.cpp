@@ -144,8 +144,12 @@ void SdkCall::SharePlantForm(ThirdPlatform platform, const std::string& shareId,
   SDKInterfaceServer::Send("OnShareSuccess", shareId);
 }
 
+// The desktop has no share sheet: the text goes to the clipboard, to be pasted wherever the player
+// meets friends, and a toast says so, where nothing showed that anything had gone out.
 void SdkCall::ShareToNativePlantForm(const std::string& content) {
   WritePhoneRecord("shares", "ShareToNativePlantForm", JsonValue{{"content", content}}.dump());
+  Device::SetClipboard(content);
+  Tip::T(Game::Localize("share_copied"));
 }
 
 void SdkCall::SaveImage(const std::vector<uint8_t>& data, const std::string& filename) {

@@ -214,7 +214,8 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
 }
 
 // Sent from the heroes list to the mill where another hero works, the player chooses in front of
-// the mill's column of buffs: the column's button stood over the choice's help and its cards.
+// the mill's column of buffs, and the back key puts the choice away first: the column's button
+// stood over the choice's help and its cards.
 TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
   player.Tap(island::kFeedMill);
   player.WaitFor("BuildingCardSlotView");
@@ -236,6 +237,10 @@ TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
   ASSERT_FALSE(hits.empty());
   EXPECT_FALSE(hits.front().object->IsWithin(player.Find("FarmBuffDescribesView")))
       << hits.front().object->Path();
+
+  player.Back();
+  player.WaitUntilGone("BuildingCardSlotSelectView");
+  EXPECT_TRUE(player.Sees("FarmBuffDescribesView/LeftShowButton"));
 }
 
 // The heroes hang beside the mill's header, not over its upgrade button.

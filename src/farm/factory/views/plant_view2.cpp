@@ -91,24 +91,11 @@ bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
 constexpr char kBuffDescribes[] = "FarmBuffDescribesView";
 
-constexpr char kHeroChoice[] = "BuildingCardSlotSelectView";
-
-// A choice of hero that the card slots opened at once, as the heroes list asks, stays in front of
-// the column, which belongs beside the factory: its show button stood over the choice.
-void PutUnderTheHeroChoice(const Handle<Node>& column) {
-  const Handle<Node> choice = Game::UI()->GetOpenedView(kHeroChoice);
-  if (!column || !choice || choice->Parent() != column->Parent()) return;
-  if (column->SiblingIndex() < choice->SiblingIndex()) return;
-  // The choice's backdrop lies just under it; the column goes under both.
-  column->SetSiblingIndex(std::max(0, choice->SiblingIndex() - 1));
-}
-
 // The buffs that reach the factory, in a column beside it.
 void ShowBuffDescribes(const std::string& sid) {
   const auto lines = BuffUtil::GetBuffIconAndDescribeFromBuilding(sid, false);
   if (lines && !lines->empty()) {
     OpenView(kBuffDescribes, sid);
-    PutUnderTheHeroChoice(Game::UI()->GetOpenedView(kBuffDescribes));
   } else {
     Game::UI()->CloseView(kBuffDescribes);
   }
@@ -184,8 +171,12 @@ void PlantView2::Open(Ref<thornvale::FactoryBuildData> data) {
   Game::Storage()->UserSave(
       Format("{0}+{1}+{2}", BuildingSid(), kTipLock, user ? user->ExpLevel : 0), true);
   RedManager::Instance().Refresh(kTipLock, BuildingSid());
+  // Sent from the heroes list, the card slots open the choice of a hero at once; the column opens
+  // before them then, so that the choice stands in front of it and is what the back key closes.
+  const bool choosesAHero = BuildingCardSlotView::isAutoOpenCardSlotView;
+  if (choosesAHero) ShowBuffDescribes(BuildingSid());
   OpenCardSlot();
-  ShowBuffDescribes(BuildingSid());
+  if (!choosesAHero) ShowBuffDescribes(BuildingSid());
   IsGuideToServe = _guideJoinLock = false;
   RegTimerOneWithSecond(0.1f, {this, &PlantView2::RunOpeningGuides});
   SelfSetActive(Find("BuildingSmallCardSlotGrayItem"), false);

@@ -128,24 +128,30 @@ TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
   EXPECT_EQ(server.Stock(kCake), 1);
 }
 
-// An elf right of the middle, whose food would fit on the screen on its right but would lie over
-// the task button of the HUD's right column there, has its food moved clear of the button and of
-// the elf.
-TEST_F(ElfFeedJourney, TheFoodOfAnElfRightOfTheMiddleLeavesTheHudsRightColumnClear) {
+// An elf in the middle of the screen, where a tap brings it, or right of it, whose food would fit
+// on the screen on its right but lie over the task button of the HUD's right column there, has its
+// food moved clear of the button, of the task strip and of the elf's middle.
+TEST_F(ElfFeedJourney, TheFoodOfAnElfLeavesTheHudsColumnsClear) {
   constexpr char kTaskButton[] = "HudGiftAndActivityView/TaskSignCollectBtn";
+  constexpr char kStrip[] = "MainTaskView/Content/*[0]";
   OpenBesideAnElf();
   const Rect button = ScreenRect(player.Find(kTaskButton));
   const float width = ScreenRect(player.Find("ElfFeedView/Body")).width;
-  const Vec3 beside =
-      Camera::Main()->ScreenToWorld({button.center().x - width, button.center().y, 0});
-  const Vec3 offset = ElfFeedView::DEFAULT_OFFSET;
-  elf->SetPosition({beside.x - offset.x, beside.y - offset.y, elf->Position().z});
-  player.Wait(0.1);
-  player.Shot("the food of an elf right of the middle");
-  const Rect body = ScreenRect(player.Find("ElfFeedView/Body"));
-  EXPECT_FALSE(body.Overlaps(ScreenRect(player.Find(kTaskButton))));
-  EXPECT_FALSE(body.Overlaps(ScreenRect(elf->FindDeep("Figure"))));
-  EXPECT_GE(body.min().x, 0);
+  const Camera& camera = *Camera::Main();
+  const Vec3 besideTheButton =
+      camera.ScreenToWorld({button.center().x - width, button.center().y, 0}) -
+      ElfFeedView::DEFAULT_OFFSET;
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  for (const Vec3 at : {besideTheButton, camera.ScreenToWorld({middle.x, middle.y, 0})}) {
+    elf->SetPosition({at.x, at.y, elf->Position().z});
+    player.Wait(0.1);
+    player.Shot("the food of an elf in the middle or right of it");
+    const Rect body = ScreenRect(player.Find("ElfFeedView/Body"));
+    EXPECT_FALSE(body.Overlaps(ScreenRect(player.Find(kTaskButton)))) << at.x;
+    EXPECT_FALSE(body.Overlaps(ScreenRect(player.Find(kStrip)))) << at.x;
+    EXPECT_FALSE(body.Contains(player.OnScreen(elf->FindDeep("Figure")).value())) << at.x;
+    EXPECT_GE(body.min().x, 0);
+  }
 }
 
 TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {

@@ -58,8 +58,9 @@ void ElfFeedView::OnUpdate(float, float) { Follow(); }
 // The food stands beside the elf, on its right, within the room that the screen's edges and the
 // HUD's buttons at its height leave there, where an elf near the edge or walking off would take the
 // feed button with it, and where it lay over the HUD's right column. To stay in that room it slides
-// towards the elf, but no further than to leave the elf in sight; where that is not enough, it
-// hangs on the elf's left likewise.
+// towards the elf, but no further than to leave the elf's middle in sight; where that is not
+// enough, it hangs on the elf's left likewise. An elf in the middle of the screen, where a tap
+// brings it, leaves too little room on its right between itself and the column.
 void ElfFeedView::Follow() {
   if (!_targetTran) return;
   const Handle<Canvas> canvas = Game::UI()->GetCanvas();
@@ -99,8 +100,8 @@ ElfFeedView::Room ElfFeedView::RoomBeside(float elf, float bottom, float top) co
     const Vec3 low = canvas->WorldToLocal({area.x, area.y, 0});
     const Vec3 high = canvas->WorldToLocal({area.max().x, area.max().y, 0});
     if (high.y <= bottom || low.y >= top) continue;
-    if (low.x >= elf) room.right = std::min(room.right, low.x - kEdgeMargin);
-    if (high.x <= elf) room.left = std::max(room.left, high.x + kEdgeMargin);
+    if (low.x >= elf) room.right = std::min(room.right, low.x - kHudGap);
+    if (high.x <= elf) room.left = std::max(room.left, high.x + kHudGap);
   }
   return room;
 }

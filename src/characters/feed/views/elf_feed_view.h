@@ -17,8 +17,9 @@ class ElfFeedView : public BasePopup {
   static constexpr Vec3 DEFAULT_OFFSET{3, 1, 0};
   // The room kept between the food and the screen's left and right edges.
   static constexpr float kEdgeMargin = 24;
-  // The room left to the elf itself, about half its width, that the food keeps clear.
-  static constexpr float kElfRoom = 60;
+  // The room that the food leaves beside the elf's middle, and beside a button of the HUD.
+  static constexpr float kElfRoom = 16;
+  static constexpr float kHudGap = 8;
 
   // True when there is something to eat.
   bool UpdateAllItem();

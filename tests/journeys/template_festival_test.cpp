@@ -233,6 +233,9 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees(In("GiftRoot")));
   EXPECT_EQ(player.Reads(In("GiftLimit")), "Bought 0/3");
+  // The basket lists what it holds before its price: the eggs, then the diamonds.
+  EXPECT_EQ(player.Reads(In("GiftSpots/*[0]/Count")), "x60");
+  EXPECT_EQ(player.Reads(In("GiftSpots/*[1]/Count")), "x30");
   player.Shot("Easter's gift");
   player.Tap(In("closeBtn"));
   player.WaitUntilGone(kView, 5);

@@ -13,6 +13,7 @@
 #include "player/item_data_module.h"
 #include "protos/template_activity.h"
 #include "services/platform/sdk_service.h"
+#include "tables/ShopMall.h"
 #include "tables/TemplateActivity.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
@@ -303,10 +304,25 @@ void TemplateActivityGiftRoot::SetTrigger() {
     const Handle<Node> spot = GetTrigger();
     spot->SetLocalPosition(Vec3(static_cast<float>(x), static_cast<float>(y), 0));
     spot->SetSizeDelta(Vec2(static_cast<float>(w), static_cast<float>(h)));
-    TipControlExtension::TipItems(spot, TipDirection::Up,
-                                  AssetsEntry{static_cast<AssetsType>(type), id, 1},
-                                  TipTrigger::Pressed);
+    const AssetsEntry item{static_cast<AssetsType>(type), id, 1};
+    TipControlExtension::TipItems(spot, TipDirection::Up, item, TipTrigger::Pressed);
+    ShowContent(spot, item);
   }
+}
+
+// Each spot shows the item it stands for and how many the pack holds, so that what is bought is
+// seen before the price: the basket's picture alone said nothing of its contents.
+void TemplateActivityGiftRoot::ShowContent(const Handle<Node>& spot,
+                                           const AssetsEntry& item) const {
+  const auto pack = ShopMall_Purchase::Get(_tableData->ActivityPayID);
+  const std::vector<AssetsEntry> contents =
+      pack ? CovertToMultAssets(pack->reward) : std::vector<AssetsEntry>{};
+  const auto held = std::ranges::find_if(contents, [&item](const AssetsEntry& content) {
+    return content.type == item.type && content.id == item.id;
+  });
+  if (const auto icon = spot->FindDeep<Image>("Icon")) LoadSprite(icon, item.type, item.id);
+  if (const auto count = spot->FindDeep<Text>("Count"))
+    count->SetText(held == contents.end() ? "" : Format("x{0}", held->count));
 }
 
 Handle<Node> TemplateActivityGiftRoot::GetTrigger() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tables/fwd.h"
+#include "util/assets_entry.h"
 #include "ui/base_item.h"
 
 namespace engine {
@@ -127,6 +128,7 @@ class TemplateActivityGiftRoot : public Component {
   void OnBuyBtnClick();
   void SetTrigger();
   Handle<Node> GetTrigger();
+  void ShowContent(const Handle<Node>& spot, const AssetsEntry& item) const;
 
   Handle<engine::Image> _bgImg;
   Handle<engine::Button> _buyBtn;

@@ -221,6 +221,12 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   ASSERT_TRUE(player.Sees(In(station + "Stars/*[0]")));
   ASSERT_TRUE(price.has_value());
   EXPECT_EQ(player.OnScreen(In(station + "SourceRoot")), price);
+  // The star is worn by the prize taken, not set beside the station where it read as an ornament.
+  const std::optional<Vec2> star = player.OnScreen(In(station + "Stars/*[0]"));
+  const std::optional<Vec2> prize = player.OnScreen(In(station + "Awards/Award1"));
+  ASSERT_TRUE(star && prize);
+  EXPECT_NEAR(star->x, prize->x, 1);
+  EXPECT_NEAR(star->y, prize->y, 1);
   EXPECT_EQ(player.Reads(In(station + "Open")), "Station open");
   player.Shot("Easter's first prize taken");
   // The help leads to Easter's own gift tab.

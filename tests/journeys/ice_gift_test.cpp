@@ -1,4 +1,5 @@
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "protos/building.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
@@ -83,6 +84,10 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   PayInTheStoreSheet(player);
   EXPECT_EQ(server.Diamonds(), packDiamonds + kLeftPackDiamonds);
   EXPECT_TRUE(player.Sees(Packs("GiftL/Mask")));
+  // The word over the bought pack leaves its contents' counts to be read.
+  EXPECT_FALSE(ScreenRect(player.Find(Packs("GiftL/Mask/CollectedTxt")))
+                   .Overlaps(ScreenRect(player.Find(Packs("GiftL/Contents")))));
+  player.Shot("a welcome pack bought");
   EXPECT_FALSE(player.Sees(Packs("GiftR/Mask")));
   CloseWhatIsOpen(kPacks);
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
@@ -131,6 +132,13 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   ASSERT_EQ(player.Count(kRows), 4) << "two NPC islands, then the two players the server offers";
   EXPECT_EQ(player.Reads(std::string(kRows) + "[0]/nameTex"), "Granny Wren");
   EXPECT_EQ(player.Reads(std::string(kRows) + "[2]/nameTex"), "Mira");
+  // The longest of the neighbours' names is set as large as the others and the player's own.
+  const auto nameSize = [&](const std::string& card) {
+    return player.Find(card + "/nameTex")->Get<Text>()->Layout().fontSize;
+  };
+  const float ownSize = nameSize("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself");
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(nameSize(Format("{0}[{1}]", kRows, row)), ownSize) << row;
   EXPECT_EQ(player.Reads("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/goText"),
             "Look as a visitor");
   EXPECT_FALSE(player.Sees(std::string(kRows) + "[2]/goBtn")) << "shown once the row is chosen";

@@ -114,20 +114,26 @@ TEST_F(PopupJourney, ConfirmationsRunTheChosenActionOnly) {
 }
 
 TEST_F(PopupJourney, APriceThatCannotBePaidCannotBeConfirmed) {
+  Tip::PPriceCurrency(CurrencyType::Di, 0, NoteAnswer());
+  Look("a free price", 1);
+  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), Game::Localize("10029"));
+  EXPECT_FALSE(player.Sees("PopupTipPriceCurrency/CurrencyIcon")) << "no diamond beside \"Free\"";
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   Tip::PPriceCurrency(CurrencyType::Di, 50, NoteAnswer());
   Look("a price", 1);
+  EXPECT_TRUE(player.Sees("PopupTipPriceCurrency/CurrencyIcon"));
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   Tip::PPriceCurrency(CurrencyType::Di, 51, NoteAnswer());
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   Tip::PPriceCurrency(CurrencyType::Co, 9999, NoteAnswer());
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
-  EXPECT_EQ(heard, "yes no ");
+  EXPECT_EQ(heard, "yes yes no ");
   player.Tap("PopupTipPriceCurrency/CancelBtn");
 
   Tip::ConfirmBuy(CurrencyType::Co, "9999", true, {kNoOwner, [this] { heard += "bought "; }});
   player.Tap("ConfirmBuy/currencyGreenBtn");
   EXPECT_TRUE(player.SeesText(Game::Localize("title_lackresources")));
-  EXPECT_EQ(heard, "yes no no ");
+  EXPECT_EQ(heard, "yes yes no no ");
 }
 
 TEST_F(PopupJourney, NotAgainTodayHoldsForThatDayAlone) {

@@ -61,7 +61,10 @@ void PopupTipPriceCurrency::onOpen(const Payload& arg) {
   SetCaption("Title", param.Title, "market_pay_Confirmed");
   if (param.Assets.size() != 1) throw std::invalid_argument("Assets length");
   _price = param.Assets.front();
-  LoadSprite(Find<Image>("CurrencyIcon"), _price.type, _price.id);
+  const Handle<Image> icon = Find<Image>("CurrencyIcon");
+  LoadSprite(icon, _price.type, _price.id);
+  // Diamonds below one read "Free", and a diamond beside "Free" read as a cost.
+  SelfSetActive(icon->GetNode(), !_price.Is(CurrencyType::Di) || _price.count >= 1);
   const Handle<Text> count = Find<Text>("CurrencyCount");
   if (_price.Is(CurrencyType::Di)) {
     const Ref<ExpendDiscountData> discounts = Game::Data().ExpendDiscount;

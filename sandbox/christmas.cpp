@@ -2,7 +2,7 @@
 // its stages in order, each with its cost items or bought in the store, or all that are left with
 // one purchase whose product depends on how many are done. Each stage pays its reward and raises
 // the building a level; once the last is done, the big reward, the sum of every stage's part, is
-// collected once.
+// collected once. The building is gone at the first login after Christmas.
 #include "sandbox/christmas.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/FestivalActivity.h"
@@ -179,7 +180,19 @@ void RaiseBought(Player& player, OrderPaid& paid) {
   }
 }
 
+// Every building of a Christmas group that no longer runs, on the home island.
+void TakeDownBuildings(Player& player) {
+  const auto term = RunningActivity(player, kChristmas);
+  const int running = term ? term->giftGroupId : 0;
+  for (const auto& group : player.Rows<FestivalActivity_Data>()) {
+    if (group->BuildingId <= 0 || group->GroupId == running) continue;
+    for (const auto& building : IslandBuildingsOfKind(player, kHomeIsland, group->BuildingId))
+      RemoveBuilding(player, building->sid);
+  }
+}
+
 void AtLogin(Player& player, Login&) {
+  TakeDownBuildings(player);
   if (const ChristmasRun* run = Settle(player)) player.updates->festivalGiftBean = Record(*run);
 }
 

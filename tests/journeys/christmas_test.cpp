@@ -164,6 +164,14 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   player.WaitUntilGone(kView, 5);
   ASSERT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0)));
   player.Shot("the finished tree on the farm");
+
+  // Christmas ends within the week, and the tree is gone at the next login.
+  constexpr int kEightDays = 8 * 86400;
+  player.Restart(kEightDays);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ClientTreeLevel(), 0);
+  EXPECT_EQ(ServerTreeLevel(), 0);
+  EXPECT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0)));
 }
 
 // The stage to raise, the coming stage and the locked star each have their title at the same

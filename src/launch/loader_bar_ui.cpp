@@ -337,6 +337,18 @@ Task<> LoaderBarUI::LoginAnim4(Callback<> flyCallBack, Callback<> overCallBack, 
   overCallBack();
 }
 
+Task<> LoaderBarUI::OpenOntoTheIsland(Handle<LoaderBarUI> bar, Callback<> flyCallBack,
+                                      Callback<> overCallBack, bool isplayvideo) {
+  // Only the bar's death ends the animation early: the scene that awaits it ends this one first.
+  bool cutShort = false;
+  try {
+    co_await bar->LoginAnim4(std::move(flyCallBack), overCallBack, isplayvideo);
+  } catch (const TaskCancelled&) {
+    cutShort = true;
+  }
+  if (cutShort) overCallBack();
+}
+
 // The island flies in as the screen begins to fade: what shows through it takes the taps, which
 // the fading screen would otherwise swallow until it is gone.
 void LoaderBarUI::TriggerFlyCallBack() {

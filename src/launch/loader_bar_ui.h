@@ -57,6 +57,11 @@ class LoaderBarUI : public Component {
   void SetInfoAb();
   // The animation that opens onto the island. `flyCallBack` runs as the island comes into sight.
   Task<> LoginAnim4(Callback<> flyCallBack, Callback<> overCallBack, bool isplayvideo);
+  // The same animation of `bar`, for a scene that hands its island over in `overCallBack`: a bar
+  // taken away under the animation, as a refused switch to another island takes it, ends it with
+  // the bar, and the island is handed over all the same.
+  static Task<> OpenOntoTheIsland(Handle<LoaderBarUI> bar, Callback<> flyCallBack,
+                                  Callback<> overCallBack, bool isplayvideo);
   void TriggerFlyCallBack();
   void OnActiveHud();
 

@@ -827,5 +827,27 @@ TEST_F(IslandsJourney, SailingAwayAsTheStartUpScreenFadesKeepsTheLoginsTasks) {
   EXPECT_FALSE(GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped());
 }
 
+// The island shows through the fading loading screen of a login and takes taps: a switch asked
+// for then and refused takes the bar away under its fade, and the island is handed over all the
+// same, where it stayed loading for good.
+TEST_F(IslandsJourney, ASwitchRefusedAsTheLoginFadesStillHandsTheIslandOver) {
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("the island through the fading screen", [&] {
+    if (player.Sees("UserAgreementView")) player.Tap("UserAgreementView/Confirm");
+    const Handle<LoaderBarUI> bar = LoaderBarUI::GetLoaderBar();
+    const Handle<CanvasGroup> group = bar ? bar->GetNode()->Get<CanvasGroup>() : nullptr;
+    return group && !group->blocksRaycasts;
+  });
+  server.Refuse<protos::SwitchInstanceReqData_C>();
+  Islands()->TrySwitchInstance(kWillow);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ExpectFreeAt(kHome);
+  EXPECT_TRUE(JourneyPlayer::IslandIsPlayable());
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -217,7 +217,7 @@ void BuildFarmState::CloseLoadBarView(Callback<> callback, Callback<> flycallbac
                            }};
   const Handle<LoaderBarUI> bar = LoaderBarUI::GetLoaderBar();
   if (_param.IsPreLoginState && bar) {
-    _routines.Start(bar->LoginAnim4(fly, over, false));
+    _routines.Start(LoaderBarUI::OpenOntoTheIsland(bar, fly, over, false));
     return;
   }
   if (_param.IsPreLoginState) fly();

@@ -106,7 +106,7 @@ void InstanceState::CloseLoadBarView(Callback<> callback, Callback<> flycallback
   if (!_param.IsPreLoginState) return over();
   if (const Handle<LoaderBarUI> bar = LoaderBarUI::GetLoaderBar()) {
     const Callback<> fly = flycallback ? flycallback : Callback<>{kNoOwner, [] {}};
-    _routines.Start(bar->LoginAnim4(fly, over, isplayvideo));
+    _routines.Start(LoaderBarUI::OpenOntoTheIsland(bar, fly, over, isplayvideo));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/progress.h"
+#include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/template_festivals.h"
@@ -189,6 +190,12 @@ void AtLogin(Player& player, Login&) {
   }
 }
 
+// A term that begins while the player plays is dealt by the next request, which carries its record,
+// as the client asks for the list again at the start.
+void DealOnCatchUp(Player& player, CatchUp&) {
+  for (const int type : {kValentine, kEaster}) Settle(player, type);
+}
+
 void ClaimTasks(Player& player, const protos::TryFinishedTasks_C& request,
                 protos::TryFinishedTasks_S& reply) {
   TemplateFestival& festival = Running(player, request.activityType);
@@ -309,6 +316,7 @@ void RecordGift(Player& player, OrderPaid& paid) {
 
 const Feature kTemplateFestivals("template_festivals", [](Registry& registry) {
   registry.On(AtLogin);
+  registry.On(DealOnCatchUp);
   registry.On(OnPlanted);
   registry.On(OnReaped);
   registry.On(OnCollected);

@@ -47,6 +47,12 @@ class TemplateFestivalJourney : public Journey {
     player.Wait(1.5);
   }
   int Rows() { return player.Count(std::string(kRows) + "/*"); }
+  // Valentine's icon opens its window on a board of tasks dealt by the server.
+  void OpenValentinesBoard() {
+    OpenFestival("ValentinesDayBtn");
+    EXPECT_TRUE(player.Sees(In("TaskLeftRoot")));
+    EXPECT_GT(Rows(), 0);
+  }
   int Stock(int item) {
     return server.Look([item](sandbox::Player& farmer) { return sandbox::Stock(farmer, item); });
   }
@@ -259,10 +265,24 @@ TEST_F(TemplateFestivalJourney, TheSampleScheduleOpensValentinesOnTheFiftyThirdD
   });
   player.EnterIsland();
   CloseTheLoginPopups(player);
-  OpenFestival("ValentinesDayBtn");
+  OpenValentinesBoard();
   player.Shot("Valentine's from the schedule");
-  EXPECT_TRUE(player.Sees(In("TaskLeftRoot")));
-  EXPECT_GT(Rows(), 0);
+}
+
+// A festival that begins while the player is on the island sends its tasks with the reply to the
+// start's request for the list: its icon then opens on a board of tasks.
+TEST_F(TemplateFestivalJourney, AFestivalBegunOnTheIslandOpensOnItsTasks) {
+  constexpr int64_t kStartsInMs = 20'000;
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kValentine, kBatch)->startTime = farmer.Now() + kStartsInMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ValentinesDayBtn"));
+  player.Wait(kStartsInMs / 1000 + 5);
+  player.WaitUntilQuiet();
+  OpenValentinesBoard();
 }
 
 }  // namespace

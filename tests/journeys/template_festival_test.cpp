@@ -285,5 +285,26 @@ TEST_F(TemplateFestivalJourney, AFestivalBegunOnTheIslandOpensOnItsTasks) {
   OpenValentinesBoard();
 }
 
+// Through the festival's closing delay its icon stays on the strip while the festival no longer
+// runs and the player holds no record of it: a tap opens no window and breaks nothing.
+TEST_F(TemplateFestivalJourney, TheIconOfAFestivalThatNoLongerRunsOpensNoWindow) {
+  constexpr int64_t kDayMs = 86'400'000;
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kValentine, kBatch);
+    run->startTime = farmer.Now() - 2 * kDayMs;
+    run->endTime = farmer.Now() - 1000;
+    run->delayEndTime = farmer.Now() + kDayMs;
+  });
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/ValentinesDayBtn", 10);
+  player.Tap("HudGiftAndActivityView/ValentinesDayBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ValentinesDayBtn"));
+  EXPECT_EQ(server.Count<protos::TemplateActivityGiftInfo_C>(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -11,6 +11,7 @@
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "core/event_system.h"
+#include "core/log.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
@@ -162,9 +163,13 @@ void TemplateActivityView::onOpen(const Payload& arg) {
   const auto type = TemplateActivityTypeOf(arg);
   _activityType = type ? static_cast<int>(*type) : -1;
   _templateActivity = Festivals()->GetActivity(_activityType);
-  if (!_templateActivity)
-    throw engine::NullReference(
-        Format("Template activity is null . Type : {0}", type ? EnumName(*type) : "?"));
+  // The strip shows the festival's icon from its start and through its closing delay, while the
+  // festival's record may not have come yet or no longer counts: the window then has nothing to
+  // show and closes, where a throw left an empty window open and failed the tap.
+  if (!_templateActivity) {
+    Log::Warning("Template activity is null . Type : {0}", type ? EnumName(*type) : "?");
+    return CloseView();
+  }
   using enum LocalMessageType;
   BindEvent(protos::TryGetAward_C::kId);
   BindEvent(Skip);

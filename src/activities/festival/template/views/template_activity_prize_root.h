@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "tables/fwd.h"
-#include "util/assets_entry.h"
 #include "ui/base_item.h"
+#include "util/assets_entry.h"
 
 namespace engine {
 class Button;

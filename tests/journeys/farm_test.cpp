@@ -430,6 +430,48 @@ TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
 }
 
+// A plot that the sickle has reaped and that is drawn again from its record before the harvest is
+// sent, as a refreshed or restored plot is, may look ripe once more: the sickle passing over it
+// again sends it no second time, which the server would refuse as having nothing growing there.
+TEST_F(FarmJourney, APlotReapedOnceInASweepIsSentOnceThoughItIsDrawnAgain) {
+  player.EnterIsland();
+  SowAndLetRipen({kPlotA, kPlotB});
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  const std::string first = World::Current()->GetBuildingEvent({kPlotA.x, kPlotA.y, 0})->model->sid;
+  player.Press(kSickle);
+  player.MoveTo(kPlotA);
+  FarmEvent::BySid(first)->ShowRecord();
+  player.MoveTo(kPlotB);
+  player.MoveTo(kPlotA);
+  player.Lift();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 2u);
+  EXPECT_FALSE(FarmEvent::IsRipe(first));
+}
+
+// A refused harvest gives the plots back ripe, and the sickle reaps them again.
+TEST_F(FarmJourney, ARefusedHarvestLeavesThePlotsToBeReapedAgain) {
+  player.EnterIsland();
+  SowAndLetRipen({kPlotA, kPlotB});
+  server.Refuse<protos::Plant_Reap_C>();
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Drag(kSickle, {kPlotA, kPlotB});
+  player.WaitUntilQuiet();
+  const std::string sid = World::Current()->GetBuildingEvent({kPlotB.x, kPlotB.y, 0})->model->sid;
+  ASSERT_TRUE(FarmEvent::IsRipe(sid));
+  player.Tap(kPlotB);
+  player.WaitFor(kSickle, 2);
+  player.DoubleClick(kSickle);
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 2);
+  EXPECT_EQ(server.All<protos::Plant_Reap_C>().back()->sids, std::vector<std::string>{sid});
+  EXPECT_FALSE(FarmEvent::IsRipe(sid));
+}
+
 // A popup that opened under the sickle's dialog lies between the sickle and the plots: swept across
 // it, the sickle reaps none of the crops behind it.
 TEST_F(FarmJourney, TheSickleSweptAcrossAnOpenPopupReapsNothingBehindIt) {

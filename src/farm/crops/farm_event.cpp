@@ -141,6 +141,15 @@ bool FarmEvent::AwaitsSending() const {
   return holds(TempPlantData::ListTemp()) || holds(DoubleClickTempPlantData::ListTemp());
 }
 
+// A plot reaped by the gesture and drawn again from its record before the harvest went looks ripe;
+// it is in the harvest once, or the server refuses the whole of it as reaping an empty plot.
+bool FarmEvent::AwaitsReaping() const {
+  const auto holds = [this](const std::vector<TempReapCls>& batch) {
+    return std::ranges::count(batch, model->sid, &TempReapCls::sid) > 0;
+  };
+  return holds(TempReapData::ListTemp()) || holds(DoubleClickTempReapData::ListTemp());
+}
+
 void FarmEvent::OnSpedUp(const EventObject& event) {
   if (event.Data<Vec3i>() == cellPos) SetState(CropState::Ripe);
 }

@@ -64,6 +64,7 @@ class FarmEvent : public baseObject {
   void OnSpedUp(const EventObject& event);
   void ReadRecord();
   bool AwaitsSending() const;
+  bool AwaitsReaping() const;
   void UpdateCrop(bool force);
   void SetState(CConst::CropState next);
   void ShowCropSprite();

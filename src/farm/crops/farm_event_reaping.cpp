@@ -62,6 +62,7 @@ void LetGoOfTheGuideForAFullWarehouse() {
 }  // namespace
 
 void FarmEvent::Reap(bool isDoubleClick) {
+  if (AwaitsReaping()) return;
   if (!WarehouseTakesHarvest()) return LetGoOfTheGuideForAFullWarehouse();
   if (NetManager::IsInLevel()) Game::Sdk()->OpenPlantViewEvent("4农田收割");
   HideCrop();

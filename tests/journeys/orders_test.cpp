@@ -575,6 +575,42 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   player.Shot("beach_market_sent");
 }
 
+// The order panel shows the state of the chosen order alone: the order to fill, with no ad on the
+// beach, or the wait for the next one; with no slot open yet nothing is chosen and neither shows.
+TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
+  const auto sees = [this](const char* part) {
+    return player.Sees(std::string("BeachMarketView/") + part);
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Injected<BeachMarketDataModule>()->AllOrders().entries().empty());
+  ExpectError("UpdateOrderState: _orderNow is null");
+  OpenView("BeachMarketView");
+  player.WaitFor("BeachMarketView/Cells");
+  player.Wait(0.5);
+  player.Shot("beach_market_before_its_slots_open");
+  EXPECT_FALSE(sees("OrderTakeRoot"));
+  EXPECT_FALSE(sees("OrderDelRoot"));
+  EXPECT_FALSE(sees("Talk")) << "the elves' boat says nothing on the beach";
+  player.Tap("BeachMarketView/closeButton");
+  player.WaitUntilGone("BeachMarketView");
+
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/DeleteOrderBtn");
+  EXPECT_TRUE(sees("OrderTakeRoot"));
+  EXPECT_FALSE(sees("AdRoot"));
+  EXPECT_FALSE(sees("OrderDelRoot"));
+  player.Wait(0.5);
+  player.Tap("BeachMarketView/DeleteOrderBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(sees("OrderTakeRoot"));
+  EXPECT_TRUE(sees("StartBtn"));
+  EXPECT_NE(player.Reads("BeachMarketView/StartBtn/Count"), "0") << "the refresh's price";
+}
+
 // A closed board's copy may be freed while its send waits for the server, as when a day moved on
 // makes every closed view old: the reply still pays, and the board opens again as before.
 TEST_F(OrderJourney, ABoardFreedWhileItsSendWaitsStillTakesTheReply) {

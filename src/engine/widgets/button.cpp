@@ -1,5 +1,9 @@
 #include "engine/widgets/button.h"
 
+#include <algorithm>
+
+#include "engine/scene/node.h"
+
 namespace engine {
 
 void Button::OnPointerDown(PointerEvent& event) {
@@ -11,6 +15,11 @@ void Button::OnPointerClick(PointerEvent& event) {
   if (!IsInteractable() || (event.pressed == GetNode() && !_pressedWhileOn)) return;
   PlaySound();
   onClick.Invoke();
+}
+
+bool AnyButtonHeld(const Node& root) {
+  return std::ranges::any_of(root.GetAllInChildren<Button>(),
+                             [](const Handle<Button>& button) { return button->IsPressed(); });
 }
 
 }  // namespace engine

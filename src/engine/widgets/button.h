@@ -20,4 +20,7 @@ class Button : public Control, public PointerClickHandler {
   bool _pressedWhileOn = false;
 };
 
+// Whether a finger holds down a button in the tree under `root`.
+bool AnyButtonHeld(const Node& root);
+
 }  // namespace engine

@@ -153,10 +153,7 @@ Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int binderId) {
   return topPosition;
 }
 
-bool HudGiftAndActivityView::IsHeld(const Handle<Node>& column) {
-  return std::ranges::any_of(column->GetAllInChildren<Button>(),
-                             [](const Handle<Button>& button) { return button->IsPressed(); });
-}
+bool HudGiftAndActivityView::IsHeld(const Handle<Node>& column) { return AnyButtonHeld(*column); }
 
 // The column goes back to where the template puts it.
 void HudGiftAndActivityView::StartLoop() {

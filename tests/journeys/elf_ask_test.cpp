@@ -27,6 +27,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/story_dialog.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -216,6 +217,40 @@ TEST_F(ElfAskJourney, AQuickClickOnTheMagnifierLeadsToSky) {
   player.Click("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   player.Shot("the hand on Sky after a click");
+  EXPECT_FALSE(player.Sees("MainTaskWindowView"));
+}
+
+// The round magnifier on the window's corner stands half out of the card, over the island. A tap
+// on that outer half, with the warehouse behind it, leads to Sky and opens nothing of the
+// warehouse.
+TEST_F(ElfAskJourney, ATapOnTheMagnifiersOuterHalfLeadsToSkyAndNotTheBuildingBehind) {
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Wait(1);
+  const Vec2 outer = OuterHalfOfTheMagnifier(player);
+  BringUnder(player, PictureOf(island::kWarehouse)->Position(), outer);
+  ASSERT_TRUE(player.Sees("MainTaskWindowView/Find"));
+  player.Tap(ScreenPoint{outer.x, outer.y});
+  player.WaitFor(kArrow, 3);
+  player.Wait(1);
+  player.Shot("the hand on Sky after a tap on the magnifier's outer half");
+  EXPECT_FALSE(player.Sees("BuildUp"));
+  EXPECT_FALSE(player.Sees("MainTaskWindowView"));
+}
+
+// The window closes itself a while after it opens, but not under a finger held on it: a press on
+// the magnifier as that time runs out still leads to Sky, where the window went from under the
+// finger and the release fell on the warehouse behind.
+TEST_F(ElfAskJourney, TheWindowStaysUnderAFingerHeldOnTheMagnifierPastItsTime) {
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  const Vec2 outer = OuterHalfOfTheMagnifier(player);
+  BringUnder(player, PictureOf(island::kWarehouse)->Position(), outer);
+  player.Press(ScreenPoint{outer.x, outer.y});
+  player.Wait(6);
+  EXPECT_TRUE(player.Sees("MainTaskWindowView/Find"));
+  player.Lift();
+  player.WaitFor(kArrow, 3);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("BuildUp"));
   EXPECT_FALSE(player.Sees("MainTaskWindowView"));
 }
 

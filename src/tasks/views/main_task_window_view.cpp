@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "hud/views/common_view.h"
@@ -355,6 +356,8 @@ void MainTaskWindowView::OnUpdate(float elapseSeconds, float) {
   }
   _time -= elapseSeconds;
   if (_time > 0 || _isClose || GuideRuns() || !openobject || openobject->GuideHand) return;
+  // Not from under a finger: the release of a press on the magnifier would fall on the island.
+  if (AnyButtonHeld(*gameobject)) return;
   _isClose = true;
   CloseWindow();
 }

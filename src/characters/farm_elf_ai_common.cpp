@@ -195,7 +195,8 @@ void FarmElfAI_Common::handleEvent(const EventObject& event) {
 void FarmElfAI_Common::OnMyMouseDown() {
   OnTapDown::OnMyMouseDown();
   const Handle<FarmElf_AI> ai = FarmAi();
-  if (!ai || ai->IsWork()) return;
+  if (!ai) return;
+  if (ai->IsWork()) return ShowAskAtWork();
   ai->AnimalClick();
   std::vector<Handle<Component>> behaviours;
   for (const auto& [type, behaviour] : _elfBehaviours) behaviours.push_back(behaviour);
@@ -215,6 +216,15 @@ void FarmElfAI_Common::OnMyMouseDown() {
     tap->OnTap();
     return;
   }
+}
+
+// A working elf takes no tap, but one that asks for a task's goods still shows its ask and goes on
+// working: Sky, at work by a building under the task's hand, could never be handed the wheat.
+void FarmElfAI_Common::ShowAskAtWork() {
+  const auto found = _elfBehaviours.find(CConst::FarmBehaviourType::AskForItemTask);
+  if (found == _elfBehaviours.end()) return;
+  auto* ask = found->second ? dynamic_cast<FarmElfAi_AskForTask*>(found->second.get()) : nullptr;
+  if (ask && ask->Activity()) ask->ShowAsk();
 }
 
 // While a guide leads the player, a character that it does not point at takes no tap, so that one

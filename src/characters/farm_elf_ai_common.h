@@ -97,6 +97,7 @@ class FarmElfAI_Common : public OnTapDown {
   int mSelfEntitySerialID = 0;
 
  private:
+  void ShowAskAtWork();
   void OnDestroy() override;
   void Update() override;
   void BuildBehaviours();

@@ -186,6 +186,10 @@ bool FarmElfAi_AskForTask::Activity() {
 
 void FarmElfAi_AskForTask::OnTap() {
   if (OnTapCallBack) OnTapCallBack();
+  ShowAsk();
+}
+
+void FarmElfAi_AskForTask::ShowAsk() {
   const auto tasks = Injected<IMainTaskModule>();
   const auto running = std::ranges::find_if(
       taskIDs, [&tasks](int id) { return tasks->GetTaskStatus(id) == MainTaskStatus::Wip; });

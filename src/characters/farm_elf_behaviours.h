@@ -56,6 +56,8 @@ class FarmElfAi_AskForTask : public baseObject, public IElfBehaviour, public ITa
                   Handle<FarmElfAI_Common> ai) override;
   void Dispose() override { taskIDs.clear(); }
   void OnTap() override;
+  // The ask's bubble for the running task, when the task is one of handing goods over.
+  void ShowAsk();
 
   std::vector<int> taskIDs;
 

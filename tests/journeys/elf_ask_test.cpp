@@ -150,6 +150,27 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   EXPECT_TRUE(TaskDone());
 }
 
+// Sky, eating, is at work where the task's hand points: a tap on Sky still shows the ask, and Sky
+// goes on eating, where the tap on a working elf only opened its food and the wheat could not go.
+TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
+  StandSkyInTheOpen();
+  Sky()->StartToEatFood(nullptr, nullptr, Sky()->GetNode(), {}, {});
+  ASSERT_TRUE(Sky()->IsWork());
+  player.Step();
+  player.Click(Sky()->GetNode()->Find("Body/Figure"));
+  player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 3);
+  player.WaitFor("ElfFeedView", 2);
+  player.Shot("Sky's ask at work");
+  EXPECT_TRUE(Sky()->IsWork()) << "Sky goes on eating";
+  player.Back();
+  player.WaitUntilGone("ElfFeedView", 2);
+  player.Tap(std::string(kTag) + "/Button");
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
+  EXPECT_TRUE(TaskDone());
+}
+
 // Sky, walking away, stands still while the camera glides to it and the hand shows, for a newcomer
 // to tap it under the hand, and wanders on once the hand has gone.
 TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {

@@ -14,8 +14,11 @@
 #include "protos/item.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
+#include "services/guide/guide_service.h"
+#include "tables/Guide2.h"
 #include "tests/support/holdings.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -197,6 +200,38 @@ TEST_F(ElfFeedJourney, TheFoodButtonOverAnElfOpensItsFoodView) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Energy(), 25);
   EXPECT_EQ(eaten, std::vector<int>{kElfId});
+}
+
+class ElfFeedUnderAGuideJourney : public ElfFeedJourney {
+ protected:
+  ElfFeedUnderAGuideJourney() {
+    // Guides of one step that waits for a tap.
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type",
+                                     {"901,-1,0,waitguide,-1,102", "902,-1,0,waitagain,-1,102"});
+    };
+  }
+};
+
+// A guide that begins while the camera moves to the elf keeps the screen: the food, opened beneath
+// its step, would cover what the step points at, with no tap beside it or back key to close it.
+TEST_F(ElfFeedUnderAGuideJourney, AGuideThatBeginsAsTheCameraMovesKeepsTheFoodClosed) {
+  const auto moss = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+  ASSERT_TRUE(moss);
+  const Handle<ClickBehaviourShowView> button = ButtonOver(moss->GetNode());
+  ASSERT_TRUE(button);
+  const std::pair<Handle<Node>, std::string> taps[] = {
+      {button->GetNode()->FindDeep("FoodBtn"), "waitguide"},
+      {moss->GetNode()->FindDeep("Figure"), "waitagain"}};
+  for (const auto& [tapped, guide] : taps) {
+    SCOPED_TRACE(tapped->name);
+    player.Tap(tapped);
+    ASSERT_TRUE(Game::Guide()->StartGuide(guide));
+    player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); });
+    player.Wait(1);
+    EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
+    Game::Guide()->StopCurRunningGuide();
+  }
 }
 
 }  // namespace

@@ -49,7 +49,14 @@ void ClickBehaviourShowView::OnFoodBtn() {
   if (!camera) return;
   const ElfFeedTarget target{_targetTran, _farmElfInstanceId};
   camera->SmoothMove(_targetTran->Position(), kCameraSeconds,
-                     {this, [target] { OpenView("ElfFeedView", target); }}, true);
+                     {this, [target] { OpenFood(target, false); }}, true);
+}
+
+// A guide that began while the camera moved owns the screen now: the food opened beneath its step
+// would cover what it points at, and the guide keeps the back key and every tap beside the food.
+void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap) {
+  if (!guidedAtTheTap && Game::Guide()->HasGoingGuide()) return;
+  OpenView("ElfFeedView", target);
 }
 
 void ClickBehaviourShowView::Dispose() {

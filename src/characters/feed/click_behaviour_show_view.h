@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/feed/elf_feed_target.h"
 #include "ui/base_item.h"
 
 namespace thornvale {
@@ -13,6 +14,8 @@ class ClickBehaviourShowView : public baseUI {
   void Init(Handle<Node> target, int id);
   void Dispose();
   const Handle<Node>& Target() const { return _targetTran; }
+  // Opens ElfFeedView once the camera has reached the elf, unless a guide began on the way.
+  static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
 
  private:
   void LateUpdate() override { Follow(); }

@@ -52,8 +52,10 @@ void FarmElf_Click::OnMyMouseDown() {
   OnTapDown::OnMyMouseDown();
   if (const Handle<CameraController> camera = CameraController::Instance()) {
     const ElfFeedTarget target{GetNode(), Id()};
-    camera->SmoothMove(GetNode()->Position(), kCameraSeconds,
-                       {this, [target] { OpenView("ElfFeedView", target); }}, true);
+    const bool guided = Game::Guide()->HasGoingGuide();
+    camera->SmoothMove(
+        GetNode()->Position(), kCameraSeconds,
+        {this, [target, guided] { ClickBehaviourShowView::OpenFood(target, guided); }}, true);
   }
   // The tap is the character's too, as its talk or its wish.
   if (const Handle<FarmElfAI_Common> ai = Ai()) ai->OnMyMouseDown();

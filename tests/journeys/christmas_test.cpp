@@ -83,11 +83,8 @@ class ChristmasJourney : public FestivalJourney {
 // On the sample schedule Christmas opens while the seaside island runs, whose collection pays
 // bells: with none held, the current stage's way to them closes the tree and opens the collection.
 TEST_F(ChristmasJourney, TheWayToTheBellsLeadsToTheSeasideCollectionThatPaysThem) {
-  constexpr int64_t kChristmasStartMs = 45LL * 86'400'000;
   server.SetLevel(6);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kChristmasStartMs - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 45); });
   player.EnterIsland();
   CloseTheLoginPopups(player);
   OpenTree();

@@ -330,9 +330,7 @@ TEST_F(FestivalBuildingJourney, TheTowerBubbleShowsItsFaceWhileALaterFestivalIsL
 
 // The sample schedule raises the lantern tower on the thirty-third day after the first login.
 TEST_F(FestivalBuildingJourney, TheSampleFestivalRaisesItsTowerOnTheThirtyThirdDay) {
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 33 * 86'400'000LL - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 33); });
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_EQ(TowerLevel(), 1);

@@ -205,9 +205,7 @@ TEST_F(GenieWishJourney, TheActivityCentresCardAndTheCalendarsBarLeadToTheWishes
 
 // The sample schedule brings the genie on the twelfth day after the first login.
 TEST_F(GenieWishJourney, TheSampleGenieComesOnTheTwelfthDay) {
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 86'400'000LL - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 12); });
   server.Give(sandbox::Items(kWishStar, 1));
   player.EnterIsland();
   player.WaitUntilQuiet();

@@ -198,11 +198,8 @@ TEST_F(ScrapsPassJourney, ALoginShowsThePassAndItsOfferOnceADay) {
 // The sample schedule opens the starry island and its pass on the fifty-sixth day, and the login
 // shows the pass.
 TEST_F(ScrapsPassJourney, TheSamplePassComesOnTheFiftySixthDay) {
-  constexpr int64_t kDayMs = 86'400'000;
   server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 56 * kDayMs - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 56); });
   player.EnterIsland();
   MeetTheLoginPopups();
   OpenThePass();

@@ -404,9 +404,7 @@ TEST_F(ScuraJourney, TheBoardsTaskBeforeTheBoardRunsHoldsNoGuide) {
 
 // The sample schedule opens the board on the fourth day after the first login.
 TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 4 * 86'400'000LL - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 4); });
   server.SetLevel(kLevel);
   player.EnterIsland();
   player.WaitFor(kEntrance, 5);
@@ -418,9 +416,7 @@ TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
 TEST_F(ScuraJourney, TheSampleBoardsSecondRunPaysItsOrdersMedalsToThePass) {
   constexpr int kMedal = 56002601;
   constexpr int kOrderMedals = 5;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 30 * 86'400'000LL - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 30); });
   server.SetLevel(kLevel);
   player.EnterIsland();
   CloseTheLoginPopups(player);

@@ -258,11 +258,8 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
 // Fifty-three days after the first login the sample schedule opens Valentine's festival: its icon
 // on the strip opens its window on a board of tasks.
 TEST_F(TemplateFestivalJourney, TheSampleScheduleOpensValentinesOnTheFiftyThirdDay) {
-  constexpr int64_t kOpensAfterMs = 53LL * 86'400'000;
   server.SetLevel(6);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kOpensAfterMs - 60'000;
-  });
+  server.Arrange([](sandbox::Player& farmer) { BeginTheScheduleDaysAgo(farmer, 53); });
   player.EnterIsland();
   CloseTheLoginPopups(player);
   OpenValentinesBoard();

@@ -23,6 +23,17 @@ int ShelfSize(WireClient& client) {
   return static_cast<int>(ReplyOf<protos::GetIAPStorer_S>(client.Ask(shelf))->storer.size());
 }
 
+// A hero offer of that group and pack, renewed at that time.
+Ref<protos::TriggerCycleShopBean> OfferAHero(Player& player, int group, int pack,
+                                             int64_t refreshTime) {
+  auto hero = MakeRef<protos::TriggerCycleShopBean>();
+  hero->groupId = group;
+  hero->shopId = pack;
+  hero->refreshTime = refreshTime;
+  player.Part<BlindBoxes>().heroes.push_back(hero);
+  return hero;
+}
+
 // A box is sold from its era level up to its limit, and then leaves the shelf.
 TEST(BlindBoxSandbox, SellsABoxFromItsLevelUpToItsLimit) {
   WiredSandbox wired;
@@ -62,12 +73,7 @@ TEST(BlindBoxSandbox, RenewsAHeroOfferDueWithinASecond) {
   auto& [server, client] = wired;
   client.LogIn();
   server.Arrange(client.uid, [](Player& player) {
-    auto hero = MakeRef<protos::TriggerCycleShopBean>();
-    hero->groupId = 3;
-    hero->shopId = 15001;
-    hero->refreshTime = WiredSandbox::kNow + 400;
-    hero->isPay = true;
-    player.Part<BlindBoxes>().heroes.push_back(hero);
+    OfferAHero(player, 3, 15001, WiredSandbox::kNow + 400)->isPay = true;
   });
   protos::TriggerCycleShop_C refresh;
   refresh.groupId = 3;
@@ -88,11 +94,7 @@ TEST(BlindBoxSandbox, KeepsTheOfferOfAnOwnedHeroBought) {
   auto& [server, client] = wired;
   client.LogIn();
   server.Arrange(client.uid, [](Player& player) {
-    auto hero = MakeRef<protos::TriggerCycleShopBean>();
-    hero->groupId = 1;
-    hero->shopId = kFernPack;
-    hero->refreshTime = WiredSandbox::kNow - 1000;
-    player.Part<BlindBoxes>().heroes.push_back(hero);
+    OfferAHero(player, 1, kFernPack, WiredSandbox::kNow - 1000);
     AddCharacter(player, kFern);
   });
   protos::TriggerCycleShop_C refresh;

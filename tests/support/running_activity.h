@@ -21,6 +21,13 @@ inline Ref<protos::ActivityInfo> RunAlone(sandbox::Player& farmer, int type, int
   return run;
 }
 
+// Moves the sample schedule so many days back, to a minute into that day, as for a player who first
+// logged in so long ago.
+inline void BeginTheScheduleDaysAgo(sandbox::Player& farmer, int days) {
+  constexpr int64_t kDayMs = 86'400'000;
+  farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - days * kDayMs - 60'000;
+}
+
 // Runs the scraps island of that group as a duplicate, with the pass of its scraps activity.
 inline Ref<protos::ActivityInfo> RunScrapsPass(sandbox::Player& farmer, int group) {
   constexpr int kDuplicate = 2;

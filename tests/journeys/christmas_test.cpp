@@ -144,7 +144,8 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   EXPECT_EQ(server.Count<protos::TryGetFestivalReward_C>(), 4);
   EXPECT_TRUE(Run().isGet);
   EXPECT_EQ(server.Diamonds(), diamonds + 100);
-  EXPECT_EQ(Bells(), 2);
+  // No bells come once no stage is left to take them.
+  EXPECT_EQ(Bells(), 0);
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees(std::string(kRewardView) + "/collectComplete"));

@@ -139,12 +139,13 @@ TEST_F(HolidayJourney, TheTriplePurchaseTriplesTheNextDaysGift) {
   player.Restart(kDaySeconds);
   player.WaitUntilQuiet();
   ASSERT_TRUE(Module()->IsClaimable());
-  const int diamonds = server.Diamonds();
+  constexpr int kBell = 43041200;
   OpenGifts();
   player.Tap(Gift(0, "Free"));
   player.WaitUntilQuiet();
   player.Wait(2.5);
-  EXPECT_EQ(server.Diamonds(), diamonds + 30);
+  // The second day's eight jingle bells.
+  EXPECT_EQ(server.Stock(kBell), 24);
   EXPECT_EQ(Run().curGiftId, 220103);
 }
 

@@ -65,18 +65,21 @@ Ref<protos::FestivalGiftBean> Record(const ChristmasRun& run) {
   return bean;
 }
 
-// The building shows how many stages are done, one level each.
+// The building stands on the home island, wherever the player asks from, and shows how many
+// stages are done, one level each. Asked from another island it went up there, and stayed there
+// for good once Christmas was over, while the home island had none.
 void ShowOnBuilding(Player& player, const ChristmasRun& run) {
   const auto group = player.FindRow<FestivalActivity_Data>(run.groupId);
   if (!group) return;
-  auto standing = BuildingsOfKind(player, group->BuildingId);
+  auto standing = IslandBuildingsOfKind(player, kHomeIsland, group->BuildingId);
   const Building building = standing.empty()
-                                ? AddBuilding(player, group->BuildingId, kBuildingX, kBuildingY)
+                                ? AddHomeBuilding(player, group->BuildingId, kBuildingX, kBuildingY)
                                 : standing.front();
   const int level = StagesDone(player, run) + 1;
   if (building->level == level) return;
   building->level = level;
-  ReportBuilding(player, building);
+  // The map shown elsewhere would take it for one of its own.
+  if (Profile(player).instanceId == kHomeIsland) ReportBuilding(player, building);
 }
 
 // The run of this term, its building standing; null while Christmas does not run.

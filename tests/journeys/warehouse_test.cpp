@@ -36,6 +36,7 @@ constexpr int kWheat = 1001;
 constexpr int kEgg = 1101;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
+constexpr int kRope = 1505;
 constexpr int kWheatPrice = 2;
 
 class WarehouseJourney : public Journey {
@@ -169,7 +170,6 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
 // While the second level is being built the warehouse is not offered that upgrade again: a full
 // warehouse's Explore and its ways to more room lead elsewhere.
 TEST_F(WarehouseJourney, AWarehouseBeingUpgradedIsNotOfferedItsUpgradeAgain) {
-  constexpr int kRope = 1505;
   constexpr char kUpgrade[] = "BuildUp/BtnNoCostOrCostEoughUpLevel";
   server.SetLevel(5);
   server.Set(sandbox::Items(kPlank, 12));
@@ -303,6 +303,28 @@ TEST_F(WarehouseJourney, TheWayToBuildTheGrandWarehouseLeadsToTheStoreThatSellsI
   player.Shot("store offer");
   EXPECT_FALSE(player.Sees("WareHouseExceedView"));
   EXPECT_FALSE(player.SeesText("Coming soon"));
+}
+
+// An expedition brings goods home, so Explore waits for room. Once a full warehouse has shown each
+// of its ways to more room and none can be taken now, the refusal says where room is made.
+TEST_F(WarehouseJourney, AFullWarehouseKeepsExploreClosedAndSaysWhereToMakeRoom) {
+  using enum WarehouseOverGuideType;
+  for (const auto step :
+       {WarehouseOver_UpFree, WarehouseOver_CellItem, WarehouseOver_Order, WarehouseOver_CellItem2})
+    Game::Storage()->UserSave(EnumName(step), true);
+  server.SetLevel(5);
+  for (const int material : {kPlank, kNail, kRope}) server.Set(sandbox::Items(material, 0));
+  server.Set(sandbox::Items(kWheat, 300));
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/ExploreBtn");
+  player.Wait(0.5);
+  const std::string refusal = Game::Localize("tip_warehouseIsFull");
+  EXPECT_TRUE(player.SeesText(refusal));
+  EXPECT_THAT(refusal, testing::HasSubstr("sell goods"));
+  player.Shot("refused");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("BattleChapterSelectedView"));
 }
 
 TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {

@@ -181,6 +181,25 @@ TEST_F(TurnTableJourney, TheCalendarOpensTheWheel) {
   player.WaitFor(kSpin, 5);
 }
 
+// A wheel that begins while the player is on the island, whose run the login already listed, brings
+// its entry to the strip at its start, and the entry opens the wheel.
+TEST_F(TurnTableJourney, AWheelThatBeginsOnTheIslandShowsItsEntry) {
+  constexpr int64_t kStartsInMs = 20'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kTurnTable, kBatch);
+    run->giftGroupId = kGroup;
+    run->startTime = farmer.Now() + kStartsInMs;
+    sandbox::SetHeld(farmer, sandbox::Diamonds(200));
+  });
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kEntrance));
+  player.Wait(kStartsInMs / 1000 + 2);
+  player.WaitFor(kEntrance, 3);
+  OpenWheel();
+}
+
 // A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted
 // sum, and the used-up stage brings the next.
 TEST_F(TurnTableJourney, DrawingAllThatIsLeftEmptiesTheStageAndTheNextStageFollows) {

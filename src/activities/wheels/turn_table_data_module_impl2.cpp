@@ -321,7 +321,9 @@ void TurnTableDataModuleImpl2::OnActivities(const EventObject&) {
     const bool newBatch = !cached || !current || !cached->activityDataInfo ||
                           !current->activityDataInfo ||
                           cached->activityDataInfo->icon != current->activityDataInfo->icon;
-    if (newBatch) NetManager::Post(protos::GetTurnTableInformation_C{});
+    // The login lists a run before it begins, and gives no wheel for it: at its start the run is
+    // the one cached, yet its wheel has still to be asked for.
+    if (newBatch || !_bean) NetManager::Post(protos::GetTurnTableInformation_C{});
   }
   RefreshFarmRed();
   RefreshCenterRed();

@@ -92,6 +92,24 @@ class OrderJourney : public Journey {
         ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
         ->FindDeep<Skeleton>("spine");
   }
+  // The beach market opened before the player's level opens its slots: no order is chosen.
+  void OpenTheBeachMarketBeforeItsSlotsOpen() {
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    ASSERT_TRUE(Injected<BeachMarketDataModule>()->AllOrders().entries().empty());
+    ExpectError("UpdateOrderState: _orderNow is null");
+    OpenView("BeachMarketView");
+    player.WaitFor("BeachMarketView/Cells");
+  }
+  // Closes the market and taps its stall once the player's level has opened its slots.
+  void OpenTheBeachMarketAgainWithItsSlots() {
+    player.Tap("BeachMarketView/closeButton");
+    player.WaitUntilGone("BeachMarketView");
+    server.SetLevel(kBeachLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+    player.Tap(island::kBeachStall);
+  }
   // Taken off the map and put back, as a move does: a new object with a new bird.
   static void DrawTheStallAnew() {
     const Vec3i cell(island::kBeachStall, 0);
@@ -581,24 +599,14 @@ TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
   const auto sees = [this](const char* part) {
     return player.Sees(std::string("BeachMarketView/") + part);
   };
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  ASSERT_TRUE(Injected<BeachMarketDataModule>()->AllOrders().entries().empty());
-  ExpectError("UpdateOrderState: _orderNow is null");
-  OpenView("BeachMarketView");
-  player.WaitFor("BeachMarketView/Cells");
+  OpenTheBeachMarketBeforeItsSlotsOpen();
   player.Wait(0.5);
   player.Shot("beach_market_before_its_slots_open");
   EXPECT_FALSE(sees("OrderTakeRoot"));
   EXPECT_FALSE(sees("OrderDelRoot"));
   EXPECT_FALSE(sees("Talk")) << "the elves' boat says nothing on the beach";
-  player.Tap("BeachMarketView/closeButton");
-  player.WaitUntilGone("BeachMarketView");
 
-  server.SetLevel(kBeachLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
-  player.Tap(island::kBeachStall);
+  OpenTheBeachMarketAgainWithItsSlots();
   player.WaitFor("BeachMarketView/DeleteOrderBtn");
   EXPECT_TRUE(sees("OrderTakeRoot"));
   EXPECT_FALSE(sees("AdRoot"));
@@ -609,6 +617,23 @@ TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
   EXPECT_FALSE(sees("OrderTakeRoot"));
   EXPECT_TRUE(sees("StartBtn"));
   EXPECT_NE(player.Reads("BeachMarketView/StartBtn/Count"), "0") << "the refresh's price";
+}
+
+// The first send's hand waits for a Send to point at: none while the beach market has no slot
+// open, and at the first opening with an order it points at that order's Send.
+TEST_F(OrderJourney, TheFirstSendsHandWaitsForAnOrderToSend) {
+  constexpr char kHand[] = "WorkNodeView_ArrowGuide2/Root/Hand";
+  OpenTheBeachMarketBeforeItsSlotsOpen();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kHand)) << "there is no Send to point at";
+
+  OpenTheBeachMarketAgainWithItsSlots();
+  player.WaitFor(kHand, 3);
+  player.Shot("the first send's hand");
+  const Rect hand = ScreenRect(player.Find(kHand));
+  const Rect send = ScreenRect(player.Find("BeachMarketView/CompletedBtn"));
+  EXPECT_LT(glm::distance(hand.center(), send.center()), hand.width + send.width)
+      << hand.x << "," << hand.y << " " << send.x << "," << send.y;
 }
 
 // A closed board's copy may be freed while its send waits for the server, as when a day moved on

@@ -250,10 +250,19 @@ void BoardView<Kind>::ShowFirstArrow() {
       !Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_Order)) {
     ShowSendArrow<Kind>();
     Tip::SetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_Order);
-  } else if (Game::Storage()->UserLoad<bool>("first_order_send_arrow_prompt", true)) {
+  } else if (SendShows() &&
+             Game::Storage()->UserLoad<bool>("first_order_send_arrow_prompt", true)) {
     Game::Storage()->UserSave("first_order_send_arrow_prompt", false);
     ShowSendArrow<Kind>();
   }
+}
+
+// The first send's hand waits for a board whose chosen order shows its Send: before the beach
+// market's slots open, or while the chosen order waits for the next one, it pointed at empty space
+// and was then never shown again.
+template <class Kind>
+bool BoardView<Kind>::SendShows() const {
+  return _orderTake_Btn->GetNode()->ActiveInTree();
 }
 
 template <class Kind>

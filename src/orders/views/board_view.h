@@ -69,6 +69,7 @@ class BoardView : public BasePopup {
   void BindButtons();
   void InitSkinButton(const Payload& arg);
   void ShowFirstArrow();
+  bool SendShows() const;
   void SetDefaultChoose();
   void OnCellBtnClicked(int index, int orderId);
   void RefreshOrderDates();

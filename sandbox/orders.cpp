@@ -198,10 +198,29 @@ Ref<typename Kind::Grid> Deal(Player& player, const typename Kind::Slot& slot) {
   return grid;
 }
 
+// The points of the beach market's stage, and what finishing it pays.
+Ref<BeachMarket_NeedValue> Stage(Player& player) {
+  return player.FindRow<BeachMarket_NeedValue>(player.Part<BeachBoard>().level);
+}
+
+void DescribeStage(Player& player, protos::OrderElves& section) {
+  const BeachBoard& board = player.Part<BeachBoard>();
+  const auto stage = Stage(player);
+  section.curPoint = board.points;
+  section.maxPoint = stage ? stage->Points : 0;
+  section.curLevel = board.level;
+  section.nextRefreshTime = board.nextRefresh;
+}
+
+// The client takes the beach market's points and stage from each section of its board, so every
+// one carries them, also one that only a deleted or refreshed order brings; it read 0/0 after a
+// delete.
 template <class Kind>
 Ref<typename Kind::Section>& Section(Player& player) {
   auto& section = Kind::SectionOf(*player.updates);
-  if (!section) section = MakeRef<typename Kind::Section>();
+  if (section) return section;
+  section = MakeRef<typename Kind::Section>();
+  if constexpr (std::is_same_v<Kind, BeachKind>) DescribeStage(player, *section);
   return section;
 }
 
@@ -307,20 +326,7 @@ void OpenNewSlots(Player& player, EraReached&) {
   OpenSlots<BeachKind>(player);
 }
 
-// The points of the beach market's stage, and what finishing it pays.
-Ref<BeachMarket_NeedValue> Stage(Player& player) {
-  return player.FindRow<BeachMarket_NeedValue>(player.Part<BeachBoard>().level);
-}
-
-void ReportPoints(Player& player) {
-  const BeachBoard& board = player.Part<BeachBoard>();
-  const auto& section = Section<BeachKind>(player);
-  const auto stage = Stage(player);
-  section->curPoint = board.points;
-  section->maxPoint = stage ? stage->Points : 0;
-  section->curLevel = board.level;
-  section->nextRefreshTime = board.nextRefresh;
-}
+void ReportPoints(Player& player) { DescribeStage(player, *Section<BeachKind>(player)); }
 
 int64_t RefreshMilliseconds() { return kBeachRefreshSeconds * 1000; }
 

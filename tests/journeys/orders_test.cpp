@@ -617,6 +617,11 @@ TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
   EXPECT_FALSE(sees("OrderTakeRoot"));
   EXPECT_TRUE(sees("StartBtn"));
   EXPECT_NE(player.Reads("BeachMarketView/StartBtn/Count"), "0") << "the refresh's price";
+  EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), "0/30") << "the points after a delete";
+  player.Tap("BeachMarketView/StartBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(sees("OrderTakeRoot"));
+  EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), "0/30") << "the points after a refresh";
 }
 
 // The first send's hand waits for a Send to point at: none while the beach market has no slot

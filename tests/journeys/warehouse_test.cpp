@@ -321,7 +321,7 @@ TEST_F(WarehouseJourney, AFullWarehouseKeepsExploreClosedAndSaysWhereToMakeRoom)
   player.Wait(0.5);
   const std::string refusal = Game::Localize("tip_warehouseIsFull");
   EXPECT_TRUE(player.SeesText(refusal));
-  EXPECT_THAT(refusal, testing::HasSubstr("sell goods"));
+  EXPECT_THAT(refusal, testing::HasSubstr("selling goods"));
   player.Shot("refused");
   player.Wait(2);
   EXPECT_FALSE(player.Sees("BattleChapterSelectedView"));

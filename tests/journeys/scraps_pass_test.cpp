@@ -207,6 +207,23 @@ TEST_F(ScrapsPassJourney, TheSamplePassComesOnTheFiftySixthDay) {
   player.Shot("the sample scraps pass");
 }
 
+// A pass that begins while the player is on the island brings its button, hidden until then, and
+// the button opens the pass.
+TEST_F(ScrapsPassJourney, APassThatBeginsOnTheIslandShowsItsButton) {
+  constexpr int64_t kStartsInMs = 20'000;
+  PassRuns(0);
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& run : farmer.Part<sandbox::ActivitySchedule>().announced)
+      run->startTime = farmer.Now() + kStartsInMs;
+  });
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  EXPECT_FALSE(player.Sees("FeaturesView/ScrapsIconBtn"));
+  player.Wait(kStartsInMs / 1000 + 2);
+  player.WaitUntilQuiet();
+  OpenThePass();
+}
+
 // A pass that runs by the activities' list but that the server's pass data lacks is asked for
 // once, not again at each reply.
 TEST_F(ScrapsPassJourney, APassThatTheServersDataLacksIsAskedForOnce) {

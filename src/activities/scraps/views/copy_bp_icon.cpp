@@ -47,8 +47,11 @@ bool RewardWaits(const ScrapsBattlePassData& pass) {
 
 }  // namespace
 
+// The button stands hidden in its layer until the pass runs, and a hidden button is never enabled:
+// it listens from its host's setting up, or it would never hear the pass begin.
 void CopyBpIcon::Initialize(int) {
   SetUp();
+  SubscribeEvents();
   SetActivityBtnByBpdata();
   InitView();
 }
@@ -127,6 +130,7 @@ void CopyBpIcon::OnBtnClick() {
 
 void CopyBpIcon::SubscribeEvents() {
   using enum LocalMessageType;
+  UnAllBindEvent();
   for (const EventId id : {EventId(RefreshLimitActivity),
                            EventId(OnActivityBtnShow),
                            EventId(protos::TryGetActivityItemBox_C::kId),

@@ -29,7 +29,7 @@ constexpr char kCalendar[] = "ActivityCalendarView";
 
 class ActivityCalendarJourney : public Journey {
  protected:
-  // The fair has run since yesterday and ends tomorrow; the tickets and a lucky day come in two
+  // The holiday has run since yesterday and ends tomorrow; the tickets and a lucky day come in two
   // days for a day.
   void ArrangeCalendar() {
     server.SetLevel(kCalendarLevel);
@@ -70,7 +70,7 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.WaitFor(kCalendar);
   player.Wait(0.5);
   player.Shot("activity calendar");
-  EXPECT_TRUE(player.SeesText("Harvest fair"));
+  EXPECT_TRUE(player.SeesText("New Year gifts"));
   EXPECT_TRUE(player.SeesText("Tickets"));
   // Five rows stand whole in the list, the last one's name uncut.
   EXPECT_TRUE(player.SeesText("Lucky Day"));
@@ -94,7 +94,7 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.Wait(0.3);
   player.Shot("activity details");
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips"));
-  EXPECT_TRUE(player.SeesText("Bring in your crops for the fair's prizes."));
+  EXPECT_TRUE(player.SeesText("A gift to claim each day of the New Year."));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward1"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward3"));
@@ -119,7 +119,7 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
 
   player.Tap(std::string(kCalendar) + "/ButtonTalk");
   player.Wait(0.3);
-  EXPECT_TRUE(player.SeesText("The harvest fair is on: every crop counts!"));
+  EXPECT_TRUE(player.SeesText("The New Year gifts are here: claim one each day!"));
   player.Tap(std::string(kCalendar) + "/CloseBtn");
   player.WaitUntilGone(kCalendar);
   player.Wait(0.5);
@@ -153,7 +153,7 @@ TEST_F(ActivityCalendarJourney, TheHubListsTheCalendarAndHoldsItWithoutItsOwnClo
                 std::string("OperatingCenterView/GiftRoot/") + kCalendar);
   player.Wait(0.5);
   player.Shot("calendar in the hub");
-  EXPECT_TRUE(player.SeesText("Harvest fair"));
+  EXPECT_TRUE(player.SeesText("New Year gifts"));
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/CloseBtn"));
   player.Back();
   player.WaitUntilGone("OperatingCenterView");

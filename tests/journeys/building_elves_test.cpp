@@ -1,14 +1,24 @@
+#include "buildings/building_event.h"
 #include "buildings/tags/tag_shortcuts.h"
+#include "buildings/tips/bubble_list_items.h"
 #include "buildings/tips/farm_building_red_tip.h"
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "farm/pasture/feed_cow_field_data.h"
+#include "protos/farm.h"
 #include "services/entities/entity_service.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "ui/ui_service.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kElvesAskForHelp = 4;  // The level at which the elves call at the factories.
+constexpr int kHenFood = 1201;
+constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
 
 class BuildingElvesJourney : public Journey {
  protected:
@@ -16,6 +26,34 @@ class BuildingElvesJourney : public Journey {
     return player.SeesText("Fresh feed, fresh from the stones!") ||
            player.SeesText("Round and round the sails go.") ||
            player.SeesText("Bring me grain and I will grind it.");
+  }
+
+  // The coop's first hen fed, and her egg waiting over the coop.
+  Handle<Node> AnEggOverTheCoop() {
+    server.Set(sandbox::Items(kHenFood, 1));
+    player.EnterIsland();
+    player.Tap(island::kCoop);
+    player.WaitFor("FeedCowView/Field1/*[0]");
+    player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("FeedCowView");
+    Handle<Node> egg;
+    player.WaitUntil(
+        "an egg over the coop",
+        [&] {
+          const auto eggs = Game::UI()->PendNode()->GetAllInChildren<RedItemList_ItemScript>();
+          egg = eggs.empty() ? nullptr : eggs.front()->GetNode();
+          return static_cast<bool>(egg);
+        },
+        10);
+    return egg;
+  }
+
+  int EggsAskedFor() {
+    return static_cast<int>(std::ranges::count_if(
+        server.All<protos::FlowerBuildingNewUpdateData_C>(),
+        [](const auto& action) { return action->behaver == static_cast<int>(CowBehaver::Get); }));
   }
 };
 
@@ -33,7 +71,6 @@ TEST_F(BuildingElvesJourney, TheMillerSpeaksNowAndThen) {
 // Someone else speaks at the mill while the miller does: the later line stands above his, and
 // comes down to its own place once his has gone.
 TEST_F(BuildingElvesJourney, ALineSaidAtTheMillWhileTheMillerSpeaksStandsAboveHis) {
-  constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
   player.EnterIsland();
   player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
   const Rect his = ScreenRect(player.Find(kBubble));
@@ -52,7 +89,6 @@ TEST_F(BuildingElvesJourney, ALineSaidAtTheMillWhileTheMillerSpeaksStandsAboveHi
 // Lines said at the mill while the miller speaks stack above his up to the top bar; one that
 // would slide under the bar hangs below his instead.
 TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
-  constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
   player.EnterIsland();
   player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
   std::vector<int> others;
@@ -76,7 +112,6 @@ TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
 // slid under the energy and the coins; a line said there beside his hangs below his, where both
 // hung from the bar, one over the other.
 TEST_F(BuildingElvesJourney, ALineSaidUnderTheTopBarHangsBelowIt) {
-  constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
   player.EnterIsland();
   const float bar = ScreenRect(player.Find("hud_main/right_up")).y;
   const Vec2 miller = player.OnScreen("BuildingElf").value();
@@ -145,6 +180,32 @@ TEST_F(BuildingElvesJourney, AnElfsCallForHelpMakesWayForAPasserBysLine) {
   Injected<IEntityService>()->HideEntity(line);
   player.Wait(0.2);
   EXPECT_TRUE(player.Sees("HintObj"));
+  passer->Destroy();
+}
+
+// A line said beside the coop, as by the miller's words hung below the top bar once the mill is
+// panned up to it, meets the egg over the coop. The egg makes way for the words, yet still takes a
+// tap where it stands: the tap went through to the coop, which opened its pen in place of
+// collecting the egg.
+TEST_F(BuildingElvesJourney, AnEggThatMakesWayForALineIsStillCollectedByATap) {
+  const Handle<Node> egg = AnEggOverTheCoop();
+  const Handle<Node> coop =
+      World::Current()->GetBuildingEvent({island::kCoop.x, island::kCoop.y, 0})->GetNode();
+  const Handle<Node> passer = Node::Create("PasserBy", coop->Parent());
+  passer->SetPosition(coop->Position());
+  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
+  player.Wait(0.3);
+  player.Shot("a line over the coop's egg");
+  const Rect drawn = ScreenRect(egg->Find("iconImage"));
+  ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
+  const Handle<CanvasGroup> stepBack = egg->GetInParents<CanvasGroup>();
+  ASSERT_TRUE(stepBack && stepBack->alpha == 0) << "the egg makes way";
+  const int asked = EggsAskedFor();
+  player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("FeedCowView"));
+  EXPECT_EQ(EggsAskedFor(), asked + 1);
+  Injected<IEntityService>()->HideEntity(line);
   passer->Destroy();
 }
 

@@ -50,13 +50,13 @@ bool Meets(const Handle<Node>& bubble, const Rect& other) {
                              [&other](const Handle<Node>& part) { return Meets(part, other); });
 }
 
-// Hidden, and letting taps through to what is below.
+// Hidden, though it still takes the taps where it stands: the player aims at the bubble seen a
+// moment before the words came, and a tap let through to the building behind it would open the
+// building in place of collecting what the bubble showed.
 void StepBack(const Handle<Node>& bubble, bool back) {
   const Handle<CanvasGroup> group =
       back ? bubble->GetOrAdd<CanvasGroup>() : bubble->Get<CanvasGroup>();
-  if (!group) return;
-  group->alpha = back ? 0 : 1;
-  group->blocksRaycasts = !back;
+  if (group) group->alpha = back ? 0 : 1;
 }
 
 // How far apart the items of a row are; `farness` runs from 0 at the nearest zoom to 1.

@@ -184,22 +184,30 @@ bool FarmElfAi_AskForTask::Activity() {
       taskIDs, [&tasks](int id) { return tasks->GetTaskStatus(id) == MainTaskStatus::Wip; });
 }
 
+// The elf waits by its ask while the ask shows and goes back to its wandering once it goes: handed
+// back at once, it walked off a moment later with the ask and its food, from under the pointer of
+// a player reaching for the wheat.
 void FarmElfAi_AskForTask::OnTap() {
+  if (ShowAsk(OnTapCallBack)) return;
   if (OnTapCallBack) OnTapCallBack();
-  ShowAsk();
 }
 
-void FarmElfAi_AskForTask::ShowAsk() {
+bool FarmElfAi_AskForTask::ShowAsk(Callback<> gone) {
   const auto tasks = Injected<IMainTaskModule>();
   const auto running = std::ranges::find_if(
       taskIDs, [&tasks](int id) { return tasks->GetTaskStatus(id) == MainTaskStatus::Wip; });
-  if (running == taskIDs.end()) return;
+  if (running == taskIDs.end()) return false;
   const Ref<IMainTask> task = tasks->GetWipMainTask(*running);
-  if (!task || task->TaskType() != TaskType::AskForTask) return;
+  if (!task || task->TaskType() != TaskType::AskForTask) return false;
   auto data = MakeRef<FarmAskForTaskTagData>(GetNode(), ViewLayer::Tags);
   data->Sid = _characterSid;
   data->MainTask = task;
+  const int shown = ++_asksShown;
+  data->Gone = {this, [this, shown, gone] {
+                  if (shown == _asksShown && gone) gone();
+                }};
   ShowEntity<FarmAskForTaskTagLogic>(EntityUtilKeys::KeyFarmAskForTaskTag, data);
+  return true;
 }
 
 void AddBuildingBoxBehaviour::Initialize(int characterSid, const Ref<CharacterStatic_Behviour>&,

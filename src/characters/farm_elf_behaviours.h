@@ -56,13 +56,15 @@ class FarmElfAi_AskForTask : public baseObject, public IElfBehaviour, public ITa
                   Handle<FarmElfAI_Common> ai) override;
   void Dispose() override { taskIDs.clear(); }
   void OnTap() override;
-  // The ask's bubble for the running task, when the task is one of handing goods over.
-  void ShowAsk();
+  // The ask's bubble for the running task, when the task is one of handing goods over; `gone` is
+  // told when the bubble goes, unless a later ask of this elf has replaced it. False without one.
+  bool ShowAsk(Callback<> gone = {});
 
   std::vector<int> taskIDs;
 
  private:
   int _characterSid = 0;
+  int _asksShown = 0;
 };
 
 // Walks the character to the day's building box that the server granted it, and places it.

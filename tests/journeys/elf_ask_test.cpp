@@ -117,6 +117,7 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   player.Shot("too little wheat");
   EXPECT_TRUE(player.Sees(kTag));
   player.WaitUntilGone(kTag, 6);
+  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on once its ask has gone";
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 0);
 
   holdWheat(2);
@@ -148,6 +149,25 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   EXPECT_FALSE(player.Sees("ElfFeedView"));
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_TRUE(TaskDone());
+}
+
+// A player reads the ask before reaching for it and clicks where it was seen: Sky waits by its ask
+// while it shows, where Sky walked off with the ask and its food, and the click fell beside them,
+// put the food away and handed nothing over. Once the ask has gone Sky wanders on.
+TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
+  StandSkyInTheOpen();
+  player.Step();
+  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.WaitFor("ElfFeedView", 2);
+  const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
+  ASSERT_TRUE(seen);
+  player.Wait(3);
+  player.Click(ScreenPoint{seen->x, seen->y});
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  EXPECT_TRUE(TaskDone());
+  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
 
 // Sky, eating, is at work where the task's hand points: a tap on Sky still shows the ask, and Sky

@@ -1,6 +1,7 @@
 #include "buildings/tags/elf_tags.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "buildings/tags/tag_tools.h"
 #include "core/log.h"
@@ -98,7 +99,9 @@ void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
 
 void FarmAskForTaskTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   Forget(ShownAsks(), this);
+  const Callback<> gone = Data() ? std::exchange(Data()->Gone, {}) : Callback<>();
   ViewBindEntityLogic::OnHide(isShutdown, userData);
+  if (gone) gone();
 }
 
 // The ask's root is a point on the elf; its bubble is drawn where its goods stand.

@@ -12,6 +12,8 @@ class FarmAskForTaskTagData final : public ViewBindEntityData {
 
   int Sid = 0;
   Ref<IMainTask> MainTask;
+  // Told once when the ask goes, however it goes.
+  Callback<> Gone;
 };
 
 // The item that a task wants an elf to be given; a tap hands it over.

@@ -60,11 +60,16 @@ bool GrantsWishes(Player& player, const protos::ActivityInfo& activity) {
                              [&](const auto& row) { return row->Gid == GroupOf(activity); });
 }
 
-void RaiseBuilding(Player& player) {
+// The wish building stands while a run of wishes does: at the first login after one it is taken
+// down, where it stayed and opened the wishes to a player whose every wish was then refused.
+void RaiseOrTakeDownBuilding(Player& player) {
   const auto activity = RunningActivity(player, kElfGift);
-  if (!activity || !GrantsWishes(player, *activity)) return;
-  if (!IslandBuildingsOfKind(player, kHomeIsland, kWishBuilding).empty()) return;
-  AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
+  const auto standing = IslandBuildingsOfKind(player, kHomeIsland, kWishBuilding);
+  if (!activity || !GrantsWishes(player, *activity)) {
+    for (const auto& building : standing) RemoveBuilding(player, building->sid);
+    return;
+  }
+  if (standing.empty()) AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
 }
 
 void ReportEnergy(Player& player, int island) {
@@ -138,7 +143,7 @@ void CountEnergy(Player& player, AssetChanged& changed) {
   ReportEnergy(player, island);
 }
 
-void AtLogin(Player& player, Login&) { RaiseBuilding(player); }
+void AtLogin(Player& player, Login&) { RaiseOrTakeDownBuilding(player); }
 
 void ShowWish(Player& player, IslandData& island) { ReportEnergy(player, island.instanceId); }
 

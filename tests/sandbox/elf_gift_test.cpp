@@ -81,5 +81,35 @@ TEST(WishBuildingSandbox, OnlyARunOfWishesRaisesIt) {
   }
 }
 
+TEST(WishBuildingSandbox, ComesDownAtTheFirstLoginAfterItsRunAndUpAgainWithTheNext) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  const auto standing = [&] {
+    bool built = false;
+    server.Inspect(client.uid, [&](Player& player) {
+      built = !IslandBuildingsOfKind(player, kHomeIsland, kWishBuilding).empty();
+    });
+    return built;
+  };
+  const auto runWishes = [&] {
+    server.Arrange(client.uid, [](Player& player) {
+      thornvale::RunAlone(player, kElfGift, 4002)->giftGroupId = 400001;
+    });
+  };
+  runWishes();
+  client.LogIn();
+  ASSERT_TRUE(standing());
+  server.Arrange(client.uid, [](Player& player) {
+    for (const auto& run : player.Part<ActivitySchedule>().announced)
+      run->endTime = player.Now() - 1;
+  });
+  client.LogIn();
+  EXPECT_FALSE(standing()) << "a wish building outside a run opens wishes that are all refused";
+  runWishes();
+  client.LogIn();
+  EXPECT_TRUE(standing());
+}
+
 }  // namespace
 }  // namespace sandbox

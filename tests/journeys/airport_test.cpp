@@ -11,6 +11,8 @@
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "orders/airport/airport_event.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "protos/duplicate.h"
 #include "protos/mutual_help.h"
 #include "protos/ranking.h"
@@ -190,6 +192,36 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   player.Tap(PictureOf(island::kVisitLodge));
   player.WaitFor(std::string(kRows) + "[0]/root");
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
+}
+
+// The player's own card looks at the home island as a visitor sees it: the balloon flies there
+// through the loading screen, the visit's HUD names it the player's own, and back brings the player
+// home again.
+TEST_F(AirportJourney, TheOwnIslandIsLookedAtAsAVisitorSeesItAndLeftWithBack) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const int64_t own = Injected<IUserDataModule>()->GetSelfUser()->Uid;
+
+  OpenIslandList();
+  player.Tap("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/goBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(AirportEvent::s_isFlyToIsland());
+  player.WaitFor("LoadingView", 30);
+  player.WaitFor(std::string(kHud) + "/closeButton", 30);
+  player.WaitUntilQuiet();
+  player.Shot("the own island as a visitor sees it");
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, own);
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/nameText"), "My island");
+  EXPECT_FALSE(player.Sees("LoadingView"));
+
+  player.Back();
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.WaitUntilGone("MovieView", 10);
+  EXPECT_FALSE(player.Sees(kHud));
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
 }
 
 TEST_F(AirportJourney, FromAVisitTheListGoesStraightToTheNextIsland) {

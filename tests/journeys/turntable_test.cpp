@@ -200,6 +200,20 @@ TEST_F(TurnTableJourney, AWheelThatBeginsOnTheIslandShowsItsEntry) {
   OpenWheel();
 }
 
+// A double click on the entry, whose second click comes before the wheel's state has, opens the
+// wheel once: a second answer would close the wheel that the first had opened.
+TEST_F(TurnTableJourney, ADoubleClickOnTheEntryOpensTheWheel) {
+  EnterWithWheel(200, {{kFirstGrid, 1}});
+  server.Hold<protos::GetTurnTableInformation_C>();
+  player.DoubleClick(kEntrance);
+  player.Wait(0.3);
+  server.Release();
+  player.WaitFor(kSpin, 5);
+  player.Wait(2);
+  EXPECT_TRUE(Game::UI()->IsOpened(kView));
+  EXPECT_EQ(server.Count<protos::GetTurnTableInformation_C>(), 1);
+}
+
 // A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted
 // sum, and the used-up stage brings the next.
 TEST_F(TurnTableJourney, DrawingAllThatIsLeftEmptiesTheStageAndTheNextStageFollows) {

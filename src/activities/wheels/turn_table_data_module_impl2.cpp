@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "engine/base/clock.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/currency_data_module.h"
@@ -133,14 +134,21 @@ bool TurnTableDataModuleImpl2::Turn(const Ref<protos::TurnTableDataBean>& bean,
   return true;
 }
 
+// A second tap while the first opening waits for its answer asks nothing: the wheel closes at each
+// answer of the state, so a second answer would close the wheel that the first had opened. The wait
+// ends with the answer, or after a while should the answer be lost.
 void TurnTableDataModuleImpl2::OpenTurnTableView(TurnTableEnterType) {
   if (WheelState() == ActivityState::Close) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
-  NetManager::Post(protos::GetTurnTableInformation_C{},
-                   {this, &TurnTableDataModuleImpl2::OnOpened});
+  const double now = engine::Clock::RealTime();
+  if (now - _openingAskedAt < kOpeningWaitSeconds) return;
+  _openingAskedAt = now;
+  NetManager::Post(protos::GetTurnTableInformation_C{}, {this, &TurnTableDataModuleImpl2::OnOpened},
+                   {this, [this](int) { _openingAskedAt = kNeverAsked; }});
 }
 
 // The module has taken the reply's state already, replies going out before their callbacks.
 void TurnTableDataModuleImpl2::OnOpened(const Ref<protos::GetTurnTableInformation_S>& reply) {
+  _openingAskedAt = kNeverAsked;
   if (!turnTableData) return;
   const Payload state = reply->turnTableDataBean;
   if (Injected<IGuideService>()->HasGoingGuide()) {

@@ -74,6 +74,10 @@ class TurnTableDataModuleImpl2 : public SystemDataModule,
   std::map<int, std::map<int, std::vector<Ref<TurnTable_Grid>>>> turnTableGrids;
   int _timer = 0;
   int _clock = 0;
+  // When the last opening asked for the wheel's state, in the device's real seconds.
+  static constexpr double kNeverAsked = -1e9;
+  static constexpr double kOpeningWaitSeconds = 3;
+  double _openingAskedAt = kNeverAsked;
 };
 
 }  // namespace thornvale

@@ -13,8 +13,9 @@
 
 `tools/sandbox_commands.py level 30 era 30 days 39` brings a save to day 40 at level 30. The
 sandbox grants them only to a developer's account (`./play --developer`), and the game learns of
-them with its next request; what comes with the login, such as the activities of the day, shows
-once the game is started again. Only the standard library is used.
+them with its next request, the activities that the days moved on began or ended among them; what
+comes only with the login, such as the guide's end, shows once the game is started again. Only the
+standard library is used.
 """
 
 import argparse

@@ -255,6 +255,26 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/EasterDayBtn/RedRoot/NewRed"));
 }
 
+// Every task of Easter's day is in sight whole: the list scrolls only beyond six rows, so six fit.
+TEST_F(TemplateFestivalJourney, EveryTaskOfTheDayStandsWholeInTheList) {
+  FestivalRuns(kEaster, {{1, {.taskId = 10101, .amount = 0}},
+                         {2, {.taskId = 10102, .amount = 0}},
+                         {3, {.taskId = 10103, .amount = 0}},
+                         {4, {.taskId = 10104, .amount = 0}}});
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/EasterDayBtn", 10);
+  OpenFestival("EasterDayBtn");
+  ASSERT_EQ(Rows(), 4);
+  const Rect list = ScreenRect(player.Find(In("TaskItemRoot")));
+  for (int row = 0; row < Rows(); ++row) {
+    const Rect task =
+        ScreenRect(player.Find(std::string(kRows) + "/*[" + std::to_string(row) + "]"));
+    EXPECT_GE(task.y, list.y - 1) << "row " << row;
+    EXPECT_LE(task.y + task.height, list.y + list.height + 1) << "row " << row;
+  }
+  player.Shot("a day of four tasks");
+}
+
 // Fifty-three days after the first login the sample schedule opens Valentine's festival: its icon
 // on the strip opens its window on a board of tasks.
 TEST_F(TemplateFestivalJourney, TheSampleScheduleOpensValentinesOnTheFiftyThirdDay) {

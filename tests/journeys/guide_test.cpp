@@ -19,6 +19,7 @@
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
 #include "hud/views/hud_main.h"
+#include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "protos/order.h"
@@ -449,6 +450,9 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  // The guided send takes the order's two wheat like any other.
+  EXPECT_EQ(server.Stock(kWheat), wheat + 6 - 2);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
   // The free ripening is asked for once, though the guide's end goes over its step again.
   EXPECT_EQ(server.Count<protos::PlantSpeedUpWithGuide_C>(), 1);
   // Each step is counted, told in words.

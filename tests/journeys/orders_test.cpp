@@ -13,6 +13,7 @@
 #include "orders/feed_order.h"
 #include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
+#include "player/item_data_module.h"
 #include "protos/farm.h"
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
@@ -126,6 +127,7 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   // The first order asks for two wheat, which are in the warehouse.
   EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "14");
   const int coins = server.Coins();
+  const int wheat = server.Stock(kWheat);
   const Ref<IOrderData> filled = Slot(1);
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");
@@ -138,6 +140,9 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
 
   EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, filled->Id());
   EXPECT_EQ(server.Coins(), coins + 14);
+  // The order took its goods, on the server and in the warehouse that the player sees.
+  EXPECT_EQ(server.Stock(kWheat), wheat - 2);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), wheat - 2);
   EXPECT_EQ(Held(CurrencyType::Co), server.Coins());
   EXPECT_EQ(ShownCoins(), server.Coins());
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));

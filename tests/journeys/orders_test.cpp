@@ -267,15 +267,19 @@ TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrde
   server.Give(sandbox::Items(kWheat, 5));
   player.Sync();
   OpenBoard();
+  constexpr char kBoatOut[] = "OrderView/OrderTakeRoot/Bg/CountDownIconText";
+  EXPECT_FALSE(player.Sees(kBoatOut)) << "the boat is home";
   Send();
   player.Wait(2);
   OpenBoard();
   player.Shot("boat_out");
-  EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot/Bg/CountDownIconText"));
+  // The boat's trip is the board's, shown under whichever order is chosen until the boat is back.
+  EXPECT_TRUE(player.Sees(kBoatOut));
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 
   player.Wait(15);
+  EXPECT_FALSE(player.Sees(kBoatOut)) << "the boat is back";
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 2);
   EXPECT_FALSE(player.Sees("OrderView"));

@@ -130,7 +130,8 @@ class ArrowHelper {
   // At a place on the map.
   static void Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
                                     std::optional<bool> isShowShadow, bool isElvs);
-  // At one who walks about the map, such as an elf, followed wherever it goes.
+  // At one who walks about the map, such as an elf, followed wherever it goes: at a spot of it that
+  // a tap reaches, so that what passes in front of it does not take the tap under the pointer.
   static void Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting);
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "ui/base_item.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
 
 namespace thornvale {
 
@@ -45,6 +50,34 @@ class RegistTapDown {
   static void UnRegistGameobject(Handle<Node> object);
   static const Handlers& GetTapGameobjects(bool isFirst);
   static std::vector<Handle<Node>> GetChildCollider2D(Handle<Node> object);
+  // The handler of the frontmost registered object at a point of the screen, those of the first
+  // map before all others: the one that a tap there reaches. Nothing while the ground is painted.
+  static std::optional<Handle<OnTapDown>> TakerAt(const Handle<Camera>& camera, Vec2 screenPoint);
+};
+
+// Where on a map object a tap reaches it, for a pointer that shows the player where to tap it:
+// things drawn in front of it, another character or a bubble, take the taps where they stand.
+class TapSpot {
+ public:
+  explicit TapSpot(Handle<Node> object) : _object(std::move(object)) {}
+
+  // A point on the upright line through the object's feet: the spot chosen before while a tap
+  // there still reaches the object, else the middle of the longest stretch of that line that a tap
+  // reaches, with room below for a finger and a pointer that bobs where it has it. Its feet while
+  // nothing of it can be tapped; nothing once the object has gone.
+  std::optional<Vec3> Now();
+
+ private:
+  // Whether a tap reaches the object at the point so high above its feet, and so many pixels of
+  // the screen below it.
+  bool Reaches(float rise, float below) const;
+  std::optional<float> Uncovered(float below) const;
+  void Choose();
+
+  Handle<Node> _object;
+  std::optional<float> _rise;  // Above the feet, in world units.
+  float _below = 0;
+  int _idle = 0;  // Calls left before an object that is all covered is searched again.
 };
 
 // A button on the map, which also works in the edit mode.

@@ -31,6 +31,8 @@
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
+#include "world/input/gesture_service_impl.h"
+#include "world/on_tap_down.h"
 
 namespace thornvale {
 namespace {
@@ -218,6 +220,104 @@ TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {
   EXPECT_FALSE(player.Sees(kArrow));
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
+
+// The hand bobs away from what it points at and back, and a player taps where its fingertip is at
+// any moment of the bob: the point leaves room below it, where the goat's bubble beside Sky took
+// a tap that fell a little short.
+TEST_F(ElfAskJourney, ATapAtTheBobbingHandsFingertipReachesSky) {
+  StandSkyInTheOpen();
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Wait(0.5);
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  const auto pointed = [&] {
+    return Vec2(Camera::Main()->WorldToScreen(
+        view->gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->posWorld));
+  };
+  // The fingertip is the top of the hand's picture, a little left of its middle.
+  const auto fingertip = [&] {
+    const Rect hand = ScreenRect(view->Pointer());
+    return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
+  };
+  // The farthest that the fingertip goes from the point, over a whole bob.
+  Vec2 bob(0);
+  for (int frame = 0; frame < 60; ++frame) {
+    player.Step();
+    const Vec2 away = fingertip() - pointed();
+    if (away.y < bob.y) bob = away;
+  }
+  const Vec2 farthest = pointed() + bob;
+  player.Tap(ScreenPoint{farthest.x, farthest.y});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+}
+
+// Something that stands in front of Sky's feet, where the go-to hand would point: another elf a
+// little lower down the island, or the goat's bubble over the goat. Behind Sky's hat stands the
+// post of a street lamp, which is drawn behind Sky and so must not take the taps on it.
+struct InFront {
+  const char* name;
+  int character;
+  const char* bubble;  // Brought over Sky's feet; none: the character itself is.
+};
+
+constexpr InFront kInFront[] = {
+    {"Berry", 18021, nullptr},
+    {"GoatsBubble", 27001, "AnimalActionTag/reparingNode/repairing"},
+};
+
+class ElfAskBehindJourney : public ElfAskJourney, public testing::WithParamInterface<InFront> {
+ protected:
+  void StandInFrontOfSky(const InFront& test) {
+    const FarmElfAIController& characters = FarmElfAIController::Instance();
+    Handle<FarmElfAI_Common> other = characters.GetHeroByCid(test.character);
+    if (!other) other = characters.GetAnimalNpcByCid(test.character);
+    ASSERT_TRUE(other);
+    const Handle<FarmElf_AI> ai = other->FarmAi();
+    ai->StartOrStopBehaviour(false);
+    const Vec3 feet = Sky()->GetNode()->Position();
+    ai->SetPosition(feet - Vec3(0, 0.4f, 0));
+    player.Step();
+    if (!test.bubble) return;
+    // The bubble settles beside its character as it turns: brought closer a few times over.
+    for (int tries = 0; tries < 3; ++tries) {
+      const Vec3 under =
+          Camera::Main()->ScreenToGround(ScreenRect(player.Find(test.bubble)).center());
+      ai->SetPosition(ai->GetNode()->Position() + Vec3(feet.x - under.x, feet.y - under.y, 0));
+      player.Wait(0.5);
+    }
+  }
+
+  // Whether a tap at a point of the screen reaches Sky rather than what stands in front.
+  static bool ReachesSky(Vec2 point) {
+    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+    return !LandsOnTheInterface(point) && taker && *taker &&
+           (*taker)->GetNode() == Sky()->GetNode();
+  }
+};
+
+// A player taps where the hand points, on Sky, with another elf or a bubble in front of Sky's feet:
+// the hand points at a spot of Sky that a tap reaches, and the tap there shows the ask, where the
+// hand pointed at Sky's feet and the tap went to what stood in front.
+TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
+  StandSkyInTheOpen();
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  StandInFrontOfSky(GetParam());
+  const Vec2 feet(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()));
+  ASSERT_FALSE(ReachesSky(feet)) << GetParam().name << " stands in front of Sky's feet";
+  player.Wait(0.5);
+  const auto follower =
+      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  const Vec2 pointed(Camera::Main()->WorldToScreen(follower->posWorld));
+  player.Shot("the hand on Sky behind " + std::string(GetParam().name));
+  player.Tap(ScreenPoint{pointed.x, pointed.y});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInFront, ElfAskBehindJourney, testing::ValuesIn(kInFront),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A newcomer finds Sky as the task shows it: the magnifier's hand points at Sky as it wanders, a
 // tap there shows the ask, and the ask takes the wheat, which counts for the task and pays its 25

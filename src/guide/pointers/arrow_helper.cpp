@@ -18,6 +18,7 @@
 #include "util/ui_coordinates.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
+#include "world/on_tap_down.h"
 #include "world/regions/region_point_util.h"
 #include "world/world.h"
 
@@ -303,8 +304,10 @@ void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
 
 void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting) {
   if (!walker) return;
-  if (const auto view = PointOnTheMap(walker->Position(), setting, std::nullopt))
-    view->FollowOnTheMap(walker);
+  TapSpot spot(walker);
+  const std::optional<Vec3> at = spot.Now();
+  if (const auto view = PointOnTheMap(*at, setting, std::nullopt))
+    view->FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,

@@ -188,6 +188,7 @@ void WorkNodeView_ArrowGuide2::RealTimeUpdate(Vec3 posWorld, Vec3 offset, int fl
   follower->_offset = offset;
   follower->_flag = flag != 0;
   follower->mTargetGameobject = nullptr;
+  follower->mTargetPoint = {};
 }
 
 void WorkNodeView_ArrowGuide2::RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset,
@@ -196,9 +197,9 @@ void WorkNodeView_ArrowGuide2::RealTimeUpdateByGameObject(Handle<Node> target, V
   gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->mTargetGameobject = target;
 }
 
-void WorkNodeView_ArrowGuide2::FollowOnTheMap(Handle<Node> target) {
+void WorkNodeView_ArrowGuide2::FollowOnTheMap(Callback<std::optional<Vec3>()> point) {
   if (const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>())
-    follower->mTargetGameobject = target;
+    follower->mTargetPoint = std::move(point);
 }
 
 void WorkNodeView_ArrowGuide2::CanvasRealTimeUpdate(Handle<Node> target, Vec3) {
@@ -225,6 +226,9 @@ void WorkNodeView_ArrowGuide2::ArrowLocalDir(Vec3 euler) {
 
 void WorkNodeView_ArrowGuide2Mono::LateUpdate() {
   if (mTargetGameobject) posWorld = mTargetGameobject->Position();
+  if (mTargetPoint) {
+    if (const std::optional<Vec3> point = mTargetPoint()) posWorld = *point;
+  }
   if (!view) return;
   const Handle<Node> node = GetNode();
   if (_flag) {

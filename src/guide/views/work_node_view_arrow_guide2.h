@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "guide/arrow_helper.h"
 #include "ui/layer_bases.h"
 
@@ -30,8 +32,8 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // Follows a point of the interface (flag 1) or of the map (flag 0, plus the offset).
   void RealTimeUpdate(Vec3 posWorld, Vec3 offset, int flag);
   void RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset, int flag);
-  // Keeps the pointer placed on the map on the target as it moves.
-  void FollowOnTheMap(Handle<Node> target);
+  // Keeps the pointer placed on the map on a point that moves, until the point has gone.
+  void FollowOnTheMap(Callback<std::optional<Vec3>()> point);
   // Stands where the node stands, every frame.
   void CanvasRealTimeUpdate(Handle<Node> target, Vec3 offset);
 
@@ -72,6 +74,8 @@ class WorkNodeView_ArrowGuide2Mono : public Component {
   Vec3 _offset{0};
   bool _flag = false;  // True: a point of the interface; false: of the map.
   Handle<Node> mTargetGameobject;
+  // A moving point of the map, while it has one.
+  Callback<std::optional<Vec3>()> mTargetPoint;
 
  private:
   void LateUpdate() override;

@@ -5,8 +5,6 @@
 
 #include "core/constants/c_const.h"
 #include "core/game_app.h"
-#include "edit/edit_mode_manager.h"
-#include "engine/input/collider.h"
 #include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -31,26 +29,9 @@ Ref<T> Carried(const EventObject& event) {
 
 Vec3 Flat(Vec2 point) { return {point.x, point.y, 0}; }
 
-// The tools that paint ground and roads take every tap themselves.
-bool PaintsTheGround() {
-  const CConst::EditMode mode = EditModeManager::Instance().CurrentMode();
-  return mode == CConst::EditMode::Ground || mode == CConst::EditMode::Road ||
-         mode == CConst::EditMode::RemoveRoad;
-}
-
-// The registered handler of the frontmost object under the pointer, those of the first map before
-// all others.
+// The handler that a tap at the pointer reaches.
 std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camera) {
-  if (!camera || PaintsTheGround()) return std::nullopt;
-  const std::vector<Handle<Node>> hits = PickNodes(camera, Input::PointerPosition());
-  for (const bool first : {true, false}) {
-    const RegistTapDown::Handlers& handlers = RegistTapDown::GetTapGameobjects(first);
-    for (const Handle<Node>& hit : hits) {
-      const auto found = handlers.find(hit);
-      if (found != handlers.end()) return found->second;
-    }
-  }
-  return std::nullopt;
+  return RegistTapDown::TakerAt(camera, Input::PointerPosition());
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ bool IsInterface(const Hit& hit) {
   return hit.object && (hit.object->layer == kUiLayer || hit.object->GetInParents<Canvas>());
 }
 
+}  // namespace
+
+bool LandsOnTheInterface(Vec2 screenPoint) {
+  return std::ranges::any_of(PointerDispatcher::Current().HitTest(screenPoint), IsInterface);
+}
+
+namespace {
+
 template <class T>
 bool Is(const GestureRecognizer& gesture) {
   return dynamic_cast<const T*>(&gesture) != nullptr;
@@ -133,7 +141,7 @@ bool GestureServiceImpl::PressLandedOnInterface() const {
 }
 
 bool GestureServiceImpl::ReturnIsTouchOnUGUi() const {
-  return std::ranges::any_of(CurEventSystem().HitTest(Input::PointerPosition()), IsInterface);
+  return LandsOnTheInterface(Input::PointerPosition());
 }
 
 Ref<GestureRecognizer> GestureServiceImpl::FindGesture(const std::type_info& kind) const {

@@ -9,6 +9,10 @@
 
 namespace thornvale {
 
+// Whether a touch at a point of the screen lands on the interface, which then takes it from the
+// island: on a view, or on a button or bubble that rides over the map.
+bool LandsOnTheInterface(Vec2 screenPoint);
+
 class GestureServiceImpl : public SystemService, public IGestureService {
  public:
   void SetUp() override;

@@ -1,6 +1,9 @@
 // The registry of tappable map objects, and the handlers that they carry.
 #include "world/on_tap_down.h"
 
+#include <algorithm>
+#include <array>
+
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "core/constants/c_const_enums.h"
@@ -11,10 +14,12 @@
 #include "edit/edit_mode_manager.h"
 #include "engine/base/run_local.h"
 #include "engine/input/collider.h"
+#include "engine/render/camera.h"
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 #include "util/world_util.h"
+#include "world/input/gesture_service_impl.h"
 #include "world/regions/building_un_lock.h"
 #include "world/world.h"
 #include "world/world_controller.h"
@@ -33,6 +38,13 @@ bool RefusedInOneBuildingEdit() {
   return mode == CConst::EditMode::ReadyEdit_OneBuilding ||
          mode == CConst::EditMode::BatchBuilding_OneBuilding ||
          mode == CConst::EditMode::OneBuilding;
+}
+
+// The tools that paint ground and roads take every tap themselves.
+bool PaintsTheGround() {
+  const CConst::EditMode mode = EditModeManager::Instance().CurrentMode();
+  return mode == CConst::EditMode::Ground || mode == CConst::EditMode::Road ||
+         mode == CConst::EditMode::RemoveRoad;
 }
 
 void RemoveUnlockTag(const Handle<BuildingEvent>& building) {
@@ -64,6 +76,20 @@ const RegistTapDown::Handlers& RegistTapDown::GetTapGameobjects(bool isFirst) {
   return isFirst ? *firstDict : *normalDict;
 }
 
+std::optional<Handle<OnTapDown>> RegistTapDown::TakerAt(const Handle<Camera>& camera,
+                                                        Vec2 screenPoint) {
+  if (!camera || PaintsTheGround()) return std::nullopt;
+  const std::vector<Handle<Node>> hits = PickNodes(camera, screenPoint);
+  for (const bool first : {true, false}) {
+    const Handlers& handlers = GetTapGameobjects(first);
+    for (const Handle<Node>& hit : hits) {
+      const auto found = handlers.find(hit);
+      if (found != handlers.end()) return found->second;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<Handle<Node>> RegistTapDown::GetChildCollider2D(Handle<Node> object) {
   std::vector<Handle<Node>> nodes;
   if (!object) return nodes;
@@ -72,6 +98,74 @@ std::vector<Handle<Node>> RegistTapDown::GetChildCollider2D(Handle<Node> object)
       nodes.push_back(collider->GetNode());
   }
   return nodes;
+}
+
+namespace {
+
+// How high above its feet a spot of a map object is looked for, and how finely, in world units.
+constexpr float kHighestSpot = 3;
+constexpr float kSpotStep = 0.02f;
+// The screen's pixels below a spot where a tap should reach as well: a pointer there bobs about 18
+// pixels away from it and back, and a finger falls a little off.
+constexpr float kRoomBelow = 24;
+// An object that is all covered is looked over again only now and then, as the search is long.
+constexpr int kCoveredCalls = 10;
+
+}  // namespace
+
+bool TapSpot::Reaches(float rise, float below) const {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const Vec2 spot(camera->WorldToScreen(_object->Position() + Vec3(0, rise, 0)));
+  return std::ranges::all_of(std::array{spot, spot - Vec2(0, below)}, [&](Vec2 point) {
+    if (LandsOnTheInterface(point)) return false;
+    const auto taker = RegistTapDown::TakerAt(camera, point);
+    return taker && *taker && (*taker)->GetNode() == _object;
+  });
+}
+
+std::optional<float> TapSpot::Uncovered(float below) const {
+  constexpr int kSteps = static_cast<int>(kHighestSpot / kSpotStep);
+  int bestFrom = 0;
+  int bestLength = 0;
+  int from = -1;
+  for (int step = 0; step <= kSteps + 1; ++step) {
+    if (step <= kSteps && Reaches(step * kSpotStep, below)) {
+      if (from < 0) from = step;
+      continue;
+    }
+    if (from >= 0 && step - from > bestLength) {
+      bestFrom = from;
+      bestLength = step - from;
+    }
+    from = -1;
+  }
+  if (bestLength == 0) return std::nullopt;
+  return (bestFrom + (bestLength - 1) / 2.f) * kSpotStep;
+}
+
+std::optional<Vec3> TapSpot::Now() {
+  if (!_object) return std::nullopt;
+  if (_idle > 0) {
+    --_idle;
+  } else if (!_rise || !Reaches(*_rise, _below)) {
+    Choose();
+  }
+  return _object->Position() + Vec3(0, _rise.value_or(0), 0);
+}
+
+// A spot with room below it where there is one, else any spot that a tap reaches.
+void TapSpot::Choose() {
+  for (const float below : {kRoomBelow, 0.f}) {
+    if (const std::optional<float> found = Uncovered(below)) {
+      _rise = found;
+      _below = below;
+      return;
+    }
+  }
+  _rise = 0;
+  _below = 0;
+  _idle = kCoveredCalls;
 }
 
 void OnTapDown::RegisterTapDown(Handle<Node> object, bool isFirst, Callback<> mouseDown) {

@@ -336,6 +336,31 @@ TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
 }
 
+// A sickle swept over ripe wheat into a full warehouse opens the warehouse on the sale of a good.
+// Its player reads the tip and the popup and takes a while to choose, as a player at a new popup
+// does; Sell then still sells, where the popup had gone from under the press after ten seconds.
+TEST_F(WarehouseJourney, TheSaleThatAFullHarvestOpensWaitsForItsPlayer) {
+  Game::Storage()->UserSave("WarehouseOver_UpFree", true);
+  plots::SowThree(player);
+  const int room =
+      WareHouseSpace::GetWareHouseSumCapacity() - Game::DataItem()->CurWareHouseCapacity();
+  server.Give(sandbox::Items(kEgg, room + 3));
+  player.Sync();
+  player.Wait(3);
+  player.Tap(island::kPlotA);
+  player.WaitFor("dialog_farm_reap", 120);
+  player.Drag(plots::kSickle, {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.WaitFor("SwitchNumView/cellButton", 3);
+  player.Shot("the sale that the harvest opened");
+  ASSERT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+  const int count = std::stoi(player.Reads("SwitchNumView/numText"));
+  const int wheat = server.Stock(kWheat);
+  player.Wait(15);
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWheat), wheat - count);
+}
+
 // On an island away from home, a sickle swept over crops that find no room opens the warehouse, and
 // a good tapped there once the first card has put itself away is sold.
 TEST_F(WarehouseJourney, AGoodSoldInTheWarehouseThatASweepOpenedIsSold) {
@@ -348,7 +373,7 @@ TEST_F(WarehouseJourney, AGoodSoldInTheWarehouseThatASweepOpenedIsSold) {
   player.Sync();
   plots::ReapThree(player);
   player.WaitFor("WareHouseView/Content/*[0]");
-  player.WaitUntilGone("SwitchNumView", 10);
+  player.WaitUntilGone("SwitchNumView", 40);
   const int eggs = server.Stock(kEgg);
   player.Tap("WareHouseView/Content/*[0]");
   player.WaitFor("SwitchNumView/cellButton");
@@ -516,16 +541,22 @@ TEST_F(WarehousePopupJourney, ADoubleClickOnPlusCountsTwiceAndKeepsItOpen) {
   EXPECT_EQ(server.Only<protos::SellItem_C>()->num, 12);
 }
 
-// The popup waits while the player reads it and chooses: minus still counts down after a few
-// seconds' look, and only a long while without a touch closes it.
+// The popup waits while the player reads it and chooses: minus still counts down after a long
+// look, Sell still sells after another, and only half a minute without a touch closes it.
 TEST_F(WarehousePopupJourney, ItWaitsForAPlayerWhoReadsItFirst) {
-  player.Wait(6);
+  player.Wait(20);
   ASSERT_TRUE(player.Sees("SwitchNumView"));
   player.Click("SwitchNumView/reduceButton");
-  player.Wait(6);
+  player.Wait(20);
   ASSERT_TRUE(player.Sees("SwitchNumView"));
   EXPECT_EQ(player.Reads("SwitchNumView/numText"), "9");
-  player.Wait(5);
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SellItem_C>()->num, 9);
+
+  player.Tap("WareHouseView/Content/*[0]");
+  player.WaitFor("SwitchNumView/cellButton");
+  player.Wait(31);
   EXPECT_FALSE(player.Sees("SwitchNumView"));
   EXPECT_TRUE(player.Sees("WareHouseView"));
 }

@@ -321,6 +321,30 @@ TEST_F(ShopMallJourney, AStoreRowThatIsSoldOutIsRefusedAnOrder) {
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
 }
 
+// A "1 left" offer once bought reads sold out at once, and its button stays off past the guard
+// against a second tap: it stood with "1 left" and a live price, and a second buy did nothing.
+TEST_F(ShopMallJourney, AnOfferOfOneBoughtReadsSoldOutAndIsNotOfferedAgain) {
+  const std::string chest = "ShopMallView/skinContent/ShopMallSpeciaCard";
+  server.SetLevel(30);
+  server.Set(sandbox::Diamonds(300));
+  player.EnterIsland();
+  OpenShop();
+  player.Tap("ShopMallView/Tab4");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(chest + "/limitBuy"), "1 left");
+  player.Tap(chest + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
+  CloseTheReward();
+  player.Wait(3);
+  player.Shot("the chest of skin coins sold out");
+  EXPECT_EQ(player.Reads(chest + "/sellout"), "Sold out");
+  EXPECT_FALSE(player.Sees(chest + "/limitBuy"));
+  EXPECT_FALSE(player.Find(chest + "/Button")->Get<Button>()->interactable);
+  EXPECT_EQ(server.Diamonds(), 200);
+  EXPECT_EQ(server.Count<protos::ShopMallBuy_C>(), 1);
+}
+
 // The day's free coins come one after another: once one is had the card shows the next, which
 // waits its hour with the sign of a video that skips the wait; once the hour is over the next
 // shows the word for free and lights its red dot.

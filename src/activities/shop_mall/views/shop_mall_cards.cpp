@@ -151,6 +151,8 @@ std::optional<AssetsEntry> ShopMallBaseCardView::FirstGoods() const {
 void ShopMallBaseCardView::Init() {
   clearGos();
   if (adIcon) adIcon->SetActive(false);
+  // A card drawn again sold out shows no count left from its last drawing.
+  if (limitBuyNode) limitBuyNode->SetActive(false);
   ShowCornerTag();
   Btn->interactable = true;
   if (ShowLevelGate() || ShowChainCoolDown()) return;
@@ -313,6 +315,8 @@ void ShopMallBaseCardView::changeState(bool isEnbable, bool btncanclick) {
 
 void ShopMallBaseCardView::sellout() {
   StopTick();
+  // The guard against a second tap would turn the button of a sold-out card on again.
+  Timer::CloseOneTimer(activityTimerid);
   changeState(false, false);
   selloutTxt->GetNode()->SetActive(true);
   SetContent(selloutTxt, _soldTxt);
@@ -495,6 +499,13 @@ void ShopMallBaseCardView::refreshSelf() {
   if (cfgData->buyType == ShopMallBueType::DailyRefresQueue && record) {
     SetContent(hadBuyTimesText, Format("{0}/{1}", record->hadBuyTimes, cfgData->buyTypePar));
     if (record->hadBuyTimes >= ShopMallLimit(*cfgData).value_or(0)) sellout();
+    return;
+  }
+  // A counted offer shows what is left of it, or that it is sold out: left as it was, a "1 left"
+  // bought stood on sale with its price live.
+  if (cfgData->buyType == ShopMallBueType::Limited ||
+      cfgData->buyType == ShopMallBueType::DailyRefreshTimes) {
+    Init();
   }
 }
 

@@ -8,9 +8,11 @@
 #include "heroes/views/role_list_view.h"
 #include "protos/assets.h"
 #include "protos/hero.h"
+#include "sandbox/albums.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 constexpr int kSmallBook = 43021601;  // 50 experience.
 constexpr int kFennel = 23101;  // The first hero of the list: a farm worker of the best quality.
 constexpr int kFern = 18023;    // An elf whom a pack sells for good.
+constexpr int kHeroShopRun = 9410;
 
 class HeroJourney : public Journey {
  protected:
@@ -283,6 +286,26 @@ TEST_F(HeroJourney, SendingAWorkerBeforeTheSlotsOpenSaysWhenTheyDo) {
   EXPECT_TRUE(player.SeesText("Opens in era 5"));
   EXPECT_FALSE(player.Sees("BuildingCardSlotView"));
   EXPECT_FALSE(BuildingCardSlotView::isAutoOpenCardSlotView);
+}
+
+// Books bought in the hero shop over the list count in its reading panel as soon as they arrive,
+// where the panel showed the old count until the list was opened again.
+TEST_F(HeroJourney, BooksBoughtInTheShopCountInTheListAtOnce) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, 41, kHeroShopRun)->giftGroupId = 1;
+    farmer.Part<sandbox::Albums>().heroShop[kHeroShopRun].points = 10;
+  });
+  OpenHeroList();
+  const std::string kBlueBooks = "RoleListView/propNodeParent/*[1]/Count";
+  EXPECT_EQ(player.Reads(kBlueBooks), "<color=#fe635b>0</color>");
+  player.OpenBy("RoleListView/ShopBtn", "HeroPhotosShopView/centerRoot");
+  player.Tap("HeroPhotosShopView/centerRoot/*[2]/exchangeBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("HeroPhotosShopView");
+  player.Shot("the books bought");
+  EXPECT_EQ(player.Reads(kBlueBooks), "3");
 }
 
 }  // namespace

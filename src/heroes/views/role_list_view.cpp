@@ -106,6 +106,9 @@ void RoleListView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::Skip);
   BindEvent(LocalMessageType::GetAllActivity_C_Refresh);
   BindEvent(LocalMessageType::RefreshActivityStart);
+  // Books bought in the hero shop over the list, or won while it stands open, count at once: the
+  // reading panel showed the old count until the list was opened again.
+  BindEvent(LocalMessageType::ITEM_CHANGED);
   _selectCardData = nullptr;
   nextLevelData = nullptr;
   OnOpenSkillbar();
@@ -358,6 +361,9 @@ void RoleListView::handleEvent(const EventObject& event) {
     case LocalMessageType::RefreshActivityStart:
       Log::Debug("刷新 商店活动数据");
       RefreshShopView();
+      break;
+    case LocalMessageType::ITEM_CHANGED:
+      if (_selectCardData) RefreshProp();
       break;
     default:
       break;

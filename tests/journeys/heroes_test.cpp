@@ -308,5 +308,27 @@ TEST_F(HeroJourney, BooksBoughtInTheShopCountInTheListAtOnce) {
   EXPECT_EQ(player.Reads(kBlueBooks), "3");
 }
 
+// A hero sent to work from the list is still at work when the game and its server come back.
+TEST_F(HeroJourney, AHeroAtWorkIsStillAtWorkAfterARestart) {
+  server.KeepPlayersOnDisk();
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 30; });
+  OpenHeroList();
+  player.Tap("RoleListView/skipButton");
+  player.WaitFor("BuildingCardSlotSelectView");
+  if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
+    player.Tap("BuildingCardSlotSelectView/CloseButton");
+  player.Tap("BuildingCardSlotSelectView/ItemRoot/Viewport/Content/*[0]/mainBtn");
+  player.Tap("BuildingCardSlotSelectView/cancelBtn");
+  player.WaitUntilQuiet();
+  player.Kill();
+  server.Stop();
+  server.Start();
+  OpenHeroList();
+  EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Fennel");
+  EXPECT_EQ(player.Reads("RoleListView/roleStateText"), "At work");
+  EXPECT_FALSE(player.Sees("RoleListView/skipButton"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -56,6 +56,10 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   EXPECT_EQ(player.Reads(Gift("Day2/lockBtnText")), "Comes tomorrow");
   // The first day's own button buys it as the price does, and so says nothing of collecting.
   EXPECT_EQ(player.Reads(Gift("Day1/GetBtn/Text")), "Get");
+  // One title heads the three days, and the first of them is paid: it promises nothing free.
+  for (const char* day : {"Day1", "Day2", "Day3"}) {
+    EXPECT_EQ(player.Reads(Gift(std::string(day) + "/bg/title")), "Pack") << day;
+  }
 
   const int diamonds = server.Diamonds();
   player.Tap(Gift("BuyBtn"));

@@ -13,8 +13,10 @@
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
 #include "tables/MainTask.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/task_window.h"
 
 namespace thornvale {
 namespace {
@@ -49,6 +51,19 @@ class TaskWindowJourney : public Journey {
     player.EnterIsland();
     player.WaitFor(Window("Find"));
     player.Wait(0.5);
+  }
+
+  // The server hands out the warehouse's upgrade, whose cell comes first in the strip.
+  void PickTheWarehouseUpgrade() {
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto picked = MakeRef<protos::RandomTask>();
+      picked->taskId = kUpgradeWarehouse;
+      picked->state = 1;
+      farmer.updates->randomTask.push_back(picked);
+    });
+    player.Sync();
+    player.Wait(3);
+    player.WaitUntilQuiet();
   }
 
   // The server hands the player the task, and its cell in the strip is tapped.
@@ -189,15 +204,7 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   player.EnterIsland();
   server.Give(sandbox::Items(kPlank, 5));
   server.Set(sandbox::Items(kNail, 1));
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto picked = MakeRef<protos::RandomTask>();
-    picked->taskId = kUpgradeWarehouse;
-    picked->state = 1;
-    farmer.updates->randomTask.push_back(picked);
-  });
-  player.Sync();
-  player.Wait(3);
-  player.WaitUntilQuiet();
+  PickTheWarehouseUpgrade();
   player.Tap(kOpenGround);
   player.Wait(1);
   player.Tap("MainTaskView/Content/*[0]");
@@ -207,6 +214,42 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
   EXPECT_EQ(PanelPadding(), 0);
+}
+
+// The card is the same from task to task. Both magnifiers of an upgrade's card, the round one on
+// its corner tapped on its half that stands over the island, lead to the warehouse and open
+// nothing behind them, though the card showed a planting task before: they ran nothing, or the
+// planting's go-to for the upgrade, and the card closed leading nowhere.
+TEST_F(TaskWindowJourney, AnUpgradesMagnifiersLeadToTheWarehouseAfterAnotherTasksCard) {
+  for (const bool roundOne : {true, false}) {
+    SCOPED_TRACE(roundOne ? "the round magnifier" : "the magnifier over the picture");
+    if (roundOne) {
+      EnterAndSeeTheFirstTask();
+      player.Tap(Window("Find"));
+      player.WaitUntilGone(kWindow, 2);
+      player.Wait(5);
+      PickTheWarehouseUpgrade();
+      player.Tap(kOpenGround);
+      player.Wait(1);
+    }
+    player.Tap(kFirstCell);
+    player.WaitFor(Window("ItemRoot2"));
+    player.Wait(1);
+    if (roundOne) {
+      const Vec2 outer = OuterHalfOfTheMagnifier(player);
+      BringUnder(player, PictureOf(island::kCottage)->Position(), outer);
+      player.Tap(ScreenPoint{outer.x, outer.y});
+    } else {
+      player.Tap(Window("TargetNode2/fangdajing_image"));
+    }
+    player.WaitUntilGone(kWindow, 2);
+    player.Wait(1.5);
+    player.Shot(roundOne ? "an upgrade's round magnifier" : "an upgrade's small magnifier");
+    EXPECT_TRUE(player.Sees(kGuideHand));
+    EXPECT_LT(player.FromMiddle(island::kWarehouse), 300);
+    EXPECT_FALSE(player.Sees("BuildUp"));
+    player.Wait(5);
+  }
 }
 
 // A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the

@@ -69,51 +69,79 @@ bool MainTaskWindowView::OverlayAnimates() const {
   return mCommonView && mCommonView->IsPlayingAnimation();
 }
 
+// The card is reused from task to task: what one target wired on the card, its round magnifier
+// and the small one over the picture goes before the next is drawn, or a tap there led to the
+// last target, of another kind, or closed the card and led nowhere.
+void MainTaskWindowView::ClearGoTo(Handle<Node> area) {
+  for (const Handle<Node>& node : {area, area->Find("Find"), _taskSkip2}) {
+    if (const Handle<Button> button = node ? node->Get<Button>() : Handle<Button>{})
+      button->onClick.Clear();
+  }
+}
+
+// Both magnifiers take the tap of the target's go-to: each is a button of its own, which keeps a
+// tap from the card's, and a magnifier that ran nothing left the card closing and leading nowhere.
+// The round one also tells a running guide of the tap; the small one waits, as the card does.
+void MainTaskWindowView::WireMagnifiers(Handle<Node> area, Callback<> goTo) {
+  SetOnClick(area->Find("Find")->Get<Button>(), goTo);
+  const Handle<Button> magnifier = GetOrAddComponent<Button>(_taskSkip2);
+  SetOnClick(magnifier, goTo);
+  magnifier->interactable = !GuideRuns();
+  if (const Handle<Image> graphic = _taskSkip2->Get<Image>()) graphic->raycastTarget = true;
+}
+
 void MainTaskWindowView::SetFindBtn(int index, int id, Handle<Node> area) {
   const Handle<Node> find = area->Find("Find");
   const bool met = _mainTask->GetIsCompletedWithTargetId(id);
   SelfSetActive(find, !met);
   const Handle<Button> rootButton = GetOrAddComponent<Button>(_root);
   rootButton->onClick.Clear();
-  const Handle<Button> magnifier = GetOrAddComponent<Button>(_taskSkip2);
-  magnifier->onClick.Clear();
+  ClearGoTo(area);
   if (met) return;
   SelfSetActive(find, _mainTask->HasCanGoto());
   if (!_mainTask->HasCanGoto()) return;
-  SetOnClick(find->Get<Button>(), {this, [this, id] { OnFindBtnClicked(id); }});
   // The icon lets taps through to the button; "Find" is the button here, and keeps its own.
   if (const Handle<Node> icon = area->Find("Icon")) {
     if (const Handle<Image> graphic = icon->Get<Image>()) graphic->raycastTarget = false;
   }
   rootButton->onClick.Add({this, [this, id] { OnFindBtnClicked(id); }});
   rootButton->interactable = !GuideRuns();
-  // The magnifier over the target's picture leads where "Find" does: it caught no tap, and a
-  // player's tap on it fell through the card to the island behind.
-  magnifier->onClick.Add({this, [this, id] { OnFindBtnClicked(id); }});
-  magnifier->interactable = !GuideRuns();
-  if (const Handle<Image> graphic = _taskSkip2->Get<Image>()) graphic->raycastTarget = true;
+  WireMagnifiers(area, {this, [this, id] { OnFindBtnClicked(id); }});
   UIDataBinder::DynamicBindProxy(index, gameobject, find);
 }
 
 void MainTaskWindowView::SetFindBtn2(int index, int id, Handle<Node> area) {
-  if (const Handle<Button> magnifier = _taskSkip2->Get<Button>()) magnifier->onClick.Clear();
   const Handle<Button> button = GetOrAddComponent<Button>(area);
-  button->onClick.Clear();
+  ClearGoTo(area);
+  const Handle<Node> find = area->Find("Find");
+  SelfSetActive(find, false);
   if (_mainTask->GetIsCompletedWithTargetId(id)) return;
   button->interactable = !GuideRuns();
+  const Callback<> goTo = ResourceGoTo(id);
+  if (!goTo) return;
+  SelfSetActive(find, true);
+  SetOnClick(button, goTo);
+  WireMagnifiers(area, goTo);
+  if (!IsShortcut(*_mainTask->MainTaskData()))
+    UIDataBinder::DynamicBindProxy(index, gameobject, _taskSkip2);
+}
+
+bool MainTaskWindowView::IsShortcut(const MainTask_Data& row) {
+  const int type = row.TaskType;
+  return (type == kScrapsCollect || type == kCollect || type == kOpenUIFinish) &&
+         row.TaskKind == kShortcutKind;
+}
+
+// What a tap on a resource target runs: a shortcut of its kind, or its go-to when it has one.
+Callback<> MainTaskWindowView::ResourceGoTo(int id) {
   const Ref<MainTask_Data> row = _mainTask->MainTaskData();
-  const int type = row->TaskType;
-  if ((type == kScrapsCollect || type == kCollect || type == kOpenUIFinish) &&
-      row->TaskKind == kShortcutKind) {
-    if (type == kScrapsCollect)
-      return SetOnClick(button, {this, &MainTaskWindowView::OnShowHandScraps});
-    if (type == kOpenUIFinish)
-      return SetOnClick(button, {this, &MainTaskWindowView::OnDuplicateReward});
-    return SetOnClick(button, {this, [this, id] { OnFindBtnClicked2(id); }});
+  if (IsShortcut(*row)) {
+    if (row->TaskType == kScrapsCollect) return {this, &MainTaskWindowView::OnShowHandScraps};
+    if (row->TaskType == kOpenUIFinish) return {this, &MainTaskWindowView::OnDuplicateReward};
+    return {this, [this, id] { OnFindBtnClicked2(id); }};
   }
-  if (!_mainTask->HasCanGoto()) return;
-  SetOnClick(button, {this, [this, id] { OnFindBtnClicked2(id); }});
-  UIDataBinder::DynamicBindProxy(index, gameobject, _taskSkip2);
+  if (!_mainTask->HasCanGoto()) return {};
+  return {this, [this, id] { OnFindBtnClicked2(id); }};
 }
 
 void MainTaskWindowView::OnShowHandScraps() {

@@ -18,6 +18,7 @@ namespace thornvale {
 class BuildingData;
 class CommonView;
 struct BuildingLock_tile;
+struct MainTask_Data;
 
 // The small window beside the task strip: the task's title with its target, the target's icon and
 // progress, one reward, and for some kinds the materials that the target costs. Its target leads
@@ -86,6 +87,10 @@ class MainTaskWindowView : public BaseHudCurrency {
   // The go-to wiring and its actions.
   void SetFindBtn(int index, int id, Handle<Node> area);
   void SetFindBtn2(int index, int id, Handle<Node> area);
+  void ClearGoTo(Handle<Node> area);
+  void WireMagnifiers(Handle<Node> area, Callback<> goTo);
+  Callback<> ResourceGoTo(int id);
+  static bool IsShortcut(const MainTask_Data& row);
   void OnShowHandScraps();
   void OnDuplicateReward();
   bool OnAnimalNpcFind(int itemId);

@@ -125,8 +125,16 @@ void ArmRefresh(Player& player, TemplateFestival& festival, int type) {
   Record(player, type)->nextRefreshTaskTime = due;
 }
 
+// Easter fills its emptied slots at each daily reset, the moment that its window counts down to:
+// counted in whole days from the term's start, the new tasks came hours after the countdown's end.
+void RenewAtDailyReset(Player& player, TemplateFestival& festival) {
+  if (festival.nextRefresh > player.Now()) return;
+  if (festival.nextRefresh > 0) DealAll(player, festival, kEaster);
+  festival.nextRefresh = player.NextDayMs();
+}
+
 // The festival of the running term; a new term starts it afresh with full slots and its first
-// group open. Easter deals its slots again at each day of the term.
+// group open.
 TemplateFestival* Settle(Player& player, int type) {
   const auto term = RunningActivity(player, type);
   if (!term || !player.FindRow<thornvale::TemplateActivity_Data>(type)) return nullptr;
@@ -137,12 +145,8 @@ TemplateFestival* Settle(Player& player, int type) {
     for (const auto& [group, claimed] : festival.groups)
       Record(player, type)->getAwards.push_back(GroupBean(group, claimed));
     DealAll(player, festival, type);
-    if (type == kEaster) festival.nextRefresh = term->startTime + kDayMs;
   }
-  if (type == kEaster && festival.nextRefresh > 0 && player.Now() >= festival.nextRefresh) {
-    while (festival.nextRefresh <= player.Now()) festival.nextRefresh += kDayMs;
-    DealAll(player, festival, type);
-  }
+  if (type == kEaster) RenewAtDailyReset(player, festival);
   return &festival;
 }
 

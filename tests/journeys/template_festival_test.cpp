@@ -255,6 +255,23 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/EasterDayBtn/RedRoot/NewRed"));
 }
 
+// Easter's emptied slots are dealt again once its window's countdown to the daily reset runs out,
+// while the player plays, and the task under way stays with its progress.
+TEST_F(TemplateFestivalJourney, EastersEmptiedSlotsFillAtTheDailyResetThatItsWindowCountsDownTo) {
+  FestivalRuns(kEaster, {{1, {.taskId = 10101, .amount = 2}}});
+  player.EnterIsland();
+  const int64_t untilReset =
+      server.Look([](sandbox::Player& farmer) { return farmer.NextDayMs() - farmer.Now(); });
+  player.Wait(static_cast<double>(untilReset) / 1000 + 60);
+  OpenFestival("EasterDayBtn");
+  player.Shot("Easter's new day");
+  EXPECT_EQ(Rows(), 4);
+  const auto festival = Festival(kEaster);
+  ASSERT_EQ(festival.slots.size(), 4U);
+  EXPECT_EQ(festival.slots.at(1).taskId, 10101);
+  EXPECT_EQ(festival.slots.at(1).amount, 2);
+}
+
 // Every task of Easter's day is in sight whole: the list scrolls only beyond six rows, so six fit.
 TEST_F(TemplateFestivalJourney, EveryTaskOfTheDayStandsWholeInTheList) {
   FestivalRuns(kEaster, {{1, {.taskId = 10101, .amount = 0}},

@@ -39,6 +39,7 @@
 #include "tests/support/tap_when_shown.h"
 #include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -203,6 +204,14 @@ void APetBoxsButton(JourneyPlayer& player, JourneyServer&) {
   player.WaitUntilQuiet();
   boxes->ReplaceBuilding();
   player.Tap(kFreeCell);
+}
+
+// A tap on Willow Isle's driftwood hut opens the price that keeps it.
+void TheDriftwoodHutsPrice(JourneyPlayer& player, JourneyServer& server) {
+  player.EnterIsland();
+  willow_ruin::Visit(player, server);
+  player.WaitFor("BuildingTipTag_Duplicate(Clone)/autoParent");
+  player.Tap("BuildingTipTag_Duplicate(Clone)/autoParent");
 }
 
 // The task strip shows a new player's first task in a window by itself.
@@ -811,6 +820,7 @@ const BackCase kCases[] = {
     {"hud_main/ViTips", &BuyingEnergy},
     {"ElfFeedView", &FeedingAnElf},
     {"BuildingUnLockTag/repair", &APetBoxsButton},
+    {"BuildingTipTag_Duplicate(Clone)/clickParent", &TheDriftwoodHutsPrice},
     {"AgreementView", &PrivacyFromAbout},
     {"TemplateActivityView", &TheEasterFestival},
     {"PopupTipPriceCurrency", &APrice},

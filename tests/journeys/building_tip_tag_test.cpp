@@ -94,5 +94,21 @@ TEST_F(BuildingTipTagJourney, WillowIslesDriftwoodHutIsClearedForItsPriceFromIts
   EXPECT_FALSE(player.Sees(kTag));
 }
 
+// The driftwood hut's tag stays on Willow Isle: home, reached from the list of islands, shows no
+// price for a building that is not there, whose button would buy nothing.
+TEST_F(BuildingTipTagJourney, TheDriftwoodHutsTagStaysBehindOnWillowIsle) {
+  player.EnterIsland();
+  willow_ruin::Visit(player, server);
+  player.WaitFor(Part("autoParent"));
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/GoHomeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Shot("home after willow isle");
+  EXPECT_FALSE(player.Sees(kTag));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -8,6 +8,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
+#include "buildings/tags/building_tip_tag.h"
 #include "buildings/tags/cd_building_tag.h"
 #include "buildings/timed_building_data.h"
 #include "core/constants/c_const.h"
@@ -126,9 +127,13 @@ void RedrawAfterLevelUp(const EventObject& event) {
   }
 }
 
+// The id is that of either tag: a tip tag left up over an island that is gone would offer a price
+// whose button has no building to keep.
 void HideTag(BuildingLimitedTimeData& limited) {
-  if (limited.entitySerialId > 0)
-    BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(limited.entitySerialId, false);
+  if (const int tag = limited.entitySerialId; tag > 0) {
+    BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(tag, false);
+    BuildingTipTagLogic_Duplicate::HideBuildingTag(tag, false);
+  }
   limited.dispose();
 }
 

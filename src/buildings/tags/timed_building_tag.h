@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "buildings/tags/tag_tools.h"
 #include "buildings/timed_building_data.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "services/entities/view_bind_entity.h"
 #include "tables/BuildingLock.h"
+#include "ui/android_phone_info.h"
 #include "util/widget_extensions.h"
 
 // What the two tags over an island's timed buildings share: the limited-time tag, which counts
@@ -112,8 +114,7 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
       if (building && event.m_eventData.Is<int>() && event.Data<int>() == building->cid)
         OpenPanel();
     } else if (event.Is(LocalMessageType::LimitedTimeOnMapTap)) {
-      limitedTimeTagData->isshowNormal = true;
-      showTagView();
+      ClosePanel();
     }
   }
 
@@ -127,6 +128,13 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
   void OpenPanel() {
     clickParent->SetActive(true);
     ShowUnlockButton();
+    // The panel stands over the island as a popup would, so the back key puts it away first.
+    if (!_backKeyHold) _backKeyHold = BackKeyPanels::Hold({this, &Self::ClosePanel});
+  }
+  void ClosePanel() {
+    BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
+    limitedTimeTagData->isshowNormal = true;
+    showTagView();
   }
   void autoParentbtnHandler() { OpenPanel(); }
   void adBtnHandler() { DoUnlockFun(); }
@@ -143,6 +151,7 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
   void OnHide(bool isShutdown, const Payload& userData) override {
     countdown = -1;
     isInitial = 0;
+    BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
     ViewBindEntityLogic<Data>::OnHide(isShutdown, userData);
   }
 
@@ -157,6 +166,9 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
   Handle<engine::Button> autoParentbtn;
   int countdown = -1;
   int isInitial = 0;
+
+ private:
+  int _backKeyHold = 0;
 };
 
 }  // namespace thornvale

@@ -8,6 +8,7 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/behavior/behavior_tree.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "protos/building.h"
 #include "sandbox/heroes.h"
@@ -115,9 +116,14 @@ TEST_F(FarmDogJourney, AnOpenedPetBoxRevealsTheNewFriendInTheBoxThePlayerPicks) 
   player.WaitUntil("the box is dug up", [] { return Boxes()->AppearBoxId() == kPetBox; });
   player.WaitUntil("the dog walks on", [] { return !Ai()->IsBusy(); });
   const Vec3i cell = ServerCellOf(kPetBox);
+  // The dog, drawn in front of the box while it stands by it, would take the tap.
+  Dog()->Get<engine::BehaviorTree>()->DisableBehavior(true);
+  Dog()->SetPosition(WorldUtil::CellPos2WorldPos(cell + Vec3i(4, 4, 0)));
   CameraController::Instance()->SmoothMove(WorldUtil::CellPos2WorldPos(cell), 0.2f);
   player.Wait(0.5);
-  player.Tap(Vec2i(cell.x, cell.y));
+  // Where the box stands its "New!" may hang too, which the tap then reaches: either opens it.
+  const Vec2 box(Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(cell)));
+  player.Tap(ScreenPoint{box.x, box.y});
   player.WaitFor("BuildingUnLockTag/repair");
   player.Tap("BuildingUnLockTag/repair");
   player.WaitFor("NewParnerView/content");

@@ -209,5 +209,26 @@ TEST_F(BuildingElvesJourney, AnEggThatMakesWayForALineIsStillCollectedByATap) {
   passer->Destroy();
 }
 
+// Once the words have stood over it a while, the egg nobody sees no longer takes the taps aimed at
+// the coop drawn where it hid.
+TEST_F(BuildingElvesJourney, AnEggLongHiddenByALineLetsATapReachTheCoop) {
+  const Handle<Node> egg = AnEggOverTheCoop();
+  const Handle<Node> coop =
+      World::Current()->GetBuildingEvent({island::kCoop.x, island::kCoop.y, 0})->GetNode();
+  const Handle<Node> passer = Node::Create("PasserBy", coop->Parent());
+  passer->SetPosition(coop->Position());
+  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
+  player.Wait(2);
+  const Rect drawn = ScreenRect(egg->Find("iconImage"));
+  ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
+  const int asked = EggsAskedFor();
+  player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("FeedCowView"));
+  EXPECT_EQ(EggsAskedFor(), asked);
+  Injected<IEntityService>()->HideEntity(line);
+  passer->Destroy();
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/timer.h"
 #include "engine/anim/skeleton.h"
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
@@ -50,13 +51,19 @@ bool Meets(const Handle<Node>& bubble, const Rect& other) {
                              [&other](const Handle<Node>& part) { return Meets(part, other); });
 }
 
-// Hidden, though it still takes the taps where it stands: the player aims at the bubble seen a
-// moment before the words came, and a tap let through to the building behind it would open the
-// building in place of collecting what the bubble showed.
-void StepBack(const Handle<Node>& bubble, bool back) {
+// How long a bubble that made way for words still takes the taps where it stood.
+constexpr double kTapsKeptSeconds = 1.5;
+
+// Hidden, and for a moment still taking the taps where it stands: the player aims at the bubble
+// seen just before the words came, and a tap let through to the building behind it would open the
+// building in place of collecting what the bubble showed. Then what shows below takes them: a
+// bubble nobody sees must not catch the taps aimed at what is drawn under it.
+void StepBack(const Handle<Node>& bubble, bool back, bool takesTaps = true) {
   const Handle<CanvasGroup> group =
       back ? bubble->GetOrAdd<CanvasGroup>() : bubble->Get<CanvasGroup>();
-  if (group) group->alpha = back ? 0 : 1;
+  if (!group) return;
+  group->alpha = back ? 0 : 1;
+  group->blocksRaycasts = takesTaps;
 }
 
 // How far apart the items of a row are; `farness` runs from 0 at the nearest zoom to 1.
@@ -87,6 +94,7 @@ bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplat
 
 void FarmBuildingRedTip::Release(Handle<Node>& slot) {
   _offset.erase(slot);
+  _steppedBackAt.erase(slot);
   if (slot) StepBack(slot, false);
   RedUtil::ReleaseRedNote(std::exchange(slot, nullptr));
 }
@@ -138,6 +146,7 @@ void FarmBuildingRedTip::Start() { _lockTip = Find("locktip"); }
 void FarmBuildingRedTip::OnDisable() {
   // Its bubbles stay on their layer, and would stay stepped back with nobody to bring them back.
   for (const Handle<Node>& bubble : Bubbles()) StepBack(bubble, false);
+  _steppedBackAt.clear();
   _gaveWay = false;
   ReleaseSideBubbles();
   _offset.clear();
@@ -195,9 +204,18 @@ void FarmBuildingRedTip::GiveWayToSpeech() {
   _gaveWay = false;
   for (const Handle<Node>& bubble : Bubbles()) {
     const bool back = MeetsSpeech(bubble, speech);
-    StepBack(bubble, back);
+    StepBack(bubble, back, StillTakesTaps(bubble, back));
     _gaveWay = _gaveWay || back;
   }
+}
+
+bool FarmBuildingRedTip::StillTakesTaps(const Handle<Node>& bubble, bool back) {
+  if (!back) {
+    _steppedBackAt.erase(bubble);
+    return true;
+  }
+  const double now = Clock::Time();
+  return now - _steppedBackAt.try_emplace(bubble, now).first->second < kTapsKeptSeconds;
 }
 
 std::vector<Handle<Node>> FarmBuildingRedTip::Bubbles() const {

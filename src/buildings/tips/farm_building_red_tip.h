@@ -131,6 +131,7 @@ class FarmBuildingRedTip : public Component {
   void GiveWayToSpeech();
   std::vector<Handle<Node>> Bubbles() const;
   static bool MeetsSpeech(const Handle<Node>& bubble, const std::vector<Rect>& speech);
+  bool StillTakesTaps(const Handle<Node>& bubble, bool back);
   void LayOutItemRow();
 
   void SubscribeEvent();
@@ -186,6 +187,8 @@ class FarmBuildingRedTip : public Component {
   Handle<Node> redMutualObj;
   std::vector<Handle<Node>> _factoryItems;
   bool _gaveWay = false;
+  // When each bubble now stepped back for words began to.
+  std::unordered_map<Handle<Node>, double> _steppedBackAt;
   std::unordered_map<Handle<Node>, Vec3> _offset;
 
   Anchor _anchor = Anchor::Building;

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 
 namespace engine {
 namespace {
@@ -271,8 +272,9 @@ void PointerDispatcher::Scroll() {
   event.scrollDelta = {0, Input::Wheel()};
   event.hit = FrontHit(event.position);
   const Handle<Node> object = event.hit.object;
-  // Over the interface the wheel never zooms the world behind it.
-  const bool covered = object && object->layer == kUiLayer;
+  // Over the interface the wheel never zooms the world behind it. A view's nodes keep the layer
+  // of their template, so what lies on a canvas is the interface too.
+  const bool covered = object && (object->layer == kUiLayer || object->GetInParents<Canvas>());
   if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {
     Input::ConsumeWheel();
   }

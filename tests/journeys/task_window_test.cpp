@@ -252,6 +252,37 @@ TEST_F(TaskWindowJourney, AnUpgradesMagnifiersLeadToTheWarehouseAfterAnotherTask
   }
 }
 
+// The round magnifier on a task card's corner stands half over the island. Tapped there, over a
+// building, it leads to the task's place and opens nothing of the building behind.
+struct MagnifierCase {
+  int task;
+  Vec2i place;
+  Vec2i behind;
+};
+
+class TaskMagnifierJourney : public TaskWindowJourney,
+                             public testing::WithParamInterface<MagnifierCase> {};
+
+TEST_P(TaskMagnifierJourney, ItsOuterHalfLeadsToTheTasksPlaceAndNotTheBuildingBehind) {
+  SeeTheWindowOf(GetParam().task);
+  player.Wait(1);
+  const Vec2 outer = OuterHalfOfTheMagnifier(player);
+  BringUnder(player, PictureOf(GetParam().behind)->Position(), outer);
+  player.Tap(ScreenPoint{outer.x, outer.y});
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(1.5);
+  player.Shot("led by the round magnifier");
+  EXPECT_TRUE(player.Sees(kGuideHand));
+  EXPECT_LT(player.FromMiddle(GetParam().place), 300);
+  EXPECT_FALSE(player.Sees("BuildUp"));
+  EXPECT_FALSE(player.Sees("PlantView2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TaskMagnifierJourney,
+    testing::Values(MagnifierCase{10004, island::kFeedMill, island::kWarehouse},
+                    MagnifierCase{10006, island::kWarehouse, island::kFeedMill}));
+
 // A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
 // one that ruins of its kind take.
 TEST_F(TaskWindowJourney, ARepairTaskListsTheRuinsOwnCost) {

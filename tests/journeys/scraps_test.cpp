@@ -5,6 +5,7 @@
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "protos/activity.h"
@@ -355,6 +356,39 @@ TEST_F(ScrapsJourney, TheGiftRowsScrapsIconStaysHiddenAndBindsTheIslandsCountdow
   player.Wait(90);
   EXPECT_FALSE(icon->ActiveSelf());
   EXPECT_TRUE(icon->FindDeep("TimeText")->Get<TimerComponent>());
+}
+
+// Days moved on to the seaside island's run show its scraps at home under the island's button, in
+// a picture of their own, and a tap opens the collection: they wore the trophy of the rank button
+// above them, whose tap leads to the island, and so read as a second rank.
+TEST_F(ScrapsJourney, DaysMovedOnToTheRunShowItsScrapsOnTheStripInAPictureOfTheirOwn) {
+  const auto picture = [this](const std::string& path) {
+    return player.Find(path)->Get<Image>()->sprite->texture->Pixels().pixels;
+  };
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from =
+        farmer.Now() - kSixWeeksMs + 2 * 86'400'000 - 60'000;
+  });
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ScrapsIconBtn2"));
+  const int home = GameApp::Resolve<IInstanceDataModule>()->InstanceId();
+
+  server.Command({"days 2"});
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  player.Shot("the seaside scraps on the strip");
+  const std::string scraps = "HudGiftAndActivityView/ScrapsIconBtn2";
+  ASSERT_TRUE(player.Sees(scraps + "/Icon"));
+  EXPECT_FALSE(picture(scraps + "/Icon") ==
+               picture("HudGiftAndActivityView/DuplicateRankBtn/Icon"));
+  OpenTheCollection();
+  EXPECT_TRUE(player.Sees(kView));
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), home);
 }
 
 // The multiplier is bought once in the store; its button then stays grey.

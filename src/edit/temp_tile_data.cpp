@@ -177,6 +177,8 @@ void TempTileData::CancelHandle() {
   if (world && !span.Empty()) {
     if (autoTiles) world->ClearAndUpdateAutoTile(span.ToRect());
     world->ClearAndUpdateTile(span.ToRect());
+    // Redrawn, each cell is marked as painted again: those pale marks would outlast the editor.
+    world->ClearSimGrid();
   }
   Touched(false);
   store->handles.clear();

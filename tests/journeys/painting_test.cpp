@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "edit/edit_mode_manager.h"
 #include "engine/render/camera.h"
 #include "protos/building.h"
@@ -12,6 +15,7 @@ namespace thornvale {
 namespace {
 
 using namespace island;
+using Layer = World::Layer;
 
 constexpr int kPathCid = 3001;
 constexpr int kSandCid = 1002;
@@ -114,6 +118,48 @@ TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
   player.WaitUntilGone("dialog_edit");
   player.Restart();
   EXPECT_EQ(GrassAt(kSandSpot), -1);
+}
+
+// Undo puts back every layer that the painting changed, on the map and after a restart.
+TEST_F(PaintingJourney, UndoPutsBackTheGroundThatSandCovered) {
+  constexpr Vec2i kSpots[] = {{34, 135}, {35, 135}};
+  constexpr Layer kLayers[] = {Layer::GroundSand,  Layer::GroundStone, Layer::GroundSnow,
+                               Layer::GroundGrass, Layer::Auto,        Layer::Water,
+                               Layer::Road,        Layer::SimGrid};
+  OpenTheGroundTool();
+  // Each tile around the spots, as "x,y layer=id".
+  const auto tiles = [&] {
+    std::vector<std::string> ids;
+    for (int x = 32; x <= 37; ++x) {
+      for (int y = 133; y <= 137; ++y) {
+        for (const Layer layer : kLayers) {
+          const int id = World::Current()->GetTileId(layer, Vec3i(x, y, 0));
+          ids.push_back(Format("{0},{1} {2}={3}", x, y, static_cast<int>(layer), id));
+        }
+      }
+    }
+    return ids;
+  };
+  const std::vector<std::string> before = tiles();
+  player.Tap(kSandCell);
+  player.Wait(0.3);
+  for (const Vec2i spot : kSpots) {
+    player.Tap(spot);
+    player.Wait(0.3);
+  }
+  ASSERT_NE(tiles(), before);
+  player.Shot("sand painted");
+  player.Tap("dialog_edit/roadBtnPanel/roadCancel");
+  player.Wait(0.5);
+  player.Shot("sand undone");
+  EXPECT_THAT(tiles(), testing::ElementsAreArray(before));
+  // Out of the ground tool, then out of the editor.
+  player.Tap("dialog_edit/normalBackBtn");
+  player.Wait(0.6);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_THAT(tiles(), testing::ElementsAreArray(before));
+  EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0);
 }
 
 // Back puts a road brush away with the tool, though nothing was painted with it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "edit/edit_mode_manager.h"
 #include "engine/render/camera.h"
 #include "protos/building.h"
@@ -27,6 +28,7 @@ constexpr char kPathCell[] = "dialog_edit/road_edit_panel/roadList/Viewport/Cont
 constexpr Vec2i kRoad[] = {{33, 133}, {34, 133}, {35, 133}};
 constexpr Vec2i kRoadOn{36, 133};
 constexpr Vec2i kSandSpot{34, 135};
+constexpr char kHint[] = "dialog_edit/titlePanel/hint";
 
 class PaintingJourney : public Journey {
  protected:
@@ -62,6 +64,7 @@ TEST_F(PaintingJourney, APaintedRoadGoesInOneBatchAndOutlivesARestart) {
   EXPECT_EQ(player.Count(std::string(kList) + "/*"), 4);
   PaintARoad();
   player.Shot("painting");
+  EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint_paint"));
   EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns"));
   EXPECT_FALSE(player.Sees("dialog_edit/normalBackBtn"));
   EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm"));
@@ -179,6 +182,7 @@ TEST_F(PaintingJourney, BackPutsAnUnusedBrushAway) {
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeRoadModeBtn"));
   EXPECT_TRUE(capture->ActiveSelf());
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::ReadyEdit);
+  EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint"));
   player.Tap(kRoad[0]);
   player.Wait(0.3);
   EXPECT_EQ(RoadAt(kRoad[0]), -1);

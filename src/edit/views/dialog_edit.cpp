@@ -173,7 +173,18 @@ void dialog_edit::ChangeEditMode(CConst::EditMode mode, bool isRefreshPanelDispl
   Log::Debug("edit mode {0} to {1}", static_cast<int>(currentMode), static_cast<int>(mode));
   lastMode = std::exchange(currentMode, mode);
   EditModeManager::Instance().SetMode(mode);
+  ShowHint(mode);
   if (isRefreshPanelDisplay) SetPanelDisplay();
+}
+
+// The line over the island says what a tap on the map does with the tool in hand.
+void dialog_edit::ShowHint(CConst::EditMode mode) {
+  using Mode = CConst::EditMode;
+  const bool painting = mode == Mode::ChooseBaseTile || mode == Mode::Ground || mode == Mode::Road;
+  const char* key = mode == Mode::RemoveRoad ? "edit_hint_remove_road"
+                    : painting               ? "edit_hint_paint"
+                                             : "edit_hint";
+  Find<Text>("titlePanel/hint")->SetText(Game::Localize(key));
 }
 
 void dialog_edit::RefreshClearModeBtn() {

@@ -101,6 +101,7 @@ class dialog_edit : public BaseDialog {
   void SlideAway(Handle<Node> panel, Vec3 to, float duration, const Curve& ease);
   bool IsDraggingOutOfTheBox() const;
   void RefreshClearModeBtn();
+  void ShowHint(CConst::EditMode mode);
   void ChangeBuildingModeBtnClick();
   // To storage or recycle mode, with the box's first tab.
   void OnChangeBatchBuildingModeBtnClick(CConst::EditMode mode);

@@ -2,8 +2,10 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "engine/widgets/image.h"
+#include "instances/instance_data_module.h"
 #include "protos/envelope.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 #include "world/camera/perspective_camera.h"
 #include "world/camera_controller.h"
 #include "world/regions/region_data_module.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr char kView[] = "WorldMapView";
 constexpr int kCottage = 800101;
+constexpr int kHomeIsland = 100000;
 constexpr int kReedIslet = 1;
 constexpr int kReedGround = 10101;
 // Where the reed islet's region has its sign.
@@ -113,6 +116,21 @@ TEST_F(WorldMapJourney, ATapOnThePinOfHomeShowsTheCottage) {
   const Vec3 at = camera->GetNode()->Position();
   EXPECT_NEAR(at.x, centre.x, 0.5f);
   EXPECT_NEAR(at.y, centre.y, 0.5f);
+}
+
+// Away from home the home island's pin sails there, as the islands' Home does; a quick second tap
+// finds the map gone and asks for nothing more.
+TEST_F(WorldMapJourney, OnAnotherIslandThePinOfHomeSailsHome) {
+  willow_isle::SailThere(player, server, 12);
+  const Injected<IInstanceDataModule> islands;
+  ASSERT_EQ(islands->InstanceId(), willow_isle::kWillow);
+  player.OpenBy("CommonView/WorldMapBtn", kView);
+  player.DoubleTap("WorldMapView/Icon/Home");
+  player.WaitUntil("home", [&] { return islands->InstanceId() == kHomeIsland; }, 30);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Profile()->instanceId, kHomeIsland);
+  EXPECT_TRUE(BuildingDataModule()->GetBuildingByCid(kCottage));
 }
 
 }  // namespace

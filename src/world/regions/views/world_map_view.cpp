@@ -7,6 +7,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/image.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip_moves.h"
 #include "tables/GroundLock.h"
 #include "ui/view_kit.h"
@@ -48,11 +49,13 @@ void WorldMapView::InitUI() {
   }
 }
 
-// A tap on a pin closes the map over the place that it stands for.
+// A tap on a pin closes the map over the place that it stands for. Every pin stands on the home
+// island: from another island the tap sails home, where the camera stood over that island instead.
 void WorldMapView::Visit(const std::string& pin) {
-  const std::optional<Vec3> place = PlaceOf(pin);
   CloseView();
-  if (place) skip_moves::GlideTo(*place);
+  const Injected<IInstanceDataModule> islands;
+  if (islands->InstanceId() != kHomeIsland) return islands->TrySwitchInstance(kHomeIsland);
+  if (const std::optional<Vec3> place = PlaceOf(pin)) skip_moves::GlideTo(*place);
 }
 
 void WorldMapView::onOpen(const Payload&) {

@@ -208,23 +208,42 @@ void FarmElfAI_Common::OnMyMouseDown() {
     IElfBehaviour* one = AsElfBehaviour(behaviour);
     auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get());
     if (!one || !tap || !one->Activity()) continue;
-    ai->ClearWork();
-    const int facing = _config ? _config->TalkDirection : 0;
-    ai->RotateToDirection(
-        facing != 0 ? static_cast<CConst::ElfDirection>(facing) : CConst::ElfDirection::Down, {});
-    ai->StartOrStopBehaviour(false);
-    tap->OnTap();
-    return;
+    return HandTheTapTo(*ai, *tap);
   }
+}
+
+// The elf turns to the player and stands for what the tap brings up.
+void FarmElfAI_Common::HandTheTapTo(FarmElf_AI& ai, ITapElfBehaviour& tap) {
+  ai.ClearWork();
+  const int facing = _config ? _config->TalkDirection : 0;
+  ai.RotateToDirection(
+      facing != 0 ? static_cast<CConst::ElfDirection>(facing) : CConst::ElfDirection::Down, {});
+  ai.StartOrStopBehaviour(false);
+  tap.OnTap();
+}
+
+FarmElfAi_AskForTask* FarmElfAI_Common::RunningAsk() {
+  const auto found = _elfBehaviours.find(CConst::FarmBehaviourType::AskForItemTask);
+  if (found == _elfBehaviours.end() || !found->second) return nullptr;
+  auto* ask = dynamic_cast<FarmElfAi_AskForTask*>(found->second.get());
+  return ask && ask->Activity() ? ask : nullptr;
 }
 
 // A working elf takes no tap, but one that asks for a task's goods still shows its ask and goes on
 // working: Sky, at work by a building under the task's hand, could never be handed the wheat.
 void FarmElfAI_Common::ShowAskAtWork() {
-  const auto found = _elfBehaviours.find(CConst::FarmBehaviourType::AskForItemTask);
-  if (found == _elfBehaviours.end()) return;
-  auto* ask = found->second ? dynamic_cast<FarmElfAi_AskForTask*>(found->second.get()) : nullptr;
-  if (ask && ask->Activity()) ask->ShowAsk();
+  if (FarmElfAi_AskForTask* ask = RunningAsk()) ask->ShowAsk();
+}
+
+// The food button over an elf that asks for a task's goods is where a newcomer taps it: the press
+// shows the ask as a tap on the elf does, where it opened the food alone and the goods could not
+// go.
+void FarmElfAI_Common::ShowAskOverItsFood() {
+  const Handle<FarmElf_AI> ai = FarmAi();
+  FarmElfAi_AskForTask* ask = RunningAsk();
+  if (!ai || !ask) return;
+  if (ai->IsWork()) return ShowAskAtWork();
+  HandTheTapTo(*ai, *ask);
 }
 
 // While a guide leads the player, a character that it does not point at takes no tap, so that one

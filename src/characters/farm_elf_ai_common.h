@@ -15,6 +15,7 @@ struct Artificial_Artificial;
 struct CharacterStatic_Behviour;
 struct CharacterStatic_Data;
 class FarmElf_AI;
+class FarmElfAi_AskForTask;
 class FarmElf_Talker;
 class FarmElf_followTarget;
 class FarmElfAI_Common;
@@ -68,6 +69,8 @@ class FarmElfAI_Common : public OnTapDown {
   void Dispose();
   void OnMyMouseDown() override;
   void OnTapCallBack();
+  // Shows the ask of a task that wants the elf's goods, when one runs; nothing otherwise.
+  void ShowAskOverItsFood();
   void handleEvent(const EventObject& event) override;
   // Says the text for that many seconds in a bubble that guides read.
   void SpeakContent(const std::string& content, float showTimes);
@@ -97,6 +100,8 @@ class FarmElfAI_Common : public OnTapDown {
   int mSelfEntitySerialID = 0;
 
  private:
+  void HandTheTapTo(FarmElf_AI& ai, ITapElfBehaviour& tap);
+  FarmElfAi_AskForTask* RunningAsk();
   void ShowAskAtWork();
   void OnDestroy() override;
   void Update() override;

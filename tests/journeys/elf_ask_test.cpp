@@ -6,6 +6,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
@@ -190,6 +191,30 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
   player.WaitUntilGone(kTag, 5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
+  EXPECT_TRUE(TaskDone());
+}
+
+// The cake over Sky is Sky's food button, and a newcomer told to tap Sky taps it: the press shows
+// the ask beside the food, where it opened the food alone and the wheat could not go.
+TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
+  StandSkyInTheOpen();
+  player.Step();
+  const Handle<Node> sky = Sky()->GetNode();
+  Handle<Node> food;
+  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+    if (const auto button = shown->Get<ClickBehaviourShowView>(); button && button->Target() == sky)
+      food = shown->FindDeep("FoodBtn");
+  }
+  ASSERT_TRUE(food);
+  player.Click(food);
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+  player.WaitFor("ElfFeedView", 2);
+  player.Shot("Sky's ask after its food button");
+  player.Back();
+  player.WaitUntilGone("ElfFeedView", 2);
+  player.Tap(std::string(kTag) + "/Button");
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
   EXPECT_TRUE(TaskDone());
 }
 

@@ -4,6 +4,7 @@
 
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/elf_tags.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
@@ -50,6 +51,9 @@ void ClickBehaviourShowView::OnFoodBtn() {
   const ElfFeedTarget target{_targetTran, _farmElfInstanceId};
   camera->SmoothMove(_targetTran->Position(), kCameraSeconds,
                      {this, [target] { OpenFood(target, false); }}, true);
+  // After the camera's start, which puts away the asks shown before it.
+  if (const Handle<FarmElfAI_Common> elf = _targetTran->Get<FarmElfAI_Common>())
+    elf->ShowAskOverItsFood();
 }
 
 // A guide that began while the camera moved owns the screen now: the food opened beneath its step

@@ -1,15 +1,21 @@
+#include <regex>
+#include <set>
+
 #include "characters/pier/elves_controller.h"
 #include "characters/pier/elves_data_module.h"
 #include "characters/pier/elves_data_module_impl.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "player/item_data_module.h"
 #include "protos/elves.h"
 #include "protos/envelope.h"
 #include "protos/hero_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -23,6 +29,24 @@ class PierJourney : public Journey {
   }
 
   static Ref<IElvesDataModuleImp> Pier() { return Injected<IElvesDataModuleImp>(); }
+  // What the bubbles over the elves ask for, as "owned/needed", in no particular order.
+  static std::multiset<std::string> BubbleCounts() {
+    std::multiset<std::string> counts;
+    for (const Handle<Node>& bubble : Game::UI()->PendNode()->Children()) {
+      if (bubble->name != "[ElvesFeed]" || !bubble->ActiveSelf()) continue;
+      if (const auto text = bubble->FindDeep<engine::Text>("ItemText"))
+        counts.insert(std::regex_replace(text->GetText(), std::regex("<[^>]*>"), ""));
+    }
+    return counts;
+  }
+  // What the waiting elves want, counted alike.
+  static std::multiset<std::string> WantedCounts() {
+    std::multiset<std::string> counts;
+    for (const auto& elf : Pier()->AllElvesList())
+      counts.insert(
+          Format("{0}/{1}", Game::DataItem()->getItemNumById(elf->needItem), elf->needCount));
+    return counts;
+  }
   // The pier is in the bottom right corner; the map is dragged to bring it in.
   void LookAtThePier() {
     player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
@@ -108,6 +132,8 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_TRUE(Pier()->CurLevel() > levelBefore || Pier()->CurPoint() == pointsBefore + elf->point);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
   EXPECT_NE(Pier()->GetElvesData(elf->wayPrimaryKey)->primaryKey, elf->primaryKey);
+  // The bubble over the served elf's place asks for the newcomer's order.
+  EXPECT_EQ(BubbleCounts(), WantedCounts());
 
   // Sending the next one away costs nothing and brings another.
   const Ref<protos::Elves> next = Pier()->GetElvesData(elf->wayPrimaryKey);

@@ -147,6 +147,8 @@ void ElvesDataModule::UpdateData(const Ref<protos::ElvesRefreshTime>& updateData
 }
 
 // An elf for a slot that is taken replaces the one there; the pier hears only of new arrivals.
+// The bubble over the slot is asked again, so that it shows what the newcomer wants: it kept the
+// served elf's order, whose goods had just been handed over.
 void ElvesDataModule::SetElvesDic(const Ref<protos::Elves>& elves) {
   const int slot = elves->wayPrimaryKey;
   const bool arriving = !_elvesDic.contains(slot);
@@ -155,6 +157,7 @@ void ElvesDataModule::SetElvesDic(const Ref<protos::Elves>& elves) {
   ElvesController& pier = ElvesController::Instance();
   if (arriving && pier.IsInit && Injected<IInstanceDataModule>()->ExistMajorCity())
     pier.CreatElvesEvent(elves);
+  if (!arriving) RedManager::Instance().Refresh(RedConst::elves_feed, std::to_string(slot));
   RefreshBegging();
 }
 

@@ -20,6 +20,7 @@
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
 #include "tables/MainTask.h"
+#include "tables/Unlock.h"
 
 namespace sandbox {
 namespace {
@@ -41,6 +42,12 @@ enum Kind : int {
 constexpr int kReportedByClient[] = {13, 14, 17, 29, 49, 55, 156, 998, 999};
 // The kinds that are finished when the client asks; the server finishes all others.
 constexpr int kFinishedByClient[] = {8, 9, 10, 13, 14, 17, 29, 49, 55, 156, 998, 999};
+
+// The main task after which the way to the islands is open. The chain has no row of it: the client
+// asks after it, and the genie's wishes send a player without a wish star to the islands once it is
+// done, so it counts as done from the era that opens the islands.
+constexpr int kIslandsTask = 50020012;
+constexpr int kIslandsUnlock = 126;
 
 bool Among(const auto& kinds, int kind) {
   return std::ranges::find(kinds, kind) != std::end(kinds);
@@ -187,9 +194,22 @@ void ShowInPlaceOf(Player& player, const RunningTask& done, const std::vector<in
   for (const int nextId : next) records.push_back(Record(player, running(nextId), kAdd));
 }
 
-void SendCompleted(Player& player, std::vector<int> ids) {
+bool IslandsOpen(Player& player) {
+  const auto row = player.FindRow<thornvale::Unlock_Data>(kIslandsUnlock);
+  return row && Profile(player).ageLevel >= row->Level;
+}
+
+// The completed tasks as the client is told of them.
+std::vector<int> Completed(Player& player) {
+  std::vector<int> ids = ChainOf(player).completed;
+  if (IslandsOpen(player) && std::ranges::count(ids, kIslandsTask) == 0)
+    ids.push_back(kIslandsTask);
+  return ids;
+}
+
+void SendCompleted(Player& player) {
   const auto completed = MakeRef<protos::CompletedTask>();
-  completed->taskIdList = std::move(ids);
+  completed->taskIdList = Completed(player);
   player.updates->completedTask = completed;
 }
 
@@ -204,7 +224,7 @@ void Finish(Player& player, int id) {
   const std::vector<int> next = Due(player);
   for (const int nextId : next) running.push_back(Started(player, nextId));
   ShowInPlaceOf(player, done, next);
-  SendCompleted(player, ChainOf(player).completed);
+  SendCompleted(player);
 }
 
 // A task of an island counts what is done on that island; a task of no island, what is done on
@@ -292,7 +312,7 @@ void TryFinish(Player& player, const protos::TaskTryFinish_C& request,
 
 void AllCompleted(Player& player, const protos::GetAllCompletedTask_C&,
                   protos::GetAllCompletedTask_S& reply) {
-  reply.taskIds = ChainOf(player).completed;
+  reply.taskIds = Completed(player);
 }
 
 // The running tasks as the server keeps them: need and progress summed over their targets.
@@ -334,7 +354,7 @@ void StartChain(Player& player, NewPlayer&) {
 }
 
 void ShowChain(Player& player, Login& login) {
-  login.data.allCompletedTasks = ChainOf(player).completed;
+  login.data.allCompletedTasks = Completed(player);
   for (RunningTask& task : ChainOf(player).running) {
     // A level reached while the task was saved without it still counts.
     for (const auto& [target, level] : Started(player, task.id).reached) {
@@ -352,6 +372,12 @@ void HandOutNewlyDue(Player& player, BeforeReply&) {
     ChainOf(player).running.push_back(Started(player, id));
     player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));
   }
+}
+
+// The era that opens the islands tells the client at once that their task is done.
+void OpenTheIslands(Player& player, EraReached& reached) {
+  const auto row = player.FindRow<thornvale::Unlock_Data>(kIslandsUnlock);
+  if (row && reached.era == row->Level) SendCompleted(player);
 }
 
 // The day of the last task picked, or of the first login.
@@ -402,6 +428,7 @@ const Feature kTasks("tasks", [](Registry& registry) {
   registry.On(CountMain);
   registry.On(FinishMet);
   registry.On(HandOutNewlyDue);
+  registry.On(OpenTheIslands);
   registry.On(PickOnANewDay);
 });
 
@@ -424,7 +451,7 @@ void TakeOverFromTheDevice(Player& player, const std::vector<int>& doneOnDevice)
     if (!IsCompleted(player, id)) ChainOf(player).completed.push_back(id);
   }
   ShowInPlaceOf(player, {.id = doneOnDevice.back()}, RunningTasks(player));
-  SendCompleted(player, ChainOf(player).completed);
+  SendCompleted(player);
 }
 
 void CompleteTask(Player& player, int taskId) {
@@ -444,7 +471,7 @@ void HandOutTask(Player& player, int taskId, int done) {
   ChainOf(player).completed.push_back(done);
   ChainOf(player).running.push_back(Started(player, taskId));
   ShowInPlaceOf(player, {.id = done}, {taskId});
-  SendCompleted(player, ChainOf(player).completed);
+  SendCompleted(player);
 }
 
 std::vector<int> RunningTasks(Player& player) {

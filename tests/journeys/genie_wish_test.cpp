@@ -45,6 +45,16 @@ class GenieWishJourney : public Journey {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::GenieWishes>().pool; });
   }
+  // Taps the wish button holding no star, in `era`.
+  void WishWithoutAStar(int era) {
+    server.Arrange([era](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = era; });
+    EnterWithWishes(0);
+    OpenWishes();
+    player.Tap("GenieWishView_0/GoButton");
+    player.Wait(0.5);
+    player.Tap(kWish);
+    player.Wait(1);
+  }
   static float Zoom() { return CameraController::Instance()->MainCamera()->orthographicSize; }
   int Waiting() {
     int count = 0;
@@ -233,6 +243,23 @@ TEST_F(GenieWishJourney, ACollectNamesThePlayersLevel) {
   const auto asked = server.All<protos::TryGetElvesGiftReward_C>();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.front()->curLevel, 5);
+}
+
+// Without a star the wish sends the player to the islands, where stars are earned, once the era
+// that opens them is reached; before that the toast asks for the task that opens them.
+TEST_F(GenieWishJourney, WithoutAStarTheWishSendsThePlayerToTheIslandsOnceTheyAreOpen) {
+  WishWithoutAStar(3);
+  player.WaitFor("InstanceEntryView", 5);
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(server.Count<protos::exchangeElvesGiftData_C>(), 0);
+}
+
+TEST_F(GenieWishJourney, WithoutAStarBeforeTheIslandsOpenTheWishAsksForTheirTask) {
+  WishWithoutAStar(2);
+  player.Shot("no wish star before the islands");
+  EXPECT_TRUE(player.SeesText(Game::Localize("Exl_AccountLevelUp_Tips_MainTaskRequire")));
+  EXPECT_TRUE(player.Sees(kView));
+  EXPECT_FALSE(player.Sees("InstanceEntryView"));
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ class FestivalBuildingJourney : public Journey {
     for (size_t i = 1; i < faces.size(); ++i)
       EXPECT_FALSE(faces[i - 1].Overlaps(faces[i])) << "cards " << i - 1 << " and " << i;
   }
+  // The festival's name stands on the frame's plaque: bare letters over the frame's edge ran onto
+  // the counters above it.
+  void ExpectTitleOnItsPlaque() {
+    const Handle<Node> plaque = player.Find(std::string(kView) + "/TitleGroup");
+    const Handle<Node> words = player.Find(std::string(kView) + "/TitleGroup/titleText");
+    ASSERT_TRUE(plaque->Get<Image>() && plaque->Get<Image>()->sprite);
+    EXPECT_EQ(player.Reads(std::string(kView) + "/titleText"), "Lantern Festival");
+    const Rect on = ScreenRect(plaque);
+    const Rect ink = ScreenRect(words);
+    EXPECT_TRUE(on.Contains(ink.min()) && on.Contains(ink.max()));
+  }
   int TowerLevel() {
     return server.Look([](sandbox::Player& farmer) {
       const auto towers = sandbox::BuildingsOfKind(farmer, kTower);
@@ -87,6 +98,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   player.Wait(0.5);
   player.Shot("stages");
   ExpectFacesApart();
+  ExpectTitleOnItsPlaque();
   EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "13/5");
   EXPECT_FALSE(player.Sees(Card(1, "normalCard1")));
 

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "guide/views/story_video_view.h"
 #include "protos/login.h"
 #include "tests/support/journey.h"
@@ -32,6 +36,25 @@ class StoryVideoJourney : public Journey {
     if (player.Sees("UserAgreementView")) player.Tap("UserAgreementView/Confirm");
     player.WaitFor("StoryVideoView/firstRoot/continueButton");
   }
+
+  // Watches a stop's pointing hand go round its choices; gives the places it took and the words
+  // it covered on the way.
+  std::pair<size_t, std::set<std::string>> WatchTheHand(const std::string& hand,
+                                                        const std::string& root) {
+    std::set<int> places;
+    std::set<std::string> covered;
+    const Handle<Node> node = player.Find(hand);
+    for (int step = 0; step < 36 && player.Sees(root); ++step) {
+      if (node->ActiveInTree()) {
+        places.insert(static_cast<int>(node->Position().x));
+        for (const Handle<Node>& text :
+             engine::FindTextsUnder(engine::ScreenRect(node), {player.Find(root)}))
+          covered.insert(text->Path());
+      }
+      player.Wait(0.25);
+    }
+    return {places.size(), covered};
+  }
 };
 
 TEST_F(StoryVideoJourney, ANewPlayerWatchesTheStoryChoosesAndNeverMeetsItAgainOnceClosed) {
@@ -55,6 +78,24 @@ TEST_F(StoryVideoJourney, ANewPlayerWatchesTheStoryChoosesAndNeverMeetsItAgainOn
   player.Restart();
   player.EnterIsland();
   EXPECT_FALSE(player.Sees("StoryVideoView"));
+}
+
+// The hand that goes round a stop's choices points at each one and hides the words of none.
+TEST_F(StoryVideoJourney, TheHandOverTheChoicesLeavesTheirWordsToRead) {
+  ArriveAtTheFilm();
+  player.Tap("StoryVideoView/firstRoot/continueButton");
+  player.WaitFor("StoryVideoView/secondRoot/selectParent/handmove");
+  player.Shot("the hand on a repair");
+  const auto [repairs, repairWords] =
+      WatchTheHand("StoryVideoView/secondRoot/selectParent/handmove", "StoryVideoView/secondRoot");
+  EXPECT_EQ(repairs, 3u);
+  EXPECT_THAT(repairWords, testing::IsEmpty());
+  player.WaitFor("StoryVideoView/thirdRoot/endSelectParent/handmove", 30);
+  player.Shot("the hand on an answer");
+  const auto [answers, answerWords] =
+      WatchTheHand("StoryVideoView/thirdRoot/endSelectParent/handmove", "StoryVideoView/thirdRoot");
+  EXPECT_EQ(answers, 2u);
+  EXPECT_THAT(answerWords, testing::IsEmpty());
 }
 
 // Left alone, a stop acts by itself: the repair is picked at random, the question answered.

@@ -200,8 +200,6 @@ void StoryVideoView::SetRootActive(const Handle<Node>& root) {
   if (!root) return;
   root->SetActive(true);
   if (root == _secondRoot) {
-    const Vec3 at = _repairHand->Position();
-    _repairHand->SetPosition({Find(kRepairButtons[0])->Position().x, at.y, at.z});
     handmoveIndex = 0;
     _repairHand->SetActive(true);
     Sethandpos();
@@ -215,14 +213,17 @@ void StoryVideoView::SetRootActive(const Handle<Node>& root) {
   }
 }
 
-void StoryVideoView::Sethandpos() {
-  const Vec3 button = Find(kRepairButtons[handmoveIndex % 3])->Position();
-  _repairHand->SetPosition({button.x, button.y, _repairHand->Position().z});
+// A pointing hand moves along its row of choices at the height the layout gives it, on the
+// buttons' lower edge: set on a button's middle it hid the words of the choice it pointed at.
+void StoryVideoView::PointHandAt(const Handle<Node>& hand, const char* button) {
+  const Vec3 at = hand->Position();
+  hand->SetPosition({Find(button)->Position().x, at.y, at.z});
 }
 
+void StoryVideoView::Sethandpos() { PointHandAt(_repairHand, kRepairButtons[handmoveIndex % 3]); }
+
 void StoryVideoView::SetThirdhandpos() {
-  const Vec3 button = Find(handmoveIndex == 0 ? "truthButton" : "liesButton")->Position();
-  _choiceHand->SetPosition({button.x, button.y, _choiceHand->Position().z});
+  PointHandAt(_choiceHand, handmoveIndex == 0 ? "truthButton" : "liesButton");
 }
 
 void StoryVideoView::HandLoopStep(bool choice) {

@@ -61,6 +61,7 @@ class StoryVideoView : public BaseBlocker {
   void selectVideoEnd();
   void TrySwitchInstance();
   void SetRootActive(const Handle<Node>& root);
+  void PointHandAt(const Handle<Node>& hand, const char* button);
   void Sethandpos();
   void SetThirdhandpos();
   void HandLoopStep(bool choice);

@@ -590,5 +590,33 @@ TEST_F(MineJourney, PickaxesRefusedForACrateGiveTheCrateBack) {
   EXPECT_EQ(player.Reads("RoleMineRecoverPickaxView/ProgressText"), "19/20");
 }
 
+// The coins of a cell fly to the mine's own counter, so none fly to the HUD's: leaving by the back
+// key or by the end button, the HUD shows at once what the mine showed and the save paid.
+TEST_F(MineJourney, TheCoinsOfALayerShowOnTheHudAsSoonAsThePlayerLeaves) {
+  StartOnLayerOne();
+  const MinePoint coins[] = {{1, 0}, {1, 1}};
+  ASSERT_EQ(Mine()->GetMineGridData(coins[0])->Assets, (MineAssets{MineItemType::Currency, 1, 30}));
+  ASSERT_EQ(Mine()->GetMineGridData(coins[1])->Assets, (MineAssets{MineItemType::Currency, 1, 30}));
+  for (const bool byBackKey : {true, false}) {
+    const MinePoint cell = coins[byBackKey ? 0 : 1];
+    if (!byBackKey) BackToTheLayer();
+    const int before = server.Coins();
+    Dig(player, cell);
+    player.Tap(Cell(cell));
+    const std::string paid = std::to_string(before + 30);
+    player.WaitUntil("the coins count in the mine",
+                     [&] { return player.Reads("RoleMineView/Shop/CoText") == paid; });
+    player.WaitUntilQuiet();
+    if (byBackKey) {
+      player.Back();
+    } else {
+      player.Tap("RoleMineView/EndBtn");
+    }
+    player.WaitUntilGone("RoleMineView");
+    EXPECT_EQ(server.Coins(), before + 30) << "by the back key " << byBackKey;
+    EXPECT_EQ(player.Reads("hud_main/CoText"), paid) << "by the back key " << byBackKey;
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -151,7 +151,8 @@ void hud_main::BindHudEvents() {
                            LocalMessageType::RefreshOperatingCenterUI,
                            LocalMessageType::EVENT_ADGIFT_RED_POINT,
                            LocalMessageType::EVENT_HEAD_FRAME_RED,
-                           LocalMessageType::MultipleChangeRefreshHud_Main}) {
+                           LocalMessageType::MultipleChangeRefreshHud_Main,
+                           LocalMessageType::ForceSyncCurrenciesOnHudView}) {
     BindEvent(id);
   }
   BindEvent(LocalMessageType::OnTapUnLockTile, Sender(&WorldLockController::Instance()));
@@ -335,6 +336,10 @@ void hud_main::handleEvent(const EventObject& event) {
       break;
     case RefreshCurCurrenciesNoAnim:
       OnCurrenciesNoAnim(event);
+      break;
+    // What the mine paid flew to its own counter, and no drop of it comes to the HUD's.
+    case ForceSyncCurrenciesOnHudView:
+      Resync();
       break;
     case EVENT_ACCOUNT_LEVEL_UP:
       OnLevelUp();

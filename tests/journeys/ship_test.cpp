@@ -20,6 +20,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -82,6 +83,22 @@ class ShipJourney : public Journey {
       return bubble->GetNode()->Find("bgImage/SurplusTime");
     throw std::logic_error("no bubble waits for the ship");
   }
+  // Whether a card still face down shows the picture of a currency, as though it paid that one.
+  bool ACardBackShowsACurrency() {
+    std::vector<Ref<Texture>> currencies;
+    for (const char* name : {"coin", "diamond", "experience", "energy"})
+      currencies.push_back(LoadAsset<Sprite>(std::string("Atlas/ItemIcon/") + name)->texture);
+    const auto same = [](const Ref<Texture>& one, const Ref<Texture>& other) {
+      return one->Size() == other->Size() && one->Pixels().pixels == other->Pixels().pixels;
+    };
+    for (const auto& image :
+         player.Find("ShipOrderRewardView/ItemContent")->GetAllInChildren<Image>()) {
+      if (!image->sprite || !screen_search::IsVisible(image->GetNode())) continue;
+      for (const auto& currency : currencies)
+        if (same(image->sprite->texture, currency)) return true;
+    }
+    return false;
+  }
   static size_t ShipsShown() {
     size_t shown = 0;
     for (const auto& ship : FindAllInScene<ShipOrderBoatView>())
@@ -136,6 +153,9 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   EXPECT_EQ(server.Coins(), coins + kFirstCellCoins);
   EXPECT_TRUE(Ship()->unReceiveGifts.empty());
   player.Wait(2);
+  player.Shot("rewards face down");
+  EXPECT_FALSE(ACardBackShowsACurrency())
+      << "the gift pays coins: a back with a star read as stars";
   player.Tap(kBesideTheCards);
   player.Wait(3);
   player.Shot("rewards");

@@ -209,6 +209,8 @@ class World : public baseObject {
   // The origin nearest to the centre where the footprint fits, if any is near.
   std::optional<Vec3i> NearestFreeOrigin(Vec3i centre, Vec2i footprint);
   Vec3 SearchEmptyGridFromScreenCenterWithBuilding(int cid);
+  // Whether a building drawn in front covers the middle of that footprint.
+  bool IsHiddenBehindABuilding(Vec3i origin, Vec2i footprint) const;
   static int GetScreenCellLength();
   Cells SearchEmptyGridsByRange(Vec3i center, int range);
   static Cells caculateRangePoint(Vec3i value);

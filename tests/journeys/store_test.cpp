@@ -6,6 +6,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_utils.h"
 #include "config/tile_cfg.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
@@ -19,12 +20,14 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
+#include "tables/Ground.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -416,6 +419,61 @@ TEST_F(StoreJourney, TheFirstPlaceOfferedForABoughtBuildingCoversNoOtherBuilding
   }
 }
 
+// The picture of the warehouse, as the player sees it standing on the island.
+Rect PictureOfTheWarehouse() {
+  const Handle<Node> warehouse = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kWarehouse, 0));
+  return warehouse->Find("sprite")->GetInChildren<SpriteRenderer>()->WorldBounds();
+}
+
+// The middle of what the player holds or has put down at the cursor's place.
+Vec2 MiddleOfThePlace(Vec3 position, const Ground_tile& row) {
+  const Vec3i origin = WorldUtil::WorldPos2CellPos(position);
+  const Vec3 last =
+      WorldUtil::CellPos2WorldPos({origin.x + row.Row - 1, origin.y + row.Col - 1, 0});
+  return Vec2(WorldUtil::CellPos2WorldPos(origin) + last) * 0.5f;
+}
+
+// The search for a first place starts a little up the island from the middle of the screen;
+// wherever the warehouse's roof lies about there, the cells just behind it are free and near, yet
+// neither the bed offered, nor the one put down, nor the next one offered may stand where the roof
+// hides them.
+TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedBehindTheRoofOfAnother) {
+  player.EnterIsland();
+  // Close by, as when the player looks at the warehouse.
+  constexpr int kNotchesIn = 5;
+  player.Wheel(ScreenPoint{960, 540}, kNotchesIn);
+  player.Wait(0.5);
+  const auto cursorPlace = [] {
+    const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+    return MiddleOfThePlace(cursor->GetCurrentData().pos, *cursor->GetCfgData());
+  };
+  for (const float above : {0.f, 80.f, 160.f, 240.f, 320.f}) {
+    const Rect roof = PictureOfTheWarehouse();
+    BringUnder(player, Vec3(roof.center().x, roof.max().y - roof.height / 4, 0),
+               Vec2(Screen::Size()) / 2.f + Vec2(0, above));
+    OpenView("FarmStoreView");
+    BuyTheFirstDecoration(player);
+    player.Wait(0.5);
+    EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace()))
+        << "offered behind the roof, the roof " << above << " above the middle";
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+  }
+  OpenView("FarmStoreView");
+  BuyTheFirstDecoration(player);
+  player.Shot("offered");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  const auto placed = server.Only<protos::BuildingBuyNew_C>()->infos;
+  const Vec3 put = WorldUtil::CellPos2WorldPos({placed->x, placed->y, 0});
+  EXPECT_FALSE(
+      PictureOfTheWarehouse().Contains(MiddleOfThePlace(put, *Ground_tile::Get(kFlowerbed))))
+      << "put down behind the roof";
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Shot("one more");
+  EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace())) << "the next one behind the roof";
+}
+
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {
   constexpr int kLampCid = 850002;
   server.Arrange([](sandbox::Player& farmer) {
@@ -611,6 +669,7 @@ TEST_F(StoreJourney, TheNameBoardCarriesThePlayersNameInTheHandAndOnTheIsland) {
   EXPECT_EQ(standing->GetText(), name);
   player.Shot("the name board on the meadow");
   // A tap on it leads to the change of the name.
+  BringUnder(player, WorldUtil::CellPos2WorldPos(anchor), Vec2(Screen::Size()) / 2.f);
   player.OpenBy(Vec2i(anchor.x, anchor.y), "SettingView");
 }
 
@@ -635,6 +694,7 @@ TEST_F(StoreJourney, TheGoldenGoosePaysAtEachTapUntilItFliesOff) {
   ASSERT_EQ(BuildingAt(goose), 850008);
   player.Shot("the goose on the meadow");
 
+  BringUnder(player, WorldUtil::CellPos2WorldPos(anchor), Vec2(Screen::Size()) / 2.f);
   const int coins = server.Coins();
   int taps = 0;
   while (BuildingAt(goose) == 850008 && taps < 8) {

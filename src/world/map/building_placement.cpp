@@ -5,10 +5,14 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_model.h"
+#include "buildings/building_utils.h"
+#include "config/common_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/game_app.h"
 #include "devtools/is_gm.h"
+#include "engine/render/renderer.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/screen.h"
 #include "tables/Ground.h"
@@ -39,6 +43,31 @@ Vec3i CellAtScreen(Vec2 point) {
 
 Vec2 ScreenSize() {
   return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+// The parts of a building that lie flat on the ground rather than stand up from it.
+bool LiesOnTheGround(const Handle<Node>& part) {
+  return part->name == CConst::ShadowName || part->name == CConst::EffNodeName ||
+         part->name.find(CConst::CursorTileName) != std::string::npos;
+}
+
+// Whether what a building draws standing up covers a point of the world.
+bool PictureCovers(const Handle<Node>& building, Vec2 point) {
+  for (const Handle<Node>& part : building->Children()) {
+    if (LiesOnTheGround(part)) continue;
+    for (const Handle<Renderer>& renderer : part->GetAllInChildren<Renderer>()) {
+      if (renderer->LocalBounds() && renderer->WorldBounds().Contains(point)) return true;
+    }
+  }
+  return false;
+}
+
+// The middle of a footprint, where the picture of what stands on it sits.
+Vec2 MiddleOf(Vec3i origin, Vec2i footprint) {
+  const Vec3 first = WorldUtil::CellPos2WorldPos(origin);
+  const Vec3 last =
+      WorldUtil::CellPos2WorldPos({origin.x + footprint.x - 1, origin.y + footprint.y - 1, 0});
+  return Vec2(first + last) * 0.5f;
 }
 
 }  // namespace
@@ -95,12 +124,33 @@ Vec3 World::GetNextBuildingPosition(TileRow preBuildingData, Vec3 preWorldPositi
   auto candidate = [&](Vec3i offset) {
     return Vec3i(c.x + footprint.x * offset.x, c.y + footprint.y * offset.y, 0);
   };
+  std::optional<Vec3i> hidden;
   for (const Vec3i offset : CConst::AutoBuildingPos) {
-    if (CheckCanCreateBuild(candidate(offset), footprint))
-      return WorldUtil::CellPos2WorldPos(candidate(offset));
+    const Vec3i origin = candidate(offset);
+    if (!CheckCanCreateBuild(origin, footprint)) continue;
+    if (!IsHiddenBehindABuilding(origin, footprint)) return WorldUtil::CellPos2WorldPos(origin);
+    if (!hidden) hidden = origin;
   }
   const Vec3i first = candidate(CConst::AutoBuildingPos.front());
-  return WorldUtil::CellPos2WorldPos(NearestFreeOrigin(c, footprint).value_or(first));
+  return WorldUtil::CellPos2WorldPos(
+      hidden.value_or(NearestFreeOrigin(c, footprint).value_or(first)));
+}
+
+// A place behind a building is free on the grid, yet what is put there cannot be seen, nor the
+// one offered after it, and a player who saw nothing happen at the tick would buy again.
+bool World::IsHiddenBehindABuilding(Vec3i origin, Vec2i footprint) const {
+  const int order = BuildingUtils::GetOrder(origin, footprint.x, footprint.y);
+  const Vec2 middle = MiddleOf(origin, footprint);
+  for (const auto& [at, object] : _buildings) {
+    const Handle<BuildingEvent> building = object ? object->Get<BuildingEvent>() : nullptr;
+    const Ref<Ground_tile> row =
+        building && building->model ? building->model->GetCfgData() : nullptr;
+    if (!row || CommonCfg::Instance().IsCloud(row->ID)) continue;
+    const Vec2i extent = WorldUtil::Extent(*row, building->model->isTurn);
+    if (BuildingUtils::GetOrder({at.x, at.y, 0}, extent.x, extent.y) <= order) continue;
+    if (PictureCovers(object, middle)) return true;
+  }
+  return false;
 }
 
 // Out from the centre ring by ring, as far as a few lengths of the footprint.
@@ -122,14 +172,16 @@ Vec3 World::SearchEmptyGridFromScreenCenterWithBuilding(int cid) {
   const int n = 3 * a / 2;
   const int h = a / 2;
   const Vec3i base(c.x - row->Row / 2, c.y - row->Col / 2, 0);
-  Vec3i answer = base;
+  const Vec2i footprint(row->Row, row->Col);
+  std::optional<Vec3i> hidden;
   for (const Vec2i p : GenerateMatrix(n)) {
     const Vec3i candidate(base.x + p.x - h, base.y + p.y - h, 0);
-    if (CheckCanCreateBuild(candidate, {row->Row, row->Col})) {
-      answer = candidate;
-      break;
-    }
+    if (!CheckCanCreateBuild(candidate, footprint)) continue;
+    if (!IsHiddenBehindABuilding(candidate, footprint))
+      return WorldUtil::CellPos2WorldPos({candidate.x, candidate.y, c.z});
+    if (!hidden) hidden = candidate;
   }
+  const Vec3i answer = hidden.value_or(base);
   return WorldUtil::CellPos2WorldPos({answer.x, answer.y, c.z});
 }
 

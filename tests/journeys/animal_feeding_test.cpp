@@ -10,9 +10,11 @@
 #include "sandbox/characters.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/holdings.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -158,6 +160,20 @@ TEST_F(AnimalFeedingJourney, TheFoodOverAWalkingGoatLiesUnderTheEnergyBar) {
     EXPECT_TRUE(tag->IsWithin(Game::UI()->TagsNode())) << tag->Path();
     if (visit == 0) player.Restart();
   }
+}
+
+// The goat is fed from the home island's store and walks only there: on another island neither it
+// nor its hungry bubble is seen, and back home it is.
+TEST_F(AnimalFeedingJourney, TheGoatStaysOnTheHomeIsland) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  willow_isle::SailThere(player, server, 12);
+  player.Wait(2);
+  EXPECT_FALSE(Goat());
+  EXPECT_FALSE(player.Sees(kTag));
+
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(sandbox::kHomeIsland);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntil("the goat", [] { return Goat() != nullptr; });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/widgets/canvas.h"
 
 namespace engine {
 namespace {
@@ -272,9 +271,8 @@ void PointerDispatcher::Scroll() {
   event.scrollDelta = {0, Input::Wheel()};
   event.hit = FrontHit(event.position);
   const Handle<Node> object = event.hit.object;
-  // Over the interface the wheel never zooms the world behind it. A view's nodes keep the layer
-  // of their template, so what lies on a canvas is the interface too.
-  const bool covered = object && (object->layer == kUiLayer || object->GetInParents<Canvas>());
+  // Over the interface the wheel never zooms the world behind it.
+  const bool covered = object && object->layer == kUiLayer;
   if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {
     Input::ConsumeWheel();
   }

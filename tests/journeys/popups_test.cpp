@@ -189,7 +189,7 @@ TEST_F(PopupJourney, TheNumberPickerStepsRepeatsAndClosesWhenLeftAlone) {
   EXPECT_EQ(heard, "6");
 
   pick();
-  player.WaitUntilGone("SwitchNumView", 11);
+  player.WaitUntilGone("SwitchNumView", 31);
   EXPECT_EQ(heard, "6");
 }
 

@@ -66,6 +66,8 @@ class TapSpot {
   // reaches, with room below for a finger and a pointer that bobs where it has it. Its feet while
   // nothing of it can be tapped; nothing once the object has gone.
   std::optional<Vec3> Now();
+  // Whether, at the last call of Now, nothing of the object could be tapped.
+  bool Covered() const { return _idle > 0; }
 
  private:
   // Whether a tap reaches the object at the point so high above its feet, and so many pixels of

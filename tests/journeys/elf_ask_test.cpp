@@ -341,6 +341,29 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
   player.WaitFor(std::string(kTag) + "/Button", 3);
 }
 
+// On the shore behind the pier, the pier's picture stands in front of all of Sky and takes every
+// tap on it: Sky walks on out from behind it, and the hand follows it to where a tap reaches it,
+// where Sky stood still behind the pier and the tap under the hand opened the orders.
+TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
+  constexpr Vec3i kBehindThePier{28, 129, 0};
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  Sky()->StartOrStopBehaviour(false);
+  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindThePier));
+  player.Step();
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  const auto follower =
+      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  const auto pointed = [&] { return Vec2(Camera::Main()->WorldToScreen(follower->posWorld)); };
+  player.WaitUntil("the hand on a part of Sky that a tap reaches",
+                   [&] { return player.Sees(kArrow) && ReachesSky(pointed()); });
+  player.Shot("the hand on Sky out from behind the pier");
+  player.Tap(ScreenPoint{pointed().x, pointed().y});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+  EXPECT_FALSE(player.Sees("OrderView"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachInFront, ElfAskBehindJourney, testing::ValuesIn(kInFront),
                          [](const auto& info) { return std::string(info.param.name); });
 

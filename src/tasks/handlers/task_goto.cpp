@@ -39,6 +39,7 @@
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/camera_state_helper.h"
+#include "world/on_tap_down.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
 
@@ -211,17 +212,31 @@ bool Nowhere(KindTaskHandler&, int) { return false; }
 
 // A glide to an elf takes about a second.
 constexpr float kGlideAndArrowSeconds = kArrowSeconds + 1.5f;
+// The order in which the elf and what stands about it are drawn settles a moment after the glide.
+constexpr float kCoverSettles = 0.3f;
+
+// An elf that a building in front of it hides from every tap, as the pier hides one on the shore
+// behind it, walks on out of it: held still there, it took the hand's taps to the building.
+void WalkOnWhereNoTapReaches(const Handle<Node>& walker) {
+  TapSpot spot(walker);
+  spot.Now();
+  const auto elf = walker ? walker->Get<FarmElf_AI>() : Handle<FarmElf_AI>();
+  if (elf && spot.Covered()) elf->StartOrStopBehaviour(true);
+}
 
 // An idle elf stands still while the camera glides to it and the hand shows, for a newcomer to tap
 // it there: walking on, it led the hand over other things and away from the player's tap. The hand
 // follows it all the same, as a busy elf walks on.
 void PointAtWalker(const Handle<Node>& walker) {
   if (const auto elf = walker->Get<FarmElf_AI>()) elf->HoldStill(kGlideAndArrowSeconds);
-  skip_moves::GlideTo(walker->Position(), {kNoOwner, [walker] {
-                                             ArrowHelper::Handle_To_Walker(
-                                                 walker,
-                                                 ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-                                           }});
+  skip_moves::GlideTo(
+      walker->Position(),
+      {kNoOwner, [walker] {
+         ArrowHelper::Handle_To_Walker(walker, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+         Timer::OpenOneTimerWithSecond(kCoverSettles, {kNoOwner, [walker](const Payload&) {
+                                                         WalkOnWhereNoTapReaches(walker);
+                                                       }});
+       }});
 }
 
 // The elves that ask for this task's items: the camera goes to each, and a hand points at it.

@@ -33,6 +33,10 @@ constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
 constexpr int kPlantCarrots = 60005;
 constexpr int kBuildAFlowerbed = 10012;
+constexpr int kFlowerbed = 850001;
+constexpr int kFlowerbedPrice = 10;
+// The coins that the task gives once its bed is built.
+constexpr int kFlowerbedTaskCoins = 60;
 constexpr int kRepairTheBakery = 60004;
 constexpr int kOldBakery = 842002;
 constexpr int kBrick = 1505;
@@ -381,6 +385,32 @@ TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSoldAndCou
   EXPECT_TRUE(server.Look([](sandbox::Player& farmer) {
     return std::ranges::count(sandbox::CompletedTasks(farmer), kBuildAFlowerbed) == 1;
   }));
+}
+
+// The bed that the task leads to is put where it is first offered, with a quick double tap on the
+// tick: it costs the store's price once, the task pays its coins, and the next one offered can be
+// put back.
+TEST_F(TaskWindowJourney, TheBedOfTheBuildingTaskCostsItsPriceOnce) {
+  SeeTheWindowOf(kBuildAFlowerbed);
+  player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
+  const int coins = server.Coins();
+  const int beds = server.Owned(kFlowerbed);
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  const Vec2 tick = ScreenRect(player.Find("Cur_Btns/confirmBtn")).center();
+  player.Tap(ScreenPoint{tick.x, tick.y});
+  player.Wait(0.15);
+  player.Tap(ScreenPoint{tick.x, tick.y});
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  player.Shot("the next bed offered");
+  if (player.Sees("Cur_Btns/recoveBtn")) {
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+  }
+  EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
+  EXPECT_EQ(server.Coins(), coins - kFlowerbedPrice + kFlowerbedTaskCoins);
 }
 
 // The story that comes with the carrots can be skipped by a button beside its line, which leaves

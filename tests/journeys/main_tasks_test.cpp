@@ -2,7 +2,9 @@
 #include <set>
 
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/shine.h"
+#include "player/item_data_module.h"
 #include "protos/envelope.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
@@ -16,6 +18,7 @@
 #include "tasks/views/main_task_view.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
 #include "tests/support/story_dialog.h"
 #include "ui/ui_service.h"
 
@@ -174,6 +177,46 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   EXPECT_EQ(Running(), std::vector{kMakeFeed});
   EXPECT_EQ(FirstCount(), "0/1");
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// The order that finishes "Fill an order" pays the order's coins, and the task's own coins and
+// wheat fly from the strip: the wheat that the warehouse gains is seen on its way there.
+TEST_F(MainTaskJourney, AnOrderThatFinishesATaskFliesTheTasksWheatFromTheStrip) {
+  constexpr int kFillAnOrder = 10005;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::HandOutTask(farmer, kFillAnOrder, kPlantWheat); });
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kOpenGround);
+  player.Wait(1);
+  ASSERT_EQ(std::ranges::count(Running(), kFillAnOrder), 1);
+  const int wheat = server.Stock(kWheat);
+
+  OpenOrderBoard(player);
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntil(
+      "the task's wheat flies",
+      [&] {
+        if (!player.Sees("HudDropView/ItemRoot")) return false;
+        return std::ranges::any_of(player.Find("HudDropView/ItemRoot")->Children(),
+                                   [](const Handle<Node>& icon) {
+                                     const auto image = icon->Find<Image>("Icon");
+                                     return icon->ActiveInTree() && image && image->sprite &&
+                                            image->sprite->name.find("wheat") != std::string::npos;
+                                   });
+      },
+      12);
+  player.Shot("the task's wheat flying");
+  player.WaitUntilGone("HudDropView", 12);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(std::ranges::count(Completed(), kFillAnOrder), 1);
+  // The order took two and the task gave two.
+  EXPECT_EQ(server.Stock(kWheat), wheat);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), wheat);
 }
 
 // A task that the player can finish now leaves its place and slides in at the top of the strip.

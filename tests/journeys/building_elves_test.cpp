@@ -55,6 +55,26 @@ class BuildingElvesJourney : public Journey {
         server.All<protos::FlowerBuildingNewUpdateData_C>(),
         [](const auto& action) { return action->behaver == static_cast<int>(CowBehaver::Get); }));
   }
+
+  // A passer-by on the coop says a line, which hangs over the egg above it; the egg is tapped
+  // where it is drawn so many seconds later, and the words then go.
+  void TapTheEggSecondsIntoALineOverIt(const Handle<Node>& egg, float seconds) {
+    const Handle<Node> coop =
+        World::Current()->GetBuildingEvent({island::kCoop.x, island::kCoop.y, 0})->GetNode();
+    const Handle<Node> passer = Node::Create("PasserBy", coop->Parent());
+    passer->SetPosition(coop->Position());
+    const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
+    player.Wait(seconds);
+    player.Shot("a line over the coop's egg");
+    const Rect drawn = ScreenRect(egg->Find("iconImage"));
+    ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
+    const Handle<CanvasGroup> stepBack = egg->GetInParents<CanvasGroup>();
+    ASSERT_TRUE(stepBack && stepBack->alpha == 0) << "the egg makes way";
+    player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+    player.WaitUntilQuiet();
+    Injected<IEntityService>()->HideEntity(line);
+    passer->Destroy();
+  }
 };
 
 // The miller stands at the feed mill and says one of his lines now and then, each for 4 seconds.
@@ -189,45 +209,20 @@ TEST_F(BuildingElvesJourney, AnElfsCallForHelpMakesWayForAPasserBysLine) {
 // collecting the egg.
 TEST_F(BuildingElvesJourney, AnEggThatMakesWayForALineIsStillCollectedByATap) {
   const Handle<Node> egg = AnEggOverTheCoop();
-  const Handle<Node> coop =
-      World::Current()->GetBuildingEvent({island::kCoop.x, island::kCoop.y, 0})->GetNode();
-  const Handle<Node> passer = Node::Create("PasserBy", coop->Parent());
-  passer->SetPosition(coop->Position());
-  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
-  player.Wait(0.3);
-  player.Shot("a line over the coop's egg");
-  const Rect drawn = ScreenRect(egg->Find("iconImage"));
-  ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
-  const Handle<CanvasGroup> stepBack = egg->GetInParents<CanvasGroup>();
-  ASSERT_TRUE(stepBack && stepBack->alpha == 0) << "the egg makes way";
   const int asked = EggsAskedFor();
-  player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
-  player.WaitUntilQuiet();
+  TapTheEggSecondsIntoALineOverIt(egg, 0.3f);
   EXPECT_FALSE(player.Sees("FeedCowView"));
   EXPECT_EQ(EggsAskedFor(), asked + 1);
-  Injected<IEntityService>()->HideEntity(line);
-  passer->Destroy();
 }
 
 // Once the words have stood over it a while, the egg nobody sees no longer takes the taps aimed at
 // the coop drawn where it hid.
 TEST_F(BuildingElvesJourney, AnEggLongHiddenByALineLetsATapReachTheCoop) {
   const Handle<Node> egg = AnEggOverTheCoop();
-  const Handle<Node> coop =
-      World::Current()->GetBuildingEvent({island::kCoop.x, island::kCoop.y, 0})->GetNode();
-  const Handle<Node> passer = Node::Create("PasserBy", coop->Parent());
-  passer->SetPosition(coop->Position());
-  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
-  player.Wait(2);
-  const Rect drawn = ScreenRect(egg->Find("iconImage"));
-  ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
   const int asked = EggsAskedFor();
-  player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
-  player.WaitUntilQuiet();
+  TapTheEggSecondsIntoALineOverIt(egg, 2);
   EXPECT_TRUE(player.Sees("FeedCowView"));
   EXPECT_EQ(EggsAskedFor(), asked);
-  Injected<IEntityService>()->HideEntity(line);
-  passer->Destroy();
 }
 
 }  // namespace

@@ -79,8 +79,20 @@ class ElfAskJourney : public Journey {
     player.Tap(Sky()->GetNode()->Find("Body/Figure"));
     player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 5);
     player.WaitFor("ElfFeedView", 2);
+    PutTheFoodAway();
+  }
+
+  void PutTheFoodAway() {
     player.Back();
     player.WaitUntilGone("ElfFeedView", 2);
+  }
+
+  // The food put away, a tap on the ask hands its goods over.
+  void PutTheFoodAwayAndTapTheAsk() {
+    PutTheFoodAway();
+    player.Tap(std::string(kTag) + "/Button");
+    player.WaitUntilGone(kTag, 5);
+    player.WaitUntilQuiet();
   }
 
   // Sky's food button, which hangs over its head, leaves the ask's goods in sight.
@@ -185,11 +197,7 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
   player.WaitFor("ElfFeedView", 2);
   player.Shot("Sky's ask at work");
   EXPECT_TRUE(Sky()->IsWork()) << "Sky goes on eating";
-  player.Back();
-  player.WaitUntilGone("ElfFeedView", 2);
-  player.Tap(std::string(kTag) + "/Button");
-  player.WaitUntilGone(kTag, 5);
-  player.WaitUntilQuiet();
+  PutTheFoodAwayAndTapTheAsk();
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_TRUE(TaskDone());
 }
@@ -210,11 +218,7 @@ TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
   player.WaitFor(std::string(kTag) + "/Button", 3);
   player.WaitFor("ElfFeedView", 2);
   player.Shot("Sky's ask after its food button");
-  player.Back();
-  player.WaitUntilGone("ElfFeedView", 2);
-  player.Tap(std::string(kTag) + "/Button");
-  player.WaitUntilGone(kTag, 5);
-  player.WaitUntilQuiet();
+  PutTheFoodAwayAndTapTheAsk();
   EXPECT_TRUE(TaskDone());
 }
 
@@ -388,11 +392,7 @@ TEST_F(ElfAskJourney, ANewcomerFindsSkyByTheMagnifierAndHandsOverTheWheat) {
   EXPECT_NE(goatsFood->Get<Image>()->sprite,
             player.Find(std::string(kTag) + "/ItemRoot/Icon")->Get<Image>()->sprite);
   player.WaitFor("ElfFeedView", 2);
-  player.Back();
-  player.WaitUntilGone("ElfFeedView", 2);
-  player.Tap(std::string(kTag) + "/Button");
-  player.WaitUntilGone(kTag, 5);
-  player.WaitUntilQuiet();
+  PutTheFoodAwayAndTapTheAsk();
   EXPECT_TRUE(TaskDone());
   EXPECT_EQ(server.Stock(kWheat), wheat - 2);
   EXPECT_EQ(server.Coins(), coins + 25);

@@ -1,5 +1,6 @@
 #include "protos/building.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 #include "tests/support/willow_ruin.h"
 
 namespace thornvale {
@@ -100,12 +101,7 @@ TEST_F(BuildingTipTagJourney, TheDriftwoodHutsTagStaysBehindOnWillowIsle) {
   player.EnterIsland();
   willow_ruin::Visit(player, server);
   player.WaitFor(Part("autoParent"));
-  player.Tap("CommonView/DuplicateShowBtn");
-  player.WaitFor("InstanceEntryView");
-  player.Wait(2);
-  player.Tap("InstanceEntryView/GoHomeButton");
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  willow_isle::SailHome(player);
   player.Shot("home after willow isle");
   EXPECT_FALSE(player.Sees(kTag));
 }

@@ -65,12 +65,7 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   }
 
   // At home the island's own task leaves the strip, and the coop's go-to leads to it.
-  player.Tap("CommonView/DuplicateShowBtn");
-  player.WaitFor("InstanceEntryView");
-  player.Wait(2);
-  player.Tap("InstanceEntryView/GoHomeButton");
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  willow_isle::SailHome(player);
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
   GoTo(kVisitCoop);
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));

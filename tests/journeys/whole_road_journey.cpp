@@ -27,6 +27,7 @@
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/skin_shop.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -183,12 +184,7 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilQuiet();
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
     player.Shot("willow isle");
-    player.Tap("CommonView/DuplicateShowBtn");
-    player.WaitFor("InstanceEntryView/GoHomeButton");
-    player.Wait(2);
-    player.Tap("InstanceEntryView/GoHomeButton");
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
+    willow_isle::SailHome(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
   void OpenTheStepGiftFromTheHud() {

@@ -26,6 +26,16 @@ inline void SailThere(JourneyPlayer& player, JourneyServer& server, int level) {
   player.WaitUntilQuiet();
 }
 
+// From Willow Isle, or any other island, through the HUD's islands, until home's HUD is up.
+inline void SailHome(JourneyPlayer& player) {
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView/GoHomeButton");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/GoHomeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+}
+
 // From the home island at level 30, by the instance module, to Willow Isle and on to `next`: an
 // island reached from another, which the client enters in its second island state.
 inline void SailOnFromWillow(JourneyPlayer& player, JourneyServer& server, int next) {

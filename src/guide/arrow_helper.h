@@ -130,6 +130,8 @@ class ArrowHelper {
   // At a place on the map.
   static void Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
                                     std::optional<bool> isShowShadow, bool isElvs);
+  // At a point of the building on the cell, kept where a tap reaches the building.
+  static void Handle_To_Building(Vec3i cell, Vec3 posWorld, const ArrowSetting& setting);
   // At one who walks about the map, such as an elf, followed wherever it goes: at a spot of it that
   // a tap reaches, so that what passes in front of it does not take the tap under the pointer.
   static void Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting);
@@ -161,8 +163,10 @@ class ArrowHelper {
  private:
   static void ClosePendingTimer();
   static Ref<WorkNodeView_ArrowGuide2> OpenArrowView();
+  // Also kept where a tap reaches the building, when there is one under the pointer.
   static Ref<WorkNodeView_ArrowGuide2> PointOnTheMap(Vec3 posWorld, ArrowSetting setting,
-                                                     std::optional<bool> isShowShadow);
+                                                     std::optional<bool> isShowShadow,
+                                                     Handle<Node> building = nullptr);
   static bool PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setting,
                               bool isMoveToBuilding, bool isLogin);
   static void ArmCloseTimer(const ArrowSetting& setting);

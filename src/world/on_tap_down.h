@@ -59,12 +59,16 @@ class RegistTapDown {
 // things drawn in front of it, another character or a bubble, take the taps where they stand.
 class TapSpot {
  public:
-  explicit TapSpot(Handle<Node> object) : _object(std::move(object)) {}
+  explicit TapSpot(Handle<Node> object);
+  // The same for an object made of parts, such as a building, on the upright line through a point
+  // of it, which is the first spot: a tap on any of its parts reaches it.
+  TapSpot(Handle<Node> object, Vec3 first);
 
-  // A point on the upright line through the object's feet: the spot chosen before while a tap
-  // there still reaches the object, else the middle of the longest stretch of that line that a tap
-  // reaches, with room below for a finger and a pointer that bobs where it has it. Its feet while
-  // nothing of it can be tapped; nothing once the object has gone.
+  // A point on the upright line through the object's feet (or its first point): the spot chosen
+  // before while a tap there still reaches the object, else the middle of the longest stretch of
+  // that line that a tap reaches, with room below for a finger and a pointer that bobs where it has
+  // it. Its feet (or its first point) while nothing of it can be tapped; nothing once the object
+  // has gone.
   std::optional<Vec3> Now();
   // Whether, at the last call of Now, nothing of the object could be tapped.
   bool Covered() const { return _idle > 0; }
@@ -76,7 +80,14 @@ class TapSpot {
   std::optional<float> Uncovered(float below) const;
   void Choose();
 
+  bool Takes(const Handle<Node>& taker) const;
+  Vec3 Foot() const;
+
   Handle<Node> _object;
+  Vec3 _foot{0};  // From the object's position to the foot of the line.
+  float _highest;
+  bool _anyPart = false;
+  float _firstRise = 0;
   std::optional<float> _rise;  // Above the feet, in world units.
   float _below = 0;
   int _idle = 0;  // Calls left before an object that is all covered is searched again.

@@ -1,13 +1,19 @@
 #include <algorithm>
 
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
@@ -17,6 +23,9 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/task_window.h"
+#include "ui/ui_service.h"
+#include "world/input/gesture_service_impl.h"
+#include "world/on_tap_down.h"
 
 namespace thornvale {
 namespace {
@@ -286,6 +295,55 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, TaskMagnifierJourney,
     testing::Values(MagnifierCase{10004, island::kFeedMill, island::kWarehouse},
                     MagnifierCase{10006, island::kWarehouse, island::kFeedMill}));
+
+// A villager stands in front of the middle of the warehouse, where the visit's hand first points,
+// and takes the taps there: the hand moves to a part of the warehouse that a tap reaches, and a tap
+// where it points opens the warehouse's upgrade, where it opened the villager's food.
+TEST_F(TaskWindowJourney, AVisitsHandPointsWhereATapReachesTheBuildingPastAVillager) {
+  constexpr int kVisitTheWarehouse = 10006;
+  constexpr int kBerry = 18021;
+  server.Arrange([](sandbox::Player& farmer) { sandbox::GiveStartingFarmCharacters(farmer); });
+  SeeTheWindowOf(kVisitTheWarehouse);
+  player.Tap(Window("Find"));
+  player.WaitUntilGone(kWindow, 2);
+  player.WaitFor(kGuideHand, 3);
+  player.Wait(1);
+  const Handle<Node> warehouse =
+      BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kWarehouse, 0));
+  const auto follower =
+      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  const auto pointed = [&] { return Vec2(Camera::Main()->WorldToScreen(follower->posWorld)); };
+  const auto reachesTheWarehouse = [&](Vec2 point) {
+    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+    for (Handle<Node> node = taker && *taker ? (*taker)->GetNode() : nullptr; node;
+         node = node->Parent()) {
+      if (node == warehouse) return true;
+    }
+    return false;
+  };
+  const Vec3 first = follower->posWorld;
+  const Handle<FarmElf_AI> berry = FarmElfAIController::Instance().GetHeroByCid(kBerry)->FarmAi();
+  berry->ClickClear();
+  berry->StartOrStopBehaviour(false);
+  // Berry stands as low in front of the warehouse as it can and still cover that point.
+  const auto takesTheFirstPoint = [&] {
+    const auto taker =
+        RegistTapDown::TakerAt(Camera::Main(), Vec2(Camera::Main()->WorldToScreen(first)));
+    return taker && *taker && (*taker)->GetNode() == berry->GetNode();
+  };
+  for (float below = 0.1f; below < 3 && !takesTheFirstPoint(); below += 0.1f) {
+    berry->SetPosition(first - Vec3(0, below, 0));
+    player.Step();
+  }
+  ASSERT_TRUE(takesTheFirstPoint()) << "Berry stands in front of the hand's first point";
+  ASSERT_FALSE(player.Sees("BuildUp"));
+  player.Wait(0.5);
+  player.Shot("the visit's hand past a villager in front of the warehouse");
+  EXPECT_TRUE(reachesTheWarehouse(pointed()));
+  player.Tap(ScreenPoint{pointed().x, pointed().y});
+  player.WaitFor("BuildUp", 3);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
 
 // A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
 // one that ruins of its kind take.

@@ -74,7 +74,21 @@ bool PopupCovers() {
 void PointAtBuildingOnArrival(Vec3i cell, Vec3 posWorld, ArrowSetting setting, bool isLogin) {
   if (isLogin && PopupCovers()) return;
   BuildingUtils::SetBuildingTapState(cell);
-  ArrowHelper::Handle_To_Ground_Only(posWorld, setting, std::nullopt, false);
+  ArrowHelper::Handle_To_Building(cell, posWorld, setting);
+}
+
+Handle<Node> BuildingOn(Vec3i cell) {
+  const Handle<World> world = World::Current();
+  return world ? world->GetBuildingGameObject(cell) : nullptr;
+}
+
+// A pointer drawn straight at a point of a building keeps to a spot that a tap reaches, as a
+// villager walking in front of the building takes the taps where it stands.
+void FollowTheBuildingTaps(WorkNodeView_ArrowGuide2& view, Handle<Node> building, Vec3 posWorld,
+                           Vec3 offset) {
+  if (!building || offset != Vec3(0)) return;
+  TapSpot spot(std::move(building), posWorld);
+  view.FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
 }
 
 void ShowRegionPoints(Vec3i cell, float seconds) {
@@ -299,7 +313,14 @@ void ArrowHelper::MathBuildingArrow(ArrowSetting& setting, Vec3& posWorld, Vec3i
 
 void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
                                         std::optional<bool> isShowShadow, bool) {
-  PointOnTheMap(posWorld, std::move(setting), isShowShadow);
+  const bool atBuilding = setting.Type() == ArrowType::Building;
+  const Handle<Node> building =
+      atBuilding ? BuildingOn(WorldUtil::WorldPos2CellPos(posWorld)) : nullptr;
+  PointOnTheMap(posWorld, std::move(setting), isShowShadow, building);
+}
+
+void ArrowHelper::Handle_To_Building(Vec3i cell, Vec3 posWorld, const ArrowSetting& setting) {
+  PointOnTheMap(posWorld, setting, std::nullopt, BuildingOn(cell));
 }
 
 void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting) {
@@ -311,7 +332,8 @@ void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& sett
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,
-                                                         std::optional<bool> isShowShadow) {
+                                                         std::optional<bool> isShowShadow,
+                                                         Handle<Node> building) {
   ClosePendingTimer();
   if (setting.itemId > 0) {
     auto& caches = ArrowSettingCaches();
@@ -342,6 +364,7 @@ Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSet
     view->StartArrowAnimation_Fixed(offset, offset, setting.Anchor());
   }
   view->RealTimeUpdate(posWorld, offset, 0);
+  FollowTheBuildingTaps(*view, std::move(building), posWorld, offset);
   ArmCloseTimer(setting);
   if (setting.IsShowRegionPoint) ShowRegionPoints(cell, setting.DelayedTime);
   return view;
@@ -378,7 +401,7 @@ bool ArrowHelper::PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setti
                                    PointAtBuildingOnArrival(cell, posWorld, own, isLogin);
                                  }});
   } else {
-    Handle_To_Ground_Only(posWorld, own, std::nullopt, false);
+    Handle_To_Building(cell, posWorld, own);
   }
   ShowRegionPoints(cell, own.DelayedTime);
   return true;

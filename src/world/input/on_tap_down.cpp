@@ -105,6 +105,8 @@ namespace {
 // How high above its feet a spot of a map object is looked for, and how finely, in world units.
 constexpr float kHighestSpot = 3;
 constexpr float kSpotStep = 0.02f;
+// However high the line, it is looked over in no more steps than this.
+constexpr int kMostSteps = 150;
 // The screen's pixels below a spot where a tap should reach as well: a pointer there bobs about 18
 // pixels away from it and back, and a finger falls a little off.
 constexpr float kRoomBelow = 24;
@@ -113,35 +115,60 @@ constexpr int kCoveredCalls = 10;
 
 }  // namespace
 
+TapSpot::TapSpot(Handle<Node> object) : _object(std::move(object)), _highest(kHighestSpot) {}
+
+// The line runs from the object's feet to twice the first point's height, so that a first point
+// in the middle of a building's picture searches the whole picture.
+TapSpot::TapSpot(Handle<Node> object, Vec3 first)
+    : _object(std::move(object)), _highest(kHighestSpot), _anyPart(true) {
+  if (!_object) return;
+  const Vec3 from = first - _object->Position();
+  const float rise = std::max(from.y, 0.f);
+  _foot = Vec3(from.x, from.y - rise, from.z);
+  _highest = std::max(kHighestSpot, 2 * rise);
+  _rise = _firstRise = rise;
+  _below = kRoomBelow;
+}
+
+Vec3 TapSpot::Foot() const { return _object->Position() + _foot; }
+
+bool TapSpot::Takes(const Handle<Node>& taker) const {
+  for (Handle<Node> node = taker; node; node = _anyPart ? node->Parent() : nullptr) {
+    if (node == _object) return true;
+  }
+  return false;
+}
+
 bool TapSpot::Reaches(float rise, float below) const {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return false;
-  const Vec2 spot(camera->WorldToScreen(_object->Position() + Vec3(0, rise, 0)));
+  const Vec2 spot(camera->WorldToScreen(Foot() + Vec3(0, rise, 0)));
   return std::ranges::all_of(std::array{spot, spot - Vec2(0, below)}, [&](Vec2 point) {
     if (LandsOnTheInterface(point)) return false;
     const auto taker = RegistTapDown::TakerAt(camera, point);
-    return taker && *taker && (*taker)->GetNode() == _object;
+    return taker && *taker && Takes((*taker)->GetNode());
   });
 }
 
 std::optional<float> TapSpot::Uncovered(float below) const {
-  constexpr int kSteps = static_cast<int>(kHighestSpot / kSpotStep);
+  const float step = std::max(kSpotStep, _highest / kMostSteps);
+  const int steps = static_cast<int>(_highest / step);
   int bestFrom = 0;
   int bestLength = 0;
   int from = -1;
-  for (int step = 0; step <= kSteps + 1; ++step) {
-    if (step <= kSteps && Reaches(step * kSpotStep, below)) {
-      if (from < 0) from = step;
+  for (int at = 0; at <= steps + 1; ++at) {
+    if (at <= steps && Reaches(at * step, below)) {
+      if (from < 0) from = at;
       continue;
     }
-    if (from >= 0 && step - from > bestLength) {
+    if (from >= 0 && at - from > bestLength) {
       bestFrom = from;
-      bestLength = step - from;
+      bestLength = at - from;
     }
     from = -1;
   }
   if (bestLength == 0) return std::nullopt;
-  return (bestFrom + (bestLength - 1) / 2.f) * kSpotStep;
+  return (bestFrom + (bestLength - 1) / 2.f) * step;
 }
 
 std::optional<Vec3> TapSpot::Now() {
@@ -151,7 +178,7 @@ std::optional<Vec3> TapSpot::Now() {
   } else if (!_rise || !Reaches(*_rise, _below)) {
     Choose();
   }
-  return _object->Position() + Vec3(0, _rise.value_or(0), 0);
+  return Foot() + Vec3(0, _rise.value_or(0), 0);
 }
 
 // A spot with room below it where there is one, else any spot that a tap reaches.
@@ -163,7 +190,7 @@ void TapSpot::Choose() {
       return;
     }
   }
-  _rise = 0;
+  _rise = _firstRise;
   _below = 0;
   _idle = kCoveredCalls;
 }

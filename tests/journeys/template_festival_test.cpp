@@ -29,6 +29,13 @@ class TemplateFestivalJourney : public Journey {
       festival = {.term = kBatch, .slots = slots, .groups = {{1, {}}}};
     });
   }
+  // The four slots of a day, holding the festival's four tasks from `firstTask` on, none begun.
+  static std::map<int, sandbox::FestivalSlot> AFullDay(int firstTask) {
+    std::map<int, sandbox::FestivalSlot> slots;
+    for (int slot = 1; slot <= 4; ++slot)
+      slots[slot] = {.taskId = firstTask + slot - 1, .amount = 0};
+    return slots;
+  }
   // The first station's prize is taken, so the second station of two prizes is open, and the
   // player holds this many of the festival's tokens.
   void SecondStationOpens(int type, int firstAward, int token, int count) {
@@ -160,10 +167,9 @@ TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesShowsThePriceOfItsCheaperPriz
 // Valentine's task under way can be deleted; its slot comes back after the countdown, or at once
 // for the diamonds that the countdown still asks.
 TEST_F(TemplateFestivalJourney, ADeletedTaskComesBackForTheDiamondsItsCountdownAsks) {
-  FestivalRuns(kValentine, {{1, {.taskId = 10001, .amount = 1}},
-                            {2, {.taskId = 10002, .amount = 0}},
-                            {3, {.taskId = 10003, .amount = 0}},
-                            {4, {.taskId = 10004, .amount = 0}}});
+  std::map<int, sandbox::FestivalSlot> day = AFullDay(10001);
+  day[1].amount = 1;
+  FestivalRuns(kValentine, day);
   player.EnterIsland();
   OpenFestival("ValentinesDayBtn");
   EXPECT_EQ(Rows(), 4);
@@ -274,12 +280,8 @@ TEST_F(TemplateFestivalJourney, EastersEmptiedSlotsFillAtTheDailyResetThatItsWin
 
 // Every task of Easter's day is in sight whole: the list scrolls only beyond six rows, so six fit.
 TEST_F(TemplateFestivalJourney, EveryTaskOfTheDayStandsWholeInTheList) {
-  FestivalRuns(kEaster, {{1, {.taskId = 10101, .amount = 0}},
-                         {2, {.taskId = 10102, .amount = 0}},
-                         {3, {.taskId = 10103, .amount = 0}},
-                         {4, {.taskId = 10104, .amount = 0}}});
+  FestivalRuns(kEaster, AFullDay(10101));
   player.EnterIsland();
-  player.WaitFor("HudGiftAndActivityView/EasterDayBtn", 10);
   OpenFestival("EasterDayBtn");
   ASSERT_EQ(Rows(), 4);
   const Rect list = ScreenRect(player.Find(In("TaskItemRoot")));

@@ -62,8 +62,6 @@ constexpr char kEnemyDress[] = "BattleBossSelectEnemy";
 const char* const kSlotDresses[] = {"BattleBossSelectRole1", "BattleBossSelectRole2",
                                     "BattleBossSelectRole3"};
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 int PowerOf(const std::string& fighters) {
   int power = 0;
   for (const std::string& id : Split(fighters, ',', EmptyParts::kSkip)) {

@@ -25,8 +25,6 @@ constexpr int kReady = 2;
 constexpr int kWaiting = 1;
 constexpr int kExchangeClip = 2;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 void OpenCalendar() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
   if (!GuideRuns() && user && user->Level >= kCalendarLevel) OpenView("ActivityCalendarView");

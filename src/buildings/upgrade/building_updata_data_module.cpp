@@ -31,8 +31,6 @@ namespace {
 
 constexpr float kFinishDelaySeconds = 1;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 std::string Me() { return "BuildingUpdataDataModuleImp"; }
 
 void ShowSkinPopUp(Ref<BuildSkinPopUpData> data) {

@@ -39,8 +39,6 @@ constexpr char kFactoryView[] = "PlantView2";
 // The energy food whose first collect the cap lets through while its task runs.
 constexpr int kFirstEnergyFood = 46010021;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 void CloseFactoryView() { Game::UI()->CloseView(kFactoryView); }
 
 bool IsFood(const Goods_goods& goods) { return goods.ReplaceVi > 0; }

@@ -73,7 +73,6 @@ const char* const kGoldMonthCardRed = "Main.GoldMonthCard.RedNum";
 const char* const kWareHouseCardRed = "Main.WareHouseFreeDom.Center";
 const char* const kSubscriptionRed = "Main.Common.SubscriptionMonthCard";
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 RedManager& Reds() { return RedManager::Instance(); }
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 

@@ -80,8 +80,6 @@ constexpr CConst::BuildingType kFarmStoreTypes[] = {
     CConst::BuildingType::DressType,    CConst::BuildingType::SpecialType,
     CConst::BuildingType::Special2Type, CConst::BuildingType::Prosperity};
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 // A guide that points at a button waits for what the button opens, so during one it opens at once.
 void QueueView(const std::string& key, const std::string& tag = {}) {
   if (GuideRuns()) return void(thornvale::OpenView(key));

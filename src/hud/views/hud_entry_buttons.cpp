@@ -29,7 +29,6 @@ constexpr Color kLevelGiftOutline = Color::FromBytes(82, 42, 0);
 
 void PauseEraViews(bool pause) { Injected<IEraUpgradeModule>()->SetPauseShowUI(pause); }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 RedManager& Reds() { return RedManager::Instance(); }
 
 int PlayerLevel() {

@@ -55,8 +55,6 @@ bool IsShipped(const std::string& key) { return static_cast<bool>(AssetsUtil_Ui:
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 }  // namespace
 
 void hud_main::InitUI() {

@@ -75,8 +75,6 @@ int PositionOf(const Orders& orders, int orderId) {
   return -1;
 }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 bool GuideWaitsForBoard() {
   if (!GuideRuns()) return false;
   const auto guide = Game::Guide()->GetCurRunningGuideData();

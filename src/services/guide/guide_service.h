@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/container.h"
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -93,5 +94,8 @@ class IGuideService {
   // The popups after a login reached the guide's own row: the guides held back for them start.
   virtual bool IsPopup(const Ref<EnterGame_Popup>& row) = 0;
 };
+
+// Whether a guide runs now: most views hold back their own hands, pop-ups and shortcuts meanwhile.
+inline bool GuideRuns() { return Injected<IGuideService>()->HasGoingGuide(); }
 
 }  // namespace thornvale

@@ -51,8 +51,6 @@ constexpr char kInstanceEntry[] = "InstanceEntryView";
 constexpr float kHandDelay = 0.5f;
 constexpr float kAnimalMoveSeconds = 0.5f;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 Ref<Instance_Data> ScrapsInstance(const MainTask_Data& row) {
   const Ref<Instance_Data> instance = Instance_Data::Get(row.InstanceID);
   return instance && instance->InstanceType == kScrapsInstanceType ? instance : nullptr;

@@ -55,8 +55,6 @@ constexpr int kUncountedItemType = 20;
 constexpr int kStoreSkip = 2;
 constexpr float kMagnifierSpeed = 10;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 int Owned(const AssetsEntry& asset) {
   if (asset.type == AssetsType::Currency) return Game::DataCurrency()->GetCurrencyNum(asset.id);
   if (asset.type == AssetsType::Item) return Game::DataItem()->getItemNumById(asset.id);

@@ -68,8 +68,6 @@ float OffsetXFor(int screenWidth) {
   }
 }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 // The name of an item or a boss, as its raw text, or the id.
 std::string TargetName(int id) {
   if (const Ref<Item_items> item = Item_items::Get(id)) return Game::Localize(item->name);

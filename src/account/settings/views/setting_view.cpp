@@ -34,8 +34,6 @@ constexpr int kNotificationPage = 2;
 constexpr int kHelpPage = 3;
 constexpr std::array kPageTabs = {"SettingToggle", "NotificationToggle", "HelperToggle"};
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 // Only the settings of the device keep the mute; the server hears of it as a record, "0" muted.
 void ReportMute(const char* key, bool muted) {
   protos::SaveRecordData_C request;

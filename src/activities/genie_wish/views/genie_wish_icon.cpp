@@ -25,8 +25,6 @@ const EventId kWishEvents[] = {LocalMessageType::ElvesGiftDataRefresh,
 
 Injected<IGenieWishDataModule> Wishes() { return {}; }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 bool WishesShow() {
   const auto ui = Game::UI();
   return ui->IsOpened("GenieWishView") || ui->IsOpened("GenieWishView_0");

@@ -41,7 +41,6 @@ constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr char kTabSound[] = "1067";
 constexpr float kTabEntrance = 0.1f;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<IOperatingCenterImp> Center() { return Injected<IOperatingCenterImp>(); }
 int Id(OperatingItemType type) { return static_cast<int>(type); }
 

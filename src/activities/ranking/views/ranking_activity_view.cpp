@@ -33,8 +33,6 @@ constexpr const char* kHintBlockers[] = {"RankingActivityDescTips", "ShowRankRew
 
 Ref<IRankingCenterModule> Center() { return Injected<IRankingCenterModule>(); }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 bool AnyOpen(std::span<const char* const> keys) {
   return std::ranges::any_of(keys, [](const char* key) { return Game::UI()->IsOpened(key); });
 }

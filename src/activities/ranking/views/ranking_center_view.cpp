@@ -25,8 +25,6 @@ constexpr char kTabSound[] = "1067";
 constexpr char kChampionView[] = "ChampionView";
 constexpr std::string_view kPopupBlock = "popupBlock";
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 // A docked view hides its own close button and the block that closes it on a tap beside it.
 void ShowOwnFrame(const Handle<Node>& page, const std::string& key, bool show) {
   SelfSetActive(page->Find(key == kChampionView ? "Bg/CloseBtn" : "CloseBtn"), show);

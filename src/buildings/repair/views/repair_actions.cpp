@@ -72,7 +72,6 @@ void PlayGateEffect() {
   Game::Event().Dispatch(LocalMessageType::PLAY_SCREEN_EFFECT, std::string("Prefab/Effect/kaimen"));
 }
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 bool InLocalMode() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
 
 int Discounted(int diamonds) {

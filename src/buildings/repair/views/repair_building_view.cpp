@@ -70,8 +70,6 @@ constexpr int kNewGiftChanceRow = 335;
 constexpr int kSeenGiftChanceRow = 336;
 constexpr float kMagnifierSpeed = 10;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 int Diamonds() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di); }
 
 void ShowPrice(const Handle<Text>& label, int price) {

@@ -59,8 +59,6 @@ constexpr int kUpgradeButtonBinder = -4;
 constexpr char kChestGuideGroup[] = "dabaoxiang";
 constexpr char kBusy[] = "btn_tryAgainLater";
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
 void CloseAll(std::initializer_list<const char*> keys) {

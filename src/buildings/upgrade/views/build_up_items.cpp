@@ -52,8 +52,6 @@ constexpr Vec2 kHandOffset{350, 250};
 constexpr float kHandSeconds = 3;
 constexpr float kHoverLift = 1.5f;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 bool IsCurrencyOrItem(int type) {
   return type == static_cast<int>(AssetsType::Currency) ||
          type == static_cast<int>(AssetsType::Item);

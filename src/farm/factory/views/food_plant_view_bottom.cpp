@@ -34,7 +34,6 @@ namespace {
 
 using enum BakeryBoxState;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<PlantView2DataModule> Actions() { return PlantView2DataModule::Get(); }
 
 bool IsFinished(BakeryBoxState state) {

@@ -87,8 +87,6 @@ struct TaskArrow {
 constexpr TaskArrow kTaskArrows[] = {{"1001", 401013, 43050078},
                                      {"101009101", 101009812, 101009209}};
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 constexpr char kBuffDescribes[] = "FarmBuffDescribesView";
 
 // The buffs that reach the factory, in a column beside it.

@@ -54,7 +54,6 @@ constexpr char kSavedTime[] = "Image/ImageSpeed/Root/SpeedIcon/TextTimeBottom/ti
 constexpr int kSlotBinder = 3000;
 constexpr int kCollectBinder = 4000;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<PlantView2DataModule> Actions() { return PlantView2DataModule::Get(); }
 
 bool IsProducing(const Ref<FactoryFieldData>& slot) {

@@ -50,8 +50,6 @@ using enum BakeryBoxState;
 constexpr int kFoodFactory = 1;
 constexpr int kSlotBinder = 3000;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 Ref<FactoryFieldData> FirstIn(const FactoryFields& slots, BakeryBoxState state) {
   const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return slot->Is(state); });
   return found == slots.end() ? nullptr : *found;

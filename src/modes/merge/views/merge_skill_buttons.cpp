@@ -25,7 +25,6 @@ constexpr float kCursorDistance = 100;
 const Vec3 kConfirmAbove{0, 200, 0};
 
 Ref<IMergeGameDataModule> Board() { return GameApp::Resolve<IMergeGameDataModule>(); }
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
 int Held(MergeGameSkillItemType skill) {
   return Game::DataItem()->getItemNumById(static_cast<int>(skill));

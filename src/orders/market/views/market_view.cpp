@@ -24,8 +24,6 @@ constexpr const char* kPriceOutline = "#CEA92A";
 constexpr const char* kMarketMusic = "117";
 constexpr const char* kIslandMusic = "101";
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 }  // namespace
 
 void MarketView::InitUI() {

@@ -24,8 +24,6 @@ namespace {
 constexpr int kFlickers = 10;
 constexpr int kMarketRow = 1;
 
-bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
-
 std::vector<int> Integers(const std::string& text, char separator) {
   std::vector<int> numbers;
   for (const std::string& part : Split(text, separator)) {

@@ -72,6 +72,14 @@ class ElfAskJourney : public Journey {
     Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kOpenGrass));
   }
 
+  // The tap shows Sky's ask and opens its food beside it.
+  void TapSkyInTheOpen() {
+    StandSkyInTheOpen();
+    player.Step();
+    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+    player.WaitFor("ElfFeedView", 2);
+  }
+
   // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
   void TapSky() {
     StandSkyInTheOpen();
@@ -151,10 +159,7 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
 // The tap on Sky also opens the food beside it, whose catcher of taps lies over the island: a tap
 // on the ask goes through to the ask, where it only put the food away.
 TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
-  StandSkyInTheOpen();
-  player.Step();
-  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
-  player.WaitFor("ElfFeedView", 2);
+  TapSkyInTheOpen();
   player.Wait(0.5);
   player.Shot("the ask beside the food");
   const std::optional<Vec2> ask = player.OnScreen(std::string(kTag) + "/Button");
@@ -166,14 +171,28 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   EXPECT_TRUE(TaskDone());
 }
 
+// The food opens beside Sky with the ask that the same tap shows, and keeps clear of it: a player
+// who reads the food's words first and then taps the ask's wheat hands it over, where the food lay
+// over the ask's left half and the tap there only put the food away.
+TEST_F(ElfAskJourney, SkysFoodKeepsClearOfItsAsk) {
+  TapSkyInTheOpen();
+  player.Wait(0.5);
+  player.Shot("the food clear of the ask");
+  const Rect food = ScreenRect(player.Find("ElfFeedView/Body"));
+  for (const char* part : {"Button", "ItemRoot"})
+    EXPECT_FALSE(food.Overlaps(ScreenRect(player.Find(std::string(kTag) + "/" + part)))) << part;
+  player.Wait(2.5);
+  const Rect wheat = ScreenRect(player.Find(std::string(kTag) + "/ItemRoot/Icon"));
+  player.Click(ScreenPoint{wheat.x + wheat.width / 4, wheat.center().y});
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(TaskDone());
+}
+
 // A player reads the ask before reaching for it and clicks where it was seen: Sky waits by its ask
 // while it shows, where Sky walked off with the ask and its food, and the click fell beside them,
 // put the food away and handed nothing over. Once the ask has gone Sky wanders on.
 TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
-  StandSkyInTheOpen();
-  player.Step();
-  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
-  player.WaitFor("ElfFeedView", 2);
+  TapSkyInTheOpen();
   const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
   ASSERT_TRUE(seen);
   player.Wait(3);

@@ -109,6 +109,21 @@ std::vector<Rect> FarmAskForTaskTagLogic::AsksOnTheMap() {
   return RectsOfShown(ShownAsks(), "ItemRoot");
 }
 
+std::optional<Rect> FarmAskForTaskTagLogic::AskOver(const Handle<Node>& elf) {
+  for (const Handle<FarmAskForTaskTagLogic>& ask : ShownAsks()) {
+    if (!ask || !ask->Data() || ask->Data()->Target != elf) continue;
+    const Handle<Node> node = ask->GetNode();
+    const Handle<Node> button = node->Find("Button");
+    const Handle<Node> goods = node->Find("ItemRoot");
+    if (!node->ActiveInTree() || !button || !goods) continue;
+    const Rect tapped = button->WorldRect();
+    const Rect drawn = goods->WorldRect();
+    return Rect::FromMinMax(glm::min(tapped.min(), drawn.min()),
+                            glm::max(tapped.max(), drawn.max()));
+  }
+  return std::nullopt;
+}
+
 void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
   _showTagTime -= elapseSeconds;
   if (_showTagTime <= 0) HideEntity();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "buildings/tags/tag_shortcuts.h"
 
 namespace thornvale {
@@ -22,6 +24,8 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
   // Where the asks show on the map, in world units: the elves' food buttons, drawn over the tags,
   // step back where they meet one while it lasts.
   static std::vector<Rect> AsksOnTheMap();
+  // Where the ask over that elf is drawn, bubble and tap area both, in world units, while it shows.
+  static std::optional<Rect> AskOver(const Handle<Node>& elf);
 
  protected:
   void OnShow(const Ref<FarmAskForTaskTagData>& data) override;

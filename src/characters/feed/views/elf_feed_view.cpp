@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "buildings/tags/elf_tags.h"
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/views/elf_feed_grid.h"
 #include "characters/feed/vigor_food.h"
@@ -50,6 +51,7 @@ void ElfFeedView::onOpen(const Payload& arg) {
   if (!UpdateAllItem()) _grid->SelectView(-1);
   OnClick("FeedBtn", {this, [this] { OnFeedBtnClicked(); }});
   BindEvent(LocalMessageType::ITEM_CHANGED, {this, &ElfFeedView::OnItemsChanged});
+  _lift = 0;
   Follow();
 }
 
@@ -61,6 +63,9 @@ void ElfFeedView::OnUpdate(float, float) { Follow(); }
 // towards the elf, but no further than to leave the elf's middle in sight; where that is not
 // enough, it hangs on the elf's left likewise. An elf in the middle of the screen, where a tap
 // brings it, leaves too little room on its right between itself and the column.
+// The elf's ask, shown by the same tap, is what the player tapped for: the food keeps clear of it
+// too, and where neither side leaves room beside the ask, it hangs lower, under the ask, or else
+// higher. Laid over the ask's left half, it took the taps on the ask's goods and closed.
 void ElfFeedView::Follow() {
   if (!_targetTran) return;
   const Handle<Canvas> canvas = Game::UI()->GetCanvas();
@@ -69,23 +74,72 @@ void ElfFeedView::Follow() {
   const Handle<Node> body = Find("Body");
   if (!body || !canvas) return transform->SetLocalPosition(beside);
   if (body->Size().y <= 0) RebuildLayout(body);
-  // The body hangs to the right of the point, centred on it upright.
-  const Vec2 half = canvas->GetNode()->Size() / 2.f;
   const Vec2 size = body->Size();
-  const float y = std::max(-half.y + size.y / 2, std::min(beside.y, half.y - size.y / 2));
-  const float own = UIUtil::WorldPos2CanvasPos(elf, canvas).x;
-  const float facing = UIUtil::WorldPos2CanvasPos(elf - Vec3{_offset.x, 0, 0}, canvas).x - size.x;
-  const Room room = RoomBeside(own, y - size.y / 2, y + size.y / 2);
-  const float right = std::min(beside.x, room.right - size.x);
-  const float left = std::max(facing, room.left);
-  float x = beside.x + size.x > half.x - kEdgeMargin ? facing : beside.x;
-  if (right >= own + kElfRoom) {
-    x = right;
-  } else if (left + size.x <= own - kElfRoom) {
-    x = left;
+  Sides sides{.own = UIUtil::WorldPos2CanvasPos(elf, canvas).x,
+              .right = beside.x,
+              .left = UIUtil::WorldPos2CanvasPos(elf - Vec3{_offset.x, 0, 0}, canvas).x - size.x,
+              .size = size,
+              .ask = AskOnCanvas()};
+  for (const float lift : Lifts(sides, beside.y)) {
+    const float y = WithinTheScreen(beside.y + lift, size.y);
+    if (const std::optional<float> x = SideAt(sides, y)) {
+      _lift = lift;
+      return transform->SetLocalPosition({*x, y, beside.z});
+    }
   }
-  x = std::max(-half.x + kEdgeMargin, std::min(x, half.x - kEdgeMargin - size.x));
-  transform->SetLocalPosition({x, y, beside.z});
+  const float y = WithinTheScreen(beside.y + _lift, size.y);
+  const float half = canvas->GetNode()->Size().x / 2.f;
+  const float x = sides.right + size.x > half - kEdgeMargin ? sides.left : sides.right;
+  transform->SetLocalPosition(
+      {std::max(-half + kEdgeMargin, std::min(x, half - kEdgeMargin - size.x)), y, beside.z});
+}
+
+// The height kept so far goes first, so that the food does not jump back up once the ask has gone.
+std::vector<float> ElfFeedView::Lifts(const Sides& sides, float beside) const {
+  std::vector<float> lifts{_lift, 0};
+  if (!sides.ask) return lifts;
+  const float half = sides.size.y / 2;
+  lifts.push_back(sides.ask->y - kElfRoom - half - beside);
+  lifts.push_back(sides.ask->max().y + kElfRoom + half - beside);
+  return lifts;
+}
+
+float ElfFeedView::WithinTheScreen(float y, float height) const {
+  const float half = Game::UI()->GetCanvas()->GetNode()->Size().y / 2.f;
+  return std::max(-half + height / 2, std::min(y, half - height / 2));
+}
+
+// The body hangs to the right of the point, centred on it upright: on the right, or else on the
+// left, where the room there leaves the elf's middle, and the ask where it stands at that height,
+// in sight.
+std::optional<float> ElfFeedView::SideAt(const Sides& sides, float y) const {
+  const float bottom = y - sides.size.y / 2;
+  const float top = y + sides.size.y / 2;
+  float keepLeft = sides.own - kElfRoom;
+  float keepRight = sides.own + kElfRoom;
+  if (sides.ask && sides.ask->y < top && sides.ask->max().y > bottom) {
+    keepLeft = std::min(keepLeft, sides.ask->x - kElfRoom);
+    keepRight = std::max(keepRight, sides.ask->max().x + kElfRoom);
+  }
+  const Room room = RoomBeside(sides.own, bottom, top);
+  const float right = std::min(std::max(sides.right, keepRight), room.right - sides.size.x);
+  if (right >= keepRight) return right;
+  const float left = std::max(std::min(sides.left, keepLeft - sides.size.x), room.left);
+  if (left + sides.size.x <= keepLeft) return left;
+  return std::nullopt;
+}
+
+Rect ElfFeedView::OnCanvas(const Rect& world) const {
+  const Handle<Node> canvas = transform->Parent();
+  const Vec3 low = canvas->WorldToLocal({world.x, world.y, 0});
+  const Vec3 high = canvas->WorldToLocal({world.max().x, world.max().y, 0});
+  return Rect::FromMinMax({low.x, low.y}, {high.x, high.y});
+}
+
+std::optional<Rect> ElfFeedView::AskOnCanvas() const {
+  const std::optional<Rect> ask = FarmAskForTaskTagLogic::AskOver(_targetTran);
+  if (!ask || !transform->Parent()) return std::nullopt;
+  return OnCanvas(*ask);
 }
 
 // Buttons that stand over the elf itself bound neither side.
@@ -93,15 +147,12 @@ ElfFeedView::Room ElfFeedView::RoomBeside(float elf, float bottom, float top) co
   const Vec2 half = Game::UI()->GetCanvas()->GetNode()->Size() / 2.f;
   Room room{-half.x + kEdgeMargin, half.x - kEdgeMargin};
   const Handle<Node> hud = Game::UI()->HudNode();
-  const Handle<Node> canvas = transform->Parent();
-  if (!hud || !canvas) return room;
+  if (!hud || !transform->Parent()) return room;
   for (const Handle<Button>& button : hud->GetAllInChildren<Button>()) {
-    const Rect area = button->GetNode()->WorldRect();
-    const Vec3 low = canvas->WorldToLocal({area.x, area.y, 0});
-    const Vec3 high = canvas->WorldToLocal({area.max().x, area.max().y, 0});
-    if (high.y <= bottom || low.y >= top) continue;
-    if (low.x >= elf) room.right = std::min(room.right, low.x - kHudGap);
-    if (high.x <= elf) room.left = std::max(room.left, high.x + kHudGap);
+    const Rect area = OnCanvas(button->GetNode()->WorldRect());
+    if (area.max().y <= bottom || area.y >= top) continue;
+    if (area.x >= elf) room.right = std::min(room.right, area.x - kHudGap);
+    if (area.max().x <= elf) room.left = std::max(room.left, area.max().x + kHudGap);
   }
   return room;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/layer_bases.h"
@@ -42,7 +43,21 @@ class ElfFeedView : public BasePopup {
     float left;
     float right;
   };
+  // Where the food may stand beside the elf, on the canvas: the elf's middle, the body's place on
+  // its right and on its left, the body's size and the elf's ask, while one shows.
+  struct Sides {
+    float own;
+    float right;
+    float left;
+    Vec2 size;
+    std::optional<Rect> ask;
+  };
   void Follow();
+  std::vector<float> Lifts(const Sides& sides, float beside) const;
+  float WithinTheScreen(float y, float height) const;
+  std::optional<float> SideAt(const Sides& sides, float y) const;
+  Rect OnCanvas(const Rect& world) const;
+  std::optional<Rect> AskOnCanvas() const;
   Room RoomBeside(float elf, float bottom, float top) const;
   void OnItemsChanged();
   Ref<ItemData> SelectedItem() const;
@@ -52,6 +67,8 @@ class ElfFeedView : public BasePopup {
   Handle<Node> _targetTran;
   int _farmElfInstanceId = 0;
   Vec3 _offset = DEFAULT_OFFSET;
+  // How far the food hangs above or below its place beside the elf, to keep clear of the ask.
+  float _lift = 0;
   std::vector<Ref<ItemData>> _allCanUseItem;
 };
 

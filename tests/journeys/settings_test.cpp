@@ -268,9 +268,17 @@ TEST_F(SettingsJourney, MutingIsKeptOnTheDeviceAndToldToTheServer) {
   player.EnterIsland();
   OpenSettings();
   player.Shot("settings");
+  // Each switch is named for what it does when on, and keeps its name in both positions.
+  const auto expectNamesForMuting = [&] {
+    EXPECT_EQ(player.Reads("SettingView/SoundToggle/Label"), "Mute sound effects");
+    EXPECT_EQ(player.Reads("SettingView/MusicToggle/Label"), "Mute music");
+  };
+  expectNamesForMuting();
   player.Tap("SettingView/SoundToggle");
   player.Tap("SettingView/MusicToggle");
   player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Find("SettingView/SoundToggle")->Get<Toggle>()->IsOn());
+  expectNamesForMuting();
   const auto records = server.All<protos::SaveRecordData_C>();
   ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[records.size() - 2]->recordData->dataKey, "SoundEffects");

@@ -1,6 +1,7 @@
 #include "sandbox/head_icons.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/sprite.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/user.h"
 #include "sandbox/rules/profile.h"
@@ -110,6 +111,32 @@ TEST_F(HeadIconJourney, TheDetailsStayInsideTheirCardAfterALockedIconWasPicked) 
   for (const char* part : {"SelectIcon/..", "NameText", "UseBtn"}) {
     const Rect shown = ScreenRect(player.Find(std::string("AccountSelectHeadIconView/") + part));
     EXPECT_EQ(card.Intersection(shown).size(), shown.size()) << part;
+  }
+}
+
+// One title stands over both tabs, and the frames' cells stand where the head icons' do.
+TEST_F(HeadIconJourney, BothTabsStandUnderOneTitleWithTheirCellsInTheSamePlaces) {
+  constexpr int kFrames = 3;
+  player.EnterIsland();
+  OpenLooks();
+  const auto cellsShown = [&] {
+    std::vector<Rect> cells;
+    for (int id = 1; id <= kFrames; ++id) cells.push_back(ScreenRect(player.Find(Item(id))));
+    return cells;
+  };
+  EXPECT_EQ(player.Reads("AccountSelectHeadIconView/Title"), "Head icons and frames");
+  const std::vector<Rect> heads = cellsShown();
+
+  player.Tap("SettingToggleView/FrameToggle");
+  player.WaitUntilGone("AccountSelectHeadIconView/TitleBg");
+  player.Shot("frames under the title");
+  EXPECT_EQ(player.Reads("AccountSelectHeadIconView/Title"), "Head icons and frames");
+  const std::vector<Rect> frames = cellsShown();
+  for (int cell = 0; cell < kFrames; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_NEAR(frames[cell].x, heads[cell].x, 1);
+    EXPECT_NEAR(frames[cell].y, heads[cell].y, 1);
+    EXPECT_NEAR(frames[cell].width, heads[cell].width, 1);
   }
 }
 

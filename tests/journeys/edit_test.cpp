@@ -7,9 +7,11 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "engine/anim/skeleton.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
@@ -19,6 +21,7 @@
 #include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/picture_light.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -854,6 +857,49 @@ TEST_F(EditJourney, ALandingFollowsItsCurves) {
   const auto cabin = World::Current()->GetBuildingGameObject(anchor);
   ASSERT_TRUE(cabin);
   EXPECT_GT(cabin->LocalScale().x, 1.9f);
+}
+
+// The light behind the editor's panels leaves the buttons as they are: the tools, drawn over it,
+// and the bar of a building carried on the island beneath it, where it fades in from nothing.
+TEST_F(EditJourney, TheShadeBehindThePanelsLeavesTheButtonsClear) {
+  constexpr float kShadeHeight = 310;
+  const auto shade = [] {
+    return Game::UI()->GetOpenedView("dialog_edit")->FindDeep("buildingMaskImage");
+  };
+  // How much lighter the middle of a button's place shows with the shade taken away a moment: 1
+  // where the shade leaves it untouched.
+  const auto lighterWithoutTheShade = [&](const Rect& button) {
+    const Vec2 quarter = button.size() / 4.f;
+    const Rect middle = Rect::FromMinMax(button.center() - quarter, button.center() + quarter);
+    const bool shown = shade()->ActiveSelf();
+    engine::Runtime& runtime = player.client().runtime();
+    shade()->SetActive(true);
+    const engine::Bitmap shaded = runtime.Picture();
+    shade()->SetActive(false);
+    const engine::Bitmap bare = runtime.Picture();
+    shade()->SetActive(shown);
+    return Brightness(bare, middle) / std::max(Brightness(shaded, middle), 1.0);
+  };
+  EnterStorageMode();
+  for (const char* button : {"changeBuildingModeBtn", "clearModeBtn", "changeRoadModeBtn"}) {
+    const std::string path = std::string("dialog_edit/ModeBtns/") + button;
+    EXPECT_NEAR(lighterWithoutTheShade(engine::ScreenRect(player.Find(path))), 1, 0.005) << path;
+  }
+  Carry(kCabin, ScreenPoint{960, 190});
+  player.Shot("carried over the shade");
+  EXPECT_TRUE(shade()->ActiveSelf());
+  for (const char* button : {"turnBtn", "confirmBtn", "recoveBtn"}) {
+    const std::string path = std::string("Cur_Btns/") + button;
+    const Rect world = player.Find(path)->Get<SpriteRenderer>()->WorldBounds();
+    const Rect place = Rect::FromMinMax(Camera::Main()->WorldToScreen(Vec3(world.min(), 0)),
+                                        Camera::Main()->WorldToScreen(Vec3(world.max(), 0)));
+    ASSERT_LT(place.y, kShadeHeight) << path << " stands above the shade";
+    EXPECT_NEAR(lighterWithoutTheShade(place), 1, 0.02) << path;
+  }
+  // The shade takes no taps: the bar's buttons under it answer.
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
 }
 
 TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {

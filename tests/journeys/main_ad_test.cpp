@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "protos/ads.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
@@ -45,7 +46,14 @@ TEST_F(MainAdJourney, TheTopBarOffersEnergyForAVideoAndTheServerGrantsItOnce) {
   EXPECT_EQ(player.Reads("hud_main/MainAdView/num"), std::to_string(kRewardEnergy));
   EXPECT_TRUE(player.SeesText("10s") || player.SeesText("9s"));
 
-  TakeOffer();
+  player.Tap(kButton);
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  // The energy flies from the offer to the top bar: that is how the reward is told.
+  WaitForFlying(player, {"energy"}, 3);
+  player.Wait(0.3);
+  player.Shot("energy flying");
+  player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kButton));
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
   EXPECT_EQ(server.Energy(), energy + kRewardEnergy);

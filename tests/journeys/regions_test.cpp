@@ -23,6 +23,7 @@
 #include "services/sound/sound_service.h"
 #include "tables/BuildingLock.h"
 #include "tasks/main_task_module.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_data_binder.h"
@@ -187,8 +188,10 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindItForGood)
   player.Tap(island::kWestBoulder);
   player.WaitFor("BuildingUnLockTag");
   player.Tap("BuildingUnLockTag/repair");
-  // The ring runs down for the boulder's three seconds of work.
-  player.Wait(4);
+  // The ring runs down for the boulder's three seconds of work; then the coins and experience
+  // that it gives fly from it to the top bar.
+  WaitForFlying(player, {"coin", "experience"}, 8);
+  player.Shot("boulder_rewards_flying");
   player.WaitUntilQuiet();
   player.Shot("region_opened");
 
@@ -196,6 +199,10 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindItForGood)
   EXPECT_EQ(request->regionIds, std::vector<int>{kWestRegion});
   EXPECT_EQ(request->x, island::kWestBoulder.x);
   EXPECT_EQ(server.Energy(), 15);
+  EXPECT_EQ(player.Reads("hud_main/EnText").substr(0, 3), "15/");
+  const std::string coins = std::to_string(server.Coins());
+  player.WaitUntil(
+      "the coins to land", [&] { return player.Reads("hud_main/CoText") == coins; }, 6);
   EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
   EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
   EXPECT_EQ(cloud(), kNoTile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,13 @@ class ArrowHelper {
   // At one who walks about the map, such as an elf, followed wherever it goes: at a spot of it that
   // a tap reaches, so that what passes in front of it does not take the tap under the pointer.
   static void Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting);
+  // While the pointer shows on one who walks about the map: that one, and where the pointer is
+  // drawn, in the interface's world units.
+  struct PointedWalker {
+    Handle<Node> walker;
+    Rect pointer;
+  };
+  static std::optional<PointedWalker> WalkerPointedAt();
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                     bool isLogin = false);

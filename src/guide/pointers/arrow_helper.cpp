@@ -128,7 +128,10 @@ Ref<BaseUIView> ArrowHelper::OpenViewUGUI(const std::string& uiName) {
 // A pointer belongs to no view until its placement says which it points into.
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::OpenArrowView() {
   const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
-  if (view) view->GoWith({});
+  if (view) {
+    view->GoWith({});
+    view->PointAtWalker({});
+  }
   return view;
 }
 
@@ -327,8 +330,17 @@ void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& sett
   if (!walker) return;
   TapSpot spot(walker);
   const std::optional<Vec3> at = spot.Now();
-  if (const auto view = PointOnTheMap(*at, setting, std::nullopt))
+  if (const auto view = PointOnTheMap(*at, setting, std::nullopt)) {
     view->FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
+    view->PointAtWalker(walker);
+  }
+}
+
+std::optional<ArrowHelper::PointedWalker> ArrowHelper::WalkerPointedAt() {
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  if (!view || !view->gameobject || !view->gameobject->ActiveInTree()) return std::nullopt;
+  if (!view->Walker() || !view->Pointer()) return std::nullopt;
+  return PointedWalker{view->Walker(), view->Pointer()->WorldRect()};
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,

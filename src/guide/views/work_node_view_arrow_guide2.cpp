@@ -56,6 +56,7 @@ void WorkNodeView_ArrowGuide2::handleEvent(const EventObject& event) {
 void WorkNodeView_ArrowGuide2::onClose() {
   RemoveFollowers();
   _owner.clear();
+  _walker = {};
   if (mArrow) KillTweens(mArrow);
   mArrow = nullptr;
   if (_animator) _animator->SetEnabled(false);

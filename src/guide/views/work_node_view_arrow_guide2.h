@@ -47,6 +47,9 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // The pointer goes when that view closes, before its own time is up; empty: with no view.
   void GoWith(std::string viewKey) { _owner = std::move(viewKey); }
   Handle<Node> Pointer() const { return mArrow; }
+  // The one who walks about the map that the pointer follows; none while it points at aught else.
+  void PointAtWalker(Handle<Node> walker) { _walker = std::move(walker); }
+  Handle<Node> Walker() const { return _walker; }
 
  protected:
   void InitUI() override {}
@@ -64,6 +67,7 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   ArrowType _arrowType = ArrowType::None;
   ArrowDir _arrowDir = ArrowDir::Center;
   std::string _owner;
+  Handle<Node> _walker;
 };
 
 // Moves the arrow view with a point of the interface or of the map.

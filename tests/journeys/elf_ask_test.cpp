@@ -110,6 +110,16 @@ class ElfAskJourney : public Journey {
       EXPECT_FALSE(goods.Overlaps(ScreenRect(food))) << food->Path();
   }
 
+  // The food button that hangs over a character, if it has one.
+  static Handle<Node> FoodButtonOf(const Handle<Node>& character) {
+    for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+      if (const auto button = shown->Get<ClickBehaviourShowView>();
+          button && button->Target() == character)
+        return shown->FindDeep("FoodBtn");
+    }
+    return nullptr;
+  }
+
   bool TaskDone() {
     return server.Look([](sandbox::Player& farmer) {
       const std::vector<int> done = sandbox::CompletedTasks(farmer);
@@ -226,12 +236,7 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
 TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
   StandSkyInTheOpen();
   player.Step();
-  const Handle<Node> sky = Sky()->GetNode();
-  Handle<Node> food;
-  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
-    if (const auto button = shown->Get<ClickBehaviourShowView>(); button && button->Target() == sky)
-      food = shown->FindDeep("FoodBtn");
-  }
+  const Handle<Node> food = FoodButtonOf(Sky()->GetNode());
   ASSERT_TRUE(food);
   player.Click(food);
   player.WaitFor(std::string(kTag) + "/Button", 3);
@@ -385,6 +390,39 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   player.Tap(ScreenPoint{pointed().x, pointed().y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
   EXPECT_FALSE(player.Sees("OrderView"));
+}
+
+// Berry walks up beside Sky just as the player reaches for the go-to hand, its food button, which
+// hangs over its head, coming over the point under the hand: the tap there still reaches Sky, where
+// the button took it and opened Berry's food.
+TEST_F(ElfAskBehindJourney, AnotherElfsFoodButtonUnderTheHandLeavesTheTapToSky) {
+  StandSkyInTheOpen();
+  const Handle<FarmElf_AI> berry = FarmElfAIController::Instance().GetHeroByCid(18021)->FarmAi();
+  berry->StartOrStopBehaviour(false);
+  berry->ClickClear();
+  player.Step();
+  const Camera& camera = *Camera::Main();
+  const auto onScreen = [&camera](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
+  const Handle<Node> button = FoodButtonOf(berry->GetNode());
+  ASSERT_TRUE(button && button->ActiveInTree());
+  const Rect seen = ScreenRect(button);
+  const Vec2 aboveTheFeet = seen.center() - onScreen(berry->GetNode()->Position());
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Wait(0.5);
+  const auto follower =
+      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  const Vec2 pointed = onScreen(follower->posWorld);
+  berry->SetPosition(camera.ScreenToGround(pointed - aboveTheFeet));
+  player.Step();
+  const Vec2 feet = onScreen(berry->GetNode()->Position());
+  ASSERT_TRUE(Rect::FromMinMax(feet + aboveTheFeet - seen.size() / 2.f,
+                               feet + aboveTheFeet + seen.size() / 2.f)
+                  .Contains(pointed));
+  player.Shot("Berry's food button under the hand on Sky");
+  player.Tap(ScreenPoint{pointed.x, pointed.y});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInFront, ElfAskBehindJourney, testing::ValuesIn(kInFront),

@@ -6,6 +6,7 @@
 #include "buildings/tags/elf_tags.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
+#include "guide/arrow_helper.h"
 #include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -34,7 +35,16 @@ void ClickBehaviourShowView::Follow() {
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
   if (const Handle<Node> center = GetNode()->Find("Center"))
-    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsWords(center));
+    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsWords(center) &&
+                      !UnderTheHandOnAnother(center));
+}
+
+// The go-to hand on another character points where a tap reaches that one: a button that comes
+// under the hand as this elf walks by steps aside, where it took the tap meant for the other and
+// opened this elf's food.
+bool ClickBehaviourShowView::UnderTheHandOnAnother(const Handle<Node>& button) const {
+  const std::optional<ArrowHelper::PointedWalker> hand = ArrowHelper::WalkerPointedAt();
+  return hand && hand->walker != _targetTran && button->WorldRect().Overlaps(hand->pointer);
 }
 
 bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {

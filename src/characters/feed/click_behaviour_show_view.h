@@ -21,6 +21,7 @@ class ClickBehaviourShowView : public baseUI {
   void LateUpdate() override { Follow(); }
   void Follow();
   static bool MeetsWords(const Handle<Node>& button);
+  bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   void OnFoodBtn();
 
   Handle<Button> _foodBtn;

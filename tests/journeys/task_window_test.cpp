@@ -79,6 +79,31 @@ class TaskWindowJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // Planting the first wheat finishes the first task, and reaping it the second, which brings
+  // the visit to the cottage.
+  void PlantAndReapTheFirstWheat() {
+    player.Tap(island::kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
+    player.Wait(3);
+    player.WaitUntilQuiet();
+    player.Tap(island::kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag("dialog_farm_reap/Scroll View/*[0]",
+                {island::kPlotA, island::kPlotB, island::kPlotC});
+  }
+
+  // A player past the first level, whose cards come without the hand, reaps the first wheat; the
+  // next task's card comes by itself.
+  void ReapAndSeeTheNextCardComeByItself() {
+    server.SetLevel(2);
+    player.EnterIsland();
+    PutTheTaskWindowAway(player);
+    PlantAndReapTheFirstWheat();
+    player.WaitFor(Window("Find"), 5);
+    ASSERT_EQ(player.Reads(Window("Title")), "Visit the Cottage");
+  }
+
   // The server hands the player the task, and its cell in the strip is tapped.
   void TapTheCellOfAHandedTask(int task) {
     EnterAndSeeTheFirstTask();
@@ -189,15 +214,7 @@ TEST_F(TaskWindowJourney, ALoginWithSeveralRunningTasksOpensTheFirstTasksWindowO
 // The third task asks for a visit to the cottage, and its window leads there.
 TEST_F(TaskWindowJourney, ItsTargetLeadsToTheBuildingAndPointsAtIt) {
   player.EnterIsland();
-  player.Tap(island::kPlotA);
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  player.Tap(island::kPlotA);
-  player.WaitFor("dialog_farm_reap");
-  player.Drag("dialog_farm_reap/Scroll View/*[0]",
-              {island::kPlotA, island::kPlotB, island::kPlotC});
+  PlantAndReapTheFirstWheat();
   player.Wait(3);
   player.WaitUntilQuiet();
 
@@ -210,6 +227,34 @@ TEST_F(TaskWindowJourney, ItsTargetLeadsToTheBuildingAndPointsAtIt) {
   player.Shot("led to the cottage");
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
   EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 0);
+}
+
+// A new task's card comes by itself and stays long enough to be read before its magnifier is
+// tapped: once it closed after five seconds, and the tap fell on the island behind.
+TEST_F(TaskWindowJourney, ANewTasksCardReadForAWhileStillLeadsToTheTasksPlace) {
+  ReapAndSeeTheNextCardComeByItself();
+  player.Wait(1);
+  // The player has looked about the island: the market lies behind the magnifier.
+  const Vec2 magnifier = ScreenRect(player.Find(Window("Find"))).center();
+  BringUnder(player, PictureOf(island::kMarket)->Position(), magnifier);
+  ASSERT_GT(player.FromMiddle(island::kCottage), 300);
+  player.Wait(6.5);
+  EXPECT_FALSE(player.Sees(kGuideHand));
+  player.Tap(ScreenPoint{magnifier.x, magnifier.y});
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(1.5);
+  player.Shot("a new task's card read, then followed");
+  EXPECT_TRUE(player.Sees(kGuideHand));
+  EXPECT_LT(player.FromMiddle(island::kCottage), 300);
+  EXPECT_FALSE(player.Sees("BuildUp"));
+}
+
+// Left alone, the card goes by itself in the end.
+TEST_F(TaskWindowJourney, ANewTasksCardLeftAloneGoesByItself) {
+  ReapAndSeeTheNextCardComeByItself();
+  player.Wait(11);
+  EXPECT_FALSE(player.Sees(kWindow));
+  EXPECT_FALSE(player.Sees(kGuideHand));
 }
 
 // A picked task to upgrade the warehouse lists what the upgrade costs, owned and needed.

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/input/input.h"
+#include "engine/input/wheel_cover.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
@@ -271,8 +272,7 @@ void PointerDispatcher::Scroll() {
   event.scrollDelta = {0, Input::Wheel()};
   event.hit = FrontHit(event.position);
   const Handle<Node> object = event.hit.object;
-  // Over the interface the wheel never zooms the world behind it.
-  const bool covered = object && object->layer == kUiLayer;
+  const bool covered = WheelCover::Covers(object);
   if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {
     Input::ConsumeWheel();
   }

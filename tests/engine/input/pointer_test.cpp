@@ -5,9 +5,11 @@
 #include "engine/base/clock.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
+#include "engine/input/wheel_cover.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/screen.h"
 
 namespace engine {
@@ -286,6 +288,26 @@ TEST_F(PointerTest, AStrayPressIsKnownUntilItsRelease) {
   Input::InjectUp(At(0));
   runtime.Step();
   EXPECT_FALSE(PointerDispatcher::Current().PressIsStray());
+}
+
+// The wheel over the interface is kept from the world behind: over what lies on the interface
+// layer, and over what the game counts as covering the world; elsewhere the world has it.
+TEST_F(PointerTest, TheWheelOverTheInterfaceIsKeptFromTheWorld) {
+  const auto view = Node::Create("view");
+  Box("panel", 0, view);
+  Box("veil", 2)->layer = kUiLayer;
+  Box("bubble", 4);
+  WheelCover::SetTest({kNoOwner, [view](Handle<Node> node) { return node->IsWithin(view); }});
+  const auto leftForTheWorld = [&](float x) {
+    Input::InjectMove(At(x));
+    Input::InjectWheel(1);
+    runtime.Step();
+    return Input::Wheel() != 0;
+  };
+  EXPECT_FALSE(leftForTheWorld(0)) << "the view";
+  EXPECT_FALSE(leftForTheWorld(2)) << "the veil";
+  EXPECT_TRUE(leftForTheWorld(4)) << "the bubble";
+  EXPECT_TRUE(leftForTheWorld(6)) << "nothing";
 }
 
 TEST_F(PointerTest, PicksByDrawingOrderAndShape) {

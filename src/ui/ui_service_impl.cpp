@@ -7,6 +7,7 @@
 #include "core/time_util.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/log.h"
+#include "engine/input/wheel_cover.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
@@ -34,6 +35,8 @@ void UIServiceImpl::SetUp() {
   _layers.Create();
   Scenes::Unloaded().Add({this, &UIServiceImpl::OnSceneUnloaded});
   Screen::Resized().Add({this, [this] { _layers.FitScreen(); }});
+  // The wheel over a view is the view's; over a bubble on the island it zooms the island.
+  WheelCover::SetTest({this, [this](Handle<Node> node) { return _layers.CoversTheWorld(node); }});
 }
 
 void UIServiceImpl::Loaded() { UIPool::Create(); }
@@ -67,6 +70,7 @@ void UIServiceImpl::LateUpdate(float, float) {
 void UIServiceImpl::ShutDown() {
   Scenes::Unloaded().RemoveAll(this);
   Screen::Resized().RemoveAll(this);
+  WheelCover::SetTest({});
   for (const auto& [key, showing] : std::exchange(_open, {})) showing->isOver = true;
   for (const auto& [key, known] : std::exchange(_allViewModules, {})) known.view->Release();
   _curStack.clear();

@@ -12,7 +12,7 @@ constexpr const char* kRootName = "UICanvas";
 constexpr const char* kRootTemplate = "Prefab/UI/_Common/UIRoot";
 
 // What these show follows the world, and sorts with it instead of with the rest of the interface.
-bool HasOwnCanvas(ViewLayer layer) { return layer <= ViewLayer::Pend; }
+bool FollowsTheWorld(ViewLayer layer) { return layer <= ViewLayer::Pend; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void ViewLayers::CreateLayer(ViewLayer layer) {
   node->layer = kUiLayer;
   node->Stretch();
   node->Add<CanvasGroup>();
-  if (HasOwnCanvas(layer)) {
+  if (FollowsTheWorld(layer)) {
     node->Add<Canvas>()->overrideSorting = true;
     node->Add<ClipMask>();
   }
@@ -59,6 +59,15 @@ void ViewLayers::CreateLayer(ViewLayer layer) {
 Handle<Node> ViewLayers::Layer(ViewLayer layer) const {
   const auto found = _allLayersGo.find(layer);
   return found == _allLayersGo.end() ? nullptr : found->second;
+}
+
+bool ViewLayers::CoversTheWorld(Handle<Node> node) const {
+  for (; node; node = node->Parent()) {
+    for (const auto& [layer, layerNode] : _allLayersGo) {
+      if (node == layerNode) return !FollowsTheWorld(layer);
+    }
+  }
+  return false;
 }
 
 void ViewLayers::Display(ViewLayer layer, bool show) {

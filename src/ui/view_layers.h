@@ -21,6 +21,9 @@ class ViewLayers {
   Handle<Node> Root() const { return _root; }
   Handle<Node> Layer(ViewLayer layer) const;
   ScreenAutoType Fit() const { return _screenAutoType; }
+  // Whether `node` lies on a layer of views, in front of the world, rather than on a layer of the
+  // bubbles that follow the world's buildings and characters, or on none.
+  bool CoversTheWorld(Handle<Node> node) const;
 
   void Display(ViewLayer layer, bool show);
   // Counts the open dialogs; the HUD is parked while there are any.

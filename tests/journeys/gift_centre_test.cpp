@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
@@ -12,6 +13,7 @@
 #include "tests/support/store_sheet.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -177,6 +179,47 @@ TEST_F(GiftCentreJourney, ACardAskedForStandsInTheMiddleWithItsDotAlone) {
     player.Back();
     player.WaitUntilGone(kGifts);
   }
+}
+
+// The wheel turned over the centre, on its cards or its frame, leaves the island behind it as it
+// was, in the hub as on its own; over the island it zooms.
+TEST_F(GiftCentreJourney, TheWheelOverTheCentreLeavesTheIslandBehindIt) {
+  const auto zoom = [] { return CameraController::Instance()->MainCamera()->orthographicSize; };
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const float before = zoom();
+  const struct {
+    const char* how;
+    std::function<void()> open;
+  } cases[] = {
+      {"on its own", [this] { OpenTheGiftCentre(); }},
+      {"in the hub",
+       [this] {
+         OperatingCenterViewData data{OperatingUIType::ActivityCollectionUI,
+                                      OperatingItemType::ActivityGift};
+         OpenView("OperatingCenterView", data);
+         player.WaitFor(kGifts);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.open();
+    player.Wait(1);
+    for (const std::string& place :
+         {Card(0, "BuyBtn"), Gifts("ItemContent/*[0]/BG"), Gifts("Dot")}) {
+      player.Wheel(place, 3);
+      player.Wheel(place, -1);
+    }
+    player.Wait(1);
+    EXPECT_FLOAT_EQ(zoom(), before);
+    player.Back();
+    player.WaitUntilGone(kGifts);
+  }
+  player.WaitUntilQuiet();
+  player.Wheel(ScreenPoint{960, 540}, 2);
+  player.Wait(1);
+  EXPECT_LT(zoom(), before);
 }
 
 }  // namespace

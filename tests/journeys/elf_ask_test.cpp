@@ -214,6 +214,25 @@ TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
 
+// The same tap opens Sky's food beside the ask, and a newcomer reads the food's words first: the
+// ask is still there ten seconds on, where it had gone at five and the click on it only put the
+// food away. Left alone, an ask goes in the end, and the next tap on Sky shows it again.
+TEST_F(ElfAskJourney, TheAskOutlastsAReadingOfTheFoodBesideIt) {
+  TapSkyInTheOpen();
+  player.Wait(16);
+  EXPECT_FALSE(player.Sees(kTag));
+  PutTheFoodAway();
+
+  TapSkyInTheOpen();
+  const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
+  ASSERT_TRUE(seen);
+  player.Wait(10);
+  player.Click(ScreenPoint{seen->x, seen->y});
+  player.WaitUntilGone(kTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(TaskDone());
+}
+
 // Sky, eating, is at work where the task's hand points: a tap on Sky still shows the ask, and Sky
 // goes on eating, where the tap on a working elf only opened its food and the wheat could not go.
 TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {

@@ -22,7 +22,10 @@
 namespace thornvale {
 namespace {
 
-constexpr float kAskSeconds = 5;
+// The ask stands long enough for a player to read the food that the same tap opens beside it and
+// then find the ask: at five seconds it went while a newcomer was still reading the food's words,
+// and the task's wheat could not be handed over.
+constexpr float kAskSeconds = 15;
 
 // The speech bubbles on the map, oldest first.
 std::vector<Handle<FarmElfTalkTagLogic>>& ShownBubbles() {

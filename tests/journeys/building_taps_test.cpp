@@ -10,6 +10,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/task_window.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 
@@ -69,6 +70,7 @@ class IslandTapJourney : public Journey {
     server.SetLevel(2);
     server.Give(sandbox::Coins(500));
     player.Restart();
+    PutTheTaskWindowAway(player);
     player.WaitUntilQuiet();
   }
 

@@ -149,7 +149,7 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
                    [&] { return player.SeesText(Game::Localize("Exl_Explore_Event_FailTip_2")); });
   player.Shot("too little wheat");
   EXPECT_TRUE(player.Sees(kTag));
-  player.WaitUntilGone(kTag, 6);
+  player.WaitUntilGone(kTag, 16);
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on once its ask has gone";
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 0);
 

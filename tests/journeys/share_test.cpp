@@ -12,6 +12,7 @@
 #include "sdk/native/sdk_interface_server.h"
 #include "sdk/share/capture_item.h"
 #include "tests/support/journey.h"
+#include "ui/common/tips/toast_tip.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
 
@@ -38,7 +39,22 @@ class ShareJourney : public Journey {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
       pictures.push_back(file.path());
     }
+    // Their names count the time of each save.
+    std::ranges::sort(pictures);
     return pictures;
+  }
+
+  static std::optional<Bitmap> ReadPicture(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bitmap::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+
+  // Where the toast that shows lies on the screen.
+  static std::optional<Rect> ShownToast() {
+    for (const Handle<Node>& node : Game::UI()->ToastNode()->Children()) {
+      if (node->ActiveInTree() && node->Get<ToastTip>()) return ScreenRect(node->Find("Plate"));
+    }
+    return std::nullopt;
   }
 
   std::vector<JsonValue> Shares() {
@@ -73,12 +89,47 @@ TEST_F(ShareJourney, TheFramesGoRoundInTheirOrderAndThePictureIsSavedAtHalfItsSi
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_THAT(pictures.front().filename().string(),
               testing::MatchesRegex("Thornvale_[0-9]+\\.jpg"));
-  std::ifstream file(pictures.front(), std::ios::binary);
-  const auto picture = Bitmap::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+  const auto picture = ReadPicture(pictures.front());
   ASSERT_TRUE(picture.has_value());
   const Rect area = ScreenRect(player.Find("GameFeed/active"));
   EXPECT_EQ(picture->width, static_cast<int>(area.width) / 2);
   EXPECT_EQ(picture->height, static_cast<int>(area.height) / 2);
+}
+
+// A save soon after another leaves out the first one's "Saved!", which still shows over the
+// picture.
+TEST_F(ShareJourney, ThePictureSavedUnderAToastLeavesTheToastOut) {
+  player.EnterIsland();
+  OpenShare();
+  player.Tap("GameFeed/savebtn");
+  player.WaitUntil("the word that it is saved", [&] { return player.SeesText("Saved!"); });
+  player.WaitUntil("the save button back",
+                   [&] { return player.Find("GameFeed/savebtn")->Get<Button>()->interactable; });
+  const std::optional<Rect> toast = ShownToast();
+  ASSERT_TRUE(toast.has_value());
+  player.Tap("GameFeed/savebtn");
+  player.Shot("share-saved-under-a-toast");
+  player.Wait(0.2);
+
+  const auto pictures = SavedPictures();
+  ASSERT_EQ(pictures.size(), 2u);
+  const auto first = ReadPicture(pictures.at(0)), second = ReadPicture(pictures.at(1));
+  ASSERT_TRUE(first && second);
+  // The toast's place in the pictures, which are half the size of the screen's picture area.
+  const Rect area = ScreenRect(player.Find("GameFeed/active"));
+  const int left = static_cast<int>(toast->x - area.x) / 2;
+  const int top = static_cast<int>(area.y + area.height - toast->y - toast->height) / 2;
+  int changed = 0, counted = 0;
+  for (int y = std::max(top, 0); y < std::min(top + int(toast->height) / 2, second->height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + int(toast->width) / 2, second->width);
+         ++x) {
+      const auto &a = first->At(x, y), &b = second->At(x, y);
+      ++counted;
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90) ++changed;
+    }
+  }
+  ASSERT_GT(counted, 100);
+  EXPECT_LT(changed * 10, counted) << changed << " of " << counted << " changed under the toast";
 }
 
 // The share icon's view of the island hides the editor's tools but keeps its camera, whose picture

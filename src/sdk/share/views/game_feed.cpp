@@ -71,6 +71,16 @@ bool SettingsAreBuilt() { return static_cast<bool>(AssetsUtil_Ui::Get("SettingVi
 
 void Lean(Handle<Node> node, float degrees) { node->SetLocalAngles({0, 0, degrees}); }
 
+// The toasts over the picture are the game's word to the player, such as the "Saved!" of the last
+// save, and no part of the island that leaves the game: the screen is read without them.
+Ref<Texture> CaptureScreenWithoutToasts() {
+  const Handle<CanvasGroup> toasts = Game::UI()->ToastNode()->Get<CanvasGroup>();
+  const float shown = toasts ? std::exchange(toasts->alpha, 0.0f) : 1;
+  const Ref<Texture> screen = CaptureScreen(Screen::Width(), Screen::Height());
+  if (toasts) toasts->alpha = shown;
+  return screen;
+}
+
 }  // namespace
 
 void GameFeed::InitUI() {
@@ -188,7 +198,7 @@ Task<> GameFeed::CaptureByUI(Handle<Node> uiRect, int offset_x, int offset_y,
   const Rect area = ScreenRect(uiRect);
   const int width = static_cast<int>(area.width) + 2 * offset_x;
   const int height = static_cast<int>(area.height) + 2 * offset_y;
-  const Ref<Texture> screen = CaptureScreen(Screen::Width(), Screen::Height());
+  const Ref<Texture> screen = CaptureScreenWithoutToasts();
   // The screen's y runs up, and a bitmap's rows run down.
   const int top = Screen::Height() - static_cast<int>(area.y + area.height) - offset_y;
   const Bitmap picture =

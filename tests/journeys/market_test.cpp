@@ -6,6 +6,8 @@
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
 #include "sandbox/rules/assets.h"
+#include "tables/Item.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -32,6 +34,20 @@ class MarketJourney : public Journey {
     player.WaitUntilQuiet();
   }
   static Ref<IMarketGrid> Stall(int index) { return Injected<IMarketDataModule>()->GetGrid(index); }
+  // The name of an item's picture, without the atlas that holds it.
+  static std::string IconName(int item) {
+    const std::string icon = Item_items::Get(item)->icon;
+    return icon.substr(icon.rfind('.') + 1);
+  }
+  // Wishes for the first item that the well offers and waits until its slots are revealed.
+  void WishAndWaitForTheWell() {
+    player.Tap("MarketView/WishingWellBtn");
+    player.WaitFor("SelectItemView/AllScroll");
+    player.Tap("SelectItemView/AllScroll/*[0]");
+    player.Tap("SelectItemView/searchBtn");
+    player.WaitFor("WishingWellView/WishBtn");
+    player.Wait(5);
+  }
   static std::string Cell(int index) {
     return "MarketView/GridRoot/*[" + std::to_string(index) + "]";
   }
@@ -184,6 +200,9 @@ TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCo
   const int held = server.Stock(wished);
   const int offered = slot->Content().count;
   player.Tap("WishingWellView/GridRoot/*[0]");
+  // What was bought flies from its slot to the top bar as the well closes.
+  WaitForFlying(player, {IconName(wished)});
+  player.Shot("a wish bought");
   player.WaitUntilGone("WishingWellView");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(wished), held + offered);
@@ -198,6 +217,25 @@ TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCo
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryResetWell_C>(), 1);
   EXPECT_TRUE(Injected<IMarketDataModule>()->IsCanUseWell());
+}
+
+// A quick second tap on a well slot, before its purchase is answered, buys nothing more.
+TEST_F(MarketJourney, ADoubleTapOnAWellSlotBuysItOnce) {
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  WishAndWaitForTheWell();
+  const Ref<IMarketWellGrid> slot = Injected<IMarketDataModule>()->GetWellGrid(0);
+  ASSERT_EQ(slot->Status(), MarketGridStatus::Assets);
+  const AssetsEntry goods = slot->Content();
+  const int held = server.Stock(goods.id);
+  server.Hold<protos::TryPayWellGrid_C>();
+  player.DoubleClick("WishingWellView/GridRoot/*[0]", 0.15);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryPayWellGrid_C>(), 1);
+  EXPECT_FALSE(player.SeesText("That cannot be done right now."));
+  EXPECT_EQ(server.Stock(goods.id), held + goods.count);
+  EXPECT_EQ(slot->Status(), MarketGridStatus::SoldOut);
 }
 
 TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {

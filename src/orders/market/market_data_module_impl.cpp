@@ -181,30 +181,36 @@ Task<bool> MarketDataModuleImpl::TryPayGridAssets(int index) {
     Skip::Helper()->SkipWithCurrency(static_cast<CurrencyType>(grid->SellingPrice().id));
     co_return false;
   }
-  // A second tap before the first purchase is answered would buy a stall that is already sold out.
-  if (!_stallsBeingBought.insert(index).second) co_return false;
-  protos::TryPayGrid_C request;
+  co_return PostPurchaseOnce<protos::TryPayGrid_C>(&MarketDataModuleImpl::_stallsBeingBought,
+                                                   index);
+}
+
+// A second tap before the first purchase is answered would buy goods that are already sold out.
+template <class Request>
+bool MarketDataModuleImpl::PostPurchaseOnce(std::set<int> MarketDataModuleImpl::* beingBought,
+                                            int index) {
+  if (!(this->*beingBought).insert(index).second) return false;
+  Request request;
   request.index = index;
-  NetManager::Post(request, {this, [this, index](const auto&) { _stallsBeingBought.erase(index); }},
-                   {this, [this, index](int) { _stallsBeingBought.erase(index); }});
-  co_return true;
+  const auto answered = [this, beingBought, index] { (this->*beingBought).erase(index); };
+  NetManager::Post(request, {this, [answered](const auto&) { answered(); }},
+                   {this, [answered](int) { answered(); }});
+  return true;
 }
 
 Task<bool> MarketDataModuleImpl::TryPayWellGridAssets(int index) {
   const Ref<MarketWellGrid> grid = _wellGrids.GetOr(index);
   if (!grid || grid->Status() != MarketGridStatus::Assets) co_return false;
+  if (_wellSlotsBeingBought.contains(index)) co_return false;
   if (WareHouseIsFull(grid->Content(), true)) {
     for (const char* view : {"SelectItemView", "WishingWellView", "MarketView"})
       BaseUIView::CloseView(view);
     co_return false;
   }
   const bool paid = IsEnough(grid->SellingPrice()) || co_await OfferMissing(grid->SellingPrice());
-  if (paid) {
-    protos::TryPayWellGrid_C request;
-    request.index = index;
-    NetManager::Post(request);
-  }
-  co_return paid;
+  if (!paid) co_return false;
+  co_return PostPurchaseOnce<protos::TryPayWellGrid_C>(&MarketDataModuleImpl::_wellSlotsBeingBought,
+                                                       index);
 }
 
 bool MarketDataModuleImpl::TrtGet(int) {

@@ -48,11 +48,14 @@ class MarketDataModuleImpl : public SyncNetSystemDataModule<protos::MarketBean>,
   void OnWellRefreshTime();
   template <class Grids>
   bool CanOpen(const Grids& grids, int index) const;
+  template <class Request>
+  bool PostPurchaseOnce(std::set<int> MarketDataModuleImpl::* beingBought, int index);
 
   int _nextRefreshTimer = 0;
   OrderedMap<int, Ref<MarketGrid>> _grids;
   OrderedMap<int, Ref<MarketWellGrid>> _wellGrids;
   std::set<int> _stallsBeingBought;
+  std::set<int> _wellSlotsBeingBought;
   int _selectItemId = 0;
   bool isInit = false;
 };

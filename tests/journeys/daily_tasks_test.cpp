@@ -12,7 +12,9 @@
 #include "protos/daily_task.h"
 #include "sandbox/daily_board.h"
 #include "sandbox/rules/assets.h"
+#include "tables/ActivityDailyTask.h"
 #include "tasks/daily/activity_daily_task_data.h"
+#include "tasks/daily/views/activity_daily_task_view.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
@@ -95,6 +97,16 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
   EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
   EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
+  // Each box owns an equal part of the bar and stands where the bar reaches its points: the box
+  // of 10 out of 30 at the middle, as the bar is now.
+  const Rect track = ScreenRect(player.Find(View("scoreSlider")));
+  for (size_t box = 0; box < page->rewardlist.size(); ++box) {
+    const int points = page->rewardlist[box]->localrewardData->Integral;
+    const Rect at = ScreenRect(player.Find(View(Format("rewardParent/*[{0}]/iconBtn", box + 1))));
+    EXPECT_NEAR(at.center().x,
+                track.x + track.width * ActivityDailyTaskView::BarValue(*page, points), 2)
+        << points;
+  }
   player.Shot("nothing left to claim");
   EXPECT_TRUE(ClaimAllLooksSpent()) << "with the box still to claim, which claim-all leaves";
   player.Tap(View("oneKeyGetBtn"));

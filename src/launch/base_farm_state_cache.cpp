@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
+#include "farm/crops/plant_data_module.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "instances/instance_data_module.h"
@@ -20,6 +21,7 @@
 #include "protos/building.h"
 #include "protos/envelope.h"
 #include "protos/factory.h"
+#include "protos/farm.h"
 #include "protos/flower.h"
 #include "tables/MainTask.h"
 #include "ui/ui_service.h"
@@ -74,6 +76,19 @@ void DropWhatGoesStale(protos::Updates& map) {
   map.instance3In1GiftBean = nullptr;
 }
 
+// The crops on these buildings' plots as they stand now. The island's map was first kept as the
+// login found it, and its crops would come back with it on the way home, reaped since or not.
+std::vector<Ref<protos::PlantCrop>> CropsOn(const std::vector<Ref<protos::Building>>& buildings) {
+  std::vector<Ref<protos::PlantCrop>> crops;
+  const auto plants = GameApp::Resolve<IPlantDataModule>();
+  if (!plants) return crops;
+  for (const auto& building : buildings) {
+    if (const Ref<PlantData> crop = plants->GetData(building->sid))
+      crops.push_back(crop->ToPlantCrop());
+  }
+  return crops;
+}
+
 }  // namespace
 
 void BaseFarmState::ClearAllDates(bool switchInstance) {
@@ -95,6 +110,7 @@ void BaseFarmState::CreateToDataCacheProvider(int FromInstanceId) {
   const auto buildings = GameApp::Resolve<IBuildingDataModule>();
   map->building = buildings->ToDataCacheProvider();
   for (const auto& building : map->building) building->instanceId = FromInstanceId;
+  map->plantcrop = CropsOn(map->building);
   map->tile = GameApp::Resolve<ITileDataModule>()->ToDataCacheProvider();
   map->unlockTile = GameApp::Resolve<IRegionDataModule>()->ToDataCacheProvider();
   map->bigRegionUnlock = GameApp::Resolve<IBigRegionDataModule>()->ToDataCacheProvider();

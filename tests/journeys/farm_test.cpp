@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
 #include "farm/crops/farm_event.h"
+#include "farm/crops/plant_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_field_data.h"
 #include "farm/warehouse/warehouse_space.h"
@@ -26,6 +27,7 @@
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -470,6 +472,31 @@ TEST_F(FarmJourney, ARefusedHarvestLeavesThePlotsToBeReapedAgain) {
   ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 2);
   EXPECT_EQ(server.All<protos::Plant_Reap_C>().back()->sids, std::vector<std::string>{sid});
   EXPECT_FALSE(FarmEvent::IsRipe(sid));
+}
+
+// A field that was ripe when the game began and was reaped since is bare when the player sails back
+// from another island: home comes back as it was left, not as the game found it.
+TEST_F(FarmJourney, AFieldReapedBeforeASailIsBareBackHome) {
+  player.EnterIsland();
+  SowAndLetRipen({kPlotA, kPlotB});
+  player.Restart();
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Drag(kSickle, {kPlotA, kPlotB});
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+
+  willow_isle::SailThere(player, server, 12);
+  willow_isle::SailHome(player);
+  player.Shot("home again");
+  for (const Vec2i plot : {kPlotA, kPlotB}) {
+    const std::string sid = World::Current()->GetBuildingEvent({plot.x, plot.y, 0})->model->sid;
+    EXPECT_FALSE(GameApp::Resolve<IPlantDataModule>()->GetData(sid)) << sid;
+    EXPECT_FALSE(FarmEvent::IsRipe(sid)) << sid;
+  }
+  player.Tap(kPlotB);
+  player.WaitFor("DialogFarmCropsPlant");
+  EXPECT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
 }
 
 // A popup that opened under the sickle's dialog lies between the sickle and the plots: swept across

@@ -18,6 +18,7 @@
 #include "protos/flower.h"
 #include "protos/map_records.h"
 #include "protos/player_records.h"
+#include "sandbox/pastures.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
@@ -720,6 +721,32 @@ TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedA
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kEgg), eggs + 2);
   EXPECT_EQ(Game::DataItem()->getItemNumById(kEgg), eggs + 2);
+}
+
+// The food goes to the hens that the finger passes over, not to one that it only passes beside
+// on its way from the sack to the top row.
+TEST_F(FarmJourney, FoodDraggedPastAHenToTheTopRowFeedsTheHensOfThatRow) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const std::string coop = sandbox::BuildingsOfKind(farmer, kCoopCid).at(0)->sid;
+    sandbox::Pasture(farmer, coop)->gridData.at(3)->cow_state = sandbox::kHungry;
+  });
+  OpenTheCoopWithHenFood(2);
+  // Screen points here count from the bottom of the screen.
+  const Vec2 sack = player.OnScreen("FeedCowView/FoodIcon").value();
+  const Vec2 henBelow = player.OnScreen("FeedCowView/Field4/*[0]/flowerSkeleton/Body").value();
+  const ScreenPoint offTheSack{sack.x, sack.y + 90};
+  const ScreenPoint besideIt{henBelow.x - 110, henBelow.y + 70};
+  player.Drag("FeedCowView/FoodIcon",
+              {offTheSack, besideIt, "FeedCowView/Field1/*[0]/flowerSkeleton/Body",
+               "FeedCowView/Field2/*[0]/flowerSkeleton/Body",
+               "FeedCowView/Field3/*[0]/flowerSkeleton/Body"});
+  player.WaitUntilQuiet();
+  player.Shot("top row fed");
+  std::vector<int> fed;
+  for (const auto& action : server.All<protos::FlowerBuildingNewUpdateData_C>())
+    if (action->behaver == static_cast<int>(CowBehaver::JoinInFoctory))
+      fed.push_back(action->gridIndex);
+  EXPECT_THAT(fed, testing::ElementsAre(1, 2));
 }
 
 // The experience of the eggs reaches the top bar, which reads what the server counts once the

@@ -10,6 +10,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/tasks.h"
 #include "tasks/era_upgrade_impl.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/island_chest.h"
@@ -189,6 +190,8 @@ TEST_F(MonsterWheelJourney, AtNoHitPointsLeftStrikeIsGreyAndAsksNothing) {
   player.WaitFor(kStrike, 5);
   player.Wait(1);
   player.Tap(kStrike);
+  WaitForFlying(player, {"coin"}, 10);
+  player.Shot("the reward flies");
   player.WaitUntil("no hit points", [this] { return player.Reads(kHp) == "0"; }, 10);
   ASSERT_TRUE(player.Sees(kView));
   EXPECT_TRUE(player.Find(kStrike)->Get<engine::Graphic>()->material);

@@ -58,6 +58,15 @@ class EraJourney : public Journey {
     player.Tap("EraUpgrade/heimu");
     player.WaitUntilGone("EraUpgrade");
   }
+
+  // From the framing of the upgrade to the box of the era it brings.
+  void BuildTheNewEra() {
+    ShutTheFraming();
+    player.Wait(5);
+    player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+    player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+    player.Wait(1);
+  }
 };
 
 TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone) {
@@ -154,11 +163,7 @@ TEST_F(EraJourney, EachEraRewardFliesFromTheCellThatShowsIt) {
          "3,2,era_name_2,era_icon_2,0,50021031|50021032,8_10|2_10,0_1_600"});
   };
   BeginTheUpgrade();
-  ShutTheFraming();
-  player.Wait(5);
-  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
-  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
-  player.Wait(1);
+  BuildTheNewEra();
   const std::string cells = std::string(kReward) + "/RewardRoot/*";
   EXPECT_EQ(player.Reads(cells + "[0]/Text"), "5");
   EXPECT_EQ(player.Reads(cells + "[1]/Text"), "10");
@@ -194,11 +199,7 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
   OpenTheCottage();
   player.Tap(std::string(kView) + "/UpgradeButton");
   player.WaitFor("EraUpgrade/Image_icon");
-  ShutTheFraming();
-  player.Wait(5);
-  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
-  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
-  player.Wait(1);
+  BuildTheNewEra();
   player.Tap(std::string(kReward) + "/ReceiveButton");
   player.WaitUntilGone(kReward, 5);
   player.WaitUntilQuiet();
@@ -361,6 +362,53 @@ TEST_F(EraJourney, AQuickClickOnTheBuildTheMomentItShowsAfterTheFramingBuilds) {
   BeginTheUpgrade();
   ShutTheFraming();
   ClickTheBuildTheMomentItShows(player);
+}
+
+// A later era raised with a quick double tap on the upgrade, while the farm's elves celebrate it:
+// each box that follows shows once and goes with one Collect. The server books the era's rewards
+// and its gift with the era; the boxes only show them, the era's first and then the gift's.
+TEST_F(EraJourney, EachBoxOfANewEraShowsOnceAndGoesWithOneCollect) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 6;
+    sandbox::Profile(farmer).ageLevel = 3;
+  });
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  server.Give(sandbox::Coins(500));
+  player.Sync();
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  const int energy = server.Energy();
+  OpenTheCottage();
+  player.DoubleTap(std::string(kView) + "/UpgradeButton");
+  player.WaitUntilGone(kView, 2);
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
+  player.WaitFor("EraUpgrade/Image_icon");
+  BuildTheNewEra();
+  EXPECT_EQ(player.Reads(std::string(kReward) + "/TitleText"), "Harvest Age · 4");
+  // The era's 10 energy and 10 diamonds, and its gift's 600 coins and 20 energy.
+  EXPECT_EQ(server.Coins(), coins + 600);
+  EXPECT_EQ(server.Diamonds(), diamonds + 10);
+  EXPECT_EQ(server.Energy(), energy + 30);
+
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitFor("LevelGiftView/button", 10);
+  player.Wait(1);
+  player.Shot("the era's gift after its box");
+  EXPECT_FALSE(player.Sees(kReward)) << "the era's box came back";
+  player.Tap("LevelGiftView/button");
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.WaitUntilGone("LevelGiftView", 2);
+  player.Wait(1);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  player.Wait(3);
+  for (const char* box : {kReward, "LevelGiftView", "RewardView"}) {
+    EXPECT_FALSE(player.Sees(box)) << box << " came back";
+  }
+  EXPECT_EQ(server.Coins(), coins + 600) << "a box's Collect books nothing more";
 }
 
 }  // namespace

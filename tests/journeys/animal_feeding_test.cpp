@@ -1,21 +1,29 @@
+#include "buildings/tags/animal_action_tag.h"
 #include "characters/animals/animal.h"
+#include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "core/time_util.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "player/utility.h"
 #include "protos/hero.h"
 #include "sandbox/characters.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/holdings.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
+#include "util/time_ex.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -59,6 +67,44 @@ class AnimalFeedingJourney : public Journey {
     player.WaitUntil("the goat", [] { return Goat() != nullptr; });
   }
 
+  // Stands the goat still where its bubble hangs over the given point of the screen.
+  void HangTheBubbleOver(Vec2 point) {
+    const Handle<Node> goat = Goat()->GetNode();
+    if (const auto walker = goat->Get<FarmElf_AI>()) {
+      walker->StartOrStopBehaviour(false);
+      walker->SetBusy(true);
+      walker->ClickClear();
+    }
+    for (int step = 0; step < 5; ++step) {
+      const Vec2 bubble = ScreenRect(GoatsBubble()).center();
+      const Vec3 shift = WorldUtil::Screen2WorldPos(point) - WorldUtil::Screen2WorldPos(bubble);
+      goat->SetPosition(goat->Position() + Vec3(shift.x, shift.y, 0));
+      player.Step();
+    }
+  }
+
+  // The pig wants corn too: the goat's bubble is the one straight over it.
+  static Handle<Node> GoatsBubble() {
+    const float goat = Camera::Main()->WorldToScreen(Goat()->GetNode()->Position()).x;
+    const auto across = [goat](const Handle<Node>& bubble) {
+      return std::abs(ScreenRect(bubble).center().x - goat);
+    };
+    return std::ranges::min(screen_search::FindAll(kTag), {}, across);
+  }
+
+  // A resting goat's bubble shows its food with the time until it is hungry, over the price of
+  // not waiting.
+  void ExpectTheRestShown() {
+    const int64_t left = Goat()->NextFeedTime() / 1000 - TimeUtil::GetServerSeconds() / 1000;
+    EXPECT_TRUE(player.Sees("reparingNode/repairing/icon (1)"));
+    EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"),
+              ToTimeShowForSecond(static_cast<double>(left)));
+    EXPECT_EQ(player.Reads("reparingNode/SpeedUp/diamondTxt"),
+              Utility::GetDiamondCountByTime(AnimalActionTagLogic::kSpeedUpFormula,
+                                             static_cast<int>(left))
+                  .text);
+  }
+
   static Handle<Animal> Goat() {
     const auto goat = FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat);
     return goat ? goat->Get<Animal>() : nullptr;
@@ -89,6 +135,11 @@ TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields)
   player.Wait(4.5);
   EXPECT_EQ(Goat()->State(), AnimalState::Standby);
   player.Shot("the goat rests");
+  ExpectTheRestShown();
+  player.Restart();
+  player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+  player.Wait(1);
+  ExpectTheRestShown();
   const auto wrong = server.Look([](sandbox::Player& farmer) {
     return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
   });
@@ -131,6 +182,23 @@ TEST_F(AnimalFeedingJourney, ATapOnTheFoodOfAnEatingAnimalFeedsItNoMore) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
   EXPECT_EQ(server.Stock(kCorn), 3);
+}
+
+// The goat's bubble hangs high over it, and often over a building: a tap on it feeds the goat and
+// opens nothing behind it.
+TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNothingBehind) {
+  Meet(3);
+  PutTheTaskWindowAway(player);
+  player.WaitFor(kTag);
+  const Vec3 cottage = Camera::Main()->WorldToScreen(
+      WorldUtil::CellPos2WorldPos(Vec3i(island::kCottage.x, island::kCottage.y, 0)));
+  HangTheBubbleOver({cottage.x, cottage.y});
+  player.Shot("the goat's bubble over the cottage");
+  player.Click(GoatsBubble());
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+  EXPECT_FALSE(player.Sees("EraUpgradeView"));
 }
 
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {

@@ -127,6 +127,16 @@ void AnimalActionTagLogic::SetCount(int current, int need) {
   SetContent(_itemCount, CountText(current, need));
 }
 
+// A resting animal's bubble was put away while it ate, or has shown nothing yet after a restart:
+// its price alone, walking about, said nothing of what the diamonds would skip.
+void AnimalActionTagLogic::SetFeedEndTime(int64_t seconds) {
+  _feedEndTime = seconds;
+  if (seconds <= TimeUtil::GetServerSeconds() / 1000) return;
+  SelfSetActive(_timeGoRepairingNode, true);
+  SelfSetActive(mRepairingNode, true);
+  Countdown();
+}
+
 void AnimalActionTagLogic::OnUpdate(float, float) {
   const int held = Held(mItemId);
   if (held != mLastUpdateCount) {

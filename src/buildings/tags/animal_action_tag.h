@@ -23,8 +23,9 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
 
   // Shows the need; (0, 0, 0) changes nothing.
   void SetData(const AssetsEntry& asset);
-  // When it is hungry again, in Unix seconds; below 1 no countdown runs.
-  void SetFeedEndTime(int64_t seconds) { _feedEndTime = seconds; }
+  // When it is hungry again, in Unix seconds; below 1 no countdown runs. A rest still to come
+  // shows its food with the time left, beside the price of not waiting.
+  void SetFeedEndTime(int64_t seconds);
   bool ResNotEnough() const { return mEflId > 0 && mSid > 0 && mCurrCnt < mNeedCnt; }
   void ShowTip();
   void OnClickFeed();

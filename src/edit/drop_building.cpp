@@ -114,6 +114,7 @@ void DropBuildingColliderHelper::SetDown() {
   downFlag = true;
   oriMousePos = WorldUtil::Screen2WorldPos(Input::PointerPosition());
   oriPos = parent->CurrentPos();
+  followedPointer = oriMousePos;
   parent->OnButtonTap();
 }
 
@@ -128,6 +129,8 @@ void DropBuildingColliderHelper::Update() {
     return;
   }
   if (phase == TouchPhase::Moved) Drag();
+  // A finger resting at the screen's edge still has the map slide on under it.
+  if (phase == TouchPhase::Stationary) FollowPointer();
   if (phase == TouchPhase::Ended) {
     parent->OnButtonUp();
     downFlag = false;
@@ -137,7 +140,16 @@ void DropBuildingColliderHelper::Update() {
 // The camera moves first, so that the building stays under the finger as the map slides.
 void DropBuildingColliderHelper::Drag() {
   if (_cameraController) _cameraController->MoveCameraToIncludePosition();
-  const Vec3 delta = WorldUtil::Screen2WorldPos(Input::PointerPosition()) - oriMousePos;
+  FollowPointer();
+}
+
+// The building keeps where the finger took it, so it follows the spot of the map under the finger,
+// also while the camera glides on after the finger has stopped.
+void DropBuildingColliderHelper::FollowPointer() {
+  const Vec3 pointer = WorldUtil::Screen2WorldPos(Input::PointerPosition());
+  if (pointer.x == followedPointer.x && pointer.y == followedPointer.y) return;
+  followedPointer = pointer;
+  const Vec3 delta = pointer - oriMousePos;
   if (delta.x == 0 && delta.y == 0) return;
   parent->OnButtonDown(
       Vec3(oriPos.x + delta.x, oriPos.y + delta.y, parent->GetNode()->Position().z));

@@ -31,6 +31,7 @@ class DropBuildingColliderHelper : public Component {
 
  private:
   void Drag();
+  void FollowPointer();
 
   Handle<CameraController> _cameraController;
   Handle<DropBuilding> parent;
@@ -38,6 +39,8 @@ class DropBuildingColliderHelper : public Component {
   bool downFlag = false;
   Vec3 oriMousePos{0, 0, 0};
   Vec3 oriPos{0, 0, 0};
+  // Where on the map the building last followed the pointer to.
+  Vec3 followedPointer{0, 0, 0};
 };
 
 // A building that hangs under the player's finger while it is placed: one marker for each cell of

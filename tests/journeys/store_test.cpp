@@ -12,6 +12,7 @@
 #include "edit/cursor_building.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "player/user_data_module.h"
@@ -259,6 +260,30 @@ TEST_F(StoreJourney, ARefusingCellShowsRedOverThePictureInHand) {
   player.Shot("refused");
   EXPECT_EQ(marker()->GetSprite(), DropBuilding::RedTile());
   EXPECT_GT(marker()->sortingOrder, highestOfThePicture());
+}
+
+// At the edge of the screen the map slides on under a finger that rests there, and the building in
+// hand goes along under the finger rather than staying behind where the finger last moved.
+TEST_F(StoreJourney, ABuildingHeldAtTheEdgeOfTheScreenStaysUnderTheFingerAsTheMapSlides) {
+  player.EnterIsland();
+  HoldAFlowerBedOverTheMeadow();
+  const auto cellUnder = [](ScreenPoint point) {
+    return WorldUtil::WorldPos2CellPos(WorldUtil::Screen2WorldPos(Vec2(point.x, point.y)));
+  };
+  const ScreenPoint edge{Screen::Size().x / 2, Screen::Size().y - 4};
+  player.Press(kMeadow);
+  player.MoveTo(edge, 0.3);
+  const Vec3i whereItStopped = cellUnder(edge);
+  player.Wait(1);
+  player.Shot("held at the edge");
+  const Vec3i underTheFinger = cellUnder(edge);
+  ASSERT_NE(underTheFinger, whereItStopped) << "the map did not slide";
+  const Vec3i held = CursorBuilding::Current()->AnchorCell();
+  EXPECT_LE(std::abs(held.x - underTheFinger.x), 1);
+  EXPECT_LE(std::abs(held.y - underTheFinger.y), 1);
+  player.Lift();
+  player.Wait(0.5);
+  EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), held);
 }
 
 // The second tap of a quick double tap on the tick lands on the island while the purchase is on

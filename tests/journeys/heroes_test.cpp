@@ -1,7 +1,9 @@
 #include "sandbox/heroes.h"
 #include "buildings/card_slots/views/building_card_slot_view.h"
 #include "buildings/red/red_util.h"
+#include "engine/assets/texture.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "heroes/role_upgrade_utils.h"
@@ -112,6 +114,32 @@ TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
   player.Shot("fern");
   SelectHero("Fern");
   EXPECT_EQ(player.Reads("RoleListView/workText"), "8%");
+}
+
+// Each row shows its hero's own portrait, Fern's from the elves' pictures included; only the
+// chosen row is dimmed, by half, over that same picture.
+TEST_F(HeroJourney, EachRowShowsItsHerosPortraitDimmedOnlyWhileChosen) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
+  OpenHeroList();
+  player.WaitUntilQuiet();
+  const auto icon = [this](int row) {
+    return player.Find(Format("RoleListView/RoleScrol/Viewport/Content/*[{0}]/Icon", row))
+        ->Get<Image>();
+  };
+  const int rows = player.Count("RoleListView/RoleScrol/Viewport/Content/*");
+  ASSERT_EQ(rows, 5);
+  for (int chosen = 0; chosen < rows; ++chosen) {
+    player.Tap(Format("RoleListView/RoleScrol/Viewport/Content/*[{0}]", chosen));
+    const std::string name = player.Reads("RoleListView/TextRoleName");
+    const auto portrait = player.Find("RoleListView/roleImage")->Get<Image>()->sprite;
+    ASSERT_TRUE(portrait && icon(chosen)->sprite) << name;
+    EXPECT_TRUE(icon(chosen)->sprite->texture->Pixels().pixels ==
+                portrait->texture->Pixels().pixels)
+        << name << "'s row shows another picture";
+    for (int row = 0; row < rows; ++row)
+      EXPECT_EQ(icon(row)->color, row == chosen ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1))
+          << name << ", row " << row;
+  }
 }
 
 // Bought at level 1, Fern has nine levels to learn as the farm heroes have, where her page called

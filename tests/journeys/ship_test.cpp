@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
@@ -115,6 +116,11 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Rewards")
       << "the last cell with gifts shows them";
   player.WaitFor("ShipOrderView/Content");
+  const Rect tip = ScreenRect(player.Find("TipCommon/Bg"));
+  for (const char* kept : {"Title", "SurplusCount", "TimeRoot", "CloseBtn"}) {
+    EXPECT_FALSE(tip.Overlaps(ScreenRect(player.Find(std::string("ShipOrderView/") + kept))))
+        << "the gifts shown on opening leave the window's " << kept << " to be read";
+  }
   player.Wait(1);
   EXPECT_EQ(player.Count("ShipOrderView/Content/*"), 4);
   EXPECT_EQ(player.Count("ShipOrderView/GridContent/*"), 5);

@@ -411,5 +411,34 @@ TEST_F(EraJourney, EachBoxOfANewEraShowsOnceAndGoesWithOneCollect) {
   EXPECT_EQ(server.Coins(), coins + 600) << "a box's Collect books nothing more";
 }
 
+// On a loaded machine the cottage's build may be answered after the cottage has waited its time for
+// the reply and ended the upgrade by itself, or after the client has given the send up and sent it
+// again. The server has raised the era, and its box still comes, over the new era's cottage.
+class LateBuildReplyJourney : public EraJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(LateBuildReplyJourney, StillBringsTheNewEraAndItsCottage) {
+  BeginTheUpgrade();
+  const double lag = GetParam();
+  server.Delay([lag](const JourneyServer::Send& send) {
+    return send.id == protos::FactoryBuildingUpgrade_C::kId && !send.isResend ? lag : 0.0;
+  });
+  BuildTheNewEra();
+  player.Shot("the new era after a late reply");
+  EXPECT_EQ(player.Reads(std::string(kReward) + "/TitleText"), "Harvest Age · 2");
+  EXPECT_EQ(server.Profile()->ageLevel, 2);
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kReward)) << "the era's box came back";
+  const auto cottage = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCottage, 0));
+  ASSERT_TRUE(cottage);
+  EXPECT_EQ(cottage->Find<WorldText>("BuildLV/Level")->GetText(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lags, LateBuildReplyJourney, testing::Values(14.5, 15.0, 20.0),
+                         [](const auto& info) {
+                           return fmt::format("{}Tenths", static_cast<int>(info.param * 10));
+                         });
+
 }  // namespace
 }  // namespace thornvale

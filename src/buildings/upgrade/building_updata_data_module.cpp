@@ -25,6 +25,7 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "util/string_extension.h"
 #include "util/time_ex.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -95,6 +96,7 @@ void BuildingUpdataDataModuleImp::ClearAllData(bool) {
   _allBuildingUpdateTag.clear();
   // A new login asks again for what the old one left unanswered.
   _finishesAsked.clear();
+  _endedHere.clear();
 }
 
 void BuildingUpdataDataModuleImp::UpdateData(
@@ -224,6 +226,7 @@ void BuildingUpdataDataModuleImp::StopRetrying(const std::string& sid) {
 
 void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
   _finishesAsked.erase(sid);
+  if (IsInUpgrade(sid)) _endedHere.insert(sid);
   EndHere(sid);
 }
 
@@ -236,6 +239,12 @@ void BuildingUpdataDataModuleImp::EndHere(const std::string& sid) {
   const auto building = ModelOf(sid);
   if (!building) return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), sid);
   ShowSkinReward(building, building->cid * 10 + building->level, building->level, false);
+}
+
+void BuildingUpdataDataModuleImp::RedrawFromRecord(const std::string& sid) {
+  const auto record = BuildingDataModule()->GetBuilding(sid);
+  if (!record || !BuildingUtils::GetBuildingEventBySid(sid)) return;
+  World::Current()->ClearAndUpdateBuilding(World::Cells{record->Cell()});
 }
 
 // A building that the editor holds, or that waits in the box, is off the map for now: its record
@@ -280,6 +289,9 @@ void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
   const protos::BuildingUpdate update = *reply->buildingUpdate;
   Forget(update.sid);
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, update);
+  // An upgrade ended here before this reply left the building drawn at its old level, and the
+  // cottage of an old era has no elves to celebrate the new one, whose box they bring.
+  if (_endedHere.erase(update.sid) > 0) RedrawFromRecord(update.sid);
   const auto building = ModelOf(update.sid);
   if (!building) {
     return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), update.sid);

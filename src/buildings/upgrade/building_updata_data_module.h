@@ -90,6 +90,8 @@ class BuildingUpdataDataModuleImp
   void OnReplyLate(const std::string& sid);
   // Ends the upgrade shown here without the server's word on it.
   void EndHere(const std::string& sid);
+  // Draws the building again from the record that the server's late word on it brought.
+  static void RedrawFromRecord(const std::string& sid);
   void RemoveTimerId(const std::string& sid);
   void QuickBuildUpdate(const std::string& sid);
   void Forget(const std::string& sid);
@@ -107,6 +109,8 @@ class BuildingUpdataDataModuleImp
   OrderedMap<std::string, int> _finishRetries;
   // Those whose finish is on its way, until its answer or its wait is over.
   std::set<std::string> _finishesAsked;
+  // Those ended here for want of the server's word, which may still come.
+  std::set<std::string> _endedHere;
 };
 
 }  // namespace thornvale

@@ -700,6 +700,47 @@ TEST_F(ContentReferences, EachTextFindsThePicturesItNames) {
   EXPECT_THAT(gaps, IsEmpty());
 }
 
+bool IsHan(char32_t code) { return code >= 0x4E00 && code <= 0x9FFF; }
+
+// A Chinese sentence takes the full-width marks: "战斗:" reads as a slip of the keyboard.
+bool HasHalfWidthMarkByHan(std::string_view text) {
+  constexpr std::u32string_view kHalfWidth = U":;,!?";
+  const std::u32string codes = engine::ToCodePoints(text);
+  for (size_t at = 0; at < codes.size(); ++at) {
+    if (kHalfWidth.find(codes[at]) == kHalfWidth.npos) continue;
+    if ((at > 0 && IsHan(codes[at - 1])) || (at + 1 < codes.size() && IsHan(codes[at + 1])))
+      return true;
+  }
+  return false;
+}
+
+// A level beside a name reads "Lv.{0}", as the views that write it themselves do; a sentence
+// says "{0}级" in its own words.
+bool WritesALevelOtherwise(std::string_view text) {
+  constexpr std::string_view kOtherForms[] = {"{0}级", "等级{0}", "Lv{0}", "Lv {0}", "Lv:{0}"};
+  if (std::ranges::count(kOtherForms, text) > 0) return true;
+  for (size_t at = text.find("Lv"); at != text.npos; at = text.find("Lv", at + 1)) {
+    if (at + 2 >= text.size() || text[at + 2] != '.') return true;
+  }
+  return engine::Contains(text, "LV");
+}
+
+TEST_F(ContentReferences, EachChineseTextKeepsItsMarksFullWidthAndItsLevelsInOneForm) {
+  EXPECT_TRUE(HasHalfWidthMarkByHan("这些英雄赢得了战斗:"));
+  EXPECT_FALSE(HasHalfWidthMarkByHan("{0}:{1}"));
+  EXPECT_TRUE(WritesALevelOtherwise("{0}级"));
+  EXPECT_TRUE(WritesALevelOtherwise("Lv{0}"));
+  EXPECT_FALSE(WritesALevelOtherwise("魔法沙盘 Lv.{0}"));
+  EXPECT_FALSE(WritesALevelOtherwise("升到{0}级"));
+
+  Gaps gaps;
+  for (const auto& row : Language_Info::All()) {
+    if (HasHalfWidthMarkByHan(row->SimpleChinese)) gaps.push_back(row->id + ": half-width mark");
+    if (WritesALevelOtherwise(row->SimpleChinese)) gaps.push_back(row->id + ": level form");
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 // The checks above find what is missing, shown on small broken content.
 TEST_F(ContentReferences, ADanglingNameIsFound) {
   EXPECT_THAT(

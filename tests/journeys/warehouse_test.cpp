@@ -21,6 +21,7 @@
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "tests/support/willow_ruin.h"
@@ -723,6 +724,36 @@ TEST_F(WarehouseJourney, TheGrandWarehouseFromTheStoreAddsItsRoomAndIsUpgradedWh
   EXPECT_EQ(server.BuildingLevel(kGrandWarehouse), 2);
   EXPECT_EQ(server.Stock(kGoldBrick), 0);
   EXPECT_EQ(WareHouseSpace::GetWareHouseSumCapacity(), 120 + 220);
+}
+
+// In Chinese the warehouse's upgrade writes its level as the feed mill's view does, and its two
+// buttons say apart what they do: enlarging the barn, or the ways to more room.
+using ChineseWarehouseJourney = Journey;
+
+TEST_F(ChineseWarehouseJourney, TheLevelReadsOneWayAndTheTwoButtonsReadApart) {
+  player.locale = "zh_CN";
+  player.EnterIsland();
+  const struct {
+    Vec2i building;
+    const char* view;
+    const char* level;
+    const char* reads;
+  } levels[] = {{island::kFeedMill, "PlantView2", "BuildLevel", "Lv.1"},
+                {island::kWarehouse, "BuildUp", "leftBuildNameText", "仓库 Lv.1"}};
+  for (const auto& level : levels) {
+    player.Tap(level.building);
+    player.WaitFor(std::string(level.view) + "/" + level.level);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads(std::string(level.view) + "/" + level.level), level.reads);
+    player.Back();
+    player.WaitUntilGone(level.view);
+  }
+
+  player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/NormalBtn");
+  player.Wait(1);
+  player.Shot("the warehouse in Chinese");
+  EXPECT_TRUE(player.Sees("WareHouseView/NormalBtn/=扩建"));
+  EXPECT_EQ(player.Reads("WareHouseView/skipBtnText"), "更多空间");
 }
 
 }  // namespace

@@ -194,5 +194,21 @@ TEST_F(LevelGiftJourney, TheHudsGiftShowsWhatTheNextEraWillGive) {
   player.WaitUntilGone(kPreview, 5);
 }
 
+// Before its era the chest is only shown: in Chinese its button is a plain OK that puts it away.
+TEST_F(LevelGiftJourney, TheHudsGiftInChineseIsPutAwayByAnOK) {
+  constexpr char kPreview[] = "LevelGiftPreview";
+  player.locale = "zh_CN";
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/levelgift");
+  player.WaitFor(std::string(kPreview) + "/button", 10);
+  player.Wait(0.5);
+  player.Shot("the next era's gift in Chinese");
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/tipText"), "到达时代2，这个宝箱就是你的！");
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/buttonText"), "好的！");
+  player.Tap(std::string(kPreview) + "/button");
+  player.WaitUntilGone(kPreview, 5);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -601,6 +601,25 @@ TEST_F(StoreJourney, ACellTurningToItsTipWhenTheTabChangesShowsItsNewRowsFront) 
   EXPECT_EQ(cell->LocalScale(), Vec3(1));
 }
 
+// In Chinese the cabin's tip names the cabin, not the cottage, whose name is another word.
+TEST_F(StoreJourney, TheCabinsTipInChineseNamesTheCabin) {
+  constexpr char kCabin[] = "FarmStoreView/Content/*[0]";
+  player.locale = "zh_CN";
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/peopleToggle");
+  player.Tap("FarmStoreView/peopleToggle");
+  player.Wait(0.5);
+  player.Tap(std::string(kCabin) + "/HintBtn");
+  player.Wait(1);
+  player.Shot("the cabin's tip in Chinese");
+  const std::string name = Game::Localize("building_cabin");
+  EXPECT_EQ(player.Reads(std::string(kCabin) + "/info/nameText"), name);
+  EXPECT_THAT(player.Reads(std::string(kCabin) + "/info/HintTxt"), testing::HasSubstr(name));
+  EXPECT_THAT(player.Reads(std::string(kCabin) + "/info/HintTxt"),
+              testing::Not(testing::HasSubstr(Game::Localize("building_cottage"))));
+}
+
 // The server says no more may be had: the flower bed put down for the purchase goes again.
 TEST_F(StoreJourney, ABuildingThatTheServerRefusesLeavesTheIsland) {
   player.EnterIsland();

@@ -17,8 +17,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kCollect[] = "AccountLevelUpView/CollectBtn";
-constexpr char kStepBoard[] = "ThreegridactivityView";
-constexpr char kFreeStep[] = "ThreegridactivityView/Ditu/Tile1/BuyBtn";
 constexpr char kFreeCoins[] = "ShopMallView/specialContent/currencyContent/*[1]/Button";
 constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int64_t kHourMs = 3'600'000;
@@ -66,23 +64,36 @@ TEST_F(DoubleClickJourney, OnTheLevelUpsCollectTouchesNothingOnTheIsland) {
 }
 
 // Once the step is taken the row slides on, and the second click lands on the taken step's tile as
-// it shrinks, or on the next step's as it moves in under the pointer.
+// it shrinks, or on the next step's as it moves in under the pointer: on either board, and however
+// slow a double click may be, the next step's price is not asked.
 TEST_F(DoubleClickJourney, OnAFreeStepTakesItAndLeavesTheNextStepsPriceUnasked) {
+  struct Board {
+    const char* key;
+    const char* freeStep;
+    double gap;
+  };
   server.Arrange([](sandbox::Player& farmer) {
     farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
   });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  OpenView("ActivityCollectionView", std::string(kStepBoard));
-  player.WaitFor(kFreeStep);
-  player.Wait(1);
-  const int coins = server.Coins();
-  player.DoubleClick(kFreeStep);
-  player.Wait(2);
-  player.WaitUntilQuiet();
-  EXPECT_GT(server.Coins(), coins);
-  EXPECT_FALSE(player.Sees(kSheet));
-  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+  for (const Board board : {Board{"ThreegridactivityView", "Ditu/Tile1/BuyBtn", 0.08},
+                            Board{"SixgridactivityView", "Ditu/Tile1/BJ/BuyBtn", 0.3}}) {
+    SCOPED_TRACE(board.key);
+    const std::string freeStep = std::string(board.key) + "/" + board.freeStep;
+    OpenView("ActivityCollectionView", std::string(board.key));
+    player.WaitFor(freeStep);
+    player.Wait(1);
+    const int coins = server.Coins();
+    player.DoubleClick(freeStep, board.gap);
+    player.Wait(2);
+    player.WaitUntilQuiet();
+    EXPECT_GT(server.Coins(), coins);
+    EXPECT_FALSE(player.Sees(kSheet));
+    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+    player.Back();
+    player.WaitUntilGone("ActivityCollectionView");
+  }
 }
 
 // The second click's press comes while the claim is on its way and the card is off; its release

@@ -26,6 +26,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "tasks/era_upgrade_module.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -436,7 +437,8 @@ TEST_F(FactoryJourney, TheBakerysBreadGoesToTheWarehouseAndItsCookiesAreEatenFor
 }
 
 // The elves come to the bakery to eat a cookie that was collected there, and go back to what they
-// did once they have eaten.
+// did once they have eaten; its energy then flies from the bakery to the top bar, which is how the
+// player learns where the cookie went.
 TEST_F(FactoryJourney, TheElvesComeToTheBakeryToEatACollectedCookie) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
   server.Set(sandbox::Items(kEgg, 1));
@@ -454,10 +456,12 @@ TEST_F(FactoryJourney, TheElvesComeToTheBakeryToEatACollectedCookie) {
   player.Tap("PlantView2/receiveBtn");
   player.WaitUntilQuiet();
   EXPECT_GE(eating(), 1);
+  EXPECT_THAT(FlyingDrops(), testing::Not(testing::Contains("energy"))) << "before it is eaten";
   player.Back();
   player.Wait(3);
   player.Shot("the elves at the bakery");
-  player.Wait(30);
+  WaitForFlying(player, {"energy"}, 30);
+  player.Wait(1);
   EXPECT_EQ(eating(), 0);
 }
 

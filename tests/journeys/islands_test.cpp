@@ -203,6 +203,34 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   player.Shot("home");
 }
 
+// The cards of the list stand where they stood at its last opening, wherever the player is: the
+// card of the island left selected went back to the pool at its selected size, the next list
+// measured its cards by it and spread them, and a go was no longer where it had been.
+TEST_F(IslandsJourney, TheCardsStandWhereTheyStoodAtTheLastOpening) {
+  const auto places = [this] {
+    std::vector<float> centres;
+    for (int card = 0; card < 4; ++card) {
+      const std::string cell =
+          "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[" +
+          std::to_string(card) + "]/Root";
+      centres.push_back(ScreenRect(player.Find(cell)).center().x);
+    }
+    return centres;
+  };
+  OpenIslands();
+  const std::vector<float> atHome = places();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  for (const char* where : {"on the island", "opened again there"}) {
+    OpenIslands();
+    const std::vector<float> now = places();
+    for (size_t card = 0; card < now.size(); ++card)
+      EXPECT_NEAR(now[card], atHome[card], 1) << "card " << card << " " << where;
+    player.Back();
+    player.WaitUntilGone("InstanceEntryView");
+  }
+}
+
 // On the list's first opening an open island's lock stands over its go button while the card
 // fades in, and then opens; a quick click where the go button showed sails as the lock opens.
 TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {

@@ -357,6 +357,11 @@ void InstanceEntryItem::SetCurrentSignScale(float scale) {
   if (_current) _current->SetLocalScale({scale, scale, 0});
 }
 
+Vec2 InstanceEntryItem::UnselectedSize() {
+  FindParts();
+  return _selfSizeDate;
+}
+
 void InstanceEntryItem::SetDefault() {
   if (endtween) endtween->Kill();
   if (_sliderTween) _sliderTween->Kill();

@@ -31,6 +31,8 @@ class InstanceEntryItem : public BaseItem, public IJumpCell {
   void SetData(Ref<InstanceEntryItemParam> param, float alphaBegin, float alphaDelay,
                float godestinationPosX, float& delay);
   void SetCurrentSignScale(float scale);
+  // Its size when not selected, whatever size a pooled cell was left at.
+  Vec2 UnselectedSize();
   void SetDefault();
   void PlayCheer();
   void RemoveFinishRewardBean();

@@ -158,7 +158,9 @@ Handle<InstanceEntryItem> InstanceEntryView::ItemAt(DuplicateRootData& rootData,
   if (!TableExtension::IsMajorCity(row) && item->GetRoot())
     UIDataBinder::DynamicBindProxy(row.Id, gameobject, item->GetRoot());
   rootData.items.push_back(item);
-  if (index == 0) slot->SetSize(item->GetNode()->Size());
+  // A cell comes back from the pool at the size it was left at, larger when it was selected: the
+  // slots measured by it spread the cards apart.
+  if (index == 0) slot->SetSize(item->UnselectedSize());
   return item;
 }
 

@@ -201,6 +201,27 @@ TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNot
   EXPECT_FALSE(player.Sees("EraUpgradeView"));
 }
 
+// The price of not waiting is paid at a click, as the bubble says: a second click of a double click
+// while the answer is on its way asks nothing more of the server, which would refuse to skip a
+// rest already skipped.
+TEST_F(AnimalFeedingJourney, ADoubleClickOnThePriceOfNotWaitingPaysOnce) {
+  Meet(3);
+  player.WaitFor(kTag);
+  player.Tap(kTag);
+  player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
+  player.Wait(1);
+  const int diamonds = server.Diamonds();
+  server.Hold<protos::HeroFeedSpeed_C>();
+  player.DoubleClick("reparingNode/SpeedUp");
+  player.Wait(0.5);
+  server.Release();
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 1);
+  EXPECT_LT(server.Diamonds(), diamonds);
+  EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
+}
+
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   Meet(1);
   player.WaitFor(kTag);

@@ -219,14 +219,19 @@ void AnimalActionTagLogic::OnSpedUp(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::HeroFeedSpeed_S>();
   if (!reply || reply->sid != mSid) return;
+  mSendMsg = false;
+  _release.Cancel();
   TellTheAnimal(reply->nextFeedTime, false);
 }
 
+// The price stays under the finger until the answer comes: a second click of a double click then
+// asked to skip a rest already skipped, which the server refused.
 void AnimalActionTagLogic::OnSpeedUpClick() {
-  if (mSid < 1) return;
+  if (mSid < 1 || mSendMsg) return;
   protos::HeroFeedSpeed_C request;
   request.sid = mSid;
   NetManager::Post(request);
+  HoldTaps();
 }
 
 // The missing food for diamonds; the price and whether it can be paid are fixed as it opens.

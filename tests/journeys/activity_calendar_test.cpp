@@ -12,6 +12,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/task_window.h"
 
 namespace thornvale {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(ActivityCalendarJourney, ARunningLuckyDaysGoOpensItsRanking) {
   player.EnterIsland();
   player.Restart(kLuckyDayStart + 60);
   CloseTheLoginPopups(player);
+  PutAnOpenTaskWindowAway(player);
   player.Tap(PictureOf(island::kActivityCentre));
   player.WaitFor(kCalendar);
   player.Wait(0.5);

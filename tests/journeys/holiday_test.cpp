@@ -17,6 +17,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "tests/support/task_window.h"
 
 namespace thornvale {
 namespace {
@@ -54,6 +55,7 @@ class HolidayJourney : public Journey {
   // offers, the holiday's own ladder among them, are closed.
   void OpenGifts() {
     CloseTheLoginPopups(player);
+    PutAnOpenTaskWindowAway(player);
     player.Tap(PictureOf(island::kActivityCentre));
     player.WaitFor(kCalendar, 5);
     player.Wait(0.5);

@@ -16,6 +16,11 @@ inline void PutTheTaskWindowAway(JourneyPlayer& player) {
   player.WaitUntilGone("MainTaskWindowView");
 }
 
+// The same window, if it stands there now.
+inline void PutAnOpenTaskWindowAway(JourneyPlayer& player) {
+  if (player.Sees("MainTaskWindowView")) PutTheTaskWindowAway(player);
+}
+
 // A point on the window's round magnifier at the corner, on its half that stands out of the card.
 inline Vec2 OuterHalfOfTheMagnifier(JourneyPlayer& player) {
   const Rect button = ScreenRect(player.Find("MainTaskWindowView/Find"));

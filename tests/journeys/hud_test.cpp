@@ -24,10 +24,13 @@
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tasks/era_upgrade_extensions.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/experience_landing.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/task_window.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_data_binder.h"
@@ -132,6 +135,19 @@ TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
 }
 
 // The percentage beside the level bar moves with the bar and its figure, not a moment after them.
+// The people's counter does nothing when tapped, and keeps the tap from the island under it: a
+// tap there opened the building that stood behind the top bar.
+TEST_F(HudJourney, ATapOnThePeoplesCounterReachesNothingBehindIt) {
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  const Vec2 counter = player.OnScreen("hud_main/SatisfactionRoot").value();
+  BringUnder(player, PictureOf(island::kWarehouse)->Position(), counter);
+  const std::vector<std::string> before = screen_search::OpenViews();
+  player.Tap(ScreenPoint{counter.x, counter.y});
+  player.Wait(1);
+  EXPECT_EQ(screen_search::OpenViews(), before);
+}
+
 TEST_F(HudJourney, TheLevelPercentageReadsWhatTheBarShows) {
   player.EnterIsland();
   LandExperience(player, server, 10, "10/30");

@@ -90,6 +90,16 @@ class ElfAskJourney : public Journey {
     PutTheFoodAway();
   }
 
+  // A reader takes the ask in, looks at something else for a while and clicks where it was read.
+  void ClickWhereTheAskWasReadAfter(double seconds) {
+    const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
+    ASSERT_TRUE(seen);
+    player.Wait(seconds);
+    player.Click(ScreenPoint{seen->x, seen->y});
+    player.WaitUntilGone(kTag, 5);
+    player.WaitUntilQuiet();
+  }
+
   void PutTheFoodAway() {
     player.Back();
     player.WaitUntilGone("ElfFeedView", 2);
@@ -203,12 +213,7 @@ TEST_F(ElfAskJourney, SkysFoodKeepsClearOfItsAsk) {
 // put the food away and handed nothing over. Once the ask has gone Sky wanders on.
 TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
   TapSkyInTheOpen();
-  const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
-  ASSERT_TRUE(seen);
-  player.Wait(3);
-  player.Click(ScreenPoint{seen->x, seen->y});
-  player.WaitUntilGone(kTag, 5);
-  player.WaitUntilQuiet();
+  ClickWhereTheAskWasReadAfter(3);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
   EXPECT_TRUE(TaskDone());
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
@@ -224,12 +229,7 @@ TEST_F(ElfAskJourney, TheAskOutlastsAReadingOfTheFoodBesideIt) {
   PutTheFoodAway();
 
   TapSkyInTheOpen();
-  const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
-  ASSERT_TRUE(seen);
-  player.Wait(10);
-  player.Click(ScreenPoint{seen->x, seen->y});
-  player.WaitUntilGone(kTag, 5);
-  player.WaitUntilQuiet();
+  ClickWhereTheAskWasReadAfter(10);
   EXPECT_TRUE(TaskDone());
 }
 

@@ -143,6 +143,10 @@ std::optional<Bytes> DataCacheProvider::GetCacheData(int cityId, int protoId, in
   return std::nullopt;
 }
 
+void DataCacheProvider::ForgetCacheData(int protoId) {
+  std::erase_if(mDictData, [protoId](const auto& entry) { return entry.first.second == protoId; });
+}
+
 bool DataCacheProvider::SetBuildInfoObj(
     const std::string& BuildId, const std::vector<Ref<protos::FactoryBuildingGridData>>& Grid) {
   if (BuildId.empty() || Grid.empty()) return false;

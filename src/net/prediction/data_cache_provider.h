@@ -45,6 +45,8 @@ class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider>
   std::string SetCacheData(int cityId, int protoId, Bytes value, int uniqueId = 0);
   // A reader with another version gets nothing, and the stored reply is dropped.
   std::optional<Bytes> GetCacheData(int cityId, int protoId, int uniqueId = 0);
+  // Drops the reply stored under `protoId` for every island.
+  void ForgetCacheData(int protoId);
   // Writes nothing. Views that once saved their data for inspection still call it.
   static void FileSaveAs([[maybe_unused]] const std::string& FileContent,
                          [[maybe_unused]] const std::string& filePath) {}

@@ -61,6 +61,10 @@ void TakeUpLogin(const Response& response) {
   users->Token = login->token;
   users->AbVersion = login->abVersion;
   users->ShortId = login->customerServiceId;
+  // Logging in, the server may take down or raise buildings on any island, and it tells only the
+  // island logged into. A map kept of another island is older than that: its building taken down
+  // would stand again on the way back, where the server has it no more. The way there asks anew.
+  DataCacheProvider::Instance().ForgetCacheData(protos::LoginReqData_S::kId);
   GameApp::Resolve<IGuideProgress>()->TakeLogin(
       login->uid, *(response->updates ? response->updates : MakeRef<protos::Updates>()));
   Dispatch(LocalMessageType::LoginSuccessCallBack, NetResponsePackage{0, InnerReply(response)});

@@ -1,6 +1,7 @@
 #include "sandbox/genie_wish.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/render/camera.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "protos/elf_gift.h"
@@ -8,6 +9,7 @@
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
 
@@ -26,12 +28,15 @@ constexpr Vec2i kLamp{40, 143};
 
 class GenieWishJourney : public Journey {
  protected:
-  void EnterWithWishes(int stars) {
+  void ArrangeWishes() {
     server.Arrange([](sandbox::Player& farmer) {
       const auto run = RunAlone(farmer, kElfGift, kTerm);
       run->giftGroupId = kGiftGroup;
       run->scoreID = kWishStar;
     });
+  }
+  void EnterWithWishes(int stars) {
+    ArrangeWishes();
     server.Give(sandbox::Items(kWishStar, stars));
     player.EnterIsland();
     player.WaitUntilQuiet();
@@ -260,6 +265,28 @@ TEST_F(GenieWishJourney, WithoutAStarBeforeTheIslandsOpenTheWishAsksForTheirTask
   EXPECT_TRUE(player.SeesText(Game::Localize("Exl_AccountLevelUp_Tips_MainTaskRequire")));
   EXPECT_TRUE(player.Sees(kView));
   EXPECT_FALSE(player.Sees("InstanceEntryView"));
+}
+
+// The wishes ended while the player was away, and the login there took the lamp down: back home it
+// is gone, not raised again from the island as it was left.
+TEST_F(GenieWishJourney, TheLampTakenDownAtALoginAwayIsGoneBackHome) {
+  ArrangeWishes();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kLamp, 0)));
+  willow_isle::SailThere(player, server, 12);
+
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::ActivitySchedule>().announced.clear(); });
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  player.WaitFor("hud_main", 60);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Profile()->instanceId, willow_isle::kWillow);
+
+  willow_isle::SailHome(player);
+  player.Shot("home without the lamp");
+  EXPECT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kLamp, 0)));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST_F(GotBuildingJourney, ABuildingWonByClearingIsShownWithItsNameUntilConfirme
   player.EnterIsland();
   player.Tap(island::kWeeds);
   player.WaitFor(kUnlockTag);
-  player.Tap(std::string(kUnlockTag) + "/repair");
-  player.WaitFor(kView);
-  player.Wait(3);
+  player.OpenBy(std::string(kUnlockTag) + "/repair", kView);
+  // The building's card settles after its flight in.
+  player.Wait(2);
   player.Shot("a coop won");
 
   EXPECT_EQ(player.Reads(std::string(kView) + "/title"), "A new building!");

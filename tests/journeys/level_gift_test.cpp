@@ -200,9 +200,7 @@ TEST_F(LevelGiftJourney, TheHudsGiftInChineseIsPutAwayByAnOK) {
   player.locale = "zh_CN";
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/levelgift");
-  player.WaitFor(std::string(kPreview) + "/button", 10);
-  player.Wait(0.5);
+  player.OpenBy("HudGiftAndActivityView/levelgift", std::string(kPreview) + "/button");
   player.Shot("the next era's gift in Chinese");
   EXPECT_EQ(player.Reads(std::string(kPreview) + "/tipText"), "到达时代2，这个宝箱就是你的！");
   EXPECT_EQ(player.Reads(std::string(kPreview) + "/buttonText"), "好的！");

@@ -371,9 +371,7 @@ TEST_F(GoldenWheelJourney, TheStoreIsTheWheelsGridGiftInTheWheelsTheme) {
   EnterWithWheel(400);
   player.Wait(1);
   ASSERT_TRUE(player.Sees("TurnTableView42/StoreBtn"));
-  player.Tap("TurnTableView42/StoreBtn");
-  player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 3);
-  player.Wait(1);
+  player.OpenBy("TurnTableView42/StoreBtn", "GridGiftView/centerRoot/Step1/freeButton");
   player.Shot("the golden wheel's store");
   EXPECT_TRUE(player.SeesText("Golden store"));
   EXPECT_EQ(player.Reads("GridGiftView/centerRoot/Step2/payButton/numText"), "$2.99");

@@ -754,8 +754,7 @@ TEST_F(ChineseWarehouseJourney, TheLevelReadsOneWayAndTheTwoButtonsReadApart) {
   player.Shot("the warehouse in Chinese");
   EXPECT_TRUE(player.Sees("WareHouseView/NormalBtn/=扩建"));
   EXPECT_EQ(player.Reads("WareHouseView/skipBtnText"), "更多空间");
-  player.Tap("WareHouseView/skipButton");
-  player.WaitFor("WareHouseView/WareHouseGotoTip");
+  player.OpenBy("WareHouseView/skipButton", "WareHouseView/WareHouseGotoTip");
   player.Shot("the ways to more room in Chinese");
   EXPECT_EQ(player.Reads("WareHouseView/skipDescText"), "获得更多空间的方法");
 }

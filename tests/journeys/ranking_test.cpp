@@ -812,6 +812,36 @@ TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfI
   player.WaitUntilGone("ActProduce", 2);
 }
 
+// The produce day and the lucky day end together, so their two icons of the strip read alike.
+// An activity that ends meanwhile brings the server's list again, which times every activity
+// afresh; both icons go on counting, where the produce day's stood still at its old time.
+TEST_F(RankingJourney, TheStripsRankingIconsCountOnWhenTheActivitiesComeAgain) {
+  constexpr char kProduceTimer[] = "HudGiftAndActivityView/ProduceDayBtn/ProduceTimer";
+  constexpr char kSeasonTimer[] = "HudGiftAndActivityView/RankingActivityBtn/Timer";
+  constexpr int64_t kAwayMs = (176'400 + 60) * 1000LL;
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto fair = MakeRef<protos::ActivityInfo>();
+    fair->activityType = static_cast<int>(ActivityType::FestivalActivity);
+    fair->icon = 1290;
+    fair->startTime = farmer.Now() - 1000;
+    fair->endTime = farmer.Now() + kAwayMs + 20'000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(fair);
+  });
+  EnterAfterTheSeason(kProduceDay, 20);
+  CloseTheLoginPopups(player);
+  ASSERT_TRUE(player.Sees(kProduceTimer));
+  ASSERT_TRUE(player.Sees(kSeasonTimer));
+  server.Forget();
+  player.Wait(30);
+  player.WaitUntilQuiet();
+  ASSERT_GE(server.Count<protos::GetAllActivity_C>(), 1);
+  const std::string before = player.Reads(kProduceTimer);
+  player.Wait(61);
+  EXPECT_NE(player.Reads(kProduceTimer), before);
+  EXPECT_EQ(player.Reads(kProduceTimer), player.Reads(kSeasonTimer));
+  player.Shot("two ranking timers");
+}
+
 // The visiting week's icon opens its ranking of likes, whose bar is its own; reopened at once it
 // is drawn from the lists it holds, and its way to the points leads to the islands to visit.
 TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIslandsToVisit) {

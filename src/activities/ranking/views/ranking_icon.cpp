@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/champion.h"
 #include "core/event_args.h"
@@ -88,18 +89,21 @@ void RankingIcon::Dispose() {
 }
 
 void RankingIcon::SubscribeEvents(EventSystem& events) {
+  events.subscribeEvent(LocalMessageType::LimitActivityStateChange, this);
   events.subscribeEvent(LocalMessageType::RefreshChampionMyRank, this);
   events.subscribeEvent(LocalMessageType::RefreshRankingRed, this);
   events.subscribeEvent(LocalMessageType::EVENT_UPDATE_CURRENCY, this);
 }
 
 void RankingIcon::UnSubscribeEvents(EventSystem& events) {
+  events.unsubscribeEvent(LocalMessageType::LimitActivityStateChange, this);
   events.unsubscribeEvent(LocalMessageType::RefreshChampionMyRank, this);
   events.unsubscribeEvent(LocalMessageType::RefreshRankingRed, this);
   events.unsubscribeEvent(LocalMessageType::EVENT_UPDATE_CURRENCY, this);
 }
 
 void RankingIcon::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::LimitActivityStateChange)) return OnActivityTimedAgain(event);
   if (event.Is(LocalMessageType::RefreshChampionMyRank)) ShowRank();
   if (event.Is(LocalMessageType::RefreshChampionMyRank) ||
       event.Is(LocalMessageType::RefreshRankingRed))
@@ -112,6 +116,15 @@ void RankingIcon::OnState(ActivityState state) {
   if (state != ActivityState::Starting) return Injected<IChampionImp>()->OnActivityClose(type);
   ShowRank();
   AddTimerComponent(timerComponent, Injected<ILimitTimeActivityImp>()->ActivityTimeID(type, 0));
+}
+
+// Each list from the server times every activity afresh and drops the state callback given at
+// registration, whose countdown would stand still on the closed timer: the icon hears its own
+// activity's phases here too, and binds the new timer.
+void RankingIcon::OnActivityTimedAgain(const EventObject& event) {
+  const auto activity = event.m_eventData.GetOr<Ref<ActivityInfo>>();
+  if (activity && activity->ActivityData().activityType == activityType)
+    OnState(activity->GetActivityState());
 }
 
 void RankingIcon::ShowRank() {

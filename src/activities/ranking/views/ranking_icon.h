@@ -34,6 +34,7 @@ class RankingIcon : public ActivityIconBaseView {
 
  private:
   void OnState(ActivityState state);
+  void OnActivityTimedAgain(const EventObject& event);
   void ShowRank();
   void RefreshRankingRed();
   void RefreshFishingRed();

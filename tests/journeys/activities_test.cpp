@@ -156,36 +156,64 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   player.Shot("what is to come");
 }
 
-// A ranking day stays listed for an hour after it ends, for its prizes: its card counts down
-// that hour, where its pill showed a bare "0".
-TEST_F(ActivityJourney, AnEndedDayThatIsStillShownCountsDownItsLastHour) {
-  constexpr int64_t kLuckyDayEndsAfterMs = (176'400 + 86'400) * 1000LL;
-  constexpr int64_t kTenMinutesMs = 10 * 60 * 1000;
-  server.SetLevel(30);
+// A card that is not open to the player still counts down its activity's own time, where its
+// pill showed a bare "0": a ranking day stays listed for an hour after it ends, for its prizes,
+// and the visiting week runs on for players who have yet to reach its era.
+struct ShutCardCase {
+  const char* name;
+  int level;
+  int64_t intoScheduleMs;
+  ActivityType type;
+  ActivityState state;
+  const char* counts;  // How its time reads.
+  double tick;         // Long enough for that reading to change.
+};
+
+constexpr int64_t kRankingsStartMs = 176'400 * 1000LL;
+constexpr int64_t kTenMinutesMs = 10 * 60 * 1000;
+constexpr ShutCardCase kShutCards[] = {
+    {"Lucky Day", 30, kRankingsStartMs + 86'400'000 + kTenMinutesMs, ActivityType::LuckyDay,
+     ActivityState::Showing, "[0-9]{2}M [0-9]{2}S", 2},
+    {"Visiting week", 5, kRankingsStartMs + kTenMinutesMs, ActivityType::HomeLike,
+     ActivityState::Close, "[0-9]{2}D [0-9]{2}H", 3600},
+};
+
+class ShutCardJourney : public Journey, public testing::WithParamInterface<ShutCardCase> {};
+
+TEST_P(ShutCardJourney, ItsCardStillCountsDownItsActivitysTime) {
+  const ShutCardCase& shut = GetParam();
+  server.SetLevel(shut.level);
   server.Arrange(sandbox::OpenRankingSeasons);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from =
-        farmer.Now() - kLuckyDayEndsAfterMs - kTenMinutesMs;
+  server.Arrange([&](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - shut.intoScheduleMs;
   });
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
-  ASSERT_EQ(StateOf(ActivityType::LuckyDay), ActivityState::Showing);
+  ASSERT_EQ(StateOf(shut.type), shut.state);
   player.OpenBy(kEntrance, "ActivityCenterView/Content/*[0]/activityNameText");
   std::string card;
-  for (int at = 0; at < 4 && card.empty(); ++at) {
+  for (int at = 0; at < 6 && card.empty(); ++at) {
     const std::string path = "ActivityCenterView/Content/*[" + std::to_string(at) + "]/";
-    if (player.Reads(path + "activityNameText") == "Lucky Day") card = path;
+    if (player.Reads(path + "activityNameText") == shut.name) card = path;
   }
   ASSERT_FALSE(card.empty());
   const auto shown = [&] {
     return std::regex_replace(player.Reads(card + "timeText"), std::regex("<[^>]*>"), "");
   };
-  EXPECT_THAT(shown(), testing::MatchesRegex("[0-9]{2}M [0-9]{2}S")) << shown();
+  EXPECT_THAT(shown(), testing::MatchesRegex(shut.counts)) << shown();
+  player.Shot("card");
   const std::string before = shown();
-  player.Wait(2);
+  player.Wait(shut.tick);
   EXPECT_NE(shown(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachShutCard, ShutCardJourney, testing::ValuesIn(kShutCards),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 // A card's go says why its activity is closed: to one below its level, the level to reach, as a
 // running seafood day opens at era 30; to one who has reached it, that the activity is not

@@ -206,7 +206,10 @@ void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
         TimerComponent::Spawn(timeText->GetNode())->SetTimer(_timer);
       }
     } else if (end > 0) {
+      // Running, though shut to this player until the era is reached: it counts down to the
+      // end on the activity's own timer, where its pill kept the template's "0".
       ShowLook(true, false);
+      TimerComponent::Spawn(timeText->GetNode())->SwitchTimer(data.timerID);
     } else if (state == ActivityState::Showing) {
       // Ended but still listed for its prizes, as a ranking day is for an hour: the card counts
       // down that time on the activity's own timer, which it leaves running, where its pill kept

@@ -102,11 +102,12 @@ std::string Place::Describe() const {
 void JourneyPlayer::Launch() {
   Note("launch");
   Quit();
-  _client = std::make_unique<Client>(
-      ClientOptions{.runtime = {.window = window, .title = "Thornvale"},
-                    .dataFolder = DataFolder(),
-                    .settings = {JourneyServer::ClientSettings() + settings},
-                    .prepare = {kNoOwner, [this] { Prepare(); }}});
+  _client = std::make_unique<Client>(ClientOptions{
+      .runtime =
+          {.window = window, .title = "Thornvale", .width = screenWidth, .height = screenHeight},
+      .dataFolder = DataFolder(),
+      .settings = {JourneyServer::ClientSettings() + settings},
+      .prepare = {kNoOwner, [this] { Prepare(); }}});
 }
 
 std::string JourneyPlayer::DefaultLocale() {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
@@ -488,6 +489,31 @@ TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSoldAndCou
   EXPECT_TRUE(server.Look([](sandbox::Player& farmer) {
     return std::ranges::count(sandbox::CompletedTasks(farmer), kBuildAFlowerbed) == 1;
   }));
+}
+
+// On a small laptop's window the hand of the store that a building task opens stands on the bed's
+// price, all of it inside the window, through each tap it shows; it stood under the price, its
+// fingertip on the scroll bar and half of it below the window.
+TEST_F(TaskWindowJourney, OnASmallWindowTheStoresHandTapsTheBedsPriceInsideTheWindow) {
+  player.screenWidth = 1228;
+  player.screenHeight = 691;
+  SeeTheWindowOf(kBuildAFlowerbed);
+  player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
+  player.WaitFor(kGuideHand);
+  player.Shot("the store's hand on a small window");
+  const Rect price = ScreenRect(player.Find("FarmStoreView/Content/*[0]/buyButton"));
+  const Rect window{0, 0, static_cast<float>(Screen::Width()),
+                    static_cast<float>(Screen::Height())};
+  for (int moment = 0; moment < 6; ++moment, player.Wait(0.15)) {
+    const auto arrow = FindOpenView<WorkNodeView_ArrowGuide2>();
+    ASSERT_TRUE(arrow) << "at " << moment;
+    const Rect hand = ScreenRect(arrow->Pointer());
+    const Vec2 fingertip{hand.x + hand.width * arrow->Pointer()->Pivot().x,
+                         hand.y + hand.height * arrow->Pointer()->Pivot().y};
+    EXPECT_TRUE(price.Contains(fingertip)) << "at " << moment;
+    EXPECT_TRUE(window.Contains(hand.min()) && window.Contains(hand.min() + hand.size()))
+        << "at " << moment;
+  }
 }
 
 // The bed that the task leads to is put where it is first offered, with a quick double tap on the

@@ -188,7 +188,7 @@ void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
     } else if (viewKey == kMainTaskWindowView) {
       view->RealTimeUpdateByGameObject(target, offset, 1);
     } else {
-      view->RealTimeUpdate(target->Position(), offset, 1);
+      view->RealTimeUpdate(PointedSpot(target), offset, 1);
     }
     PlaceBeside(*view, target, setting);
   }
@@ -206,7 +206,7 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& set
   }
   view->GoWith(Game::UI()->ViewHolding(target));
   view->SetArrowAnchorPos(setting.Offset());
-  view->RealTimeUpdate(target->Position(), Vec3(setting.Offset(), 0), 1);
+  view->RealTimeUpdate(PointedSpot(target), Vec3(setting.Offset(), 0), 1);
   PlaceBeside(*view, target, setting);
   ArmCloseTimer(setting);
 }

@@ -194,7 +194,7 @@ void WorkNodeView_ArrowGuide2::RealTimeUpdate(Vec3 posWorld, Vec3 offset, int fl
 
 void WorkNodeView_ArrowGuide2::RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset,
                                                           int flag) {
-  RealTimeUpdate(target ? target->Position() : Vec3(0), offset, flag);
+  RealTimeUpdate(target ? PointedSpot(target) : Vec3(0), offset, flag);
   gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->mTargetGameobject = target;
 }
 
@@ -225,8 +225,12 @@ void WorkNodeView_ArrowGuide2::ArrowLocalDir(Vec3 euler) {
   if (mArrow) mArrow->SetLocalAngles(euler);
 }
 
+Vec3 PointedSpot(Handle<Node> widget) {
+  return {widget->WorldRect().center(), widget->Position().z};
+}
+
 void WorkNodeView_ArrowGuide2Mono::LateUpdate() {
-  if (mTargetGameobject) posWorld = mTargetGameobject->Position();
+  if (mTargetGameobject) posWorld = PointedSpot(mTargetGameobject);
   if (mTargetPoint) {
     if (const std::optional<Vec3> point = mTargetPoint()) posWorld = *point;
   }

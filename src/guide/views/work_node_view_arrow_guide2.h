@@ -70,6 +70,11 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   Handle<Node> _walker;
 };
 
+// Where a pointer at a widget points: the middle of its rectangle, wherever its pivot stands. A
+// button pinned by its bottom edge, as the store's prices are, would otherwise take the fingertip
+// on that edge and the hand below it, half out of the window.
+Vec3 PointedSpot(Handle<Node> widget);
+
 // Moves the arrow view with a point of the interface or of the map.
 class WorkNodeView_ArrowGuide2Mono : public Component {
  public:

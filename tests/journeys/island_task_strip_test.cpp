@@ -3,6 +3,8 @@
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "protos/task.h"
+#include "sandbox/server/player.h"
+#include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
@@ -12,6 +14,9 @@ namespace thornvale {
 namespace {
 
 using willow_isle::kWillow;
+constexpr int kAmber = 103001;
+// Willow's two tasks, which open Amber Reef once done.
+constexpr int kWillowsTasks[] = {20001, 20002};
 // The coop's visit, which the second era opens beside the chain.
 constexpr int kVisitCoop = 60002;
 constexpr int kPlantAtHome = 10001;
@@ -33,6 +38,24 @@ class IslandTaskStripJourney : public Journey {
     }
     ADD_FAILURE() << "no cell of task " << taskId;
     return "MainTaskView/Content/*[0]";
+  }
+  // The window of each task on the strip, opened from its cell, leaves the island's three plots in
+  // sight, wherever the cell stands.
+  void ExpectEachTasksWindowBesideThePlots(const char* island) {
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      player.Tap(Format("MainTaskView/Content/*[{0}]", place));
+      player.WaitFor(kFind);
+      player.Wait(0.5);
+      player.Shot(Format("the window of the cell {0} on {1}", place, island));
+      const Rect window = ScreenRect(player.Find("MainTaskWindowView/Window"));
+      for (const Vec2i plot : {island::kPlotA, island::kPlotB, island::kPlotC}) {
+        const std::optional<Vec2> spot = player.OnScreen(plot);
+        ASSERT_TRUE(spot) << island << ", plot " << plot.x << " " << plot.y;
+        EXPECT_FALSE(window.Contains(*spot))
+            << island << ", cell " << place << ", plot " << plot.x << " " << plot.y;
+      }
+      player.WaitUntilGone(kWindow, 15);
+    }
   }
   void GoTo(int taskId) {
     player.Tap(CellOf(taskId));
@@ -97,6 +120,24 @@ TEST_F(IslandTaskStripJourney, AReplacedTasksWindowOpensBesideItsCellOnTheScreen
     if (seen == 1) player.Shot("the replacing task's window");
   }
   EXPECT_GT(seen, 0);
+}
+
+// On a small laptop's window the islands of the main line open with their plots clear of the window
+// of any task on the strip; on both, the window of the lowest cell covered them.
+TEST_F(IslandTaskStripJourney, OnASmallWindowTheTasksWindowsLeaveTheIslandsPlotsInSight) {
+  player.screenWidth = 1228;
+  player.screenHeight = 691;
+  LandOnWillow();
+  ExpectEachTasksWindowBesideThePlots("Willow Isle");
+
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const int task : kWillowsTasks) sandbox::CompleteTask(farmer, task);
+  });
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kAmber);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kAmber);
+  ExpectEachTasksWindowBesideThePlots("Amber Reef");
 }
 
 }  // namespace

@@ -235,15 +235,19 @@ TEST_F(GridGiftJourney, StepsOutOfTurnAndBoxesNotReachedAreRefused) {
   EXPECT_TRUE(Progress().boxes.empty());
 }
 
+constexpr char kBoard[] = "SixGridLimitActivityView";
+constexpr auto kIslandGridRow = OperatingItemType{48};
+
+std::string Tile(int index) { return std::string(kBoard) + "/Ditu/Tile" + std::to_string(index); }
+// The arrow that leads on from the tile in that slot of the board's winding path, counted from 0.
+std::string ArrowAfter(int slot) {
+  return std::string(kBoard) + "/Jiantou/arrow" + std::to_string(4 - slot);
+}
+
 // The island grid on the six-grid board: a free step is asked a second after the tap, a bought
 // step counts one on the bar below, whose reached box opens once.
 TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBar) {
-  constexpr char kBoard[] = "SixGridLimitActivityView";
   constexpr int kIslandGrid = 43;
-  constexpr auto kIslandGridRow = OperatingItemType{48};
-  const auto tile = [&](int index) {
-    return std::string(kBoard) + "/Ditu/Tile" + std::to_string(index);
-  };
   const auto progress = [&] {
     return server.Look([&](sandbox::Player& farmer) {
       return farmer.Part<sandbox::GridGifts>().byKey[kIslandGrid];
@@ -255,10 +259,10 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
   player.WaitFor(kBoard);
   player.Wait(1);
   player.Shot("island grid");
-  for (int index = 1; index <= 6; ++index) EXPECT_TRUE(player.Sees(tile(index))) << index;
-  EXPECT_TRUE(player.Sees(tile(2) + "/BJ/BuyBtn/lockIocn"));
+  for (int index = 1; index <= 6; ++index) EXPECT_TRUE(player.Sees(Tile(index))) << index;
+  EXPECT_TRUE(player.Sees(Tile(2) + "/BJ/BuyBtn/lockIocn"));
 
-  player.Tap(tile(1) + "/BJ/NoBuy");
+  player.Tap(Tile(1) + "/BJ/NoBuy");
   player.Wait(0.5);
   EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 0);
   player.WaitFor("RewardView");
@@ -266,10 +270,10 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_EQ(server.Only<protos::TryGetGridGift_C>()->getGiftId, 43001);
-  EXPECT_EQ(player.Reads(tile(1) + "/BJ/BuyBtn/BuyText"), "$0.99");
-  EXPECT_FALSE(player.Sees(tile(1) + "/BJ/BuyBtn/lockIocn"));
+  EXPECT_EQ(player.Reads(Tile(1) + "/BJ/BuyBtn/BuyText"), "$0.99");
+  EXPECT_FALSE(player.Sees(Tile(1) + "/BJ/BuyBtn/lockIocn"));
 
-  player.Tap(tile(1) + "/BJ/BuyBtn");
+  player.Tap(Tile(1) + "/BJ/BuyBtn");
   PayInTheStoreSheet(player);
   player.Wait(3);
   EXPECT_EQ(progress().bought, 1);
@@ -281,6 +285,49 @@ TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBa
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(progress().boxes, std::vector<int>{4311});
+}
+
+// However many of the island grid's baskets are taken, the tiles left stand on the path from its
+// first slot and its arrows lead from each to the next: near the ladder's end too, where the
+// baskets taken among its last six leave the board.
+TEST_F(GridGiftJourney, TheIslandGridsArrowsLeadFromTileToTileToTheEndOfItsLadder) {
+  const auto takeFree = [&] {
+    player.Tap(Tile(1) + "/BJ/NoBuy");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+  };
+  const auto buy = [&] {
+    player.Tap(Tile(1) + "/BJ/BuyBtn");
+    PayInTheStoreSheet(player);
+    player.Wait(3);
+  };
+  const auto expectPath = [&](int tiles) {
+    EXPECT_TRUE(player.Sees(Tile(tiles)));
+    EXPECT_FALSE(player.Sees(Tile(tiles + 1)));
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ(player.Sees(ArrowAfter(slot)), slot < tiles - 1) << "after slot " << slot;
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = kIslandGridRow});
+  player.WaitFor(kBoard);
+  player.Wait(1);
+  expectPath(6);
+
+  takeFree();
+  player.Shot("island grid after its first basket");
+  expectPath(6);
+  buy();
+  takeFree();
+  expectPath(6);
+  // The fourth of nine baskets: the last six stay in the window, and the one taken leaves it.
+  buy();
+  player.Shot("island grid near its end");
+  expectPath(5);
+  EXPECT_EQ(player.Reads(Tile(1) + "/BJ/NoBuy/BuyText"), "Free");
+  EXPECT_FALSE(player.Sees(Tile(1) + "/BJ/NoBuy/lockIocn"));
 }
 
 // The bargain ladder of the second week opens from its page of the offers in its own theme, and its

@@ -328,25 +328,30 @@ void SixGridLimitActivityView::ShowBoard() {
   _girdItemList.clear();
   for (int i = Ditu->ChildCount() - 1; i >= 1; --i) ReleaseItemImmediate(Ditu->Child(i));
   SelfSetActive(Jiantou, true);
-  const auto six = GameApp::Resolve<SixgridactivityModule>();
   const auto grids = Injected<GridGiftDataModule>();
-  const auto& window = activityGridData->uigiftDataList;
   const auto& current = activityGridData->curGiftData;
-  const int n = static_cast<int>(window.size());
   Log::Guard([&] {
-    for (int i = 0; i < n; ++i) {
-      const Ref<GiftGrid_Data>& gift = window.at(i);
-      const Handle<Node> arrow = six->GetTargetArrowObj(n - i - 2);
-      SelfSetActive(arrow, false);
+    for (const Ref<GiftGrid_Data>& gift : activityGridData->uigiftDataList) {
       const bool drawn = current && (gift->ID >= current->ID ||
                                      activityGridData->kindtype != GridKindType::ActivityType ||
                                      !grids->CheckIsSixLastGift(gift));
-      if (!drawn) continue;
-      SelfSetActive(arrow, true);
-      MakeTile(gift);
-      if (!_girdItemList.empty()) _girdItemList.back()->SetArrow(arrow);
+      if (drawn) MakeTile(gift);
     }
   });
+  ShowPathArrows();
+}
+
+// The tiles stand one to a slot from the first, so each arrow follows the slot that it leaves: near
+// the end of a ladder, where the gifts taken among its last six are left off the board, an arrow
+// of the gift's own place would point at an empty slot and leave the first two tiles unjoined.
+void SixGridLimitActivityView::ShowPathArrows() {
+  const auto six = GameApp::Resolve<SixgridactivityModule>();
+  for (int i = 0; i < kArrows; ++i) SelfSetActive(six->GetTargetArrowObj(i), false);
+  for (int slot = 0; slot + 1 < std::ssize(_girdItemList); ++slot) {
+    const Handle<Node> arrow = six->GetTargetArrowObj(kArrows - 1 - slot);
+    SelfSetActive(arrow, true);
+    if (_girdItemList.at(slot)) _girdItemList.at(slot)->SetArrow(arrow);
+  }
 }
 
 void SixGridLimitActivityView::MakeTile(const Ref<GiftGrid_Data>& gift) {

@@ -89,6 +89,7 @@ class SixGridLimitActivityView : public BasePopup {
   void SetCountdown();
   void OnEndTime();
   void ShowBoard();
+  void ShowPathArrows();
   void MakeTile(const Ref<GiftGrid_Data>& gift);
   void BuildBar();
   void RefreshBar();

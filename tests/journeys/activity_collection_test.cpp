@@ -1,5 +1,8 @@
 #include "core/game.h"
+#include "sandbox/activities.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -81,6 +84,27 @@ TEST_F(ActivityCollectionJourney, APageLeavesTheTabsInReach) {
   player.Tap("ActivityCollectionView/ActivityGiftBtn");
   player.Wait(1);
   EXPECT_TRUE(Selected(view, "ActivityGiftBtn"));
+}
+
+// The step gift's bow opens the frame of gift packs and the tent the offers: two windows that hold
+// other pages, and say so in their titles.
+TEST_F(ActivityCollectionJourney, TheGiftPacksAndTheOffersBearTitlesOfTheirOwn) {
+  constexpr int64_t kHourMs = 3'600'000;
+  // The step gifts start an hour after the first login.
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+  });
+  server.SetLevel(kGiftCentreLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  PutAnOpenTaskWindowAway(player);
+  ShowTheGiftRow(player);
+  player.OpenBy("HudGiftAndActivityView/ThreegridBtn", "ActivityCollectionView");
+  EXPECT_EQ(player.Reads("ActivityCollectionView/Title"), "Gift packs");
+  player.Back();
+  player.WaitUntilGone("ActivityCollectionView");
+  player.OpenBy("HudGiftAndActivityView/OperatingCenterBtn", "OperatingCenterView");
+  EXPECT_EQ(player.Reads("OperatingCenterView/Title"), "Offers");
 }
 
 }  // namespace

@@ -154,6 +154,10 @@ TEST_F(GiftCentreJourney, ACardAskedForStandsInTheMiddleWithItsDotAlone) {
       {"the shortage tip's skip text", [] { Tip::SkipActivityGift(); }, {}, 1},
       {"an asset of the harvest pack", [] { OpenView(kGifts, 1003); }, {}, 2},
       {"an asset of no pack", [] { OpenView(kGifts, 999); }, {}, 0},
+      {"the login's offer of the starter pack, by its id",
+       [] { OpenView(kGifts, std::string("1102")); },
+       {},
+       1},
       {"the turntables' jump by gift id", [] { OpenView(kGifts); }, jumpToHarvest, 2},
       {"a jump by place", [] { OpenView(kGifts); }, jumpToStarter, 1},
   };

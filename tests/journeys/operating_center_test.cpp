@@ -189,8 +189,9 @@ TEST_F(OperatingCenterJourney, TheLoginOffersTheStarterPackFirstOfThePaidOffersU
   EXPECT_TRUE(std::ranges::any_of(Injected<ActivityGiftModule>()->IAPStorer(),
                                   [&](const auto& entry) { return entry->id == kStarterPack; }));
 
-  player.Tap("ActivityGiftView/RightBtn");
-  player.Wait(1);
+  // The centre opens on the pack offered, not on the free pack before it.
+  EXPECT_TRUE(player.Sees("ActivityGiftView/Dot/*[1]/Choose"));
+  EXPECT_TRUE(player.Sees("ActivityGiftView/LeftBtn"));
   player.Tap("ActivityGiftView/ItemContent/*[1]/BG/BuyBtn");
   PayInTheStoreSheet(player);
   player.Back();

@@ -436,6 +436,8 @@ void ActivityGiftView::UpdataIap() {
   OnCurIndexChange(_recordIndex);
 }
 
+// The login's offer of a pack names the pack itself, by the id by which it asked whether the pack
+// is on the shelf; read as an asset only, it would show the first card, such as a free pack taken.
 int ActivityGiftView::FindGiftFromItemID() const {
   if (_skipID == -1) return 0;
   const IAPStorers& shelf = dataModule->IAPStorer();
@@ -444,7 +446,8 @@ int ActivityGiftView::FindGiftFromItemID() const {
       if (asset.id == _skipID) return i;
     }
   }
-  return 0;
+  const auto pack = std::ranges::find(shelf, _skipID, &protos::IAPStorer::id);
+  return pack == shelf.end() ? 0 : static_cast<int>(pack - shelf.begin());
 }
 
 void ActivityGiftView::ChooseDot(int at, bool chosen) {

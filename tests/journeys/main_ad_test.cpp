@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,15 +72,38 @@ TEST_F(MainAdJourney, TheOfferStandsClearOfTheStripOfMainTasks) {
                                       << strip.y << " " << strip.width << "x" << strip.height;
 }
 
-// The bubbles over the island's buildings that lie under the offer, as the island is first seen.
-std::vector<std::string> BubblesUnder(const Rect& offer) {
+// Where the offer draws itself: its plate and ring, its seconds above them and its energy below.
+std::vector<Rect> OfferDrawn(JourneyPlayer& player) {
+  std::vector<Rect> drawn;
+  for (const Handle<Graphic>& graphic : player.Find(kButton)->GetAllInChildren<Graphic>()) {
+    if (graphic->GetNode()->ActiveInTree() && graphic->color.a > 0.05f)
+      drawn.push_back(ScreenRect(graphic->GetNode()));
+  }
+  return drawn;
+}
+
+// Whether two parts drawn on the screen lie over each other by more than the round corners of the
+// plates and pills leave empty.
+bool LieOver(const Rect& a, const Rect& b) {
+  constexpr float kRoundCorner = 12;
+  const Vec2 low = glm::max(a.min(), b.min());
+  const Vec2 high = glm::min(a.max(), b.max());
+  return high.x - low.x > kRoundCorner && high.y - low.y > kRoundCorner;
+}
+
+// The parts of the bubbles over the island's buildings that lie under the offer: the buildings'
+// tags, such as a tree's gift and its regrow timer, and the bubbles of their tips.
+std::vector<std::string> BubblesUnder(const std::vector<Rect>& offer) {
   std::vector<std::string> under;
-  for (const Handle<Node>& bubble : Game::UI()->GetLayerNode(ViewLayer::Pend)->Children()) {
-    if (!screen_search::IsVisible(bubble)) continue;
-    for (const Handle<Graphic>& graphic : bubble->GetAllInChildren<Graphic>()) {
-      const Handle<Node> part = graphic->GetNode();
-      if (part->ActiveInTree() && graphic->color.a > 0.05f && ScreenRect(part).Overlaps(offer)) {
-        under.push_back(part->Path());
+  for (const ViewLayer layer : {ViewLayer::Tags, ViewLayer::Pend}) {
+    for (const Handle<Node>& bubble : Game::UI()->GetLayerNode(layer)->Children()) {
+      if (!screen_search::IsVisible(bubble)) continue;
+      for (const Handle<Graphic>& graphic : bubble->GetAllInChildren<Graphic>()) {
+        const Handle<Node> part = graphic->GetNode();
+        if (!part->ActiveInTree() || graphic->color.a <= 0.05f) continue;
+        const Rect rect = ScreenRect(part);
+        if (std::ranges::any_of(offer, [&](const Rect& own) { return LieOver(own, rect); }))
+          under.push_back(part->Path());
       }
     }
   }
@@ -87,15 +111,27 @@ std::vector<std::string> BubblesUnder(const Rect& offer) {
 }
 
 // The column of offers lies over the island's left side: in the first sight of a new island the
-// bubbles of the buildings there, the airport's and the lighthouse's, stand clear of it.
+// bubbles of the buildings there stand clear of it: the airport's, the lighthouse's, and the apple
+// tree's gift, ready or growing again with its timer beside it.
 TEST_F(MainAdJourney, TheOfferCoversNoBuildingsBubbleAtTheFirstSightOfTheIsland) {
-  for (const int level : {1, 30}) {
-    SCOPED_TRACE(level);
-    server.SetLevel(level);
+  struct Case {
+    int level;
+    bool appleTreePicked;
+  };
+  for (const Case& sight : {Case{1, false}, Case{30, false}, Case{1, true}}) {
+    const std::string name =
+        "level " + std::to_string(sight.level) + (sight.appleTreePicked ? ", tree picked" : "");
+    SCOPED_TRACE(name);
+    server.SetLevel(sight.level);
     player.EnterIsland();
+    if (sight.appleTreePicked) {
+      player.Tap("BuildingGiftTag/GiftTagParent/GiftButton");
+      player.Tap("RewardView/confirmBtn");
+      player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
+    }
     WaitForOffer();
-    player.Shot("offer at level " + std::to_string(level));
-    EXPECT_THAT(BubblesUnder(ScreenRect(player.Find(kButton))), testing::IsEmpty());
+    player.Shot("offer at " + name);
+    EXPECT_THAT(BubblesUnder(OfferDrawn(player)), testing::IsEmpty());
     player.Quit();
   }
 }

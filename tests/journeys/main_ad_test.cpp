@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "protos/ads.h"
+#include "protos/building.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -16,6 +17,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kButton[] = "hud_main/MainAdView/AdBtn";
+constexpr char kSeconds[] = "hud_main/MainAdView/time";
 constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr char kHourCapTip[] = "No more videos for now";
 constexpr int kRewardEnergy = 10;
@@ -149,6 +151,41 @@ TEST_F(MainAdJourney, ATapOnTheOfferOverAFactoryClosesTheFactoryAndTheNextTakesI
   EXPECT_TRUE(player.Sees(kButton));
   TakeOffer();
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
+}
+
+// The island slides under the offer: a bubble of a building beneath it, drawn under the offer, does
+// not take the tap meant for the offer, nor does the press held on it while its seconds run out.
+TEST_F(MainAdJourney, ATapOnTheOfferOverABuildingsBubbleTakesTheOfferAlone) {
+  constexpr char kAppleTreeGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+  player.EnterIsland();
+  WaitForOffer();
+  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+  const Vec2 gift = screen_search::ScreenCentre(player.Find(kAppleTreeGift));
+  const ScreenPoint meadow{1300, 600};
+  player.Press(meadow);
+  player.MoveTo(ScreenPoint{meadow.x + offer.x - gift.x, meadow.y + offer.y - gift.y}, 0.5);
+  player.Wait(0.3);
+  player.Lift();
+  player.Wait(0.3);
+  ASSERT_LT(glm::distance(screen_search::ScreenCentre(player.Find(kAppleTreeGift)), offer), 10);
+  player.Shot("the apple tree's gift under the offer");
+
+  player.Click(ScreenPoint{offer.x, offer.y});
+  player.WaitFor(kVideo, 1);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Count<protos::ReceiveGiftBuilding_C>(), 0);
+
+  WaitForOffer();
+  player.WaitUntil("the offer's last second", [&] { return player.Reads(kSeconds) == "1s"; }, 11);
+  player.Press(ScreenPoint{offer.x, offer.y});
+  player.WaitUntilGone(kButton, 2);
+  player.Lift();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kVideo));
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Count<protos::ReceiveGiftBuilding_C>(), 0);
 }
 
 TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {

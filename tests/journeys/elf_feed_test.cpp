@@ -112,6 +112,38 @@ TEST_F(ElfFeedJourney, TheSecondClickOfADoubleClickLeavesTheFoodOpen) {
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
+// A tap beside the food puts it away wherever it lands, also where an elf's food button stood: the
+// tap goes on to what lies under it, and a food button there opened the food again at once, in the
+// same place beside the elf that the camera centred, so that the food seemed never to close.
+TEST_F(ElfFeedJourney, ATapWhereAnElfsFoodButtonStoodPutsTheFoodAway) {
+  OpenBesideAnElf();
+  const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+  std::vector<Handle<Node>> buttons;
+  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+    if (!shown->Get<ClickBehaviourShowView>()) continue;
+    buttons.push_back(shown->FindDeep("FoodBtn"));
+    EXPECT_FALSE(buttons.back()->ActiveInTree())
+        << shown->Get<ClickBehaviourShowView>()->Target()->name;
+  }
+  int tapped = 0;
+  for (const Handle<Node>& food : buttons) {
+    if (!Game::UI()->IsOpened("ElfFeedView")) {
+      player.Tap(elf->FindDeep("Figure"));
+      player.WaitFor("ElfFeedView/FoodRoot");
+    }
+    player.Wait(0.5);
+    const Vec2 spot = ScreenRect(food).center();
+    if (!screen.Contains(spot) || ScreenRect(player.Find("ElfFeedView/Body")).Contains(spot))
+      continue;
+    ++tapped;
+    player.Click(ScreenPoint{spot.x, spot.y});
+    player.Wait(1);
+    EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView")) << spot.x << "," << spot.y;
+    while (Game::UI()->HaveViewOpen()) player.Back();
+  }
+  EXPECT_GE(tapped, 3);
+}
+
 // An elf that walks to the edge of the screen keeps its food on the screen, hung on its other side
 // so that the food covers neither the elf nor the HUD's column along that edge.
 TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {

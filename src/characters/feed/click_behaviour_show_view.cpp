@@ -30,13 +30,16 @@ void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
 // buttons step aside, so that an elf standing by the obstacle does not take the player's press.
 // Speech and the elves' asks lie on the tags too, and a button steps aside from those that it
 // meets: an elf's ask hangs where its own food button does, and would be hidden under it.
+// While an elf's food is open the buttons step aside too: a tap beside the food, which puts it
+// away and goes on to what lies under it, met a button there and opened the food again at once, in
+// the same place beside the elf that the camera centred, so that the food seemed never to close.
 void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
   if (const Handle<Node> center = GetNode()->Find("Center"))
-    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !MeetsWords(center) &&
-                      !UnderTheHandOnAnother(center));
+    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !Game::UI()->IsOpened("ElfFeedView") &&
+                      !MeetsWords(center) && !UnderTheHandOnAnother(center));
 }
 
 // The go-to hand on another character points where a tap reaches that one: a button that comes

@@ -3,6 +3,7 @@
 #include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
@@ -19,6 +20,7 @@
 #include "protos/login.h"
 #include "protos/login_data.h"
 #include "protos/system.h"
+#include "services/localization/localization_service.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -96,6 +98,25 @@ TEST_F(LaunchJourney, TheAgreementsPagesCanBeReadAndItIsAskedOnlyOnce) {
 
   player.Launch();
   player.WaitUntil("the second login", [&] { return Logins() == 2; });
+}
+
+// A new save speaks the device's language from its first screen on, so that the agreement is read
+// before anything is chosen; a language chosen later wins over the device's at every start after.
+TEST_F(LaunchJourney, TheFirstScreenSpeaksTheDevicesLanguageUntilOneIsChosen) {
+  player.locale = "zh_CN";
+  player.Launch();
+  player.WaitFor("UserAgreementView");
+  player.Shot("the agreement on a Chinese device");
+  EXPECT_THAT(player.Reads("UserAgreementView/Content"), HasSubstr("隐私政策"));
+  EXPECT_EQ(player.Reads("UserAgreementView/Confirm"), "同意并开始");
+  player.EnterIsland();
+  EXPECT_TRUE(player.SeesText("订单"));
+
+  Game::Storage()->ConfigureSave("Language", std::to_string(static_cast<int>(Language::English)));
+  player.Restart();
+  player.EnterIsland();
+  EXPECT_TRUE(player.SeesText("Orders"));
+  EXPECT_FALSE(player.SeesText("订单"));
 }
 
 TEST_F(LaunchJourney, ASecondRunLogsTheSamePlayerInByATokenThatIsInNoLogOrPreference) {

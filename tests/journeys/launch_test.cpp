@@ -106,6 +106,7 @@ TEST_F(LaunchJourney, TheFirstScreenSpeaksTheDevicesLanguageUntilOneIsChosen) {
   player.locale = "zh_CN";
   player.Launch();
   player.WaitFor("UserAgreementView");
+  player.Wait(1);
   player.Shot("the agreement on a Chinese device");
   EXPECT_THAT(player.Reads("UserAgreementView/Content"), HasSubstr("隐私政策"));
   EXPECT_EQ(player.Reads("UserAgreementView/Confirm"), "同意并开始");

@@ -17,9 +17,11 @@
 #include "tables/GiftBag.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -189,9 +191,17 @@ TEST_F(OperatingCenterJourney, TheLoginOffersTheStarterPackFirstOfThePaidOffersU
   EXPECT_TRUE(std::ranges::any_of(Injected<ActivityGiftModule>()->IAPStorer(),
                                   [&](const auto& entry) { return entry->id == kStarterPack; }));
 
-  // The centre opens on the pack offered, not on the free pack before it.
+  // The centre opens on the pack offered, not on the free pack before it; opened afterwards from
+  // the strip, it starts from its first pack again.
   EXPECT_TRUE(player.Sees("ActivityGiftView/Dot/*[1]/Choose"));
   EXPECT_TRUE(player.Sees("ActivityGiftView/LeftBtn"));
+  CloseTheLoginPopups(player);
+  PutAnOpenTaskWindowAway(player);
+  ShowTheGiftRow(player);
+  player.OpenBy("HudGiftAndActivityView/ActivityCollection", "ActivityGiftView");
+  EXPECT_TRUE(player.Sees("ActivityGiftView/Dot/*[0]/Choose"));
+  player.Tap("ActivityGiftView/RightBtn");
+  player.Wait(1);
   player.Tap("ActivityGiftView/ItemContent/*[1]/BG/BuyBtn");
   PayInTheStoreSheet(player);
   player.Back();

@@ -297,8 +297,10 @@ void OperatingCenterView::OnBtnClick(OperatingItemType item, int param) {
         Game::Event().Dispatch(LocalMessageType::RequestActivityDaliyTask, param);
       return;
     }
+    // The pack that the login offered is for that opening alone: kept, it would turn every later
+    // opening of the centre in the hub to that pack, past the free pack before it.
     case ActivityGift:
-      return OpenCenterView(item, 0, opendata);
+      return OpenCenterView(item, 0, std::exchange(opendata, {}));
     case ActivityGiftDuplicate_Biology: {
       const auto user = Injected<IUserDataModule>()->GetSelfUser();
       return OpenCenterView(item, 0,

@@ -16,12 +16,15 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/text_rims.h"
 #include "util/world_util.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kView[] = "EraUpgradeView";
+// The border of a task's card, with its shadow and a little air inside it.
+constexpr float kCardRim = 12;
 constexpr char kReward[] = "EraUpgrade2";
 constexpr int kWheat = 1001;
 constexpr int kBerry = 18021;
@@ -76,6 +79,12 @@ TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone)
   EXPECT_EQ(player.Reads(std::string(kView) + "/NextTitleText"), "Seedling Age · 1");
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/5");
   EXPECT_EQ(player.Reads(Task(1, "ProgressText")), "0/100");
+  for (const int cell : {0, 1}) {
+    EXPECT_THAT(TextsOnTheRim(player.Find(Task(cell, "Background")), kCardRim,
+                              player.Find(Task(cell, "Background/.."))),
+                testing::IsEmpty())
+        << "a task's count stands clear of its card's border";
+  }
   EXPECT_FALSE(player.Sees(Task(2, "IconImage")));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/TaskColumn"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/RewardTitle"));

@@ -25,6 +25,7 @@
 #include "tests/support/order_board.h"
 #include "tests/support/quick_delivery.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/text_rims.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
 
@@ -38,6 +39,8 @@ constexpr int kCorn = 1002;
 constexpr int kCabin = 830101;
 constexpr int kBeachLevel = 3;
 constexpr int kSkinsLevel = 4;
+// The border of a tile of goods, with its shadow and a little air inside it.
+constexpr float kTileRim = 12;
 
 class OrderJourney : public Journey {
  protected:
@@ -156,6 +159,33 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot/Bg/CountDownIconText"));
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+}
+
+// The counts of an order's goods stand inside their tiles, clear of the border under them, on the
+// beach as on the board.
+TEST_F(OrderJourney, TheCountsOfAnOrdersGoodsStandInsideTheirTiles) {
+  const auto countsOnTheRim = [](const std::string& board) {
+    const std::vector<Handle<Node>> tiles =
+        screen_search::FindAll(board + "/ConsumablesRoot/*/Root");
+    EXPECT_FALSE(tiles.empty()) << board;
+    std::vector<std::string> found;
+    for (const Handle<Node>& tile : tiles)
+      std::ranges::copy(TextsOnTheRim(tile, kTileRim), std::back_inserter(found));
+    return found;
+  };
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  player.Wait(0.5);
+  EXPECT_THAT(countsOnTheRim("BeachMarketView"), testing::IsEmpty());
+
+  player.Tap("BeachMarketView/closeButton");
+  player.WaitUntilGone("BeachMarketView");
+  OpenBoard();
+  EXPECT_THAT(countsOnTheRim("OrderView"), testing::IsEmpty());
 }
 
 // The board's slots open with the era, and a locked one says which era opens it: the player's own

@@ -23,9 +23,19 @@ void Image::Paint(Painter& painter) {
   }
 }
 
+bool Image::Covers(Vec2 local) const {
+  if (!Graphic::Covers(local)) return false;
+  if (!round) return true;
+  const Rect drawn = DrawnRect();
+  const Vec2 half = drawn.size() / 2.f;
+  if (half.x <= 0 || half.y <= 0) return false;
+  const Vec2 off = (local - drawn.center()) / half;
+  return glm::dot(off, off) <= 1;
+}
+
 Rect Image::DrawnRect() const {
   const Rect rect = GetNode()->LocalRect();
-  if (!preserveAspect) return rect;
+  if (!preserveAspect || !sprite) return rect;
   const Vec2 ratio = rect.size() / sprite->Size();
   const Vec2 half = sprite->Size() * std::min(ratio.x, ratio.y) / 2.f;
   return Rect::FromMinMax(rect.center() - half, rect.center() + half);

@@ -17,6 +17,9 @@ class Image : public Graphic {
   bool preserveAspect = false;
   ImageFill fill = ImageFill::none;
   float borderScale = 1;
+  // Takes taps only within the ellipse of what it draws, as a round plate: what shows at the
+  // corners of its rectangle, such as a bubble on the island behind a button, keeps its taps.
+  bool round = false;
 
   void Fields(auto& visit) {
     Graphic::Fields(visit);
@@ -25,6 +28,7 @@ class Image : public Graphic {
     visit("fill", fill);
     visit("amount", _amount);
     visit("borderScale", borderScale);
+    visit("round", round);
   }
 
   float FillAmount() const { return _amount; }
@@ -33,6 +37,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Paint(Painter& painter) override;
+  bool Covers(Vec2 local) const override;
 
  private:
   Rect DrawnRect() const;

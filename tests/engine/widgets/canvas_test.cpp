@@ -137,6 +137,19 @@ TEST_F(CanvasTest, APartOfAPictureTakesTapsAsTheWholeDoes) {
   }
 }
 
+// A round plate takes the taps on its circle; at the corners of its square, what lies behind does.
+TEST_F(CanvasTest, ARoundPictureTakesTapsOnlyWithinItsCircle) {
+  Show(R"(<Image name="Back" size="400 400"/>)");
+  Show(R"(<Image name="Plate" size="200 100" round="true" with="Button"/>)");
+  const std::pair<Vec2, const char*> cases[] = {
+      {{0, 0}, "Plate"},  {{95, 0}, "Plate"},   {{0, 45}, "Plate"},
+      {{90, 40}, "Back"}, {{-90, -40}, "Back"}, {{80, 35}, "Back"},
+  };
+  for (const auto& [point, front] : cases) {
+    EXPECT_EQ(FrontAt(point), front) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
   const auto group =
       Show(R"(<CanvasGroup alpha="0.5"><Image size="400 400" amount="0.3"/></CanvasGroup>)");

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
@@ -192,6 +193,24 @@ TEST_F(LevelGiftJourney, TheHudsGiftShowsWhatTheNextEraWillGive) {
             "Reach era 2 and this chest is yours!");
   player.Tap(std::string(kPreview) + "/button");
   player.WaitUntilGone(kPreview, 5);
+}
+
+// The HUD's gift is a round plate: at the corners of its square the island shows, with the bubbles
+// that stand behind the gift, and a tap there is theirs.
+TEST_F(LevelGiftJourney, TheHudsGiftTakesTheTapsOnItsPlateAlone) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const Handle<Node> gift = player.Find("HudGiftAndActivityView/levelgift");
+  const auto giftIsInFrontAt = [&gift](Vec2 point) {
+    const std::vector<engine::Hit> hits = engine::PointerDispatcher::Current().HitTest(point);
+    return !hits.empty() && hits.front().object && hits.front().object->IsWithin(gift);
+  };
+  const Rect square = ScreenRect(gift);
+  const Vec2 inset = square.size() * 0.08f;
+  EXPECT_FALSE(giftIsInFrontAt({square.min().x + inset.x, square.max().y - inset.y}));
+  EXPECT_FALSE(giftIsInFrontAt(square.max() - inset));
+  EXPECT_TRUE(giftIsInFrontAt({square.min().x + inset.x, square.center().y}));
+  EXPECT_TRUE(giftIsInFrontAt(square.center()));
 }
 
 // Before its era the chest is only shown: in Chinese its button is a plain OK that puts it away.

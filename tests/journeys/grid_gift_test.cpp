@@ -300,6 +300,8 @@ TEST_F(GridGiftJourney, TheIslandGridsArrowsLeadFromTileToTileToTheEndOfItsLadde
   };
   const auto buy = [&] {
     player.Tap(Tile(1) + "/BJ/BuyBtn");
+    player.WaitFor("PopupTipTwoBtn");
+    EXPECT_TRUE(player.SeesText("Island basket for $"));
     PayInTheStoreSheet(player);
     player.Wait(3);
   };

@@ -1,5 +1,7 @@
 #include "activities/operating/direction_gift.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "protos/sanctuary.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -55,6 +57,7 @@ TEST_F(ScoreLadderJourney, TheTemplePlaysThePassedLevelsClaimsThemOnceAndReopens
 
   player.WaitFor(std::string(kTemple) + "/ExpText");
   player.Shot("the temple at its start");
+  const Rect countdown = ScreenRect(player.Find(std::string(kTemple) + "/TimePill"));
   player.WaitFor("RewardView/confirmBtn", 10);
   player.Shot("the temple's levels paid");
   EXPECT_EQ(server.Count<protos::TryGetElvesSanctuaryReward_C>(), 1);
@@ -65,6 +68,15 @@ TEST_F(ScoreLadderJourney, TheTemplePlaysThePassedLevelsClaimsThemOnceAndReopens
   player.Wait(1);
   EXPECT_EQ(player.Reads(std::string(kTemple) + "/ExpText"), "50/200");
   player.Shot("the temple's third level");
+  // The last level leaves the next reward's place empty, where the countdown stays, and the grand
+  // reward's count in its corner can still be read.
+  EXPECT_FALSE(player.Sees(std::string(kTemple) + "/SmallRewardTrans"));
+  EXPECT_EQ(ScreenRect(player.Find(std::string(kTemple) + "/TimePill")).center(),
+            countdown.center());
+  const Handle<Node> grandCount = player.Find(std::string(kTemple) + "/FinalRewardNumText");
+  const float shownFont = grandCount->Get<Text>()->Layout().fontSize *
+                          ScreenRect(grandCount).height / grandCount->SizeDelta().y;
+  EXPECT_GE(shownFont, 24);
   player.Tap(std::string(kTemple) + "/CloseBtn");
   player.WaitUntilGone(kTemple);
 

@@ -51,6 +51,8 @@ void WebSite::Open(const std::string& route) {
 
 void WebSite::OpenSupportPage() { Open(SupportRoute()); }
 
+bool WebSite::HasSupportMail() { return !Setting("support_mail").empty(); }
+
 void WebSite::OpenSupportMail() {
   const std::string address = Setting("support_mail");
   if (address.empty()) return OpenSupportPage();

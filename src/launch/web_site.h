@@ -18,6 +18,8 @@ class WebSite {
   static void Open(const std::string& route);
   static void OpenSupportPage();
   static void OpenSupportMail();
+  // Whether the settings name an address to write to.
+  static bool HasSupportMail();
 };
 
 // Stands in for a web view: the text on its node shows the packaged copy of a page, Web/NAME.txt.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "protos/mail.h"
 #include "protos/player_records.h"
 #include "sandbox/mail.h"
@@ -119,24 +120,42 @@ TEST_F(MailJourney, AnExpiredMailLeavesTheMailboxWithItsGifts) {
   EXPECT_EQ(player.Count("MailView/MailListContent/*"), 0);
 }
 
-// Both support buttons open the support page, which speaks the player's language.
+// The support page speaks the player's language.
 TEST_F(MailJourney, TheSupportPageIsInThePlayersLanguage) {
   player.locale = "zh_CN";
   player.EnterIsland();
-  for (const char* button : {"MailView/BtnSupport", "MailView/BtnEmailUs"}) {
-    player.Tap(kMailButton);
-    player.WaitFor(button);
-    player.Tap(button);
-    player.WaitFor("AgreementView/Content");
-    player.Shot("support");
-    EXPECT_EQ(player.Reads("AgreementView/TitleText"), "客服");
-    EXPECT_THAT(player.Reads("AgreementView/Content"), testing::HasSubstr("crash_reports.txt"));
-    EXPECT_THAT(player.Reads("AgreementView/Content"), testing::Not(testing::HasSubstr("support")));
-    player.Back();
-    player.WaitUntilGone("AgreementView");
-    player.Back();
-    player.WaitUntilGone("MailView");
-  }
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/BtnSupport");
+  player.Tap("MailView/BtnSupport");
+  player.WaitFor("AgreementView/Content");
+  player.Shot("support");
+  EXPECT_EQ(player.Reads("AgreementView/TitleText"), "客服");
+  EXPECT_THAT(player.Reads("AgreementView/Content"), testing::HasSubstr("crash_reports.txt"));
+  EXPECT_THAT(player.Reads("AgreementView/Content"), testing::Not(testing::HasSubstr("support")));
+  player.Back();
+  player.WaitUntilGone("AgreementView");
+  player.Back();
+  player.WaitUntilGone("MailView");
+}
+
+// Writing to us starts a mail to the support address, and without one it is not offered.
+TEST_F(MailJourney, WritingToUsStartsAMailToTheSupportAddressWhereThereIsOne) {
+  player.EnterIsland();
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/BtnSupport");
+  player.Shot("without an address");
+  EXPECT_FALSE(player.Sees("MailView/BtnEmailUs"));
+  player.Back();
+  player.WaitUntilGone("MailView");
+
+  player.settings = "[web]\nsupport_mail = help@thornvale.test\n";
+  player.Restart(60);
+  player.EnterIsland();
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/BtnEmailUs");
+  player.Tap("MailView/BtnEmailUs");
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("mailto:help@thornvale.test"));
+  EXPECT_FALSE(player.Sees("AgreementView"));
 }
 
 }  // namespace

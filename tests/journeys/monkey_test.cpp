@@ -102,8 +102,8 @@ TEST_F(MonkeyJourney, LeavesAPageOfTextOverTheMailOnAnotherIsland) {
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
   player.Tap("CommonView/MailBtn");
-  player.WaitFor("MailView/BtnEmailUs");
-  player.Tap("MailView/BtnEmailUs");
+  player.WaitFor("MailView/BtnSupport");
+  player.Tap("MailView/BtnSupport");
   player.WaitFor("AgreementView/ClostBtn");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("AgreementView"));

@@ -386,7 +386,8 @@ TEST_F(UpgradeJourney, APressThatFindsNoBuildingLeavesTheNextPressWhereItWas) {
   EXPECT_FALSE(player.Sees("BuildUp/rightBtn"));
 }
 
-// The magic sandbox's description is its own: back on the warehouse, it goes.
+// The magic sandbox's description is its own: back on the warehouse, it goes. Its level adds
+// nothing to storage time or experience, so its page has no info card to open.
 TEST_F(InstantUpgradeJourney, TheArrowsLeaveNoDescriptionOfTheBuildingBefore) {
   constexpr char kSandboxsWords[] = "The sandbox's board makes finer pieces";
   player.Tap(island::kWarehouse);
@@ -395,12 +396,14 @@ TEST_F(InstantUpgradeJourney, TheArrowsLeaveNoDescriptionOfTheBuildingBefore) {
   player.WaitFor("BuildUp/leftBtn");
   player.Wait(1.5);
   EXPECT_TRUE(player.SeesText(kSandboxsWords));
+  EXPECT_FALSE(player.Sees("BuildUp/TipBtn"));
   player.Tap("BuildUp/leftBtn");
   player.WaitFor("BuildUp/rightBtn");
   player.Wait(1.5);
   player.Shot("back on the warehouse");
   EXPECT_TRUE(player.SeesText("Warehouse Lv.1"));
   EXPECT_FALSE(player.SeesText(kSandboxsWords));
+  EXPECT_TRUE(player.Sees("BuildUp/TipBtn"));
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ void BuildUp::RefreshInfo() {
   SetActive(fullLevel, !next);
   SelfSetActive(Find("rightpagenode"), next != nullptr);
   SelfSetActive(Find("BtnGroup"), next != nullptr);
+  // The info card tells what the next level adds to storage time and experience: a level that adds
+  // neither, such as the magic sandbox's, has nothing to tell there but zeros.
+  SelfSetActive(Find("TipBtn"), next && (next->SaveTime != 0 || next->ExtraExp != 0));
   if (next) {
     RefreshGain(next);
   } else if (fullLevel) {

@@ -25,12 +25,14 @@
 #include "protos/order.h"
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
+#include "sandbox/sign_in.h"
 #include "services/guide/guide_service.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/picture_light.h"
 #include "tests/support/replace_table.h"
 #include "ui/sequence/sequence_line_service.h"
@@ -695,6 +697,55 @@ TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
   player.Step();
   player.OpenBy(ScreenPoint{player.OnScreen(plot)->x, player.OnScreen(plot)->y},
                 "DialogFarmCropsPlant");
+}
+
+// A farmer past the level where the step gifts' offers greet the login, come back with the first
+// guide unfinished, meets the guide in its place among the login's popups. The offers after it wait
+// for the guide's end: opened over the lit plot, they stood where the guide's hand pointed and
+// could be neither closed nor got past.
+TEST_F(FirstGuideJourney, TheLoginsOffersWaitForTheGuideThatTheyFindRunning) {
+  constexpr int kOffersLevel = 12;
+  constexpr int kNewcomersCalendar = 1;
+  constexpr double kHourAway = 60 * 60;
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  server.SetLevel(kOffersLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::SignIn>().group = kNewcomersCalendar;
+    farmer.Part<sandbox::SignIn>().held = false;
+  });
+  player.Restart(kHourAway);
+  player.WaitFor("SignTyroView/closeBtn", 30);
+  player.Tap("SignTyroView/closeBtn");
+  player.WaitUntilGone("SignTyroView");
+
+  // The popups showed when the island came, so the guide begins again from its first line.
+  GoOnTalking();
+  GoOnTalking();
+  WaitForStep(1008);
+  player.Wait(2);
+  player.Shot("the ripe field after the restart");
+  EXPECT_FALSE(player.Sees("OperatingCenterView"));
+  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  ReachTheOrderArrow();
+  EXPECT_FALSE(player.Sees("OperatingCenterView"));
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/CompletedBtn");
+  WaitForStep(1019);
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  WaitForStep(1021);
+  GoOnTalking();
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+
+  // Then the offers come, and the popups after them, which close as ever.
+  player.WaitFor("OperatingCenterView", 10);
+  player.Wait(1);
+  player.Shot("the offers after the guide");
+  CloseTheLoginPopups(player);
 }
 
 // The guided sowing shows the seeds alone, also for a developer, for whom every feature is open.

@@ -217,18 +217,22 @@ bool EnterGamePopupModule::PopupNext() {
 }
 
 // A request that comes while a popup is still open is kept until it has closed, so that the chain
-// goes on whatever called for it.
+// goes on whatever called for it. So is one that comes while a guide runs, as the guide's own lines
+// ask when they close: the next popup would stand over what the guide points at, where the guide
+// holds its buttons and the back key, and neither could be closed nor got past.
 void EnterGamePopupModule::Update(float, float) {
-  if (!_firstTime || !_popupNext || _walkTimer || IsBeBeingPopup()) return;
+  if (!_firstTime || !_popupNext || _walkTimer || MustWait()) return;
   _popupNext = false;
   WalkAfterDelay();
 }
+
+bool EnterGamePopupModule::MustWait() const { return IsBeBeingPopup() || GuideRuns(); }
 
 void EnterGamePopupModule::WalkAfterDelay() {
   _walkTimer = Timer::OpenOneTimerWithSecond(kWalkDelaySeconds, {this, [this] {
                                                                    _walkTimer = 0;
                                                                    if (!_firstTime) return;
-                                                                   if (IsBeBeingPopup()) {
+                                                                   if (MustWait()) {
                                                                      _popupNext = true;
                                                                      return;
                                                                    }

@@ -52,6 +52,8 @@ class EnterGamePopupModule : public SystemDataModule,
   void AdvanceType();
   void WalkAfterDelay();
   bool IsBeBeingPopup() const;
+  // A popup open, or a guide running: the next one waits for it.
+  bool MustWait() const;
   bool IsLevelLimit(const EnterGame_Popup& row) const;
   bool HasTimesPerDay(const EnterGame_Popup& row);
   std::string CounterKey(int rowId) const;

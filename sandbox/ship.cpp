@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protos/order_records.h"
@@ -147,6 +148,22 @@ void Depart(Player& player) {
   ++ship.departures;
 }
 
+// Grants the gifts that wait and reports them received, for the ship's thanks to show them.
+void HandOutTheGifts(Player& player) {
+  Ship& ship = player.Part<Ship>();
+  Grant(player, FromMessages(ship.waiting));
+  Report(player, std::exchange(ship.waiting, {}));
+}
+
+// An order that the player has filled, or emptied, ends there: the ship sails, and the gifts that
+// wait are handed out as its thanks. A ship that sails when its time is up may find the player
+// away, so its gifts go on waiting at the lighthouse.
+void SailWhenEmptied(Player& player) {
+  if (!player.Part<Ship>().package->consumables.empty()) return Report(player);
+  Depart(player);
+  HandOutTheGifts(player);
+}
+
 // The gifts of the cell just filled, and of its box.
 void EarnCell(Player& player, int cellIndex) {
   Ship& ship = player.Part<Ship>();
@@ -226,8 +243,7 @@ void Finish(Player& player, const protos::TryFinishConsumable_C& request,
   reply.oldId = request.id;
   reply.newId = TakeOff(player, request.id);
   reply.successful = true;
-  if (package->consumables.empty()) Depart(player);
-  Report(player);
+  SailWhenEmptied(player);
 }
 
 void Remove(Player& player, const protos::TryRemoveConsumable_C& request,
@@ -237,17 +253,13 @@ void Remove(Player& player, const protos::TryRemoveConsumable_C& request,
   reply.oldId = request.id;
   reply.newId = TakeOff(player, request.id);
   reply.successful = true;
-  if (package->consumables.empty()) Depart(player);
-  Report(player);
+  SailWhenEmptied(player);
 }
 
 void Receive(Player& player, const protos::TryReceiveGift_C&, protos::TryReceiveGift_S&) {
   Ship& ship = player.Part<Ship>();
   Require(!ship.waiting.empty(), kNotFound, "no gifts wait");
-  Grant(player, FromMessages(ship.waiting));
-  std::vector<Ref<protos::Assets>> received = std::move(ship.waiting);
-  ship.waiting.clear();
-  Report(player, std::move(received));
+  HandOutTheGifts(player);
 }
 
 int ResetPrice(Player& player, int64_t endMilliseconds) {

@@ -234,22 +234,22 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";
   EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
   EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Nobody yet");
+  const int coins = server.Coins();
   LoadTheFirstShip();
   EXPECT_FALSE(Ship()->ExistShipOrder());
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), kFirstOrderGoods);
   EXPECT_GT(Ship()->GetRemainSecond(), 0) << "the ship is away until its return";
-  player.Wait(4);
-  player.Shot("sailed");
 
-  // The gifts of the cells and boxes wait at the lighthouse.
-  const int coins = server.Coins();
-  player.Tap(island::kLighthouseTop);
+  // The full ship sails with its thanks for the gifts of the cells and boxes.
   player.WaitFor("ShipOrderRewardView/ItemContent");
+  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 0) << "nothing had to be fetched";
+  EXPECT_TRUE(Ship()->unReceiveGifts.empty()) << "nothing is left at the lighthouse";
   player.Wait(10);  // five cards turn over one after another
+  player.Shot("sailed with its thanks");
   player.Tap(kBesideTheCards);
   player.WaitUntilGone("ShipOrderRewardView");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
+  EXPECT_FALSE(WaitingGift()->ActiveInTree());
   EXPECT_GT(server.Coins(), coins);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(server.Stock(kTicket), 1) << "the first box brings a ticket";
@@ -258,7 +258,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   // An hour away, less the time that the rewards took.
   ASSERT_TRUE(ReturnCountdown()) << "the bubble over the lighthouse says when the ship is back";
   EXPECT_TRUE(ReturnCountdown()->ActiveInTree());
-  EXPECT_TRUE(player.SeesText("59M 44S"));
+  EXPECT_TRUE(player.SeesText("59M 49S"));
 
   const int diamonds = server.Diamonds();
   const int price = Ship()->GetResetShipOrderPrice();

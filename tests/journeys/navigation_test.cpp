@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "activities/festival/template_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_sources.h"
@@ -30,6 +31,8 @@
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/tasks.h"
 #include "tables/AccountTask.h"
 #include "tables/ActivityDeZa.h"
 #include "tables/Boss.h"
@@ -49,6 +52,8 @@
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "tests/support/task_window.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
 #include "util/world_util.h"
@@ -212,6 +217,86 @@ TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPl
   EXPECT_EQ(ArrowItem(), kWheat);
   EXPECT_LT(player.FromMiddle(island::kPlotA), 200);
 }
+
+// A wheat task of the fifth era, whose magnifier points the hand at a plot: at home a task that
+// the server hands out, on Willow Isle the first of the island's own, or the one that sowing
+// brings.
+struct PlotTask {
+  const char* name;
+  bool onWillowIsle;
+  int handed;          // At home.
+  bool sown;           // The row is sown first, and its first crops ripen at once.
+  const char* title;   // Of the task's window.
+  const char* opened;  // What a tap on the plot pointed at opens.
+};
+
+constexpr PlotTask kPlotTasks[] = {
+    {"HarvestWheat", false, 60101, true, "Harvest 6 Wheat", "dialog_farm_reap"},
+    {"PlantWheat", false, 60102, false, "Plant 4 Wheat", "DialogFarmCropsPlant"},
+    {"HarvestWheatOnWillowIsle", true, 0, true, "Harvest 3 Wheat", "dialog_farm_reap"},
+    {"PlantWheatOnWillowIsle", true, 0, false, "Plant 3 Wheat", "DialogFarmCropsPlant"},
+};
+
+class PlotTaskJourney : public NavigationJourney, public testing::WithParamInterface<PlotTask> {
+ protected:
+  void ComeToTheTask(const PlotTask& test) {
+    using namespace island;
+    server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 5; });
+    if (test.onWillowIsle) {
+      willow_isle::SailThere(player, server, 12);
+    } else {
+      server.SetLevel(12);
+      player.EnterIsland();
+    }
+    PutAnOpenTaskWindowAway(player);
+    if (test.sown) plots::Sow(player, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+    if (test.handed != 0) {
+      const int task = test.handed;
+      server.Arrange([task](sandbox::Player& farmer) { sandbox::PickTask(farmer, task); });
+      player.Sync();
+    }
+    player.Wait(3);
+    player.WaitUntilQuiet();
+    PutAnOpenTaskWindowAway(player);
+  }
+  // The window of the task with this title, from its cell in the strip.
+  void OpenTheWindowOf(const std::string& title) {
+    for (int cell = 0; cell < 4; ++cell) {
+      player.Tap("MainTaskView/Content/*[" + std::to_string(cell) + "]");
+      player.WaitFor("MainTaskWindowView/Find");
+      if (player.Reads("MainTaskWindowView/Title") == title) return;
+    }
+    FAIL() << "no cell of the strip shows " << title;
+  }
+};
+
+// The hand bobs down from the point it stands on, and the fingertip that the picture draws lies a
+// little under the picture's top: a tap a finger's breadth under the fingertip's lowest point still
+// lands on the plot and opens it. The hand stood on the plot's middle, so low on the flat soil that
+// it bobbed over the grass in front of the field, where a tap opened nothing.
+TEST_P(PlotTaskJourney, ATapUnderTheBobbingHandsFingertipOpensThePlotItPointsAt) {
+  constexpr float kFingerBreadth = 12;
+  ComeToTheTask(GetParam());
+  OpenTheWindowOf(GetParam().title);
+  player.OpenBy("MainTaskWindowView/Find", kArrow);
+  player.Wait(1);
+  player.Shot("the hand on a plot");
+
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  ASSERT_TRUE(view);
+  Vec2 lowest(0, std::numeric_limits<float>::max());
+  for (int frame = 0; frame < 60; ++frame, player.Step()) {
+    const Handle<Node> hand = view->Pointer();
+    const Rect picture = ScreenRect(hand);
+    const Vec2 tip = picture.min() + picture.size() * hand->Pivot();
+    if (tip.y < lowest.y) lowest = tip;
+  }
+  player.Tap(ScreenPoint{lowest.x, lowest.y - kFingerBreadth});
+  player.WaitFor(GetParam().opened, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTask, PlotTaskJourney, testing::ValuesIn(kPlotTasks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
   GoFromTheBoardForChickenFeed();

@@ -418,6 +418,15 @@ const WorldButton kWorldButtons[] = {
     {"bottle_price", std::nullopt, "BeachTag/tagPanel", 5, false, TapTheBottle},
 };
 
+// A round plate and what is laid on it, as a ring round it, are drawn within their circle: the
+// corners of their squares show the island. What hangs on the plate, as a pill, keeps its shape.
+bool DrawnAt(const Handle<Node>& part, const Handle<Node>& button, Vec2 share) {
+  const Handle<Image> plate = button->Get<Image>();
+  if (!plate || !plate->round || part->Get<Graphic>()->partOfParent) return true;
+  const Vec2 fromTheMiddle = share - 0.5f;
+  return glm::dot(fromTheMiddle, fromTheMiddle) <= 0.25f;
+}
+
 // Where on the button's picture a tap would go through to the island, on a grid over each of its
 // drawn parts but those of a button of their own. A bubble's tail is left out: it points at the
 // building, which takes the tap as its own.
@@ -437,6 +446,7 @@ std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
     const Rect area = ScreenRect(part);
     for (const float across : {0.1f, 0.5f, 0.9f}) {
       for (const float up : {0.1f, 0.5f, 0.9f}) {
+        if (!DrawnAt(part, button, {across, up})) continue;
         const Vec2 point(area.x + area.width * across, area.y + area.height * up);
         const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
         const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;

@@ -195,10 +195,10 @@ TEST_F(ShipJourney, ATapOnACellOrOnItsBoxShowsWhatItGives) {
   }
 }
 
-// A loaded cell's gift waits at the lighthouse's foot; a tap on it offers the button that collects
-// it.
+// A loaded cell's gift waits at the lighthouse's foot, also once the ship has left on its time
+// while the player was away; a tap on it offers the button that collects it.
 TEST_F(ShipJourney, AWaitingGiftShowsBesideTheLighthouseAndItsTagCollectsIt) {
-  const Handle<Node> gift = WaitingGift();
+  Handle<Node> gift = WaitingGift();
   EXPECT_FALSE(gift->ActiveInTree()) << "nothing waits yet";
   OpenShip();
   player.Tap(Slot(0) + "/shipmentButton");
@@ -207,6 +207,13 @@ TEST_F(ShipJourney, AWaitingGiftShowsBesideTheLighthouseAndItsTagCollectsIt) {
   player.Back();
   player.WaitUntilGone("ShipOrderView");
   ASSERT_EQ(Ship()->unReceiveGifts.size(), 1u);
+  EXPECT_TRUE(gift->ActiveInTree());
+  constexpr int kAfterTheShipsDay = 86400 + 60;
+  player.Restart(kAfterTheShipsDay);
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(Ship()->ExistShipOrder()) << "the ship left while the player was away";
+  EXPECT_EQ(Ship()->unReceiveGifts.size(), 1u) << "what it gave still waits";
+  gift = WaitingGift();
   EXPECT_TRUE(gift->ActiveInTree());
   player.Tap(gift);
   player.WaitFor("ShipOrderUnReceiveTag/TagParent/normalBg");

@@ -60,6 +60,8 @@ TEST_F(ScoreLadderJourney, TheTemplePlaysThePassedLevelsClaimsThemOnceAndReopens
   const Rect countdown = ScreenRect(player.Find(std::string(kTemple) + "/TimePill"));
   player.WaitFor("RewardView/confirmBtn", 10);
   player.Shot("the temple's levels paid");
+  EXPECT_EQ(ScreenRect(player.Find(std::string(kTemple) + "/TimePill")).center(),
+            countdown.center());
   EXPECT_EQ(server.Count<protos::TryGetElvesSanctuaryReward_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 200);
   EXPECT_EQ(server.Diamonds(), diamonds + 10);

@@ -593,5 +593,39 @@ TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirme
   EXPECT_TRUE(Injected<IMainTaskModule>()->GetMainTaskById(kHarbourTask));
 }
 
+// In the second era the market's visit brings Sky's task. Its words come at once, over the
+// market; its cell takes the visit's place in the strip once the market and the visit's last words
+// are put away, without a restart.
+TEST_F(MainTaskJourney, SkysTaskComesToTheStripOnceTheMarketVisitedInTheSecondEraIsClosed) {
+  constexpr int kSkysTask = 60021;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::GiveTask(farmer, kVisitMarket);
+  });
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (int words = 0; words < 10 && player.Sees(kDialog); ++words) TapThroughTheDialog(player);
+  for (int window = 0; window < 5 && player.Sees("MainTaskWindowView"); ++window) {
+    player.Back();
+    player.Wait(1.5);
+  }
+  player.Tap(kMarket);
+  HearTheDialog(player, {kSkysWords});
+  player.Shot("the market open after Sky's words");
+  for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
+       ++view) {
+    player.Back();
+    player.Wait(1);
+  }
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("the strip after the market");
+  EXPECT_THAT(Rows(), testing::Contains(kSkysTask));
+  EXPECT_THAT(Rows(), testing::Not(testing::Contains(kVisitMarket)));
+}
+
 }  // namespace
 }  // namespace thornvale

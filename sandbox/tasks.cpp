@@ -19,6 +19,7 @@
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/tasks.h"
+#include "tables/BuildUpdate.h"
 #include "tables/MainTask.h"
 #include "tables/Unlock.h"
 
@@ -122,14 +123,32 @@ int HighestLevel(Player& player, int cid) {
   return highest;
 }
 
+bool AtTopLevel(Player& player, const Building& building) {
+  const auto step =
+      player.FindRow<thornvale::BuildUpdate_data>(building->cid * 10 + building->level);
+  return step && step->NextId <= 0;
+}
+
+// The building stands on the home island, and every one of its kind at its top level.
+bool NoneLeftToUpgrade(Player& player, int cid) {
+  const auto buildings = IslandBuildingsOfKind(player, kHomeIsland, cid);
+  return !buildings.empty() && std::ranges::all_of(buildings, [&](const Building& building) {
+    return AtTopLevel(player, building);
+  });
+}
+
 // A task that asks for a level counts the level that its building already stands at, so that one
-// upgraded before the task came is not asked for again.
+// upgraded before the task came is not asked for again. A task that asks for an upgrade of a
+// building already at its top level counts as done: the upgrade it asks for does not exist, and
+// the task would stay on the strip for good.
 RunningTask Started(Player& player, int id) {
   RunningTask task{.id = id};
   const auto row = player.Row<MainTask_Data>(id);
-  if (row->TaskType != kBuildLevelUpTo) return task;
   for (const auto& [target, need] : Targets(*row)) {
-    task.reached[target] = std::min(need, HighestLevel(player, target));
+    if (row->TaskType == kBuildLevelUpTo)
+      task.reached[target] = std::min(need, HighestLevel(player, target));
+    else if (row->TaskType == kBuildingUpgrade && NoneLeftToUpgrade(player, target))
+      task.reached[target] = need;
   }
   return task;
 }

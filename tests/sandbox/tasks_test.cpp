@@ -8,6 +8,7 @@
 
 #include "engine/base/parse.h"
 #include "protos/task.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
@@ -164,6 +165,57 @@ TEST(TaskSandbox, AnUpgradeTaskComesOnlyWithTheEraThatAllowsTheUpgrade) {
       }
     });
     if (era == 3) EXPECT_GT(upgrades, 0) << "the warehouse's next upgrade comes in the third era";
+  }
+}
+
+// A warehouse already at its top level leaves no upgrade to ask for: its upgrade task counts as
+// done, whether it comes now or was already running when the player comes back, and pays its
+// reward. A warehouse that can still go up is asked for its upgrade.
+TEST(TaskSandbox, AnUpgradeTaskForABuildingAtItsTopLevelCountsAsDone) {
+  constexpr int kTheFirstChainsLast = 10013;
+  constexpr int kUpgradeOnceMore = 60001;
+  constexpr int kTopLevel = 3;
+  struct Case {
+    int level;
+    bool runningBefore;
+  };
+  for (const auto [level, runningBefore] :
+       {Case{kTopLevel, false}, Case{kTopLevel, true}, Case{2, false}}) {
+    WiredSandbox wired;
+    auto& [server, client] = wired;
+    client.LogIn();
+    int diamondsBefore = 0;
+    server.Arrange(client.uid, [&, level, runningBefore](Player& player) {
+      Profile(player).ageLevel = 5;
+      for (int id = kPlantWheat; id < kTheFirstChainsLast; ++id) {
+        if (player.FindRow<thornvale::MainTask_Data>(id)) CompleteTask(player, id);
+      }
+      if (runningBefore) {
+        CompleteTask(player, kTheFirstChainsLast);
+        GiveTask(player, kUpgradeOnceMore);
+      } else {
+        GiveTask(player, kTheFirstChainsLast);
+      }
+      IslandBuildingsOfKind(player, kHomeIsland, kWarehouse).at(0)->level = level;
+      diamondsBefore = Balance(player, kDiamonds);
+    });
+    if (runningBefore) {
+      client.LogIn();
+      client.Ask(protos::GetAllCompletedTask_C());
+    } else {
+      // The market's visit, which the client reports, ends the chain.
+      protos::TaskTryFinish_C visit;
+      visit.taskId = kTheFirstChainsLast;
+      ASSERT_EQ(client.Ask(visit)->state, 0);
+    }
+    server.Inspect(client.uid, [&](Player& player) {
+      const auto done = CompletedTasks(player);
+      const bool completed = std::ranges::find(done, kUpgradeOnceMore) != done.end();
+      EXPECT_EQ(completed, level == kTopLevel) << level << " " << runningBefore;
+      EXPECT_EQ(Balance(player, kDiamonds) - diamondsBefore, completed ? 3 : 0) << level;
+      const auto running = RunningTasks(player);
+      EXPECT_EQ(std::ranges::find(running, kUpgradeOnceMore) != running.end(), !completed);
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/unveiling/building_dispose.h"
 #include "buildings/unveiling/building_tweens.h"
+#include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"
@@ -154,8 +155,44 @@ void MainTaskModule::TryRunGuideByTaskChanged(bool isFrontGuide, int taskId) {
   const int guide = isFrontGuide ? row->FrontGuide : row->AfterGuide;
   if (guide <= 0) return;
   Game::Guide()->SaveGuide(guide);
-  if (Game::Guide()->IsSaveGuide(guide)) Injected<IGestureService>()->LockScreen(LockType::All, 0);
+  if (Game::Guide()->IsSaveGuide(guide)) HoldScreenForGuide();
 }
+
+// The screen takes no touch from a task's coming until its guide begins, which releases it at its
+// end.
+void MainTaskModule::HoldScreenForGuide() {
+  ++_screenHeldForGuides;
+  if (!_screenLetGo) Injected<IGestureService>()->LockScreen(LockType::All, 0);
+}
+
+// The guide waits on the sequence line behind what the player still has to answer: the words of
+// the tasks that came with it, such as the market's after the flower bed, and the next bed that
+// the store offers. Both go on only at a touch, which a locked screen never passed on, so that
+// neither they nor the guide came to an end; the screen is let go until they have.
+void MainTaskModule::LetGoOfScreenWhileAsked() {
+  const bool asked = _wordsBeingTold || _buildingInHand;
+  if (asked == _screenLetGo) return;
+  _screenLetGo = asked;
+  const Injected<IGestureService> gestures;
+  for (int hold = 0; hold < _screenHeldForGuides; ++hold) {
+    asked ? gestures->UnlockScreen(LockType::All) : gestures->LockScreen(LockType::All, 0);
+  }
+}
+
+void MainTaskModule::OnWordsTold(bool told) {
+  _wordsBeingTold = told;
+  LetGoOfScreenWhileAsked();
+}
+
+void MainTaskModule::OnEditModeChange(const EventObject& event) {
+  if (!event.m_eventData.Is<CConst::EditMode>()) return;
+  _buildingInHand = event.m_eventData.Get<CConst::EditMode>() != CConst::EditMode::Normal;
+  LetGoOfScreenWhileAsked();
+}
+
+// From its first step on, the guide holds the screen and lets it go when it is over; one begun
+// while the screen was let go is not locked out again after.
+void MainTaskModule::HandScreenToGuide() { _screenHeldForGuides = 0; }
 
 void MainTaskModule::TryRemoveGuideByTaskChanged(int taskId) {
   Injected<RandomTaskDataModel>()->TryRemoveTask(taskId);

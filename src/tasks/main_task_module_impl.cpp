@@ -74,6 +74,10 @@ MainTaskModule::~MainTaskModule() = default;
 void MainTaskModule::SetUp() {
   BindEvent(LocalMessageType::MAIN_TASK_FONT_DIALOG_OVER,
             {this, &MainTaskModule::OnFrontDialogOver});
+  BindEvent(LocalMessageType::STORYDIALOG_Start, {this, [this] { OnWordsTold(true); }});
+  BindEvent(LocalMessageType::StoryDialogViewClose, {this, [this] { OnWordsTold(false); }});
+  BindEvent(LocalMessageType::OnEditModeChange, {this, &MainTaskModule::OnEditModeChange});
+  BindEvent(LocalMessageType::CC_GUIDE_START, {this, [this] { HandScreenToGuide(); }});
 }
 
 void MainTaskModule::subscribeEvents(EventSystem&) {
@@ -98,6 +102,8 @@ void MainTaskModule::ClearAllData(bool) {
   _updateData.clear();
   _loginRecordsHeld = false;
   _updateTask.clear();
+  _screenHeldForGuides = 0;
+  _screenLetGo = false;
   _allTaskStorages.reset();
   m_FrontDialogQueue.clear();
   m_AfterDialogQueue.clear();

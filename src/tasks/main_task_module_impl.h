@@ -74,6 +74,11 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
   bool HasAfterGuide(const Ref<IMainTask>& task) const override;
   void TryRunGuideByTaskChanged(bool isFrontGuide, int taskId);
   void TryRemoveGuideByTaskChanged(int taskId);
+  void HoldScreenForGuide();
+  void LetGoOfScreenWhileAsked();
+  void OnWordsTold(bool told);
+  void OnEditModeChange(const EventObject& event);
+  void HandScreenToGuide();
   // The popups of the enter-game queue that belong to tasks.
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
   void CC_ENTER_FARMSCENE();
@@ -126,6 +131,12 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
   float _dialogTime = 0;
   float _afterDialogTime = 0;
   std::vector<Ref<TaskExtras>> _taskExtras;
+  // The screen locks taken for tasks' guides until they begin, let go while the player is asked
+  // for a touch first.
+  int _screenHeldForGuides = 0;
+  bool _screenLetGo = false;
+  bool _wordsBeingTold = false;
+  bool _buildingInHand = false;
 };
 
 }  // namespace thornvale

@@ -17,12 +17,16 @@
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
 #include "tables/MainTask.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
+#include "tests/support/story_dialog.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "world/input/gesture_service_impl.h"
@@ -103,6 +107,16 @@ class TaskWindowJourney : public Journey {
     PlantAndReapTheFirstWheat();
     player.WaitFor(Window("Find"), 5);
     ASSERT_EQ(player.Reads(Window("Title")), "Visit the Cottage");
+  }
+
+  // The strip's cell of a running task.
+  std::string CellOf(int task) {
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      const std::string cell = Format("MainTaskView/Content/*[{0}]", place);
+      if (player.Find(cell)->name.find(std::to_string(task)) != std::string::npos) return cell;
+    }
+    ADD_FAILURE() << "no cell of task " << task;
+    return kFirstCell;
   }
 
   // The server hands the player the task, and its cell in the strip is tapped.
@@ -540,6 +554,44 @@ TEST_F(TaskWindowJourney, TheBedOfTheBuildingTaskCostsItsPriceOnce) {
   }
   EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
   EXPECT_EQ(server.Coins(), coins - kFlowerbedPrice + kFlowerbedTaskCoins);
+}
+
+// In the fifth era the flower bed brings the Scura board's task beside the market's, and the
+// board's guide waits for the next bed that the store offers and for the market's words: the bed's
+// cross and the words answer a touch while the guide holds the screen for itself, and the screen
+// answers again once the guide is over.
+TEST_F(TaskWindowJourney, TheMarketsWordsGoOnWhileTheBoardsGuideWaitsBehindThem) {
+  constexpr int kScuraTask = 4030003;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (int done = 10001; done < kBuildAFlowerbed; ++done) sandbox::CompleteTask(farmer, done);
+    sandbox::HandOutTask(farmer, kBuildAFlowerbed, kBuildAFlowerbed - 1);
+    sandbox::Profile(farmer).ageLevel = 5;
+  });
+  server.SetLevel(12);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  player.Tap(CellOf(kBuildAFlowerbed));
+  player.WaitFor(Window("Find"));
+  ASSERT_EQ(player.Reads(Window("Title")), "Build a Flower Bed");
+  player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Shot("the next bed offered");
+  player.Click("Cur_Btns/recoveBtn");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Cur_Btns")) << "the cross of the next bed";
+  player.WaitFor(std::string(kStory) + "/TextContent");
+  player.Back();
+  EXPECT_TRUE(Injected<IMainTaskModule>()->GetMainTaskById(kScuraTask));
+  player.Shot("the market's words");
+  HearTheDialog(player,
+                {"Fine flowers, farmer! The traders at the market have heard of them already.",
+                 "Go and say hello. They like a farmer who grows pretty things!"});
+  player.WaitUntil("the screen free of the guide",
+                   [] { return !Injected<IGestureService>()->IsGLockUI(); });
 }
 
 // The story that comes with the carrots can be skipped by a button beside its line, which leaves

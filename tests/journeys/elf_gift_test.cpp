@@ -1,4 +1,7 @@
 #include "protos/elf_gift.h"
+#include "core/event_system.h"
+#include "net/net_manager.h"
+#include "protos/activity.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -59,6 +62,18 @@ TEST_F(ElfGiftJourney, TheStarsHeldClimbPastALevelAndItsRewardIsHandedOver) {
   EXPECT_TRUE(player.SeesText("Plant 5 wheat: 20 stars"));
   player.Back();
   player.WaitUntilGone(kView, 3);
+}
+
+// The genie stays away from the elves' gift's run when a new list of the activities comes, as one
+// of them ends, and a task is done after it: it showed with a bare "0", and a tap led nowhere.
+TEST_F(ElfGiftJourney, TheGenieStaysAwayFromTheElvesGiftAfterANewListOfActivities) {
+  EnterWithStars(0);
+  NetManager::Post(protos::GetAllActivity_C());
+  player.WaitUntilQuiet();
+  EventSystem::Instance().Dispatch(LocalMessageType::CompletedTask);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kIcon));
+  EXPECT_FALSE(player.Sees("CommonView/GenieWishBtn_0"));
 }
 
 // The sample schedule runs activity 40 twice: first the elves' gift, then the genie's wishes, and

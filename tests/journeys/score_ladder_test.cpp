@@ -1,7 +1,10 @@
 #include "activities/operating/direction_gift.h"
+#include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "net/net_manager.h"
+#include "protos/activity.h"
 #include "protos/sanctuary.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -194,6 +197,44 @@ TEST_F(ScoreLadderJourney, TheTemplesIconShowsTheLevelOfTheScoreAndOpensTheTempl
   player.Tap(kIcon);
   player.WaitFor(std::string(kTemple) + "/ExpText", 5);
   EXPECT_EQ(player.Reads(std::string(kTemple) + "/ExpText"), "10/120");
+}
+
+// A temple whose last level is paid leaves the strip for good: a new list of the activities, which
+// comes as one of them ends, and a task done after it showed the icon again with its bare "0"s,
+// where a tap opened nothing.
+TEST_F(ScoreLadderJourney, TheTemplesIconStaysAwayOnceItsLastLevelIsPaid) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/ElfTempleBtn";
+  Earned(14, 1401, 43040008, 400);
+  player.EnterIsland();
+  // The last level's reward may come once the temple has closed.
+  player.WaitFor(std::string(kTemple) + "/CloseBtn", 10);
+  player.WaitUntil(
+      "every level paid and the temple closed",
+      [&] {
+        if (player.Sees("RewardView/confirmBtn")) {
+          player.Tap("RewardView/confirmBtn");
+        } else if (player.Sees(std::string(kTemple) + "/CloseBtn") &&
+                   server.Count<protos::TryGetElvesSanctuaryReward_C>() == 1) {
+          player.Tap(std::string(kTemple) + "/CloseBtn");
+        }
+        return !player.Sees(kTemple) && !player.Sees("RewardView");
+      },
+      20);
+  player.Wait(2);
+  if (player.Sees("RewardView")) {
+    player.WaitFor("RewardView/confirmBtn", 5);
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView", 5);
+  }
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kIcon));
+
+  NetManager::Post(protos::GetAllActivity_C());
+  player.WaitUntilQuiet();
+  EventSystem::Instance().Dispatch(LocalMessageType::CompletedTask);
+  player.Wait(1);
+  player.Shot("the strip after a task");
+  EXPECT_FALSE(player.Sees(kIcon));
 }
 
 // A term whose score item the tables lack: the temple's icon says so, and goes on.

@@ -1,5 +1,6 @@
 #include "hud/strip/icon_view.h"
 
+#include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -34,6 +35,11 @@ bool ActivityIconBaseView::SomethingInTheWay() {
   const auto ui = Game::UI();
   return ui->HaveViewOpen() || Game::Guide()->HasGoingGuide() || ui->IsOpened("MovieView") ||
          ui->IsOpened("AccountLevelUpView");
+}
+
+void ActivityIconBaseView::RejoinActivityRegistry(ActivityType activityType,
+                                                  const Callback<void(ActivityState)>& callback) {
+  Injected<ILimitTimeActivityImp>()->RegistActivity(activityType, callback, 0);
 }
 
 void ActivityIconBaseView::SubscribeAll(EventSystem& events, std::span<const EventId> ids) {

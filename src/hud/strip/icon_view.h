@@ -65,6 +65,13 @@ class ActivityIconBaseView : public Component, public IActivityIconView, public 
   static bool IsUnlock(RegistActivityType registerActivityType);
   // A view, a guide, a film or a level-up is in the way of a view that opens by itself.
   static bool SomethingInTheWay();
+  // The activity registry keeps an icon's node for good, but its state callback only until the next
+  // list of the activities comes; from then on it shows the node whenever the activity runs, also
+  // where the icon has nothing left to offer, untouched and leading nowhere. An icon that asks more
+  // than a running activity hands its callback in again with each list, and hears the state at
+  // once.
+  static void RejoinActivityRegistry(ActivityType activityType,
+                                     const Callback<void(ActivityState)>& callback);
 
  protected:
   // Subscribe here to every event that handleEvent hears, with no sender.

@@ -21,7 +21,8 @@ namespace {
 
 // Besides what both entrances of the activity hear.
 const EventId kWishEvents[] = {LocalMessageType::ElvesGiftDataRefresh,
-                               LocalMessageType::CloseGenieWishViewEvent};
+                               LocalMessageType::CloseGenieWishViewEvent,
+                               LocalMessageType::GetAllActivity_C_Refresh};
 
 Injected<IGenieWishDataModule> Wishes() { return {}; }
 
@@ -127,6 +128,10 @@ void GenieWishIcon::handleEvent(const EventObject& event) {
     if (event.m_eventData.GetOr<int>(0) == Wishes()->scoreID()) RefreshScore();
   } else if (event.Is(ElvesGiftDataRefresh)) {
     RefreshProgress();
+  } else if (event.Is(GetAllActivity_C_Refresh)) {
+    // The elves' gift may run without the wishes, which keep the icon hidden.
+    RejoinActivityRegistry(ActivityType::ElfGift,
+                           {this, &GenieWishIcon::OnTimeLimitActivityChangeState});
   } else if (event.Is(EVENT_ACCOUNT_LEVEL_UP) || event.Is(ElfGiftGetedMaxReward) ||
              event.m_eventId == EventId(protos::GetAllActivity_C::kId)) {
     ShowIfOpen();

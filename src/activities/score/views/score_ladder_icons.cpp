@@ -273,6 +273,19 @@ void ElfTempleIcon::Dispose() {
   }
 }
 
+void ElfTempleIcon::SubscribeEvents(EventSystem& events) {
+  ScoreLadderIcon::SubscribeEvents(events);
+  events.subscribeEvent(LocalMessageType::GetAllActivity_C_Refresh, this);
+}
+
+// The temple at its top level stays hidden, though its activity runs on.
+void ElfTempleIcon::handleEvent(const EventObject& event) {
+  if (!event.Is(LocalMessageType::GetAllActivity_C_Refresh))
+    return ScoreLadderIcon::handleEvent(event);
+  if (_registered)
+    RejoinActivityRegistry(_type, {this, &ElfTempleIcon::OnTimeLimitActivityChangeState});
+}
+
 void ElfTempleIcon::FindWidgets() {
   FindOpenButtonWidgets(GetNode());
   _dikuang_icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/dikuang_icon");

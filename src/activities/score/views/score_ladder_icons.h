@@ -93,6 +93,8 @@ class ElfTempleIcon : public ScoreLadderIcon, private OpenButtonWidgets {
   void ShowPlace(const LadderPlace& place, bool animate) override;
   void ShowFill(Callback<> filled) override;
   void RefershIcon() override;
+  void SubscribeEvents(EventSystem& events) override;
+  void handleEvent(const EventObject& event) override;
 
  private:
   void OnTimeLimitActivityChangeState(ActivityState state);

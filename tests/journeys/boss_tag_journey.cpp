@@ -97,5 +97,25 @@ TEST_F(BossTagJourney, ARefusedUnlockOfTheBeatenDenCanBePressedAgain) {
   EXPECT_EQ(Dens(), 0);
 }
 
+// Once the beaten den is opened, the weeds beside it offer themselves for one energy, and a press
+// clears them and takes it, with the energy already far over its cap.
+TEST_F(BossTagJourney, TheWeedsOfferedBesideTheOpenedDenClearForTheirEnergy) {
+  BeatTheDen();
+  server.SetLevel(12);
+  server.Set(sandbox::Energy(625));
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  ASSERT_TRUE(ShownTagButton("unlockPanel"));
+  player.Tap(kBrambleDen);
+  player.WaitUntil("the den opens", [&] { return Dens() == 0; });
+  player.WaitFor("BuildingUnLockTag", 8);
+  player.Shot("offered beside the den");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(6);
+  player.Shot("after the press");
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 2);
+  EXPECT_EQ(server.Energy(), 624);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -402,6 +402,23 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   EXPECT_EQ(server.Stock(kWheat), 2);
 }
 
+// A recipe of a later era answers a tap with the hand on the factory's upgrade button, for its few
+// seconds, as it does for each tap.
+TEST_F(FactoryJourney, ATapOnALockedRecipePointsAtTheUpgradeButton) {
+  player.EnterIsland();
+  Open(island::kFeedMill);
+  ASSERT_TRUE(player.Sees("PlantView2/Recipe3/TextLevelbg"));
+  for (int tap = 0; tap < 2; ++tap) {
+    player.Tap("PlantView2/Recipe3/ImageIcon");
+    player.WaitFor("WorkNodeView_ArrowGuide2", 1);
+    if (tap == 0) player.Shot("the hand on the upgrade button");
+    const Rect button = ScreenRect(player.Find("PlantView2/btnUpLevel"));
+    const Vec2 hand = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/*[0]")).center();
+    EXPECT_LT(glm::distance(hand, button.center()), 200) << "tap " << tap;
+    player.WaitUntilGone("WorkNodeView_ArrowGuide2", 4);
+  }
+}
+
 // Bread goes to the warehouse, since orders ask for it; a cookie is eaten for energy. The oven
 // offers something to collect only when something is ready.
 TEST_F(FactoryJourney, TheBakerysBreadGoesToTheWarehouseAndItsCookiesAreEatenForEnergy) {

@@ -22,6 +22,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
+#include "sandbox/server/player.h"
+#include "sandbox/tasks.h"
 #include "services/input/gesture_service.h"
 #include "tables/Ground.h"
 #include "tests/support/back_steps.h"
@@ -948,6 +950,64 @@ TEST_F(FarmJourney, EachSeedIsCelebratedOnceWhenItOpens) {
     player.WaitUntilGone("DialogFarmCropsPlant");
   }
 }
+
+// On the islands of the main line the plots lie at the front edge of the land. A tap on one brings
+// the plots above the dialog's panel, which they lay under, and the camera keeps to the island's
+// own edges again once the dialog is put away.
+class IslandPlotsJourney : public FarmJourney,
+                           public testing::WithParamInterface<int /* island */> {
+ protected:
+  // Past the tasks of the islands before it, which open it.
+  void LandOnTheIsland() {
+    willow_isle::SailThere(player, server, 30);
+    if (GetParam() != willow_isle::kWillow) {
+      server.Arrange([](sandbox::Player& farmer) {
+        for (const int task : {20001, 20002, 30001, 30002}) sandbox::CompleteTask(farmer, task);
+      });
+      GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(GetParam());
+      player.WaitFor("hud_main", 30);
+      player.WaitUntilQuiet();
+    }
+    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), GetParam());
+  }
+
+  // Taps the first plot and waits for its dialog; the three plots then show above the panel.
+  void ExpectThePlotsAboveThePanel(const std::string& dialog, const std::string& panel) {
+    player.Tap(kPlotA);
+    player.WaitFor(dialog);
+    player.Wait(1);
+    player.Shot(Format("{0} on {1}", dialog, GetParam()));
+    const Rect covered = ScreenRect(player.Find(dialog + "/" + panel));
+    for (const Vec2i plot : {kPlotA, kPlotB, kPlotC}) {
+      const std::optional<Vec2> spot = player.OnScreen(plot);
+      ASSERT_TRUE(spot) << dialog << ", plot " << plot.x << " " << plot.y;
+      EXPECT_FALSE(covered.Contains(*spot)) << dialog << ", plot " << plot.x << " " << plot.y;
+    }
+  }
+};
+
+TEST_P(IslandPlotsJourney, ATapOnAPlotBringsThePlotsAboveItsPanel) {
+  LandOnTheIsland();
+  ExpectThePlotsAboveThePanel("DialogFarmCropsPlant", "Tray");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 3u);
+  player.Wait(2);
+  EXPECT_TRUE(WithinEdges()) << "once the seeds are in";
+
+  player.Wait(60);
+  ExpectThePlotsAboveThePanel("dialog_farm_reap", "BackGround");
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
+  player.Wait(2);
+  EXPECT_TRUE(WithinEdges()) << "once the crops are in";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainLine, IslandPlotsJourney,
+                         testing::Values(willow_isle::kWillow, 103001, 213002));
 
 }  // namespace
 }  // namespace thornvale

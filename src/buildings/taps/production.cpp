@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"
+#include "farm/crops/plot_camera.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_view_data.h"
@@ -54,9 +55,15 @@ Vec3i CameraCell(Vec3i plot, bool lessonIsDue) {
   return {Injected<IUserDataModule>()->AbVersion != 0 ? 36 : 28, 139, 0};
 }
 
+// A plot whose dialog the guide keeps shut leaves the camera to the island's own edges.
+bool GuideKeepsDialogShut(const Ref<BuildingModel>& model) {
+  if (!BuildingManager::GuideHasLockBuilding(model) && !GuideKeepsPlotsShut()) return false;
+  GiveBackPlotPanelRoom();
+  return true;
+}
+
 void OpenReapDialog(const Ref<BuildingModel>& model) {
-  if (!BuildingManager::GuideHasLockBuilding(model) && !GuideKeepsPlotsShut())
-    OpenInTurn("dialog_farm_reap", model->sid, "show farm");
+  if (!GuideKeepsDialogShut(model)) OpenInTurn("dialog_farm_reap", model->sid, "show farm");
 }
 
 Ref<FactoryBuildData> Describe(Ref<FactoryBuildData> factory, const std::string& sid, int cid) {
@@ -103,17 +110,18 @@ void BuildingManager::FarmEvent(Handle<Node> target, Vec3i cellPos, Ref<Building
     return Tip::T(Game::Localize("plant_click_tip_inguide"));
   } else {
     arrived = {plot, [plot, model, cellPos] {
-                 if (plot->HasCrop() && !GuideKeepsPlotsShut())
-                   OpenView("dialog_farm_grow", GrowingPlot{model->sid, cellPos, plot->GetJob()});
+                 if (!plot->HasCrop() || GuideKeepsPlotsShut()) return GiveBackPlotPanelRoom();
+                 OpenView("dialog_farm_grow", GrowingPlot{model->sid, cellPos, plot->GetJob()});
                }};
   }
   RememberZoom();
+  MakeRoomForPlotPanel();
   CameraToBuilding(cameraCell, kPlotCid, std::move(arrived));
 }
 
 void BuildingManager::OpenPlantDialog(Ref<BuildingModel> model, Vec3i cameraCell) {
   constexpr const char* kDialog = "DialogFarmCropsPlant";
-  if (GuideHasLockBuilding(model) || GuideKeepsPlotsShut()) return;
+  if (GuideKeepsDialogShut(model)) return;
   if (!Game::Guide()->HasGoingGuide()) {
     _openFarmSerialIdForGuide =
         QueueView(kDialog, model->sid,

@@ -2,20 +2,13 @@
 
 #include "activities/operating/operating_gift.h"
 #include "buildings/building_data_module.h"
-#include "core/constants/c_const.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/manual/manual_guide.h"
 #include "tables/FarmBuff.h"
 #include "ui/view_kit.h"
-#include "world/camera_controller.h"
 
 namespace thornvale {
-
-void RestoreCameraZoom() {
-  if (const auto camera = CameraController::Instance())
-    camera->SmoothScale(CConst::CameraZoomBeforeOpenFunUI(), 0.5f);
-}
 
 void PlotDialog::OpenFor(const Payload& arg, const std::string& lastTapped) {
   Game::UI()->DisplayHud(false);

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "farm/crops/plot_camera.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
 
 class IManualGuide;
 struct ManualGuideArguments;
-
-// Returns the camera to the zoom that it had before a plot was tapped.
-void RestoreCameraZoom();
 
 // What the planting and the reaping dialog share: each stands in for the HUD, belongs to one plot,
 // shows the month card's buff and may start a first-time hint.

@@ -117,6 +117,11 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
   player.WaitFor("ElvesFeedView/GiveBtn");
   player.Shot("the pier's orders");
+  // The track's count stands over its fill, which would hide it once past the middle.
+  const Handle<Node> count = player.Find("ElvesFeedView/SliderText");
+  const Handle<Node> fill = player.Find("ElvesFeedView/taskSlider");
+  EXPECT_EQ(count->Parent(), fill->Parent());
+  EXPECT_GT(count->SiblingIndex(), fill->SiblingIndex());
   // A frame the game was long over, as a loaded machine has, leaves the clock that times double
   // clicks behind the real one: the taps after it are timed on the former all the same.
   player.Step(1);

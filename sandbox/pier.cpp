@@ -70,12 +70,46 @@ int ParseCount(const std::string& text) {
   return counts.empty() ? 1 : counts.front().num;
 }
 
+// A give or a send-away names its elf by character, so the newcomer is one who waits nowhere else
+// at the pier, and another than the elf it follows while the pier has characters to spare: two
+// elves of one character had the give for the second serve the first.
+Ref<ElvesBegging_Character> NewVisitor(Player& player, int slot) {
+  const Pier& pier = player.Part<Pier>();
+  const auto rank = [&pier, slot](int character) {
+    int found = 0;
+    for (const auto& [at, elf] : pier.bySlot) {
+      if (elf && elf->elvesSid == character) found = std::max(found, at == slot ? 1 : 2);
+    }
+    return found;
+  };
+  const auto& rows = player.Rows<ElvesBegging_Character>();
+  int best = 2;
+  for (const auto& row : rows) best = std::min(best, rank(row->Character));
+  return Draw(player, rows, [&](const ElvesBegging_Character& row) {
+    return rank(row.Character) == best ? 1 : 0;
+  });
+}
+
+bool Asks(const ElvesBegging_Data& order, const protos::Elves& elf) {
+  return order.Consumables == elf.needItem && order.Reward == elf.reward;
+}
+
+// The elf who takes a served or sent-off elf's place asks for something else, where the table has
+// anything else: the same order in the same place read as the old one left unserved.
+Ref<ElvesBegging_Data> NewOrder(Player& player, const Ref<protos::Elves>& leaving) {
+  const auto& rows = player.Rows<ElvesBegging_Data>();
+  const bool other = leaving && std::ranges::any_of(rows, [&](const auto& row) {
+                       return row->Weight > 0 && !Asks(*row, *leaving);
+                     });
+  return Draw(player, rows, [&](const ElvesBegging_Data& row) {
+    return other && Asks(row, *leaving) ? 0 : row.Weight;
+  });
+}
+
 Ref<protos::Elves> NewElf(Player& player, int slot) {
   Pier& pier = player.Part<Pier>();
-  const auto order = Draw(player, player.Rows<ElvesBegging_Data>(),
-                          [](const ElvesBegging_Data& row) { return row.Weight; });
-  const auto who = Draw(player, player.Rows<ElvesBegging_Character>(),
-                        [](const ElvesBegging_Character&) { return 1; });
+  const auto order = NewOrder(player, pier.bySlot[slot]);
+  const auto who = NewVisitor(player, slot);
   const auto elf = MakeRef<protos::Elves>();
   elf->primaryKey = ++pier.lastKey;
   elf->elvesSid = who->Character;

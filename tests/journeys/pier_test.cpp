@@ -47,6 +47,12 @@ class PierJourney : public Journey {
           Format("{0}/{1}", Game::DataItem()->getItemNumById(elf->needItem), elf->needCount));
     return counts;
   }
+  // A give or a send-away names its elf by character alone, so no two waiting elves share one.
+  static void ExpectEachElfOfItsOwnCharacter(const char* when) {
+    std::set<int> characters;
+    for (const auto& elf : Pier()->AllElvesList()) characters.insert(elf->elvesSid);
+    EXPECT_EQ(characters.size(), Pier()->AllElvesList().size()) << when;
+  }
   // The pier is in the bottom right corner; the map is dragged to bring it in.
   void LookAtThePier() {
     player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
@@ -99,6 +105,7 @@ TEST_F(PierJourney, LoggingOutForgetsTheElvesKeptForTheWayHome) {
 
 TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
+  ExpectEachElfOfItsOwnCharacter("as they come");
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(player.Count("ElvesBoat" + std::to_string(slot)), 1) << slot;
   LookAtThePier();
@@ -136,7 +143,9 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(server.Stock(elf->needItem), 0);
   EXPECT_TRUE(Pier()->CurLevel() > levelBefore || Pier()->CurPoint() == pointsBefore + elf->point);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
-  EXPECT_NE(Pier()->GetElvesData(elf->wayPrimaryKey)->primaryKey, elf->primaryKey);
+  const Ref<protos::Elves> newcomer = Pier()->GetElvesData(elf->wayPrimaryKey);
+  EXPECT_NE(newcomer->primaryKey, elf->primaryKey);
+  ExpectEachElfOfItsOwnCharacter("after a give");
   // The bubble over the served elf's place asks for the newcomer's order.
   EXPECT_EQ(BubbleCounts(), WantedCounts());
 
@@ -147,6 +156,21 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), 2);
   EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
+  ExpectEachElfOfItsOwnCharacter("after a send-away");
+}
+
+// The elf who takes a served or sent-off elf's place asks for something else: the same order in
+// the same place read as the old one still waiting. Each place has a newcomer three times over.
+TEST_F(PierJourney, TheElfWhoTakesAnotherOnesPlaceAsksForSomethingElse) {
+  for (int sent = 0; sent < 15; ++sent) {
+    const Ref<protos::Elves> elf = Pier()->GetElvesData(1 + sent % 5);
+    Pier()->SendFinishOrder(2, elf->elvesSid);
+    player.WaitUntilQuiet();
+    const Ref<protos::Elves> newcomer = Pier()->GetElvesData(elf->wayPrimaryKey);
+    ASSERT_NE(newcomer->primaryKey, elf->primaryKey);
+    EXPECT_FALSE(newcomer->needItem == elf->needItem && newcomer->reward == elf->reward) << sent;
+  }
+  ExpectEachElfOfItsOwnCharacter("after the send-aways");
 }
 
 // Each of a boat's timelines moves it from its berth, so the one before gives it back first: the

@@ -21,6 +21,13 @@ constexpr int kWillowsTasks[] = {20001, 20002};
 constexpr int kVisitCoop = 60002;
 constexpr int kPlantAtHome = 10001;
 constexpr int kPlantOnWillow = 20001;
+// Home tasks whose buildings, the warehouse and the old bakery, stand on the home island only.
+struct HomeBuildingsTask {
+  int id;
+  const char* title;
+};
+constexpr HomeBuildingsTask kHomeBuildingsTasks[] = {{60001, "Upgrade the Warehouse"},
+                                                     {60004, "Repair the old bakery"}};
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr char kFind[] = "MainTaskWindowView/Find";
 
@@ -57,6 +64,12 @@ class IslandTaskStripJourney : public Journey {
       player.WaitUntilGone(kWindow, 15);
     }
   }
+  void OpenAndShutQuickly(int taskId) {
+    player.Click(CellOf(taskId));
+    player.WaitFor(kFind);
+    player.Back();
+    player.WaitUntilGone(kWindow);
+  }
   void GoTo(int taskId) {
     player.Tap(CellOf(taskId));
     player.WaitFor(kFind);
@@ -92,6 +105,33 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
   GoTo(kVisitCoop);
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
+// A player with the warehouse's upgrade and the old bakery's repair running finds them on Willow's
+// strip below the island's own tasks. Their windows there draw no materials, for both buildings
+// stand at home, and no cell's window logs a fault, however quickly the player opens and shuts
+// them.
+TEST_F(IslandTaskStripJourney, HomeBuildingsWindowsAwayFromHomeLogNothing) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const HomeBuildingsTask& task : kHomeBuildingsTasks) sandbox::PickTask(farmer, task.id);
+  });
+  LandOnWillow();
+  for (const int task : {kPlantOnWillow, kVisitCoop, kPlantAtHome}) OpenAndShutQuickly(task);
+
+  // They stand lowest, under the strip's edge, till the strip is pulled up.
+  player.Drag(CellOf(kPlantAtHome), {ScreenPoint{160, 150}});
+  player.Wait(1);
+  for (const auto& [task, title] : kHomeBuildingsTasks) {
+    player.Tap(CellOf(task));
+    player.WaitFor(kFind);
+    player.Wait(0.5);
+    player.Shot(Format("the window of {0} on Willow", title));
+    EXPECT_TRUE(player.SeesText(title));
+    EXPECT_FALSE(player.Sees("MainTaskWindowView/RightRoot2")) << title;
+    player.Back();
+    player.WaitUntilGone(kWindow);
+    OpenAndShutQuickly(task);
+  }
 }
 
 // Sowing on Willow replaces the island's planting, low on the strip, and the planting at home, and

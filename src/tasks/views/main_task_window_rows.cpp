@@ -14,6 +14,7 @@
 #include "engine/base/text.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/store/skip_farm_store_data.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -69,6 +70,12 @@ Ref<GroundLock_tile> GroundLockOf(int instanceId, const std::string& regionId) {
     if (row->InstanceId == instanceId && region && row->RegionId == *region) return row;
   }
   return nullptr;
+}
+
+// A task of no island stands on every island's strip, while its building stands at home: shown
+// away from home, its card has no materials to draw, and the building's absence is no fault.
+bool BuildingStandsAtHome(const MainTask_Data& row) {
+  return row.InstanceID < 1 && !Injected<IInstanceDataModule>()->ExistMajorCity();
 }
 
 }  // namespace
@@ -139,6 +146,7 @@ void MainTaskWindowView::SetItem12(int targetId, int) {
       Injected<IBuildingDataModule>()->GetBuildingByCid(targetId, true);
   if (!building) {
     ResetItems();
+    if (BuildingStandsAtHome(*_mainTask->MainTaskData())) return;
     return Log::Error("{0}.AddItem12() buildingData is null! taskId={1}, {2}", kName,
                       _mainTask->Id(), targetId);
   }
@@ -170,6 +178,7 @@ void MainTaskWindowView::AddItem22(int targetId, int) {
       Injected<IBuildingDataModule>()->GetBuildingByCid(targetId, true);
   if (!building) {
     ResetItems();
+    if (BuildingStandsAtHome(*_mainTask->MainTaskData())) return;
     return Log::Error("{0}.AddItem22() buildingData is null! taskId={1}, {2}", kName,
                       _mainTask->Id(), targetId);
   }

@@ -30,6 +30,8 @@
 #include "tables/AccountLevelUp.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
+#include "tasks/era_upgrade_module.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -271,6 +273,8 @@ constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
 // More wheat than the first warehouse holds.
 constexpr int kOverFull = 200;
+// The first era's task of coins earned.
+constexpr int kEraEarnCoins = 50020002;
 constexpr int kMoss = 18020;
 
 // The buttons of the HUD that a newcomer sees.
@@ -332,6 +336,12 @@ class FirstGuideJourney : public GuideJourney {
     OpenOnTheGuidedPlot("DialogFarmCropsPlant");
   }
   void OpenTheSickle() { OpenOnTheGuidedPlot("dialog_farm_reap"); }
+  static int EraTaskDone(int taskId) {
+    for (const auto& task : Injected<IEraUpgradeModule>()->taskList()) {
+      if (task->taskId == taskId) return task->curNum;
+    }
+    return -1;
+  }
   // The lit plot has the hand on it and Hazel's word beside it.
   void ExpectToldToTap(const std::string& words) {
     player.WaitFor("WorkNodeView_StoryTipView2/Text");
@@ -471,6 +481,31 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   }
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView");
+}
+
+// The first order is sent by a double click, as many players click: it goes once and pays once,
+// and the era's count of coins earned grows by the same coins. The plant and harvest tasks, done
+// while the guide ran, booked their diamonds and coins then; they fly to the top bar when it ends.
+TEST_F(FirstGuideJourney, AFirstOrderSentByADoubleClickPaysOnce) {
+  SowAndSweepEveryPlot();
+  ReachTheOrderArrow();
+  player.Tap("FeaturesView/OrderBtn");
+  WaitForStep(1019);
+  player.Wait(1);
+  const int reward = std::stoi(player.Reads("OrderView/Currency1Value"));
+  const int coins = server.Coins();
+  const int earned = EraTaskDone(kEraEarnCoins);
+  player.DoubleClick("OrderView/CompletedBtn");
+  WaitForStep(1021);
+  GoOnTalking();
+  WaitForFlying(player, {"diamond", "coin"});
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + reward);
+  EXPECT_EQ(EraTaskDone(kEraEarnCoins), earned + reward);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
 // Many players click twice out of habit: the second click of a double click on a line is not taken

@@ -403,7 +403,7 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
 }
 
 // A recipe of a later era answers a tap with the hand on the factory's upgrade button, for its few
-// seconds, as it does for each tap.
+// seconds, as it does for each tap and for a quick double click.
 TEST_F(FactoryJourney, ATapOnALockedRecipePointsAtTheUpgradeButton) {
   player.EnterIsland();
   Open(island::kFeedMill);
@@ -417,6 +417,9 @@ TEST_F(FactoryJourney, ATapOnALockedRecipePointsAtTheUpgradeButton) {
     EXPECT_LT(glm::distance(hand, button.center()), 200) << "tap " << tap;
     player.WaitUntilGone("WorkNodeView_ArrowGuide2", 4);
   }
+  player.DoubleClick("PlantView2/Recipe3/ImageIcon");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2")) << "after a double click";
 }
 
 // Bread goes to the warehouse, since orders ask for it; a cookie is eaten for energy. The oven

@@ -134,10 +134,14 @@ void PlantView2RightItem::InitButton() {
   trigger->onDrag = {this, [this](PointerEvent& event) { Raise(_itemData->EventDrag, event); }};
   trigger->onEndDrag = {this,
                         [this](PointerEvent& event) { Raise(_itemData->EventEndDrag, event); }};
-  trigger->onClick = {this, [this] {
-                        PointerEvent event;
-                        Raise(_itemData->EventClick, event);
-                      }};
+  trigger->onClick = {this, &PlantView2RightItem::RaiseClick};
+  // A quick second click is the same press, which the trigger would otherwise drop altogether.
+  trigger->onDoubleClick = {this, &PlantView2RightItem::RaiseClick};
+}
+
+void PlantView2RightItem::RaiseClick() {
+  PointerEvent event;
+  Raise(_itemData->EventClick, event);
 }
 
 }  // namespace thornvale

@@ -57,6 +57,7 @@ class PlantView2RightItem : public BaseItem {
  private:
   void InitButton();
   void Raise(const ItemDataPlantView2::Handler& handler, PointerEvent& event);
+  void RaiseClick();
 
   Ref<ItemDataPlantView2> _itemData;
   bool hasInit = false;

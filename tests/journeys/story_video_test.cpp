@@ -166,5 +166,44 @@ TEST_F(StoryVideoJourney, AFilmsPictureTurnedAnyWayRoundFitsTheScreen) {
   }
 }
 
+// Many players tap twice out of habit. The first tap of two answers a stop, and the second
+// reaches nothing: not the repair opening under it as the storm is tapped on, the film having run
+// past the repairs' place while the storm waited, nor another repair. Each repair plays its own
+// scene.
+TEST_F(StoryVideoJourney, ADoubleTapAnswersAStopOnceAndEachRepairPlaysItsOwnScene) {
+  enum class Twice { QuickClicks, SlowClicks, InOneFrame };
+  const struct {
+    const char* repair;
+    const char* scene;
+    Twice twice;
+  } cases[] = {{"repairButton1", "StoryVideoView_Repair1", Twice::QuickClicks},
+               {"repairButton2", "StoryVideoView_Repair2", Twice::InOneFrame},
+               {"repairButton3", "StoryVideoView_Repair3", Twice::SlowClicks}};
+  const auto tapTwice = [this](const Place& place, Twice twice) {
+    if (twice == Twice::InOneFrame)
+      player.DoubleTap(place);
+    else
+      player.DoubleClick(place, twice == Twice::QuickClicks ? 0.08 : 0.25);
+  };
+  const std::string repairs = "StoryVideoView/secondRoot/selectParent/";
+  ArriveAtTheFilm();
+  player.Tap("StoryVideoView/firstRoot/continueButton");
+  const Vec2 field = ScreenRect(player.Find(repairs + "repairButton2")).center();
+  for (const auto& c : cases) {
+    player.WaitFor(repairs + c.repair);
+    tapTwice(repairs + c.repair, c.twice);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("StoryVideoView/secondRoot")) << c.repair;
+    for (const auto& other : cases)
+      EXPECT_EQ(player.Count(other.scene), other.scene == c.scene ? 1 : 0) << c.repair;
+    player.Tap("StoryVideoView/Corner/replayButton");
+    player.WaitFor("StoryVideoView/firstRoot/continueButton");
+    player.Wait(4);
+    tapTwice(ScreenPoint{field.x, field.y}, c.twice);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(repairs + "repairButton2")) << c.repair;
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

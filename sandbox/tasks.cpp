@@ -303,7 +303,7 @@ void OnUpgraded(Player& player, BuildingUpgraded& upgraded) {
 }
 
 // The kinds that the server finishes are finished as soon as they are met.
-void FinishAllMet(Player& player) {
+void FinishMet(Player& player, BeforeReply&) {
   for (bool finished = true; finished;) {
     finished = false;
     for (const RunningTask& task : ChainOf(player).running) {
@@ -315,8 +315,6 @@ void FinishAllMet(Player& player) {
     }
   }
 }
-
-void FinishMet(Player& player, BeforeReply&) { FinishAllMet(player); }
 
 void TryFinish(Player& player, const protos::TaskTryFinish_C& request,
                protos::TaskTryFinish_S& reply) {
@@ -374,20 +372,14 @@ void StartChain(Player& player, NewPlayer&) {
   for (const int id : Due(player)) ChainOf(player).running.push_back(Started(player, id));
 }
 
-// A task met while it was saved unmet, such as one whose level was reached meanwhile, is finished
-// before the login lists the completed tasks, so that the list already holds it. The login shows
-// the chain as it then stands, from the running tasks alone.
 void ShowChain(Player& player, Login& login) {
+  login.data.allCompletedTasks = Completed(player);
   for (RunningTask& task : ChainOf(player).running) {
+    // A level reached while the task was saved without it still counts.
     for (const auto& [target, level] : Started(player, task.id).reached) {
       task.reached[target] = std::max(task.reached[target], level);
     }
   }
-  auto& records = player.updates->Task;
-  const size_t shownBefore = records.size();
-  FinishAllMet(player);
-  records.resize(shownBefore);
-  login.data.allCompletedTasks = Completed(player);
   for (const RunningTask& task : ChainOf(player).running) {
     player.updates->Task.push_back(Record(player, task, kAdd));
   }

@@ -20,6 +20,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 
@@ -159,6 +160,31 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   EXPECT_TRUE(server.Only<protos::FactoryBuildingUpgrade_C>()->IsPay);
   EXPECT_LT(server.Diamonds(), diamonds);
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+}
+
+// A finish whose reply comes once the player has sailed to Willow Isle finds no warehouse on the
+// island shown, which is no fault: home shows the third level on the way back.
+TEST_F(UpgradeJourney, AFinishAnsweredOnAnIslandShowsAtHomeOnTheWayBack) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  server.SetLevel(12);
+  player.Sync();
+  player.WaitUntilQuiet();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::FactoryBuildingUpgrade_C::kId && !send.isResend ? 12.0 : 0.0;
+  });
+  player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(1);
+  player.Tap(willow_isle::kGo);
+  player.WaitFor("hud_main", 30);
+  player.Wait(15);
+  player.WaitUntilQuiet();
+  willow_isle::SailHome(player);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
 }
 
 TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {

@@ -11,6 +11,7 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
+#include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "net/request_failure.h"
@@ -37,6 +38,11 @@ std::string Me() { return "BuildingUpdataDataModuleImp"; }
 void ShowSkinPopUp(Ref<BuildSkinPopUpData> data) {
   Game::Sequence()->Insert(ShowUIFormChunkSetting(UiUtilKeys::KeySkinPopUp, std::move(data)));
 }
+
+// An upgrade's end that comes once the player has sailed away finds no building on the island
+// shown, which is no fault: the building stands at home, drawn from the server's records on the
+// way back.
+bool SailedAway() { return !Injected<IInstanceDataModule>()->ExistMajorCity(); }
 
 }  // namespace
 
@@ -237,7 +243,10 @@ void BuildingUpdataDataModuleImp::EndHere(const std::string& sid) {
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, ended);
   Forget(sid);
   const auto building = ModelOf(sid);
-  if (!building) return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), sid);
+  if (!building) {
+    if (SailedAway()) return;
+    return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), sid);
+  }
   ShowSkinReward(building, building->cid * 10 + building->level, building->level, false);
 }
 
@@ -294,6 +303,7 @@ void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
   if (_endedHere.erase(update.sid) > 0) RedrawFromRecord(update.sid);
   const auto building = ModelOf(update.sid);
   if (!building) {
+    if (SailedAway()) return;
     return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), update.sid);
   }
   if (const auto user = Injected<IUserDataModule>()->GetSelfUser()) {

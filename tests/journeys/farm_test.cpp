@@ -972,6 +972,20 @@ class IslandPlotsJourney : public FarmJourney,
   }
 
   // Taps the first plot and waits for its dialog; the three plots then show above the panel.
+  // A tap on a plot opens `dialog` with the plots clear of its panel; `tool` dragged over the three
+  // sends one request whose `plotsOf` counts them all, and the camera comes back within the edges.
+  template <class Request>
+  void DragOverThePlots(const std::string& dialog, const std::string& panel, const char* tool,
+                        auto plotsOf) {
+    ExpectThePlotsAboveThePanel(dialog, panel);
+    player.Drag(tool, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+    ASSERT_EQ(server.Count<Request>(), 1) << dialog;
+    EXPECT_EQ(plotsOf(*server.Only<Request>()), 3u) << dialog;
+    player.Wait(2);
+    EXPECT_TRUE(WithinEdges()) << "once " << dialog << " is done";
+  }
+
   void ExpectThePlotsAboveThePanel(const std::string& dialog, const std::string& panel) {
     player.Tap(kPlotA);
     player.WaitFor(dialog);
@@ -988,22 +1002,11 @@ class IslandPlotsJourney : public FarmJourney,
 
 TEST_P(IslandPlotsJourney, ATapOnAPlotBringsThePlotsAboveItsPanel) {
   LandOnTheIsland();
-  ExpectThePlotsAboveThePanel("DialogFarmCropsPlant", "Tray");
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
-  player.WaitUntilQuiet();
-  ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
-  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 3u);
-  player.Wait(2);
-  EXPECT_TRUE(WithinEdges()) << "once the seeds are in";
-
+  DragOverThePlots<protos::Plant_Plant_C>("DialogFarmCropsPlant", "Tray", kSeed,
+                                          [](const auto& sent) { return sent.plants.size(); });
   player.Wait(60);
-  ExpectThePlotsAboveThePanel("dialog_farm_reap", "BackGround");
-  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
-  player.WaitUntilQuiet();
-  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
-  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
-  player.Wait(2);
-  EXPECT_TRUE(WithinEdges()) << "once the crops are in";
+  DragOverThePlots<protos::Plant_Reap_C>("dialog_farm_reap", "BackGround", kSickle,
+                                         [](const auto& sent) { return sent.sids.size(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(MainLine, IslandPlotsJourney,

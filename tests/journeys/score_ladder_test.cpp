@@ -32,6 +32,25 @@ class ScoreLadderJourney : public Journey {
     });
   }
 
+  // The temple that opens at the login pays its passed levels: each reward card is collected until
+  // the server has been asked for them once, and then the temple is closed.
+  void CollectThePassedLevels(const std::string& what, double seconds) {
+    const std::string closeButton = std::string(kTemple) + "/CloseBtn";
+    player.WaitFor(closeButton, 10);
+    player.WaitUntil(
+        what,
+        [&] {
+          const bool asked = server.Count<protos::TryGetElvesSanctuaryReward_C>() == 1;
+          if (player.Sees("RewardView/confirmBtn")) {
+            player.Tap("RewardView/confirmBtn");
+          } else if (asked && player.Sees(closeButton)) {
+            player.Tap(closeButton);
+          }
+          return asked && !player.Sees("RewardView") && !player.Sees(kTemple);
+        },
+        seconds);
+  }
+
   // Past the page shown at the login, the activity's card in the activity center leads back to it.
   // A page without a close button of its own is left with the back key.
   void GoFromTheActivityCenter(const std::string& page, const std::string& shown,
@@ -178,18 +197,7 @@ TEST_F(ScoreLadderJourney, TheTemplesIconShowsTheLevelOfTheScoreAndOpensTheTempl
   constexpr char kIcon[] = "HudGiftAndActivityView/ElfTempleBtn/OpenBtn";
   Earned(14, 1401, 43040008, 90);
   player.EnterIsland();
-  player.WaitFor(std::string(kTemple) + "/CloseBtn", 10);
-  player.WaitUntil(
-      "the first level paid",
-      [&] {
-        if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
-        return !player.Sees("RewardView") &&
-               server.Count<protos::TryGetElvesSanctuaryReward_C>() == 1;
-      },
-      15);
-  player.Wait(1);
-  player.Tap(std::string(kTemple) + "/CloseBtn");
-  player.WaitUntilGone(kTemple);
+  CollectThePassedLevels("the first level paid and the temple closed", 15);
   player.WaitFor(kIcon, 5);
   EXPECT_EQ(player.Reads(std::string(kIcon) + "/EnText"), "10/120");
   EXPECT_EQ(player.Reads(std::string(kIcon) + "/NumText"), "x10");
@@ -207,19 +215,7 @@ TEST_F(ScoreLadderJourney, TheTemplesIconStaysAwayOnceItsLastLevelIsPaid) {
   Earned(14, 1401, 43040008, 400);
   player.EnterIsland();
   // The last level's reward may come once the temple has closed.
-  player.WaitFor(std::string(kTemple) + "/CloseBtn", 10);
-  player.WaitUntil(
-      "every level paid and the temple closed",
-      [&] {
-        if (player.Sees("RewardView/confirmBtn")) {
-          player.Tap("RewardView/confirmBtn");
-        } else if (player.Sees(std::string(kTemple) + "/CloseBtn") &&
-                   server.Count<protos::TryGetElvesSanctuaryReward_C>() == 1) {
-          player.Tap(std::string(kTemple) + "/CloseBtn");
-        }
-        return !player.Sees(kTemple) && !player.Sees("RewardView");
-      },
-      20);
+  CollectThePassedLevels("every level paid and the temple closed", 20);
   player.Wait(2);
   if (player.Sees("RewardView")) {
     player.WaitFor("RewardView/confirmBtn", 5);

@@ -411,6 +411,33 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   EXPECT_FALSE(player.Sees("OrderView"));
 }
 
+// Sky wanders behind a tree, whose crown hides most of it and takes the taps there. A newcomer
+// follows the magnifier, takes a moment to find the hand and taps its fingertip: Sky has stepped
+// out onto open grass beside the tree and stands there under the hand, and the tap shows its ask,
+// where Sky stood hidden under a hand on the tree and the tap cleared the tree.
+TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
+  constexpr Vec3i kBehindATree{43, 133, 0};
+  const auto body = [] {
+    return Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position() + Vec3(0, 0.5f, 0)));
+  };
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  Sky()->StartOrStopBehaviour(false);
+  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindATree));
+  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  ASSERT_FALSE(ReachesSky(body())) << "the tree hides Sky";
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Wait(1.5);
+  player.Shot("Sky beside the tree under the hand");
+  EXPECT_TRUE(ReachesSky(body())) << "Sky stands in the open";
+  const Vec2 standing = body();
+  player.Wait(1.5);
+  EXPECT_LT(glm::distance(body(), standing), 5) << "Sky stands still under the hand";
+  const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+  player.Tap(ScreenPoint{hand.x + hand.width * 0.42f, hand.y + hand.height});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+}
+
 // Berry walks up beside Sky just as the player reaches for the go-to hand, its food button, which
 // hangs over its head, coming over the point under the hand: the tap there still reaches Sky, where
 // the button took it and opened Berry's food.

@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "farm/store/views/farm_store_item.h"
@@ -39,6 +40,7 @@
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/camera_state_helper.h"
+#include "world/input/gesture_service_impl.h"
 #include "world/on_tap_down.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
@@ -215,13 +217,55 @@ constexpr float kGlideAndArrowSeconds = kArrowSeconds + 1.5f;
 // The order in which the elf and what stands about it are drawn settles a moment after the glide.
 constexpr float kCoverSettles = 0.3f;
 
-// An elf that a building in front of it hides from every tap, as the pier hides one on the shore
-// behind it, walks on out of it: held still there, it took the hand's taps to the building.
-void WalkOnWhereNoTapReaches(const Handle<Node>& walker) {
+// How high above an elf's feet the bottom, middle and top of its figure stand, in world units.
+constexpr float kFigureRises[] = {0.15f, 0.5f, 0.85f};
+// How far from where it stands an elf looks for open grass, in cells.
+constexpr int kOpenGrassReach = 3;
+
+// Whether nothing else that takes taps is drawn where the elf's figure would stand on the cell, so
+// that the player sees it whole and a tap anywhere on it reaches it.
+bool OpenFor(const Handle<Node>& walker, Vec3i cell) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const Vec3 feet = WorldUtil::CellPos2WorldPos(cell);
+  return std::ranges::all_of(kFigureRises, [&](float rise) {
+    const Vec2 point(camera->WorldToScreen(feet + Vec3(0, rise, 0)));
+    if (LandsOnTheInterface(point)) return false;
+    const auto taker = RegistTapDown::TakerAt(camera, point);
+    return !taker || (*taker && (*taker)->GetNode() == walker);
+  });
+}
+
+// The open cells about the elf, the nearest first.
+std::vector<Vec3i> OpenCellsAbout(const Handle<Node>& walker, Vec3i from) {
+  std::vector<Vec3i> cells;
+  for (int dx = -kOpenGrassReach; dx <= kOpenGrassReach; ++dx) {
+    for (int dy = -kOpenGrassReach; dy <= kOpenGrassReach; ++dy) {
+      const Vec3i cell = from + Vec3i(dx, dy, 0);
+      if (cell != from && OpenFor(walker, cell)) cells.push_back(cell);
+    }
+  }
+  std::ranges::stable_sort(cells, {}, [from](Vec3i cell) {
+    const Vec3i apart = cell - from;
+    return apart.x * apart.x + apart.y * apart.y;
+  });
+  return cells;
+}
+
+// An elf that something in front of it hides, as a tree's crown or the pier hides one behind it,
+// steps out onto the nearest open grass and stands there: hidden, it left the hand on the tree or
+// the building, whose tap the newcomer's took. Where no open grass is near, it walks on.
+void StepIntoTheOpen(const Handle<Node>& walker) {
+  const auto elf = walker ? walker->Get<FarmElf_AI>() : Handle<FarmElf_AI>();
+  if (!elf || elf->IsBusy() || elf->IsWork()) return;
+  const Vec3i from = elf->CurrentCell();
+  if (OpenFor(walker, from)) return;
+  for (const Vec3i cell : OpenCellsAbout(walker, from)) {
+    if (elf->MoveToTarget(cell)) return;
+  }
   TapSpot spot(walker);
   spot.Now();
-  const auto elf = walker ? walker->Get<FarmElf_AI>() : Handle<FarmElf_AI>();
-  if (elf && spot.Covered()) elf->StartOrStopBehaviour(true);
+  if (spot.Covered()) elf->StartOrStopBehaviour(true);
 }
 
 // An idle elf stands still while the camera glides to it and the hand shows, for a newcomer to tap
@@ -233,9 +277,8 @@ void PointAtWalker(const Handle<Node>& walker) {
       walker->Position(),
       {kNoOwner, [walker] {
          ArrowHelper::Handle_To_Walker(walker, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-         Timer::OpenOneTimerWithSecond(kCoverSettles, {kNoOwner, [walker](const Payload&) {
-                                                         WalkOnWhereNoTapReaches(walker);
-                                                       }});
+         Timer::OpenOneTimerWithSecond(
+             kCoverSettles, {kNoOwner, [walker](const Payload&) { StepIntoTheOpen(walker); }});
        }});
 }
 

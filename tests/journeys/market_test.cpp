@@ -7,6 +7,7 @@
 #include "player/item_data_module.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Item.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -236,6 +237,26 @@ TEST_F(MarketJourney, ADoubleTapOnAWellSlotBuysItOnce) {
   EXPECT_FALSE(player.SeesText("That cannot be done right now."));
   EXPECT_EQ(server.Stock(goods.id), held + goods.count);
   EXPECT_EQ(slot->Status(), MarketGridStatus::SoldOut);
+}
+
+// A wish chosen from the well itself shows its answer there: the picker over the well closes,
+// and the back key then closes the well.
+TEST_F(MarketJourney, AWishChosenFromTheWellShowsItsOffersInTheWell) {
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  player.Tap("MarketView/WishingWell");
+  player.WaitFor("WishingWellView/WishBtn");
+  player.Wait(5);
+  player.OpenBy("WishingWellView/ChoiceBtn", "SelectItemView/AllScroll");
+  player.Tap("SelectItemView/AllScroll/*[0]");
+  player.Tap("SelectItemView/searchBtn");
+  player.WaitUntilGone("SelectItemView");
+  player.WaitUntilQuiet();
+  player.Shot("a wish from the well");
+  EXPECT_EQ(server.Count<protos::TryGet_C>(), 1);
+  EXPECT_EQ(Injected<IMarketDataModule>()->GetWellGrid(0)->Status(), MarketGridStatus::Assets);
+  EXPECT_TRUE(player.Sees("WishingWellView/GridRoot/*[0]/Full/Icon"));
+  back_steps::ShutInTurn(player, "WishingWellView", "MarketView", 1);
 }
 
 TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {

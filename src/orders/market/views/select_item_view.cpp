@@ -76,7 +76,7 @@ void SelectItemView::onOpen(const Payload& arg) {
 }
 
 void SelectItemView::subscribeEvents(EventSystem&) {
-  BindEvent(protos::TryGet_C::kId, {this, [] { OpenView("WishingWellView"); }});
+  BindEvent(protos::TryGet_C::kId, {this, &SelectItemView::ShowWishingWell});
   BindEvent(protos::TryPayWellGrid_C::kId, {this, &SelectItemView::RefreshCooldown});
 }
 
@@ -141,6 +141,13 @@ void SelectItemView::Search() {
   protos::TryGet_C request;
   request.itemID = SelectItemId;
   NetManager::Post(request);
+}
+
+// A wish chosen from the well itself is answered in the well, which lies under this picker: the
+// picker steps aside so that the well's new offers are seen and the back key reaches the well.
+void SelectItemView::ShowWishingWell() {
+  if (Game::UI()->IsOpened("WishingWellView")) return CloseView();
+  OpenView("WishingWellView");
 }
 
 void SelectItemView::RefreshCooldown() {

@@ -23,6 +23,7 @@ class SelectItemView : public BasePopup {
   void FillCell(Handle<Node> cell, int index);
   void Pick(const Ref<Item_items>& item);
   void Search();
+  void ShowWishingWell();
   void RefreshCooldown();
   void SetSearchable(bool searchable);
 

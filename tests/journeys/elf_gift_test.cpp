@@ -1,9 +1,7 @@
 #include "protos/elf_gift.h"
-#include "core/event_system.h"
-#include "net/net_manager.h"
-#include "protos/activity.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/activity_list.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 
@@ -68,10 +66,7 @@ TEST_F(ElfGiftJourney, TheStarsHeldClimbPastALevelAndItsRewardIsHandedOver) {
 // of them ends, and a task is done after it: it showed with a bare "0", and a tap led nowhere.
 TEST_F(ElfGiftJourney, TheGenieStaysAwayFromTheElvesGiftAfterANewListOfActivities) {
   EnterWithStars(0);
-  NetManager::Post(protos::GetAllActivity_C());
-  player.WaitUntilQuiet();
-  EventSystem::Instance().Dispatch(LocalMessageType::CompletedTask);
-  player.Wait(1);
+  HearANewListOfActivitiesAndATaskDone(player);
   EXPECT_TRUE(player.Sees(kIcon));
   EXPECT_FALSE(player.Sees("CommonView/GenieWishBtn_0"));
 }

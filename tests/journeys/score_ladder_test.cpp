@@ -1,12 +1,10 @@
 #include "activities/operating/direction_gift.h"
-#include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
-#include "net/net_manager.h"
-#include "protos/activity.h"
 #include "protos/sanctuary.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/activity_list.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 
@@ -225,10 +223,7 @@ TEST_F(ScoreLadderJourney, TheTemplesIconStaysAwayOnceItsLastLevelIsPaid) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kIcon));
 
-  NetManager::Post(protos::GetAllActivity_C());
-  player.WaitUntilQuiet();
-  EventSystem::Instance().Dispatch(LocalMessageType::CompletedTask);
-  player.Wait(1);
+  HearANewListOfActivitiesAndATaskDone(player);
   player.Shot("the strip after a task");
   EXPECT_FALSE(player.Sees(kIcon));
 }

@@ -4,6 +4,7 @@
 #include "protos/envelope.h"
 #include "protos/score_exchange.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/activity_list.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 
@@ -90,6 +91,30 @@ TEST_F(CurrencyToScoreJourney, TheChainsIconShowsTheCurrentGiftAndLeadsToTheChai
   player.Shot("the chain's icon");
   player.Tap(kIcon);
   player.WaitFor(Card(0, "freeButton"), 5);
+}
+
+// A chain whose every gift and milestone is taken leaves the strip for good: a new list of the
+// activities, which comes as one of them ends, and a task done after it showed the icon again, lit
+// and with a bare score, where the chain had nothing left to give.
+TEST_F(CurrencyToScoreJourney, TheChainsIconStaysAwayOnceEveryRewardIsTaken) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/CurrencyToScoreBtn";
+  ChainRuns(0);
+  server.Rewrite<protos::TryGetScoreExchangeData_C>(
+      [](protos::Common_response_S& response) {
+        const auto reply = protos::Parse<protos::TryGetScoreExchangeData_S>(*response.data->info);
+        reply->lastGiftIndex = 5;
+        reply->receivedRewardIdList = {150151, 150152, 150153};
+        response.data->info = protos::Serialize(*reply);
+      },
+      10);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(player.Sees(kView));
+  EXPECT_FALSE(player.Sees(kIcon));
+
+  HearANewListOfActivitiesAndATaskDone(player);
+  player.Shot("the strip after a task");
+  EXPECT_FALSE(player.Sees(kIcon));
 }
 
 // A progress reply of another variant of the chain rebuilds the chain for it and keeps the

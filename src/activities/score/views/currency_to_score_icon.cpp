@@ -156,7 +156,7 @@ void CurrencyToScoreIcon::SubscribeEvents(EventSystem& events) {
         EventId(CurrencyToScore_SeverGetReward), EventId(CurrencyToScore_SeverGetGift),
         EventId(EVENT_ACCOUNT_LEVEL_UP), EventId(CC_VIEW_ERA_LEVEL_UP),
         EventId(LimitActivityStateChange), EventId(protos::GetAllActivity_C::kId),
-        EventId(protos::TryGetScoreExchangeData_C::kId)}) {
+        EventId(protos::TryGetScoreExchangeData_C::kId), EventId(GetAllActivity_C_Refresh)}) {
     events.subscribeEvent(kind, this);
   }
 }
@@ -166,6 +166,13 @@ void CurrencyToScoreIcon::UnSubscribeEvents(EventSystem& events) { events.Unsubs
 void CurrencyToScoreIcon::handleEvent(const EventObject& event) {
   using enum LocalMessageType;
   if (event.Is(ITEM_CHANGED)) return DropScores(event);
+  // With every gift and milestone taken the icon stays hidden, though the activity runs on.
+  if (event.Is(GetAllActivity_C_Refresh)) {
+    if (_registered)
+      RejoinActivityRegistry(ActivityType::CurrencyToScore,
+                             {this, &CurrencyToScoreIcon::OnTimeLimitActivityChangeState});
+    return;
+  }
   if (event.Is(CurrencyToScore_SeverGetGift) || event.Is(protos::TryGetScoreExchangeData_C::kId))
     return InitView();
   if (event.Is(ElfTempleFlyEnd)) {

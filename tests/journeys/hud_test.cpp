@@ -26,6 +26,7 @@
 #include "tasks/era_upgrade_extensions.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/experience_landing.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
@@ -171,6 +172,33 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   EXPECT_EQ(ShownCoins(), before + 100);
   player.Wait(4);
   EXPECT_EQ(ShownCoins(), server.Coins());
+}
+
+// The re-sync that follows every change on the bar holds each counter at the balance, and a drop
+// that lands later still counts it up as it arrives: the counter stood until the next re-sync, a
+// second or more after the last drop, and jumped.
+TEST_F(HudJourney, ACounterCountsUpAsItsDropsLandAfterAReSync) {
+  player.EnterIsland();
+  const struct {
+    CurrencyType type;
+    sandbox::Asset gift;
+    const char* counter;
+  } kinds[] = {{CurrencyType::Co, sandbox::Coins(100), "hud_main/CoText"},
+               {CurrencyType::Di, sandbox::Diamonds(100), "hud_main/DiText"},
+               {CurrencyType::Vi, sandbox::Energy(100), "hud_main/EnText"}};
+  for (const auto& [type, gift, counter] : kinds) {
+    player.Wait(4);
+    const auto shown = [&] { return std::stoi(player.Reads(counter)); };
+    const int before = shown();
+    server.Give(gift);
+    player.Sync();
+    DropHelper::Drop(DropSetting(type, 100), {});
+    player.WaitUntil("the drops to set off", [] { return !FlyingDrops().empty(); });
+    player.WaitUntil("the drops to land", [] { return FlyingDrops().empty(); });
+    EXPECT_GT(shown(), before) << counter;
+    player.Wait(0.6);
+    EXPECT_EQ(shown(), before + 100) << counter;
+  }
 }
 
 // The burst of stars at the level is drawn to the star's scale, not to the world's, which would

@@ -202,18 +202,46 @@ void hud_main::OnDropLanded(const EventObject& event) {
   if (arrival.type == CurrencyType::Satisfaction) {
     SetSatisfactionValue(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Satisfaction));
   } else {
+    // A re-sync leaves its counter still until told otherwise, and a landing must count.
+    if (const Handle<CurrencyBlank> counter = CounterOf(arrival.type)) counter->Stop();
     AddToShown(arrival.type, LandedGain(arrival));
   }
   RmCacheDropCurrencies(arrival.holdBackId);
 }
 
+Handle<CurrencyBlank> hud_main::CounterOf(CurrencyType type) const {
+  switch (type) {
+    case CurrencyType::Co:
+      return _coCtl;
+    case CurrencyType::Di:
+      return _diCtl;
+    case CurrencyType::Vi:
+      return _enCtl;
+    default:
+      return {};
+  }
+}
+
 // A re-sync may already show a gain whose drop set off after it: the card of a finished task flies
 // its coins only when the player is back on the island. Landing, such a drop takes the counter no
 // higher than the balance less the other drops still in the air, or it would run past the real sum
-// and fall back at the next re-sync.
+// and fall back at the next re-sync. Energy is the same: the player's record jumps its counter to
+// the balance while the level's energy is still in the air.
 int hud_main::LandedGain(const CurrencyArrival& arrival) {
-  if (arrival.type != CurrencyType::Co && arrival.type != CurrencyType::Di) return arrival.count;
-  const int shown = arrival.type == CurrencyType::Co ? _coValue : _diValue;
+  int shown = 0;
+  switch (arrival.type) {
+    case CurrencyType::Co:
+      shown = _coValue;
+      break;
+    case CurrencyType::Di:
+      shown = _diValue;
+      break;
+    case CurrencyType::Vi:
+      shown = _enValue;
+      break;
+    default:
+      return arrival.count;
+  }
   const int othersFlying = Flying(arrival.type) - (arrival.holdBackId > 0 ? arrival.count : 0);
   const int room = Game::DataCurrency()->GetCurrencyNum(arrival.type) - othersFlying - shown;
   return std::clamp(room, 0, arrival.count);

@@ -54,9 +54,7 @@ void WebSite::OpenSupportPage() { Open(SupportRoute()); }
 bool WebSite::HasSupportMail() { return !Setting("support_mail").empty(); }
 
 void WebSite::OpenSupportMail() {
-  const std::string address = Setting("support_mail");
-  if (address.empty()) return OpenSupportPage();
-  Device::OpenUrl("mailto:" + address);
+  if (HasSupportMail()) Device::OpenUrl("mailto:" + Setting("support_mail"));
 }
 
 void WebPage::Load(const std::string& route) {

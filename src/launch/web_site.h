@@ -18,7 +18,7 @@ class WebSite {
   static void Open(const std::string& route);
   static void OpenSupportPage();
   static void OpenSupportMail();
-  // Whether the settings name an address to write to.
+  // Whether the settings name an address to write to. Without one, no button offers to write.
   static bool HasSupportMail();
 };
 

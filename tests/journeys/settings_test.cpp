@@ -1,7 +1,9 @@
+#include <cstring>
 #include <filesystem>
 
 #include "core/auto_user_info.h"
 #include "core/game.h"
+#include "engine/device/device.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -71,6 +73,48 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   player.Back();
   player.WaitUntilGone("SettingToggleView");
   EXPECT_FALSE(player.Sees("SettingAllView"));
+}
+
+// The settings' buttons that write to us start a mail to the support address, and without one the
+// menu and the settings popup do not offer them: they opened the support page, as the button
+// beside them does.
+TEST_F(SettingsJourney, TheSettingsOfferToWriteToUsOnlyWhereThereIsAnAddress) {
+  const std::pair<const char*, const char*> kMailButtons[] = {
+      {"SettingAllView/BtnEmailUs", "SettingAllView/BtnSystem"},
+      {"SettingView/emailBtn", "SettingView/supportBtn"},
+      {"SettingView/OfficialHelp", "SettingView/supportBtn"}};
+  const auto openOn = [this](const std::string& button) {
+    player.Tap("hud_main/yuan");
+    player.Tap("SettingToggleView/SettingToggle");
+    player.WaitFor("SettingAllView/BtnSystem");
+    if (button.starts_with("SettingView/")) player.Tap("SettingAllView/BtnSystem");
+    player.WaitFor(button);
+    player.Wait(1);
+  };
+  const auto closeAll = [this] {
+    while (player.Sees("SettingToggleView")) player.Back();
+  };
+  player.EnterIsland();
+  for (const auto& [mail, beside] : kMailButtons) {
+    openOn(beside);
+    player.Shot(std::string("without ") + (std::strchr(mail, '/') + 1));
+    EXPECT_FALSE(player.Sees(mail)) << mail;
+    closeAll();
+  }
+
+  player.settings = "[web]\nsupport_mail = help@thornvale.test\n";
+  player.Restart(60);
+  player.EnterIsland();
+  size_t written = 0;
+  for (const auto& [mail, beside] : kMailButtons) {
+    openOn(mail);
+    player.Tap(mail);
+    EXPECT_EQ(Device::OpenedUrls(),
+              std::vector<std::string>(++written, "mailto:help@thornvale.test"))
+        << mail;
+    EXPECT_FALSE(player.Sees("AgreementView")) << mail;
+    closeAll();
+  }
 }
 
 // The veil that dims the screen under the settings covers all of it, with no strip at the left

@@ -61,6 +61,7 @@ void OfficeSupport::InitUI() {
 
 void OfficeSupport::onOpen(const Payload&) {
   Find<Text>("content")->SetText(WithLineBreaks(Game::Localize("UI_SET_UI_10001")));
+  SelfSetActive(Find("CancelBtn"), WebSite::HasSupportMail());
 }
 
 void AgreementView::InitUI() {

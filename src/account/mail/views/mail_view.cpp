@@ -225,7 +225,6 @@ void MailView::onOpen(const Payload&) {
   BindEvent(LocalMessageType::EVENT_NEW_MAIL, {this, &MailView::OnNew});
   BindEvent(LocalMessageType::EVENT_DELETE_MAIL, {this, &MailView::OnDeleted});
   selectSid = 0;
-  // Without an address to write to, writing to us would only open the support page again.
   SelfSetActive(Find("BtnEmailUs"), WebSite::HasSupportMail());
   InitMailList();
 }

@@ -56,6 +56,7 @@ void SettingAllView::onOpen(const Payload&) {
   OnClick("BtnAbout", Reported("AboutClick_关于游戏", [] { OpenView("AboutGameView"); }));
   OnClick("BtnSupport", Reported("SupportClick_官方支持", &WebSite::OpenSupportPage));
   OnClick("BtnEmailUs", &WebSite::OpenSupportMail);
+  SelfSetActive(Find("BtnEmailUs"), WebSite::HasSupportMail());
   OnClick("UIDCopy", &AccountIds::CopyCustomerServiceId);
   OnClick("DIDCopy", &AccountIds::CopyUid);
   OnClick("BtnInvitation", Reported("Invitation_邀请奖励", [] { OpenView("InvitationView"); }));

@@ -118,6 +118,8 @@ void SettingView::onOpen(const Payload& arg) {
     OnNotificationToggle(true);
   }
   AccountIds::Show(*this);
+  for (const char* mail : {"emailBtn", "OfficialHelp"})
+    SelfSetActive(Find(mail), WebSite::HasSupportMail());
   for (const char* tab : kPageTabs) Find<Toggle>(tab)->interactable = !GuideRuns();
   ShowProfile();
   Find<InputField>("InputField")->onValueChanged.Set({this, &SettingView::OnNameChanged});

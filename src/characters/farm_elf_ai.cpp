@@ -316,15 +316,20 @@ void FarmElf_AI::ClickClear() {
   KillTurnAndStep();
 }
 
+// An elf that waits by its ask, which a tap showed, is held as well: the ask went as the camera
+// glided to the elf, and the elf walked off under the hand that the newcomer was reaching for.
 void FarmElf_AI::HoldStill(float seconds) {
-  if (!IsIdle()) return;
+  if (_isBusy || _isWork || !Behaviour()) return;
   ClickClear();
   StartOrStopBehaviour(false);
-  StartRoutine(WanderOnAfter(seconds, _behaviourSwitches));
+  _holding = ++_holds;
+  _heldAt = _behaviourSwitches;
+  StartRoutine(WanderOnAfter(seconds, _behaviourSwitches, _holding));
 }
 
-Task<> FarmElf_AI::WanderOnAfter(float seconds, int switches) {
+Task<> FarmElf_AI::WanderOnAfter(float seconds, int switches, int hold) {
   co_await Delay(seconds);
+  if (hold == _holding) _holding = 0;
   if (switches == _behaviourSwitches) StartOrStopBehaviour(true);
 }
 

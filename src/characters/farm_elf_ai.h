@@ -80,9 +80,12 @@ class FarmElf_AI : public baseObject {
   void ClearWork();
   // Stops walking, turning and wandering, flags unchanged.
   void ClickClear();
-  // An idle character stands still for so long, as while a task's hand points at it, and then
-  // wanders on, unless a tap on it has taken it meanwhile, whose end lets it go.
+  // An idle character, or one that waits on a tap's answer, stands still for so long, as while a
+  // task's hand points at it, and then wanders on, unless a tap on it has taken it meanwhile, whose
+  // end lets it go.
   void HoldStill(float seconds);
+  // Whether a hold keeps it standing now, which the end of an earlier tap's answer leaves alone.
+  bool IsHeldStill() const { return _holding > 0 && _heldAt == _behaviourSwitches; }
   void AnimalClick();
   void HideAnimalTag();
   std::string GetElfRoleType() const;
@@ -122,7 +125,7 @@ class FarmElf_AI : public baseObject {
   float Z = 0;
 
  private:
-  Task<> WanderOnAfter(float seconds, int switches);
+  Task<> WanderOnAfter(float seconds, int switches, int hold);
   enum class Tick { None, Work, Eat, Feed };
 
   void Start() override;
@@ -177,6 +180,10 @@ class FarmElf_AI : public baseObject {
   Task<> _runCor;
   // Counts the asks to stop or start the tree, for a hold to know that another took the character.
   int _behaviourSwitches = 0;
+  // The latest hold (0: none holds it) and the count of switches that it began at.
+  int _holding = 0;
+  int _holds = 0;
+  int _heldAt = 0;
   bool _fading = false;  // The walk has begun to fade out.
   Ref<engine::Tween> _moveToTargetTween;
   int64_t _allTime = 0;

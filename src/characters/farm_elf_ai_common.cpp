@@ -260,8 +260,9 @@ void FarmElfAI_Common::Update() {
     collider->SetEnabled(tappable);
 }
 
+// An elf that a task's hand holds still stays until the hold ends, which lets it go then.
 void FarmElfAI_Common::OnTapCallBack() {
-  if (FarmAi()) FarmAi()->StartOrStopBehaviour(true);
+  if (FarmAi() && !FarmAi()->IsHeldStill()) FarmAi()->StartOrStopBehaviour(true);
 }
 
 void FarmElfAI_Common::SpeakContent(const std::string& content, float showTimes) {

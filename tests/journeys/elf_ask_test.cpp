@@ -293,6 +293,32 @@ TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
 
+// A newcomer taps Sky, puts its food away and, not seeing where to hand the wheat over, takes the
+// magnifier of the task: Sky, which waited by its ask, stands still under the hand while the ask
+// goes with the glide, and the tap under the hand shows the ask again, where Sky walked off under
+// the hand and the tap a moment later fell on the grass.
+TEST_F(ElfAskJourney, SkyWaitingByItsAskStandsStillUnderTheGoToHand) {
+  PutTheTaskWindowAway(player);
+  TapSkyInTheOpen();
+  PutTheFoodAway();
+  player.Tap("MainTaskView/Content/*[0]");
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  const auto onScreen = [] {
+    return Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()));
+  };
+  const Vec2 standing = onScreen();
+  player.Wait(1.5);
+  player.Shot("Sky still under the hand after its ask");
+  EXPECT_LT(glm::distance(onScreen(), standing), 5) << "Sky stands under the hand";
+  const auto follower =
+      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  const Vec2 pointed(Camera::Main()->WorldToScreen(follower->posWorld));
+  player.Tap(ScreenPoint{pointed.x, pointed.y});
+  player.WaitFor(std::string(kTag) + "/Button", 3);
+}
+
 // The hand bobs away from what it points at and back, and a player taps where its fingertip is at
 // any moment of the bob: the point leaves room below it, where the goat's bubble beside Sky took
 // a tap that fell a little short.

@@ -56,8 +56,8 @@ class ElfAskJourney : public Journey {
     });
     server.SetLevel(2);
     player.EnterIsland();
-    HearTheDialog(player,
-                  {"Sky, the elf in blue, is hungry. Tap Sky to hand over two sheaves of wheat!"});
+    HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its "
+                           "bubble, to hand over two sheaves!"});
   }
 
   static Handle<FarmElf_AI> Sky() {

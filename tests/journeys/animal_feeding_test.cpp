@@ -201,18 +201,32 @@ TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNot
   EXPECT_FALSE(player.Sees("EraUpgradeView"));
 }
 
-// The price of not waiting is paid at a click, as the bubble says: a second click of a double click
-// while the answer is on its way asks nothing more of the server, which would refuse to skip a
-// rest already skipped.
-TEST_F(AnimalFeedingJourney, ADoubleClickOnThePriceOfNotWaitingPaysOnce) {
+// The price of not waiting walks about with the goat, beside the buttons of the buildings it
+// passes: a double click on it asks, and spends nothing until the player says so. A double click on
+// the question's Buy then pays once: the second click, which lands on the price again, asks nothing
+// more of the server, which would refuse to skip a rest already skipped.
+TEST_F(AnimalFeedingJourney, ThePriceOfNotWaitingAsksFirstAndADoubleClickPaysOnce) {
   Meet(3);
   player.WaitFor(kTag);
   player.Tap(kTag);
   player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
   player.Wait(1);
   const int diamonds = server.Diamonds();
-  server.Hold<protos::HeroFeedSpeed_C>();
   player.DoubleClick("reparingNode/SpeedUp");
+  player.WaitFor("BuyCommonView");
+  player.WaitUntilQuiet();
+  player.Shot("the price of not waiting asks first");
+  EXPECT_EQ(player.Reads("BuyCommonView/Des"), Game::Localize("53"));
+  player.Back();
+  player.WaitUntilGone("BuyCommonView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(Goat()->State(), AnimalState::Standby);
+
+  player.OpenBy("reparingNode/SpeedUp", "BuyCommonView");
+  server.Hold<protos::HeroFeedSpeed_C>();
+  player.DoubleClick("BuyCommonView/Buy");
   player.Wait(0.5);
   server.Release();
   player.Wait(1);

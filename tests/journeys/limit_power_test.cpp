@@ -1,8 +1,10 @@
 #include "engine/widgets/canvas.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/willow_isle.h"
 
 namespace thornvale {
 namespace {
@@ -100,6 +102,19 @@ TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {
   // A won task is won once.
   SpendEnergy(10);
   EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
+}
+
+// On an island, as at home, the back key puts the task's window beside the strip away, as a tap
+// beside it does, where it offered to quit with the window still open beneath the question.
+TEST_F(LimitPowerJourney, TheBackKeyPutsTheWindowAwayOnAnIsland) {
+  willow_isle::SailThere(player, server, 6);
+  RunTheActivity();
+  player.Wait(4);
+  player.Tap(std::string(kButton) + "/LimitPowerBtn");
+  player.WaitFor(std::string(kWindow) + "/AwardText", 20);
+  player.Wait(1);
+  player.Shot("the window on Willow Isle");
+  back_steps::LeaveByBack(player, kWindow, 1, "Popup_tip_twoBtnOneX");
 }
 
 }  // namespace

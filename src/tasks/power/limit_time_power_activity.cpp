@@ -17,6 +17,7 @@
 #include "tables/EnterGame.h"
 #include "tasks/views/main_task_view.h"
 #include "tasks/views/main_task_window_view.h"
+#include "ui/android_phone_info.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -75,6 +76,10 @@ void LimitTimePowerActivityWindowView::onOpen(const Payload&) {
        XYOffset.y + (MainTaskView::mTaskWindowHeight() * 0.5f - kBelowTheStrip)});
   SetTips(Find<Text>("Title"), "xianshirenwu_miaoshu_1");
   Game::UI()->InjectAutoCloseView(Ref<BaseUIView>(this));
+  // Kept off the back stack as a piece of the HUD, the window is put away by the back key as by a
+  // tap beside it, not left open beneath an offer to quit.
+  BackKeyPanels::Release(_backKeyHold);
+  _backKeyHold = BackKeyPanels::Hold({this, &LimitTimePowerActivityWindowView::CloseWindow});
   const auto record =
       Injected<LimitTimePowerActivityDataModule>()->mLimitTimePowerData.mCycleTaskBean;
   if (record) ShowAward(*record);
@@ -112,6 +117,11 @@ void LimitTimePowerActivityWindowView::OnUpdate(float elapseSeconds, float) {
 void LimitTimePowerActivityWindowView::OnLateUpdate() {
   const Handle<Node> window = Find("Window");
   window->SetAnchoredPosition({AnchorX() + XYOffset.x, window->AnchoredPosition().y});
+}
+
+void LimitTimePowerActivityWindowView::onClose() {
+  BaseHudCurrency::onClose();
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
 }
 
 float LimitTimePowerActivityWindowView::PlayOverAnimator() {

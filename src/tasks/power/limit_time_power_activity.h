@@ -42,6 +42,7 @@ class LimitTimePowerActivityWindowView : public BaseHudCurrency {
   void onOpen(const Payload& arg) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnLateUpdate() override;
+  void onClose() override;
   float PlayOverAnimator() override;
   void SetXYOffset();
   float AnchorX() const;
@@ -51,6 +52,7 @@ class LimitTimePowerActivityWindowView : public BaseHudCurrency {
   Vec2 XYOffset{110, -100};
   float _time = 0;
   int64_t mLastUpdateTime = 0;
+  int _backKeyHold = 0;
 };
 
 }  // namespace thornvale

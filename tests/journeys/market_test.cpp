@@ -240,7 +240,7 @@ TEST_F(MarketJourney, ADoubleTapOnAWellSlotBuysItOnce) {
 }
 
 // A wish chosen from the well itself shows its answer there: the picker over the well closes,
-// and the back key then closes the well.
+// the back key then closes the well, and the market's well button counts the rest down.
 TEST_F(MarketJourney, AWishChosenFromTheWellShowsItsOffersInTheWell) {
   OpenMarket();
   player.Tap("MarketViewTips/CloseBtn");
@@ -256,7 +256,9 @@ TEST_F(MarketJourney, AWishChosenFromTheWellShowsItsOffersInTheWell) {
   EXPECT_EQ(server.Count<protos::TryGet_C>(), 1);
   EXPECT_EQ(Injected<IMarketDataModule>()->GetWellGrid(0)->Status(), MarketGridStatus::Assets);
   EXPECT_TRUE(player.Sees("WishingWellView/GridRoot/*[0]/Full/Icon"));
-  back_steps::ShutInTurn(player, "WishingWellView", "MarketView", 1);
+  player.Back();
+  back_steps::StaysAsItIs(player, 1, "MarketView", "WishingWellView");
+  EXPECT_NE(player.Reads("MarketView/WishingWellBtn/Text"), "Wishing well");
 }
 
 TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {

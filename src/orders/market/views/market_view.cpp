@@ -47,7 +47,7 @@ void MarketView::onOpen(const Payload&) {
   PlayBgm(kMarketMusic);
   for (const int reply : {protos::TryPayGrid_C::kId, protos::TryAddNewGrid_C::kId,
                           protos::TryRefreshMarketGrid_C::kId, protos::TryPayWellGrid_C::kId,
-                          protos::TryResetWell_C::kId})
+                          protos::TryResetWell_C::kId, protos::TryGet_C::kId})
     BindEvent(reply);
   BindEvent(LocalMessageType::Skip);
   _refreshValue = 0;
@@ -141,7 +141,10 @@ Task<bool> MarketView::OnMarketGridClicked(Ref<IMarketGrid> grid) {
 void MarketView::handleEvent(const EventObject& eventObject) {
   BasePopup::handleEvent(eventObject);
   if (eventObject.Is(LocalMessageType::Skip)) return CloseView();
-  if (eventObject.Is(protos::TryPayWellGrid_C::kId) || eventObject.Is(protos::TryResetWell_C::kId))
+  // A wish starts the well's rest too: the button counts it down rather than offering a wish
+  // that it would not make.
+  if (eventObject.Is(protos::TryPayWellGrid_C::kId) ||
+      eventObject.Is(protos::TryResetWell_C::kId) || eventObject.Is(protos::TryGet_C::kId))
     return RefreshWishTimer();
   const auto& package = eventObject.Data<NetResponsePackage>();
   if (eventObject.Is(protos::TryPayGrid_C::kId)) {

@@ -67,6 +67,15 @@ class AnimalFeedingJourney : public Journey {
     player.WaitUntil("the goat", [] { return Goat() != nullptr; });
   }
 
+  // Feeds the goat and waits until it rests, with the price of not waiting on show.
+  void FeedTheGoatAndLetItRest() {
+    Meet(3);
+    player.WaitFor(kTag);
+    player.Tap(kTag);
+    player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
+    player.Wait(1);
+  }
+
   // Stands the goat still where its bubble hangs over the given point of the screen.
   void HangTheBubbleOver(Vec2 point) {
     const Handle<Node> goat = Goat()->GetNode();
@@ -206,11 +215,7 @@ TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNot
 // the question's Buy then pays once: the second click, which lands on the price again, asks nothing
 // more of the server, which would refuse to skip a rest already skipped.
 TEST_F(AnimalFeedingJourney, ThePriceOfNotWaitingAsksFirstAndADoubleClickPaysOnce) {
-  Meet(3);
-  player.WaitFor(kTag);
-  player.Tap(kTag);
-  player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
-  player.Wait(1);
+  FeedTheGoatAndLetItRest();
   const int diamonds = server.Diamonds();
   player.DoubleClick("reparingNode/SpeedUp");
   player.WaitFor("BuyCommonView");
@@ -234,6 +239,19 @@ TEST_F(AnimalFeedingJourney, ThePriceOfNotWaitingAsksFirstAndADoubleClickPaysOnc
   EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 1);
   EXPECT_LT(server.Diamonds(), diamonds);
   EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
+}
+
+// The question may stay open until the rest is over: its Buy then has nothing left to skip.
+TEST_F(AnimalFeedingJourney, AQuestionLeftOpenPastTheRestSpendsNothing) {
+  FeedTheGoatAndLetItRest();
+  const int diamonds = server.Diamonds();
+  player.OpenBy("reparingNode/SpeedUp", "BuyCommonView");
+  player.WaitUntil(
+      "the goat is hungry", [] { return Goat()->State() == AnimalState::WaitingForFeed; }, 700);
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
+  EXPECT_EQ(server.Diamonds(), diamonds);
 }
 
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {

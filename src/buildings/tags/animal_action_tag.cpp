@@ -244,9 +244,10 @@ void AnimalActionTagLogic::OnSpeedUpClick() {
 }
 
 // The price stays under the finger until the answer comes: a second click of a double click then
-// asked to skip a rest already skipped, which the server refused.
+// asked to skip a rest already skipped, which the server refused. So did a question left open until
+// the rest was over.
 void AnimalActionTagLogic::SpeedUp() {
-  if (mSid < 1 || mSendMsg) return;
+  if (mSid < 1 || mSendMsg || _feedEndTime <= TimeUtil::GetServerSeconds() / 1000) return;
   protos::HeroFeedSpeed_C request;
   request.sid = mSid;
   NetManager::Post(request);

@@ -320,17 +320,26 @@ void FarmElf_AI::ClickClear() {
 // glided to the elf, and the elf walked off under the hand that the newcomer was reaching for.
 void FarmElf_AI::HoldStill(float seconds) {
   if (_isBusy || _isWork || !Behaviour()) return;
+  const bool held = _holding != 0 && _heldAt == _behaviourSwitches;
+  _wanderAfterTheHold = IsIdle() || (held && _wanderAfterTheHold);
   ClickClear();
   StartOrStopBehaviour(false);
   _holding = ++_holds;
   _heldAt = _behaviourSwitches;
-  StartRoutine(WanderOnAfter(seconds, _behaviourSwitches, _holding));
+  StartRoutine(WanderOnAfter(seconds, _holding));
 }
 
-Task<> FarmElf_AI::WanderOnAfter(float seconds, int switches, int hold) {
+bool FarmElf_AI::WanderOnAfterTheHold() {
+  if (_holding == 0 || _heldAt != _behaviourSwitches) return false;
+  _wanderAfterTheHold = true;
+  return true;
+}
+
+Task<> FarmElf_AI::WanderOnAfter(float seconds, int hold) {
   co_await Delay(seconds);
-  if (hold == _holding) _holding = 0;
-  if (switches == _behaviourSwitches) StartOrStopBehaviour(true);
+  if (hold != _holding) co_return;
+  _holding = 0;
+  if (_heldAt == _behaviourSwitches && _wanderAfterTheHold) StartOrStopBehaviour(true);
 }
 
 void FarmElf_AI::AnimalClick() {

@@ -84,8 +84,9 @@ class FarmElf_AI : public baseObject {
   // task's hand points at it, and then wanders on, unless a tap on it has taken it meanwhile, whose
   // end lets it go.
   void HoldStill(float seconds);
-  // Whether a hold keeps it standing now, which the end of an earlier tap's answer leaves alone.
-  bool IsHeldStill() const { return _holding > 0 && _heldAt == _behaviourSwitches; }
+  // The end of a tap's answer that came while a hold keeps it standing: the hold's end lets it
+  // wander on then. False, and nothing done, when no hold keeps it.
+  bool WanderOnAfterTheHold();
   void AnimalClick();
   void HideAnimalTag();
   std::string GetElfRoleType() const;
@@ -125,7 +126,7 @@ class FarmElf_AI : public baseObject {
   float Z = 0;
 
  private:
-  Task<> WanderOnAfter(float seconds, int switches, int hold);
+  Task<> WanderOnAfter(float seconds, int hold);
   enum class Tick { None, Work, Eat, Feed };
 
   void Start() override;
@@ -180,10 +181,12 @@ class FarmElf_AI : public baseObject {
   Task<> _runCor;
   // Counts the asks to stop or start the tree, for a hold to know that another took the character.
   int _behaviourSwitches = 0;
-  // The latest hold (0: none holds it) and the count of switches that it began at.
+  // The latest hold (0: none holds it), the count of switches that it began at, and whether its
+  // end lets the character wander on: it was idle, or the answer that it waited on has ended.
   int _holding = 0;
   int _holds = 0;
   int _heldAt = 0;
+  bool _wanderAfterTheHold = false;
   bool _fading = false;  // The walk has begun to fade out.
   Ref<engine::Tween> _moveToTargetTween;
   int64_t _allTime = 0;

@@ -262,7 +262,7 @@ void FarmElfAI_Common::Update() {
 
 // An elf that a task's hand holds still stays until the hold ends, which lets it go then.
 void FarmElfAI_Common::OnTapCallBack() {
-  if (FarmAi() && !FarmAi()->IsHeldStill()) FarmAi()->StartOrStopBehaviour(true);
+  if (FarmAi() && !FarmAi()->WanderOnAfterTheHold()) FarmAi()->StartOrStopBehaviour(true);
 }
 
 void FarmElfAI_Common::SpeakContent(const std::string& content, float showTimes) {

@@ -319,6 +319,22 @@ TEST_F(ElfAskJourney, SkyWaitingByItsAskStandsStillUnderTheGoToHand) {
   player.WaitFor(std::string(kTag) + "/Button", 3);
 }
 
+// A newcomer takes the magnifier a second time while Sky stands under the first hand: Sky stands
+// under the second as well, and wanders on once that one has gone.
+TEST_F(ElfAskJourney, SkyWandersOnAfterASecondGoToHand) {
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Tap("MainTaskView/Content/*[0]");
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.Wait(2);
+  EXPECT_FALSE(Sky()->IsIdle()) << "Sky stands under the second hand";
+  player.WaitUntilGone(kArrow, task_goto::kArrowSeconds + 1);
+  player.Wait(2);
+  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
+}
+
 // The hand bobs away from what it points at and back, and a player taps where its fingertip is at
 // any moment of the bob: the point leaves room below it, where the goat's bubble beside Sky took
 // a tap that fell a little short.

@@ -67,15 +67,6 @@ class AnimalFeedingJourney : public Journey {
     player.WaitUntil("the goat", [] { return Goat() != nullptr; });
   }
 
-  // Feeds the goat and waits until it rests, with the price of not waiting on show.
-  void FeedTheGoatAndLetItRest() {
-    Meet(3);
-    player.WaitFor(kTag);
-    player.Tap(kTag);
-    player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
-    player.Wait(1);
-  }
-
   // Stands the goat still where its bubble hangs over the given point of the screen.
   void HangTheBubbleOver(Vec2 point) {
     const Handle<Node> goat = Goat()->GetNode();
@@ -210,28 +201,18 @@ TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNot
   EXPECT_FALSE(player.Sees("EraUpgradeView"));
 }
 
-// The price of not waiting walks about with the goat, beside the buttons of the buildings it
-// passes: a double click on it asks, and spends nothing until the player says so. A double click on
-// the question's Buy then pays once: the second click, which lands on the price again, asks nothing
-// more of the server, which would refuse to skip a rest already skipped.
-TEST_F(AnimalFeedingJourney, ThePriceOfNotWaitingAsksFirstAndADoubleClickPaysOnce) {
-  FeedTheGoatAndLetItRest();
+// The price of not waiting is paid at a click, as the bubble says: a second click of a double click
+// while the answer is on its way asks nothing more of the server, which would refuse to skip a
+// rest already skipped.
+TEST_F(AnimalFeedingJourney, ADoubleClickOnThePriceOfNotWaitingPaysOnce) {
+  Meet(3);
+  player.WaitFor(kTag);
+  player.Tap(kTag);
+  player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
+  player.Wait(1);
   const int diamonds = server.Diamonds();
-  player.DoubleClick("reparingNode/SpeedUp");
-  player.WaitFor("BuyCommonView");
-  player.WaitUntilQuiet();
-  player.Shot("the price of not waiting asks first");
-  EXPECT_EQ(player.Reads("BuyCommonView/Des"), Game::Localize("53"));
-  player.Back();
-  player.WaitUntilGone("BuyCommonView");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
-  EXPECT_EQ(server.Diamonds(), diamonds);
-  EXPECT_EQ(Goat()->State(), AnimalState::Standby);
-
-  player.OpenBy("reparingNode/SpeedUp", "BuyCommonView");
   server.Hold<protos::HeroFeedSpeed_C>();
-  player.DoubleClick("BuyCommonView/Buy");
+  player.DoubleClick("reparingNode/SpeedUp");
   player.Wait(0.5);
   server.Release();
   player.Wait(1);
@@ -239,19 +220,6 @@ TEST_F(AnimalFeedingJourney, ThePriceOfNotWaitingAsksFirstAndADoubleClickPaysOnc
   EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 1);
   EXPECT_LT(server.Diamonds(), diamonds);
   EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
-}
-
-// The question may stay open until the rest is over: its Buy then has nothing left to skip.
-TEST_F(AnimalFeedingJourney, AQuestionLeftOpenPastTheRestSpendsNothing) {
-  FeedTheGoatAndLetItRest();
-  const int diamonds = server.Diamonds();
-  player.OpenBy("reparingNode/SpeedUp", "BuyCommonView");
-  player.WaitUntil(
-      "the goat is hungry", [] { return Goat()->State() == AnimalState::WaitingForFeed; }, 700);
-  player.Tap("BuyCommonView/Buy");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
-  EXPECT_EQ(server.Diamonds(), diamonds);
 }
 
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {

@@ -224,30 +224,10 @@ void AnimalActionTagLogic::OnSpedUp(const EventObject& event) {
   TellTheAnimal(reply->nextFeedTime, false);
 }
 
-// The price walks about with the animal, over the fields and beside the buttons of the buildings
-// it passes, where a tap meant for one of those spent the diamonds at once. It asks first, as the
-// other paid speed-ups do, unless the player said not to for today; a rest that costs nothing ends
-// at the tap.
+// The price stays under the finger until the answer comes: a second click of a double click then
+// asked to skip a rest already skipped, which the server refused.
 void AnimalActionTagLogic::OnSpeedUpClick() {
   if (mSid < 1 || mSendMsg) return;
-  const int price =
-      Utility::GetDiamondCountByTime(kSpeedUpFormula, static_cast<int>(_hadRepairTime)).count;
-  if (price == 0) return SpeedUp();
-  const auto food = Item_items::Get(mItemId);
-  BuyCommonMng::ShowBuyCommonUI({.title = Game::Localize("54"),
-                                 .desc = Game::Localize("53"),
-                                 .buttondes = std::to_string(price),
-                                 .iconPath = food ? food->icon : std::string(),
-                                 .buttonHandlerAction = {this, [this](int) { SpeedUp(); }},
-                                 .functionEnum = BtnFunctionEnum::ConsumeDiamond,
-                                 .isSkipFun = false});
-}
-
-// The price stays under the finger until the answer comes: a second click of a double click then
-// asked to skip a rest already skipped, which the server refused. So did a question left open until
-// the rest was over.
-void AnimalActionTagLogic::SpeedUp() {
-  if (mSid < 1 || mSendMsg || _feedEndTime <= TimeUtil::GetServerSeconds() / 1000) return;
   protos::HeroFeedSpeed_C request;
   request.sid = mSid;
   NetManager::Post(request);

@@ -44,7 +44,6 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   void SetCount(int current, int need);
   void Countdown();
   void OnSpeedUpClick();
-  void SpeedUp();
   void OnFed(const EventObject& event);
   void OnSpedUp(const EventObject& event);
   void BuyMissing(int missing, bool affordable, int discounted);

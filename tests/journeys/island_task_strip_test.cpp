@@ -5,6 +5,7 @@
 #include "protos/task.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
@@ -64,11 +65,11 @@ class IslandTaskStripJourney : public Journey {
       player.WaitUntilGone(kWindow, 15);
     }
   }
+  // The back key shuts the window alone, with no offer to quit over the island.
   void OpenAndShutQuickly(int taskId) {
     player.Click(CellOf(taskId));
     player.WaitFor(kFind);
-    player.Back();
-    player.WaitUntilGone(kWindow);
+    back_steps::LeaveByBack(player, kWindow, 0.3, "Popup_tip_twoBtnOneX");
   }
   void GoTo(int taskId) {
     player.Tap(CellOf(taskId));

@@ -372,6 +372,36 @@ TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
   EXPECT_FALSE(worker->IsBusy()) << "the elf wanders again";
 }
 
+// The server clears the rock as the elf sets to work, and the elf goes on for its two seconds: a
+// tap on the rock meanwhile offers no second price, and the rock is gone once the elf is done.
+// Paid again, the second clearing had undone the first, leaving the rock on the island.
+TEST_F(CharactersJourney, ARockPaidForIsNotOfferedAgainWhileTheElfFinishesIt) {
+  const Vec3i rock(island::kRock, 0);
+  player.Tap(island::kRock);
+  player.WaitFor("BuildingUnLockTag/repair");
+  const Vec2 price = ScreenRect(player.Find("BuildingUnLockTag/repair")).center();
+  player.Tap("BuildingUnLockTag/repair");
+  const Handle<FarmElf_AI> worker = Elf(kMoss);
+  const auto onServer = [this] {
+    return server.Look([](sandbox::Player& farmer) {
+      return std::ranges::any_of(sandbox::Buildings(farmer), [](const auto& building) {
+        return building->x == island::kRock.x && building->y == island::kRock.y;
+      });
+    });
+  };
+  player.WaitUntil("the rock is cleared on the server", [&] { return !onServer(); }, 10);
+  player.Wait(0.3);
+  ASSERT_TRUE(worker->IsWork()) << "the elf still works at the rock";
+  player.Tap(island::kRock);
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees("BuildingUnLockTag")) << "no price for the rock once more";
+  player.Click(ScreenPoint{price.x, price.y});
+  player.WaitUntil("the elf is done", [&] { return !worker->IsWork(); }, 10);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(World::Current()->HasBuilding(rock)) << "the rock is gone on screen";
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
 // Quitting while it works, the elf's clearing ends with the game: the obstacles around are not
 // offered next.
 TEST_F(CharactersJourney, QuittingWhileAnElfClearsAnObstacleStartsNothingElse) {

@@ -139,6 +139,9 @@ class BuildingUnLock : public baseObject {
   // With an elf at work, the later of the reply and the end of the work completes the clearing.
   bool isPostUnlockSuccess = false;
   bool isAnimationOver = false;
+  // An elf has the clearing from the press until its work ends; the reply, which frees the taps
+  // again, may come first.
+  bool _elfClears = false;
   Reply _buildingUnLockS;
   std::optional<int> _soundId;
   int _bombTagEntityID = 0;

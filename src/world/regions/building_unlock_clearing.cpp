@@ -132,6 +132,7 @@ void BuildingUnLock::DoUnlockingAnim() {
   isPostUnlockSuccess = false;
   if (elf && elf->CanTakeWork()) {
     StopAnim();
+    _elfClears = true;
     return elf->StartCollect(
         Building()->model, work, seconds, {this, &BuildingUnLock::StartElfWork},
         {this, &BuildingUnLock::ShowElfWork}, {this, &BuildingUnLock::EndElfWork},
@@ -160,6 +161,7 @@ void BuildingUnLock::ShowElfWork(float process, bool strikes) {
 
 // The later of the reply and the end of the work completes the clearing.
 void BuildingUnLock::EndElfWork() {
+  _elfClears = false;
   if (HasCollectTarget()) isAnimationOver = true;
   if (isPostUnlockSuccess) {
     PostUnlockSuccess(_buildingUnLockS);

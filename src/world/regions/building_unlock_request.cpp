@@ -350,7 +350,7 @@ void BuildingUnLock::Dispose() {
   }
   buildingLockCfgData = nullptr;
   _buildingUnLockS = nullptr;
-  _islockBuilding = _isSendRequest = isPostUnlockSuccess = isAnimationOver = false;
+  _islockBuilding = _isSendRequest = isPostUnlockSuccess = isAnimationOver = _elfClears = false;
   _isGet = 0;
   _soundId.reset();
   _cacheLogic = nullptr;

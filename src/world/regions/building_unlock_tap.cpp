@@ -130,7 +130,9 @@ void BuildingUnLock::ReportNoBubble(int cid) const {
 bool BuildingUnLock::Tap() {
   Init();
   if (!buildingLockCfgData) return false;
-  if (!IsCanClearLockBuilding() || _islockBuilding || _isSendRequest ||
+  // Paid for and cleared on the server, it is not offered again while the elf finishes: a second
+  // clearing would start over the first, which then never took the obstacle off the island.
+  if (!IsCanClearLockBuilding() || _islockBuilding || _isSendRequest || _elfClears ||
       FlowchartHelper::IsFlowchart())
     return false;
   bool showTip = false;

@@ -74,6 +74,9 @@ void DropWhatGoesStale(protos::Updates& map) {
   map.dezaTaskBean.clear();
   map.activityDezaData = nullptr;
   map.instance3In1GiftBean = nullptr;
+  // The upgrades module keeps its records over the trip, finishes included: the upgrades that the
+  // login found running would otherwise come back over buildings that have been finished since.
+  map.buildingUp.clear();
 }
 
 // The crops on these buildings' plots as they stand now. The island's map was first kept as the

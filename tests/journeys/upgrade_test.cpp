@@ -85,6 +85,23 @@ class UpgradeJourney : public Journey {
     }
   }
 
+  // Until the tag counts the upgrade down.
+  void StartTheUpgrade() {
+    HandInEveryMaterial();
+    player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+    player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  }
+
+  void SailToWillowAndHome() {
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView");
+    player.Wait(1);
+    player.Tap(willow_isle::kGo);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    willow_isle::SailHome(player);
+  }
+
   const int level;
   const int materials;
   const int planks;
@@ -139,9 +156,7 @@ TEST_F(UpgradeJourney, MaterialsGoInOneByOneAndTheUpgradeCountsDownToTheNextLeve
 }
 
 TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown) {
-  HandInEveryMaterial();
-  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
-  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  StartTheUpgrade();
   player.Wait(60);
 
   player.Restart(60);
@@ -165,9 +180,7 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
 // A finish whose reply comes once the player has sailed to Willow Isle finds no warehouse on the
 // island shown, which is no fault: home shows the third level on the way back.
 TEST_F(UpgradeJourney, AFinishAnsweredOnAnIslandShowsAtHomeOnTheWayBack) {
-  HandInEveryMaterial();
-  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
-  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  StartTheUpgrade();
   server.SetLevel(12);
   player.Sync();
   player.WaitUntilQuiet();
@@ -187,10 +200,48 @@ TEST_F(UpgradeJourney, AFinishAnsweredOnAnIslandShowsAtHomeOnTheWayBack) {
   EXPECT_TRUE(WarehouseShows("warehouse_3"));
 }
 
+// The login's map of home holds the upgrade that ran then, and the way back from an island draws
+// home from that map: the finished warehouse must not turn back into a building site.
+TEST_F(UpgradeJourney, AnUpgradeFinishedAfterTheLoginStaysFinishedAfterATripToAnIsland) {
+  StartTheUpgrade();
+  server.SetLevel(12);
+  player.Restart(kUpgradeSeconds);
+  player.WaitFor(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.Tap(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(WarehouseShows("warehouse_3"));
+
+  SailToWillowAndHome();
+  player.Wait(5);
+  player.Shot("home again");
+  EXPECT_FALSE(player.Sees(kTag));
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
+  EXPECT_FALSE(GameApp::Resolve<BuildingUpdataDataModuleImp>()->Get(
+      BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+}
+
+TEST_F(UpgradeJourney, AnUpgradeRunningAtTheLoginRunsOnAfterATripToAnIsland) {
+  StartTheUpgrade();
+  server.SetLevel(12);
+  player.Restart(60);
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+
+  SailToWillowAndHome();
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Shot("still upgrading at home");
+
+  player.WaitFor(std::string(kTag) + "/reparingNode/BuildBtn", kUpgradeSeconds);
+  player.Tap(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
+}
+
 TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
-  HandInEveryMaterial();
-  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
-  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  StartTheUpgrade();
   server.Refuse<protos::FactoryBuildingUpgrade_C>(sandbox::kNotEnoughDiamonds);
   ExpectError("errorCode:1202");
   player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");

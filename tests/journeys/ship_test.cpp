@@ -312,6 +312,39 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_FALSE(Ship()->Get_ConsumableData(first)) << "the second try dropped it";
 }
 
+// Slot 2 of the first ship asks for four wheat and nothing waits to take its place once loaded;
+// slot 0's three make room for the carrots that wait behind the four.
+TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
+  server.Give(sandbox::Items(kWheat, 4));
+  player.Sync();
+  OpenShip();
+  for (const int slot : {0, 2}) {
+    player.Tap(Slot(slot) + "/shipmentButton");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+  }
+  ASSERT_EQ(Ship()->FullGridCount(), 2);
+  EXPECT_TRUE(player.Sees(Slot(2) + "/encasement")) << "packed as it was loaded";
+  const auto loadedLooks = [this](const std::string& when) {
+    EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage")) << when;
+    EXPECT_FALSE(player.Sees(Slot(2) + "/Item_info")) << when;
+    EXPECT_TRUE(player.Sees(Slot(0) + "/Item_info")) << "the carrots moved up, " << when;
+    EXPECT_FALSE(player.Sees(Slot(0) + "/completeImage")) << when;
+  };
+  // The lighthouse would hand out the loaded cells' gifts first; the bar's button opens the ship.
+  player.Back();
+  player.WaitUntilGone("ShipOrderView");
+  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
+  player.Wait(1);
+  loadedLooks("opened again");
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
+  player.Wait(1);
+  loadedLooks("after a restart");
+  player.Shot("loaded before");
+}
+
 // Slots 0 and 2 of the first ship both ask for wheat.
 // Calling the next ship, hurrying a building or the crops and refreshing the market cost on the
 // server what the client asks for the same time left, its fractions of a second included.

@@ -114,6 +114,9 @@ void ShipOrderView_ItemScript::Refresh(Ref<BigOrder_ConsumableData> data,
   }
   WireButtons();
   _shipOrderDataModule = std::move(module);
+  // A slot that the window opens on without a good was loaded before: it shows its packed crate,
+  // as a slot does just after its load, rather than a blank card.
+  completeImage->SetActive(!data);
   SetData(std::move(data));
   flyRoot->SetActive(false);
   BindEvent(LocalMessageType::ITEM_CHANGED);

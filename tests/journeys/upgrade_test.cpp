@@ -406,6 +406,20 @@ TEST_F(UpgradeJourney, TwoQuickTapsOnTheFinishAskForItOnce) {
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
 }
 
+// The finish's answer may come between the two clicks, while the tag still plays the end.
+TEST_F(UpgradeJourney, ADoubleClickOnTheFinishAsksForItOnceAnsweredOrNot) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Wait(kUpgradeSeconds);
+  player.DoubleClick(std::string(kTag) + "/reparingNode/BuildBtn", 0.2);
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
+}
+
 TEST_F(UpgradeJourney, AnUpgradeFinishedWhileTheEditorHoldsTheBuildingIsTakenAsDone) {
   HandInEveryMaterial();
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");

@@ -172,9 +172,13 @@ void BuildingUpdataDataModuleImp::OnTimerEnd(const std::string& sid, int previou
                                     }});
 }
 
+// The tag plays the end for a moment after the answer: a second tap then finds no upgrade left
+// to finish, and asking the server for one would only be refused.
 void BuildingUpdataDataModuleImp::QuickBuildUpdate(const std::string& sid) {
   if (_finishesAsked.contains(sid)) return;
-  if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
+  const auto upgrade = Get(sid);
+  if (!upgrade) return;
+  Timer::CloseOneTimer(upgrade->TimerID);
   ReqUpdateFinish(sid, !GuideRuns());
 }
 

@@ -630,6 +630,14 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_TRUE(player.Sees("BeachMarketView"));
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), Format("{0}/30", beach->CurPoint()));
   player.Shot("beach_market_sent");
+  // The next order comes at once, and the boat that took the goods is out: the panel says so and
+  // counts the delivery down, where it offered the new order's Send with no word of the wait.
+  EXPECT_TRUE(player.Sees("BeachMarketView/CountDownIconText"));
+  EXPECT_EQ(player.Reads("BeachMarketView/CountDownIconText"), "The boat is delivering the goods");
+  EXPECT_TRUE(player.Sees("BeachMarketView/Pro/Image (1)"));
+  player.WaitUntilGone("BeachMarketView/CountDownIconText");
+  EXPECT_FALSE(beach->IsLock());
+  EXPECT_FALSE(player.Sees("BeachMarketView/Pro/Image (1)"));
 }
 
 // The order panel shows the state of the chosen order alone: the order to fill, with no ad on the

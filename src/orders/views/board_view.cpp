@@ -406,8 +406,7 @@ void BoardView<Kind>::RefreshRightInfo(Ref<Record> order) {
   if (!order->AdOrder()) ShowNeededItems(order);
   _adRoot->SetActive(!kBeach && order->AdOrder());
   _orderTake_ConsumablesRoot->SetActive(!order->AdOrder());
-  _orderTask_CountDownIconRoot->GetNode()->Parent()->SetActive(_orders->IsLock());
-  imgPro->GetNode()->Parent()->SetActive(_orders->IsLock());
+  ShowDelivery(_orders->IsLock());
   ShowRewards(order);
   PopTalk(false);
 }
@@ -532,6 +531,7 @@ void BoardView<Kind>::UpdateOrderState() {
     return;
   }
   const bool out = _orders->IsLock();
+  ShowDelivery(out);
   if (out) {
     _orderTask_CountDownIconRoot->SetFillAmount(_orders->GetDeliverFillAmount());
     imgPro->SetFillAmount(_orders->GetDeliverFillAmount());
@@ -540,6 +540,15 @@ void BoardView<Kind>::UpdateOrderState() {
   if (kBeach) setSendOrderBtnEnable(!out);
   SetContent(txtDeliverState, _orders->GetDeliverStateDesc());
   imageAdIcon->SetActive(_orderNow && !out && _orderNow->AdOrder());
+}
+
+// The delivery's countdown shows while the boat is out. The boat leaves once a send's answer has
+// come, after the new order that the answer brings has been drawn: on the beach market, which
+// stays open, the next order's Send stood there with no word of the wait.
+template <class Kind>
+void BoardView<Kind>::ShowDelivery(bool out) {
+  _orderTask_CountDownIconRoot->GetNode()->Parent()->SetActive(out);
+  imgPro->GetNode()->Parent()->SetActive(out);
 }
 
 // An order on its way to the server, to be filled or deleted, can be neither sent nor deleted

@@ -84,6 +84,7 @@ class BoardView : public BasePopup {
   void UpdateOrderButtons();
   void ShowOrderButtons(std::pair<bool, bool> ending);
   void setSendOrderBtnEnable(bool grey);
+  void ShowDelivery(bool out);
   void OnCanReceiveStatusChanged(std::pair<bool, Ref<Record>> status);
   void OnOrderDataAdd(int orderId, Ref<Record> order);
   void OnOrderDataReplace(int orderId, Ref<Record> old, Ref<Record> order);

@@ -20,6 +20,7 @@
 #include "sandbox/rules/building_records.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
+#include "tables/Order.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -341,6 +342,33 @@ TEST_F(OrderJourney, TheShipAndItsTalkStandInsideTheBoardClearOfItsButtons) {
   }
   EXPECT_FALSE(ScreenRect(player.Find("OrderView/ShipDock/Icon"))
                    .Overlaps(ScreenRect(player.Find("OrderView/Talk"))));
+}
+
+// Each tip the ship speaks is written at the bubble's own size, as legible as the board's other
+// words, and its bubble still stands clear of the title and the orders: a bubble of one short line
+// shrank the longer tips to half that size.
+TEST_F(OrderJourney, EachOfTheShipsTipsIsWrittenFullSizeClearOfTheTitleAndTheOrders) {
+  player.EnterIsland();
+  OpenBoard();
+  player.WaitFor("OrderView/Talk", 15);
+  const Handle<Text> talk = player.Find("OrderView/Talk/Text")->Get<Text>();
+  const Handle<Node> bubble = player.Find("OrderView/Talk");
+  std::vector<Handle<Node>> clear{player.Find("OrderView/MainPanel/Title")};
+  for (const Handle<Node>& cell : player.Find("OrderView/OrderRoot/Cells")->Children())
+    clear.push_back(cell);
+  for (const auto& tip : Order_Tips::All()) {
+    const std::string said = Game::Localize(tip->Content);
+    SCOPED_TRACE(said);
+    bubble->SetActive(true);
+    talk->SetText(said);
+    player.Wait(0.1);
+    EXPECT_EQ(talk->Layout().fontSize, talk->FontSize());
+    EXPECT_TRUE(talk->Layout().fits) << "every word is shown";
+    const Rect drawn = ScreenRect(bubble);
+    for (const Handle<Node>& part : clear)
+      EXPECT_FALSE(drawn.Overlaps(ScreenRect(part))) << part->Path();
+  }
+  player.Shot("the last tip");
 }
 
 TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -136,7 +138,9 @@ void UIServiceImpl::Show(const Ref<Showing>& showing, const Payload& arg) {
 
 // A view of the toast layer opens above what is there and beneath what only passes over it, taking
 // no touches: the toasts, whose few words are read at a glance and would be cut in two by a panel
-// opened over them, and the rewards flying to their counters.
+// opened over them, and the rewards flying to their counters. Only those over everything else
+// count: a toast that a screen such as the loading screen has covered since would take the view
+// under that screen with it, out of sight and out of reach.
 void UIServiceImpl::PlaceUnderPassingToasts(Handle<Node> instance) const {
   const std::vector<Handle<Node>> siblings = instance->Parent()->Children();
   const std::vector<Ref<Showing>> views = _open.Values();
@@ -144,10 +148,13 @@ void UIServiceImpl::PlaceUnderPassingToasts(Handle<Node> instance) const {
     return std::ranges::any_of(
         views, [&node](const Ref<Showing>& view) { return view->instance == node; });
   };
-  const auto passing = std::ranges::find_if(siblings, [&](const Handle<Node>& node) {
-    return node != instance && node->ActiveSelf() && !isView(node) && !TakesTouches(node);
-  });
-  if (passing != siblings.end()) instance->SetSiblingIndex((*passing)->SiblingIndex());
+  std::optional<int> lowestPassing;
+  for (const Handle<Node>& node : siblings | std::views::reverse) {
+    if (node == instance || !node->ActiveSelf()) continue;
+    if (isView(node) || TakesTouches(node)) break;
+    lowestPassing = node->SiblingIndex();
+  }
+  if (lowestPassing) instance->SetSiblingIndex(*lowestPassing);
 }
 
 Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {

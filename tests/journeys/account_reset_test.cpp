@@ -1,6 +1,9 @@
+#include "core/game.h"
+#include "core/storage_service.h"
 #include "protos/user.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -30,6 +33,22 @@ TEST_F(AccountResetJourney, StartingAfreshEmptiesTheAccountAndTheGameBeginsAsFor
   EXPECT_EQ(server.Uid(), uid);
   EXPECT_EQ(server.Coins(), startingCoins);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(startingCoins));
+}
+
+// A toast still rising over the island when the game starts afresh lies beneath the loading screen
+// that comes up after it: the agreement opens over that screen, where it can be read and agreed to.
+TEST_F(AccountResetJourney, TheAgreementOpensOverTheLoadingScreenThatCoveredAToast) {
+  player.EnterIsland();
+  OpenView("TipsPopupAccountResetView");
+  player.Wait(1);
+  player.Tap("TipsPopupAccountResetView/CancelBtn");
+  player.Wait(1.5);
+  Tip::T("Reset");
+  player.WaitFor("UserAgreementView");
+  player.Shot("the agreement after a toast");
+  player.Tap("UserAgreementView/Confirm");
+  player.WaitFor("hud_main/CoText");
+  EXPECT_FALSE(Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true));
 }
 
 TEST_F(AccountResetJourney, BindingLeadsToTheSettingsAndKeepsTheAccount) {

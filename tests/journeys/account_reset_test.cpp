@@ -1,5 +1,7 @@
 #include "core/game.h"
+#include "core/game_app.h"
 #include "core/storage_service.h"
+#include "protos/login.h"
 #include "protos/user.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -49,6 +51,29 @@ TEST_F(AccountResetJourney, TheAgreementOpensOverTheLoadingScreenThatCoveredAToa
   player.Tap("UserAgreementView/Confirm");
   player.WaitFor("hud_main/CoText");
   EXPECT_FALSE(Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true));
+}
+
+// A second return to the login while the agreement is up asks it again, and nothing of the login
+// goes on behind it until it is agreed to.
+TEST_F(AccountResetJourney, AReturnToTheLoginWhileTheAgreementIsUpWaitsForItAgain) {
+  player.EnterIsland();
+  OpenView("TipsPopupAccountResetView");
+  player.Wait(1);
+  player.Tap("TipsPopupAccountResetView/CancelBtn");
+  player.WaitFor("UserAgreementView");
+  const int logins = server.Count<protos::LoginByAuth_C>() + server.Count<protos::LoginByToken_C>();
+  GameApp::Instance()->QuitGameToLogin(false);
+  player.WaitUntil("the return to the login",
+                   [] { return !Game::UI()->IsOpened("ScreenMaskView"); });
+  player.WaitFor("UserAgreementView/Confirm");
+  player.Wait(4);
+  EXPECT_EQ(player.Reads("LoadingView/Title"), "0%");
+  EXPECT_EQ(server.Count<protos::LoginByAuth_C>() + server.Count<protos::LoginByToken_C>(), logins);
+
+  player.Tap("UserAgreementView/Confirm");
+  player.WaitFor("hud_main/CoText");
+  EXPECT_EQ(server.Count<protos::LoginByAuth_C>() + server.Count<protos::LoginByToken_C>(),
+            logins + 1);
 }
 
 TEST_F(AccountResetJourney, BindingLeadsToTheSettingsAndKeepsTheAccount) {

@@ -158,8 +158,7 @@ void LoginState::onLoadComp() {
 // goes on: two logins at once would each take the other's token.
 Task<> LoginState::InitializeProgress() {
   const int entry = ++_entries;
-  if (Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true))
-    co_await UserAgreementView::Ask();
+  if (!co_await UserAgreement(entry)) co_return;
   co_await CheckNeedUpdate();
   SDKServiceImpl::ThinkingAnalyticsInit();
   AdManager::Agreement();
@@ -180,6 +179,17 @@ Task<> LoginState::InitializeProgress() {
   Step("19");
   Login({});
   LoaderBarUI::SendDownloadParam(0.65f, "Load_Login", 5);
+}
+
+// Whether the player has agreed while this is still the latest login. A return to the login closes
+// the agreement on its way, which is no answer: it is asked again, and the login that waited for it
+// ends once a newer one has begun.
+Task<bool> LoginState::UserAgreement(int entry) {
+  while (Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true)) {
+    co_await UserAgreementView::Ask();
+    if (entry != _entries) co_return false;
+  }
+  co_return true;
 }
 
 void LoginState::LoginCallBackInView(const std::string& loginId, int serverID,

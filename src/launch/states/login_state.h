@@ -29,6 +29,7 @@ class LoginState : public State, public LoadBarListener {
   };
 
   Task<> InitializeProgress();
+  Task<bool> UserAgreement(int entry);
   void LoginCallBackInView(const std::string& loginId, int serverID, int selectAbVersion);
   Task<> Login(Attempt attempt);
   void LongInToGame(const Attempt& attempt, const protos::TryCalibrationGameServer_S& response,

@@ -71,7 +71,9 @@ class CameraController : public baseObject, public CameraParam {
   // Follows a pointer that is at the edge of the view.
   bool MoveCameraToIncludePosition();
   void CheckPos(Vec3 speed);
-  void StopMove() { Speed = {}; }
+  // Stops the glide that a swipe left, at once: a move asked for in the same frame, which a gliding
+  // camera declines, is then taken.
+  void StopMove() { Speed = tempSpeed = {}; }
   bool IsOutRange(Vec3& back) const;
   // Where the camera's centre may rest, and where a drag may take it. A range that the zoom has
   // turned inside out gives its lower ends.

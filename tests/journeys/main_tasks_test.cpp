@@ -20,6 +20,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
 #include "tests/support/story_dialog.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -546,10 +547,7 @@ TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
   EXPECT_FALSE(player.Sees(kDialog));
 
   // Each new task's window comes first.
-  for (int window = 0; window < 5 && player.Sees("MainTaskWindowView"); ++window) {
-    player.Back();
-    player.Wait(1.5);
-  }
+  PutEveryTaskWindowAway(player);
   int place = -1;
   player.WaitUntil("the carrots' cell", [&] {
     for (int i = 0; i < player.Count("MainTaskView/Content/*"); ++i)
@@ -606,23 +604,7 @@ TEST_F(MainTaskJourney, SkysTaskComesToTheStripOnceTheMarketVisitedInTheSecondEr
   server.SetLevel(2);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  for (int words = 0; words < 10 && player.Sees(kDialog); ++words) TapThroughTheDialog(player);
-  for (int window = 0; window < 5 && player.Sees("MainTaskWindowView"); ++window) {
-    player.Back();
-    player.Wait(1.5);
-  }
-  player.Tap(kMarket);
-  HearTheDialog(player, {kSkysWords});
-  player.Shot("the market open after Sky's words");
-  for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
-       ++view) {
-    player.Back();
-    player.Wait(1);
-  }
-  player.WaitFor(std::string(kDialog) + "/TextContent");
-  HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
-  player.Wait(3);
-  player.WaitUntilQuiet();
+  VisitTheMarketForSkysTask(player);
   player.Shot("the strip after the market");
   EXPECT_THAT(Rows(), testing::Contains(kSkysTask));
   EXPECT_THAT(Rows(), testing::Not(testing::Contains(kVisitMarket)));

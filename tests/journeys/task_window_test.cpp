@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
@@ -47,6 +48,9 @@ constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
 constexpr int kPlantCarrots = 60005;
 constexpr int kBuildAFlowerbed = 10012;
+constexpr int kVisitTheMarket = 10013;
+constexpr int kVisitTheCoop = 60002;
+constexpr int kFeedSky = 60021;
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedPrice = 10;
 // The coins that the task gives once its bed is built.
@@ -355,6 +359,61 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, TaskMagnifierJourney,
     testing::Values(MagnifierCase{10004, island::kFeedMill, island::kWarehouse},
                     MagnifierCase{10006, island::kWarehouse, island::kFeedMill}));
+
+// The second era brings the coop's visit and, once the market has been visited, Sky's task. A
+// player who has just swiped the island to look about it takes the task's magnifier while the
+// island still glides a little: the camera goes to the task's place and the hand points there,
+// where the camera kept to its glide and the press led nowhere.
+struct GlidingCase {
+  const char* name;
+  int task;
+};
+
+class MagnifierAfterASwipeJourney : public TaskWindowJourney,
+                                    public testing::WithParamInterface<GlidingCase> {
+ protected:
+  static Handle<Node> Sky() {
+    const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);
+    return common ? common->GetNode() : nullptr;
+  }
+  static constexpr int kSky = 18022;
+};
+
+TEST_P(MagnifierAfterASwipeJourney, LeadsToTheTasksPlace) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveStartingFarmCharacters(farmer);
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::GiveTask(farmer, kVisitTheMarket);
+  });
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  VisitTheMarketForSkysTask(player);
+  PutEveryTaskWindowAway(player);
+  // Sky's cell stands lowest, under the strip's edge, till the strip is pulled up.
+  player.Wheel("MainTaskView/Content/*[2]", -5);
+  player.Wait(1);
+  const Vec3 before = Camera::Main()->GetNode()->Position();
+  player.Drag(ScreenPoint{1100, 600}, {ScreenPoint{1000, 600}, ScreenPoint{800, 600}});
+  player.Tap(CellOf(GetParam().task));
+  player.WaitFor(Window("Find"), 2);
+  player.Click(Window("Find"));
+  player.WaitFor(kGuideHand, 3);
+  player.Shot("led by the magnifier after a swipe");
+  EXPECT_GT(glm::distance(Camera::Main()->GetNode()->Position(), before), 1.f);
+  if (GetParam().task == kFeedSky) {
+    const auto pointed = ArrowHelper::WalkerPointedAt();
+    ASSERT_TRUE(pointed);
+    EXPECT_EQ(pointed->walker, Sky());
+  } else {
+    EXPECT_LT(player.FromMiddle(island::kCoop), 300);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondEra, MagnifierAfterASwipeJourney,
+                         testing::Values(GlidingCase{"TheCoopsVisit", kVisitTheCoop},
+                                         GlidingCase{"SkysWheat", kFeedSky}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A villager stands in front of the middle of the warehouse, where the visit's hand first points,
 // and takes the taps there: the hand moves to a part of the warehouse that a tap reaches, and a tap

@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "tests/support/island.h"
 #include "tests/support/journey_player.h"
+#include "tests/support/story_dialog.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
@@ -19,6 +21,34 @@ inline void PutTheTaskWindowAway(JourneyPlayer& player) {
 // The same window, if it stands there now.
 inline void PutAnOpenTaskWindowAway(JourneyPlayer& player) {
   if (player.Sees("MainTaskWindowView")) PutTheTaskWindowAway(player);
+}
+
+// Each new task's window that comes by itself, put away in turn.
+inline void PutEveryTaskWindowAway(JourneyPlayer& player) {
+  for (int window = 0; window < 5 && player.Sees("MainTaskWindowView"); ++window) {
+    player.Back();
+    player.Wait(1.5);
+  }
+}
+
+// In the second era a visit to the market brings Sky's task, whose words come over the market;
+// the market put away, the visit's last words follow.
+inline void VisitTheMarketForSkysTask(JourneyPlayer& player) {
+  for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words) TapThroughTheDialog(player);
+  PutEveryTaskWindowAway(player);
+  player.Tap(island::kMarket);
+  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
+                         "to hand over two sheaves!"});
+  player.Shot("the market open after Sky's words");
+  for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
+       ++view) {
+    player.Back();
+    player.Wait(1);
+  }
+  player.WaitFor(std::string(kStoryDialog) + "/TextContent");
+  HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
+  player.Wait(3);
+  player.WaitUntilQuiet();
 }
 
 // A point on the window's round magnifier at the corner, on its half that stands out of the card.

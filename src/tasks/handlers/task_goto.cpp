@@ -96,6 +96,10 @@ void GlideToBuilding(const BuildingData& building) {
 
 }  // namespace
 
+void StopTheSwipesGlide() {
+  if (const Handle<CameraController> camera = CameraController::Instance()) camera->StopMove();
+}
+
 bool ToBuilding(int cid, bool toStore) { return Skip::Helper()->SkipToBuilding(cid, toStore); }
 
 bool Planting(KindTaskHandler&, int id) {

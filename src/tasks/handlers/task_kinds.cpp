@@ -94,7 +94,11 @@ bool KindTaskHandler::HasCanGoto() const {
   return _hasCanGoto;
 }
 
-bool KindTaskHandler::GotoTip(int id) { return _kind->goTo && _kind->goTo(*this, id); }
+bool KindTaskHandler::GotoTip(int id) {
+  if (!_kind->goTo) return false;
+  task_goto::StopTheSwipesGlide();
+  return _kind->goTo(*this, id);
+}
 
 bool KindTaskHandler::IsReadyToComplete() const { return _kind->ready && _kind->ready(*this); }
 

@@ -122,6 +122,9 @@ bool UnlockTileMap(const KindTaskHandler& handler);
 namespace task_goto {
 // How long a go-to's arrow stays.
 inline constexpr float kArrowSeconds = 4;
+// A go-to is the player's own ask to be taken somewhere: the glide that a swipe a moment before
+// left on the camera stops, or the camera declined the go-to's move and the press led nowhere.
+void StopTheSwipesGlide();
 // An arrow at the binder of a view; always true.
 bool ViewArrow(const char* view, int bind);
 // The cell of the lock's tag of a region of the island on show; none without its row or cell.

@@ -17,6 +17,7 @@
 #include "tables/Instance.h"
 #include "tables/MainTask.h"
 #include "tables/ScrapsPaper.h"
+#include "tasks/handlers/task_kinds.h"
 #include "tasks/main_task_module_impl.h"
 #include "tasks/views/main_task_window_view.h"
 #include "ui/ui_data_binder.h"
@@ -192,6 +193,7 @@ void MainTaskWindowView::OnFindBtnClicked2(int id) {
     return EventSystem::Instance().Dispatch(LocalMessageType::CC_MainTaskFindBtnClicked);
   }
   onClose2();
+  task_goto::StopTheSwipesGlide();
   if (id == kSpecialTarget) {
     Skip::Helper()->SkipToBuilding(kSpecialBuilding, false);
     return;

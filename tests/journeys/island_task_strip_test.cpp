@@ -9,6 +9,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
 
 namespace thornvale {
@@ -38,15 +39,7 @@ class IslandTaskStripJourney : public Journey {
     willow_isle::SailThere(player, server, 6);
     ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
   }
-  // The strip's cell of the task, by the name of its slot.
-  std::string CellOf(int taskId) {
-    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
-      const std::string cell = Format("MainTaskView/Content/*[{0}]", place);
-      if (player.Find(cell)->name.find(std::to_string(taskId)) != std::string::npos) return cell;
-    }
-    ADD_FAILURE() << "no cell of task " << taskId;
-    return "MainTaskView/Content/*[0]";
-  }
+  std::string CellOf(int task) { return CellOfTask(player, task); }
   // The window of each task on the strip, opened from its cell, leaves the island's three plots in
   // sight, wherever the cell stands.
   void ExpectEachTasksWindowBesideThePlots(const char* island) {

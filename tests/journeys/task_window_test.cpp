@@ -113,15 +113,7 @@ class TaskWindowJourney : public Journey {
     ASSERT_EQ(player.Reads(Window("Title")), "Visit the Cottage");
   }
 
-  // The strip's cell of a running task.
-  std::string CellOf(int task) {
-    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
-      const std::string cell = Format("MainTaskView/Content/*[{0}]", place);
-      if (player.Find(cell)->name.find(std::to_string(task)) != std::string::npos) return cell;
-    }
-    ADD_FAILURE() << "no cell of task " << task;
-    return kFirstCell;
-  }
+  std::string CellOf(int task) { return CellOfTask(player, task); }
 
   // The server hands the player the task, and its cell in the strip is tapped.
   void TapTheCellOfAHandedTask(int task) {

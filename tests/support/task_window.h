@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -21,6 +25,16 @@ inline void PutTheTaskWindowAway(JourneyPlayer& player) {
 // The same window, if it stands there now.
 inline void PutAnOpenTaskWindowAway(JourneyPlayer& player) {
   if (player.Sees("MainTaskWindowView")) PutTheTaskWindowAway(player);
+}
+
+// The strip's cell of a running task, by the name of its slot.
+inline std::string CellOfTask(JourneyPlayer& player, int task) {
+  for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+    const std::string cell = Format("MainTaskView/Content/*[{0}]", place);
+    if (player.Find(cell)->name.find(std::to_string(task)) != std::string::npos) return cell;
+  }
+  ADD_FAILURE() << "no cell of task " << task;
+  return "MainTaskView/Content/*[0]";
 }
 
 // Each new task's window that comes by itself, put away in turn.

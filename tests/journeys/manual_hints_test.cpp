@@ -6,9 +6,11 @@
 #include "guide/manual/manual_guide_view.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/tasks.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -20,6 +22,7 @@ constexpr char kHand[] = "DialogFarmCropsPlant/GuideHand/*[0]";
 constexpr int kCorn = 1002;
 constexpr int kPlantCorn = 10007;
 constexpr int kMakeChickenFeed = 10004;
+constexpr int kHarvestWheat = 10002;
 
 class ManualHintsJourney : public Journey {
  protected:
@@ -112,6 +115,30 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatTheTasksGoodsLack) {
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn that the feed lacks");
   EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+}
+
+// The card says "Harvest 3 Wheat" while the chicken feed of another task lacks its corn. The
+// harvest's magnifier leads to an empty plot, and a player who reads the hand there for a while
+// before tapping the plot finds the hand on the wheat that the harvest asks for, where it went to
+// the corn.
+TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheCropOfTheHarvestWhoseMagnifierLedThere) {
+  player.firstTimeHintsSeen = false;
+  server.Set(sandbox::Items(kCorn, 0));
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveTask(farmer, kMakeChickenFeed);
+    sandbox::GiveTask(farmer, kHarvestWheat);
+  });
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  player.Tap(CellOfTask(player, kHarvestWheat));
+  player.Click("MainTaskWindowView/Find");
+  player.WaitFor("WorkNodeView_ArrowGuide2", 3);
+  player.Wait(5);
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  player.Shot("sowing-hand on the wheat of the harvest");
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1", "DialogFarmCropsPlant/Seed2"));
 }
 
 TEST_F(ManualHintsJourney, TheReapingHandPressesOnTheSickle) {

@@ -17,7 +17,9 @@ namespace ready = task_ready;
 TaskKinds::TaskKinds() {
   for (const TaskKind& kind : std::initializer_list<TaskKind>{
            {T::Planting, count::AddAmount, go::Planting, nullptr, G::Farm},
-           {T::GetItem, count::AddAmount, go::GetItem, ready::GetItem},
+           // A harvest's go-to leaves its crop for the seeds of the plot that it leads to, once its
+           // arrow has gone: the seeds' hand went to the crop of another task.
+           {T::GetItem, count::AddAmount, go::GetItem, ready::GetItem, G::Farm},
            {T::UnlockTileMap, count::MarkDone, go::UnlockTileMap, ready::UnlockTileMap},
            {T::ElvesUpgrade, count::AddOne, go::Elfs},
            {T::ProcessedGoods, count::AddOne, go::ProcessedGoods, nullptr, G::Plant},

@@ -206,8 +206,10 @@ void DialogFarmCropsPlant::UpdateLeftPanel(const Ref<Crop_Crop>& crop) {
 // A task's seed is shown framed by a mask; the seed of a jump from a recipe, or of a planting task
 // whose card was not tapped, only draws the hand.
 void DialogFarmCropsPlant::PointAtWantedSeed() {
-  const int taskSeed =
+  const int hinted =
       GameApp::Resolve<IMainTaskModule>()->GetGuideParam(MainTaskGuideParam::Farm).value_or(0);
+  // A task that gathers what grows on no plot here, as eggs, leaves the seeds to the other ways.
+  const int taskSeed = GrowsHere(hinted) ? hinted : 0;
   int seedId = taskSeed > 0 ? taskSeed : JumpedSeed();
   if (seedId == 0) seedId = RunningTaskSeed();
   const auto crop =

@@ -551,32 +551,5 @@ TEST_F(FactoryJourney, ABakerysPanelIsTitledAfterTheSkinItWears) {
   EXPECT_EQ(player.Reads(kTitle), "Fresh from the rose oven");
 }
 
-// The question over a paid speed-up asks the price that its Buy pays, as the making runs on: it
-// asked one diamond, and in the last seconds, when the speed-up had become free, took none.
-TEST_F(FactoryJourney, TheMillsSpeedUpAsksWhatItsBuyPays) {
-  server.Set(sandbox::Items(kWheat, 6));
-  player.EnterIsland();
-  Open(island::kFeedMill);
-  Make("Recipe1");
-  player.Tap("PlantView2/bgButton");
-  player.WaitUntilQuiet();
-  Make("Recipe1");
-  const int diamonds = server.Diamonds();
-  player.Tap("PlantView2/speedBtnRoot");
-  player.WaitFor("BuyCommonView/Buy");
-  EXPECT_EQ(player.Reads("BuyCommonView/currencyNumText"), "1");
-  server.Forget();
-  player.WaitUntilGone("BuyCommonView");
-  EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 0);
-  player.Shot("free");
-  EXPECT_EQ(player.Reads("PlantView2/currencyText"), "Free");
-  player.Tap("PlantView2/speedBtnRoot");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Diamonds(), diamonds);
-  EXPECT_EQ(server.Only<protos::FactoryBuildingNewUpdateData_C>()->behaver,
-            static_cast<int>(BoxBehave::PayForTimerEnd));
-  EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
-}
-
 }  // namespace
 }  // namespace thornvale

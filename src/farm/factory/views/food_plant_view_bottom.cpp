@@ -25,7 +25,6 @@
 #include "tables/Goods.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/confirm/buy_common_mng.h"
-#include "ui/common/confirm/buy_common_view.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
@@ -121,18 +120,8 @@ void FoodPlantViewBottom::Update() {
   if (_totalTime > 0) SetProgress(1 - remain / _totalTime);
   const DiamondCount price =
       Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, static_cast<int>(remain));
-  const bool fell = price.count != _needConsumeDiamond;
   _needConsumeDiamond = price.count;
   SetCurrencyText(price.count == 0 ? Game::Localize("10029") : std::to_string(price.count));
-  if (fell) FollowPriceInQuestion();
-}
-
-// The question asks what its Buy will pay: the price falls as the making runs on, and once it is
-// free the question goes, as the factories' own does. It asked one diamond and took none.
-void FoodPlantViewBottom::FollowPriceInQuestion() {
-  if (_speedUpQuestion)
-    _speedUpQuestion->RefreshCurrency(_needConsumeDiamond,
-                                      {this, [this] { _speedUpQuestion = nullptr; }});
 }
 
 void FoodPlantViewBottom::SetCurrencyText(const std::string& text) {
@@ -162,7 +151,6 @@ void FoodPlantViewBottom::Clear() {
   _currencyValue.clear();
   _curFactoryFieldData = nullptr;
   _curBoxState = LockState;
-  _speedUpQuestion = nullptr;
 }
 
 void FoodPlantViewBottom::SetTitle(int name) {
@@ -188,16 +176,13 @@ void FoodPlantViewBottom::OnSpeedBtnClicked() {
     return ReportSpeedUp();
   }
   const std::optional<PropInfo> product = ProductOf(_curFactoryFieldData);
-  BuyCommonMng::ShowBuyCommonUI(
-      {.title = Game::Localize("54"),
-       .desc = Game::Localize("53"),
-       .buttondes = std::to_string(_needConsumeDiamond),
-       .iconPath = product ? product->GetIcon() : std::string(),
-       .buttonHandlerAction = {this, [this](int) { ConfirmSpeedUp(); }},
-       .functionEnum = BtnFunctionEnum::ConsumeDiamond,
-       .isSkipFun = true,
-       .closeCallBackAction = {this, [this] { _speedUpQuestion = nullptr; }}},
-      {this, [this](Ref<BuyCommonView> popup) { _speedUpQuestion = std::move(popup); }});
+  BuyCommonMng::ShowBuyCommonUI({.title = Game::Localize("54"),
+                                 .desc = Game::Localize("53"),
+                                 .buttondes = std::to_string(_needConsumeDiamond),
+                                 .iconPath = product ? product->GetIcon() : std::string(),
+                                 .buttonHandlerAction = {this, [this](int) { ConfirmSpeedUp(); }},
+                                 .functionEnum = BtnFunctionEnum::ConsumeDiamond,
+                                 .isSkipFun = true});
 }
 
 void FoodPlantViewBottom::ConfirmSpeedUp() {

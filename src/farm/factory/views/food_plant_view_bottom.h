@@ -6,8 +6,6 @@
 
 namespace thornvale {
 
-class BuyCommonView;
-
 // The one slot of a food factory: its product, its progress and price every frame, and buttons to
 // speed it up and to collect it.
 class FoodPlantViewBottom : public BasePlantBottom {
@@ -45,11 +43,9 @@ class FoodPlantViewBottom : public BasePlantBottom {
  private:
   void ConfirmSpeedUp();
   void ReportSpeedUp() const;
-  void FollowPriceInQuestion();
 
   Handle<Node> _bg;
   bool _wired = false;
-  Ref<BuyCommonView> _speedUpQuestion;
 };
 
 // The one slot of a resource factory. A tap anywhere on it collects or speeds up.

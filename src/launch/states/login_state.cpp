@@ -182,14 +182,14 @@ Task<> LoginState::InitializeProgress() {
 }
 
 // Whether the player has agreed while this is still the latest login. A return to the login closes
-// the agreement on its way, which is no answer: it is asked again, and the login that waited for it
-// ends once a newer one has begun.
+// the agreement on its way, which is no answer: the login that waited for it ends there, and the
+// login that the return begins asks again. Asked again from inside that close, the agreement would
+// open while the view was still being put away, and the newer login's question would find it open
+// and wait for good.
 Task<bool> LoginState::UserAgreement(int entry) {
-  while (Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true)) {
-    co_await UserAgreementView::Ask();
-    if (entry != _entries) co_return false;
-  }
-  co_return true;
+  if (!Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true)) co_return true;
+  co_await UserAgreementView::Ask();
+  co_return entry == _entries && !Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true);
 }
 
 void LoginState::LoginCallBackInView(const std::string& loginId, int serverID,

@@ -350,6 +350,7 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   const int price = 50;
   Rename("Tomas");
   EXPECT_EQ(player.Reads("PopupTipPriceAssets/ItemsRoot/*/Count"), std::to_string(price));
+  EXPECT_EQ(player.Reads("PopupTipPriceAssets/Title"), "Change your name?");
   player.Tap("PopupTipPriceAssets/CancelBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 1);

@@ -8,7 +8,6 @@
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "services/localization/localization_service.h"
 #include "ui/common/tip.h"
 #include "util/word_characters.h"
 
@@ -31,11 +30,13 @@ void PutBack(Handle<engine::InputField> input, const std::string& lastAccepted) 
   input->SetCaretPosition(caret);
 }
 
-// The price as the server takes it: a running diamond discount does not lower a rename.
+// The price as the server takes it: a running diamond discount does not lower a rename. The
+// question has a title of its own: the rename popup's "Rename for" is the start of a button's
+// words that its price ends, and alone over the question it read as cut off.
 Task<bool> AgreeToPrice() {
   const CompletionSource<bool> agreed;
   Tip::PPriceAssets(AssetsEntry::OfCurrency(CurrencyType::Di, Price()), agreed.Setter(),
-                    Game::LocalizationService()->GetRawString("10006"));
+                    Game::Localize("ui_rename_price_title"));
   co_return co_await agreed.task();
 }
 

@@ -40,6 +40,12 @@ class StepGiftJourney : public Journey {
     player.WaitFor(board);
     player.Wait(1);
   }
+  // Claims the three-grid board's current step, a free one, and waits out the row's slide.
+  void ClaimTheFreeStep() {
+    player.Tap(Tile(kThree, 1) + "/BuyBtn");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+  }
   // Puts away a box's contents and waits for the hub that comes back on the gift.
   void CloseTheBoxContents() {
     player.WaitFor("RewardView1");
@@ -118,9 +124,7 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
 
   // The step of a blind box gives one of its rewards: the collection closes to show it, and the
   // hub opens on the gift once it is put away.
-  player.Tap(Tile(kThree, 1) + "/BuyBtn");
-  player.WaitUntilQuiet();
-  player.Wait(2);
+  ClaimTheFreeStep();
   const int diamonds = server.Diamonds();
   player.Tap(Tile(kThree, 1) + "/BuyBtn");
   player.WaitFor("PopupTipTwoBtn");
@@ -147,9 +151,7 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees(Tile(kThree, 2) + "/RewardView"));
   player.Shot("three grid box beside two rewards");
-  player.Tap(Tile(kThree, 1) + "/BuyBtn");
-  player.WaitUntilQuiet();
-  player.Wait(2);
+  ClaimTheFreeStep();
   EXPECT_FALSE(player.Sees(Tile(kThree, 1) + "/RewardView"));
 
   // The free step's box is drawn with its claim, and shown as the bought one is.
@@ -164,6 +166,46 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   player.WaitFor("RewardView1");
   CloseTheBoxContents();
   EXPECT_EQ(Progress(kThreeGrid).current, 1608);
+}
+
+// The game killed while a bought step's payment is answered finds the step where the server left
+// it: a step that may be bought twice is offered once more, and its second purchase moves on. Each
+// order pays once.
+TEST_F(StepGiftJourney, ABoughtStepStandsWhereThePaymentLeftItThroughAKill) {
+  constexpr int kStepDiamonds = 60;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  ClaimTheFreeStep();
+  const int diamonds = server.Diamonds();
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitFor("PopupTipTwoBtn");
+  server.Hold<protos::ConfirmPayOrder_C>();
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("the payment is sent",
+                   [&] { return server.Count<protos::ConfirmPayOrder_C>() == 1; });
+  player.Kill();
+  server.Release();
+
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  EXPECT_EQ(server.Diamonds(), diamonds + kStepDiamonds);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "$0.99");
+  EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "Free");
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+  EXPECT_EQ(server.Diamonds(), diamonds + 2 * kStepDiamonds);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "Free");
+  EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "$1.99");
+
+  player.Restart();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "Free");
+  EXPECT_EQ(server.Diamonds(), diamonds + 2 * kStepDiamonds);
 }
 
 TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
@@ -222,9 +264,7 @@ TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurren
 
   player.OpenBy("HudGiftAndActivityView/ThreegridBtn", kThree);
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/TreegridBtn/selectEffect"));
-  player.Tap(Tile(kThree, 1) + "/BuyBtn");
-  player.WaitUntilQuiet();
-  player.Wait(2);
+  ClaimTheFreeStep();
   player.Tap(std::string(kCollection) + "/CloseBtn");
   player.WaitUntilGone(kCollection);
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ThreegridBtn/ThreegridRed"));

@@ -413,11 +413,9 @@ bool Pickable(Player& player, const MainTask_Data& row) {
          (row.ActivityID <= 0 || ActivityOpensFor(player, row.ActivityID));
 }
 
-// The first login of each new day brings one task that the server picks by weight. It comes with
-// the batch that follows the login, so the client knows by then which activities run.
-void PickOnANewDay(Player& player, LoginData&) {
+// Each new day brings one task that the server picks by weight.
+void PickForANewDay(Player& player) {
   Picks& picks = player.Part<Picks>();
-  if (picks.day == 0) picks.day = player.Today();
   if (player.Today() <= picks.day) return;
   picks.day = player.Today();
   std::vector<int> ids;
@@ -428,6 +426,20 @@ void PickOnANewDay(Player& player, LoginData&) {
     weights.push_back(row->Weight);
   }
   if (const auto picked = player.PickWeighted(weights)) PickTask(player, ids.at(*picked));
+}
+
+// At the first login of a day the pick comes with the batch that follows the login, so the client
+// knows by then which activities run.
+void PickAtLogin(Player& player, LoginData&) {
+  Picks& picks = player.Part<Picks>();
+  if (picks.day == 0) picks.day = player.Today();
+  PickForANewDay(player);
+}
+
+// A day that begins while the player plays brings its pick with the next answer, as it brings the
+// day's other tasks: a player who kept playing over midnight waited for it until the next start.
+void PickWhenTheDayTurns(Player& player, BeforeReply&) {
+  if (player.Part<Picks>().day != 0) PickForANewDay(player);
 }
 
 const Feature kTasks("tasks", [](Registry& registry) {
@@ -448,7 +460,8 @@ const Feature kTasks("tasks", [](Registry& registry) {
   registry.On(FinishMet);
   registry.On(HandOutNewlyDue);
   registry.On(OpenTheIslands);
-  registry.On(PickOnANewDay);
+  registry.On(PickAtLogin);
+  registry.On(PickWhenTheDayTurns);
 });
 
 }  // namespace

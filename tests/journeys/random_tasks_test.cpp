@@ -84,5 +84,21 @@ TEST_F(RandomTaskJourney, EachNewDayBringsATaskPickedForThePlayer) {
   EXPECT_TRUE(StripShows(kHarvestPick));
 }
 
+// A player who plays on over midnight finds the new day's task on the strip without a restart.
+TEST_F(RandomTaskJourney, ADayThatTurnsWhileThePlayerPlaysBringsItsTask) {
+  constexpr int64_t kDayMs = 1000LL * kDay;
+  const int64_t midnight = (server.Now() / kDayMs + 1) * kDayMs;
+  server.SetNow(midnight - 60'000);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(Runs(kHarvestPick));
+
+  player.Wait(120);
+  player.WaitUntilQuiet();
+  player.Shot("the task of a day begun in play");
+  ASSERT_TRUE(Runs(kHarvestPick));
+  EXPECT_TRUE(StripShows(kHarvestPick));
+}
+
 }  // namespace
 }  // namespace thornvale

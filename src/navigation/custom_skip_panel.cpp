@@ -5,6 +5,8 @@
 #include "activities/regist_activity.h"
 #include "core/game.h"
 #include "services/localization/localization_service.h"
+#include "tables/Item.h"
+#include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -20,6 +22,13 @@ constexpr int kNoPanelItem = 5124006;
 
 void Queue(const ShowUIFormChunkSetting& step) { Game::Sequence()->Insert(step); }
 
+// With nothing on sale that brings the item the panel would stand empty, and the go that asked for
+// it closed its view on nothing: the item's own words say where it comes from.
+void TellWhereItComesFrom(int itemId) {
+  const Ref<Item_items> item = Item_items::Get(itemId);
+  if (item && !item->describe.empty()) Tip::TL(item->describe);
+}
+
 }  // namespace
 
 bool CustomSkipPanel::SkipBySkipFuncType(int itemId, const std::string&,
@@ -31,7 +40,11 @@ bool CustomSkipPanel::SkipBySkipFuncType(int itemId, const std::string&,
   } else if (UnlockUtil::IsOpen(UnlockConst::UnlockID::ActivityBtn)) {
     entries.push_back(CreateItemData(kActivityGiftEntry));
   }
-  if (itemId == kNoPanelItem || entries.empty()) return true;
+  if (itemId == kNoPanelItem) return true;
+  if (entries.empty()) {
+    TellWhereItComesFrom(itemId);
+    return true;
+  }
   OpenView<CurrencyCommonView>()->SetData(
       {.desc = GameApp::Resolve<ILocalizationService>()->GetRawString("UI_access_to"),
        .itemList = std::move(entries)});

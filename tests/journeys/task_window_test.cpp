@@ -88,6 +88,16 @@ class TaskWindowJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // The server hands out the warehouse's upgrade, and its card is opened from the strip.
+  void OpenTheWarehouseUpgradesCard() {
+    PickTheWarehouseUpgrade();
+    player.Tap(kOpenGround);
+    player.Wait(1);
+    player.Tap("MainTaskView/Content/*[0]");
+    player.WaitFor(Window("ItemRoot2"));
+    player.Wait(0.5);
+  }
+
   // Planting the first wheat finishes the first task, and reaping it the second, which brings
   // the visit to the cottage.
   void PlantAndReapTheFirstWheat() {
@@ -273,16 +283,29 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   player.EnterIsland();
   server.Give(sandbox::Items(kPlank, 5));
   server.Set(sandbox::Items(kNail, 1));
-  PickTheWarehouseUpgrade();
-  player.Tap(kOpenGround);
-  player.Wait(1);
-  player.Tap("MainTaskView/Content/*[0]");
-  player.WaitFor(Window("ItemRoot2"));
-  player.Wait(0.5);
+  OpenTheWarehouseUpgradesCard();
   player.Shot("an upgrade's materials");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
   EXPECT_EQ(PanelPadding(), 0);
+}
+
+// Nails come only with rewards. Before anything on sale brings them, the magnifier of the lacking
+// nail on the upgrade's card says where they come from: the card closed on nothing.
+TEST_F(TaskWindowJourney, ALackingNailsMagnifierSaysWhereNailsComeFrom) {
+  constexpr char kWhereNailsComeFrom[] =
+      "Holds it all together. Comes with orders, gifts and new levels.";
+  server.SetLevel(3);
+  player.EnterIsland();
+  server.Set(sandbox::Items(kNail, 0));
+  OpenTheWarehouseUpgradesCard();
+  ASSERT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>0</color>/2");
+  player.Tap(Window("ItemRoot2/*[1]"));
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(0.5);
+  player.Shot("where nails come from, by the card");
+  EXPECT_TRUE(player.SeesText(kWhereNailsComeFrom));
+  EXPECT_FALSE(player.Sees("CurrencyCommonView"));
 }
 
 // The card is the same from task to task. Both magnifiers of an upgrade's card, the round one on

@@ -247,6 +247,32 @@ TEST_F(WarehouseJourney, TheWayToAPaidUpgradeNeedsTheWarehouseStandingOnTheMap) 
   player.WaitFor("BuildUp");
 }
 
+// Nails come only with rewards. Before anything on sale brings them, the Get it of a lacking nail
+// and its magnifier each close the upgrade and say where nails come from: they closed it on
+// nothing.
+TEST_F(WarehouseJourney, ALackingNailsGoSaysWhereNailsComeFromBeforeAnyGiftSellsThem) {
+  constexpr char kNailRow[] = "BuildUp/ItemsContent/*[1]/bg/";
+  constexpr char kWhereNailsComeFrom[] =
+      "Holds it all together. Comes with orders, gifts and new levels.";
+  server.SetLevel(3);
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 0));
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (const char* press : {"BtnSkip", "Jump"}) {
+    SCOPED_TRACE(press);
+    player.OpenBy(island::kWarehouse, std::string(kNailRow) + "BtnSkip");
+    ASSERT_EQ(player.Reads(std::string(kNailRow) + "itemName"), "Nail");
+    player.Tap(std::string(kNailRow) + press);
+    player.WaitUntilGone("BuildUp");
+    player.Wait(0.5);
+    player.Shot(std::string("where nails come from, by ") + press);
+    EXPECT_TRUE(player.SeesText(kWhereNailsComeFrom));
+    EXPECT_FALSE(player.Sees("CurrencyCommonView"));
+    player.WaitUntil("the toast is gone", [&] { return !player.SeesText(kWhereNailsComeFrom); });
+  }
+}
+
 // The upgrade popup's gift is all that the finished step gives: its coins are paid, not returned.
 TEST_F(WarehouseJourney, UpgradingFromTheGoToPanelPaysTheCoinsAndGivesTheShownGift) {
   constexpr int kGift = 43040006;

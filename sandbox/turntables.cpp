@@ -1,6 +1,8 @@
 // The wheel of escalating costs: while activity 24 runs, each grid of the current stage can be won
 // up to its `MaxCount`. A spin costs the `Expend` of the first grid in wheel order that is left
-// and wins one grid drawn by weight; a draw of every grid left costs their sum less the group's
+// and wins one grid drawn by weight, except a spin that costs nothing: it wins that free grid
+// itself, for drawn among the others the free grid would stay first in line and every spin after
+// it would be free as well; a draw of every grid left costs their sum less the group's
 // discount. A used-up stage moves on to the next at the player's asking. The score items won count
 // for the wheel's ranking, whose rewards are paid once each as the score reaches them. The diamond
 // wheel of activity 42 draws one grid or ten, with repetition, at the prices of its row.
@@ -190,8 +192,9 @@ void Spin(Player& player, const protos::Turn_C& request, protos::Turn_S& reply) 
     wheel.isFree = false;
     Win(player, DrawOne(player, left), reply);
   } else if (request.type == kOne) {
-    Pay(player, PriceOf(left.front()));
-    Win(player, DrawOne(player, left), reply);
+    const Asset price = PriceOf(left.front());
+    Pay(player, price);
+    Win(player, price.num > 0 ? DrawOne(player, left) : left.front(), reply);
   } else {
     Require(request.type == kAll, kBadRequest, "no such spin");
     Pay(player, DrawAllPrice(player, left));

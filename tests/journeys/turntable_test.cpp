@@ -108,8 +108,8 @@ class TurnTableJourney : public Journey {
   }
 };
 
-// The first spin costs nothing and lands where the server drew; the cell won is masked, and the
-// next price is the first prize left in line.
+// The first spin costs nothing and wins the free prize, which is masked; the free spin then gives
+// way to the price of the next prize in line, which the second spin pays for a prize drawn.
 TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCost) {
   EnterWithWheel(200);
   OpenWheel();
@@ -131,16 +131,19 @@ TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCo
   const int afterFirst = server.Diamonds();
   TakeRankingReward();
   EXPECT_EQ(server.Only<protos::Turn_C>()->type, 1);
-  ASSERT_EQ(CellsWon().size(), 1u);
-  const int cell = *CellsWon().begin();
+  ASSERT_EQ(CellsWon(), std::set<int>{0});
+  const int cell = 0;
   EXPECT_EQ(CellUnderPointer(), cell);
+  EXPECT_FALSE(player.Sees(std::string(kSpin) + "/FreeTxt"));
+  EXPECT_EQ(player.Reads(std::string(kSpin) + "/Pray/GameObject/Count"),
+            "<color=#fff8eb>5</color>");
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(player.Sees(Cell(i, "ImageMask")), i == cell) << i;
   EXPECT_EQ(afterFirst, 200 + kDiamondPrizes.at(cell) + RankingDiamonds(0, kRibbons.at(cell)));
   player.Shot("won");
 
   // The second spin costs what the first prize left in line costs.
   const int before = server.Diamonds();
-  const int price = kPrices.at(cell == 0 ? 1 : 0);
+  const int price = kPrices.at(1);
   Spin(kSpin);
   std::set<int> cells = CellsWon();
   ASSERT_EQ(cells.size(), 2u);

@@ -162,9 +162,12 @@ bool IsRunning(Player& player, int id) {
                              [id](const RunningTask& task) { return task.id == id; });
 }
 
+// A task of an activity comes only while that activity runs and opens for the player: its go-to
+// leads into the activity, and before it begins the task could be neither worked nor found.
 bool LimitsMet(Player& player, const MainTask_Data& row) {
   if (row.LevelLimt > Profile(player).ageLevel) return false;
   if (row.InstanceID != 0 && !HasLanded(player, row.InstanceID)) return false;
+  if (row.ActivityID > 0 && !ActivityOpensFor(player, row.ActivityID)) return false;
   for (const std::string& before : engine::Split(row.TaskLimt, '|')) {
     if (!before.empty() && !IsCompleted(player, engine::ParseInt(before))) return false;
   }
@@ -409,8 +412,7 @@ struct Picks {
 
 bool Pickable(Player& player, const MainTask_Data& row) {
   return row.Weight > 0 && !IsCompleted(player, row.id) && !IsRunning(player, row.id) &&
-         LimitsMet(player, row) &&
-         (row.ActivityID <= 0 || ActivityOpensFor(player, row.ActivityID));
+         LimitsMet(player, row);
 }
 
 // Each new day brings one task that the server picks by weight.

@@ -27,6 +27,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/story_dialog.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
@@ -630,16 +631,19 @@ TEST_F(TaskWindowJourney, TheBedOfTheBuildingTaskCostsItsPriceOnce) {
   EXPECT_EQ(server.Coins(), coins - kFlowerbedPrice + kFlowerbedTaskCoins);
 }
 
-// In the fifth era the flower bed brings the Scura board's task beside the market's, and the
-// board's guide waits for the next bed that the store offers and for the market's words: the bed's
-// cross and the words answer a touch while the guide holds the screen for itself, and the screen
-// answers again once the guide is over.
+// In the fifth era, while the Scura board runs, the flower bed brings the board's task beside the
+// market's, and the board's guide waits for the next bed that the store offers and for the market's
+// words: the bed's cross and the words answer a touch while the guide holds the screen for itself,
+// and the screen answers again once the guide is over.
 TEST_F(TaskWindowJourney, TheMarketsWordsGoOnWhileTheBoardsGuideWaitsBehindThem) {
   constexpr int kScuraTask = 4030003;
+  constexpr int kScura = 1;
+  constexpr int kScuraBatch = 199;
   server.Arrange([](sandbox::Player& farmer) {
     for (int done = 10001; done < kBuildAFlowerbed; ++done) sandbox::CompleteTask(farmer, done);
     sandbox::HandOutTask(farmer, kBuildAFlowerbed, kBuildAFlowerbed - 1);
     sandbox::Profile(farmer).ageLevel = 5;
+    RunAlone(farmer, kScura, kScuraBatch);
   });
   server.SetLevel(12);
   player.EnterIsland();

@@ -17,6 +17,7 @@
 #include "sandbox/tasks.h"
 #include "tables/BuildUpdate.h"
 #include "tables/MainTask.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
 #include "tests/support/wired_sandbox.h"
 
@@ -131,6 +132,35 @@ TEST(TaskSandbox, ATaskBesideTheChainCopiesNoTaskOfIt) {
   std::vector<int> running;
   server.Inspect(client.uid, [&](Player& player) { running = RunningTasks(player); });
   EXPECT_NE(std::ranges::find(running, kCoopVisit), running.end()) << "the second era's visit";
+}
+
+// The Scura board's task, which the flower bed opens in the fourth era, waits for the board to
+// run: before that its go-to had nowhere to lead. It comes with the next answer once the board
+// runs.
+TEST(TaskSandbox, TheScuraBoardsTaskComesOnlyWhileTheBoardRuns) {
+  constexpr int kBuildAFlowerbed = 10012;
+  constexpr int kScuraTask = 4030003;
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  const auto holdsTheTask = [&] {
+    client.Ask(protos::GetAllCompletedTask_C());
+    bool held = false;
+    server.Inspect(client.uid, [&](Player& player) {
+      held = std::ranges::count(RunningTasks(player), kScuraTask) == 1;
+    });
+    return held;
+  };
+  server.Arrange(client.uid, [](Player& player) {
+    for (int id = kPlantWheat; id <= kBuildAFlowerbed; ++id) {
+      if (player.FindRow<thornvale::MainTask_Data>(id)) CompleteTask(player, id);
+    }
+    Profile(player).ageLevel = 4;
+    Profile(player).level = 8;
+  });
+  EXPECT_FALSE(holdsTheTask()) << "on the first day, before the board runs";
+  server.Arrange(client.uid, [](Player& player) { thornvale::BeginTheScheduleDaysAgo(player, 4); });
+  EXPECT_TRUE(holdsTheTask()) << "on the fourth day, while the board runs";
 }
 
 // Once the first chain is done, a task that asks for a building's upgrade comes only in an era

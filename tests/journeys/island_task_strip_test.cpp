@@ -73,6 +73,38 @@ class IslandTaskStripJourney : public Journey {
   }
 };
 
+// Landing on Willow for the first time, the island's planting comes in a card by itself. Its
+// magnifier leads to a plot with the hand, and the back key shuts it alone, with no offer to quit.
+class LandingCardJourney : public IslandTaskStripJourney,
+                           public testing::WithParamInterface<bool> {};
+
+TEST_P(LandingCardJourney, LeadsToAPlotOrGoesByTheBackKey) {
+  player.EnterIsland();
+  server.SetLevel(6);
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  player.Tap(willow_isle::kGo);
+  player.WaitFor(kFind, 30);
+  ASSERT_EQ(player.Reads("MainTaskWindowView/Title"), "Plant 3 Wheat");
+  player.Wait(0.5);
+  if (!GetParam()) {
+    back_steps::LeaveByBack(player, kWindow, 0.3, "Popup_tip_twoBtnOneX");
+    return;
+  }
+  player.Tap(kFind);
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(1.5);
+  player.Shot("Willow's landing card, followed");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LandingCardJourney, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "TheMagnifier" : "TheBackKey");
+});
+
 // Tasks of no island stand on every island's strip beside the island's own. Away from home, the go
 // of one whose building stands at home finds nothing and asks the server to check the task again,
 // without a word; the planting of either leads to a plot of the island the player is on.

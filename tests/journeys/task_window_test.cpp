@@ -23,7 +23,9 @@
 #include "sandbox/tasks.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -270,6 +272,39 @@ TEST_F(TaskWindowJourney, ANewTasksCardReadForAWhileStillLeadsToTheTasksPlace) {
   EXPECT_LT(player.FromMiddle(island::kCottage), 300);
   EXPECT_FALSE(player.Sees("BuildUp"));
 }
+
+// The harvest that finishes the second task brings the second level; once its gift is taken, the
+// next task's card comes by itself. Its magnifier leads to the cottage with the hand, and the back
+// key shuts it alone, with no offer to quit over the island.
+class CardAfterALevelJourney : public TaskWindowJourney,
+                               public testing::WithParamInterface<bool> {};
+
+TEST_P(CardAfterALevelJourney, LeadsToItsPlaceOrGoesByTheBackKey) {
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  server.Give(sandbox::Experience(first_steps::kFirstLevelExperience - 1 - server.Profile()->exp));
+  player.Sync();
+  PlantAndReapTheFirstWheat();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitFor(Window("Find"), 5);
+  ASSERT_EQ(player.Reads(Window("Title")), "Visit the Cottage");
+  if (!GetParam()) {
+    back_steps::LeaveByBack(player, kWindow, 0.3, "Popup_tip_twoBtnOneX");
+    return;
+  }
+  player.Tap(Window("Find"));
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(1.5);
+  player.Shot("the card after a level, followed");
+  EXPECT_TRUE(player.Sees(kGuideHand));
+  EXPECT_LT(player.FromMiddle(island::kCottage), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CardAfterALevelJourney, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "TheMagnifier" : "TheBackKey");
+});
 
 // Left alone, the card goes by itself in the end.
 TEST_F(TaskWindowJourney, ANewTasksCardLeftAloneGoesByItself) {

@@ -292,8 +292,20 @@ void FarmElf_AI::RotateToDirection(CConst::ElfDirection direction) {
 
 void FarmElf_AI::OnEnterOtherGrid(Vec3i lastV3Int) {
   if (_isWork) return;
-  if (!CanWalk(lastV3Int)) return ClearWork();
-  _lastCellPoint = lastV3Int;
+  if (CanWalk(lastV3Int)) {
+    _lastCellPoint = lastV3Int;
+  } else if (!CutsACornerOnItsWay()) {
+    ClearWork();
+  }
+}
+
+// A step from one cell of a walk to the next that goes across the corner of a cell that the elf
+// may not walk on, as a step out from behind the barn does, goes on to the next cell: dropped
+// there, the walk left the elf standing in the barn's corner, hidden behind what stood in front.
+bool FarmElf_AI::CutsACornerOnItsWay() {
+  if (_runCor.IsDone() || _runIndex <= 0 || _runIndex >= static_cast<int>(_runPath.size()))
+    return false;
+  return CanWalk(_runPath.at(_runIndex));
 }
 
 void FarmElf_AI::ClearWork() {

@@ -389,6 +389,7 @@ class ElfAskBehindJourney : public ElfAskJourney, public testing::WithParamInter
     ASSERT_TRUE(other);
     const Handle<FarmElf_AI> ai = other->FarmAi();
     ai->StartOrStopBehaviour(false);
+    ai->ClickClear();
     const Vec3 feet = Sky()->GetNode()->Position();
     ai->SetPosition(feet - Vec3(0, 0.4f, 0));
     player.Step();
@@ -478,6 +479,34 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
   const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
   player.Tap(ScreenPoint{hand.x + hand.width * 0.42f, hand.y + hand.height});
   player.WaitFor(std::string(kTag) + "/Button", 3);
+}
+
+// Sky wanders behind the barn, whose picture hides all of it. A newcomer follows the magnifier and
+// taps the hand's fingertip at whatever moment the hand shows: Sky has stepped out from behind the
+// barn first, and the tap reaches it for the hand's whole time, where the hand showed on the hidden
+// Sky, its step stopped at the barn's corner, and a tap under the hand went to what stood in front.
+TEST_F(ElfAskBehindJourney, ATapAtTheHandsFingertipReachesSkyBehindTheBarnForTheHandsWholeTime) {
+  constexpr Vec3i kBehindTheBarn{34, 145, 0};
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  Sky()->StartOrStopBehaviour(false);
+  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindTheBarn));
+  player.Step();
+  player.Tap("MainTaskWindowView/Find");
+  const auto fingertip = [] {
+    const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+    return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
+  };
+  player.WaitFor(kArrow, 5);
+  int frames = 0;
+  int missed = 0;
+  double firstMiss = -1;
+  for (; player.Sees(kArrow); player.Step()) {
+    ++frames;
+    if (ReachesSky(fingertip())) continue;
+    if (missed++ == 0) firstMiss = frames / 60.0;
+  }
+  EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
+  EXPECT_EQ(missed, 0) << "of " << frames << " frames, the first missed at " << firstMiss << " s";
 }
 
 // Berry walks up beside Sky just as the player reaches for the go-to hand, its food button, which

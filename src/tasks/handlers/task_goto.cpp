@@ -225,6 +225,8 @@ constexpr float kCoverSettles = 0.3f;
 constexpr float kFigureRises[] = {0.15f, 0.5f, 0.85f};
 // How far from where it stands an elf looks for open grass, in cells.
 constexpr int kOpenGrassReach = 3;
+// The longest that an elf's step out into the open takes, in seconds.
+constexpr float kLongestStepOut = 1.5f;
 
 // Whether nothing else that takes taps is drawn where the elf's figure would stand on the cell, so
 // that the player sees it whole and a tap anywhere on it reaches it.
@@ -256,17 +258,36 @@ std::vector<Vec3i> OpenCellsAbout(const Handle<Node>& walker, Vec3i from) {
   return cells;
 }
 
-// An elf that something in front of it hides, as a tree's crown or the pier hides one behind it,
-// steps out onto the nearest open grass and stands there: hidden, it left the hand on the tree or
-// the building, whose tap the newcomer's took. Where no open grass is near, it walks on.
-void StepIntoTheOpen(const Handle<Node>& walker) {
+void ShowTheHandOn(const Handle<Node>& walker) {
+  ArrowHelper::Handle_To_Walker(walker, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+}
+
+// An elf that something in front of it hides, as a tree's crown or the barn hides one behind it,
+// steps out onto the nearest open grass and stands there, and the hand shows once it is there:
+// shown at once, the hand pointed at the hidden elf while it stepped out, and a tap under it went
+// to what stood in front. Where no open grass is near, the hand shows and the elf walks on, the
+// hand following it to where a tap reaches it.
+void StepIntoTheOpenUnderTheHand(const Handle<Node>& walker) {
   const auto elf = walker ? walker->Get<FarmElf_AI>() : Handle<FarmElf_AI>();
-  if (!elf || elf->IsBusy() || elf->IsWork()) return;
+  if (!elf || elf->IsBusy() || elf->IsWork()) return ShowTheHandOn(walker);
   const Vec3i from = elf->CurrentCell();
-  if (OpenFor(walker, from)) return;
+  if (OpenFor(walker, from)) return ShowTheHandOn(walker);
+  // Its walk's end gives the elf back to its wandering: held again there, it stands under the hand.
+  // A walk cut short, as by a tap on the elf, still leaves the hand to show a moment later.
+  const auto shown = std::make_shared<bool>(false);
+  const auto standUnderTheHand = [elf, walker, shown](bool arrived) {
+    if (std::exchange(*shown, true)) return;
+    if (arrived && elf) elf->HoldStill(kArrowSeconds);
+    ShowTheHandOn(walker);
+  };
   for (const Vec3i cell : OpenCellsAbout(walker, from)) {
-    if (elf->MoveToTarget(cell)) return;
+    if (!elf->MoveToTarget(cell, {kNoOwner, standUnderTheHand})) continue;
+    Timer::OpenOneTimerWithSecond(kLongestStepOut, {kNoOwner, [standUnderTheHand](const Payload&) {
+                                                      standUnderTheHand(false);
+                                                    }});
+    return;
   }
+  ShowTheHandOn(walker);
   TapSpot spot(walker);
   spot.Now();
   if (spot.Covered()) elf->StartOrStopBehaviour(true);
@@ -277,13 +298,13 @@ void StepIntoTheOpen(const Handle<Node>& walker) {
 // follows it all the same, as a busy elf walks on.
 void PointAtWalker(const Handle<Node>& walker) {
   if (const auto elf = walker->Get<FarmElf_AI>()) elf->HoldStill(kGlideAndArrowSeconds);
-  skip_moves::GlideTo(
-      walker->Position(),
-      {kNoOwner, [walker] {
-         ArrowHelper::Handle_To_Walker(walker, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-         Timer::OpenOneTimerWithSecond(
-             kCoverSettles, {kNoOwner, [walker](const Payload&) { StepIntoTheOpen(walker); }});
-       }});
+  skip_moves::GlideTo(walker->Position(), {kNoOwner, [walker] {
+                                             Timer::OpenOneTimerWithSecond(
+                                                 kCoverSettles,
+                                                 {kNoOwner, [walker](const Payload&) {
+                                                    StepIntoTheOpenUnderTheHand(walker);
+                                                  }});
+                                           }});
 }
 
 // The elves that ask for this task's items: the camera goes to each, and a hand points at it.

@@ -46,12 +46,21 @@ void TurnIntoNext(Player& player, const Building& building) {
   ReportBuilding(player, building);
 }
 
+// A building named by its sid is looked for on every island: on the way home the client asks for
+// the home island's cooling buildings before the server has heard that the player is back, and a
+// search of the island left found none of them, so that they never counted down again.
+std::vector<Building> Asked(Player& player, const protos::GetCollectBuilding_C& request) {
+  if (request.sid.empty()) return Buildings(player);
+  const Building building = FindBuilding(player, request.sid);
+  if (!building) return {};
+  return {building};
+}
+
 void Ask(Player& player, const protos::GetCollectBuilding_C& request,
          protos::GetCollectBuilding_S& reply) {
   reply.instanceId = request.instanceId;
   reply.sid = request.sid;
-  for (const Building& building : Buildings(player)) {
-    if (!request.sid.empty() && building->sid != request.sid) continue;
+  for (const Building& building : Asked(player, request)) {
     const auto cooldown = CooldownOf(player, building);
     if (!cooldown) continue;
     // The client counts whole seconds, so it asks up to one early.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "instances/instance_data_module.h"
 #include "protos/beach.h"
 #include "protos/building.h"
 #include "sandbox/characters.h"
@@ -19,6 +21,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/beach/beach_controller.h"
@@ -119,6 +122,27 @@ TEST_F(TagJourney, TheBusyBeehiveTellsHowLongItNeedsForThreeSeconds) {
   player.Wait(2);
   EXPECT_TRUE(player.Sees(kCooldownTag));
   player.WaitUntilGone(kCooldownTag, 2);
+}
+
+// A trip to another island and back leaves the busy beehive counting: it still tells its time at a
+// tap, where it said nothing and stayed busy until the next start.
+TEST_F(TagJourney, TheBusyBeehiveStillTellsItsTimeAfterATripToAnotherIsland) {
+  constexpr int kHome = 100000;
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  CloseUpOn(player, island::kBeehive);
+  player.Tap(PictureOf(island::kBeehive));
+  player.WaitUntilQuiet();
+  for (const int island : {willow_isle::kWillow, kHome}) {
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+  CloseUpOn(player, island::kBeehive);
+  player.Tap(PictureOf(island::kBeehive));
+  player.WaitFor(std::string(kCooldownTag) + "/TimeTagParent/CountDownTime");
+  player.Shot("the busy beehive's countdown after a trip");
 }
 
 TEST_F(TagJourney, AnObstacleShowsItsPriceForFiveSeconds) {

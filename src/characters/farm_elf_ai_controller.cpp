@@ -1,6 +1,7 @@
 #include "characters/farm_elf_ai_controller.h"
 
 #include <exception>
+#include <optional>
 
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_manager.h"
@@ -31,6 +32,7 @@
 #include "services/entities/entity_service.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Instance.h"
+#include "util/cells.h"
 #include "world/camera/camera_utility.h"
 #include "world/world.h"
 
@@ -46,9 +48,27 @@ constexpr char kTownsfolkKey[] = "Farm_Townsfolk";
 constexpr int kFarmDog = static_cast<int>(CConst::CharacterType::Pet);
 constexpr float kDogHeight = 0.5f;
 constexpr int kAnimalProbes = 10;
+constexpr int kAnimalRoomReach = 48;
 
 int ParseOrZero(std::string_view text) {
   return engine::TryParseInt(engine::Trim(text)).value_or(0);
+}
+
+// Open ground with nothing built on it at the cell, on both sides of it and at the two corners
+// behind it.
+bool HasRoomForAnimal(World& world, Vec3i cell) {
+  const auto free = [&world](int x, int y) { return world.CheckPos(x, y, true); };
+  const int x = cell.x;
+  const int y = cell.y;
+  return free(x, y) && free(x + 1, y) && free(x - 1, y) && free(x - 1, y - 1) && free(x - 1, y + 1);
+}
+
+// Ring by ring out from the start, as far as an island reaches.
+std::optional<Vec3i> NearestRoomForAnimal(World& world, Vec3i start) {
+  for (const Vec3i cell : GetSurrounded(start, kAnimalRoomReach)) {
+    if (HasRoomForAnimal(world, cell)) return Vec3i(cell.x, cell.y, 0);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -266,23 +286,20 @@ int FarmElfAIController::CreateNpc(const Ref<CharacterStatic_Data>& cfg, SubWorl
 // A spot with room on both sides; the probes move on from each other, as the animals spread.
 Vec3i FarmElfAIController::FreeAnimalCell(Vec3i cellPos) const {
   const Handle<World> world = World::Current();
-  const auto free = [&world](int x, int y) { return world && world->CheckPos(x, y, true); };
-  int lastY = 0;
+  if (!world) return cellPos;
+  const Vec3i start = cellPos;
   for (int i = 0; i < kAnimalProbes; ++i) {
     for (int j = 0; j < kAnimalProbes; ++j) {
       cellPos.x += i;
       cellPos.y += j;
-      const int x = cellPos.x;
-      const int y = cellPos.y;
-      if (!free(x, y) || !free(x + 1, y) || !free(x - 1, y) || !free(x - 1, y - 1) ||
-          !free(x - 1, y + 1))
-        continue;
-      lastY = y;
-      if (x != 0) return {x, y, 0};
+      if (!HasRoomForAnimal(*world, cellPos)) continue;
+      if (cellPos.x != 0) return {cellPos.x, cellPos.y, 0};
       break;
     }
   }
-  return {0, lastY, 0};
+  // Where the probes find no room, the animal once stood at x = 0, off the island, where the player
+  // could neither see nor feed it: it stands on the roomy cell nearest its start instead.
+  return NearestRoomForAnimal(*world, start).value_or(start);
 }
 
 void FarmElfAIController::AddCharacter(int characterId) {

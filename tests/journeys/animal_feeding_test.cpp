@@ -14,6 +14,7 @@
 #include "sandbox/characters.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
@@ -24,6 +25,7 @@
 #include "ui/ui_service.h"
 #include "util/time_ex.h"
 #include "util/world_util.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -31,6 +33,7 @@ namespace {
 constexpr int kGoat = 27001;  // Eats 2 corn, gives 1 milk, rests 600 s.
 constexpr int kCorn = 1002;
 constexpr int kMilk = 1102;
+constexpr int kLamp = 850002;  // One cell.
 constexpr char kTag[] = "reparingNode/repairing";
 constexpr float kOnTheFigure = 20;      // Pixels above the goat's feet.
 constexpr float kAfterThePurchase = 3;  // Seconds for which a purchase holds the feeding taps.
@@ -263,6 +266,33 @@ TEST_F(AnimalFeedingJourney, TheGoatStaysOnTheHomeIsland) {
   GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(sandbox::kHomeIsland);
   player.WaitFor("hud_main", 30);
   player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+}
+
+// Lamps put up on the goat's start and on the cells above it that its spot is looked for on (the
+// warehouse stands on one of them already) leave it no room there: after a restart it stands on
+// open ground beside them, where a tap on its bubble feeds it, and not out at sea.
+TEST_F(AnimalFeedingJourney, AnAnimalWhoseStartIsBuiltOverComesBackBesideIt) {
+  constexpr Vec3i kStart{35, 134, 0};
+  constexpr int kBeside = 3;
+  Meet(3);
+  EXPECT_EQ(Goat()->GetNode()->Get<FarmElf_AI>()->ResetPos(), kStart);
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const int y : {134, 135, 137, 140, 149}) sandbox::AddBuilding(farmer, kLamp, kStart.x, y);
+  });
+  player.Restart();
+  player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+
+  const Vec3i at = Goat()->GetNode()->Get<FarmElf_AI>()->ResetPos();
+  EXPECT_NE(at, kStart);
+  EXPECT_LE(std::max(std::abs(at.x - kStart.x), std::abs(at.y - kStart.y)), kBeside)
+      << at.x << "_" << at.y;
+  EXPECT_TRUE(World::Current()->CheckPos(at.x, at.y, true)) << at.x << "_" << at.y;
+  player.WaitFor(kTag);
+  player.Shot("the goat beside its built-over start");
+  player.Tap(GoatsBubble());
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+  EXPECT_EQ(Goat()->State(), AnimalState::Eating);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "tests/support/holdings.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
+#include "world/on_tap_down.h"
 
 namespace thornvale {
 namespace {
@@ -59,6 +62,26 @@ class ElfFeedJourney : public Journey {
         return button;
     }
     return nullptr;
+  }
+
+  // Puts the elf where `part` of it, or of what follows it, comes under the screen's `point`, and
+  // holds it there for a few frames as it walks on.
+  void StandWithItsPartUnder(const Handle<Node>& elf, const Handle<Node>& part, Vec2 point) {
+    const Camera& camera = *Camera::Main();
+    for (int frame = 0; frame < 10; ++frame) {
+      const Vec2 offset =
+          screen_search::ScreenCentre(part) - Vec2(camera.WorldToScreen(elf->Position()));
+      elf->SetPosition(camera.ScreenToGround(point - offset));
+      player.Step();
+    }
+    ASSERT_TRUE(part->ActiveInTree());
+    if (part->GetInParents<Canvas>()) {
+      ASSERT_TRUE(ScreenRect(part).Contains(point));
+    } else {
+      const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+      ASSERT_TRUE(taker && *taker);
+      ASSERT_EQ((*taker)->GetNode(), elf);
+    }
   }
 
   // A button greyed for want of anything to do.
@@ -263,6 +286,43 @@ TEST_F(ElfFeedUnderAGuideJourney, AGuideThatBeginsAsTheCameraMovesKeepsTheFoodCl
     player.Wait(1);
     EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
     Game::Guide()->StopCurRunningGuide();
+  }
+}
+
+// An elf that walks behind a button of the interface leaves it its tap, whether its food button or
+// its figure lies under the button, and whether the tap comes on the island alone or beside the
+// task's window, which it puts away on its way.
+TEST_F(ElfFeedJourney, AnInterfaceButtonTakesItsTapOverAnElfBehindIt) {
+  constexpr char kOrders[] = "FeaturesView/OrderBtn";
+  const auto moss = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+  ASSERT_TRUE(moss);
+  const Handle<ClickBehaviourShowView> button = ButtonOver(moss->GetNode());
+  ASSERT_TRUE(button);
+  PutAnOpenTaskWindowAway(player);
+  const struct {
+    const char* under;
+    bool besideTheTaskWindow;
+  } cases[] = {{"FoodBtn", false}, {"FoodBtn", true}, {"Figure", true}};
+  for (const auto& [under, besideTheTaskWindow] : cases) {
+    SCOPED_TRACE(Format("{0}{1}", under, besideTheTaskWindow ? " beside the task's window" : ""));
+    const Handle<Node> part = std::string(under) == "FoodBtn" ? button->GetNode()->FindDeep(under)
+                                                              : moss->GetNode()->FindDeep(under);
+    player.WaitUntil("the elf's part shows", [&] { return player.OnScreen(part).has_value(); });
+    if (besideTheTaskWindow) {
+      player.Tap("MainTaskView/Content/*[0]");
+      player.WaitFor("MainTaskWindowView");
+      player.Wait(0.5);
+    }
+    const Vec2 orders = ScreenRect(player.Find(kOrders)).center();
+    StandWithItsPartUnder(moss->GetNode(), part, orders);
+    player.Shot(Format("{0} under the button", under));
+    const Vec2 tapped = player.OnScreen(kOrders).value();
+    player.Click(ScreenPoint{tapped.x, tapped.y});
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("ElfFeedView"));
+    player.WaitFor("OrderView/CompletedBtn", 3);
+    player.Back();
+    player.WaitUntilGone("OrderView");
   }
 }
 

@@ -797,6 +797,35 @@ TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoo
   player.WaitUntilGone("FeedCowView", 2);
 }
 
+// The tip's Finish, tapped while the tip stands, pays its diamonds and the hen lays at once.
+TEST_F(FarmJourney, AFedHensFinishPaysItsDiamondsAndTheEggIsReadyAtOnce) {
+  constexpr char kTip[] = "FeedCowView/FeedStateTips";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
+  OpenTheCoopWithHenFood(1);
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitUntilQuiet();
+  const int diamonds = server.Diamonds();
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.WaitFor(kTip, 1);
+  player.Wait(0.3);  // The tip pops up.
+  const int price = std::stoi(player.Reads(std::string(kTip) + "/currencyNumText"));
+  ASSERT_GT(price, 0);
+  player.Tap(std::string(kTip) + "/currencyButton");
+  player.WaitUntilQuiet();
+  player.Shot("finished");
+  const auto actions = server.All<protos::FlowerBuildingNewUpdateData_C>();
+  EXPECT_EQ(std::ranges::count_if(actions,
+                                  [](const auto& action) {
+                                    return action->behaver ==
+                                           static_cast<int>(CowBehaver::PayForTimerEnd);
+                                  }),
+            1);
+  EXPECT_EQ(server.Diamonds(), diamonds - price);
+  const auto hens = GameApp::Resolve<IFeedCowDataModule>()->GetBuildingByCid(kCoopCid, false);
+  ASSERT_FALSE(hens.empty());
+  EXPECT_EQ(hens.front()->State(), CowState::ProductState);
+}
+
 TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
   OpenTheCoopWithHenFood(1);
   server.Refuse<protos::FlowerBuildingNewUpdateData_C>();

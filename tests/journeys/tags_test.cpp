@@ -124,6 +124,22 @@ TEST_F(TagJourney, TheBusyBeehiveTellsHowLongItNeedsForThreeSeconds) {
   player.WaitUntilGone(kCooldownTag, 2);
 }
 
+// A quick double tap on the full beehive, the second before the server has answered the first,
+// empties it once: one cup of tea, and no second emptying for the server to refuse.
+TEST_F(TagJourney, AQuickDoubleTapEmptiesTheBeehiveOnce) {
+  constexpr int kTea = 1701;
+  CloseUpOn(player, island::kBeehive);
+  const int cups = server.Stock(kTea);
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::ReplaceOrnamentBuilding_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleClick(PictureOf(island::kBeehive), 0.15);
+  player.Wait(0.5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kTea), cups + 1);
+  EXPECT_EQ(server.Count<protos::ReplaceOrnamentBuilding_C>(), 1);
+}
+
 // A trip to another island and back leaves the busy beehive counting: it still tells its time at a
 // tap, where it said nothing and stayed busy until the next start.
 TEST_F(TagJourney, TheBusyBeehiveStillTellsItsTimeAfterATripToAnotherIsland) {

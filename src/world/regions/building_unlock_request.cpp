@@ -289,15 +289,23 @@ void BuildingUnLock::ClickReplaceBuildingEvent() {
   request.strStream = Format("{0}_{1}_{2}_{3}", model->cellPos.x, model->cellPos.y,
                              buildingLockCfgData->repairBuild, model->isTurn ? "1" : "0");
   request.id = GetNode()->name;
-  NetManager::Post(request, {kNoOwner, [](const Ref<protos::ReplaceOrnamentBuilding_S>& reply) {
-                               ReplaceBuildings(reply, std::nullopt);
-                               DelayedCall(kCameraSeconds,
-                                           {kNoOwner, [] {
-                                              EventSystem::Instance().Dispatch(
-                                                  LocalMessageType::CC_RepaireFinishedBuilding);
-                                              RequestData::RequestGiftBuildingInfo(CurrentIsland());
-                                            }});
-                             }});
+  // A second tap before the answer would drop the honey again and be refused by the server: the
+  // building takes no tap while its replacement is asked for.
+  _isSendRequest = true;
+  const Handle<BuildingUnLock> self(this);
+  NetManager::Post(request,
+                   {kNoOwner,
+                    [self](const Ref<protos::ReplaceOrnamentBuilding_S>& reply) {
+                      if (self) self->_isSendRequest = false;
+                      ReplaceBuildings(reply, std::nullopt);
+                      DelayedCall(kCameraSeconds,
+                                  {kNoOwner, [] {
+                                     EventSystem::Instance().Dispatch(
+                                         LocalMessageType::CC_RepaireFinishedBuilding);
+                                     RequestData::RequestGiftBuildingInfo(CurrentIsland());
+                                   }});
+                    }},
+                   {this, [this] { _isSendRequest = false; }});
 }
 
 void BuildingUnLock::LimitedTimeRemoveBuildingEvent(Vec3i cell, Handle<BuildingEvent> building,

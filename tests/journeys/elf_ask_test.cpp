@@ -65,11 +65,16 @@ class ElfAskJourney : public Journey {
     return common ? common->FarmAi() : nullptr;
   }
 
+  // Sky stops wandering and stands on a cell of the home island.
+  static void StandSkyOn(Vec3i cell) {
+    Sky()->StartOrStopBehaviour(false);
+    Sky()->SetPosition(WorldUtil::CellPos2WorldPos(cell));
+  }
+
   // Sky stands still on open grass, clear of the buildings' bubbles, where its ask can be seen.
   static void StandSkyInTheOpen() {
     constexpr Vec3i kOpenGrass{35, 137, 0};
-    Sky()->StartOrStopBehaviour(false);
-    Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kOpenGrass));
+    StandSkyOn(kOpenGrass);
   }
 
   // The tap shows Sky's ask and opens its food beside it.
@@ -437,8 +442,7 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
 TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   constexpr Vec3i kBehindThePier{28, 129, 0};
   player.WaitFor("MainTaskWindowView/Find", 5);
-  Sky()->StartOrStopBehaviour(false);
-  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindThePier));
+  StandSkyOn(kBehindThePier);
   player.Step();
   ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
@@ -464,8 +468,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
     return Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position() + Vec3(0, 0.5f, 0)));
   };
   player.WaitFor("MainTaskWindowView/Find", 5);
-  Sky()->StartOrStopBehaviour(false);
-  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindATree));
+  StandSkyOn(kBehindATree);
   BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
   ASSERT_FALSE(ReachesSky(body())) << "the tree hides Sky";
   player.Tap("MainTaskWindowView/Find");
@@ -488,8 +491,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
 TEST_F(ElfAskBehindJourney, ATapAtTheHandsFingertipReachesSkyBehindTheBarnForTheHandsWholeTime) {
   constexpr Vec3i kBehindTheBarn{34, 145, 0};
   player.WaitFor("MainTaskWindowView/Find", 5);
-  Sky()->StartOrStopBehaviour(false);
-  Sky()->SetPosition(WorldUtil::CellPos2WorldPos(kBehindTheBarn));
+  StandSkyOn(kBehindTheBarn);
   player.Step();
   player.Tap("MainTaskWindowView/Find");
   const auto fingertip = [] {

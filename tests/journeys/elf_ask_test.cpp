@@ -65,6 +65,19 @@ class ElfAskJourney : public Journey {
     return common ? common->FarmAi() : nullptr;
   }
 
+  // Where on the screen the go-to hand points: the spot it follows.
+  static Vec2 HandsPoint() {
+    const auto follower =
+        FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+    return Vec2(Camera::Main()->WorldToScreen(follower->posWorld));
+  }
+
+  // The hand's fingertip: the top of its picture, a little left of its middle.
+  static Vec2 HandsFingertip() {
+    const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+    return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
+  }
+
   // Sky stops wandering and stands on a cell of the home island.
   static void StandSkyOn(Vec3i cell) {
     Sky()->StartOrStopBehaviour(false);
@@ -317,9 +330,7 @@ TEST_F(ElfAskJourney, SkyWaitingByItsAskStandsStillUnderTheGoToHand) {
   player.Wait(1.5);
   player.Shot("Sky still under the hand after its ask");
   EXPECT_LT(glm::distance(onScreen(), standing), 5) << "Sky stands under the hand";
-  const auto follower =
-      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
-  const Vec2 pointed(Camera::Main()->WorldToScreen(follower->posWorld));
+  const Vec2 pointed = HandsPoint();
   player.Tap(ScreenPoint{pointed.x, pointed.y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
 }
@@ -349,24 +360,14 @@ TEST_F(ElfAskJourney, ATapAtTheBobbingHandsFingertipReachesSky) {
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   player.Wait(0.5);
-  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
-  const auto pointed = [&] {
-    return Vec2(Camera::Main()->WorldToScreen(
-        view->gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->posWorld));
-  };
-  // The fingertip is the top of the hand's picture, a little left of its middle.
-  const auto fingertip = [&] {
-    const Rect hand = ScreenRect(view->Pointer());
-    return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
-  };
   // The farthest that the fingertip goes from the point, over a whole bob.
   Vec2 bob(0);
   for (int frame = 0; frame < 60; ++frame) {
     player.Step();
-    const Vec2 away = fingertip() - pointed();
+    const Vec2 away = HandsFingertip() - HandsPoint();
     if (away.y < bob.y) bob = away;
   }
-  const Vec2 farthest = pointed() + bob;
+  const Vec2 farthest = HandsPoint() + bob;
   player.Tap(ScreenPoint{farthest.x, farthest.y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
 }
@@ -428,9 +429,7 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
   const Vec2 feet(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()));
   ASSERT_FALSE(ReachesSky(feet)) << GetParam().name << " stands in front of Sky's feet";
   player.Wait(0.5);
-  const auto follower =
-      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
-  const Vec2 pointed(Camera::Main()->WorldToScreen(follower->posWorld));
+  const Vec2 pointed = HandsPoint();
   player.Shot("the hand on Sky behind " + std::string(GetParam().name));
   player.Tap(ScreenPoint{pointed.x, pointed.y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
@@ -447,13 +446,11 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
-  const auto follower =
-      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
-  const auto pointed = [&] { return Vec2(Camera::Main()->WorldToScreen(follower->posWorld)); };
   player.WaitUntil("the hand on a part of Sky that a tap reaches",
-                   [&] { return player.Sees(kArrow) && ReachesSky(pointed()); });
+                   [&] { return player.Sees(kArrow) && ReachesSky(HandsPoint()); });
   player.Shot("the hand on Sky out from behind the pier");
-  player.Tap(ScreenPoint{pointed().x, pointed().y});
+  const Vec2 pointed = HandsPoint();
+  player.Tap(ScreenPoint{pointed.x, pointed.y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
   EXPECT_FALSE(player.Sees("OrderView"));
 }
@@ -479,8 +476,8 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
   const Vec2 standing = body();
   player.Wait(1.5);
   EXPECT_LT(glm::distance(body(), standing), 5) << "Sky stands still under the hand";
-  const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
-  player.Tap(ScreenPoint{hand.x + hand.width * 0.42f, hand.y + hand.height});
+  const Vec2 fingertip = HandsFingertip();
+  player.Tap(ScreenPoint{fingertip.x, fingertip.y});
   player.WaitFor(std::string(kTag) + "/Button", 3);
 }
 
@@ -494,17 +491,13 @@ TEST_F(ElfAskBehindJourney, ATapAtTheHandsFingertipReachesSkyBehindTheBarnForThe
   StandSkyOn(kBehindTheBarn);
   player.Step();
   player.Tap("MainTaskWindowView/Find");
-  const auto fingertip = [] {
-    const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
-    return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
-  };
   player.WaitFor(kArrow, 5);
   int frames = 0;
   int missed = 0;
   double firstMiss = -1;
   for (; player.Sees(kArrow); player.Step()) {
     ++frames;
-    if (ReachesSky(fingertip())) continue;
+    if (ReachesSky(HandsFingertip())) continue;
     if (missed++ == 0) firstMiss = frames / 60.0;
   }
   EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
@@ -530,9 +523,7 @@ TEST_F(ElfAskBehindJourney, AnotherElfsFoodButtonUnderTheHandLeavesTheTapToSky) 
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   player.Wait(0.5);
-  const auto follower =
-      FindOpenView<WorkNodeView_ArrowGuide2>()->gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
-  const Vec2 pointed = onScreen(follower->posWorld);
+  const Vec2 pointed = HandsPoint();
   berry->SetPosition(camera.ScreenToGround(pointed - aboveTheFeet));
   player.Step();
   const Vec2 feet = onScreen(berry->GetNode()->Position());

@@ -63,6 +63,13 @@ class FarmJourney : public Journey {
   }
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
+  // How many of the coop's requests asked the server for this action.
+  int CoopActions(CowBehaver behaver) {
+    return static_cast<int>(std::ranges::count_if(
+        server.All<protos::FlowerBuildingNewUpdateData_C>(),
+        [behaver](const auto& action) { return action->behaver == static_cast<int>(behaver); }));
+  }
+
   // On the island with so many bags of hen food, the coop open on its first hen.
   void OpenTheCoopWithHenFood(int bags) {
     server.Set(sandbox::Items(kHenFood, bags));
@@ -701,13 +708,7 @@ TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedA
               {"FeedCowView/Field1/*[0]", "FeedCowView/Field2/*[0]", "FeedCowView/Field3/*[0]"});
   player.WaitUntilQuiet();
   player.Shot("fed");
-  const auto actions = server.All<protos::FlowerBuildingNewUpdateData_C>();
-  EXPECT_EQ(std::ranges::count_if(actions,
-                                  [](const auto& action) {
-                                    return action->behaver ==
-                                           static_cast<int>(CowBehaver::JoinInFoctory);
-                                  }),
-            2);
+  EXPECT_EQ(CoopActions(CowBehaver::JoinInFoctory), 2);
   EXPECT_EQ(server.Stock(kHenFood), 0);
   EXPECT_EQ(Game::DataItem()->getItemNumById(kHenFood), 0);
 
@@ -813,13 +814,7 @@ TEST_F(FarmJourney, AFedHensFinishPaysItsDiamondsAndTheEggIsReadyAtOnce) {
   player.Tap(std::string(kTip) + "/currencyButton");
   player.WaitUntilQuiet();
   player.Shot("finished");
-  const auto actions = server.All<protos::FlowerBuildingNewUpdateData_C>();
-  EXPECT_EQ(std::ranges::count_if(actions,
-                                  [](const auto& action) {
-                                    return action->behaver ==
-                                           static_cast<int>(CowBehaver::PayForTimerEnd);
-                                  }),
-            1);
+  EXPECT_EQ(CoopActions(CowBehaver::PayForTimerEnd), 1);
   EXPECT_EQ(server.Diamonds(), diamonds - price);
   const auto hens = GameApp::Resolve<IFeedCowDataModule>()->GetBuildingByCid(kCoopCid, false);
   ASSERT_FALSE(hens.empty());

@@ -72,6 +72,12 @@ class ElfAskJourney : public Journey {
     return Vec2(Camera::Main()->WorldToScreen(follower->posWorld));
   }
 
+  // A tap at a point of the screen that reaches Sky and shows its ask.
+  void TapShowsSkysAsk(Vec2 point) {
+    player.Tap(ScreenPoint{point.x, point.y});
+    player.WaitFor(std::string(kTag) + "/Button", 3);
+  }
+
   // The hand's fingertip: the top of its picture, a little left of its middle.
   static Vec2 HandsFingertip() {
     const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
@@ -331,8 +337,7 @@ TEST_F(ElfAskJourney, SkyWaitingByItsAskStandsStillUnderTheGoToHand) {
   player.Shot("Sky still under the hand after its ask");
   EXPECT_LT(glm::distance(onScreen(), standing), 5) << "Sky stands under the hand";
   const Vec2 pointed = HandsPoint();
-  player.Tap(ScreenPoint{pointed.x, pointed.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(pointed);
 }
 
 // A newcomer takes the magnifier a second time while Sky stands under the first hand: Sky stands
@@ -368,8 +373,7 @@ TEST_F(ElfAskJourney, ATapAtTheBobbingHandsFingertipReachesSky) {
     if (away.y < bob.y) bob = away;
   }
   const Vec2 farthest = HandsPoint() + bob;
-  player.Tap(ScreenPoint{farthest.x, farthest.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(farthest);
 }
 
 // Something that stands in front of Sky's feet, where the go-to hand would point: another elf a
@@ -431,8 +435,7 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
   player.Wait(0.5);
   const Vec2 pointed = HandsPoint();
   player.Shot("the hand on Sky behind " + std::string(GetParam().name));
-  player.Tap(ScreenPoint{pointed.x, pointed.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(pointed);
 }
 
 // On the shore behind the pier, the pier's picture stands in front of all of Sky and takes every
@@ -450,8 +453,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
                    [&] { return player.Sees(kArrow) && ReachesSky(HandsPoint()); });
   player.Shot("the hand on Sky out from behind the pier");
   const Vec2 pointed = HandsPoint();
-  player.Tap(ScreenPoint{pointed.x, pointed.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(pointed);
   EXPECT_FALSE(player.Sees("OrderView"));
 }
 
@@ -477,8 +479,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
   player.Wait(1.5);
   EXPECT_LT(glm::distance(body(), standing), 5) << "Sky stands still under the hand";
   const Vec2 fingertip = HandsFingertip();
-  player.Tap(ScreenPoint{fingertip.x, fingertip.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(fingertip);
 }
 
 // Sky wanders behind the barn, whose picture hides all of it. A newcomer follows the magnifier and
@@ -531,8 +532,7 @@ TEST_F(ElfAskBehindJourney, AnotherElfsFoodButtonUnderTheHandLeavesTheTapToSky) 
                                feet + aboveTheFeet + seen.size() / 2.f)
                   .Contains(pointed));
   player.Shot("Berry's food button under the hand on Sky");
-  player.Tap(ScreenPoint{pointed.x, pointed.y});
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  TapShowsSkysAsk(pointed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInFront, ElfAskBehindJourney, testing::ValuesIn(kInFront),

@@ -792,5 +792,38 @@ TEST_F(SeasideCharactersJourney, TheWanderersCrossTheSandButKeepOffTheWatersEdge
   EXPECT_GT(onSand, 0) << "no character stepped onto the sand";
 }
 
+// The home island with its townsfolk, who walk among the farm's characters.
+class TownCharactersJourney : public CharactersJourney {
+ protected:
+  void SetUp() override {
+    player.settings = "[island]\ntownsfolk = true\n";
+    CharactersJourney::SetUp();
+  }
+};
+
+// Wandering for minutes, no character on the home island ever stands in its pond.
+TEST_F(TownCharactersJourney, NoCharacterStandsInThePond) {
+  FarmElfAIController& characters = FarmElfAIController::Instance();
+  const Handle<World> world = World::Current();
+  ASSERT_TRUE(world);
+  std::vector<int> serialIds = characters.Townsfolk();
+  for (const auto* figures : {&characters.ModelDic(), &characters.NpcModelDic()}) {
+    for (const auto& [key, serialId] : *figures) serialIds.push_back(serialId);
+  }
+  ASSERT_EQ(serialIds.size(), 8u) << "the elves, the goat and the townsfolk";
+  std::set<std::string> inTheWater;
+  for (int sample = 0; sample < 4 * 60 * 10; ++sample) {
+    player.Wait(0.25);
+    for (const int serialId : serialIds) {
+      const Handle<Node> figure = Figure(serialId);
+      if (!figure || !figure->ActiveInTree()) continue;
+      const Vec3i cell = WorldUtil::WorldPos2CellPos(figure->Position());
+      if (!HasGround(*world, cell))
+        inTheWater.insert(Format("{0} at {1}_{2}", figure->name, cell.x, cell.y));
+    }
+  }
+  EXPECT_THAT(inTheWater, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace thornvale

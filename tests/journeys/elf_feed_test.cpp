@@ -257,6 +257,28 @@ TEST_F(ElfFeedJourney, TheFoodButtonOverAnElfOpensItsFoodView) {
   EXPECT_EQ(eaten, std::vector<int>{kElfId});
 }
 
+// The button over an elf shows the food its panel gives first, and with none the beehive's tea
+// that the panel speaks of.
+TEST_F(ElfFeedJourney, TheFoodButtonShowsTheFoodThatThePanelGives) {
+  const auto moss = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+  ASSERT_TRUE(moss);
+  const Handle<ClickBehaviourShowView> button = ButtonOver(moss->GetNode());
+  ASSERT_TRUE(button);
+  const auto shown = [&] {
+    const auto icon = button->GetNode()->FindDeep<Image>("Icon");
+    return icon && icon->sprite ? icon->sprite->name : std::string();
+  };
+  EXPECT_EQ(shown(), "elf_tea");
+  OpenBesideAnElf();
+  for (const char* next : {"elf_cake", "elf_cake", "elf_tea"}) {
+    player.Tap("ElfFeedView/FeedBtn");
+    player.WaitUntilQuiet();
+    EXPECT_EQ(shown(), next);
+  }
+  EXPECT_TRUE(player.Sees("ElfFeedView/Tip"));
+  player.Shot("the food button when no food is left");
+}
+
 class ElfFeedUnderAGuideJourney : public ElfFeedJourney {
  protected:
   ElfFeedUnderAGuideJourney() {

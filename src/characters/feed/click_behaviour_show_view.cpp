@@ -6,8 +6,10 @@
 #include "buildings/tags/elf_tags.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
+#include "characters/feed/vigor_food.h"
 #include "guide/arrow_helper.h"
 #include "services/guide/guide_service.h"
+#include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 #include "world/camera_controller.h"
@@ -23,7 +25,17 @@ void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
   _foodBtn = OnClick("Center/FoodBtn", {this, &ClickBehaviourShowView::OnFoodBtn});
   _targetTran = target;
   _farmElfInstanceId = id;
+  ShowFood();
+  BindEvent(LocalMessageType::ITEM_CHANGED, {this, [this](const EventObject&) { ShowFood(); }});
   Follow();
+}
+
+// The button shows the food that the elf's panel would give first, or, with none held, the
+// beehive's tea that the panel then speaks of: a slice of cake here was a wish for something the
+// panel never offered.
+void ClickBehaviourShowView::ShowFood() {
+  const int food = FirstVigorFood();
+  LoadSprite(Find<Image>("Center/FoodBtn/Icon"), food > 0 ? food : kBeehiveTea);
 }
 
 // The price of an obstacle lies on the tags, behind the elves' buttons; while one shows, the
@@ -79,6 +91,7 @@ void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAt
 void ClickBehaviourShowView::Dispose() {
   _targetTran = {};
   if (_foodBtn) _foodBtn->onClick.Clear();
+  UnBindEvent(LocalMessageType::ITEM_CHANGED);
   _farmElfInstanceId = 0;
 }
 

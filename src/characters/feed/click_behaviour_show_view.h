@@ -20,6 +20,7 @@ class ClickBehaviourShowView : public baseUI {
  private:
   void LateUpdate() override { Follow(); }
   void Follow();
+  void ShowFood();
   static bool MeetsWords(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   void OnFoodBtn();

@@ -245,12 +245,13 @@ TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
 
 // The same tap opens Sky's food beside the ask, and a newcomer reads the food's words first: the
 // ask is still there ten seconds on, where it had gone at five and the click on it only put the
-// food away. Left alone, an ask goes in the end, and the next tap on Sky shows it again.
+// food away. Left alone once the food is put away, an ask goes in the end, and the next tap on Sky
+// shows it again.
 TEST_F(ElfAskJourney, TheAskOutlastsAReadingOfTheFoodBesideIt) {
   TapSkyInTheOpen();
+  PutTheFoodAway();
   player.Wait(16);
   EXPECT_FALSE(player.Sees(kTag));
-  PutTheFoodAway();
 
   TapSkyInTheOpen();
   ClickWhereTheAskWasReadAfter(10);

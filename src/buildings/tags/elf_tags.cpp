@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "buildings/tags/tag_tools.h"
+#include "characters/feed/views/elf_feed_view.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
@@ -26,6 +27,11 @@ namespace {
 // then find the ask: at five seconds it went while a newcomer was still reading the food's words,
 // and the task's wheat could not be handed over.
 constexpr float kAskSeconds = 15;
+
+bool FoodOpenBeside(const Handle<Node>& elf) {
+  const Ref<ElfFeedView> food = FindOpenView<ElfFeedView>();
+  return elf && food && food->Target() == elf;
+}
 
 // The speech bubbles on the map, oldest first.
 std::vector<Handle<FarmElfTalkTagLogic>>& ShownBubbles() {
@@ -127,7 +133,14 @@ std::optional<Rect> FarmAskForTaskTagLogic::AskOver(const Handle<Node>& elf) {
   return std::nullopt;
 }
 
+// While the elf's food, opened by the same tap, stands beside it, the ask stands too, and its time
+// runs from the food's closing: a newcomer who read the food's words for longer than the ask's
+// time clicked where the wheat had been, and that click only put the food away.
 void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
+  if (FoodOpenBeside(Data()->Target)) {
+    _showTagTime = kAskSeconds;
+    return;
+  }
   _showTagTime -= elapseSeconds;
   if (_showTagTime <= 0) HideEntity();
 }

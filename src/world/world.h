@@ -98,6 +98,8 @@ class World : public baseObject {
   bool CheckPosWalk(int sid, int x, int y);
   // Where a character wandering by itself may step: walkable and not at the water's edge.
   bool CheckWanderWalk(int sid, int x, int y);
+  // Ground that a character may stand on, with no sea or pond over it.
+  bool IsDryLand(int x, int y) const;
   bool CheckBeachPosWalk(int x, int y, int beachX, int beachY);
   bool CheckNotLockPosWalk(int x, int y);
   static bool CheckZonePosWalk(const Cells& cells, int x, int y);
@@ -263,7 +265,6 @@ class World : public baseObject {
 
   bool IsOpenGround(int x, int y, bool isPlace);
   bool IsWalkOver(int x, int y) const;
-  bool IsDryLand(int x, int y) const;
   bool IsWaterside(int x, int y) const;
   void RefreshGroundByMobile(Handle<TileMap> layer, TileRow row, Vec3i cell,
                              const std::string& path);

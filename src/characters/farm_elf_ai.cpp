@@ -113,6 +113,14 @@ bool FarmElf_AI::CanWalk(Vec3i cell) {
   return world && world->CheckPosWalk(Sid(), cell.x, cell.y);
 }
 
+// A walk may end on a building that it is not allowed to cross, but never in the water, where no
+// building stands: an elf sent to a cell of the pond, to step out under the task's hand, stood in
+// the middle of it.
+bool FarmElf_AI::IsDryLand(Vec3i cell) {
+  const Handle<World> world = World::Current();
+  return world && world->IsDryLand(cell.x, cell.y);
+}
+
 bool FarmElf_AI::StartMoveToTarget(Vec3i cell, Callback<void(bool)> callBack) {
   if (_isBusy) return false;
   _isBusy = true;
@@ -132,7 +140,7 @@ bool FarmElf_AI::MoveToTarget(Vec3i target, Callback<void(bool)> callBack) {
     ClearWork();
     return false;
   }
-  if (target == Vec3i(0, 0, 0)) return false;
+  if (target == Vec3i(0, 0, 0) || !IsDryLand(target)) return false;
   const Vec3i cur = CurrentCell();
   if (SquaredDistance(cur, target) >= areaMoveCheck) {
     Jump(cur, target, std::move(callBack));

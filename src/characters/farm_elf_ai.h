@@ -137,6 +137,7 @@ class FarmElf_AI : public baseObject {
 
   Handle<engine::BehaviorTree> Behaviour();
   bool CanWalk(Vec3i cell);
+  static bool IsDryLand(Vec3i cell);
   // Whether a walk under way is only crossing a cell on its way to the next cell of its path.
   bool CutsACornerOnItsWay();
   void Jump(Vec3i from, Vec3i target, Callback<void(bool)> callBack);

@@ -12,6 +12,7 @@
 #include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/mc_avatar.h"
+#include "characters/sub_world_4_farm_elf.h"
 #include "core/constants/c_const_enums.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -790,6 +791,36 @@ TEST_F(SeasideCharactersJourney, TheWanderersCrossTheSandButKeepOffTheWatersEdge
   player.Shot("the wanderers on the seaside island");
   EXPECT_THAT(atTheEdge, testing::IsEmpty());
   EXPECT_GT(onSand, 0) << "no character stepped onto the sand";
+}
+
+// An errand into the pond is refused, whether the elf would walk there or, from far off, jump;
+// the dry cell beside the pond takes it. Sent there, as to step out under a task's hand, an elf
+// stood in the middle of the water.
+TEST_F(CharactersJourney, NoErrandEndsInThePond) {
+  const Handle<World> world = World::Current();
+  const Vec3i pond(island::kPond, 0);
+  const Vec3i shore(island::kPond.x + 2, island::kPond.y + 2, 0);
+  ASSERT_TRUE(HasGround(*world, shore) && !HasGround(*world, pond));
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  struct Case {
+    const char* what;
+    Vec3i from;
+  };
+  for (const Case& test :
+       {Case{"a walk", shore + Vec3i(1, 1, 0)}, Case{"a jump", Vec3i(41, 150, 0)}}) {
+    moss->ClearWork();
+    moss->StartOrStopBehaviour(false);
+    moss->SetPosition(SubWorld4FarmElf::GetCenterPos(test.from));
+    EXPECT_FALSE(moss->MoveToTarget(pond, {})) << test.what;
+    player.Wait(3);
+    EXPECT_TRUE(HasGround(*world, moss->CurrentCell())) << test.what;
+    const auto arrived = std::make_shared<bool>(false);
+    const auto atTheShore = [arrived, moss, shore](bool reached) {
+      *arrived = reached && moss->CurrentCell() == shore;
+    };
+    EXPECT_TRUE(moss->MoveToTarget(shore, {kNoOwner, atTheShore})) << test.what;
+    player.WaitUntil("Moss reaches the shore", [&] { return *arrived; }, 10);
+  }
 }
 
 // The home island with its townsfolk, who walk among the farm's characters.

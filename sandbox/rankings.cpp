@@ -234,7 +234,7 @@ void OnFishLanded(Player& player, FishLanded&) {
     Earn(player, kSeafoodDay, row->Integral);
 }
 
-// A lucky day's milestones pay no energy, so that paying one never earns more points.
+// Every energy gained on a lucky day earns its points.
 void OnEnergyGained(Player& player, AssetChanged& changed) {
   const Asset& gain = changed.change;
   if (gain.kind != kCurrencyAsset || gain.cid != kEnergy || gain.num <= 0) return;

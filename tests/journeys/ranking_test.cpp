@@ -815,6 +815,30 @@ TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfI
 // The produce day and the lucky day end together, so their two icons of the strip read alike.
 // An activity that ends meanwhile brings the server's list again, which times every activity
 // afresh; both icons go on counting, where the produce day's stood still at its old time.
+// The lucky day is a season of one day, so the season's view shows it as the final day, whose
+// panel has no milestone track: the energy gained earns its points, and pays nothing that would
+// reach the top bar with no word.
+TEST_F(RankingJourney, TheLuckyDayEarnsPointsForEnergyAndPaysNothingUnseen) {
+  constexpr int kLuckyDay = 3201;
+  EnterAfterTheSeason(kLuckyDay, 0);
+  CloseTheLoginPopups(player);
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  server.Give(sandbox::Energy(60));
+  player.Sync();
+  player.Wait(4);
+  EXPECT_EQ(Season().scores.at(kLuckyDay), 60);
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(player.Reads("hud_main/Shop"), std::to_string(coins));
+
+  player.Tap(kEntrance);
+  player.WaitFor("RankingActivityView/TotalShow", 3);
+  player.Wait(2);
+  player.Shot("the lucky day");
+  EXPECT_FALSE(player.Sees("RewardView"));
+}
+
 TEST_F(RankingJourney, TheStripsRankingIconsCountOnWhenTheActivitiesComeAgain) {
   constexpr char kProduceTimer[] = "HudGiftAndActivityView/ProduceDayBtn/ProduceTimer";
   constexpr char kSeasonTimer[] = "HudGiftAndActivityView/RankingActivityBtn/Timer";

@@ -17,7 +17,11 @@ namespace {
 constexpr int kBerry = 18021;  // An elf with a talk.
 constexpr int kMoss = 18020;
 
-using FarmElfSetUp = UiTest;
+// A figure's food button shows the first food that the player holds, so the player's data is there.
+class FarmElfSetUp : public UiTest {
+ protected:
+  void SetUp() override { StartDataModules(); }
+};
 
 // A bad piece of a character's behaviour list stops the building with the behaviours before it
 // kept, and leaves the follower set up; letting the character go takes the follower with it.

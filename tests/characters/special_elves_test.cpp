@@ -12,7 +12,11 @@
 namespace thornvale {
 namespace {
 
-using SpecialElves = UiTest;
+// A figure's food button shows the first food that the player holds, so the player's data is there.
+class SpecialElves : public UiTest {
+ protected:
+  void SetUp() override { StartDataModules(); }
+};
 
 // The miser and the pineapple start trees of their own, which run again when they end, and the
 // miser keeps to its home cell; neither starts one on a figure that is no character.

@@ -1,5 +1,7 @@
 #include "characters/farm_elf_ai.h"
 
+#include <utility>
+
 #include "characters/ai/ai_collection_event.h"
 #include "characters/animals/animal.h"
 #include "characters/animator_controller.h"
@@ -125,14 +127,27 @@ bool FarmElf_AI::StartMoveToTarget(Vec3i cell, Callback<void(bool)> callBack) {
   if (_isBusy) return false;
   _isBusy = true;
   StartOrStopBehaviour(false);
-  auto wrapper = Callback<void(bool)>(this, [this, callBack](bool arrived) {
-    _isBusy = false;
-    StartOrStopBehaviour(true);
-    if (callBack) callBack(arrived);
-  });
-  if (MoveToTarget(cell, wrapper)) return true;
-  wrapper(false);
+  _walkingToAGoal = true;
+  _goalReached = std::move(callBack);
+  if (MoveToTarget(cell, {this, [this](bool arrived) { EndTheWalkToAGoal(arrived); }})) return true;
+  EndTheWalkToAGoal(false);
   return false;
+}
+
+void FarmElf_AI::EndTheWalkToAGoal(bool arrived) {
+  if (!std::exchange(_walkingToAGoal, false)) return;
+  const Callback<void(bool)> reached = std::exchange(_goalReached, {});
+  _isBusy = false;
+  StartOrStopBehaviour(true);
+  if (reached) reached(arrived);
+}
+
+// Stopped where it is, as a walk that did not get there.
+void FarmElf_AI::CutTheWalkToAGoalShort() {
+  StopRun(false);
+  KillTurnAndStep();
+  ArriveStanding();
+  EndTheWalkToAGoal(false);
 }
 
 bool FarmElf_AI::MoveToTarget(Vec3i target, Callback<void(bool)> callBack) {
@@ -325,6 +340,8 @@ void FarmElf_AI::ClearWork() {
   if (_tick == Tick::Work) _tick = Tick::None;
   _isWork = false;
   _isBusy = false;
+  _walkingToAGoal = false;
+  _goalReached = {};
   StartOrStopBehaviour(true);
   StopRun(true);
   if (_moveToTargetTween) _moveToTargetTween->Kill();
@@ -338,10 +355,12 @@ void FarmElf_AI::ClickClear() {
 
 // An elf that waits by its ask, which a tap showed, is held as well: the ask went as the camera
 // glided to the elf, and the elf walked off under the hand that the newcomer was reaching for.
+// An elf on its way to a goal, as one that a tap on the grass sent, stops there too: it walked on
+// under the hand, and a tap where the hand had pointed a moment before fell on the grass behind it.
 void FarmElf_AI::HoldStill(float seconds) {
+  if (_walkingToAGoal) CutTheWalkToAGoalShort();
   if (_isBusy || _isWork || !Behaviour()) return;
-  const bool held = _holding != 0 && _heldAt == _behaviourSwitches;
-  _wanderAfterTheHold = IsIdle() || (held && _wanderAfterTheHold);
+  _wanderAfterTheHold = IsIdle() || (IsHeld() && _wanderAfterTheHold);
   ClickClear();
   StartOrStopBehaviour(false);
   _holding = ++_holds;
@@ -349,8 +368,10 @@ void FarmElf_AI::HoldStill(float seconds) {
   StartRoutine(WanderOnAfter(seconds, _holding));
 }
 
+bool FarmElf_AI::IsHeld() const { return _holding != 0 && _heldAt == _behaviourSwitches; }
+
 bool FarmElf_AI::WanderOnAfterTheHold() {
-  if (_holding == 0 || _heldAt != _behaviourSwitches) return false;
+  if (!IsHeld()) return false;
   _wanderAfterTheHold = true;
   return true;
 }

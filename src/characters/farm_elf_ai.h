@@ -80,10 +80,12 @@ class FarmElf_AI : public baseObject {
   void ClearWork();
   // Stops walking, turning and wandering, flags unchanged.
   void ClickClear();
-  // An idle character, or one that waits on a tap's answer, stands still for so long, as while a
-  // task's hand points at it, and then wanders on, unless a tap on it has taken it meanwhile, whose
-  // end lets it go.
+  // An idle character, one that waits on a tap's answer or one on its way to a goal, stands still
+  // for so long, as while a task's hand points at it, and then wanders on, unless a tap on it has
+  // taken it meanwhile, whose end lets it go.
   void HoldStill(float seconds);
+  // A hold keeps it standing, and nothing has taken it since.
+  bool IsHeld() const;
   // The end of a tap's answer that came while a hold keeps it standing: the hold's end lets it
   // wander on then. False, and nothing done, when no hold keeps it.
   bool WanderOnAfterTheHold();
@@ -127,6 +129,9 @@ class FarmElf_AI : public baseObject {
 
  private:
   Task<> WanderOnAfter(float seconds, int hold);
+  // Gives the elf back to its tree once a walk that StartMoveToTarget began has ended.
+  void EndTheWalkToAGoal(bool arrived);
+  void CutTheWalkToAGoalShort();
   enum class Tick { None, Work, Eat, Feed };
 
   void Start() override;
@@ -190,6 +195,9 @@ class FarmElf_AI : public baseObject {
   int _holds = 0;
   int _heldAt = 0;
   bool _wanderAfterTheHold = false;
+  // A walk that StartMoveToTarget began is under way, and what its end tells the caller.
+  bool _walkingToAGoal = false;
+  Callback<void(bool)> _goalReached;
   bool _fading = false;  // The walk has begun to fade out.
   Ref<engine::Tween> _moveToTargetTween;
   int64_t _allTime = 0;

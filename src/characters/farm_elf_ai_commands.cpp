@@ -68,9 +68,13 @@ Handle<FarmElfAI_Common> FarmElfAIController::GetNearFarmElfAi(Vec3 realWorldPos
     const Vec3i last = ai->LastCellPoint();
     if (last == realCellPoint || last + Vec3i(1, 1, 0) == realCellPoint) return {};
   }
+  // One that a task's hand holds stays under the hand: sent off by a tap on the grass beside it,
+  // it walked away from the player who was reaching for it.
   std::erase_if(characters, [](const Handle<FarmElfAI_Common>& common) {
-    return !common || common->IsBusy() || !common->Config() ||
-           common->Config()->CanClickMove != kCanClickMove || !common->GetNode()->ActiveInTree();
+    if (!common || common->IsBusy() || !common->Config()) return true;
+    const Handle<FarmElf_AI> ai = common->FarmAi();
+    return (ai && ai->IsHeld()) || common->Config()->CanClickMove != kCanClickMove ||
+           !common->GetNode()->ActiveInTree();
   });
   if (characters.empty()) return {};
   const auto distance = [realWorldPosition](const Handle<FarmElfAI_Common>& common) {

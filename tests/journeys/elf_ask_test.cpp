@@ -84,6 +84,27 @@ class ElfAskJourney : public Journey {
     return Vec2(hand.x + hand.width * 0.42f, hand.y + hand.height);
   }
 
+  // Whether a tap at a point of the screen reaches Sky rather than what stands in front.
+  static bool ReachesSky(Vec2 point) {
+    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+    return !LandsOnTheInterface(point) && taker && *taker &&
+           (*taker)->GetNode() == Sky()->GetNode();
+  }
+
+  // A tap on the grass a few cells from Sky sends it there, the nearest elf, and the magnifier of
+  // the task is taken while it is on its way.
+  void SendSkyOffAndTakeTheMagnifier() {
+    PutTheTaskWindowAway(player);
+    StandSkyInTheOpen();
+    player.Step();
+    player.Tap(kGrassBesideSky);
+    ASSERT_TRUE(Sky()->IsBusy()) << "Sky walks to the tapped grass";
+    player.Tap("MainTaskView/Content/*[0]");
+    player.WaitFor("MainTaskWindowView/Find", 5);
+    player.Tap("MainTaskWindowView/Find");
+  }
+  static constexpr Vec3i kGrassBesideSky{35, 141, 0};
+
   // Sky stops wandering and stands on a cell of the home island.
   static void StandSkyOn(Vec3i cell) {
     Sky()->StartOrStopBehaviour(false);
@@ -357,6 +378,39 @@ TEST_F(ElfAskJourney, SkyWandersOnAfterASecondGoToHand) {
   EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
 }
 
+// A newcomer's tap on the grass sends Sky off on its way there, and the newcomer takes the
+// magnifier while Sky walks, sees the hand and taps its fingertip half a second later, a moment
+// and a half after the magnifier: Sky has stopped under the hand, and the tap shows its ask, where
+// Sky walked on under the hand and the tap fell on the grass behind it.
+TEST_F(ElfAskJourney, ATapAtTheFingertipAMomentAfterTheMagnifierReachesSkyOnItsWay) {
+  SendSkyOffAndTakeTheMagnifier();
+  player.WaitFor(kArrow, 3);
+  const Vec2 seen = HandsFingertip();
+  player.Wait(0.5);
+  player.Shot("the hand on Sky stopped on its way");
+  TapShowsSkysAsk(seen);
+}
+
+// Sky, sent off by a tap on the grass, stands under the hand for all of the hand's time, and a
+// second tap on the grass beside it, short of its figure, sends it nowhere: a tap under the hand
+// reaches it at every moment.
+TEST_F(ElfAskJourney, SkyOnItsWayStandsUnderTheHandForTheHandsWholeTime) {
+  SendSkyOffAndTakeTheMagnifier();
+  player.WaitFor(kArrow, 3);
+  const Vec3 standing = Sky()->GetNode()->Position();
+  int frames = 0;
+  int missed = 0;
+  for (; player.Sees(kArrow); player.Step()) {
+    if (++frames == 60) player.Tap(kGrassBesideSky);
+    EXPECT_LT(glm::distance(Sky()->GetNode()->Position(), standing), 0.01f)
+        << "Sky stands still, " << frames / 60.0 << " s into the hand's time";
+    if (!ReachesSky(HandsFingertip())) ++missed;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
+  EXPECT_EQ(missed, 0) << "of " << frames << " frames";
+}
+
 // The hand bobs away from what it points at and back, and a player taps where its fingertip is at
 // any moment of the bob: the point leaves room below it, where the goat's bubble beside Sky took
 // a tap that fell a little short.
@@ -412,13 +466,6 @@ class ElfAskBehindJourney : public ElfAskJourney, public testing::WithParamInter
       ai->SetPosition(ai->GetNode()->Position() + Vec3(feet.x - under.x, feet.y - under.y, 0));
       player.Wait(0.5);
     }
-  }
-
-  // Whether a tap at a point of the screen reaches Sky rather than what stands in front.
-  static bool ReachesSky(Vec2 point) {
-    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
-    return !LandsOnTheInterface(point) && taker && *taker &&
-           (*taker)->GetNode() == Sky()->GetNode();
   }
 };
 

@@ -2,14 +2,21 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
+#include "sandbox/server/player.h"
+#include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/task_window.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
 
 constexpr ScreenPoint kMiddle{960, 540};
+// Tasks that the server picks for the player beside the chain, enough to fill the task strip.
+constexpr int kPickedTasks[] = {60001, 60002, 60003};
 
 float Zoom() { return CameraController::Instance()->MainCamera()->orthographicSize; }
 
@@ -55,6 +62,37 @@ TEST_F(CameraWheelJourney, TheWheelZoomsTheIslandOnlyWhereTheIslandIsSeen) {
     c.putAway();
     player.WaitUntilQuiet();
   }
+}
+
+// The wheel turned over the task strip scrolls it, and the island stays as it was, though each
+// notch brings the gap between two cards under the pointer, where a tap reaches the island.
+TEST_F(CameraWheelJourney, TheWheelOverTheTaskStripScrollsItAndNotTheIsland) {
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  for (const int task : kPickedTasks) {
+    server.Arrange([task](sandbox::Player& farmer) { sandbox::PickTask(farmer, task); });
+    player.Sync();
+    player.Wait(3);
+    PutEveryTaskWindowAway(player);
+  }
+  player.WaitUntilQuiet();
+  ASSERT_EQ(player.Count("MainTaskView/Content/*"), 4);
+  const Rect first = engine::ScreenRect(player.Find("MainTaskView/Content/*[0]"));
+  const Rect second = engine::ScreenRect(player.Find("MainTaskView/Content/*[1]"));
+  const ScreenPoint gap{first.center().x, (first.min().y + second.max().y) / 2};
+  const Handle<engine::ScrollView> strip =
+      player.Find("MainTaskView/TaskRoot")->Get<engine::ScrollView>();
+  const float zoom = Zoom();
+  for (int notch = 0; notch < 4; ++notch) {
+    SCOPED_TRACE(notch);
+    const float scrolled = strip->Offset().y;
+    player.Wheel(gap, -1);
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+    EXPECT_GT(strip->Offset().y, scrolled);
+    if (strip->Offset().y >= strip->MaxOffset().y) break;
+  }
+  player.Shot("the task strip scrolled by the wheel");
 }
 
 }  // namespace

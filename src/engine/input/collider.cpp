@@ -112,7 +112,7 @@ std::vector<Handle<Node>> PickNodes(Handle<Camera> camera, Vec2 screenPoint) {
   return nodes;
 }
 
-void ColliderHitProvider::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
+void ColliderHitProvider::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor) {
   const Handle<Camera> camera = Get<Camera>();
   if (!camera || !camera->IsRunning()) return;
   // Behind any canvas of the same camera.

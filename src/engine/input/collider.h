@@ -75,7 +75,7 @@ std::vector<Handle<Node>> PickNodes(Handle<Camera> camera, Vec2 screenPoint);
 // Beside a camera, makes the colliders that it sees receive pointer events.
 class ColliderHitProvider : public Component, public HitProvider {
  public:
-  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
+  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) override;
 
  protected:
   void Awake() override { PointerDispatcher::Current().AddProvider(*this); }

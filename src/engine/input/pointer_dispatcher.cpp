@@ -26,11 +26,11 @@ void PointerDispatcher::AddProvider(Component& provider) {
   _providers.emplace_back(&provider);
 }
 
-std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint) {
+std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint, HitFor purpose) {
   std::vector<Hit> hits;
   for (const auto& provider : std::vector(_providers)) {
     if (!provider || !provider->IsRunning()) continue;
-    dynamic_cast<HitProvider&>(*provider).CollectHits(screenPoint, hits);
+    dynamic_cast<HitProvider&>(*provider).CollectHits(screenPoint, hits, purpose);
   }
   std::ranges::stable_sort(hits, std::greater(), [](const Hit& hit) {
     // What no camera shows is laid over all that one does.
@@ -41,8 +41,8 @@ std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint) {
 
 bool PointerDispatcher::IsPointerOverObject() { return !HitTest(Input::PointerPosition()).empty(); }
 
-Hit PointerDispatcher::FrontHit(Vec2 screenPoint) {
-  const std::vector<Hit> hits = HitTest(screenPoint);
+Hit PointerDispatcher::FrontHit(Vec2 screenPoint, HitFor purpose) {
+  const std::vector<Hit> hits = HitTest(screenPoint, purpose);
   return hits.empty() ? Hit() : hits.front();
 }
 
@@ -270,7 +270,7 @@ void PointerDispatcher::Scroll() {
   PointerEvent event;
   event.position = Input::PointerPosition();
   event.scrollDelta = {0, Input::Wheel()};
-  event.hit = FrontHit(event.position);
+  event.hit = FrontHit(event.position, HitFor::Wheel);
   const Handle<Node> object = event.hit.object;
   const bool covered = WheelCover::Covers(object);
   if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {

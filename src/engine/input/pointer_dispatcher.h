@@ -13,13 +13,17 @@ namespace engine {
 
 struct Touch;
 
+// What a hit test looks for. The wheel also finds a scrolling list between its cells, where a tap
+// reaches what lies behind.
+enum class HitFor { Tap, Wheel };
+
 // A component that knows what lies under a screen point: a canvas, or a camera's colliders.
 class HitProvider {
  public:
   virtual ~HitProvider() = default;
   // Appends the objects under the point. Hits are then sorted by their camera's depth and by
   // `order`; equal ones stay as appended, so append the front one first.
-  virtual void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) = 0;
+  virtual void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) = 0;
 };
 
 // Turns touches into pointer events for the components under them.
@@ -45,7 +49,7 @@ class PointerDispatcher {
   // `provider` is a HitProvider; it is asked whenever it is enabled, until it is destroyed.
   void AddProvider(Component& provider);
   // Everything under the point, front first.
-  std::vector<Hit> HitTest(Vec2 screenPoint);
+  std::vector<Hit> HitTest(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
   bool IsPointerOverObject();
 
   // Switching it off ends the presses and drags in progress, without a click. Hit tests still work.
@@ -109,7 +113,7 @@ class PointerDispatcher {
   static bool Visit(Handle<Node> object, Test test, const std::function<void(Component&)>& call);
   static Handle<Node> FindNearest(Handle<Node> object, Test test);
 
-  Hit FrontHit(Vec2 screenPoint);
+  Hit FrontHit(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
   bool AnswersWhileOff(Handle<Node> object) const;
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);

@@ -8,6 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ struct NodeRoles {
   Canvas* canvas = nullptr;
   Graphic* graphic = nullptr;
   Renderer* renderer = nullptr;
+  ScrollView* list = nullptr;
   bool isControl = false;
   bool clips = false;
 
@@ -52,6 +54,8 @@ struct NodeRoles {
         } else {
           renderer = drawn;
         }
+      } else if (auto* scrolls = dynamic_cast<ScrollView*>(component)) {
+        list = scrolls;
       } else {
         clips |= dynamic_cast<ClipMask*>(component) != nullptr;
       }
@@ -159,17 +163,19 @@ void PaintTree(Painter& painter, Node& node, CanvasState state, bool isTop) {
 }
 
 // Appends the nodes under a world point, from back to front.
-void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, std::vector<Node*>& hit) {
+void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, HitFor purpose,
+             std::vector<Node*>& hit) {
   const NodeRoles roles(node, state);
   if (!state.takesTaps || (!isTop && roles.SortsItself())) return;
   if (node.WorldTransform().Determinant() == 0) return;
   const Vec2 local = node.WorldTransform().Inverse().Apply(point);
   const bool inside = node.LocalRect().Contains(local);
-  if (roles.graphic ? roles.graphic->Covers(local) : roles.isControl && inside) {
-    hit.push_back(&node);
-  }
+  const bool covers = roles.graphic ? roles.graphic->Covers(local) : roles.isControl && inside;
+  const bool listed = purpose == HitFor::Wheel && roles.list && roles.list->Spans(point);
+  if (covers || listed) hit.push_back(&node);
   if (roles.clips && !inside) return;
-  ForChildrenBackToFront(node, [&](Node& child) { HitTree(point, child, state, false, hit); });
+  ForChildrenBackToFront(node,
+                         [&](Node& child) { HitTree(point, child, state, false, purpose, hit); });
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -290,12 +296,14 @@ std::optional<Rect> Canvas::LocalBounds() const {
   return box.value_or(node.LocalRect());
 }
 
-void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
+void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) {
   const Handle<Camera> viewer = IsRoot() ? WorldCamera() : nullptr;
   if (!viewer) return;
   const Vec3 point(Vec2(viewer->ScreenToGround(screenPoint)), GetNode()->Position().z);
   std::vector<Node*> hit;
-  for (const Sheet& sheet : SheetsOf(*this)) HitTree(point, *sheet.node, sheet.state, true, hit);
+  for (const Sheet& sheet : SheetsOf(*this)) {
+    HitTree(point, *sheet.node, sheet.state, true, purpose, hit);
+  }
   std::ranges::reverse(hit);
   for (Node* node : hit) hits.push_back({node, viewer, point, SortKey(*this)});
 }

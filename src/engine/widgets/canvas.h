@@ -46,7 +46,7 @@ class Canvas : public Renderer, public HitProvider {
   // Told by what it draws when that moves, grows or appears.
   void ContentChanged();
   bool IsShownBy(const Camera& other) const override { return !_camera || _camera == &other; }
-  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
+  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) override;
 
  protected:
   void Awake() override;

@@ -149,6 +149,13 @@ void ScrollView::OnEndDrag(PointerEvent&) {
   onDragEnd.Invoke();
 }
 
+bool ScrollView::Spans(Vec2 worldPoint) const {
+  const auto holds = [worldPoint](const Handle<Node>& node) {
+    return node->LocalRect().Contains(node->WorldTransform().Inverse().Apply(worldPoint));
+  };
+  return content && holds(content) && holds(Viewport());
+}
+
 void ScrollView::OnScroll(PointerEvent& event) {
   if (!content) return;
   Input::ConsumeWheel();

@@ -56,6 +56,8 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void StartPast(Handle<Node> cover);
   // How far in from its own the view starts, past a cover.
   float StartInset() const { return _startInset; }
+  // Whether a world point lies over the shown part of the content, between its cells as on them.
+  bool Spans(Vec2 worldPoint) const;
   bool IsDragging() const { return _dragging; }
   bool IsScrolling() const { return _scrolling; }
 

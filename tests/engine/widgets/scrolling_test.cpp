@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text.h"
@@ -49,6 +51,51 @@ TEST_F(ScrollingTest, SpringsBackFromItsEndsAndObeysTheWheel) {
   runtime.StepFrames(2);
   EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 0.001f);
   EXPECT_NEAR(scroll->scrollbar->Value(), 0, 0.001f);
+}
+
+// A list that lets taps through between its cells, to what lies behind, still takes the wheel
+// there: turned over the list to scroll it, the wheel meets the gaps as the cells pass under it.
+// Below the last cell of a short list, and beside the list, it is left for what lies behind.
+TEST_F(ScrollingTest, TheWheelBetweenTheCellsOfAClearListIsTheLists) {
+  const auto cells = [](int count) {
+    std::string xml;
+    for (int cell = 0; cell < count; ++cell) xml += "<Button size='300 100'/>";
+    return xml;
+  };
+  const struct {
+    const char* where;
+    int cells;
+    std::function<Vec2(Rect view, Rect first)> point;
+    bool scrolls;
+    bool listTakesIt;
+  } cases[] = {
+      {"between two cells", 6, [](Rect, Rect first) { return first.center() - Vec2(0, 40); }, true,
+       true},
+      {"between two cells of a short list", 2,
+       [](Rect, Rect first) { return first.center() - Vec2(0, 40); }, false, true},
+      {"below the last cell", 2, [](Rect view, Rect) { return view.center() - Vec2(0, 80); }, false,
+       false},
+      {"beside the list", 6, [](Rect view, Rect) { return view.center() + Vec2(300, 0); }, false,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const auto node = Show(R"(<Scroll size="400 400" style="none" gap="60" padding="0">
+                                <With.Image raycast="false"/>)" +
+                           cells(c.cells) + "</Scroll>");
+    const auto scroll = node->Get<ScrollView>();
+    const Vec2 point = c.point(ScreenRect(scroll->Viewport()),
+                               ScreenRect(node->FindDeep<Button>("Button")->GetNode()));
+    ASSERT_TRUE(PointerDispatcher::Current().HitTest(point).empty()) << "a tap passes through";
+
+    Input::InjectMove(point);
+    Input::InjectWheel(-1);
+    runtime.Step();
+    EXPECT_EQ(Input::Wheel() == 0, c.listTakesIt);
+    runtime.StepFrames(2);
+    EXPECT_EQ(scroll->Offset().y > 0, c.scrolls);
+    node->DestroyNow();
+  }
 }
 
 // A row of two boxes in a wide view: centred, it stands in the middle from the first frame, comes

@@ -5,9 +5,11 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "core/time_util.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "player/utility.h"
 #include "protos/hero.h"
@@ -187,21 +189,65 @@ TEST_F(AnimalFeedingJourney, ATapOnTheFoodOfAnEatingAnimalFeedsItNoMore) {
   EXPECT_EQ(server.Stock(kCorn), 3);
 }
 
-// The goat's bubble hangs high over it, and often over a building: a tap on it feeds the goat and
-// opens nothing behind it.
-TEST_F(AnimalFeedingJourney, ATapOnTheBubbleOverABuildingFeedsTheGoatAndOpensNothingBehind) {
+// The goat's bubble hangs high over it, and often over a building: a tap anywhere on it, its tail
+// too, which points down at the goat, feeds the goat and opens nothing behind it.
+struct BubblePart {
+  const char* name;
+  const char* part;  // Under the bubble; none for its middle.
+};
+
+class GoatsBubbleOverABuildingJourney : public AnimalFeedingJourney,
+                                        public testing::WithParamInterface<BubblePart> {};
+
+TEST_P(GoatsBubbleOverABuildingJourney, ATapOnItFeedsTheGoatAndOpensNothingBehind) {
   Meet(3);
   PutTheTaskWindowAway(player);
   player.WaitFor(kTag);
+  // The middle of the bubble, or of what shows of the part below it.
+  const auto spot = [] {
+    const Rect bubble = ScreenRect(GoatsBubble());
+    if (!GetParam().part) return bubble.center();
+    const Rect part = ScreenRect(GoatsBubble()->FindDeep(GetParam().part));
+    return Vec2(part.center().x, (part.min().y + bubble.min().y) / 2);
+  };
   const Vec3 cottage = Camera::Main()->WorldToScreen(
       WorldUtil::CellPos2WorldPos(Vec3i(island::kCottage.x, island::kCottage.y, 0)));
-  HangTheBubbleOver({cottage.x, cottage.y});
+  const Vec2 fromTheMiddle = spot() - ScreenRect(GoatsBubble()).center();
+  HangTheBubbleOver(Vec2(cottage.x, cottage.y) - fromTheMiddle);
   player.Shot("the goat's bubble over the cottage");
-  player.Click(GoatsBubble());
+  player.Click(ScreenPoint{spot().x, spot().y});
   player.Wait(1);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
   EXPECT_FALSE(player.Sees("EraUpgradeView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPart, GoatsBubbleOverABuildingJourney,
+                         testing::Values(BubblePart{"Middle", nullptr}, BubblePart{"Tail", "Tail"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bubble takes taps only where it is drawn: just beside its edges, and beside its tail's tip,
+// a tap goes on to the plot or the building below.
+TEST_F(AnimalFeedingJourney, TheGoatsBubbleTakesNoTapBesideWhatItDraws) {
+  constexpr float kBeside = 4;
+  Meet(3);
+  player.WaitFor(kTag);
+  HangTheBubbleOver(Vec2(Screen::Size()) / 2.f);
+  const Rect bubble = ScreenRect(GoatsBubble());
+  const Rect tail = ScreenRect(GoatsBubble()->FindDeep("Tail"));
+  const auto takes = [](Vec2 point) {
+    const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
+    return !hits.empty() && hits.front().object->IsWithin(GoatsBubble());
+  };
+  EXPECT_TRUE(takes(bubble.center()));
+  for (const Vec2 point : {
+           Vec2(bubble.min().x - kBeside, bubble.center().y),
+           Vec2(bubble.max().x + kBeside, bubble.center().y),
+           Vec2(bubble.center().x, bubble.max().y + kBeside),
+           Vec2(tail.min().x + kBeside, tail.min().y + kBeside),
+           Vec2(tail.max().x - kBeside, tail.min().y + kBeside),
+       })
+    EXPECT_FALSE(takes(point)) << point.x << "," << point.y;
 }
 
 // The price of not waiting is paid at a click, as the bubble says: a second click of a double click

@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/time_util.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -27,6 +28,11 @@ namespace thornvale {
 namespace {
 
 constexpr float kLift = 4;
+constexpr char kTailHold[] = "TailHold";
+// The part of the tail's triangle below the bubble that lies within what it draws: from the
+// bubble's edge, so far down from the tail's top, to where the triangle narrows to its tip.
+constexpr Vec2 kTailHoldSize{20, 12};
+constexpr float kTailUnderTheBubble = 15;
 // The height of the animals' figures, in the canvas units of the tag's lift: the tag hangs just
 // over their heads at any zoom.
 constexpr float kFigureHeight = 130;
@@ -51,6 +57,23 @@ void AnimalActionTagLogic::OnInitComponent() {
   mTimeFrameNode = Find("reparingNode/timeFrame");
   mSpeedUpNode = Find("reparingNode/SpeedUp");
   _icon_bg = mRepairingNode ? mRepairingNode->Get<Image>() : nullptr;
+  TakeTapsOnTheTail();
+}
+
+// The tail points down at the animal, which walks below the bubble, not at what the bubble hangs
+// over: a tap on it went through to the building beneath, and the coop or the cottage opened
+// where the player reached for the goat's food. What shows of it below the bubble takes the tap,
+// within the tail as drawn, so that the ground beside its tip, as a plot, keeps its own taps.
+void AnimalActionTagLogic::TakeTapsOnTheTail() {
+  const Handle<Node> tail = Find("reparingNode/repairing/Tail");
+  if (!tail || tail->Find(kTailHold)) return;
+  const Handle<Node> hold = Node::CreateRect(kTailHold, tail);
+  hold->layer = tail->layer;
+  hold->SetAnchors({0.5f, 1}, {0.5f, 1});
+  hold->SetPivot({0.5f, 1});
+  hold->SetAnchoredPosition({0, -kTailUnderTheBubble});
+  hold->SetSize(kTailHoldSize);
+  hold->Add<Image>()->color = Color(1, 1, 1, 0);
 }
 
 void AnimalActionTagLogic::OnShow(const Ref<AnimalActionTagData>& data) {

@@ -41,6 +41,7 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   Vec3 GetOffset() override;
 
  private:
+  void TakeTapsOnTheTail();
   void SetCount(int current, int need);
   void Countdown();
   void OnSpeedUpClick();

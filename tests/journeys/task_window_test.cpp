@@ -13,6 +13,7 @@
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "protos/farm.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/characters.h"
@@ -53,6 +54,7 @@ constexpr int kPlantCarrots = 60005;
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitTheMarket = 10013;
 constexpr int kVisitTheCoop = 60002;
+constexpr int kPlantWheat = 10001;
 constexpr int kFeedSky = 60021;
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedPrice = 10;
@@ -271,6 +273,36 @@ TEST_F(TaskWindowJourney, ANewTasksCardReadForAWhileStillLeadsToTheTasksPlace) {
   EXPECT_TRUE(player.Sees(kGuideHand));
   EXPECT_LT(player.FromMiddle(island::kCottage), 300);
   EXPECT_FALSE(player.Sees("BuildUp"));
+}
+
+// The planting that finishes the first task is answered in the very frame that the player presses
+// the magnifier on the coop's card: the strip moves on and the card goes, but only once the click
+// has led to the coop, as a click on a card that stood there should.
+TEST_F(TaskWindowJourney, AMagnifierClickedAsTheTaskBeforeFinishesStillLeads) {
+  server.SetLevel(2);
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitTheCoop); });
+  player.Sync();
+  player.Wait(3);
+  PutEveryTaskWindowAway(player);
+  player.WaitUntilQuiet();
+  server.Hold<protos::Plant_Plant_C>();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.Tap(CellOf(kVisitTheCoop));
+  player.WaitFor(Window("Find"));
+  player.Wait(0.5);
+  ASSERT_EQ(player.Reads(Window("Title")), "Visit the Chicken Coop");
+  const Vec2 magnifier = player.OnScreen(Window("Find")).value();
+  server.Release();
+  player.Click(ScreenPoint{magnifier.x, magnifier.y});
+  player.Wait(1.5);
+  player.Shot("the coop's card followed as the planting finished");
+  EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
+  EXPECT_TRUE(player.Sees(kGuideHand));
+  EXPECT_LT(player.FromMiddle(island::kCoop), 300);
 }
 
 // The harvest that finishes the second task brings the second level; once its gift is taken, the

@@ -146,16 +146,12 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   _mainTaskGrid = parameter.MainTaskGrid;
   _window->SetAnchoredPosition(Placement(true));
   // However the targets are drawn, the window closes by itself and follows the strip.
-  _isClose = false;
+  _isClose = _closeWhenLetGo = false;
   BackKeyPanels::Release(_backKeyHold);
   _backKeyHold = BackKeyPanels::Hold({this, &MainTaskWindowView::CloseWindow});
   _time = SerializableData::GetFloat(gameobject, "auto_close_time", kDefaultAutoClose);
-  BindEvent(LocalMessageType::OnTaskRootScrollValueChange, {this, [this] {
-                                                              if (!_isClose) CloseWindow();
-                                                            }});
-  BindEvent(LocalMessageType::INSERT_NEW_CHUNK, {this, [this] {
-                                                   if (!_isClose) CloseWindow();
-                                                 }});
+  BindEvent(LocalMessageType::OnTaskRootScrollValueChange, {this, [this] { CloseWhenLetGo(); }});
+  BindEvent(LocalMessageType::INSERT_NEW_CHUNK, {this, [this] { CloseWhenLetGo(); }});
   BindEvent(LocalMessageType::ShowHudViewEnd, {this, [this] { followPos(); }});
   FillPanel();
   Log::Debug("{0}.onOpen() taskId={1}, status={2}, {3}", kName, _mainTask->Id(),
@@ -352,6 +348,7 @@ void MainTaskWindowView::OnUpdate(float elapseSeconds, float) {
     mLastUpdateTime = now;
     followPos();
   }
+  if (_closeWhenLetGo && !_isClose && !AnyButtonHeld(*gameobject)) return CloseWindow();
   _time -= elapseSeconds;
   if (_time > 0 || _isClose || GuideRuns() || !openobject || openobject->GuideHand) return;
   // Not from under a finger: the release of a press on the magnifier would fall on the island.
@@ -365,6 +362,14 @@ void MainTaskWindowView::OnLateUpdate() {
 }
 
 void MainTaskWindowView::CloseWindow() { CloseWindow2(); }
+
+// The strip moves on under the window, as when the task before finishes: the window goes, but not
+// from under a finger on its magnifier, whose click, pressed while the window stood, would be lost.
+void MainTaskWindowView::CloseWhenLetGo() {
+  if (_isClose) return;
+  if (!AnyButtonHeld(*gameobject)) return CloseWindow();
+  _closeWhenLetGo = true;
+}
 
 void MainTaskWindowView::CloseWindow2() {
   _isClose = true;

@@ -83,6 +83,7 @@ class MainTaskWindowView : public BaseHudCurrency {
   void ShowProgress();
   void onClose2();
   void CloseWindow();
+  void CloseWhenLetGo();
 
   // The go-to wiring and its actions.
   void SetFindBtn(int index, int id, Handle<Node> area);
@@ -128,6 +129,8 @@ class MainTaskWindowView : public BaseHudCurrency {
   Handle<MainTaskGrid> _mainTaskGrid;
   float _time = 0;
   bool _isClose = false;
+  // The strip moved on while a finger held one of the window's buttons: it closes on the release.
+  bool _closeWhenLetGo = false;
   // The back key closes the window while it is open, as a tap beside it does.
   int _backKeyHold = 0;
   std::optional<MainTaskWindowParam> openobject;

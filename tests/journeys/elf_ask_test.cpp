@@ -530,15 +530,27 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
   TapShowsSkysAsk(fingertip);
 }
 
-// Sky wanders behind the barn, whose picture hides all of it. A newcomer follows the magnifier and
-// taps the hand's fingertip at whatever moment the hand shows: Sky has stepped out from behind the
-// barn first, and the tap reaches it for the hand's whole time, where the hand showed on the hidden
-// Sky, its step stopped at the barn's corner, and a tap under the hand went to what stood in front.
-TEST_F(ElfAskBehindJourney, ATapAtTheHandsFingertipReachesSkyBehindTheBarnForTheHandsWholeTime) {
-  constexpr Vec3i kBehindTheBarn{34, 145, 0};
+// A place where all of Sky is hidden: behind the barn's picture, or on the shore behind the pier,
+// with no open grass near.
+struct Hiding {
+  const char* name;
+  Vec3i cell;
+};
+
+constexpr Hiding kHidings[] = {{"Barn", {34, 145, 0}}, {"Pier", {28, 129, 0}}};
+
+class ElfAskHiddenJourney : public ElfAskJourney, public testing::WithParamInterface<Hiding> {};
+
+// Sky wanders where something hides all of it. A newcomer follows the magnifier and taps the
+// hand's fingertip at whatever moment the hand shows: Sky has walked out into the open first, and
+// the tap reaches it for the hand's whole time. Behind the barn the hand showed on the hidden Sky,
+// its step stopped at the barn's corner, and a tap under the hand went to what stood in front;
+// behind the pier the hand stood on the pier, which opened the orders, until Sky had walked out.
+TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTime) {
   player.WaitFor("MainTaskWindowView/Find", 5);
-  StandSkyOn(kBehindTheBarn);
+  StandSkyOn(GetParam().cell);
   player.Step();
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 5);
   int frames = 0;
@@ -552,6 +564,9 @@ TEST_F(ElfAskBehindJourney, ATapAtTheHandsFingertipReachesSkyBehindTheBarnForThe
   EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
   EXPECT_EQ(missed, 0) << "of " << frames << " frames, the first missed at " << firstMiss << " s";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachHiding, ElfAskHiddenJourney, testing::ValuesIn(kHidings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Berry walks up beside Sky just as the player reaches for the go-to hand, its food button, which
 // hangs over its head, coming over the point under the hand: the tap there still reaches Sky, where

@@ -500,6 +500,9 @@ TEST_F(FirstGuideJourney, AFirstOrderSentByADoubleClickPaysOnce) {
   GoOnTalking();
   WaitForFlying(player, {"diamond", "coin"});
   player.WaitUntilQuiet();
+  // The counters count up as the drops land.
+  player.WaitUntil("the drops to land", [] { return FlyingDrops().empty(); });
+  player.Wait(1);
 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + reward);

@@ -52,6 +52,17 @@ class HudJourney : public Journey {
     });
   }
   int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
+  int Shown(const char* counter) { return std::stoi(player.Reads(counter)); }
+  // A hundred of the counter's currency given, its drops on their way: the figure shown before.
+  int SendAHundredFlying(CurrencyType type, const sandbox::Asset& gift, const char* counter) {
+    player.Wait(4);
+    const int before = Shown(counter);
+    server.Give(gift);
+    player.Sync();
+    DropHelper::Drop(DropSetting(type, 100), {});
+    player.WaitUntil("the drops to set off", [] { return !FlyingDrops().empty(); });
+    return before;
+  }
   struct Figures {
     int coins = 0, diamonds = 0, energy = 0;
     Figures Max(const Figures& other) const {
@@ -174,30 +185,48 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   EXPECT_EQ(ShownCoins(), server.Coins());
 }
 
+// A gift of a hundred for each counter of the bar, with the counter.
+struct CounterGift {
+  CurrencyType type;
+  sandbox::Asset gift;
+  const char* counter;
+};
+std::vector<CounterGift> CounterGifts() {
+  return {{CurrencyType::Co, sandbox::Coins(100), "hud_main/CoText"},
+          {CurrencyType::Di, sandbox::Diamonds(100), "hud_main/DiText"},
+          {CurrencyType::Vi, sandbox::Energy(100), "hud_main/EnText"}};
+}
+
 // The re-sync that follows every change on the bar holds each counter at the balance, and a drop
 // that lands later still counts it up as it arrives: the counter stood until the next re-sync, a
 // second or more after the last drop, and jumped.
 TEST_F(HudJourney, ACounterCountsUpAsItsDropsLandAfterAReSync) {
   player.EnterIsland();
-  const struct {
-    CurrencyType type;
-    sandbox::Asset gift;
-    const char* counter;
-  } kinds[] = {{CurrencyType::Co, sandbox::Coins(100), "hud_main/CoText"},
-               {CurrencyType::Di, sandbox::Diamonds(100), "hud_main/DiText"},
-               {CurrencyType::Vi, sandbox::Energy(100), "hud_main/EnText"}};
-  for (const auto& [type, gift, counter] : kinds) {
-    player.Wait(4);
-    const auto shown = [&] { return std::stoi(player.Reads(counter)); };
-    const int before = shown();
-    server.Give(gift);
-    player.Sync();
-    DropHelper::Drop(DropSetting(type, 100), {});
-    player.WaitUntil("the drops to set off", [] { return !FlyingDrops().empty(); });
+  for (const auto& [type, gift, counter] : CounterGifts()) {
+    const int before = SendAHundredFlying(type, gift, counter);
     player.WaitUntil("the drops to land", [] { return FlyingDrops().empty(); });
-    EXPECT_GT(shown(), before) << counter;
+    EXPECT_GT(Shown(counter), before) << counter;
     player.Wait(0.6);
-    EXPECT_EQ(shown(), before + 100) << counter;
+    EXPECT_EQ(Shown(counter), before + 100) << counter;
+  }
+}
+
+// A re-sync that falls while drops are still in the air leaves their amount to them: the counter
+// showed the whole balance at once, fell back as the first of them landed and climbed again.
+TEST_F(HudJourney, AReSyncWhileDropsFlyLeavesTheCounterToClimbAsTheyLand) {
+  player.EnterIsland();
+  for (const auto& [type, gift, counter] : CounterGifts()) {
+    const int before = SendAHundredFlying(type, gift, counter);
+    Game::Event().Dispatch(LocalMessageType::ForceSyncCurrenciesOnHudView);
+    std::vector<int> seen{Shown(counter)};
+    player.WaitUntil("the drops to land", [&] {
+      seen.push_back(Shown(counter));
+      return FlyingDrops().empty();
+    });
+    player.Wait(0.6);
+    seen.push_back(Shown(counter));
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << counter << ": " << testing::PrintToString(seen);
+    EXPECT_EQ(seen.back(), before + 100) << counter;
   }
 }
 

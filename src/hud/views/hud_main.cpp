@@ -413,8 +413,7 @@ void hud_main::OnAccountChanged(const EventObject& event) {
   if (const auto user = Self()) SetSatisfactionLevelValue(user->SatisfactionLevel);
   const int energy = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi);
   _enCtl->UpdateMaxValue(MaxVigor());
-  _enCtl->Refresh(energy);
-  TakeBalance(CurrencyType::Vi, energy);
+  _enCtl->Refresh(TakeBalance(CurrencyType::Vi, energy));
 }
 
 void hud_main::OnLevelUp() {

@@ -155,12 +155,14 @@ int hud_main::Flying(CurrencyType type) {
 }
 
 // Left behind, a shown value would let the next decrease take the counter below the balance, to
-// climb back at the next re-sync.
-void hud_main::TakeBalance(CurrencyType type, int balance) {
+// climb back at the next re-sync. The counter shows the same figure: shown in full, the balance
+// would fall back as the first of the drops still in the air landed, and climb again after it.
+int hud_main::TakeBalance(CurrencyType type, int balance) {
   const int shown = balance - Flying(type);
   if (type == CurrencyType::Co) _coValue = shown;
   if (type == CurrencyType::Di) _diValue = shown;
   if (type == CurrencyType::Vi) _enValue = shown;
+  return shown;
 }
 
 void hud_main::ApplyPendingDrops() {
@@ -258,18 +260,17 @@ void hud_main::OnCurrencyTotals(const EventObject& event) {
       const auto type = static_cast<CurrencyType>(total->type);
       switch (type) {
         case CurrencyType::Co:
-          _coCtl->Refresh(total->totalNum);
+          _coCtl->Refresh(TakeBalance(type, total->totalNum));
           break;
         case CurrencyType::Di:
-          _diCtl->Refresh(total->totalNum);
+          _diCtl->Refresh(TakeBalance(type, total->totalNum));
           break;
         case CurrencyType::Vi:
-          RefreshEnergyCounter(total->totalNum);
+          RefreshEnergyCounter(TakeBalance(type, total->totalNum));
           break;
         default:
-          continue;
+          break;
       }
-      TakeBalance(type, total->totalNum);
     }
   } catch (const std::exception& e) {
     Log::FirebaseException(e);
@@ -302,15 +303,9 @@ void hud_main::ScheduleResync() {
 void hud_main::Resync() {
   if (!gameobject) return;
   const auto currencies = Game::DataCurrency();
-  const int coins = currencies->GetCurrencyNum(CurrencyType::Co);
-  const int diamonds = currencies->GetCurrencyNum(CurrencyType::Di);
-  const int energy = currencies->GetCurrencyNum(CurrencyType::Vi);
-  _coCtl->Refresh(coins);
-  _diCtl->Refresh(diamonds);
-  RefreshEnergyCounter(energy);
-  TakeBalance(CurrencyType::Co, coins);
-  TakeBalance(CurrencyType::Di, diamonds);
-  TakeBalance(CurrencyType::Vi, energy);
+  _coCtl->Refresh(TakeBalance(CurrencyType::Co, currencies->GetCurrencyNum(CurrencyType::Co)));
+  _diCtl->Refresh(TakeBalance(CurrencyType::Di, currencies->GetCurrencyNum(CurrencyType::Di)));
+  RefreshEnergyCounter(TakeBalance(CurrencyType::Vi, currencies->GetCurrencyNum(CurrencyType::Vi)));
 }
 
 }  // namespace thornvale

@@ -212,21 +212,31 @@ TEST_F(HudJourney, ACounterCountsUpAsItsDropsLandAfterAReSync) {
 }
 
 // A re-sync that falls while drops are still in the air leaves their amount to them: the counter
-// showed the whole balance at once, fell back as the first of them landed and climbed again.
-TEST_F(HudJourney, AReSyncWhileDropsFlyLeavesTheCounterToClimbAsTheyLand) {
+// showed the whole balance at once and fell back as the first of them landed. A gain that a
+// re-sync showed before its drop set off stays shown: the counter fell back to climb again.
+TEST_F(HudJourney, AReSyncWhileDropsFlyNeverTakesTheCounterBack) {
   player.EnterIsland();
-  for (const auto& [type, gift, counter] : CounterGifts()) {
-    const int before = SendAHundredFlying(type, gift, counter);
-    Game::Event().Dispatch(LocalMessageType::ForceSyncCurrenciesOnHudView);
-    std::vector<int> seen{Shown(counter)};
-    player.WaitUntil("the drops to land", [&] {
+  for (const bool shownEarly : {false, true}) {
+    for (const auto& [type, gift, counter] : CounterGifts()) {
+      player.Wait(4);
+      const int before = Shown(counter);
+      server.Give(gift);
+      player.Sync();
+      if (shownEarly) Game::Event().Dispatch(LocalMessageType::ForceSyncCurrenciesOnHudView);
+      std::vector<int> seen{Shown(counter)};
+      DropHelper::Drop(DropSetting(type, 100), {});
+      player.WaitUntil("the drops to set off", [] { return !FlyingDrops().empty(); });
+      Game::Event().Dispatch(LocalMessageType::ForceSyncCurrenciesOnHudView);
+      player.WaitUntil("the drops to land", [&] {
+        seen.push_back(Shown(counter));
+        return FlyingDrops().empty();
+      });
+      player.Wait(0.6);
       seen.push_back(Shown(counter));
-      return FlyingDrops().empty();
-    });
-    player.Wait(0.6);
-    seen.push_back(Shown(counter));
-    EXPECT_TRUE(std::ranges::is_sorted(seen)) << counter << ": " << testing::PrintToString(seen);
-    EXPECT_EQ(seen.back(), before + 100) << counter;
+      EXPECT_TRUE(std::ranges::is_sorted(seen))
+          << counter << (shownEarly ? ", shown early: " : ": ") << testing::PrintToString(seen);
+      EXPECT_EQ(seen.back(), before + 100) << counter;
+    }
   }
 }
 

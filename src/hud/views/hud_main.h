@@ -142,8 +142,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void AddToShown(CurrencyType type, int amount);
   // The coins', diamonds' or energy's counter; none for the others.
   Handle<CurrencyBlank> CounterOf(CurrencyType type) const;
-  // A counter that jumps to a balance: its shown value follows, less the gains still flying to it,
-  // and is the figure to show.
+  // A counter that jumps to a balance: its shown value comes within the gains still flying to it
+  // of the balance, and is the figure to show.
   int TakeBalance(CurrencyType type, int balance);
   // What the drops still on their way to the bar bring of the currency.
   static int Flying(CurrencyType type);

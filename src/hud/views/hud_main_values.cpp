@@ -155,14 +155,18 @@ int hud_main::Flying(CurrencyType type) {
 }
 
 // Left behind, a shown value would let the next decrease take the counter below the balance, to
-// climb back at the next re-sync. The counter shows the same figure: shown in full, the balance
-// would fall back as the first of the drops still in the air landed, and climb again after it.
+// climb back at the next re-sync. It keeps its figure while that lies between the balance less the
+// gains still flying to it and the balance: shown in full, the balance would fall back as the
+// first of the drops landed, and a gain that an earlier re-sync showed before its drop set off
+// would be taken off again, to climb back as it landed.
 int hud_main::TakeBalance(CurrencyType type, int balance) {
-  const int shown = balance - Flying(type);
-  if (type == CurrencyType::Co) _coValue = shown;
-  if (type == CurrencyType::Di) _diValue = shown;
-  if (type == CurrencyType::Vi) _enValue = shown;
-  return shown;
+  int* shown = type == CurrencyType::Co   ? &_coValue
+               : type == CurrencyType::Di ? &_diValue
+               : type == CurrencyType::Vi ? &_enValue
+                                          : nullptr;
+  if (!shown) return balance;
+  *shown = std::clamp(*shown, balance - Flying(type), balance);
+  return *shown;
 }
 
 void hud_main::ApplyPendingDrops() {

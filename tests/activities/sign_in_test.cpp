@@ -25,6 +25,7 @@
 #include "tables/ItemBox.h"
 #include "tables/ItemsSpecial.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/ui_test.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/common/rewards/open_chest_box_view.h"
@@ -250,6 +251,34 @@ TEST_F(SignInTest, TheNextClaimableDaySparklesAfterAClaim) {
   Wait(2);
   EXPECT_FLOAT_EQ(group ? group->alpha : 1.0f, 1.0f);
   EXPECT_TRUE(errors.empty());
+}
+
+// A locked newbie day names the day of signing in that opens it, which holds however many days are
+// signed and whether today's is taken: a count of days from the first day was wrong once any day
+// had been signed.
+TEST_F(SignInTest, ALockedNewbieDayNamesTheDayOfSigningInThatOpensIt) {
+  const struct {
+    std::vector<State> days;
+    int tapped;
+    const char* toast;
+  } cases[] = {
+      {{State::SignIn, State::Lock, State::Lock}, 2, "opens on your second day of signing in."},
+      {{State::SignIn, State::Lock, State::Lock}, 3, "opens on your third day of signing in."},
+      {{State::SignIn, State::SignIn, State::Lock}, 3, "opens on your third day of signing in."},
+      {{State::SignIn, State::CanSignIn, State::Lock}, 3, "opens on your third day of signing in."},
+  };
+  for (const auto& c : cases) {
+    const auto view = OpenCalendar<SignTyroView>("SignTyroView", 1, c.days);
+    ASSERT_TRUE(view);
+    Tap(view->Find("Day" + std::to_string(c.tapped) + "/Content"));
+    Frames(2);
+    const auto texts = screen_search::VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+      return text.find(c.toast) != std::string::npos;
+    })) << c.toast;
+    view->CloseView();
+    Wait(3);
+  }
 }
 
 // A newbie day that gives a hero tells the skills of its first level; any other day its item.

@@ -91,7 +91,7 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   // The toast of a day still to come rests below the page's title.
   player.Tap(std::string(kCalendar) + "/Day2/Content");
   player.Wait(1.5);
-  ASSERT_TRUE(player.SeesText("This gift opens tomorrow."));
+  ASSERT_TRUE(player.SeesText("This gift opens on your second day of signing in."));
   player.Shot("toast in the hub");
   EXPECT_FALSE(screen_search::ToastOver(player.Find(std::string(kCalendar) + "/TitleTxt/..")));
 }

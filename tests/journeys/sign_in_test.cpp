@@ -105,10 +105,10 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   player.Tap(day);
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
-  // The next day is locked until tomorrow, and says so.
+  // The next day is locked until the next day of signing in, and says so.
   player.Tap(std::string(kCalendar) + "/Day2/Content");
   player.Wait(0.3);
-  EXPECT_TRUE(player.SeesText("This gift opens tomorrow."));
+  EXPECT_TRUE(player.SeesText("This gift opens on your second day of signing in."));
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
 
   player.Tap(std::string(kCalendar) + "/closeBtn");

@@ -59,6 +59,8 @@ class FarmElf_AI : public baseObject {
   // Its x and y, with z 0.
   Vec3 GetPosition() const;
   Vec3i CurrentCell() const;
+  // Whether it may walk on and stand on the cell.
+  bool CanWalk(Vec3i cell);
 
   void StartOrStopBehaviour(bool isStart);
   // A walk with the tree paused; false, without `callBack`, when it is busy already.
@@ -141,7 +143,6 @@ class FarmElf_AI : public baseObject {
   void OnApplicationPause(bool paused) override;
 
   Handle<engine::BehaviorTree> Behaviour();
-  bool CanWalk(Vec3i cell);
   static bool IsDryLand(Vec3i cell);
   // Whether a walk under way is only crossing a cell on its way to the next cell of its path.
   bool CutsACornerOnItsWay();

@@ -34,6 +34,7 @@
 #include "world/camera_controller.h"
 #include "world/input/gesture_service_impl.h"
 #include "world/on_tap_down.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -542,17 +543,19 @@ constexpr Hiding kHidings[] = {{"Barn", {34, 145, 0}}, {"Pier", {28, 129, 0}}};
 class ElfAskHiddenJourney : public ElfAskJourney, public testing::WithParamInterface<Hiding> {};
 
 // Sky wanders where something hides all of it. A newcomer follows the magnifier and taps the
-// hand's fingertip at whatever moment the hand shows: Sky has walked out into the open first, and
-// the tap reaches it for the hand's whole time. Behind the barn the hand showed on the hidden Sky,
-// its step stopped at the barn's corner, and a tap under the hand went to what stood in front;
-// behind the pier the hand stood on the pier, which opened the orders, until Sky had walked out.
+// hand's fingertip at whatever moment the hand shows: Sky has walked out into the open first and
+// stands there, and the tap reaches it for the hand's whole time. Behind the barn the hand showed
+// on the hidden Sky, its step stopped at the barn's corner, and a tap under the hand went to what
+// stood in front; behind the pier the hand stood on the pier, which opened the orders, until Sky
+// had walked out.
 TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTime) {
   player.WaitFor("MainTaskWindowView/Find", 5);
   StandSkyOn(GetParam().cell);
-  player.Step();
+  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
   ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 5);
+  player.Shot("the hand on Sky out from its hiding place");
   int frames = 0;
   int missed = 0;
   double firstMiss = -1;
@@ -567,6 +570,37 @@ TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTim
 
 INSTANTIATE_TEST_SUITE_P(EachHiding, ElfAskHiddenJourney, testing::ValuesIn(kHidings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sky wanders behind the activity centre, at the edge of the clouds, with Berry standing beside it,
+// and the open grass nearest lies under the clouds, where no elf may walk. A newcomer follows the
+// magnifier: Sky steps out onto grass that it may stand on and stands there for all of the hand's
+// time, where it stepped towards the clouds, gave its step up at their edge and wandered off under
+// the hand.
+TEST_F(ElfAskJourney, SkyBehindTheActivityCentreStepsOutOntoGrassItMayStandOn) {
+  constexpr Vec3i kBehindTheActivityCentre{35, 151, 0};
+  constexpr Vec3i kBesideIt{34, 151, 0};
+  PutTheTaskWindowAway(player);
+  StandSkyOn(kBehindTheActivityCentre);
+  const Handle<FarmElf_AI> berry = FarmElfAIController::Instance().GetHeroByCid(18021)->FarmAi();
+  berry->StartOrStopBehaviour(false);
+  berry->ClickClear();
+  berry->SetPosition(WorldUtil::CellPos2WorldPos(kBesideIt));
+  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
+  player.Tap("MainTaskView/Content/*[0]");
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 5);
+  player.Wait(1.5);
+  player.Shot("Sky out from behind the activity centre under the hand");
+  const Vec3 standing = Sky()->GetNode()->Position();
+  EXPECT_TRUE(
+      World::Current()->CheckPosWalk(Sky()->Sid(), Sky()->CurrentCell().x, Sky()->CurrentCell().y))
+      << "Sky stands on grass that it may walk on";
+  player.WaitUntilGone(kArrow, task_goto::kArrowSeconds);
+  EXPECT_LT(glm::distance(Sky()->GetNode()->Position(), standing), 0.01f)
+      << "Sky stands under the hand";
+}
 
 // Berry walks up beside Sky just as the player reaches for the go-to hand, its food button, which
 // hangs over its head, coming over the point under the hand: the tap there still reaches Sky, where

@@ -242,13 +242,15 @@ bool OpenFor(const Handle<Node>& walker, Vec3i cell) {
   });
 }
 
-// The open cells about the elf, the nearest first.
-std::vector<Vec3i> OpenCellsAbout(const Handle<Node>& walker, Vec3i from) {
+// The open cells about the elf that it may stand on, the nearest first. A walk may end on a cell
+// that the elf may not walk on, where it gives the walk up and wanders off: sent under the clouds
+// to step out, Sky gave its step up at their edge and walked on under the hand.
+std::vector<Vec3i> OpenCellsAbout(FarmElf_AI& elf, Vec3i from) {
   std::vector<Vec3i> cells;
   for (int dx = -kOpenGrassReach; dx <= kOpenGrassReach; ++dx) {
     for (int dy = -kOpenGrassReach; dy <= kOpenGrassReach; ++dy) {
       const Vec3i cell = from + Vec3i(dx, dy, 0);
-      if (cell != from && OpenFor(walker, cell)) cells.push_back(cell);
+      if (cell != from && elf.CanWalk(cell) && OpenFor(elf.GetNode(), cell)) cells.push_back(cell);
     }
   }
   std::ranges::stable_sort(cells, {}, [from](Vec3i cell) {
@@ -280,7 +282,7 @@ void StepIntoTheOpenUnderTheHand(const Handle<Node>& walker) {
     if (arrived && elf) elf->HoldStill(kArrowSeconds);
     ShowTheHandOn(walker);
   };
-  for (const Vec3i cell : OpenCellsAbout(walker, from)) {
+  for (const Vec3i cell : OpenCellsAbout(*elf, from)) {
     if (!elf->MoveToTarget(cell, {kNoOwner, standUnderTheHand})) continue;
     Timer::OpenOneTimerWithSecond(kLongestStepOut, {kNoOwner, [standUnderTheHand](const Payload&) {
                                                       standUnderTheHand(false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,13 +20,28 @@ namespace {
 using thornvale::DailyStrength_DailyActiveGetStrength;
 using House = Ref<protos::FeedOrderInfo>;
 
-// The feed order of each people house, by the house's sid.
+// The feed order of each people house, by the house's sid, and the day that their meals count.
 struct FeedOrders {
   static constexpr char kName[] = "feed_orders";
+  int64_t day = 0;
   std::map<std::string, House> houses;
 
-  void Fields(auto& visit) { visit("houses", houses); }
+  void Fields(auto& visit) {
+    visit("day", day);
+    visit("houses", houses);
+  }
 };
+
+// A new day begins with no meal eaten, so a house that had its fill asks again.
+std::map<std::string, House>& HousesToday(Player& player) {
+  FeedOrders& orders = player.Part<FeedOrders>();
+  const int64_t today = player.Today();
+  if (orders.day != today) {
+    orders.day = today;
+    for (auto& [sid, house] : orders.houses) house->current = 0;
+  }
+  return orders.houses;
+}
 
 Ref<DailyStrength_DailyActiveGetStrength> RowOfHouse(Player& player, int cid) {
   for (const auto& row : player.Rows<DailyStrength_DailyActiveGetStrength>()) {
@@ -55,7 +71,7 @@ House HouseOrder(Player& player, const std::string& sid) {
   const Building building = RequireBuilding(player, sid);
   const auto row = RowOfHouse(player, building->cid);
   Require(static_cast<bool>(row), kBadRequest, "not a people house");
-  House& house = player.Part<FeedOrders>().houses[sid];
+  House& house = HousesToday(player)[sid];
   if (!house) {
     house = MakeRef<protos::FeedOrderInfo>();
     house->sid = sid;

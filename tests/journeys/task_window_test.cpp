@@ -358,6 +358,27 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   EXPECT_EQ(PanelPadding(), 0);
 }
 
+// At its top level the warehouse has no step left to pay for: the upgrade's card comes without
+// materials, and with no error.
+TEST_F(TaskWindowJourney, AnUpgradeOfAWarehouseAtItsTopListsNoMaterials) {
+  constexpr int kWarehouseCid = 801101;
+  constexpr int kTopLevel = 3;
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& building : sandbox::BuildingsOfKind(farmer, kWarehouseCid))
+      building->level = kTopLevel;
+  });
+  EnterAndSeeTheFirstTask();
+  player.Tap(kOpenGround);
+  player.WaitUntilGone(kWindow, 2);
+  PickTheWarehouseUpgrade();
+  if (!player.Sees(kWindow)) player.Tap("MainTaskView/Content/*[0]");
+  player.WaitFor(Window("Title"));
+  player.Wait(0.5);
+  player.Shot("an upgrade at the top");
+  EXPECT_EQ(player.Reads(Window("Title")), "Upgrade the Warehouse");
+  EXPECT_FALSE(player.Sees(Window("RightRoot2")));
+}
+
 // Nails come only with rewards. Before anything on sale brings them, the magnifier of the lacking
 // nail on the upgrade's card says where they come from: the card closed on nothing.
 TEST_F(TaskWindowJourney, ALackingNailsMagnifierSaysWhereNailsComeFrom) {

@@ -64,6 +64,10 @@ int Owned(const AssetsEntry& asset) {
 
 bool IsBlank(const std::string& text) { return Trim(text).empty(); }
 
+// A building at its top level has no step left to pay for, so its row lists no materials: a task
+// to upgrade it is done, and its card shows no materials without it being a fault of the tables.
+bool IsTopLevel(const BuildUpdate_data& step) { return step.NextId < 1; }
+
 Ref<GroundLock_tile> GroundLockOf(int instanceId, const std::string& regionId) {
   const std::optional<int> region = TryParseInt(regionId);
   for (const Ref<GroundLock_tile>& row : GroundLock_tile::All()) {
@@ -190,7 +194,7 @@ void MainTaskWindowView::AddItem22(int targetId, int) {
   }
   if (IsBlank(step->StuffList)) {
     ResetItems();
-    if (targetId != kCottage)
+    if (targetId != kCottage && !IsTopLevel(*step))
       Log::Error("{0}.AddItem22() StuffList is null or empty! taskId={1}, {2}", kName,
                  _mainTask->Id(), targetId);
     return;

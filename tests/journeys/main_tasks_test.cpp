@@ -154,6 +154,29 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
 }
 
+// A kill that cuts the answer which finished the task and brought the next one leaves the next one
+// for the start to show: the server had handed it out already.
+TEST_F(MainTaskJourney, TheTaskThatAKilledAnswerBroughtShowsAfterTheStart) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Hold<protos::Plant_Plant_C>();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+  player.Wait(1);
+  ASSERT_EQ(Running(), std::vector{kHarvestWheat});
+  player.Kill();
+  server.Release();
+
+  player.EnterIsland();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("the next task after the kill");
+  EXPECT_EQ(Strip()->Grids(), std::vector{kHarvestWheat});
+  EXPECT_EQ(Rows(), std::vector{kHarvestWheat});
+  EXPECT_EQ(FirstCount(), "0/3");
+}
+
 TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOnce) {
   player.EnterIsland();
   PlantThreeWheat();

@@ -164,6 +164,8 @@ class ArrowHelper {
 
   // Closes the pointer now, and its timer with it.
   static void Withdraw();
+  // Whether the pointer stands on the map and goes by itself in a while, as a go-to's does.
+  static bool TimedPointerOnTheMap();
 
   // The settings of building pointers that lead to an item, for the view that opens next.
   static std::vector<ArrowSetting>& ArrowSettingCaches();

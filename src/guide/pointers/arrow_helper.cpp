@@ -115,6 +115,12 @@ void ArrowHelper::Withdraw() {
   CloseArrowView();
 }
 
+bool ArrowHelper::TimedPointerOnTheMap() {
+  if (*s_AnimationTimer == 0 || !Timer::IsTimerOpen(*s_AnimationTimer)) return false;
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  return view && view->PointsOnTheMap();
+}
+
 void ArrowHelper::ArmCloseTimer(const ArrowSetting& setting) {
   if (setting.DelayedTime <= 0) return;
   *s_AnimationTimer =

@@ -203,6 +203,12 @@ void WorkNodeView_ArrowGuide2::FollowOnTheMap(Callback<std::optional<Vec3>()> po
     follower->mTargetPoint = std::move(point);
 }
 
+bool WorkNodeView_ArrowGuide2::PointsOnTheMap() const {
+  if (!gameobject || !gameobject->ActiveInTree()) return false;
+  const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  return follower && !follower->_flag && !gameobject->Get<WorkNodeView_ArrowGuide2WorldMono>();
+}
+
 void WorkNodeView_ArrowGuide2::CanvasRealTimeUpdate(Handle<Node> target, Vec3) {
   const auto follower = gameobject->GetOrAdd<WorkNodeView_ArrowGuide2WorldMono>();
   follower->view = Ref<WorkNodeView_ArrowGuide2>(this);

@@ -36,6 +36,8 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   void FollowOnTheMap(Callback<std::optional<Vec3>()> point);
   // Stands where the node stands, every frame.
   void CanvasRealTimeUpdate(Handle<Node> target, Vec3 offset);
+  // Shown, and following a point of the map rather than of the interface.
+  bool PointsOnTheMap() const;
 
   Vec2 ArrowAnchorPos() const;
   void SetArrowAnchorPos(Vec2 position);

@@ -305,6 +305,27 @@ TEST_F(TaskWindowJourney, AMagnifierClickedAsTheTaskBeforeFinishesStillLeads) {
   EXPECT_LT(player.FromMiddle(island::kCoop), 300);
 }
 
+// A task that comes while a magnifier's hand points at a plot opens its card once the hand has
+// gone: the card opened over the hand and the plot.
+TEST_F(TaskWindowJourney, ANewTasksCardWaitsForTheHandThatTheCardBeforeShowed) {
+  EnterAndSeeTheFirstTask();
+  player.Tap(Window("Find"));
+  player.WaitUntilGone(kWindow, 2);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitTheCoop); });
+  player.Sync();
+  for (int step = 0; step < 6; ++step) {
+    player.Wait(0.5);
+    if (!player.Sees(kGuideHand)) break;
+    EXPECT_FALSE(player.Sees(kWindow)) << "a card over the hand after " << (step + 1) * 0.5 << " s";
+  }
+  player.Shot("the plot's hand, with no card over it");
+  EXPECT_LT(player.FromMiddle(island::kPlotA), 300);
+  player.WaitFor(Window("Title"), 3);
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads(Window("Title")), "Visit the Chicken Coop");
+  EXPECT_FALSE(player.Sees(kGuideHand));
+}
+
 // The harvest that finishes the second task brings the second level; once its gift is taken, the
 // next task's card comes by itself. Its magnifier leads to the cottage with the hand, and the back
 // key shuts it alone, with no offer to quit over the island.

@@ -138,6 +138,7 @@ class MainTaskView : public BaseHud {
                       bool clickOpen);
   void Queue(const SequenceLineChunkSetting& step);
   void QueueWindow(const SequenceLineChunkSetting& step);
+  void QueueWindowByItself(const SequenceLineChunkSetting& step);
 
   // The idle arrow beside the strip.
   void ResetGuideArrowCountDown(GuideTaskConditionType conditiontype, bool isreset);

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
+#include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
@@ -25,6 +26,7 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_service.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -38,6 +40,8 @@ constexpr int kSilentTask = 700006;
 constexpr int kUnflownItem = 43040300;
 constexpr int kWindowOpenedByTap[] = {50010001, 50010008};
 constexpr float kEnterEventDelay = 0.01f;
+// Longer than a go-to's glide and its hand's time together.
+constexpr double kLongestWaitForTheHand = 6;
 
 Ref<SequenceLineChunkSetting> AsyncStep(Callback<Task<>()> run, std::string tag) {
   const auto step = MakeRef<RunAsyncFuncChunkSetting>(Kind::NewTask, std::move(run));
@@ -72,12 +76,25 @@ void Replay(Handle<Node> node) {
   }
 }
 
+// Out of a guide, which puts the panels away itself: the camera on its way to a place, or a go-to's
+// hand on the island that goes by itself.
+bool LeadsOnTheIsland() {
+  if (Game::Guide()->HasGoingGuide()) return false;
+  const Handle<CameraController> camera = CameraController::Instance();
+  return (camera && camera->IsGliding()) || ArrowHelper::TimedPointerOnTheMap();
+}
+
+Task<> UntilTheIslandsHandHasGone() {
+  const double until = Clock::RealTime() + kLongestWaitForTheHand;
+  co_await WaitUntil([until] { return !LeadsOnTheIsland() || Clock::RealTime() >= until; });
+}
+
 }  // namespace
 
 void MainTaskView::ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task, Handle<Node> at,
                                   bool clickOpen) {
   const int id = task->Id();
-  QueueWindow(
+  QueueWindowByItself(
       ShowUIFormChunkSetting(
           kWindow, MainTaskWindowParam(cell, task, at,
                                        CheckTaskGuide(task->MainTaskData()->LevelLimt), clickOpen))
@@ -142,7 +159,7 @@ void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
                                   GetMainTaskGrid(id), task, anchor,
                                   CheckTaskGuide(task->MainTaskData()->LevelLimt), byTap));
                             }});
-      QueueWindow(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
+      QueueWindowByItself(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
     }
     --module->OnceAppendTaskCount;
   } catch (const std::exception& error) {
@@ -160,6 +177,14 @@ Handle<Node> MainTaskView::RaisedDefaultPos() {
   }
   _raisedDefaultPos->SetAnchoredPosition({0, _defaultPos->AnchoredPosition().y + 100});
   return _raisedDefaultPos;
+}
+
+// A card that opens by itself lets the hand that a go-to showed on the island lead first: it opened
+// over the hand and the place that it pointed at, as the task before's magnifier led to a plot.
+void MainTaskView::QueueWindowByItself(const SequenceLineChunkSetting& step) {
+  QueueWindow(*AsyncStep({kNoOwner, [] { return UntilTheIslandsHandHasGone(); }},
+                         "task window after the island's hand"));
+  QueueWindow(step);
 }
 
 Task<> MainTaskView::AddCellOnTop(Ref<IMainTask> task) {
@@ -211,7 +236,7 @@ void MainTaskView::OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask)
                                 GetMainTaskGrid(id), newTask, GetGrid(id),
                                 CheckTaskGuide(newTask->MainTaskData()->LevelLimt), false));
                           }});
-    QueueWindow(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
+    QueueWindowByItself(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
     Injected<IGestureService>()->UnlockScreen(LockType::All);

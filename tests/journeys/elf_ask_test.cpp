@@ -240,6 +240,28 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
 // The food opens beside Sky with the ask that the same tap shows, and keeps clear of it: a player
 // who reads the food's words first and then taps the ask's wheat hands it over, where the food lay
 // over the ask's left half and the tap there only put the food away.
+// The camera glides to a tapped Sky before its food opens: a back key on the way puts the food
+// away before it opens, and the next tap brings it as before, for the next back key to shut.
+TEST_F(ElfAskJourney, ABackKeyWhileTheCameraGlidesToSkyPutsItsFoodAway) {
+  constexpr Vec3i kFarFromTheMiddle{29, 131, 0};
+  PutTheTaskWindowAway(player);
+  StandSkyOn(kFarFromTheMiddle);
+  player.Step();
+  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.Step(0.1);
+  ASSERT_FALSE(player.Sees("ElfFeedView")) << "the camera is still on its way";
+  player.Back();
+  player.Wait(2);
+  player.Shot("the food put away on the way");
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+
+  player.Wait(16);
+  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.WaitFor("ElfFeedView", 2);
+  PutTheFoodAway();
+}
+
 TEST_F(ElfAskJourney, SkysFoodKeepsClearOfItsAsk) {
   TapSkyInTheOpen();
   player.Wait(0.5);

@@ -1,14 +1,17 @@
 #include "characters/feed/click_behaviour_show_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/elf_tags.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/vigor_food.h"
+#include "engine/base/run_local.h"
 #include "guide/arrow_helper.h"
 #include "services/guide/guide_service.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -19,7 +22,25 @@ namespace {
 
 constexpr float kCameraSeconds = 0.5f;
 
+// The back key's hold on the food that the camera's glide to an elf brings; 0 while none is on its
+// way.
+RunLocal<int> foodOnItsWay;
+
 }  // namespace
+
+// A back key pressed while the camera glides puts the food away before it opens, as it would once
+// open: the food that opened after the key stayed, as though the key had not been heard.
+int ClickBehaviourShowView::HoldFoodOnItsWay() {
+  BackKeyPanels::Release(std::exchange(*foodOnItsWay, 0));
+  *foodOnItsWay = BackKeyPanels::Hold({kNoOwner, [] { *foodOnItsWay = 0; }});
+  return *foodOnItsWay;
+}
+
+bool ClickBehaviourShowView::FoodStillOnItsWay(int held) {
+  if (held == 0 || held != *foodOnItsWay) return false;
+  BackKeyPanels::Release(std::exchange(*foodOnItsWay, 0));
+  return true;
+}
 
 void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
   _foodBtn = OnClick("Center/FoodBtn", {this, &ClickBehaviourShowView::OnFoodBtn});
@@ -74,8 +95,9 @@ void ClickBehaviourShowView::OnFoodBtn() {
   const Handle<CameraController> camera = CameraController::Instance();
   if (!camera) return;
   const ElfFeedTarget target{_targetTran, _farmElfInstanceId};
+  const int held = HoldFoodOnItsWay();
   camera->SmoothMove(_targetTran->Position(), kCameraSeconds,
-                     {this, [target] { OpenFood(target, false); }}, true);
+                     {this, [target, held] { OpenFood(target, false, held); }}, true);
   // After the camera's start, which puts away the asks shown before it.
   if (const Handle<FarmElfAI_Common> elf = _targetTran->Get<FarmElfAI_Common>())
     elf->ShowAskOverItsFood();
@@ -83,7 +105,8 @@ void ClickBehaviourShowView::OnFoodBtn() {
 
 // A guide that began while the camera moved owns the screen now: the food opened beneath its step
 // would cover what it points at, and the guide keeps the back key and every tap beside the food.
-void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap) {
+void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap, int held) {
+  if (!FoodStillOnItsWay(held)) return;
   if (!guidedAtTheTap && Game::Guide()->HasGoingGuide()) return;
   OpenView("ElfFeedView", target);
 }

@@ -14,8 +14,12 @@ class ClickBehaviourShowView : public baseUI {
   void Init(Handle<Node> target, int id);
   void Dispose();
   const Handle<Node>& Target() const { return _targetTran; }
-  // Opens ElfFeedView once the camera has reached the elf, unless a guide began on the way.
-  static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
+  // Holds the back key for the food that the camera's glide to the elf brings, and gives the
+  // hold for OpenFood; a later tap's food takes the place of this one.
+  static int HoldFoodOnItsWay();
+  // Opens ElfFeedView once the camera has reached the elf, unless a guide began on the way or the
+  // back key put the food away.
+  static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap, int held);
 
  private:
   void LateUpdate() override { Follow(); }
@@ -24,6 +28,7 @@ class ClickBehaviourShowView : public baseUI {
   static bool MeetsWords(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   void OnFoodBtn();
+  static bool FoodStillOnItsWay(int held);
 
   Handle<Button> _foodBtn;
   Handle<Node> _targetTran;

@@ -53,9 +53,11 @@ void FarmElf_Click::OnMyMouseDown() {
   if (const Handle<CameraController> camera = CameraController::Instance()) {
     const ElfFeedTarget target{GetNode(), Id()};
     const bool guided = Game::Guide()->HasGoingGuide();
+    const int held = ClickBehaviourShowView::HoldFoodOnItsWay();
     camera->SmoothMove(
         GetNode()->Position(), kCameraSeconds,
-        {this, [target, guided] { ClickBehaviourShowView::OpenFood(target, guided); }}, true);
+        {this, [target, guided, held] { ClickBehaviourShowView::OpenFood(target, guided, held); }},
+        true);
   }
   // The tap is the character's too, as its talk or its wish.
   if (const Handle<FarmElfAI_Common> ai = Ai()) ai->OnMyMouseDown();

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/item_data_module.h"
 #include "protos/elves.h"
@@ -157,6 +158,32 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
   ExpectEachElfOfItsOwnCharacter("after a send-away");
+}
+
+// A tap on an elf's bubble opens that elf's order, with the item and counts the bubble shows: it
+// opened the beach market, whose orders ask for other goods.
+TEST_F(PierJourney, EachBubbleOpensTheOrderItShows) {
+  LookAtThePier();
+  player.Wait(9);  // The elves come in and show what they want.
+  std::vector<Handle<Node>> bubbles;
+  for (const Handle<Node>& bubble : Game::UI()->PendNode()->Children())
+    if (bubble->name == "[ElvesFeed]" && bubble->ActiveSelf()) bubbles.push_back(bubble);
+  ASSERT_EQ(bubbles.size(), 5u);
+  const auto plain = [](const Handle<Node>& text) {
+    return std::regex_replace(text->Get<engine::Text>()->GetText(), std::regex("<[^>]*>"), "");
+  };
+  for (const Handle<Node>& bubble : bubbles) {
+    const std::string shown = plain(bubble->FindDeep("ItemText"));
+    const auto icon = bubble->FindDeep("ItemIcon")->Get<engine::Image>()->sprite;
+    player.Tap(bubble->FindDeep("TipBgImage"));
+    player.WaitFor("ElvesFeedView/GiveNum");
+    player.Shot("the bubble's order");
+    EXPECT_FALSE(player.Sees("BeachMarketView"));
+    EXPECT_EQ(plain(player.Find("ElvesFeedView/GiveNum")), shown);
+    EXPECT_EQ(player.Find("ElvesFeedView/GiveIcon")->Get<engine::Image>()->sprite, icon);
+    player.Back();
+    player.WaitUntilGone("ElvesFeedView");
+  }
 }
 
 // The elf who takes a served or sent-off elf's place asks for something else: the same order in

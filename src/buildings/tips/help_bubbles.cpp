@@ -112,9 +112,14 @@ void Red_ElvesFeed::SetEmotionData(int emotion) {
 
 bool Red_ElvesFeed::CheckEnable() const { return FeedParent && FeedParent->ActiveSelf(); }
 
+// The bubble leads to the order it shows, the elf's own: the beach market's orders ask for other
+// goods, so a ticked bubble opened an order that could not be sent.
 void Red_ElvesFeed::OnThisClick() {
   Game::UI()->CloseView("WorkNodeView_ArrowGuide2");
-  OpenView("BeachMarketView");
+  if (_elves)
+    OpenView("ElvesFeedView", _elves->elvesSid);
+  else
+    OpenView("BeachMarketView");
 }
 
 void Red_ElvesFeed::OnDestroy() {

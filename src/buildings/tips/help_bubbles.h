@@ -96,7 +96,7 @@ class RedNode_ElvesMutual : public baseObject {
 };
 
 // Over a visiting elf at the pier: the item it wants with the held and needed counts, ticked when
-// enough is held, or else how it feels. A tap opens the beach market.
+// enough is held, or else how it feels. A tap opens the elf's order.
 class Red_ElvesFeed : public baseObject {
  public:
   void Init();

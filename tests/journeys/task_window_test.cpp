@@ -13,7 +13,9 @@
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "net/net_manager.h"
 #include "protos/farm.h"
+#include "protos/login.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/characters.h"
@@ -129,6 +131,24 @@ class TaskWindowJourney : public Journey {
   }
 
   std::string CellOf(int task) { return CellOfTask(player, task); }
+
+  // A player past the first level, whose cards come without the hand, is handed the coop's visit;
+  // the cards that came by themselves are put away.
+  void HandOutTheCoopsVisit() {
+    server.SetLevel(2);
+    player.EnterIsland();
+    PutTheTaskWindowAway(player);
+    server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitTheCoop); });
+    player.Sync();
+    player.Wait(3);
+    PutEveryTaskWindowAway(player);
+    player.WaitUntilQuiet();
+  }
+  void OpenTheCoopsCard() {
+    player.Tap(CellOf(kVisitTheCoop));
+    player.WaitFor(Window("Find"));
+    player.Wait(0.5);
+  }
 
   // The server hands the player the task, and its cell in the strip is tapped.
   void TapTheCellOfAHandedTask(int task) {
@@ -279,21 +299,12 @@ TEST_F(TaskWindowJourney, ANewTasksCardReadForAWhileStillLeadsToTheTasksPlace) {
 // the magnifier on the coop's card: the strip moves on and the card goes, but only once the click
 // has led to the coop, as a click on a card that stood there should.
 TEST_F(TaskWindowJourney, AMagnifierClickedAsTheTaskBeforeFinishesStillLeads) {
-  server.SetLevel(2);
-  player.EnterIsland();
-  PutTheTaskWindowAway(player);
-  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kVisitTheCoop); });
-  player.Sync();
-  player.Wait(3);
-  PutEveryTaskWindowAway(player);
-  player.WaitUntilQuiet();
+  HandOutTheCoopsVisit();
   server.Hold<protos::Plant_Plant_C>();
   player.Tap(island::kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
   player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
-  player.Tap(CellOf(kVisitTheCoop));
-  player.WaitFor(Window("Find"));
-  player.Wait(0.5);
+  OpenTheCoopsCard();
   ASSERT_EQ(player.Reads(Window("Title")), "Visit the Chicken Coop");
   const Vec2 magnifier = player.OnScreen(Window("Find")).value();
   server.Release();
@@ -303,6 +314,30 @@ TEST_F(TaskWindowJourney, AMagnifierClickedAsTheTaskBeforeFinishesStillLeads) {
   EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
   EXPECT_TRUE(player.Sees(kGuideHand));
   EXPECT_LT(player.FromMiddle(island::kCoop), 300);
+}
+
+// A new task's card takes the place of the coop's card at the same spot, just as the player clicks
+// the coop's magnifier: the click, meant for the card that was there, leads to no other task.
+TEST_F(TaskWindowJourney, AClickMeantForTheCardThatANewCardReplacedLeadsToNoOtherTask) {
+  HandOutTheCoopsVisit();
+  OpenTheCoopsCard();
+  ASSERT_EQ(player.Reads(Window("Title")), "Visit the Chicken Coop");
+  const Vec2 magnifier = player.OnScreen(Window("Find")).value();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCarrots); });
+  NetManager::Post(protos::LoginLog_C{});
+  player.WaitUntil("the new task's magnifier where the coop's was", [&] {
+    const std::optional<Vec2> find = player.OnScreen(Window("Find"));
+    return find && glm::distance(*find, magnifier) < 20 &&
+           player.Reads(Window("Title")) != "Visit the Chicken Coop";
+  });
+  player.Click(ScreenPoint{magnifier.x, magnifier.y});
+  player.Wait(1.5);
+  player.Shot("a click meant for the coop's card");
+  EXPECT_FALSE(player.Sees(kGuideHand));
+  // The new card, once it has stood a moment, leads to its own task.
+  ASSERT_TRUE(player.Sees(Window("Find")));
+  player.Tap(Window("Find"));
+  player.WaitFor(kGuideHand, 3);
 }
 
 // A task that comes while a magnifier's hand points at a plot opens its card once the hand has

@@ -144,6 +144,7 @@ Callback<> MainTaskWindowView::ResourceGoTo(int id) {
 }
 
 void MainTaskWindowView::OnShowHandScraps() {
+  if (!TakesPress()) return;
   const Ref<Instance_Data> instance = ScrapsInstance(*_mainTask->MainTaskData());
   if (!instance) return;
   const Ref<ScrapsPaper_Config> config = ScrapsPaper_Config::Get(instance->MainInstance);
@@ -167,6 +168,7 @@ void MainTaskWindowView::OnShowHandScraps() {
 }
 
 void MainTaskWindowView::OnDuplicateReward() {
+  if (!TakesPress()) return;
   if (const Ref<Instance_Data> instance = ScrapsInstance(*_mainTask->MainTaskData())) {
     HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn("DuplicateAwardBtn",
                                                                             instance->MainInstance);
@@ -174,7 +176,7 @@ void MainTaskWindowView::OnDuplicateReward() {
 }
 
 void MainTaskWindowView::OnFindBtnClicked(int id) {
-  if (OverlayAnimates() || !_mainTask->HasCanGoto()) return;
+  if (!TakesPress() || OverlayAnimates() || !_mainTask->HasCanGoto()) return;
   if (!GuideRuns()) {
     _mainTask->GotoTip(id);
     return CloseWindow();
@@ -186,7 +188,7 @@ void MainTaskWindowView::OnFindBtnClicked(int id) {
 }
 
 void MainTaskWindowView::OnFindBtnClicked2(int id) {
-  if (OverlayAnimates() || !_mainTask->HasCanGoto()) return;
+  if (!TakesPress() || OverlayAnimates() || !_mainTask->HasCanGoto()) return;
   if (GuideRuns()) {
     if (!GuideHasNextStep()) return;
     CloseWindow();

@@ -325,6 +325,7 @@ void MainTaskWindowView::ShowDoneOnTheCell(const std::string& caller, size_t ind
 }
 
 void MainTaskWindowView::OnRowTapped(const Cost& cost, RowKind kind) {
+  if (!TakesPress()) return;
   onClose2();
   CloseWindow();
   PlayNormalUIBtnSound();

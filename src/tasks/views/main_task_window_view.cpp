@@ -6,6 +6,7 @@
 #include "core/time_util.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/base/clock.h"
 #include "engine/base/parse.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
@@ -41,6 +42,10 @@ constexpr float kNotchShift = 30;
 constexpr float kPaddingWithoutRows = 175;
 constexpr int kLargestFont = 50;
 constexpr float kHandAfterOpen = 0.1f;
+// A card that opens this soon after the strip shut the one before takes its place.
+constexpr double kSwapSeconds = 0.5;
+// How long such a card, once it has opened, takes no press.
+constexpr double kSettleSeconds = 0.5;
 constexpr char kCompletedKey[] = "10036";
 constexpr char kGuideHand[] = "WorkNodeView_ArrowGuide2";
 constexpr const char* kWishViews[] = {"GenieWishView", "GenieWishView_0"};
@@ -147,6 +152,7 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   _window->SetAnchoredPosition(Placement(true));
   // However the targets are drawn, the window closes by itself and follows the strip.
   _isClose = _closeWhenLetGo = false;
+  const bool takesAnothersPlace = Clock::RealTime() - _shutForTheStripAt < kSwapSeconds;
   BackKeyPanels::Release(_backKeyHold);
   _backKeyHold = BackKeyPanels::Hold({this, &MainTaskWindowView::CloseWindow});
   _time = SerializableData::GetFloat(gameobject, "auto_close_time", kDefaultAutoClose);
@@ -154,6 +160,7 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   BindEvent(LocalMessageType::INSERT_NEW_CHUNK, {this, [this] { CloseWhenLetGo(); }});
   BindEvent(LocalMessageType::ShowHudViewEnd, {this, [this] { followPos(); }});
   FillPanel();
+  _deafUntil = takesAnothersPlace ? Clock::RealTime() + OpeningSeconds() + kSettleSeconds : 0;
   Log::Debug("{0}.onOpen() taskId={1}, status={2}, {3}", kName, _mainTask->Id(),
              _mainTask->Status(), _mainTask->GetProgress());
   EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_WAIT_TASK_WINDOWS_OPEN);
@@ -281,13 +288,21 @@ void MainTaskWindowView::ShowTitle() {
   _title2->SetText(text);
 }
 
+Handle<Animator> MainTaskWindowView::OpeningAnimator() const {
+  return _root2->Parent()->Get<Animator>();
+}
+
+float MainTaskWindowView::OpeningSeconds() const {
+  const Handle<Animator> animator = OpeningAnimator();
+  return animator ? animator->ClipLength(OPEN_NAME) : 0;
+}
+
 void MainTaskWindowView::PlayOpen() {
-  const Handle<Animator> animator = _root2->Parent()->Get<Animator>();
-  if (animator) animator->Play(OPEN_NAME, 0);
+  if (const Handle<Animator> animator = OpeningAnimator()) animator->Play(OPEN_NAME, 0);
   if (!openobject->GuideHand) return;
   if (_handTween) _handTween->Kill();
-  const float opening = animator ? animator->ClipLength(OPEN_NAME) : 0;
-  _handTween = DelayedCall(opening + kHandAfterOpen, {this, [this] { ShowHandLater(0); }}, true);
+  _handTween =
+      DelayedCall(OpeningSeconds() + kHandAfterOpen, {this, [this] { ShowHandLater(0); }}, true);
 }
 
 Task<> MainTaskWindowView::ShowHandLater(float) {
@@ -348,7 +363,7 @@ void MainTaskWindowView::OnUpdate(float elapseSeconds, float) {
     mLastUpdateTime = now;
     followPos();
   }
-  if (_closeWhenLetGo && !_isClose && !AnyButtonHeld(*gameobject)) return CloseWindow();
+  if (_closeWhenLetGo && !_isClose && !AnyButtonHeld(*gameobject)) return ShutForTheStrip();
   _time -= elapseSeconds;
   if (_time > 0 || _isClose || GuideRuns() || !openobject || openobject->GuideHand) return;
   // Not from under a finger: the release of a press on the magnifier would fall on the island.
@@ -367,9 +382,16 @@ void MainTaskWindowView::CloseWindow() { CloseWindow2(); }
 // from under a finger on its magnifier, whose click, pressed while the window stood, would be lost.
 void MainTaskWindowView::CloseWhenLetGo() {
   if (_isClose) return;
-  if (!AnyButtonHeld(*gameobject)) return CloseWindow();
+  if (!AnyButtonHeld(*gameobject)) return ShutForTheStrip();
   _closeWhenLetGo = true;
 }
+
+void MainTaskWindowView::ShutForTheStrip() {
+  _shutForTheStripAt = Clock::RealTime();
+  CloseWindow();
+}
+
+bool MainTaskWindowView::TakesPress() const { return Clock::RealTime() >= _deafUntil; }
 
 void MainTaskWindowView::CloseWindow2() {
   _isClose = true;

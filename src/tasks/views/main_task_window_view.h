@@ -9,6 +9,7 @@
 #include "util/assets_entry.h"
 
 namespace engine {
+class Animator;
 class Text;
 class Tween;
 }  // namespace engine
@@ -84,6 +85,12 @@ class MainTaskWindowView : public BaseHudCurrency {
   void onClose2();
   void CloseWindow();
   void CloseWhenLetGo();
+  void ShutForTheStrip();
+  // A card that has just taken the place of one that the strip shut stays deaf for a moment: a
+  // click meant for the card before would otherwise lead to this card's task.
+  bool TakesPress() const;
+  Handle<Animator> OpeningAnimator() const;
+  float OpeningSeconds() const;
 
   // The go-to wiring and its actions.
   void SetFindBtn(int index, int id, Handle<Node> area);
@@ -131,6 +138,9 @@ class MainTaskWindowView : public BaseHudCurrency {
   bool _isClose = false;
   // The strip moved on while a finger held one of the window's buttons: it closes on the release.
   bool _closeWhenLetGo = false;
+  // Real seconds: when the strip last shut a card, and until when the card now open takes no press.
+  double _shutForTheStripAt = -1e9;
+  double _deafUntil = 0;
   // The back key closes the window while it is open, as a tap beside it does.
   int _backKeyHold = 0;
   std::optional<MainTaskWindowParam> openobject;

@@ -346,7 +346,7 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   EXPECT_EQ(server.Diamonds(), diamonds);
 
   // The page shows no price, so a paid name is asked for with it first; turned down, it is not
-  // sent.
+  // sent, and the field shows the saved name again.
   const int price = 50;
   Rename("Tomas");
   EXPECT_EQ(player.Reads("PopupTipPriceAssets/ItemsRoot/*/Count"), std::to_string(price));
@@ -355,7 +355,8 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds);
-  player.Tap("SettingView/Btn");
+  EXPECT_EQ(NameTyped(), "Mira");
+  Rename("Tomas");
   player.Tap("PopupTipPriceAssets/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(NameOnServer(), "Tomas");
@@ -391,6 +392,28 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   EXPECT_TRUE(player.SeesText("Not enough diamonds."));
   EXPECT_EQ(server.Count<protos::Rename_C>(), 2);
   EXPECT_EQ(NameOnServer(), "Tomas");
+}
+
+// A name typed and then turned down at its price is not asked for again when the settings close,
+// and the next opening shows the name that the server has.
+TEST_F(SettingsJourney, ANameTurnedDownAtItsPriceIsNotAskedForAgainAtTheClose) {
+  player.EnterIsland();
+  OpenSettings();
+  Rename("Mira");
+  TypeName("Mira Two");
+  player.PressKey(Key::Return);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
+  player.Tap("SettingView/Btn");
+  player.Tap("PopupTipPriceAssets/CancelBtn");
+  player.WaitUntilGone("PopupTipPriceAssets");
+  EXPECT_EQ(NameTyped(), "Mira");
+  player.Tap("SettingView/closeBtn");
+  player.WaitUntilGone("SettingView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
+  EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
+  EXPECT_EQ(NameOnServer(), "Mira");
 }
 
 TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {

@@ -62,7 +62,8 @@ bool Filter(Handle<engine::InputField> input, std::string& lastAccepted) {
   return false;
 }
 
-Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question) {
+Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question,
+                Callback<> onDeclined) {
   if (text.empty()) {
     Tip::T(Game::Localize("ui_accountRenameView_pleaseWriteName"));
     co_return false;
@@ -75,7 +76,10 @@ Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question) {
     Tip::CommonDiamondTip(Price(), onShort);
     co_return false;
   }
-  if (question == PriceQuestion::Ask && IsPay() && !co_await AgreeToPrice()) co_return false;
+  if (question == PriceQuestion::Ask && IsPay() && !co_await AgreeToPrice()) {
+    onDeclined();
+    co_return false;
+  }
   const bool renamed = co_await Injected<IUserDataModule>()->Rename(text);
   if (!renamed) Tip::T(Game::Localize("ui_accountRenameView_sameName"));
   co_return renamed;

@@ -31,9 +31,10 @@ bool Filter(Handle<engine::InputField> input, std::string& lastAccepted);
 enum class PriceQuestion { Skip, Ask };
 
 // Checks the name and the diamonds and asks the server: true when it took the name. A shortage
-// starts the diamonds' way to be got, calling `onShort`, and sends nothing; so does a price the
-// player turned down.
-Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question = PriceQuestion::Skip);
+// starts the diamonds' way to be got, calling `onShort`, and sends nothing; a price the player
+// turned down sends nothing either, and calls `onDeclined`.
+Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question = PriceQuestion::Skip,
+                Callback<> onDeclined = {});
 
 }  // namespace AccountName
 

@@ -265,10 +265,18 @@ Task<> SettingView::SaveName() {
   const std::string text = Find<InputField>("InputField")->GetText();
   // Spending diamonds by a tap of the pencil, or by closing the settings, would be a charge that
   // the player never saw: the page shows no price, so a paid rename asks first.
-  if (co_await AccountName::Save(text, {}, AccountName::PriceQuestion::Ask)) {
+  if (co_await AccountName::Save(text, {}, AccountName::PriceQuestion::Ask,
+                                 {this, &SettingView::ShowSavedName})) {
     Tip::T(Game::Localize("tip_farm_edit_saveSuccess"));
     mOldName = text;
   }
+}
+
+// A name whose price was turned down is not the player's: the field shows the saved one again, or
+// it would read as taken, and closing the settings would put the same price to the player again.
+void SettingView::ShowSavedName() {
+  Find<InputField>("InputField")->SetTextSilently(mOldName);
+  _nameStr = mOldName;
 }
 
 }  // namespace thornvale

@@ -32,6 +32,7 @@ class SettingView : public BasePopup {
   void OnNameChanged();
   void OnNameButton();
   Task<> SaveName();
+  void ShowSavedName();
   void ShowProfile();
 
   int _toggleIndex = 1;

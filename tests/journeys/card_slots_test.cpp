@@ -173,6 +173,43 @@ TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
   EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+13%");
 }
 
+// Nothing in the choice is lit before a tap: the card of a hero of the highest talent was the
+// kit's highlighted gold, and read as chosen, while Done sent no one. The tapped card is the one
+// lit, and the one that Done sends.
+TEST_F(CardSlotJourney, OnlyTheTappedHeroIsLitAndSent) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  player.Tap(kFarmSlot);
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.WaitUntilQuiet();
+  if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
+    player.Tap("BuildingCardSlotSelectView/CloseButton");
+  const Handle<Node> cards = player.Find("BuildingCardSlotSelectView/ItemRoot/Viewport/Content");
+  // The cards that look chosen: the kit's highlighted card, or the selection's ring and tick.
+  const auto lit = [&] {
+    int shown = 0;
+    for (const Handle<Node>& card : cards->Children()) {
+      if (!card->ActiveSelf()) continue;
+      bool highlighted = card->FindDeep("selectGo")->ActiveSelf();
+      for (const Handle<Node>& child : card->Children()) {
+        const auto image = child->Get<engine::Image>();
+        if (child->ActiveSelf() && child->name.starts_with("Frame") && image->sprite)
+          highlighted = highlighted || image->sprite->name == "gold";
+      }
+      shown += highlighted;
+    }
+    return shown;
+  };
+  player.Shot("nothing chosen yet");
+  EXPECT_EQ(lit(), 0);
+  player.Tap(kFirstCard);
+  EXPECT_EQ(lit(), 1);
+  EXPECT_TRUE(cards->Children().front()->FindDeep("selectGo")->ActiveSelf());
+  player.Tap("BuildingCardSlotSelectView/cancelBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryInsertOrUpdateRoleToCardSlot_C>(), 1);
+}
+
 // Only heroes raise the mill: before one works there its buff list offers both of their gains at
 // nothing, and the way to send one.
 TEST_F(CardSlotJourney, TheMillsBuffListOffersItsHeroesBeforeOneWorks) {

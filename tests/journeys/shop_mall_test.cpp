@@ -281,6 +281,11 @@ TEST_F(ShopMallJourney, AStoreCardShowsItsFirstPurchaseBonusUntilItIsBought) {
   const std::string handful = SmallCard(kDiamonds, 0);
   ASSERT_TRUE(player.Sees(handful + "/firstcharge"));
   EXPECT_EQ(player.Reads(handful + "/firstcharge/firsttext"), "x80");
+  // The diamond beside the count says what the 80 are.
+  const auto bonusIcon = player.Find(handful + "/firstcharge/firstIcon")->Get<Image>();
+  ASSERT_TRUE(player.Sees(handful + "/firstcharge/firstIcon"));
+  ASSERT_TRUE(bonusIcon->sprite);
+  EXPECT_EQ(bonusIcon->sprite->name, "diamond");
   player.Shot("first purchase bonus");
   player.Tap(handful + "/Button");
   PayInTheSheet();

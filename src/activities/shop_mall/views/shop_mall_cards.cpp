@@ -99,6 +99,15 @@ std::optional<std::string> FirstChargeBonus(int id) {
   return parts.size() < 3 ? std::nullopt : std::optional("x" + parts[2]);
 }
 
+// What the first-purchase bonus brings, as its icon shows it.
+std::optional<AssetsEntry> FirstChargeAsset(int id) {
+  const auto purchase = ShopMall_Purchase::Get(id);
+  if (!purchase) return std::nullopt;
+  const std::vector<AssetsEntry> assets = CovertToMultAssets(purchase->rewardAdd);
+  if (assets.empty()) return std::nullopt;
+  return assets.front();
+}
+
 }  // namespace
 
 void ShopMallBaseCardView::FindWidgets() {
@@ -526,8 +535,12 @@ void ShopMallBaseCardView::ShowFirstChargeBonus(Handle<Node> bonus, std::optiona
   bonus->SetActive(true);
   SetContent(Find<Text>("firstcharge/firsttext"), *count);
   const Handle<Image> icon = Find<Image>("firstcharge/firstIcon");
-  icon->GetNode()->SetActive(iconItem.has_value());
+  // Goods other than an item show what the bonus brings beside its count: "x80" alone read as
+  // "times 80" where the first purchase brings 80 diamonds more.
+  const auto asset = iconItem ? std::nullopt : FirstChargeAsset(cfgData->ID);
+  icon->GetNode()->SetActive(iconItem || asset);
   if (iconItem) LoadSprite(icon, *iconItem);
+  if (asset) LoadSprite(icon, asset->type, asset->id);
 }
 
 void ShopMallBaseCardView::OnDestroy() {

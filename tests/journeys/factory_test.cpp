@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "engine/assets/bitmap.h"
+#include "engine/base/parse.h"
 #include "engine/runtime.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
@@ -25,10 +28,12 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "tables/Build.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
@@ -116,6 +121,34 @@ class FactoryJourney : public Journey {
     return ink == 0 ? 0 : static_cast<double>(kept) / ink;
   }
 };
+
+// The dairy makes cheese, butter and ice cream alone and in batches: each of its recipes has a
+// picture of its own, so that the two of cheese are told apart in the list as by their yield.
+TEST_F(FactoryJourney, EachOfTheDairysRecipesHasAPictureOfItsOwn) {
+  server.SetLevel(8);
+  OpenDairy();
+  player.Shot("the dairy's recipes");
+  std::set<std::string> pictures;
+  int cells = 0;
+  for (int cell = 1; cell <= 5; ++cell) {
+    const std::string path = Format("PlantView2/Recipe{0}/ImageIcon/Icon", cell);
+    if (!player.Sees(path)) continue;
+    const Handle<Node> icon = player.Find(path);
+    ++cells;
+    const auto& sprite = icon->Get<engine::Image>()->sprite;
+    ASSERT_TRUE(sprite) << cell;
+    pictures.insert(sprite->name);
+  }
+  EXPECT_EQ(cells, 5);
+  EXPECT_EQ(pictures.size(), 5u);
+  std::set<std::string> all;
+  for (const std::string& goods : Split(Build_buliding::Get(kDairy)->Producible, '|'))
+    all.insert(PlantView2DataModule::GetIconByGoodID(ParseInt(goods)));
+  EXPECT_EQ(all.size(), 6u);
+  player.Tap("PlantView2/Recipe4/ImageIcon");
+  EXPECT_EQ(player.Reads("PlantView2/TextTitle"), "Cheese");
+  EXPECT_EQ(player.Reads("PlantView2/productNumText"), "Makes <color=#EE6221>2</color>");
+}
 
 TEST_F(FactoryJourney, ARecipeDraggedOutOfTheListIsMadeAndCollectedIntoTheWarehouse) {
   OpenDairy();

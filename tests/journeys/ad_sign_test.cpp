@@ -36,6 +36,8 @@ TEST_F(AdSignJourney, TheVideoSignInPaysOnceADayAsTheServerCountsIt) {
   player.WaitFor(kSign);
   player.Shot("ad sign-in");
   EXPECT_TRUE(player.Sees(std::string(kSign) + "/Red_Node__"));
+  // A page of the hub leaves the top bar under the hub's shade, for its rewards to land on.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
 
   const int coins = server.Coins();
   const int energy = server.Energy();

@@ -53,6 +53,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   player.WaitUntilQuiet();
   OpenTheCards();
   player.Shot("month cards on sale");
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "$4.99");
   EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days");
   EXPECT_EQ(player.Reads(Cards("gold_reward1")), "x60/day");
@@ -152,6 +153,8 @@ TEST_F(MonthCardJourney, ACoinCardPaysItsCoinsEachDayOnItsOwnPage) {
   ASSERT_TRUE(icon->sprite);
   EXPECT_EQ(icon->GetNode()->Size(), icon->sprite->Size());
   player.Shot("the coin cards");
+  // A page of the hub leaves the top bar under the hub's shade, for its coins to land on.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
 
   const int coins = server.Coins();
   player.Tap(coinCards("GoldBuyBtn"));
@@ -176,6 +179,7 @@ TEST_F(MonthCardJourney, TheSubscriptionIsTakenInTheStoreAndPaysItsGiftOnceADay)
   player.WaitFor(kSubscription);
   player.Wait(1);
   player.Shot("subscription on sale");
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(player.Reads(page("BuyTxt")), "$6.99");
   EXPECT_EQ(player.Reads(page("MainTitle1")), "30%");
   EXPECT_EQ(player.Reads(page("Introduce3Txt")), "300");

@@ -61,6 +61,8 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
 
   OpenTheCard();
   player.Shot("warehouse card on sale");
+  // A page of the hub leaves the top bar under the hub's shade.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(player.Reads(Card("thirtyBuyText")), "$4.99");
   EXPECT_EQ(player.Reads(Card("ninetyBuyText")), "$11.99");
   EXPECT_FALSE(player.Sees(Card("time")));

@@ -1,3 +1,4 @@
+#include "activities/operating/operating_center_view_data.h"
 #include "protos/gong_ge.h"
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
@@ -277,6 +278,20 @@ TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurren
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kSix));
   EXPECT_FALSE(player.Sees(kCollection));
+}
+
+// The hub's tab wears its badge while the current step is free, and drops it once that is taken.
+TEST_F(StepGiftJourney, TheHubsTabOfTheBoardLosesItsBadgeWithTheFreeStep) {
+  const std::string badge = std::string(kHub) + "/BtnGroup/=Gift trio/../Red_Node__";
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::Threegridactivity});
+  player.WaitFor(std::string(kHub) + "/" + kThree);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(badge));
+  ClaimTheFreeStep();
+  player.Shot("three grid in the hub after its free step");
+  EXPECT_FALSE(player.Sees(badge));
 }
 
 // When the step gifts' week is over the board closes with the collection, and their icons go.

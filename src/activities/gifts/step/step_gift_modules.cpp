@@ -170,16 +170,25 @@ void StepGiftModule::Place(int csvId, int index, int num) {
   lastNum = num;
 }
 
+// The gift's badges count the step again once it has moved: the hub's tab would keep the badge of
+// a free step after it was taken.
+void StepGiftModule::RefreshReds() const {
+  RedManager::Instance().Refresh(kind.redPath, "");
+  RefreshOfferReds();
+}
+
 void StepGiftModule::OnProgress(const EventObject& event) {
   const auto reply = ReplyOf<protos::TryGetGongGeData_S>(event);
   if (!reply || reply->activityType != actType) return;
   Place(reply->lastGetCsvId, reply->lastGetIndex, reply->lastGetNum);
+  RefreshReds();
 }
 
 void StepGiftModule::OnFreeClaim(const EventObject& event) {
   const auto reply = ReplyOf<protos::TryGetGongGeFreeData_S>(event);
   if (!reply || reply->activityType != actType) return;
   Place(reply->csvId, reply->giftId, reply->getNum);
+  RefreshReds();
   Broadcast(kind.refreshRed);
   Broadcast(kind.taken, reply->csvId);
   if (reply->blindBoxAssets.empty()) return;
@@ -193,6 +202,7 @@ void StepGiftModule::OnBuy(const EventObject& event) {
 
 void StepGiftModule::OnBought(ThreeGift result) {
   if (result.activityType == actType) Place(result.csvId, result.giftId, result.getNum);
+  RefreshReds();
   Broadcast(kind.taken);
   Broadcast(kind.refreshRed);
 }

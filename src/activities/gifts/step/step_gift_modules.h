@@ -92,6 +92,7 @@ class StepGiftModule : public SystemDataModule,
 
  private:
   void Place(int csvId, int index, int num);
+  void RefreshReds() const;
   void OnProgress(const EventObject& event);
   void OnFreeClaim(const EventObject& event);
   void OnBuy(const EventObject& event);

@@ -211,10 +211,12 @@ TEST_F(DailyTaskJourney, ATapOnTheRowThatMovedUpUnderTheFingerIsNotTaken) {
   player.WaitUntilGone(kView, 5);
 }
 
-// A claimed task's points fly from its cell to the score bar's start, not to the HUD.
+// A claimed task's points fly from its cell to the score bar's start, not to the HUD, and stay on
+// the screen on their way.
 TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
   OpenThePageWithTheWheatGathered();
   const Vec2 end = ScreenRect(player.Find(View("flyendpos"))).center();
+  const Rect screen = Rect::FromMinMax({0, 0}, {player.screenWidth, player.screenHeight});
   player.Tap(View("*[0]/getButton"));
   // Where each flying point was last seen, in fine steps: they go fastest at the end, so the last
   // sight of each is still a little short of where it lands.
@@ -222,12 +224,14 @@ TEST_F(DailyTaskJourney, AClaimedTasksPointsFlyToTheScoreBar) {
   for (int steps = 0, flying = true; flying || last.empty(); ++steps) {
     ASSERT_LT(steps, 5000) << "the points never landed";
     player.Step(0.002);
+    if (steps == 150) player.Shot("the points on their way");
     flying = false;
     const Handle<Node> icons = player.Find("HudDropView/ItemRoot");
     for (int i = 0; icons && i < icons->ChildCount(); ++i) {
       const Handle<Node> icon = icons->Child(i);
       if (!icon->ActiveInTree()) continue;
       last[&*icon] = ScreenRect(icon).center();
+      ASSERT_TRUE(screen.Contains(last[&*icon])) << last[&*icon].x << ", " << last[&*icon].y;
       flying = true;
     }
   }

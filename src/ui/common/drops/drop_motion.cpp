@@ -115,8 +115,11 @@ Vec3 DropMotion::ArcControl(Vec3 start, Vec3 end) const {
 std::array<Vec3, 4> DropMotion::GetPathPoints(Vec3 start, Vec3 target, TipDirection direction) {
   const Vec3 way = target - start;
   const int axis = direction == TipDirection::Up || direction == TipDirection::Down ? 0 : 1;
+  // Measured on the screen: an end given without depth lies off the canvas, and that unseen gap
+  // bent the flight out past the screen's edges.
+  const float length = glm::length(Vec2(way));
   Vec3 bend(0);
-  bend[axis] = glm::length(way) * Random::Range(0.2f, 0.5f) * (way[axis] < 0 ? -1 : 1);
+  bend[axis] = length * Random::Range(0.2f, 0.5f) * (way[axis] < 0 ? -1 : 1);
   const Vec3 first = start + way * Random::Range(0.2f, 0.5f) + bend;
   const Vec3 second = start + way * Random::Range(0.6f, 0.9f) - bend;
   return {start, first, second, target};

@@ -484,6 +484,52 @@ TEST_F(FarmJourney, ARefusedHarvestLeavesThePlotsToBeReapedAgain) {
   EXPECT_FALSE(FarmEvent::IsRipe(sid));
 }
 
+// However the harvest's answer comes, the warehouse ends with the crop added, on the screen as on
+// the server.
+struct HarvestWay {
+  const char* name;
+  double awayDays;  // With the crop ripe all along, before the game starts again.
+  bool lateAnswer;  // The answer waits while the stock changes another way.
+};
+
+constexpr HarvestWay kHarvestWays[] = {
+    {"AtOnce", 0, false},
+    {"AfterDaysAway", 2, false},
+    {"LateWhileTheStockChanged", 0, true},
+    {"AfterDaysAwayAndLate", 2, true},
+};
+
+class HarvestJourney : public FarmJourney, public testing::WithParamInterface<HarvestWay> {};
+
+TEST_P(HarvestJourney, TheReapedCropReachesTheWarehouse) {
+  constexpr int kWheat = 1001;
+  constexpr int kGift = 5;
+  const std::vector<Place> row{kPlotA, kPlotB, kPlotC};
+  player.EnterIsland();
+  SowAndLetRipen(row);
+  if (GetParam().awayDays > 0) player.Restart(GetParam().awayDays * 24 * 3600);
+  const int before = server.Stock(kWheat);
+  if (GetParam().lateAnswer) server.Hold<protos::Plant_Reap_C>();
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Drag(kSickle, row);
+  player.Wait(1);
+  if (GetParam().lateAnswer) {
+    server.Give(sandbox::Items(kWheat, kGift));
+    player.Sync();
+    server.Release();
+  }
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  const int given = GetParam().lateAnswer ? kGift : 0;
+  EXPECT_EQ(server.Stock(kWheat), before + 3 + given);
+  EXPECT_EQ(GameApp::Resolve<IItemDataModule>()->getItemNumById(kWheat), server.Stock(kWheat));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, HarvestJourney, testing::ValuesIn(kHarvestWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A field that was ripe when the game began and was reaped since is bare when the player sails back
 // from another island: home comes back as it was left, not as the game found it.
 TEST_F(FarmJourney, AFieldReapedBeforeASailIsBareBackHome) {

@@ -204,6 +204,25 @@ TEST_F(NavigationJourney, GrowingPlotsAreOfferedByTheTimeLeftWithinTheirGroups) 
   }
 }
 
+// With no wheat in the field, reaping wheat goes to an empty plot, where wheat can be sown, before
+// the ripe corn; with every plot holding ripe corn, to the corn, which frees a plot once reaped.
+TEST_F(NavigationJourney, ReapingWheatInAFieldOfRipeCornGoesToAnEmptyPlotFirst) {
+  using namespace island;
+  player.EnterIsland();
+  // A new player's first six crops are ripe at once.
+  player.OpenBy(kPlotB, "DialogFarmCropsPlant");
+  player.Drag(kCornSeed, {kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(PlotsInTheOrderOffered(true).first, "ER");
+
+  player.OpenBy(kPlotA, "DialogFarmCropsPlant");
+  player.Drag(kCornSeed, {kPlotA});
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(PlotsInTheOrderOffered(true).first, "R");
+}
+
 TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPlot) {
   player.EnterIsland();
   server.Set(sandbox::Items(kWheat, 0));

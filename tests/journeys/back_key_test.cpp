@@ -233,7 +233,7 @@ void OnTheRoad(JourneyPlayer& player, JourneyServer& server) {
 void TheCove(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap("FeaturesView/FishingBtn/mainBtn");
-  TapWhenShown(player, "FishingView/tipCloseButton");
+  fishing_cove::CloseTheHelp(player);
 }
 
 void TheCovesTackle(JourneyPlayer& player, JourneyServer& server) {

@@ -1,6 +1,7 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/fishing_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -136,6 +137,57 @@ TEST_F(FishingTackleJourney, TheWayToMoreBaitLeadsToTheElvesAtEveryQuickClick) {
   }
 }
 
+using FishingFirstVisit = Journey;
+
+// A farmer of the fifth era, with neither nets nor worms, comes to fishing for the first time:
+// the help gives the first net, which is thrown, and the way to worms leads to the elves.
+TEST_F(FishingFirstVisit, TheFirstNetComesWithTheHelpAndTheWayToWormsLeadsToTheElves) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 8;
+    sandbox::Profile(farmer).ageLevel = 5;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Shot("how to fish");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Shot("the first net");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingView/netCount"), "x1");
+  player.Tap("FishingView/FishNetBtn");
+  player.WaitFor("FishingResultTenView/skipBtn");
+  EXPECT_EQ(server.Count<protos::FishNet_C>(), 1);
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+  // The net's fish crossed the fishing reward's first step.
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+
+  // Without a worm the rod shows where bait is chosen, and from there where worms are got.
+  player.Tap(fishing_cove::kCast);
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Tap("FishingView/ToolBtn");
+  player.WaitFor(std::string(kTackle) + "/InfoRoot");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingSettingView/Bait/Count/BaitCount"), "0");
+  player.Tap("FishingSettingView/BaitGetPathBtn");
+  player.WaitFor("TipCommon/Bg/SkipButton", 2);
+  player.Shot("where worms are got");
+  player.Click("TipCommon/Bg/SkipButton");
+  player.WaitUntilGone(kTackle);
+  player.WaitUntilGone("FishingView");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  EXPECT_LT(player.FromMiddle(island::kBeachStall), 300);
+}
+
 class FishingTackleOnTheCove : public Journey {};
 
 // Away from home, on the cove, the way to more bait says that it is found at home, where the
@@ -148,8 +200,7 @@ TEST_F(FishingTackleOnTheCove, TheWayToMoreBaitSaysItIsFoundAtHome) {
   lantern_cove::LandPastTheGreeting(player);
   // The cove's HUD has no rod of its own: its fishing view is opened by its key.
   OpenView("FishingView");
-  player.WaitFor("FishingView/tipCloseButton");
-  player.Tap("FishingView/tipCloseButton");
+  fishing_cove::CloseTheHelp(player);
   player.Tap("FishingView/ToolBtn");
   player.WaitFor(std::string(kTackle) + "/InfoRoot");
   player.WaitUntilQuiet();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/game.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "modes/fishing/views/fishing_qte.h"
+#include "player/item_data_module.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 
@@ -53,6 +55,20 @@ inline void LandAFish(JourneyPlayer& player) {
   }
 }
 
+// Closes the cove's first help. A player who came without a net is handed the first one as it
+// closes, and puts its reward away.
+inline void CloseTheHelp(JourneyPlayer& player) {
+  player.WaitFor("FishingView/tipCloseButton");
+  const bool netless = Game::DataItem()->getItemNumById(IFishingDataModule::kNetItemId) == 0;
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitUntilQuiet();
+  if (!netless || !player.Sees("RewardView/confirmBtn")) return;
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilGone("HudDropView");  // The net drops into its button.
+  player.WaitUntilQuiet();
+}
+
 // A player of the level at which fishing opens, with two worms, in the cove past its first tip.
 // A fixture gives more before calling this SetUp.
 class CoveJourney : public Journey {
@@ -63,9 +79,7 @@ class CoveJourney : public Journey {
     player.EnterIsland();
     player.WaitUntilQuiet();
     player.Tap("FeaturesView/FishingBtn/mainBtn");
-    player.WaitFor("FishingView/tipCloseButton");
-    player.Tap("FishingView/tipCloseButton");
-    player.WaitUntilQuiet();
+    CloseTheHelp(player);
   }
 };
 

@@ -340,8 +340,14 @@ void FishingView::OnEscape() {
 
 void FishingView::OnTipBtnClick() { SelfSetActive(Find("fishingTipView"), true); }
 
+// No guide of fishing runs in this game to hand out the first net at its end, so a player who
+// comes without a net is given it as the help closes: else fishing could not be started at all.
 void FishingView::OnTipCloseClick() {
   SelfSetActive(Find("fishingTipView"), false);
+  if (Nets() == 0 && !Fishing()->IsGetNet()) {
+    StartRoutine(TakeFreeNet());
+    return;
+  }
   PlayArrow();
 }
 
@@ -370,6 +376,7 @@ Task<> FishingView::DropFreeNet() {
   const Vec2 from(Find("FishNetBtn")->Position());
   co_await DropHelper::Drop(DropSetting(IFishingDataModule::kNetItemId, 1).From(from));
   SetNet();
+  PlayArrow();
 }
 
 // The views over the cove may open one from another, so the blur stays until the last has closed.

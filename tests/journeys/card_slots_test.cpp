@@ -55,6 +55,17 @@ class CardSlotJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // The heroes that may be sent to the feed mill, past the day's tips.
+  void OpenTheMillsChoice() {
+    player.Tap(island::kFeedMill);
+    player.WaitFor("BuildingCardSlotView");
+    player.Tap(kFarmSlot);
+    player.WaitFor("BuildingCardSlotSelectView");
+    player.WaitUntilQuiet();
+    if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
+      player.Tap("BuildingCardSlotSelectView/CloseButton");
+  }
+
   // The growing time of the crop that the server has on the plot planted last.
   int64_t ServerGrowingSeconds() {
     const std::string sid = server.All<protos::Plant_Plant_C>().back()->plants.front()->sid;
@@ -177,13 +188,7 @@ TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
 // kit's highlighted gold, and read as chosen, while Done sent no one. The tapped card is the one
 // lit, and the one that Done sends.
 TEST_F(CardSlotJourney, OnlyTheTappedHeroIsLitAndSent) {
-  player.Tap(island::kFeedMill);
-  player.WaitFor("BuildingCardSlotView");
-  player.Tap(kFarmSlot);
-  player.WaitFor("BuildingCardSlotSelectView");
-  player.WaitUntilQuiet();
-  if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
-    player.Tap("BuildingCardSlotSelectView/CloseButton");
+  OpenTheMillsChoice();
   const Handle<Node> cards = player.Find("BuildingCardSlotSelectView/ItemRoot/Viewport/Content");
   // The cards that look chosen: the kit's highlighted card, or the selection's ring and tick.
   const auto lit = [&] {
@@ -351,13 +356,7 @@ TEST_F(CardSlotJourney, ACardWithoutItsHerosPictureSaysSo) {
 
 // A hero the player lacks has a grey card, whose quality, level and drop rates keep their colours.
 TEST_F(CardSlotJourney, AHeroNotOwnedIsGreyButForItsQualityLevelAndRates) {
-  player.Tap(island::kFeedMill);
-  player.WaitFor("BuildingCardSlotView");
-  player.Tap(kFarmSlot);
-  player.WaitFor("BuildingCardSlotSelectView");
-  player.WaitUntilQuiet();
-  if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
-    player.Tap("BuildingCardSlotSelectView/CloseButton");
+  OpenTheMillsChoice();
   const auto grey = [](const Handle<Node>& node) {
     return static_cast<bool>(node->Get<engine::Graphic>()->material);
   };

@@ -267,10 +267,19 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_TRUE(ReturnCountdown()->ActiveInTree());
   EXPECT_TRUE(player.SeesText("59M 49S"));
 
+  // A question left open while the price falls asks again at the new price before it pays.
   const int diamonds = server.Diamonds();
-  const int price = Ship()->GetResetShipOrderPrice();
-  ASSERT_GT(price, 0);
+  const int asked = Ship()->GetResetShipOrderPrice();
+  ASSERT_GT(asked, 0);
   player.Tap(island::kLighthouseTop);
+  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), std::to_string(asked));
+  player.Wait(200);
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 0);
+  const int price = Ship()->GetResetShipOrderPrice();
+  ASSERT_LT(price, asked);
+  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), std::to_string(price));
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);

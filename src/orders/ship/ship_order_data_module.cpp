@@ -41,6 +41,7 @@ constexpr int kTimerMarginSeconds = 5;
 constexpr int kFeatureRedSlots = 4;
 constexpr int64_t kNotLookedAt = -1;
 constexpr const char* kResetSound = "1039";
+constexpr float kAskAgainSeconds = 0.1f;
 constexpr const char* kResetTitle = "title_attention";
 constexpr int kLighthouse = 823101;
 // The ship lies off the lighthouse by this many cells along both axes.
@@ -285,11 +286,23 @@ int ShipOrderDataModule::GetResetShipOrderPrice() const {
   return Utility::GetDiamondCountByTime(Utility::kShipReset, seconds).count;
 }
 
+// Once the question that is answering has gone.
+void ShipOrderDataModule::AskResetAgain() {
+  Timer::OpenOneTimerWithSecond(kAskAgainSeconds,
+                                {this, [this](const Payload&) { TryResetOrder(); }});
+}
+
+// The price falls with the time left, and the server takes the price of the moment it is asked:
+// a question left open while the price fell is asked again with the new price, so that the
+// diamonds taken are those the player agreed to.
 void ShipOrderDataModule::TryResetOrder() {
-  Tip::PPriceCurrency(CurrencyType::Di, GetResetShipOrderPrice(),
+  const int price = GetResetShipOrderPrice();
+  Tip::PPriceCurrency(CurrencyType::Di, price,
                       {this,
-                       [](bool agreed) {
+                       [this, price](bool agreed) {
                          if (!agreed) return;
+                         const int now = GetResetShipOrderPrice();
+                         if (now > 0 && now != price) return AskResetAgain();
                          NetManager::Post(
                              protos::TryResetShipOrder_C(),
                              {kNoOwner, [](const auto&) { PlayUISound(kResetSound); }});

@@ -69,6 +69,7 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
   void UpdateData(const Ref<protos::ShipOrderData>& section, bool hasLoginSyncAllData) override;
 
  private:
+  void AskResetAgain();
   void ApplyCompletedGifts(const protos::ShipOrderData& section);
   void AnnounceArrivalOrDeparture(const protos::ShipOrderData& section);
   void QueueRewards() const;

@@ -286,6 +286,7 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   EXPECT_FALSE(player.Sees(tag + "/repairAD"));
   EXPECT_FALSE(player.Sees(tag + "/repair/num"));
   player.Shot("the crate asks for a video");
+  const int coins = server.Coins();
   player.Tap(tag + "/repair");
   player.WaitFor("PopupTipTwoBtn");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
@@ -293,6 +294,9 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
   EXPECT_EQ(server.Owned(kCrate), 0);
+  EXPECT_EQ(server.Coins(), coins + 20);
+  player.Wait(5);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins + 20));
 
   server.Arrange([&](sandbox::Player& farmer) {
     sandbox::AddBuilding(farmer, kCrate, island::kCrate.x, island::kCrate.y);

@@ -112,6 +112,8 @@ TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {
   player.WaitUntilQuiet();
   OpenTheGift();
   player.Shot("ad gift");
+  // A page of the hub leaves the top bar under the hub's shade, for its rewards to land on.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(player.Reads(In("AdText")), "0");
   EXPECT_EQ(player.Count(In("SliderItems/*")), 3);
   EXPECT_EQ(player.Reads(Mark(0, "TxtpNum0")), "1");

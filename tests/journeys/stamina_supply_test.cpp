@@ -41,6 +41,8 @@ TEST_F(StaminaSupplyJourney, VideosSupplyEnergyUpToTheDailyCapAndDiamondsPayForM
   player.WaitUntilQuiet();
   OpenThePage();
   player.Shot("stamina supply");
+  // The energy bought lands on the top bar, which the page leaves in view.
+  EXPECT_TRUE(player.Sees("hud_main/EnIcon"));
   EXPECT_EQ(player.Reads(Cell(0, "adRemainText")), "Left today: <color=#54AC76>3</color>");
   EXPECT_EQ(player.Reads(Cell(2, "payButton/numText")), "$1.99");
 

@@ -25,12 +25,7 @@ class FishingSpotsJourney : public fishing_cove::CoveJourney {
   }
 
   void ThrowNet() {
-    player.Tap("FishingView/FishNetBtn");
-    player.WaitFor("FishingResultTenView/skipBtn");
-    player.WaitUntilQuiet();
-    player.Wait(2);
-    player.Tap("FishingResultTenView/skipBtn");
-    player.WaitUntilGone("FishingResultTenView");
+    fishing_cove::ThrowANetAndPassItsResults(player);
     // A step of the fishing reward that the fish passed is shown after them.
     for (int tenths = 0; tenths < 40 && !player.Sees("RewardView/confirmBtn"); ++tenths)
       player.Wait(0.1);

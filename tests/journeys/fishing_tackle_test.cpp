@@ -158,17 +158,9 @@ TEST_F(FishingFirstVisit, TheFirstNetComesWithTheHelpAndTheWayToWormsLeadsToTheE
   player.WaitUntilGone("RewardView");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("FishingView/netCount"), "x1");
-  player.Tap("FishingView/FishNetBtn");
-  player.WaitFor("FishingResultTenView/skipBtn");
+  fishing_cove::ThrowANetAndPassItsResults(player);
   EXPECT_EQ(server.Count<protos::FishNet_C>(), 1);
-  player.WaitUntilQuiet();
-  player.Wait(2);
-  player.Tap("FishingResultTenView/skipBtn");
-  player.WaitUntilGone("FishingResultTenView");
-  // The net's fish crossed the fishing reward's first step.
-  player.WaitFor("RewardView/confirmBtn");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
+  fishing_cove::TakeTheRewardStepTheFishCrossed(player);
   player.WaitUntilQuiet();
 
   // Without a worm the rod shows where bait is chosen, and from there where worms are got.

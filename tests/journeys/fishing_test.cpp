@@ -42,7 +42,7 @@ namespace {
 
 constexpr int kNet = IFishingDataModule::kNetItemId;
 constexpr int kFishingLevel = 5;
-constexpr char kNetButton[] = "FishingView/FishNetBtn";
+using fishing_cove::kNetButton;
 // The sample's fishing day.
 constexpr int kAnglingDay = 901;
 // The points item of the ranking days.
@@ -96,15 +96,8 @@ class FishingJourney : public Journey {
   // One net from the shoal, its results passed, then the fish book open on its first goal.
   void CastTheNetAndOpenTheBook() {
     OpenFromTheShoal();
-    player.Tap(kNetButton);
-    player.WaitFor("FishingResultTenView/skipBtn");
-    player.WaitUntilQuiet();
-    player.Wait(2);
-    player.Tap("FishingResultTenView/skipBtn");
-    player.WaitUntilGone("FishingResultTenView");
-    player.WaitFor("RewardView/confirmBtn");
-    player.Tap("RewardView/confirmBtn");
-    player.WaitUntilGone("RewardView");
+    fishing_cove::ThrowANetAndPassItsResults(player);
+    fishing_cove::TakeTheRewardStepTheFishCrossed(player);
     player.Tap("FishingView/CollectBtn");
     player.WaitFor("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
     player.WaitUntilQuiet();

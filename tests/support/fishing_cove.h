@@ -69,6 +69,25 @@ inline void CloseTheHelp(JourneyPlayer& player) {
   player.WaitUntilQuiet();
 }
 
+inline constexpr char kNetButton[] = "FishingView/FishNetBtn";
+
+// Throws a net and passes its ten results.
+inline void ThrowANetAndPassItsResults(JourneyPlayer& player) {
+  player.Tap(kNetButton);
+  player.WaitFor("FishingResultTenView/skipBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+}
+
+// Puts away the step of the fishing reward that the net's fish crossed, shown after them.
+inline void TakeTheRewardStepTheFishCrossed(JourneyPlayer& player) {
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+}
+
 // A player of the level at which fishing opens, with two worms, in the cove past its first tip.
 // A fixture gives more before calling this SetUp.
 class CoveJourney : public Journey {

@@ -9,7 +9,11 @@
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/vigor_food.h"
 #include "engine/base/run_local.h"
+#include "engine/widgets/button.h"
 #include "guide/arrow_helper.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_util_keys.h"
 #include "services/guide/guide_service.h"
 #include "ui/android_phone_info.h"
 #include "ui/common/asset_icons.h"
@@ -72,7 +76,8 @@ void ClickBehaviourShowView::Follow() {
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
   if (const Handle<Node> center = GetNode()->Find("Center"))
     center->SetActive(!BuildingUnLockTagLogic::IsShow() && !Game::UI()->IsOpened("ElfFeedView") &&
-                      !MeetsWords(center) && !UnderTheHandOnAnother(center));
+                      !MeetsWords(center) && !OverABuildingsButton(center) &&
+                      !UnderTheHandOnAnother(center));
 }
 
 // The go-to hand on another character points where a tap reaches that one: a button that comes
@@ -88,6 +93,22 @@ bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {
   const auto meets = [&own](const Rect& words) { return own.Overlaps(words); };
   return std::ranges::any_of(FarmElfTalkTagLogic::SpeechOnTheMap(), meets) ||
          std::ranges::any_of(FarmAskForTaskTagLogic::AsksOnTheMap(), meets);
+}
+
+// The scaffold over a building that is upgraded or repaired holds the buttons that move its work
+// on: the price of finishing now, and the Build that ends it. A button that an elf brings over one
+// steps aside until the elf has passed, where it hid the word and took the press meant for it.
+bool ClickBehaviourShowView::OverABuildingsButton(const Handle<Node>& button) {
+  const Rect own = button->WorldRect();
+  for (const char* scaffold :
+       {EntityUtilKeys::KeyBuildingUpdateTag, EntityUtilKeys::KeyBuildingRepairTag}) {
+    for (const Handle<Entity>& tag : Injected<IEntityService>()->GetEntities(scaffold)) {
+      if (!tag || !tag->GetNode()->ActiveInTree()) continue;
+      for (const Handle<Button>& press : tag->GetNode()->GetAllInChildren<Button>())
+        if (own.Overlaps(press->GetNode()->WorldRect())) return true;
+    }
+  }
+  return false;
 }
 
 void ClickBehaviourShowView::OnFoodBtn() {

@@ -26,6 +26,7 @@ class ClickBehaviourShowView : public baseUI {
   void Follow();
   void ShowFood();
   static bool MeetsWords(const Handle<Node>& button);
+  static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   void OnFoodBtn();
   static bool FoodStillOnItsWay(int held);

@@ -311,6 +311,33 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   player.WaitFor("ADVIPView");
   EXPECT_FALSE(player.Sees(tag));
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+
+  // Beside the card, the video still opens the crate.
+  player.Back();
+  player.WaitUntilGone("ADVIPView", 2);
+  OpenTheTagOf(player, island::kCrate, tag + "/repairAD/adNormalRoot/adNormalBg");
+  player.Tap(tag + "/repairAD/adNormalRoot/adNormalBg");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilGone(tag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 2);
+}
+
+// An elf that clears the way leaves the crate to its video: it cleared the crate for nothing.
+using CrateJourney = Journey;
+
+TEST_F(CrateJourney, WaitsForItsVideoThoughAnElfCouldClearIt) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  const std::string tag = kUnlockTag;
+  OpenTheTagOf(player, island::kCrate, tag + "/repair/AdNode");
+  player.Tap(tag + "/repair");
+  player.WaitFor("PopupTipTwoBtn", 5);
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0) << "nothing before the video";
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
 }
 
 // The mossy stone waits for era 12: its tag shows the era under a lock, and a tap on the tag says

@@ -122,11 +122,15 @@ void BuildingUnLock::OnTagClick() {
 }
 
 // An elf that does this kind of work clears it; without one, or while it is hidden from the
-// island, a ring runs down.
+// island, a ring runs down. What opens for a video waits for the ring and its video: an elf
+// would have cleared it for nothing.
 void BuildingUnLock::DoUnlockingAnim() {
   const float seconds = buildingLockCfgData ? buildingLockCfgData->effLiveTimes : 1;
-  const int work = buildingLockCfgData ? buildingLockCfgData->effType : 0;
-  const Handle<FarmElfAI_Common> worker = FarmElfAIController::Instance().CheckAIModel(work);
+  const bool advert =
+      buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::Ad);
+  const int work = buildingLockCfgData && !advert ? buildingLockCfgData->effType : 0;
+  const Handle<FarmElfAI_Common> worker =
+      advert ? nullptr : FarmElfAIController::Instance().CheckAIModel(work);
   const Handle<FarmElf_AI> elf = worker ? worker->FarmAi() : nullptr;
   Building()->SetAlpha(kHalfSeen);
   isPostUnlockSuccess = false;

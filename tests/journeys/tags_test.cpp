@@ -65,6 +65,15 @@ void OpenTheTagOf(JourneyPlayer& player, Vec2i cell, const std::string& shown) {
   player.WaitFor(shown);
 }
 
+// Taps the tag's video button and watches the video to its end.
+void WatchTheVideoOf(JourneyPlayer& player, const std::string& button) {
+  player.Tap(button);
+  player.WaitFor("PopupTipTwoBtn", 5);
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilGone(kUnlockTag, 5);
+  player.WaitUntilQuiet();
+}
+
 // The tags over the buildings of a new player's island.
 class TagJourney : public Journey {
  protected:
@@ -287,11 +296,7 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   EXPECT_FALSE(player.Sees(tag + "/repair/num"));
   player.Shot("the crate asks for a video");
   const int coins = server.Coins();
-  player.Tap(tag + "/repair");
-  player.WaitFor("PopupTipTwoBtn");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  player.WaitUntilGone(tag, 5);
-  player.WaitUntilQuiet();
+  WatchTheVideoOf(player, tag + "/repair");
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
   EXPECT_EQ(server.Owned(kCrate), 0);
   EXPECT_EQ(server.Coins(), coins + 20);
@@ -316,11 +321,7 @@ TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
   player.Back();
   player.WaitUntilGone("ADVIPView", 2);
   OpenTheTagOf(player, island::kCrate, tag + "/repairAD/adNormalRoot/adNormalBg");
-  player.Tap(tag + "/repairAD/adNormalRoot/adNormalBg");
-  player.WaitFor("PopupTipTwoBtn");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  player.WaitUntilGone(tag, 5);
-  player.WaitUntilQuiet();
+  WatchTheVideoOf(player, tag + "/repairAD/adNormalRoot/adNormalBg");
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 2);
 }
 

@@ -7,10 +7,9 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "protos/currency.h"
-#include "sandbox/characters.h"
 #include "sandbox/tasks.h"
 #include "tests/support/journey.h"
-#include "tests/support/story_dialog.h"
+#include "tests/support/task_window.h"
 #include "util/world_util.h"
 
 namespace thornvale {
@@ -29,14 +28,7 @@ constexpr double kLongRead = 20;
 class SkysAskBesideItsFoodJourney : public Journey {
  protected:
   void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::GiveStartingFarmCharacters(farmer);
-      sandbox::CompleteTask(farmer, 10013);
-    });
-    server.SetLevel(2);
-    player.EnterIsland();
-    HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its "
-                           "bubble, to hand over two sheaves!"});
+    EnterAtSkysTask(server, player);
     const Handle<FarmElf_AI> sky = FarmElfAIController::Instance().GetHeroByCid(kSky)->FarmAi();
     sky->StartOrStopBehaviour(false);
     sky->SetPosition(WorldUtil::CellPos2WorldPos({35, 137, 0}));

@@ -42,7 +42,6 @@ namespace {
 constexpr int kSky = 18022;
 constexpr int kWheat = 1001;
 constexpr int kSkysTask = 60021;
-constexpr int kLastOfTheFirstChain = 10013;
 constexpr char kTag[] = "FarmElfAskForTaskTag";
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 
@@ -50,16 +49,7 @@ constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 // of its own.
 class ElfAskJourney : public Journey {
  protected:
-  void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::GiveStartingFarmCharacters(farmer);
-      sandbox::CompleteTask(farmer, kLastOfTheFirstChain);
-    });
-    server.SetLevel(2);
-    player.EnterIsland();
-    HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its "
-                           "bubble, to hand over two sheaves!"});
-  }
+  void SetUp() override { EnterAtSkysTask(server, player); }
 
   static Handle<FarmElf_AI> Sky() {
     const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);

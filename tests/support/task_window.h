@@ -7,8 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "sandbox/characters.h"
+#include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey_player.h"
+#include "tests/support/journey_server.h"
 #include "tests/support/story_dialog.h"
 #include "world/camera_controller.h"
 
@@ -43,6 +46,19 @@ inline void PutEveryTaskWindowAway(JourneyPlayer& player) {
     player.Back();
     player.Wait(1.5);
   }
+}
+
+// In the second era, once the first chain is done, Sky asks for two sheaves of wheat for a task of
+// its own, and its words come as the player enters the island.
+inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveStartingFarmCharacters(farmer);
+    sandbox::CompleteTask(farmer, 10013);
+  });
+  server.SetLevel(2);
+  player.EnterIsland();
+  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
+                         "to hand over two sheaves!"});
 }
 
 // In the second era a visit to the market brings Sky's task, whose words come over the market;

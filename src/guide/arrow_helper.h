@@ -143,6 +143,12 @@ class ArrowHelper {
     Rect pointer;
   };
   static std::optional<PointedWalker> WalkerPointedAt();
+  // A player taps the go-to pointer's picture, which hangs below its fingertip, and means what it
+  // points at: while the pointer keeps to the spot of one who walks about the map or of a building
+  // that a tap reaches, a tap at a point of the screen on its picture lands at its fingertip, here.
+  // Nothing beside the picture, for any other pointer, or while a guide runs, whose pointers and
+  // mask have their own rules.
+  static std::optional<Vec2> FingertipOfTheHandAt(Vec2 screenPoint);
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                     bool isLogin = false);

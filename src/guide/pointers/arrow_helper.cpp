@@ -8,10 +8,13 @@
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/run_local.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/work_flow_utils.h"
 #include "hud/drop_targets.h"
 #include "player/user_data_module.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -347,6 +350,16 @@ std::optional<ArrowHelper::PointedWalker> ArrowHelper::WalkerPointedAt() {
   if (!view || !view->gameobject || !view->gameobject->ActiveInTree()) return std::nullopt;
   if (!view->Walker() || !view->Pointer()) return std::nullopt;
   return PointedWalker{view->Walker(), view->Pointer()->WorldRect()};
+}
+
+std::optional<Vec2> ArrowHelper::FingertipOfTheHandAt(Vec2 screenPoint) {
+  if (Game::Guide()->HasGoingGuide()) return std::nullopt;
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  const std::optional<Vec3> fingertip = view ? view->FollowedPoint() : std::nullopt;
+  const Handle<Camera> camera = Camera::Main();
+  if (!fingertip || !view->Pointer() || !camera) return std::nullopt;
+  if (!ScreenRect(view->Pointer()).Contains(screenPoint)) return std::nullopt;
+  return Vec2(camera->WorldToScreen(*fingertip));
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,

@@ -209,6 +209,13 @@ bool WorkNodeView_ArrowGuide2::PointsOnTheMap() const {
   return follower && !follower->_flag && !gameobject->Get<WorkNodeView_ArrowGuide2WorldMono>();
 }
 
+std::optional<Vec3> WorkNodeView_ArrowGuide2::FollowedPoint() const {
+  if (!PointsOnTheMap()) return std::nullopt;
+  const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  if (!follower->mTargetPoint || follower->_offset != Vec3(0)) return std::nullopt;
+  return follower->posWorld;
+}
+
 void WorkNodeView_ArrowGuide2::CanvasRealTimeUpdate(Handle<Node> target, Vec3) {
   const auto follower = gameobject->GetOrAdd<WorkNodeView_ArrowGuide2WorldMono>();
   follower->view = Ref<WorkNodeView_ArrowGuide2>(this);

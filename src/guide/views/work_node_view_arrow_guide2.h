@@ -38,6 +38,9 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   void CanvasRealTimeUpdate(Handle<Node> target, Vec3 offset);
   // Shown, and following a point of the map rather than of the interface.
   bool PointsOnTheMap() const;
+  // The point of the map where the pointer's tip stands while it keeps to a moving point, such as
+  // the spot of an elf or a building that a tap reaches; none while it points at aught else.
+  std::optional<Vec3> FollowedPoint() const;
 
   Vec2 ArrowAnchorPos() const;
   void SetArrowAnchorPos(Vec2 position);

@@ -8,6 +8,7 @@
 #include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "guide/arrow_helper.h"
 #include "services/input/gesture_service.h"
 #include "world/camera_controller.h"
 #include "world/on_tap_down.h"
@@ -28,6 +29,12 @@ Ref<T> Carried(const EventObject& event) {
 }
 
 Vec3 Flat(Vec2 point) { return {point.x, point.y, 0}; }
+
+// Where a touch at a point of the screen counts: a touch on the go-to hand's picture counts at its
+// fingertip, for the hand's palm lies over the ground below what it points at.
+Vec2 Aimed(Vec2 screenPoint) {
+  return ArrowHelper::FingertipOfTheHandAt(screenPoint).value_or(screenPoint);
+}
 
 // The handler that a tap at the pointer reaches.
 std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camera) {
@@ -158,15 +165,17 @@ Vec3 CWorldController::WorldPoint(Vec2 screenPoint) {
 }
 
 void CWorldController::on_tap(TapRecognizer& tap) {
-  const Vec3 point = WorldPoint(tap.StartFocus());
+  const std::optional<Vec2> fingertip = ArrowHelper::FingertipOfTheHandAt(Input::PointerPosition());
+  const Vec3 point = WorldPoint(fingertip.value_or(tap.StartFocus()));
   if (_onPreTap) _onPreTap(point);
-  if (TapGameobject(GetCamera(), false)) return;
+  if (TapGameobjectAt(GetCamera(), fingertip.value_or(Input::PointerPosition()), false)) return;
   if (onTap) onTap(point);
 }
 
 void CWorldController::on_down(Vec2 position) {
-  const Vec3 point = WorldPoint(position);
-  const std::optional<Handle<OnTapDown>> pressed = HandlerUnderPointer(GetCamera());
+  const Vec2 aimed = Aimed(position);
+  const Vec3 point = WorldPoint(aimed);
+  const std::optional<Handle<OnTapDown>> pressed = RegistTapDown::TakerAt(GetCamera(), aimed);
   _pressed = pressed.value_or(Handle<OnTapDown>());
   if (pressed) return;
   if (downAction) downAction(point);
@@ -210,7 +219,12 @@ bool CWorldController::IsTapToGameObject(Handle<Camera> camera) const {
 }
 
 bool CWorldController::TapGameobject(Handle<Camera> camera, bool longPress) const {
-  std::optional<Handle<OnTapDown>> found = HandlerUnderPointer(camera);
+  return TapGameobjectAt(camera, Input::PointerPosition(), longPress);
+}
+
+bool CWorldController::TapGameobjectAt(const Handle<Camera>& camera, Vec2 screenPoint,
+                                       bool longPress) const {
+  std::optional<Handle<OnTapDown>> found = RegistTapDown::TakerAt(camera, screenPoint);
   if (!found && _pressed) found = _pressed;
   if (!found) return false;
   const Handle<OnTapDown>& handler = *found;

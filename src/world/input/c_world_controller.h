@@ -120,6 +120,7 @@ class CWorldController : public CBaseController {
 
  private:
   Vec3 WorldPoint(Vec2 screenPoint);
+  bool TapGameobjectAt(const Handle<Camera>& camera, Vec2 screenPoint, bool longPress) const;
 
   // What the finger went down on, which keeps the tap if it walks away before the finger lifts.
   Handle<OnTapDown> _pressed;

@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "buildings/building_utils.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "core/event_system.h"
+#include "core/game.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
+#include "sandbox/characters.h"
+#include "sandbox/tasks.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "tests/support/story_dialog.h"
+#include "tests/support/task_window.h"
+#include "ui/ui_service.h"
+#include "util/world_util.h"
+#include "world/input/gesture_service_impl.h"
+#include "world/on_tap_down.h"
+#include "world/world.h"
+#include "world/world_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHand[] = "WorkNodeView_ArrowGuide2";
+constexpr char kFind[] = "MainTaskWindowView/Find";
+
+// The go-to hand hangs below its fingertip, and a player taps its picture.
+class GoToHandTapJourney : public Journey {
+ protected:
+  static Rect HandsPicture() {
+    return ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+  }
+  static Vec2 HandsPalm() { return HandsPicture().center(); }
+
+  // What a tap at a point of the screen reaches on the map, past the hand: that node or a part of
+  // it.
+  static bool Reaches(Vec2 point, const Handle<Node>& object) {
+    if (LandsOnTheInterface(point)) return false;
+    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+    for (Handle<Node> node = taker && *taker ? (*taker)->GetNode() : nullptr; node;
+         node = node->Parent()) {
+      if (node == object) return true;
+    }
+    return false;
+  }
+
+  void TapAt(Vec2 point) { player.Tap(ScreenPoint{point.x, point.y}); }
+};
+
+// In the second era, once the first chain is done, Sky asks for two sheaves of wheat for a task of
+// its own, and the task's magnifier points the hand at Sky.
+class SkysHandTapJourney : public GoToHandTapJourney {
+ protected:
+  static constexpr int kSky = 18022;
+  static constexpr char kAsk[] = "FarmElfAskForTaskTag/Button";
+
+  void SetUp() override {
+    EnterAtSkysTask(server, player);
+    StandSkyInTheOpen();
+    player.WaitFor(kFind, 5);
+    player.Tap(kFind);
+    player.WaitFor(kHand, 3);
+    player.Wait(0.5);
+  }
+
+  static Handle<Node> Sky() {
+    return FarmElfAIController::Instance().GetHeroByCid(kSky)->FarmAi()->GetNode();
+  }
+
+  // On open grass, clear of the buildings and their bubbles; the goat, whose bubble goes about
+  // with it, grazes on the meadow.
+  static void StandSkyInTheOpen() {
+    const FarmElfAIController& characters = FarmElfAIController::Instance();
+    StandStill(characters.GetHeroByCid(kSky), Vec3i(35, 137, 0));
+    StandStill(characters.GetAnimalNpcByCid(kGoat), Vec3i(island::kMeadow, 0));
+  }
+  static constexpr int kGoat = 27001;
+
+  static void StandStill(const Handle<FarmElfAI_Common>& character, Vec3i cell) {
+    const Handle<FarmElf_AI> ai = character->FarmAi();
+    ai->StartOrStopBehaviour(false);
+    ai->ClickClear();
+    ai->SetPosition(WorldUtil::CellPos2WorldPos(cell));
+  }
+};
+
+// The palm of the hand lies over the grass below Sky's feet: a tap there shows Sky's ask, as a tap
+// at the fingertip does, where it fell on the grass and sent the elves walking there.
+TEST_F(SkysHandTapJourney, ATapOnTheHandsPalmShowsSkysAsk) {
+  const Vec2 palm = HandsPalm();
+  ASSERT_FALSE(Reaches(palm, Sky())) << "the palm lies beside Sky";
+  player.Shot("the hand on Sky, its palm over the grass");
+  TapAt(palm);
+  player.WaitFor(kAsk, 3);
+}
+
+// A quick click of the mouse on the palm, as a player makes it, reaches Sky too.
+TEST_F(SkysHandTapJourney, AQuickClickOnTheHandsPalmShowsSkysAsk) {
+  const Vec2 palm = HandsPalm();
+  player.Click(ScreenPoint{palm.x, palm.y});
+  player.WaitFor(kAsk, 3);
+}
+
+// A tap just beside the hand's picture is the grass's, where it lands: it shows no ask.
+TEST_F(SkysHandTapJourney, ATapBesideTheHandStaysOnTheGrass) {
+  std::vector<Vec3> groundTapped;
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  Game::Event().Listen(LocalMessageType::OnMapTapEvent,
+                       {listener.get(),
+                        [&groundTapped](const EventObject& event) {
+                          groundTapped.push_back(event.m_eventData.GetOr<Vec3>());
+                        }},
+                       WorldController::Instance());
+  const Rect hand = HandsPicture();
+  const Vec2 beside(hand.x - 12, hand.center().y);
+  ASSERT_FALSE(LandsOnTheInterface(beside));
+  ASSERT_FALSE(RegistTapDown::TakerAt(Camera::Main(), beside)) << "grass lies beside the hand";
+  TapAt(beside);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kAsk));
+  ASSERT_EQ(groundTapped.size(), 1);
+  EXPECT_EQ(WorldUtil::WorldPos2CellPos(groundTapped.front()),
+            WorldUtil::WorldPos2CellPos(Camera::Main()->ScreenToGround(beside)));
+}
+
+// In the second era the market's visit is the task before Sky's, and its magnifier points the hand
+// at the market's stall, whose picture is small beside the hand's.
+class MarketHandTapJourney : public GoToHandTapJourney {
+ protected:
+  static constexpr int kVisitTheMarket = 10013;
+
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::GiveStartingFarmCharacters(farmer);
+      sandbox::CompleteTask(farmer, 10012);
+      sandbox::GiveTask(farmer, kVisitTheMarket);
+    });
+    server.SetLevel(2);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words)
+      TapThroughTheDialog(player);
+    PutEveryTaskWindowAway(player);
+    // A player who looks over the island from farther away sees the stall smaller still.
+    player.Wheel(ScreenPoint{1300, 600}, -2);
+    player.Wait(1);
+    // The visit's cell stands lowest, under the strip's edge, till the strip is pulled up.
+    player.Wheel("MainTaskView/Content/*[0]", -5);
+    player.Wait(1);
+    player.Tap(CellOfTask(player, kVisitTheMarket));
+    player.WaitFor(kFind, 3);
+    player.Tap(kFind);
+    player.WaitFor(kHand, 3);
+    player.Wait(1);
+  }
+
+  static Handle<Node> Market() {
+    return BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kMarket, 0));
+  }
+};
+
+// The hand's palm lies over the grass below the stall, off its ground as well: a tap there visits
+// the market, as a tap at the fingertip does, where it fell on the grass. Sky's words about the
+// visit come before the market opens.
+TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
+  const Vec2 palm = HandsPalm();
+  ASSERT_FALSE(Reaches(palm, Market())) << "the palm lies beside the stall";
+  const Vec3i ground = WorldUtil::WorldPos2CellPos(Camera::Main()->ScreenToGround(palm));
+  ASSERT_NE(World::Current()->GetBuildingEvent(ground),
+            World::Current()->GetBuildingEvent(Vec3i(island::kMarket, 0)))
+      << "nor on the stall's ground";
+  player.Shot("the hand on the market, its palm over the grass");
+  TapAt(palm);
+  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
+                         "to hand over two sheaves!"});
+  player.WaitUntil(
+      "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
+}
+
+}  // namespace
+}  // namespace thornvale

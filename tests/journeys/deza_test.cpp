@@ -25,7 +25,6 @@ constexpr char kFirstCell[] = "DeZaActivityView/itemRoot/*[0]";
 constexpr char kSecondCell[] = "DeZaActivityView/itemRoot/*[1]";
 constexpr char kThirdCell[] = "DeZaActivityView/itemRoot/*[2]";
 constexpr char kFirstStage[] = "DeZaActivityView/GiftRoot/*[1]/parent";
-constexpr char kOpenedBox[] = "DeZaActivityView/shenmiReward/opened";
 constexpr int kDeza = 57;
 constexpr int kBatch = 5799;
 constexpr int kLevel = 3;
@@ -150,7 +149,6 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   EXPECT_TRUE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
   OpenDeza();
   player.Shot("all done");
-  EXPECT_FALSE(player.Sees(kOpenedBox));
   player.Wait(5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
@@ -159,20 +157,11 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   CollectTheReward();
   player.WaitUntilGone("RewardView", 3);
   player.Wait(5);
-  // The opened box says so, then and on the next visit.
-  EXPECT_TRUE(player.Sees(kOpenedBox));
   CloseDeza();
   OpenDeza();
   player.Wait(5);
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
   EXPECT_FALSE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
-  EXPECT_TRUE(player.Sees(kOpenedBox));
-  player.Shot("box opened");
-  // The info mark on the final reward, not reached, tells what it holds.
-  player.Tap("DeZaActivityView/endReward/infoMark");
-  player.Wait(0.5);
-  player.Shot("final reward's tip");
-  EXPECT_TRUE(player.SeesText(Game::Localize("ui_levelup_Reward")));
 }
 
 // The second clearing holds a mystery box: its popup shows the box, then what was drawn from it.

@@ -388,10 +388,7 @@ void DeZaActivityView::SetShenmiRewardData() {
   SelfSetActive(box, boxed);
   if (!boxed) return;
   SpineTools::Play(box, "idle", false);
-  // An opened box stays on the track, and shows that it has given what it held.
-  const bool opened = dezaData->boxState == DeZaActivityModule::kBoxOpened;
-  SelfSetActive(ViewTools::FindByPath(box, "opened"), opened);
-  if (!Deza()->AllGridsDone() || opened) return;
+  if (!Deza()->AllGridsDone() || dezaData->boxState == DeZaActivityModule::kBoxOpened) return;
   SpineTools::Play(box, "showtime", false);
   if (_boxTimer != 0) return;
   _boxTimer = RegTimerOneWithSecond(

@@ -812,9 +812,6 @@ TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfI
   player.WaitUntilGone("ActProduce", 2);
 }
 
-// The produce day and the lucky day end together, so their two icons of the strip read alike.
-// An activity that ends meanwhile brings the server's list again, which times every activity
-// afresh; both icons go on counting, where the produce day's stood still at its old time.
 // The lucky day is a season of one day, so the season's view shows it as the final day, whose
 // panel has no milestone track: the energy gained earns its points, and pays nothing that would
 // reach the top bar with no word.
@@ -839,6 +836,9 @@ TEST_F(RankingJourney, TheLuckyDayEarnsPointsForEnergyAndPaysNothingUnseen) {
   EXPECT_FALSE(player.Sees("RewardView"));
 }
 
+// The produce day and the lucky day end together, so their two icons of the strip read alike.
+// An activity that ends meanwhile brings the server's list again, which times every activity
+// afresh; both icons go on counting, where the produce day's stood still at its old time.
 TEST_F(RankingJourney, TheStripsRankingIconsCountOnWhenTheActivitiesComeAgain) {
   constexpr char kProduceTimer[] = "HudGiftAndActivityView/ProduceDayBtn/ProduceTimer";
   constexpr char kSeasonTimer[] = "HudGiftAndActivityView/RankingActivityBtn/Timer";

@@ -1,5 +1,8 @@
 #include "characters/feed/vigor_food.h"
 
+#include <vector>
+
+#include "characters/feed/views/elf_feed_view.h"
 #include "core/game.h"
 #include "player/item_data_module.h"
 #include "player/item_func_param.h"
@@ -16,10 +19,8 @@ int VigorOf(int itemId) {
 }
 
 int FirstVigorFood() {
-  for (const Ref<ItemData>& item : Game::DataItem()->getItemListByType(ItemType::Food)) {
-    if (item->itemNum > 0 && VigorOf(item->id) > 0) return item->id;
-  }
-  return 0;
+  const std::vector<Ref<ItemData>> foods = ElfFeedView::FoodsToShow();
+  return foods.empty() ? 0 : foods.front()->id;
 }
 
 }  // namespace thornvale

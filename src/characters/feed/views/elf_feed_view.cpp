@@ -27,6 +27,14 @@ namespace thornvale {
 
 bool ElfFeedView::CheckCanShowThisItem(int id) { return VigorOf(id) > 0; }
 
+std::vector<Ref<ItemData>> ElfFeedView::FoodsToShow() {
+  std::vector<Ref<ItemData>> foods;
+  for (const Ref<ItemData>& item : Game::DataItem()->getItemListByType(ItemType::Food)) {
+    if (item->itemNum > 0 && CheckCanShowThisItem(item->id)) foods.push_back(item);
+  }
+  return foods;
+}
+
 void ElfFeedView::InitUI() {
   SetContent(Find<Text>("Tip"), Game::Localize("ui_elffeedview_tip"));
   SetContent(Find<Text>("FeedText"), Game::Localize("ui_elffeedview_feedbtn"));
@@ -158,10 +166,7 @@ ElfFeedView::Room ElfFeedView::RoomBeside(float elf, float bottom, float top) co
 }
 
 bool ElfFeedView::UpdateAllItem() {
-  _allCanUseItem.clear();
-  for (const Ref<ItemData>& item : Game::DataItem()->getItemListByType(ItemType::Food)) {
-    if (item->itemNum > 0 && CheckCanShowThisItem(item->id)) _allCanUseItem.push_back(item);
-  }
+  _allCanUseItem = FoodsToShow();
   SelfSetActive(Find("Tip"), _allCanUseItem.empty());
   // With nothing to give, the button looks as idle as it is.
   SetGray(Find<Button>("FeedBtn"), _allCanUseItem.empty(), true);

@@ -25,6 +25,8 @@ class ElfFeedView : public BasePopup {
   // True when there is something to eat.
   bool UpdateAllItem();
   static bool CheckCanShowThisItem(int id);
+  // The foods the player holds that the panel lists, in its order.
+  static std::vector<Ref<ItemData>> FoodsToShow();
   // The elf that it feeds.
   Handle<Node> Target() const { return _targetTran; }
 

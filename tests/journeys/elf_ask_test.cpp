@@ -116,6 +116,16 @@ class ElfAskJourney : public Journey {
     player.WaitFor("ElfFeedView", 2);
   }
 
+  // The tap on Sky far from the middle of the view sets the camera gliding to it.
+  void TapSkyFarFromTheMiddle() {
+    constexpr Vec3i kFarFromTheMiddle{29, 131, 0};
+    PutTheTaskWindowAway(player);
+    StandSkyOn(kFarFromTheMiddle);
+    player.Step();
+    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+    player.Step(0.1);
+  }
+
   // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
   void TapSky() {
     StandSkyInTheOpen();
@@ -227,18 +237,10 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   EXPECT_TRUE(TaskDone());
 }
 
-// The food opens beside Sky with the ask that the same tap shows, and keeps clear of it: a player
-// who reads the food's words first and then taps the ask's wheat hands it over, where the food lay
-// over the ask's left half and the tap there only put the food away.
 // The camera glides to a tapped Sky before its food opens: a back key on the way puts the food
 // away before it opens, and the next tap brings it as before, for the next back key to shut.
 TEST_F(ElfAskJourney, ABackKeyWhileTheCameraGlidesToSkyPutsItsFoodAway) {
-  constexpr Vec3i kFarFromTheMiddle{29, 131, 0};
-  PutTheTaskWindowAway(player);
-  StandSkyOn(kFarFromTheMiddle);
-  player.Step();
-  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
-  player.Step(0.1);
+  TapSkyFarFromTheMiddle();
   ASSERT_FALSE(player.Sees("ElfFeedView")) << "the camera is still on its way";
   player.Back();
   player.Wait(2);
@@ -252,6 +254,22 @@ TEST_F(ElfAskJourney, ABackKeyWhileTheCameraGlidesToSkyPutsItsFoodAway) {
   PutTheFoodAway();
 }
 
+// A glide to a tapped Sky that another glide cuts short brings no food: the back key after it is
+// heard as on the bare island and offers to quit, where the hold left for the food that never came
+// swallowed it.
+TEST_F(ElfAskJourney, ABackKeyAfterAGlideToSkyCutShortOffersToQuit) {
+  TapSkyFarFromTheMiddle();
+  const Handle<CameraController> camera = CameraController::Instance();
+  camera->SmoothMove(camera->GetNode()->Position() + Vec3(1, 0, 0), 0.3f);
+  player.Wait(2);
+  ASSERT_FALSE(player.Sees("ElfFeedView"));
+  player.Back();
+  player.WaitFor("Popup_tip_twoBtnOneX", 2);
+}
+
+// The food opens beside Sky with the ask that the same tap shows, and keeps clear of it: a player
+// who reads the food's words first and then taps the ask's wheat hands it over, where the food lay
+// over the ask's left half and the tap there only put the food away.
 TEST_F(ElfAskJourney, SkysFoodKeepsClearOfItsAsk) {
   TapSkyInTheOpen();
   player.Wait(0.5);

@@ -8,7 +8,10 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/vigor_food.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "engine/base/run_local.h"
+#include "engine/base/task.h"
 #include "engine/widgets/button.h"
 #include "guide/arrow_helper.h"
 #include "services/entities/entity.h"
@@ -26,24 +29,78 @@ namespace {
 
 constexpr float kCameraSeconds = 0.5f;
 
-// The back key's hold on the food that the camera's glide to an elf brings; 0 while none is on its
-// way.
-RunLocal<int> foodOnItsWay;
+// The food that the camera's glide brings to a tapped elf, and the back key's hold on it: a back
+// key pressed on the way puts the food away before it opens, as it would once open. The hold lasts
+// only while that glide runs. A glide that the camera turns down, one that a later glide cuts short
+// and one whose elf is gone on the way bring no food, and a hold left behind swallowed the next
+// back key.
+class FoodOnItsWay : public RefCounted {
+ public:
+  // Holds the back key, in place of the food of an earlier tap.
+  static Ref<FoodOnItsWay> Hold();
+  // The glide is under way: it frees the key however it ends.
+  void Glides();
+  // True once, when the glide brings the food that the key has not put away.
+  bool Arrives();
+
+ private:
+  void LetGo();
+  Task<> LetGoOnceTheCameraRests();
+
+  int _held = 0;
+};
+
+RunLocal<Ref<FoodOnItsWay>> foodOnItsWay;
+
+Ref<FoodOnItsWay> FoodOnItsWay::Hold() {
+  if (*foodOnItsWay) (*foodOnItsWay)->LetGo();
+  const Ref<FoodOnItsWay> food = MakeRef<FoodOnItsWay>();
+  food->_held = BackKeyPanels::Hold({food.get(), [food = food.get()] { food->LetGo(); }});
+  *foodOnItsWay = food;
+  return food;
+}
+
+void FoodOnItsWay::Glides() {
+  if (_held == 0) return;
+  Game::Event().Listen(LocalMessageType::OnGuideCameraMove, {this, [this] { LetGo(); }});
+  LetGoOnceTheCameraRests();
+}
+
+bool FoodOnItsWay::Arrives() {
+  const bool held = _held != 0;
+  LetGo();
+  return held;
+}
+
+void FoodOnItsWay::LetGo() {
+  BackKeyPanels::Release(std::exchange(_held, 0));
+  Game::Event().unsubscribeEvent(LocalMessageType::OnGuideCameraMove, this);
+}
+
+Task<> FoodOnItsWay::LetGoOnceTheCameraRests() {
+  co_await WaitUntil([] {
+    const Handle<CameraController> camera = CameraController::Instance();
+    return !camera || !camera->IsGliding();
+  });
+  LetGo();
+}
 
 }  // namespace
 
-// A back key pressed while the camera glides puts the food away before it opens, as it would once
-// open: the food that opened after the key stayed, as though the key had not been heard.
-int ClickBehaviourShowView::HoldFoodOnItsWay() {
-  BackKeyPanels::Release(std::exchange(*foodOnItsWay, 0));
-  *foodOnItsWay = BackKeyPanels::Hold({kNoOwner, [] { *foodOnItsWay = 0; }});
-  return *foodOnItsWay;
-}
-
-bool ClickBehaviourShowView::FoodStillOnItsWay(int held) {
-  if (held == 0 || held != *foodOnItsWay) return false;
-  BackKeyPanels::Release(std::exchange(*foodOnItsWay, 0));
-  return true;
+void ClickBehaviourShowView::GlideToTheFood(CameraController& camera, Owner owner,
+                                            const ElfFeedTarget& target, bool guidedAtTheTap) {
+  const Ref<FoodOnItsWay> food = FoodOnItsWay::Hold();
+  const bool glides = camera.SmoothMove(target.elf->Position(), kCameraSeconds,
+                                        {owner,
+                                         [target, guidedAtTheTap, food] {
+                                           if (food->Arrives()) OpenFood(target, guidedAtTheTap);
+                                         }},
+                                        true);
+  if (glides) {
+    food->Glides();
+  } else {
+    food->Arrives();
+  }
 }
 
 void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
@@ -115,10 +172,7 @@ void ClickBehaviourShowView::OnFoodBtn() {
   if (!_targetTran || Game::Guide()->HasGoingGuide()) return;
   const Handle<CameraController> camera = CameraController::Instance();
   if (!camera) return;
-  const ElfFeedTarget target{_targetTran, _farmElfInstanceId};
-  const int held = HoldFoodOnItsWay();
-  camera->SmoothMove(_targetTran->Position(), kCameraSeconds,
-                     {this, [target, held] { OpenFood(target, false, held); }}, true);
+  GlideToTheFood(*camera, this, {_targetTran, _farmElfInstanceId}, false);
   // After the camera's start, which puts away the asks shown before it.
   if (const Handle<FarmElfAI_Common> elf = _targetTran->Get<FarmElfAI_Common>())
     elf->ShowAskOverItsFood();
@@ -126,8 +180,7 @@ void ClickBehaviourShowView::OnFoodBtn() {
 
 // A guide that began while the camera moved owns the screen now: the food opened beneath its step
 // would cover what it points at, and the guide keeps the back key and every tap beside the food.
-void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap, int held) {
-  if (!FoodStillOnItsWay(held)) return;
+void ClickBehaviourShowView::OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap) {
   if (!guidedAtTheTap && Game::Guide()->HasGoingGuide()) return;
   OpenView("ElfFeedView", target);
 }

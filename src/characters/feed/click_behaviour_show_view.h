@@ -5,6 +5,8 @@
 
 namespace thornvale {
 
+class CameraController;
+
 // The food button that hangs over a tapped farm elf: it centres the camera on the elf and opens
 // ElfFeedView.
 class ClickBehaviourShowView : public baseUI {
@@ -14,12 +16,11 @@ class ClickBehaviourShowView : public baseUI {
   void Init(Handle<Node> target, int id);
   void Dispose();
   const Handle<Node>& Target() const { return _targetTran; }
-  // Holds the back key for the food that the camera's glide to the elf brings, and gives the
-  // hold for OpenFood; a later tap's food takes the place of this one.
-  static int HoldFoodOnItsWay();
-  // Opens ElfFeedView once the camera has reached the elf, unless a guide began on the way or the
-  // back key put the food away.
-  static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap, int held);
+  // Glides the camera to the elf and opens ElfFeedView there, unless a guide began on the way or
+  // the back key put the food away; a later tap's food takes the place of this one. The food does
+  // not come once `owner` is gone.
+  static void GlideToTheFood(CameraController& camera, Owner owner, const ElfFeedTarget& target,
+                             bool guidedAtTheTap);
 
  private:
   void LateUpdate() override { Follow(); }
@@ -29,7 +30,7 @@ class ClickBehaviourShowView : public baseUI {
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   void OnFoodBtn();
-  static bool FoodStillOnItsWay(int held);
+  static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
 
   Handle<Button> _foodBtn;
   Handle<Node> _targetTran;

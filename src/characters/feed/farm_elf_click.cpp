@@ -51,13 +51,8 @@ void FarmElf_Click::OnDestroy() {
 void FarmElf_Click::OnMyMouseDown() {
   OnTapDown::OnMyMouseDown();
   if (const Handle<CameraController> camera = CameraController::Instance()) {
-    const ElfFeedTarget target{GetNode(), Id()};
-    const bool guided = Game::Guide()->HasGoingGuide();
-    const int held = ClickBehaviourShowView::HoldFoodOnItsWay();
-    camera->SmoothMove(
-        GetNode()->Position(), kCameraSeconds,
-        {this, [target, guided, held] { ClickBehaviourShowView::OpenFood(target, guided, held); }},
-        true);
+    ClickBehaviourShowView::GlideToTheFood(*camera, this, {GetNode(), Id()},
+                                           Game::Guide()->HasGoingGuide());
   }
   // The tap is the character's too, as its talk or its wish.
   if (const Handle<FarmElfAI_Common> ai = Ai()) ai->OnMyMouseDown();

@@ -12,7 +12,6 @@ class FarmElfAI_Common;
 class FarmElf_Click : public OnTapDown {
  public:
   static constexpr char CLICK_BEHAVIOUR_SHOW_VIEW[] = "Prefab/UI/Farm/Elf/ClickBehaviourShowView";
-  static constexpr float kCameraSeconds = 0.5f;
 
   void Init();
   void Dispose();

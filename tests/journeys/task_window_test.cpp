@@ -340,6 +340,22 @@ TEST_F(TaskWindowJourney, AClickMeantForTheCardThatANewCardReplacedLeadsToNoOthe
   player.WaitFor(kGuideHand, 3);
 }
 
+// The strip moves on under the coop's card, and the player at once taps the coop's cell again: the
+// card that the tap opens is the player's own, and its magnifier leads to the coop at the first
+// click, where it took no press for a moment as though it had taken another card's place.
+TEST_F(TaskWindowJourney, ACardTappedOpenJustAfterTheStripShutOneTakesTheFirstClick) {
+  HandOutTheCoopsVisit();
+  OpenTheCoopsCard();
+  EventSystem::Instance().Dispatch(LocalMessageType::OnTaskRootScrollValueChange);
+  player.WaitUntilGone(kWindow, 1);
+  player.Tap(CellOf(kVisitTheCoop));
+  player.WaitFor(Window("Find"));
+  player.Wait(0.2);
+  player.Tap(Window("Find"));
+  player.WaitFor(kGuideHand, 3);
+  EXPECT_LT(player.FromMiddle(island::kCoop), 300);
+}
+
 // A task that comes while a magnifier's hand points at a plot opens its card once the hand has
 // gone: the card opened over the hand and the plot.
 TEST_F(TaskWindowJourney, ANewTasksCardWaitsForTheHandThatTheCardBeforeShowed) {

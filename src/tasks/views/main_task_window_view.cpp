@@ -152,7 +152,8 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   _window->SetAnchoredPosition(Placement(true));
   // However the targets are drawn, the window closes by itself and follows the strip.
   _isClose = _closeWhenLetGo = false;
-  const bool takesAnothersPlace = Clock::RealTime() - _shutForTheStripAt < kSwapSeconds;
+  const bool takesAnothersPlace =
+      !OpenedByATapOnItsCell() && Clock::RealTime() - _shutForTheStripAt < kSwapSeconds;
   BackKeyPanels::Release(_backKeyHold);
   _backKeyHold = BackKeyPanels::Hold({this, &MainTaskWindowView::CloseWindow});
   _time = SerializableData::GetFloat(gameobject, "auto_close_time", kDefaultAutoClose);
@@ -392,6 +393,14 @@ void MainTaskWindowView::ShutForTheStrip() {
 }
 
 bool MainTaskWindowView::TakesPress() const { return Clock::RealTime() >= _deafUntil; }
+
+// A card that the player opens by a tap on its cell stands at the cell's point; those that come by
+// themselves, for a new, replaced or newly ready task, follow a node of the strip. Only these take
+// the place of a card that the strip shut: a card tapped open just after took no press for a
+// moment, and the player's first click on it was lost without a word.
+bool MainTaskWindowView::OpenedByATapOnItsCell() const {
+  return openobject->ClickOpen && !openobject->IsTransform;
+}
 
 void MainTaskWindowView::CloseWindow2() {
   _isClose = true;

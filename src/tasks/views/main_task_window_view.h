@@ -89,6 +89,7 @@ class MainTaskWindowView : public BaseHudCurrency {
   // A card that has just taken the place of one that the strip shut stays deaf for a moment: a
   // click meant for the card before would otherwise lead to this card's task.
   bool TakesPress() const;
+  bool OpenedByATapOnItsCell() const;
   Handle<Animator> OpeningAnimator() const;
   float OpeningSeconds() const;
 

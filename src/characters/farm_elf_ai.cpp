@@ -123,31 +123,38 @@ bool FarmElf_AI::IsDryLand(Vec3i cell) {
   return world && world->IsDryLand(cell.x, cell.y);
 }
 
+// Each walk carries its own caller: a jump that outlives ClearWork still tells its caller when it
+// lands, and only the walk under way gives the elf back to its tree, so that an old jump's landing
+// never ends a walk begun after it.
 bool FarmElf_AI::StartMoveToTarget(Vec3i cell, Callback<void(bool)> callBack) {
   if (_isBusy) return false;
   _isBusy = true;
   StartOrStopBehaviour(false);
-  _walkingToAGoal = true;
-  _goalReached = std::move(callBack);
-  if (MoveToTarget(cell, {this, [this](bool arrived) { EndTheWalkToAGoal(arrived); }})) return true;
-  EndTheWalkToAGoal(false);
+  const int walk = ++_goalWalks;
+  _goalWalk = walk;
+  const auto ended = Callback<void(bool)>(this, [this, walk, callBack](bool arrived) {
+    if (walk == _goalWalk) GiveUpTheGoal();
+    if (callBack) callBack(arrived);
+  });
+  if (MoveToTarget(cell, ended)) return true;
+  ended(false);
   return false;
 }
 
-void FarmElf_AI::EndTheWalkToAGoal(bool arrived) {
-  if (!std::exchange(_walkingToAGoal, false)) return;
-  const Callback<void(bool)> reached = std::exchange(_goalReached, {});
+void FarmElf_AI::LetAHoldStopTheWalk() { _walkThatAHoldStops = _goalWalk; }
+
+void FarmElf_AI::GiveUpTheGoal() {
+  _goalWalk = 0;
   _isBusy = false;
   StartOrStopBehaviour(true);
-  if (reached) reached(arrived);
 }
 
-// Stopped where it is, as a walk that did not get there.
-void FarmElf_AI::CutTheWalkToAGoalShort() {
+// Stopped where it is; its walk's end never comes.
+void FarmElf_AI::StopTheWalkHere() {
   StopRun(false);
   KillTurnAndStep();
   ArriveStanding();
-  EndTheWalkToAGoal(false);
+  GiveUpTheGoal();
 }
 
 bool FarmElf_AI::MoveToTarget(Vec3i target, Callback<void(bool)> callBack) {
@@ -340,8 +347,7 @@ void FarmElf_AI::ClearWork() {
   if (_tick == Tick::Work) _tick = Tick::None;
   _isWork = false;
   _isBusy = false;
-  _walkingToAGoal = false;
-  _goalReached = {};
+  _goalWalk = 0;
   StartOrStopBehaviour(true);
   StopRun(true);
   if (_moveToTargetTween) _moveToTargetTween->Kill();
@@ -355,10 +361,11 @@ void FarmElf_AI::ClickClear() {
 
 // An elf that waits by its ask, which a tap showed, is held as well: the ask went as the camera
 // glided to the elf, and the elf walked off under the hand that the newcomer was reaching for.
-// An elf on its way to a goal, as one that a tap on the grass sent, stops there too: it walked on
+// An elf on its way to a spot that a tap on the grass sent it to stops there too: it walked on
 // under the hand, and a tap where the hand had pointed a moment before fell on the grass behind it.
+// A walk that a feature sent, as to place a building box, goes on, and the elf is not held.
 void FarmElf_AI::HoldStill(float seconds) {
-  if (_walkingToAGoal) CutTheWalkToAGoalShort();
+  if (_goalWalk != 0 && _goalWalk == _walkThatAHoldStops) StopTheWalkHere();
   if (_isBusy || _isWork || !Behaviour()) return;
   _wanderAfterTheHold = IsIdle() || (IsHeld() && _wanderAfterTheHold);
   ClickClear();

@@ -65,6 +65,8 @@ class FarmElf_AI : public baseObject {
   void StartOrStopBehaviour(bool isStart);
   // A walk with the tree paused; false, without `callBack`, when it is busy already.
   bool StartMoveToTarget(Vec3i cell, Callback<void(bool)> callBack = {});
+  // The walk under way, which a tap on the grass sent, is one that a hold stops where it is.
+  void LetAHoldStopTheWalk();
   bool MoveToTarget(Vec3i target, Callback<void(bool)> callBack = {});
 
   void RotateToDirection(Vec3i curPos, Vec3i target, Callback<> callBack);
@@ -82,9 +84,9 @@ class FarmElf_AI : public baseObject {
   void ClearWork();
   // Stops walking, turning and wandering, flags unchanged.
   void ClickClear();
-  // An idle character, one that waits on a tap's answer or one on its way to a goal, stands still
-  // for so long, as while a task's hand points at it, and then wanders on, unless a tap on it has
-  // taken it meanwhile, whose end lets it go.
+  // An idle character, one that waits on a tap's answer or one on its way to a spot that a tap on
+  // the grass sent it to, stands still for so long, as while a task's hand points at it, and then
+  // wanders on, unless a tap on it has taken it meanwhile, whose end lets it go.
   void HoldStill(float seconds);
   // A hold keeps it standing, and nothing has taken it since.
   bool IsHeld() const;
@@ -131,9 +133,9 @@ class FarmElf_AI : public baseObject {
 
  private:
   Task<> WanderOnAfter(float seconds, int hold);
-  // Gives the elf back to its tree once a walk that StartMoveToTarget began has ended.
-  void EndTheWalkToAGoal(bool arrived);
-  void CutTheWalkToAGoalShort();
+  // Gives the elf back to its tree once the walk that StartMoveToTarget began last has ended.
+  void GiveUpTheGoal();
+  void StopTheWalkHere();
   enum class Tick { None, Work, Eat, Feed };
 
   void Start() override;
@@ -196,9 +198,11 @@ class FarmElf_AI : public baseObject {
   int _holds = 0;
   int _heldAt = 0;
   bool _wanderAfterTheHold = false;
-  // A walk that StartMoveToTarget began is under way, and what its end tells the caller.
-  bool _walkingToAGoal = false;
-  Callback<void(bool)> _goalReached;
+  // The walk that StartMoveToTarget began and that still holds the elf (0: none), the count of
+  // such walks, and the one that a hold stops.
+  int _goalWalk = 0;
+  int _goalWalks = 0;
+  int _walkThatAHoldStops = 0;
   bool _fading = false;  // The walk has begun to fade out.
   Ref<engine::Tween> _moveToTargetTween;
   int64_t _allTime = 0;

@@ -92,7 +92,7 @@ void FarmElfAIController::MoveToTarget(Vec3 realWorldPosition, Vec3i realCellPoi
   if (const Handle<World> world = World::Current())
     world->RefreshElfCellPos(nearest->Sid(), target, previous);
   _elfTargetCache[nearest->Sid()] = target;
-  nearest->FarmAi()->StartMoveToTarget(target);
+  if (nearest->FarmAi()->StartMoveToTarget(target)) nearest->FarmAi()->LetAHoldStopTheWalk();
   if (const Handle<FarmElfAI_TapTalk> talk = nearest->GetNode()->Get<FarmElfAI_TapTalk>())
     talk->Dispose();
 }

@@ -823,6 +823,38 @@ TEST_F(CharactersJourney, NoErrandEndsInThePond) {
   }
 }
 
+// A walk that a feature sends an elf on, as to place a building box, reaches its goal and tells
+// its caller so, though a task's hand holds the elf on its way or its work is cleared while it
+// turns to jump: held, the elf stopped short and the box was never placed, and a jump cleared in
+// its turn landed without a word to its caller.
+TEST_F(CharactersJourney, AWalkWithACallerReachesItsGoalThroughAHoldOrAClearedJump) {
+  const Vec3i shore(island::kPond.x + 2, island::kPond.y + 2, 0);
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  struct Case {
+    const char* what;
+    Vec3i from;
+    void (*meanwhile)(FarmElf_AI&);
+  };
+  for (const Case& test : {Case{"a walk under a task's hand", shore + Vec3i(1, 1, 0),
+                                [](FarmElf_AI& elf) { elf.HoldStill(3); }},
+                           Case{"a jump cleared in its turn", shore + Vec3i(16, 16, 0),
+                                [](FarmElf_AI& elf) { elf.ClearWork(); }}}) {
+    moss->ClearWork();
+    moss->StartOrStopBehaviour(false);
+    moss->SetPosition(SubWorld4FarmElf::GetCenterPos(test.from));
+    moss->RotateToDirection(CConst::ElfDirection::UP);
+    const auto reports = std::make_shared<std::vector<bool>>();
+    const auto reached = [reports](bool arrived) { reports->push_back(arrived); };
+    ASSERT_TRUE(moss->StartMoveToTarget(shore, {kNoOwner, reached})) << test.what;
+    test.meanwhile(*moss);
+    player.WaitUntil(test.what, [&] { return !reports->empty(); }, 10);
+    EXPECT_EQ(*reports, std::vector<bool>{true}) << test.what;
+    EXPECT_EQ(moss->CurrentCell(), shore) << test.what;
+    EXPECT_FALSE(moss->IsBusy()) << test.what;
+    EXPECT_FALSE(moss->IsHeld()) << test.what;
+  }
+}
+
 // The home island with its townsfolk, who walk among the farm's characters.
 class TownCharactersJourney : public CharactersJourney {
  protected:

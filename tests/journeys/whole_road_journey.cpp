@@ -21,6 +21,7 @@
 #include "services/sound/sound_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/first_steps.h"
+#include "tests/support/fishing_cove.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -270,8 +271,8 @@ class WholeRoadJourney : public Journey {
   void FishFromTheHud() {
     player.Tap("FeaturesView/FishingBtn/mainBtn");
     WaitOpened("FishingView/tipCloseButton");
-    player.Tap("FishingView/tipCloseButton");
-    player.WaitUntilQuiet();
+    // The first net comes as the cove's help closes.
+    fishing_cove::CloseTheHelp(player);
     player.Shot("the cove");
     player.Tap("FishingView/CloseBtn");
     player.WaitUntilGone("FishingView");

@@ -15,10 +15,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int kSky = 18022;
 constexpr int kWheat = 1001;
-constexpr int kSkysTask = 60021;
-constexpr char kAsk[] = "FarmElfAskForTaskTag";
 constexpr char kAsksWheat[] = "FarmElfAskForTaskTag/ItemRoot/Icon";
 // Longer than an ask stands on its own.
 constexpr double kLongRead = 20;
@@ -29,13 +26,11 @@ class SkysAskBesideItsFoodJourney : public Journey {
  protected:
   void SetUp() override {
     EnterAtSkysTask(server, player);
-    const Handle<FarmElf_AI> sky = FarmElfAIController::Instance().GetHeroByCid(kSky)->FarmAi();
-    sky->StartOrStopBehaviour(false);
-    sky->SetPosition(WorldUtil::CellPos2WorldPos({35, 137, 0}));
+    StandSkyInTheOpen();
     player.Step();
     wheatBefore = server.Stock(kWheat);
-    player.Click(sky->GetNode()->Find("Body/Figure"));
-    player.WaitFor(std::string(kAsk) + "/Button", 3);
+    player.Click(SkysAI()->GetNode()->Find("Body/Figure"));
+    player.WaitFor(std::string(kSkysAsk) + "/Button", 3);
     player.WaitFor("ElfFeedView", 2);
   }
 

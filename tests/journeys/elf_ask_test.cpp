@@ -39,10 +39,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int kSky = 18022;
 constexpr int kWheat = 1001;
-constexpr int kSkysTask = 60021;
-constexpr char kTag[] = "FarmElfAskForTaskTag";
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 
 // In the second era, once the first chain is done, Sky asks for two sheaves of wheat, for a task
@@ -50,11 +47,6 @@ constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 class ElfAskJourney : public Journey {
  protected:
   void SetUp() override { EnterAtSkysTask(server, player); }
-
-  static Handle<FarmElf_AI> Sky() {
-    const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);
-    return common ? common->FarmAi() : nullptr;
-  }
 
   // Where on the screen the go-to hand points: the spot it follows.
   static Vec2 HandsPoint() {
@@ -66,7 +58,7 @@ class ElfAskJourney : public Journey {
   // A tap at a point of the screen that reaches Sky and shows its ask.
   void TapShowsSkysAsk(Vec2 point) {
     player.Tap(ScreenPoint{point.x, point.y});
-    player.WaitFor(std::string(kTag) + "/Button", 3);
+    player.WaitFor(std::string(kSkysAsk) + "/Button", 3);
   }
 
   // The hand's fingertip: the top of its picture, a little left of its middle.
@@ -79,7 +71,7 @@ class ElfAskJourney : public Journey {
   static bool ReachesSky(Vec2 point) {
     const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
     return !LandsOnTheInterface(point) && taker && *taker &&
-           (*taker)->GetNode() == Sky()->GetNode();
+           (*taker)->GetNode() == SkysAI()->GetNode();
   }
 
   // A tap on the grass a few cells from Sky sends it there, the nearest elf, and the magnifier of
@@ -89,30 +81,18 @@ class ElfAskJourney : public Journey {
     StandSkyInTheOpen();
     player.Step();
     player.Tap(kGrassBesideSky);
-    ASSERT_TRUE(Sky()->IsBusy()) << "Sky walks to the tapped grass";
+    ASSERT_TRUE(SkysAI()->IsBusy()) << "Sky walks to the tapped grass";
     player.Tap("MainTaskView/Content/*[0]");
     player.WaitFor("MainTaskWindowView/Find", 5);
     player.Tap("MainTaskWindowView/Find");
   }
   static constexpr Vec3i kGrassBesideSky{35, 141, 0};
 
-  // Sky stops wandering and stands on a cell of the home island.
-  static void StandSkyOn(Vec3i cell) {
-    Sky()->StartOrStopBehaviour(false);
-    Sky()->SetPosition(WorldUtil::CellPos2WorldPos(cell));
-  }
-
-  // Sky stands still on open grass, clear of the buildings' bubbles, where its ask can be seen.
-  static void StandSkyInTheOpen() {
-    constexpr Vec3i kOpenGrass{35, 137, 0};
-    StandSkyOn(kOpenGrass);
-  }
-
   // The tap shows Sky's ask and opens its food beside it.
   void TapSkyInTheOpen() {
     StandSkyInTheOpen();
     player.Step();
-    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+    player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
     player.WaitFor("ElfFeedView", 2);
   }
 
@@ -122,7 +102,7 @@ class ElfAskJourney : public Journey {
     PutTheTaskWindowAway(player);
     StandSkyOn(kFarFromTheMiddle);
     player.Step();
-    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+    player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
     player.Step(0.1);
   }
 
@@ -130,19 +110,19 @@ class ElfAskJourney : public Journey {
   void TapSky() {
     StandSkyInTheOpen();
     player.Step();
-    player.Tap(Sky()->GetNode()->Find("Body/Figure"));
-    player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 5);
+    player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
+    player.WaitFor(std::string(kSkysAsk) + "/ItemRoot/Text", 5);
     player.WaitFor("ElfFeedView", 2);
     PutTheFoodAway();
   }
 
   // A reader takes the ask in, looks at something else for a while and clicks where it was read.
   void ClickWhereTheAskWasReadAfter(double seconds) {
-    const std::optional<Vec2> seen = player.OnScreen(std::string(kTag) + "/ItemRoot/Text");
+    const std::optional<Vec2> seen = player.OnScreen(std::string(kSkysAsk) + "/ItemRoot/Text");
     ASSERT_TRUE(seen);
     player.Wait(seconds);
     player.Click(ScreenPoint{seen->x, seen->y});
-    player.WaitUntilGone(kTag, 5);
+    player.WaitUntilGone(kSkysAsk, 5);
     player.WaitUntilQuiet();
   }
 
@@ -154,14 +134,14 @@ class ElfAskJourney : public Journey {
   // The food put away, a tap on the ask hands its goods over.
   void PutTheFoodAwayAndTapTheAsk() {
     PutTheFoodAway();
-    player.Tap(std::string(kTag) + "/Button");
-    player.WaitUntilGone(kTag, 5);
+    player.Tap(std::string(kSkysAsk) + "/Button");
+    player.WaitUntilGone(kSkysAsk, 5);
     player.WaitUntilQuiet();
   }
 
   // Sky's food button, which hangs over its head, leaves the ask's goods in sight.
   void ExpectTheAsksGoodsInSight() {
-    const Rect goods = ScreenRect(player.Find(std::string(kTag) + "/ItemRoot/Icon"));
+    const Rect goods = ScreenRect(player.Find(std::string(kSkysAsk) + "/ItemRoot/Icon"));
     for (const Handle<Node>& food : screen_search::FindAll("ClickBehaviourShowView/Center/FoodBtn"))
       EXPECT_FALSE(goods.Overlaps(ScreenRect(food))) << food->Path();
   }
@@ -194,19 +174,19 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
     });
     player.Sync();
   };
-  const std::string count = std::string(kTag) + "/ItemRoot/Text";
+  const std::string count = std::string(kSkysAsk) + "/ItemRoot/Text";
   holdWheat(1);
   TapSky();
   player.Shot("Sky asks for wheat");
   ExpectTheAsksGoodsInSight();
   EXPECT_EQ(player.Reads(count), "<color=#df4843>1</color>/2");
-  player.Tap(std::string(kTag) + "/Button");
+  player.Tap(std::string(kSkysAsk) + "/Button");
   player.WaitUntil("the word that there is too little",
                    [&] { return player.SeesText(Game::Localize("Exl_Explore_Event_FailTip_2")); });
   player.Shot("too little wheat");
-  EXPECT_TRUE(player.Sees(kTag));
-  player.WaitUntilGone(kTag, 16);
-  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on once its ask has gone";
+  EXPECT_TRUE(player.Sees(kSkysAsk));
+  player.WaitUntilGone(kSkysAsk, 16);
+  EXPECT_TRUE(SkysAI()->IsIdle()) << "Sky wanders on once its ask has gone";
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 0);
 
   holdWheat(2);
@@ -214,8 +194,8 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   player.Wait(2);
   TapSky();
   player.Shot("Sky is given wheat");
-  player.Tap(std::string(kTag) + "/Button");
-  player.WaitUntilGone(kTag, 5);
+  player.Tap(std::string(kSkysAsk) + "/Button");
+  player.WaitUntilGone(kSkysAsk, 5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_EQ(server.Stock(kWheat), 0);
@@ -228,7 +208,7 @@ TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {
   TapSkyInTheOpen();
   player.Wait(0.5);
   player.Shot("the ask beside the food");
-  const std::optional<Vec2> ask = player.OnScreen(std::string(kTag) + "/Button");
+  const std::optional<Vec2> ask = player.OnScreen(std::string(kSkysAsk) + "/Button");
   ASSERT_TRUE(ask);
   player.Tap(ScreenPoint{ask->x, ask->y});
   player.WaitUntilQuiet();
@@ -249,7 +229,7 @@ TEST_F(ElfAskJourney, ABackKeyWhileTheCameraGlidesToSkyPutsItsFoodAway) {
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 
   player.Wait(16);
-  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
+  player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
   player.WaitFor("ElfFeedView", 2);
   PutTheFoodAway();
 }
@@ -276,9 +256,10 @@ TEST_F(ElfAskJourney, SkysFoodKeepsClearOfItsAsk) {
   player.Shot("the food clear of the ask");
   const Rect food = ScreenRect(player.Find("ElfFeedView/Body"));
   for (const char* part : {"Button", "ItemRoot"})
-    EXPECT_FALSE(food.Overlaps(ScreenRect(player.Find(std::string(kTag) + "/" + part)))) << part;
+    EXPECT_FALSE(food.Overlaps(ScreenRect(player.Find(std::string(kSkysAsk) + "/" + part))))
+        << part;
   player.Wait(2.5);
-  const Rect wheat = ScreenRect(player.Find(std::string(kTag) + "/ItemRoot/Icon"));
+  const Rect wheat = ScreenRect(player.Find(std::string(kSkysAsk) + "/ItemRoot/Icon"));
   player.Click(ScreenPoint{wheat.x + wheat.width / 4, wheat.center().y});
   player.WaitUntilQuiet();
   EXPECT_TRUE(TaskDone());
@@ -292,7 +273,7 @@ TEST_F(ElfAskJourney, SkyWaitsByItsAskForAPlayerWhoReadsItFirst) {
   ClickWhereTheAskWasReadAfter(3);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
   EXPECT_TRUE(TaskDone());
-  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
+  EXPECT_TRUE(SkysAI()->IsIdle()) << "Sky wanders on";
 }
 
 // The same tap opens Sky's food beside the ask, and a newcomer reads the food's words first: the
@@ -303,7 +284,7 @@ TEST_F(ElfAskJourney, TheAskOutlastsAReadingOfTheFoodBesideIt) {
   TapSkyInTheOpen();
   PutTheFoodAway();
   player.Wait(16);
-  EXPECT_FALSE(player.Sees(kTag));
+  EXPECT_FALSE(player.Sees(kSkysAsk));
 
   TapSkyInTheOpen();
   ClickWhereTheAskWasReadAfter(10);
@@ -314,14 +295,14 @@ TEST_F(ElfAskJourney, TheAskOutlastsAReadingOfTheFoodBesideIt) {
 // goes on eating, where the tap on a working elf only opened its food and the wheat could not go.
 TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
   StandSkyInTheOpen();
-  Sky()->StartToEatFood(nullptr, nullptr, Sky()->GetNode(), {}, {});
-  ASSERT_TRUE(Sky()->IsWork());
+  SkysAI()->StartToEatFood(nullptr, nullptr, SkysAI()->GetNode(), {}, {});
+  ASSERT_TRUE(SkysAI()->IsWork());
   player.Step();
-  player.Click(Sky()->GetNode()->Find("Body/Figure"));
-  player.WaitFor(std::string(kTag) + "/ItemRoot/Text", 3);
+  player.Click(SkysAI()->GetNode()->Find("Body/Figure"));
+  player.WaitFor(std::string(kSkysAsk) + "/ItemRoot/Text", 3);
   player.WaitFor("ElfFeedView", 2);
   player.Shot("Sky's ask at work");
-  EXPECT_TRUE(Sky()->IsWork()) << "Sky goes on eating";
+  EXPECT_TRUE(SkysAI()->IsWork()) << "Sky goes on eating";
   PutTheFoodAwayAndTapTheAsk();
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_TRUE(TaskDone());
@@ -332,10 +313,10 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
 TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
   StandSkyInTheOpen();
   player.Step();
-  const Handle<Node> food = FoodButtonOf(Sky()->GetNode());
+  const Handle<Node> food = FoodButtonOf(SkysAI()->GetNode());
   ASSERT_TRUE(food);
   player.Click(food);
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  player.WaitFor(std::string(kSkysAsk) + "/Button", 3);
   player.WaitFor("ElfFeedView", 2);
   player.Shot("Sky's ask after its food button");
   PutTheFoodAwayAndTapTheAsk();
@@ -346,11 +327,11 @@ TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
 // to tap it under the hand, and wanders on once the hand has gone.
 TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {
   const auto onScreen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); };
-  const Handle<Node> sky = Sky()->GetNode();
-  const Vec3i from = Sky()->CurrentCell();
+  const Handle<Node> sky = SkysAI()->GetNode();
+  const Vec3i from = SkysAI()->CurrentCell();
   const Vec3i away[] = {from + Vec3i(4, 0, 0), from + Vec3i(-4, 0, 0), from + Vec3i(0, 4, 0),
                         from + Vec3i(0, -4, 0)};
-  ASSERT_TRUE(std::ranges::any_of(away, [](Vec3i cell) { return Sky()->MoveToTarget(cell); }));
+  ASSERT_TRUE(std::ranges::any_of(away, [](Vec3i cell) { return SkysAI()->MoveToTarget(cell); }));
   player.WaitFor("MainTaskWindowView/Find", 5);
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 2);
@@ -367,7 +348,7 @@ TEST_F(ElfAskJourney, SkyStandsStillUnderTheGoToHand) {
   EXPECT_LT(glm::distance(hand(), handBefore), 15) << "the hand bobs where it points";
   player.Wait(task_goto::kArrowSeconds);
   EXPECT_FALSE(player.Sees(kArrow));
-  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
+  EXPECT_TRUE(SkysAI()->IsIdle()) << "Sky wanders on";
 }
 
 // A newcomer taps Sky, puts its food away and, not seeing where to hand the wheat over, takes the
@@ -383,7 +364,7 @@ TEST_F(ElfAskJourney, SkyWaitingByItsAskStandsStillUnderTheGoToHand) {
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   const auto onScreen = [] {
-    return Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()));
+    return Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()));
   };
   const Vec2 standing = onScreen();
   player.Wait(1.5);
@@ -403,10 +384,10 @@ TEST_F(ElfAskJourney, SkyWandersOnAfterASecondGoToHand) {
   player.WaitFor("MainTaskWindowView/Find", 5);
   player.Tap("MainTaskWindowView/Find");
   player.Wait(2);
-  EXPECT_FALSE(Sky()->IsIdle()) << "Sky stands under the second hand";
+  EXPECT_FALSE(SkysAI()->IsIdle()) << "Sky stands under the second hand";
   player.WaitUntilGone(kArrow, task_goto::kArrowSeconds + 1);
   player.Wait(2);
-  EXPECT_TRUE(Sky()->IsIdle()) << "Sky wanders on";
+  EXPECT_TRUE(SkysAI()->IsIdle()) << "Sky wanders on";
 }
 
 // A newcomer's tap on the grass sends Sky off on its way there, and the newcomer takes the
@@ -428,12 +409,12 @@ TEST_F(ElfAskJourney, ATapAtTheFingertipAMomentAfterTheMagnifierReachesSkyOnItsW
 TEST_F(ElfAskJourney, SkyOnItsWayStandsUnderTheHandForTheHandsWholeTime) {
   SendSkyOffAndTakeTheMagnifier();
   player.WaitFor(kArrow, 3);
-  const Vec3 standing = Sky()->GetNode()->Position();
+  const Vec3 standing = SkysAI()->GetNode()->Position();
   int frames = 0;
   int missed = 0;
   for (; player.Sees(kArrow); player.Step()) {
     if (++frames == 60) player.Tap(kGrassBesideSky);
-    EXPECT_LT(glm::distance(Sky()->GetNode()->Position(), standing), 0.01f)
+    EXPECT_LT(glm::distance(SkysAI()->GetNode()->Position(), standing), 0.01f)
         << "Sky stands still, " << frames / 60.0 << " s into the hand's time";
     if (!ReachesSky(HandsFingertip())) ++missed;
     if (HasFailure()) break;
@@ -486,7 +467,7 @@ class ElfAskBehindJourney : public ElfAskJourney, public testing::WithParamInter
     const Handle<FarmElf_AI> ai = other->FarmAi();
     ai->StartOrStopBehaviour(false);
     ai->ClickClear();
-    const Vec3 feet = Sky()->GetNode()->Position();
+    const Vec3 feet = SkysAI()->GetNode()->Position();
     ai->SetPosition(feet - Vec3(0, 0.4f, 0));
     player.Step();
     if (!test.bubble) return;
@@ -509,7 +490,7 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   StandInFrontOfSky(GetParam());
-  const Vec2 feet(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()));
+  const Vec2 feet(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()));
   ASSERT_FALSE(ReachesSky(feet)) << GetParam().name << " stands in front of Sky's feet";
   player.Wait(0.5);
   const Vec2 pointed = HandsPoint();
@@ -525,7 +506,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   player.WaitFor("MainTaskWindowView/Find", 5);
   StandSkyOn(kBehindThePier);
   player.Step();
-  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   player.WaitUntil("the hand on a part of Sky that a tap reaches",
@@ -543,11 +524,11 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
 TEST_F(ElfAskBehindJourney, SkyHiddenBehindATreeStepsOutAndStandsUnderTheHand) {
   constexpr Vec3i kBehindATree{43, 133, 0};
   const auto body = [] {
-    return Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position() + Vec3(0, 0.5f, 0)));
+    return Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position() + Vec3(0, 0.5f, 0)));
   };
   player.WaitFor("MainTaskWindowView/Find", 5);
   StandSkyOn(kBehindATree);
-  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  BringUnder(player, SkysAI()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
   ASSERT_FALSE(ReachesSky(body())) << "the tree hides Sky";
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
@@ -581,8 +562,8 @@ class ElfAskHiddenJourney : public ElfAskJourney, public testing::WithParamInter
 TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTime) {
   player.WaitFor("MainTaskWindowView/Find", 5);
   StandSkyOn(GetParam().cell);
-  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
-  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
+  BringUnder(player, SkysAI()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 5);
   player.Shot("the hand on Sky out from its hiding place");
@@ -615,20 +596,20 @@ TEST_F(ElfAskJourney, SkyBehindTheActivityCentreStepsOutOntoGrassItMayStandOn) {
   berry->StartOrStopBehaviour(false);
   berry->ClickClear();
   berry->SetPosition(WorldUtil::CellPos2WorldPos(kBesideIt));
-  BringUnder(player, Sky()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
-  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(Sky()->GetNode()->Position()))));
+  BringUnder(player, SkysAI()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()))));
   player.Tap("MainTaskView/Content/*[0]");
   player.WaitFor("MainTaskWindowView/Find", 5);
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 5);
   player.Wait(1.5);
   player.Shot("Sky out from behind the activity centre under the hand");
-  const Vec3 standing = Sky()->GetNode()->Position();
-  EXPECT_TRUE(
-      World::Current()->CheckPosWalk(Sky()->Sid(), Sky()->CurrentCell().x, Sky()->CurrentCell().y))
+  const Vec3 standing = SkysAI()->GetNode()->Position();
+  EXPECT_TRUE(World::Current()->CheckPosWalk(SkysAI()->Sid(), SkysAI()->CurrentCell().x,
+                                             SkysAI()->CurrentCell().y))
       << "Sky stands on grass that it may walk on";
   player.WaitUntilGone(kArrow, task_goto::kArrowSeconds);
-  EXPECT_LT(glm::distance(Sky()->GetNode()->Position(), standing), 0.01f)
+  EXPECT_LT(glm::distance(SkysAI()->GetNode()->Position(), standing), 0.01f)
       << "Sky stands under the hand";
 }
 
@@ -676,15 +657,15 @@ TEST_F(ElfAskJourney, ANewcomerFindsSkyByTheMagnifierAndHandsOverTheWheat) {
   player.Click("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);
   player.Wait(0.5);
-  player.Tap(Sky()->GetNode()->Find("Body/Figure"));
-  player.WaitFor(std::string(kTag) + "/Button", 3);
+  player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
+  player.WaitFor(std::string(kSkysAsk) + "/Button", 3);
   player.Shot("Sky asks where the hand pointed");
   ExpectTheAsksGoodsInSight();
-  EXPECT_EQ(player.Reads(std::string(kTag) + "/ItemRoot/Text"),
+  EXPECT_EQ(player.Reads(std::string(kSkysAsk) + "/ItemRoot/Text"),
             fmt::format("<color=#409b63>{}</color>/2", wheat));
   const auto goatsFood = player.Find("AnimalActionTag/reparingNode/repairing/icon (1)");
   EXPECT_NE(goatsFood->Get<Image>()->sprite,
-            player.Find(std::string(kTag) + "/ItemRoot/Icon")->Get<Image>()->sprite);
+            player.Find(std::string(kSkysAsk) + "/ItemRoot/Icon")->Get<Image>()->sprite);
   player.WaitFor("ElfFeedView", 2);
   PutTheFoodAwayAndTapTheAsk();
   EXPECT_TRUE(TaskDone());
@@ -765,13 +746,13 @@ TEST_F(ElfAskJourney, ATapOnTheWindowsPictureReachesNoBuildingBehindIt) {
 TEST_F(ElfAskJourney, ATaskThatCountsNoItemShowsNoAsk) {
   constexpr int kDialogTask = 50010001;
   ExpectError("counts no item");
-  const auto data = MakeRef<FarmAskForTaskTagData>(Sky()->GetNode(), ViewLayer::Tags);
+  const auto data = MakeRef<FarmAskForTaskTagData>(SkysAI()->GetNode(), ViewLayer::Tags);
   data->Sid = kSky;
   data->MainTask = MakeRef<MainTask>(MainTaskStorage{.TaskId = kDialogTask}, nullptr, nullptr);
   ASSERT_TRUE(data->MainTask->TotalCount().empty());
   ShowEntity<FarmAskForTaskTagLogic>(EntityUtilKeys::KeyFarmAskForTaskTag, data);
   player.Wait(0.5);
-  EXPECT_FALSE(player.Sees(kTag));
+  EXPECT_FALSE(player.Sees(kSkysAsk));
 }
 
 }  // namespace

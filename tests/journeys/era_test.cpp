@@ -378,10 +378,7 @@ TEST_F(EraJourney, AQuickClickOnTheBuildTheMomentItShowsAfterTheFramingBuilds) {
 // and its gift with the era; the boxes only show them, the era's first and then the gift's.
 TEST_F(EraJourney, EachBoxOfANewEraShowsOnceAndGoesWithOneCollect) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 6;
-    sandbox::Profile(farmer).ageLevel = 3;
-  });
+  server.SetLevelAndEra(6, 3);
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 30));
   server.Give(sandbox::Coins(500));

@@ -142,10 +142,7 @@ using FishingFirstVisit = Journey;
 // A farmer of the fifth era, with neither nets nor worms, comes to fishing for the first time:
 // the help gives the first net, which is thrown, and the way to worms leads to the elves.
 TEST_F(FishingFirstVisit, TheFirstNetComesWithTheHelpAndTheWayToWormsLeadsToTheElves) {
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 8;
-    sandbox::Profile(farmer).ageLevel = 5;
-  });
+  server.SetLevelAndEra(8, 5);
   player.EnterIsland();
   player.WaitUntilQuiet();
   player.Tap("FeaturesView/FishingBtn/mainBtn");

@@ -56,7 +56,6 @@ class GoToHandTapJourney : public Journey {
 // its own, and the task's magnifier points the hand at Sky.
 class SkysHandTapJourney : public GoToHandTapJourney {
  protected:
-  static constexpr int kSky = 18022;
   static constexpr char kAsk[] = "FarmElfAskForTaskTag/Button";
 
   void SetUp() override {

@@ -78,10 +78,7 @@ class PierJourney : public Journey {
 using PierEraJourney = Journey;
 
 TEST_F(PierEraJourney, NoElvesComeToThePierBeforeItsEra) {
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 3;
-    sandbox::Profile(farmer).ageLevel = 1;
-  });
+  server.SetLevelAndEra(3, 1);
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_TRUE(Injected<IElvesDataModuleImp>()->AllElvesList().empty());

@@ -45,10 +45,7 @@ class BeachJourney : public Journey {
 class BeachEraJourney : public Journey {
  protected:
   size_t WashedUp(int era, int experience) {
-    server.Arrange([era, experience](sandbox::Player& farmer) {
-      sandbox::Profile(farmer).level = experience;
-      sandbox::Profile(farmer).ageLevel = era;
-    });
+    server.SetLevelAndEra(experience, era);
     player.EnterIsland();
     player.WaitUntilQuiet();
     return GameApp::Resolve<IBeachDataModule>()->GetAllDatas().size();

@@ -552,7 +552,6 @@ class MagnifierAfterASwipeJourney : public TaskWindowJourney,
     const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);
     return common ? common->GetNode() : nullptr;
   }
-  static constexpr int kSky = 18022;
 };
 
 TEST_P(MagnifierAfterASwipeJourney, LeadsToTheTasksPlace) {

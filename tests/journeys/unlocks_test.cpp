@@ -54,10 +54,7 @@ void RiseAnEra(JourneyServer& server, JourneyPlayer& player) {
 // number: each text below would read "level" there and mislead.
 TEST_F(UnlockJourney, ALockThatCountsTheEraNamesTheEraPastTheLevelOnTheHead) {
   BarnFromLevelThree();
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 5;
-    sandbox::Profile(farmer).ageLevel = 2;
-  });
+  server.SetLevelAndEra(5, 2);
   player.EnterIsland();
   ASSERT_TRUE(player.Sees(kBarn));
   EXPECT_EQ(player.Reads(kBarnLabel), "Era 3");

@@ -178,6 +178,14 @@ void JourneyServer::SetLevel(int level) {
   });
 }
 
+void JourneyServer::SetLevelAndEra(int level, int era) {
+  Arrange([level, era](sandbox::Player& player) {
+    protos::User& user = sandbox::Profile(player);
+    user.level = level;
+    user.ageLevel = era;
+  });
+}
+
 void JourneyServer::Command(const std::vector<std::string>& commands) {
   protos::Cmd_C command;
   command.args = commands;

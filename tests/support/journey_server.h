@@ -50,6 +50,8 @@ class JourneyServer {
   void ListAsDeveloper() { _backend->developers.insert(Uid()); }
   // Both the account level and the one that opens features.
   void SetLevel(int level);
+  // An account level and an era apart, as a save whose era lags its level, before it logs in.
+  void SetLevelAndEra(int level, int era);
   // Sends developer commands, such as "days 39", for this player as the sandbox's command tool
   // does; the client learns of them with its next reply. A refused command fails the journey.
   void Command(const std::vector<std::string>& commands);

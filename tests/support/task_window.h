@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -13,6 +16,7 @@
 #include "tests/support/journey_player.h"
 #include "tests/support/journey_server.h"
 #include "tests/support/story_dialog.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
@@ -60,6 +64,27 @@ inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
   HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
                          "to hand over two sheaves!"});
 }
+
+// Sky, the elf in blue, and its task of two sheaves of wheat.
+inline constexpr int kSky = 18022;
+inline constexpr int kSkysTask = 60021;
+// The bubble over Sky that asks for the task's wheat.
+inline constexpr char kSkysAsk[] = "FarmElfAskForTaskTag";
+
+// Sky's mind on the home island, once the farm's characters are there.
+inline Handle<FarmElf_AI> SkysAI() {
+  const auto common = FarmElfAIController::Instance().GetHeroByCid(kSky);
+  return common ? common->FarmAi() : nullptr;
+}
+
+// Sky stops wandering and stands on a cell of the home island.
+inline void StandSkyOn(Vec3i cell) {
+  SkysAI()->StartOrStopBehaviour(false);
+  SkysAI()->SetPosition(WorldUtil::CellPos2WorldPos(cell));
+}
+
+// Sky stands still on open grass, clear of the buildings' bubbles, where its ask can be seen.
+inline void StandSkyInTheOpen() { StandSkyOn({35, 137, 0}); }
 
 // In the second era a visit to the market brings Sky's task, whose words come over the market;
 // the market put away, the visit's last words follow.

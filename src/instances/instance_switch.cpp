@@ -4,6 +4,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_feeds.h"
+#include "buildings/home_buildings.h"
 #include "core/client_state.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -152,8 +153,12 @@ void InstanceDataModuleImpl::TrySwitchInstance(int instanceId) {
 
 void InstanceDataModuleImpl::StartSwitch(int target) {
   GameApp::Resolve<BuildingDataModuleImpl>()->UpdateCacheData();
-  // Islands without a warehouse keep the room of the home island's, known only while at home.
-  if (InstanceId() == kHomeIsland) WareHouseSpace::RememberRoomOfHome();
+  // Islands without a warehouse keep the room of the home island's, and the cards of home tasks
+  // its buildings, known only while at home.
+  if (InstanceId() == kHomeIsland) {
+    WareHouseSpace::RememberRoomOfHome();
+    RememberHomeBuildings();
+  }
   Game::Sdk()->AnalyticsTrigger(
       AE_Scene{std::to_string(InstanceId()), std::to_string(target), "开始切换", 0});
   SwitchInstanceTimeNum = TimeUtil::GetServerSeconds();

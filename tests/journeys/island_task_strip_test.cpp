@@ -1,7 +1,9 @@
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
+#include "launch/loader_bar_ui.h"
 #include "protos/task.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
@@ -24,14 +26,17 @@ constexpr int kVisitCoop = 60002;
 constexpr int kPlantAtHome = 10001;
 constexpr int kPlantOnWillow = 20001;
 // Home tasks whose buildings, the warehouse and the old bakery, stand on the home island only.
+// The warehouse stands on every farm, the old bakery's ruin on none of these.
 struct HomeBuildingsTask {
   int id;
   const char* title;
+  bool standsAtHome;
 };
-constexpr HomeBuildingsTask kHomeBuildingsTasks[] = {{60001, "Upgrade the Warehouse"},
-                                                     {60004, "Repair the old bakery"}};
+constexpr HomeBuildingsTask kHomeBuildingsTasks[] = {{60001, "Upgrade the Warehouse", true},
+                                                     {60004, "Repair the old bakery", false}};
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr char kFind[] = "MainTaskWindowView/Find";
+constexpr char kFirstMaterial[] = "MainTaskWindowView/ItemRoot2/*[0]";
 
 class IslandTaskStripJourney : public Journey {
  protected:
@@ -63,6 +68,16 @@ class IslandTaskStripJourney : public Journey {
     player.Click(CellOf(taskId));
     player.WaitFor(kFind);
     back_steps::LeaveByBack(player, kWindow, 0.3, "Popup_tip_twoBtnOneX");
+  }
+  // The home tasks stand lowest, under the strip's edge, till the strip is pulled up.
+  void PullUpTheStrip() {
+    player.Drag(CellOf(kPlantAtHome), {ScreenPoint{160, 150}});
+    player.Wait(2);
+  }
+  void OpenTheWindowOf(int taskId) {
+    player.Tap(CellOf(taskId));
+    player.WaitFor(kFind);
+    player.Wait(0.5);
   }
   void GoTo(int taskId) {
     player.Tap(CellOf(taskId));
@@ -134,29 +149,62 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
 }
 
 // A player with the warehouse's upgrade and the old bakery's repair running finds them on Willow's
-// strip below the island's own tasks. Their windows there draw no materials, for both buildings
-// stand at home, and no cell's window logs a fault, however quickly the player opens and shuts
-// them.
-TEST_F(IslandTaskStripJourney, HomeBuildingsWindowsAwayFromHomeLogNothing) {
+// strip below the island's own tasks. Their windows there list the materials of a building that
+// stands at home, as they do at home, and no cell's window logs a fault, however quickly the
+// player opens and shuts them.
+TEST_F(IslandTaskStripJourney, HomeBuildingsWindowsAwayFromHomeListTheirMaterials) {
   server.Arrange([](sandbox::Player& farmer) {
     for (const HomeBuildingsTask& task : kHomeBuildingsTasks) sandbox::PickTask(farmer, task.id);
   });
   LandOnWillow();
   for (const int task : {kPlantOnWillow, kVisitCoop, kPlantAtHome}) OpenAndShutQuickly(task);
 
-  // They stand lowest, under the strip's edge, till the strip is pulled up.
-  player.Drag(CellOf(kPlantAtHome), {ScreenPoint{160, 150}});
-  player.Wait(1);
-  for (const auto& [task, title] : kHomeBuildingsTasks) {
-    player.Tap(CellOf(task));
-    player.WaitFor(kFind);
-    player.Wait(0.5);
+  PullUpTheStrip();
+  for (const auto& [task, title, standsAtHome] : kHomeBuildingsTasks) {
+    OpenTheWindowOf(task);
     player.Shot(Format("the window of {0} on Willow", title));
     EXPECT_TRUE(player.SeesText(title));
-    EXPECT_FALSE(player.Sees("MainTaskWindowView/RightRoot2")) << title;
+    EXPECT_EQ(player.Sees(kFirstMaterial), standsAtHome) << title;
     player.Back();
     player.WaitUntilGone(kWindow);
     OpenAndShutQuickly(task);
+  }
+}
+
+// The warehouse's upgrade lists the planks, nails and coins of the warehouse's next level on
+// Willow, and the same after the game restarts there, where only Willow's buildings are loaded.
+TEST_F(IslandTaskStripJourney, AnUpgradesWindowListsTheSameMaterialsAfterARestartAwayFromHome) {
+  constexpr int kUpgradeWarehouse = 60001;
+  constexpr int kPlank = 1503;
+  const std::vector<std::string> kNeeds = {"<color=#FF635C>1</color>/2", "/2", "/50"};
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kUpgradeWarehouse); });
+  LandOnWillow();
+  server.Set(sandbox::Items(kPlank, 1));
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (const bool restarted : {false, true}) {
+    if (restarted) {
+      player.Quit();
+      player.Launch();
+      player.WaitUntil("Willow Isle", [] {
+        return ClientState::IsCurrent(ClientState::STATE_INSTANCE) && !LoaderBarUI::GetLoaderBar();
+      });
+      player.WaitUntilQuiet();
+      PutEveryTaskWindowAway(player);
+      ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
+    }
+    PullUpTheStrip();
+    OpenTheWindowOf(kUpgradeWarehouse);
+    player.Shot(restarted ? "the warehouse's upgrade after a restart on Willow"
+                          : "the warehouse's upgrade on Willow");
+    ASSERT_TRUE(player.Sees(kFirstMaterial)) << "restarted " << restarted;
+    for (size_t row = 0; row < kNeeds.size(); ++row) {
+      const std::string count =
+          player.Reads(Format("MainTaskWindowView/ItemRoot2/*[{0}]/Text", row));
+      EXPECT_TRUE(count.ends_with(kNeeds[row])) << count << ", restarted " << restarted;
+    }
+    player.Back();
+    player.WaitUntilGone(kWindow);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_lock_cfg.h"
+#include "buildings/home_buildings.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/repair/views/repair_building_view.h"
 #include "buildings/upgrade/building_updata_data_module.h"
@@ -76,10 +77,18 @@ Ref<GroundLock_tile> GroundLockOf(int instanceId, const std::string& regionId) {
   return nullptr;
 }
 
-// A task of no island stands on every island's strip, while its building stands at home: shown
-// away from home, its card has no materials to draw, and the building's absence is no fault.
+// A task of no island stands on every island's strip, while its building stands at home.
 bool BuildingStandsAtHome(const MainTask_Data& row) {
   return row.InstanceID < 1 && !Injected<IInstanceDataModule>()->ExistMajorCity();
+}
+
+// Away from home only the island's own buildings are loaded, so a home task's building is read as
+// it was left at home: its card lists the same materials on every island. One never left there is
+// missing without a fault.
+Ref<BuildingData> TargetBuilding(int cid, const MainTask_Data& row) {
+  if (const auto building = Injected<IBuildingDataModule>()->GetBuildingByCid(cid, true))
+    return building;
+  return BuildingStandsAtHome(row) ? HomeBuildingAsLeft(cid) : nullptr;
 }
 
 }  // namespace
@@ -146,8 +155,7 @@ void MainTaskWindowView::SetItem6(int instanceId, const std::string& regionId) {
 }
 
 void MainTaskWindowView::SetItem12(int targetId, int) {
-  const Ref<BuildingData> building =
-      Injected<IBuildingDataModule>()->GetBuildingByCid(targetId, true);
+  const Ref<BuildingData> building = TargetBuilding(targetId, *_mainTask->MainTaskData());
   if (!building) {
     ResetItems();
     if (BuildingStandsAtHome(*_mainTask->MainTaskData())) return;
@@ -178,8 +186,7 @@ void MainTaskWindowView::FillRepairRows(const std::string& caller,
 }
 
 void MainTaskWindowView::AddItem22(int targetId, int) {
-  const Ref<BuildingData> building =
-      Injected<IBuildingDataModule>()->GetBuildingByCid(targetId, true);
+  const Ref<BuildingData> building = TargetBuilding(targetId, *_mainTask->MainTaskData());
   if (!building) {
     ResetItems();
     if (BuildingStandsAtHome(*_mainTask->MainTaskData())) return;

@@ -455,7 +455,7 @@ TEST_F(TaskWindowJourney, AnUpgradeOfAWarehouseAtItsTopListsNoMaterials) {
 // nail on the upgrade's card says where they come from: the card closed on nothing.
 TEST_F(TaskWindowJourney, ALackingNailsMagnifierSaysWhereNailsComeFrom) {
   constexpr char kWhereNailsComeFrom[] =
-      "Holds it all together. Comes with orders, gifts and new levels.";
+      "Holds it all together. Comes with new levels, gifts and the supply boxes of some orders.";
   server.SetLevel(3);
   player.EnterIsland();
   server.Set(sandbox::Items(kNail, 0));

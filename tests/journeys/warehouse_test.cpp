@@ -249,11 +249,11 @@ TEST_F(WarehouseJourney, TheWayToAPaidUpgradeNeedsTheWarehouseStandingOnTheMap) 
 
 // Nails come only with rewards. Before anything on sale brings them, the Get it of a lacking nail
 // and its magnifier each close the upgrade and say where nails come from: they closed it on
-// nothing.
+// nothing. The hand that points at the lacking nail stands clear of the materials' title.
 TEST_F(WarehouseJourney, ALackingNailsGoSaysWhereNailsComeFromBeforeAnyGiftSellsThem) {
   constexpr char kNailRow[] = "BuildUp/ItemsContent/*[1]/bg/";
   constexpr char kWhereNailsComeFrom[] =
-      "Holds it all together. Comes with orders, gifts and new levels.";
+      "Holds it all together. Comes with new levels, gifts and the supply boxes of some orders.";
   server.SetLevel(3);
   server.Set(sandbox::Items(kPlank, 2));
   server.Set(sandbox::Items(kNail, 0));
@@ -263,6 +263,9 @@ TEST_F(WarehouseJourney, ALackingNailsGoSaysWhereNailsComeFromBeforeAnyGiftSells
     SCOPED_TRACE(press);
     player.OpenBy(island::kWarehouse, std::string(kNailRow) + "BtnSkip");
     ASSERT_EQ(player.Reads(std::string(kNailRow) + "itemName"), "Nail");
+    const Handle<Node> hand = player.Find(std::string(kNailRow) + "ArrowParent/*[0]");
+    ASSERT_TRUE(player.Sees(std::string(kNailRow) + "ArrowParent"));
+    EXPECT_FALSE(ScreenRect(hand).Overlaps(ScreenRect(player.Find("BuildUp/TileText_1"))));
     player.Tap(std::string(kNailRow) + press);
     player.WaitUntilGone("BuildUp");
     player.Wait(0.5);

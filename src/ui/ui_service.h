@@ -82,6 +82,9 @@ class IUIService {
   // Whether a view is open other than the HUD's own and the overlays.
   virtual bool HaveViewOpen() const = 0;
   virtual bool HasDialogAndPopUp() const = 0;
+  // A page that another open view shows inside itself stands on that view's layer from now until
+  // it closes: a dialog shown in a popup leaves the top bar in place, as the popup does.
+  virtual void StandWithHost(const std::string& page, const std::string& host) = 0;
   virtual bool HasFullScreenView() const = 0;
   // Whether the view stays usable while a guide runs.
   virtual bool CheckGuideUIIgnore(const std::string& key) const = 0;

@@ -133,6 +133,17 @@ bool UIServiceImpl::HasDialogAndPopUp() const {
   return DialogNode()->ChildCount() > 0 || PopupNode()->ChildCount() > 0;
 }
 
+void UIServiceImpl::StandWithHost(const std::string& page, const std::string& host) {
+  const Ref<Showing> shown = _open.GetOr(page);
+  const Ref<Showing> holder = _open.GetOr(host);
+  if (!shown || !holder || shown->isClosing) return;
+  const ViewLayer layer = holder->param.layer;
+  if (shown->param.layer == layer) return;
+  if (shown->param.layer == ViewLayer::Dialog) _layers.CheckDialogNum(-1);
+  if (layer == ViewLayer::Dialog) _layers.CheckDialogNum(+1);
+  shown->param.layer = layer;
+}
+
 bool UIServiceImpl::HasFullScreenView() const {
   return std::ranges::any_of(ViewLists::kFullScreenViews,
                              [&](std::string_view key) { return IsOpened(std::string(key)); });

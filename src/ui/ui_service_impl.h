@@ -53,6 +53,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   bool HasOpenViewInTheWay() const override;
   bool HaveViewOpen() const override;
   bool HasDialogAndPopUp() const override;
+  void StandWithHost(const std::string& page, const std::string& host) override;
   bool HasFullScreenView() const override;
   bool CheckGuideUIIgnore(const std::string& key) const override;
 

@@ -15,6 +15,7 @@
 #include "tables/ActivityDailyTask.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tasks/daily/views/activity_daily_task_view.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
@@ -147,6 +148,7 @@ TEST_F(DailyTaskJourney, TheOpenPageShowsATaskFinishedWhileItIsOpen) {
            OperatingCenterViewData{.itemtype = OperatingItemType::ActivityDailyTask});
   player.WaitFor(View("oneKeyGetBtn"));
   player.Wait(1);
+  EXPECT_TRUE(player.Sees("hud_main/CoText")) << "the hub's pages leave the top bar in place";
   ASSERT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
   ASSERT_TRUE(player.Sees(View("*[0]/skipButton")));
   EXPECT_TRUE(ClaimAllLooksSpent());
@@ -305,8 +307,14 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeClearsWhenTheTasksAreClaimed) {
   EXPECT_EQ(player.Reads(badge + "/num"), "1");
 
   ClaimTheTasksFromTheHud();
+  // The page stands in the collection, which leaves the top bar in place for the box's diamonds.
+  EXPECT_TRUE(player.Sees("hud_main/DiText"));
   player.Tap(View("rewardParent/*[1]/iconBtn"));
-  player.WaitUntilQuiet();
+  WaitForFlying(player, {"diamond"});
+  EXPECT_TRUE(player.Sees("hud_main/DiText"));
+  player.WaitUntil("the diamonds land on the bar", [&] {
+    return player.Reads("hud_main/DiText") == std::to_string(server.Diamonds());
+  });
   EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
   player.Tap("TaskSignCollectionView/CloseBtn");
   player.WaitUntilGone("TaskSignCollectionView");

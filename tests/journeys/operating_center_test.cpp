@@ -79,9 +79,14 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   // The day waits, and the tab says so until the day is taken inside the hub.
   const std::string badge = Tab(0) + "/Btn/" + RedUtil::redNodeName;
   EXPECT_TRUE(player.Sees(badge));
+  // The hub keeps the top bar in place under its pages, the calendar's too, which counts the
+  // day's coins.
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
   player.Tap(std::string(kCalendar) + "/Day1/Content");
   player.WaitUntilQuiet();
   player.Wait(4);
+  EXPECT_TRUE(player.Sees("hud_main/CoText"));
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
   EXPECT_FALSE(player.Sees(badge));
   // The track counts the day once the day's reward and its tick have flown.

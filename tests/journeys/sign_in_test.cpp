@@ -60,6 +60,8 @@ TEST_F(SignInJourney, TheComeBackGiftAndTheNewbieCalendarOpenAfterTheLoginAndEac
 
   player.Tap(std::string(kGift) + "/BuyBtn");
   player.WaitFor(kCalendar);
+  // Alone, the calendar is a dialog, which puts the top bar away until it closes.
+  EXPECT_FALSE(player.Sees("hud_main/CoText"));
   EXPECT_EQ(server.Count<protos::LeaveReturnGiftGet_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kGiftCoins);
   EXPECT_EQ(
@@ -257,10 +259,15 @@ TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
   player.WaitFor(std::string(kCollection) + "/SignBtn");
   player.OpenBy(std::string(kCollection) + "/SignBtn",
                 std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  // In the collection the calendar leaves the top bar in place, which counts the day's energy.
+  EXPECT_TRUE(player.Sees("hud_main/EnText"));
   player.Tap(std::string(kCalendar) + "/Day2/Content");
   player.WaitUntilQuiet();
+  player.Wait(4);
+  EXPECT_TRUE(player.Sees("hud_main/EnText"));
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
   EXPECT_EQ(DaysClaimed(), 2);
+  EXPECT_EQ(std::stoi(player.Reads("hud_main/EnText")), server.Energy());
 }
 
 // The strip's collection shows the newbie calendar and the daily tasks, one page at a time.

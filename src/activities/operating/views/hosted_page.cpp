@@ -55,6 +55,9 @@ bool HostedPageFrame::Show(BaseUIView& host, const Ref<BaseUIView>& page, const 
                            const Handle<Node>& room, float offsetX, std::string_view panelName) {
   if (!page || !page->IsOpen()) return false;
   page->view = RefCast<ITabView>(Ref<BaseUIView>(&host));
+  // Shown in its host, a page that stands alone as a dialog no longer puts the top bar away: what
+  // its rewards give flies to the bar that the host leaves in place.
+  Game::UI()->StandWithHost(page->getName(), host.getName());
   // A page opened as a popup has a veil of its own, which would darken the host's twice over.
   Game::UI()->DestroyUIMask(Game::UI()->ViewHolding(page->gameobject));
   Hide(page->gameobject, panelName);

@@ -918,6 +918,26 @@ TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
   EXPECT_THAT(LookAlikes(goods), IsEmpty());
 }
 
+// A good of the warehouse that is drawn as a ticket is called one: drawn as a ticket, the skin
+// coins that the warehouse held were taken for the tickets that the cargo ship counted as none.
+TEST_F(ContentReferences, OnlyTheTicketsOfTheWarehouseLookLikeTickets) {
+  std::vector<Bitmap> tickets;
+  for (const char* glyph : {"🎟️", "🎫"})
+    tickets.push_back(ResourceServiceExtension::LoadSprite(glyph)->texture->Pixels());
+  const auto& types = Utility::GetInventoryItemTypes();
+  Gaps gaps;
+  for (const auto& row : Item_items::All()) {
+    if (std::ranges::count(types, static_cast<ItemType>(row->type)) == 0) continue;
+    const auto sprite = ResourceServiceExtension::LoadSprite(row->icon);
+    if (!sprite || texts->GetRawString(row->name).find("Ticket") != std::string::npos) continue;
+    const auto& picture = sprite->texture->Pixels().pixels;
+    if (std::ranges::any_of(tickets,
+                            [&](const Bitmap& ticket) { return ticket.pixels == picture; }))
+      gaps.push_back(RowName("Item_items", row->id));
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 // The card-pack shops count their points apart from the warehouse, so no item may look like them:
 // drawn as the skin coin, the album's points read 0 beside the skin coins that the warehouse held.
 TEST_F(ContentReferences, NoItemLooksLikeTheCardPackShopsPoints) {

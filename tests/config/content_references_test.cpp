@@ -938,6 +938,19 @@ TEST_F(ContentReferences, OnlyTheTicketsOfTheWarehouseLookLikeTickets) {
   EXPECT_THAT(gaps, IsEmpty());
 }
 
+// A crate of the cargo ship sends a player without a ticket to the battle pass, which gives them.
+TEST_F(ContentReferences, TheBattlePassGivesTheCargoShipsTickets) {
+  const int ticket = CommonCfg::Instance().GetInt("ShipOrderView_TicketID");
+  int given = 0;
+  for (const auto& level : BattlePass_Data::All()) {
+    for (const std::string* cell : {&level->RewardItems, &level->PayRewardItems}) {
+      for (const AssetsEntry& asset : CovertToMultAssets(*cell))
+        given += asset.type == AssetsType::Item && asset.id == ticket ? asset.count : 0;
+    }
+  }
+  EXPECT_GE(given, 1);
+}
+
 // The card-pack shops count their points apart from the warehouse, so no item may look like them:
 // drawn as the skin coin, the album's points read 0 beside the skin coins that the warehouse held.
 TEST_F(ContentReferences, NoItemLooksLikeTheCardPackShopsPoints) {

@@ -206,6 +206,17 @@ TEST_F(IslandTaskStripJourney, AnUpgradesWindowListsTheSameMaterialsAfterARestar
     player.Back();
     player.WaitUntilGone(kWindow);
   }
+
+  // There the nail's magnifier opens the ways to get nails. The warehouse's own asks the server to
+  // check the task again, and goes nowhere: the warehouse stands at home.
+  OpenTheWindowOf(kUpgradeWarehouse);
+  player.Tap("MainTaskWindowView/ItemRoot2/*[1]");
+  player.WaitFor("CurrencyCommonView");
+  back_steps::LeaveByBack(player, "CurrencyCommonView", 0.3, "Popup_tip_twoBtnOneX");
+  server.Forget();
+  GoTo(kUpgradeWarehouse);
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
 }
 
 // Sowing on Willow replaces the island's planting, low on the strip, and the planting at home, and

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
@@ -20,13 +21,31 @@ constexpr int kPickedTasks[] = {60001, 60002, 60003};
 
 float Zoom() { return CameraController::Instance()->MainCamera()->orthographicSize; }
 
+// A point `along` the width of what `path` names, from its left, at half its height.
+ScreenPoint Along(JourneyPlayer& player, const std::string& path, float along) {
+  const Rect rect = engine::ScreenRect(player.Find(path));
+  return {rect.x + rect.width * along, rect.center().y};
+}
+
+bool TapReachesTheIsland(ScreenPoint point) {
+  const std::vector<Hit> hits = engine::PointerDispatcher::Current().HitTest({point.x, point.y});
+  return hits.empty() || !hits.front().object->GetInParents<engine::Canvas>();
+}
+
 using CameraWheelJourney = Journey;
 
-// The wheel turned over a window or the top bar is theirs and leaves the island behind as it was;
-// over the bubbles that hang over the island's buildings, as over the island itself, it zooms.
+// The wheel turned over a window or the top bar is theirs and leaves the island behind as it was,
+// also over the top bar's figures and bars that let a tap through to the island; over the bubbles
+// that hang over the island's buildings, as over the island itself, it zooms.
 TEST_F(CameraWheelJourney, TheWheelZoomsTheIslandOnlyWhereTheIslandIsSeen) {
   player.EnterIsland();
   player.WaitUntilQuiet();
+  // On the letters of the level's share, which stand at the right of its label, and on the
+  // people's bar.
+  const ScreenPoint share = Along(player, "hud_main/SatisfactionNameText", 0.85f);
+  const ScreenPoint bar = Along(player, "hud_main/SatisfactionFill", 0.5f);
+  ASSERT_TRUE(TapReachesTheIsland(share));
+  ASSERT_TRUE(TapReachesTheIsland(bar));
   const struct {
     const char* over;
     std::function<void()> show;  // Brings up what the wheel is turned over.
@@ -40,6 +59,8 @@ TEST_F(CameraWheelJourney, TheWheelZoomsTheIslandOnlyWhereTheIslandIsSeen) {
        [this] { player.OpenBy("hud_main/Shop", "ShopMallView/Tab1"); }, "ShopMallView/Tab1", false,
        [this] { player.Back(); }},
       {"the shop's button on the top bar", [] {}, "hud_main/Shop", false, [] {}},
+      {"the level's share under its bar", [] {}, share, false, [] {}},
+      {"the bar under the people", [] {}, bar, false, [] {}},
       {"the weeds' price", [this] { player.OpenBy(island::kWeeds, "BuildingUnLockTag/repair"); },
        "BuildingUnLockTag/repair", true, [] {}},
       {"the lighthouse's era bubble",

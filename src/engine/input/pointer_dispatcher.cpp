@@ -272,7 +272,9 @@ void PointerDispatcher::Scroll() {
   event.scrollDelta = {0, Input::Wheel()};
   event.hit = FrontHit(event.position, HitFor::Wheel);
   const Handle<Node> object = event.hit.object;
-  const bool covered = WheelCover::Covers(object);
+  // A label or a bar of the interface lets taps through to the world, but not the wheel.
+  const bool covered = WheelCover::Covers(object) ||
+                       WheelCover::Covers(FrontHit(event.position, HitFor::Sight).object);
   if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {
     Input::ConsumeWheel();
   }

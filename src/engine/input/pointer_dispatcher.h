@@ -14,8 +14,9 @@ namespace engine {
 struct Touch;
 
 // What a hit test looks for. The wheel also finds a scrolling list between its cells, where a tap
-// reaches what lies behind.
-enum class HitFor { Tap, Wheel };
+// reaches what lies behind. Sight finds whatever shows, though it lets taps through, as a label
+// does.
+enum class HitFor { Tap, Wheel, Sight };
 
 // A component that knows what lies under a screen point: a canvas, or a camera's colliders.
 class HitProvider {

@@ -162,17 +162,23 @@ void PaintTree(Painter& painter, Node& node, CanvasState state, bool isTop) {
   if (roles.clips) painter.PopClip();
 }
 
-// Appends the nodes under a world point, from back to front.
+// Whether a node of these roles is found at `local`, a point of its space, by a test for `purpose`.
+bool IsHit(const NodeRoles& roles, HitFor purpose, Vec2 local, Vec2 worldPoint, bool inside) {
+  if (purpose == HitFor::Sight) return roles.graphic && roles.graphic->Shows(local);
+  if (purpose == HitFor::Wheel && roles.list && roles.list->Spans(worldPoint)) return true;
+  return roles.graphic ? roles.graphic->Covers(local) : roles.isControl && inside;
+}
+
+// Appends the nodes under a world point, from back to front. What lets taps through still shows.
 void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, HitFor purpose,
              std::vector<Node*>& hit) {
   const NodeRoles roles(node, state);
-  if (!state.takesTaps || (!isTop && roles.SortsItself())) return;
+  const bool letsThrough = purpose == HitFor::Sight ? state.alpha <= 0 : !state.takesTaps;
+  if (letsThrough || (!isTop && roles.SortsItself())) return;
   if (node.WorldTransform().Determinant() == 0) return;
   const Vec2 local = node.WorldTransform().Inverse().Apply(point);
   const bool inside = node.LocalRect().Contains(local);
-  const bool covers = roles.graphic ? roles.graphic->Covers(local) : roles.isControl && inside;
-  const bool listed = purpose == HitFor::Wheel && roles.list && roles.list->Spans(point);
-  if (covers || listed) hit.push_back(&node);
+  if (IsHit(roles, purpose, local, point, inside)) hit.push_back(&node);
   if (roles.clips && !inside) return;
   ForChildrenBackToFront(node,
                          [&](Node& child) { HitTree(point, child, state, false, purpose, hit); });

@@ -10,6 +10,8 @@ bool Graphic::Covers(Vec2 local) const {
   return GetNode()->LocalRect().Contains(local) && TakesTaps();
 }
 
+bool Graphic::Shows(Vec2 local) { return color.a > 0 && GetNode()->LocalRect().Contains(local); }
+
 bool Graphic::TakesTaps() const {
   if (!raycastTarget) return false;
   if (partOfParent) {

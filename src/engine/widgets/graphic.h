@@ -37,6 +37,9 @@ class Graphic : public Component {
   virtual void Paint(Painter& painter) = 0;
   // Whether a tap at this point of the node's space lands on it.
   virtual bool Covers(Vec2 local) const;
+  // Whether it draws something at this point of the node's space, whether or not it takes taps
+  // there: the wheel over a label of the interface is the interface's.
+  virtual bool Shows(Vec2 local);
   // Whether taps that land on it stop here, wherever they land.
   bool TakesTaps() const;
 

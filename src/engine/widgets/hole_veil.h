@@ -35,6 +35,7 @@ class HoleVeil : public Graphic {
 
   void Paint(Painter& painter) override;
   bool Covers(Vec2 local) const override;
+  bool Shows(Vec2 local) override { return Graphic::Shows(local) && !InHole(local); }
 
  private:
   std::optional<Rect> RectOf(Handle<Node> node) const;

@@ -24,8 +24,17 @@ void Image::Paint(Painter& painter) {
 }
 
 bool Image::Covers(Vec2 local) const {
-  if (!Graphic::Covers(local)) return false;
-  if (!round) return true;
+  return Graphic::Covers(local) && (!round || InEllipse(local));
+}
+
+bool Image::Shows(Vec2 local) {
+  if (color.a <= 0 || (preserveAspect && !sprite)) return false;
+  if (fill != ImageFill::none && _amount <= 0) return false;
+  return DrawnRect().Contains(local) && (!round || InEllipse(local));
+}
+
+// Within the ellipse of what it draws.
+bool Image::InEllipse(Vec2 local) const {
   const Rect drawn = DrawnRect();
   const Vec2 half = drawn.size() / 2.f;
   if (half.x <= 0 || half.y <= 0) return false;

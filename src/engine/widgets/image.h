@@ -38,9 +38,11 @@ class Image : public Graphic {
 
   void Paint(Painter& painter) override;
   bool Covers(Vec2 local) const override;
+  bool Shows(Vec2 local) override;
 
  private:
   Rect DrawnRect() const;
+  bool InEllipse(Vec2 local) const;
   float BorderScaleIn(Vec2 size) const;
   void PaintWhole(Painter& painter, const Rect& rect, float scale) const;
   void PaintBar(Painter& painter, const Rect& rect) const;

@@ -37,6 +37,8 @@ class Shine : public Graphic {
 
   void Paint(Painter& painter) override;
   bool Covers(Vec2 /*local*/) const override { return false; }
+  // Only now and then, over what it sweeps.
+  bool Shows(Vec2 /*local*/) override { return false; }
 
  private:
   void Update() override;

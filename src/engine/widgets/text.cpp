@@ -12,6 +12,11 @@ float Text::PreferredLength(int axis) {
 
 void Text::Paint(Painter& painter) { PaintIn(painter, GetNode()->LocalRect(), color); }
 
+bool Text::Shows(Vec2 local) {
+  const std::optional<Rect> ink = InkIn(GetNode()->LocalRect(), color);
+  return ink && ink->Contains(local);
+}
+
 void Text::OnTextChanged() {
   // A label of fixed size, such as a countdown, leaves its layout alone.
   const Handle<LayoutItem> item = Get<LayoutItem>();

@@ -24,6 +24,8 @@ class Text : public Graphic, public TextBlock, public Measurable {
 
   float PreferredLength(int axis) override;
   void Paint(Painter& painter) override;
+  // Over its letters, not over the rest of its rectangle.
+  bool Shows(Vec2 local) override;
 
  protected:
   void OnTextChanged() override;

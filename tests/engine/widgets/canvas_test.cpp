@@ -1,3 +1,4 @@
+#include "engine/input/wheel_cover.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
@@ -102,6 +103,44 @@ TEST_F(CanvasTest, WhatLetsTapsThrough) {
     const auto node = Show(xml);
     EXPECT_EQ(FrontAt({0, 0}), front) << xml;
     node->DestroyNow();
+  }
+}
+
+// Over what shows of the interface the wheel is the interface's, though a label or a bar there
+// lets taps through to the world behind; beside a label's letters, in the rest of its rectangle,
+// and over what draws nothing, it is the world's.
+TEST_F(CanvasTest, TheWheelOverWhatShowsIsKeptFromTheWorld) {
+  Show("<Node/>");
+  WheelCover::SetTest({kNoOwner, [this](Handle<Node> node) { return node->IsWithin(canvas); }});
+  constexpr const char* kLabel = R"(<Label text="0%" size="600 60" align="left" wrap="false"/>)";
+  const struct {
+    const char* xml;
+    Vec2 point;
+    bool tapsPass;
+    bool kept;
+  } cases[] = {
+      {kLabel, {-270, 0}, true, true},
+      {kLabel, {250, 0}, true, false},
+      {R"(<Image raycast="false"/>)", {0, 0}, true, true},
+      {R"(<Image raycast="false" fill="left" amount="0"/>)", {0, 0}, true, false},
+      {R"(<Image color="clear"/>)", {0, 0}, false, true},
+      {R"(<Image color="clear" raycast="false"/>)", {0, 0}, true, false},
+      {R"(<CanvasGroup blocksRaycasts="false"><Image/></CanvasGroup>)", {0, 0}, true, true},
+      {R"(<CanvasGroup alpha="0" blocksRaycasts="false"><Image/></CanvasGroup>)",
+       {0, 0},
+       true,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.xml << " at " << c.point.x);
+    const auto node = Show(c.xml);
+    EXPECT_EQ(FrontAt(c.point).empty(), c.tapsPass);
+    Input::InjectMove(LocalToScreen(canvas, c.point));
+    Input::InjectWheel(1);
+    runtime.Step();
+    EXPECT_EQ(Input::Wheel() == 0, c.kept);
+    node->DestroyNow();
+    runtime.Step();
   }
 }
 

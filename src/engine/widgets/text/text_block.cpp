@@ -111,15 +111,26 @@ bool TextBlock::NeedsNewPicture(const TextInk& ink, float scale) {
   return inMotion ? scale > _pictureScale * kMostStretch : !SameScale(scale, _pictureScale);
 }
 
+TextInk TextBlock::InkOf(const TextLayout& layout, Color color) const {
+  const float shrunk = layout.fontSize / _fontSize;
+  return {color.WithAlpha(1), outlineColor, outlineWidth * shrunk,
+          shadow * shrunk,    gradient,     gradientOverText};
+}
+
+std::optional<Rect> TextBlock::InkIn(const Rect& box, Color color) {
+  const TextLayout& layout = LayoutIn(box.size());
+  if (layout.chars.empty() || color.a <= 0) return std::nullopt;
+  const Rect ink = InkBounds(layout, InkOf(layout, color), 1);
+  return Rect::FromMinMax(box.min() + ink.min(), box.min() + ink.max());
+}
+
 void TextBlock::PaintIn(Painter& painter, const Rect& box, Color color) {
   const TextLayout& layout = LayoutIn(box.size());
   if (layout.chars.empty() || color.a <= 0 || painter.PixelScale() <= 0) return;
 
   const float longestSide = std::max(layout.size.x, layout.size.y) + 2 * layout.fontSize;
   const float scale = std::min(painter.PixelScale(), kLongestPictureSide / longestSide);
-  const float shrunk = layout.fontSize / _fontSize;
-  const TextInk ink{color.WithAlpha(1), outlineColor, outlineWidth * shrunk,
-                    shadow * shrunk,    gradient,     gradientOverText};
+  const TextInk ink = InkOf(layout, color);
   if (NeedsNewPicture(ink, scale)) {
     _pictureInk = ink;
     _pictureScale = scale;

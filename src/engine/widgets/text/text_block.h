@@ -82,8 +82,11 @@ class TextBlock {
   virtual void OnTextChanged() {}
   const TextLayout& LayoutIn(Vec2 box);
   void PaintIn(Painter& painter, const Rect& box, Color color);
+  // Where the text set in `box` leaves its ink; none when it shows nothing.
+  std::optional<Rect> InkIn(const Rect& box, Color color);
 
  private:
+  TextInk InkOf(const TextLayout& layout, Color color) const;
   bool NeedsNewPicture(const TextInk& ink, float scale);
   void PaintInlineSprites(Painter& painter, Vec2 origin, float alpha) const;
   // The picture cut into one piece a character, each moved by its offset.

@@ -51,6 +51,7 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   ArrowType CurrentType() const { return _arrowType; }
   // The pointer goes when that view closes, before its own time is up; empty: with no view.
   void GoWith(std::string viewKey) { _owner = std::move(viewKey); }
+  const std::string& GoesWith() const { return _owner; }
   Handle<Node> Pointer() const { return mArrow; }
   // The one who walks about the map that the pointer follows; none while it points at aught else.
   void PointAtWalker(Handle<Node> walker) { _walker = std::move(walker); }

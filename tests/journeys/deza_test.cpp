@@ -25,6 +25,7 @@ constexpr char kFirstCell[] = "DeZaActivityView/itemRoot/*[0]";
 constexpr char kSecondCell[] = "DeZaActivityView/itemRoot/*[1]";
 constexpr char kThirdCell[] = "DeZaActivityView/itemRoot/*[2]";
 constexpr char kFirstStage[] = "DeZaActivityView/GiftRoot/*[1]/parent";
+constexpr char kHand[] = "WorkNodeView_ArrowGuide2/Root/Hand";
 constexpr int kDeza = 57;
 constexpr int kBatch = 5799;
 constexpr int kLevel = 3;
@@ -47,6 +48,13 @@ class DezaJourney : public Journey {
     server.SetLevel(kLevel);
     player.EnterIsland();
     player.WaitFor(kEntrance, 3);
+  }
+  void EnterWithEveryGridDone() {
+    EnterWithDeza([](sandbox::Player& farmer) {
+      sandbox::Grant(farmer, sandbox::Energy(1));
+      sandbox::Pay(farmer, sandbox::Energy(1));
+      for (auto& [gridId, grid] : farmer.Part<sandbox::DezaRun>().grids) grid->gridState = 2;
+    });
   }
   void OpenDeza() {
     player.Tap(kEntrance);
@@ -87,7 +95,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheIslandAdvancesItsGridAndAReachedStagePaysOnce)
   EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
   // A hand points at the first stage to reach, under the tasks.
-  const Rect hand = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Root/Hand"));
+  const Rect hand = ScreenRect(player.Find(kHand));
   const Rect stage = ScreenRect(player.Find("DeZaActivityView/GiftRoot/*[1]"));
   EXPECT_TRUE(stage.Overlaps(hand)) << hand.x << "," << hand.y << " " << stage.x << "," << stage.y;
   // The stages' bar runs the whole length of the track.
@@ -141,11 +149,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheIslandAdvancesItsGridAndAReachedStagePaysOnce)
 // With every grid done the box opens by itself, once, and its dot goes out; what its mystery box
 // held shows in a popup.
 TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
-  EnterWithDeza([](sandbox::Player& farmer) {
-    sandbox::Grant(farmer, sandbox::Energy(1));
-    sandbox::Pay(farmer, sandbox::Energy(1));
-    for (auto& [gridId, grid] : farmer.Part<sandbox::DezaRun>().grids) grid->gridState = 2;
-  });
+  EnterWithEveryGridDone();
   EXPECT_TRUE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
   OpenDeza();
   player.Shot("all done");
@@ -162,6 +166,23 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
   player.Wait(5);
   EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
   EXPECT_FALSE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
+}
+
+// The reward of the box that opens by itself stands over the stages: the hand that points at the
+// next stage to reach waits until it has been collected.
+TEST_F(DezaJourney, TheStagesHandWaitsForTheBoxsRewardToGo) {
+  EnterWithEveryGridDone();
+  OpenDeza();
+  player.WaitFor("RewardView/confirmBtn", 6);
+  for (int look = 0; look < 10; ++look) {
+    EXPECT_FALSE(player.Sees(kHand)) << look;
+    player.Wait(0.5);
+  }
+  player.Shot("the box's reward with no hand over it");
+  CollectTheReward();
+  player.WaitFor(kHand, 2);
+  const Rect hand = ScreenRect(player.Find(kHand));
+  EXPECT_TRUE(ScreenRect(player.Find("DeZaActivityView/GiftRoot/*[1]")).Overlaps(hand));
 }
 
 // The second clearing holds a mystery box: its popup shows the box, then what was drawn from it.

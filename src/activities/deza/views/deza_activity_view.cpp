@@ -8,9 +8,11 @@
 #include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "guide/arrow_helper.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "navigation/skip.h"
 #include "protos/activity_records.h"
 #include "services/guide/guide_service.h"
@@ -23,6 +25,7 @@
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/effects/spine_tools.h"
 #include "ui/ui_data_binder.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "ui/view_tools.h"
 #include "util/string_extension.h"
@@ -369,15 +372,43 @@ void DeZaActivityView::SetProgressPosition(float viewLength) {
         a <= kStagesInSight ? 0 : static_cast<float>(a + 1) / n * -(viewLength - curNums[1]);
     content->SetAnchoredPosition({x, 0});
   }
-  StartRoutine(PointAtStage(a + 1));
+  _stageHand.Cancel();
+  _stageHand = StartRoutine(PointAtStage(a + 1));
 }
 
 // Once the panel around the track has been laid out, so that the hand finds the stage where it
-// shows rather than where it stood before.
+// shows rather than where it stood before. A window over the view, as the reward of the box that
+// opens by itself, would have the hand point through it at the stage behind: the hand waits until
+// that window has gone, and goes when one comes over the stage.
 Task<> DeZaActivityView::PointAtStage(int binderId) {
   co_await NextFrame();
+  const auto stage = [this, binderId] {
+    const auto binder = FindViewBinder(gameobject);
+    return binder ? binder->FindByID(binderId) : Handle<Node>();
+  };
+  co_await WaitUntil([&] { return !CoveredAt(stage()); });
   ArrowHelper::Handle_To_UI_Only(UiUtilKeys::KeyDeZaActivityView, binderId,
                                  ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+  co_await WaitUntil([&] { return !HandOnStage() || CoveredAt(stage()); });
+  if (HandOnStage()) ArrowHelper::Withdraw();
+}
+
+// Whether what a tap on the node's middle reaches first belongs to another open view.
+bool DeZaActivityView::CoveredAt(Handle<Node> node) const {
+  if (!node) return false;
+  const Ref<IUIService> ui = Game::UI();
+  for (const Hit& hit : PointerDispatcher::Current().HitTest(ScreenRect(node).center())) {
+    if (!hit.object) continue;
+    const std::string holder = ui->ViewHolding(hit.object);
+    if (holder == ArrowHelper::kViewKey) continue;
+    return !holder.empty() && holder != UiUtilKeys::KeyDeZaActivityView;
+  }
+  return false;
+}
+
+bool DeZaActivityView::HandOnStage() const {
+  const auto hand = FindOpenView<WorkNodeView_ArrowGuide2>();
+  return hand && hand->GoesWith() == UiUtilKeys::KeyDeZaActivityView;
 }
 
 // The box opens by itself once every grid is done; the request goes only while it is shut and the

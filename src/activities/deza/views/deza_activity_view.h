@@ -60,6 +60,8 @@ class DeZaActivityView : public BasePopup {
   void OnStageClick(Handle<Node> item, const DeZaActivityStateRewardData& stage);
   void SetProgressPosition(float viewLength);
   Task<> PointAtStage(int binderId);
+  bool CoveredAt(Handle<Node> node) const;
+  bool HandOnStage() const;
   void SetShenmiRewardData();
   void ReadModule();
   bool Reached(const DeZaActivityStateRewardData& stage) const;
@@ -72,6 +74,8 @@ class DeZaActivityView : public BasePopup {
   Ref<ActivityDeZa_Config> curActivityDeZa_Config;
   std::array<float, 6> curNums{};
   int _boxTimer = 0;
+  // The hand's wait for the stage to show, then its watch while it points there.
+  Task<> _stageHand;
 };
 
 // The Deza activity's rules.

@@ -241,6 +241,49 @@ TEST_F(RankingTest, AStandingOfALaterDayIsDropped) {
   EXPECT_EQ(champions->ChampionMyScore(kHarvest), 11);
 }
 
+// A milestone's gift stays listed until a view shows it: a later standing that moved past it keeps
+// it and the score the bar starts from; one that still lists it from the same claim is taken as
+// sent, and a gift already shown is not listed again.
+TEST_F(RankingTest, AGiftNoViewHasShownOutlastsTheNextStanding) {
+  const auto standing = [&](int lastGetScore, int score, std::vector<int> coins) {
+    const auto ships = MakeRef<protos::ChampionShips>();
+    ships->type = static_cast<int>(kBoat);
+    ships->lastGetScore = lastGetScore;
+    ships->score = score;
+    for (const int num : coins) {
+      ships->reward.push_back(MakeRef<protos::Assets>());
+      ships->reward.back()->AssetsNum = num;
+    }
+    ships->isHaveGift = !coins.empty();
+    protos::Updates updates;
+    updates.championship = {ships};
+    champions->ToUpdateData(0, updates, false, nullptr);
+  };
+  struct Case {
+    const char* what;
+    int secondFrom;
+    std::vector<int> secondGifts;
+    bool shownBetween;
+    std::vector<int> listed;
+    int barFrom;
+  };
+  for (const Case& c : {Case{"moved past", 10, {}, false, {50}, 0},
+                        Case{"moved past with a gift", 10, {300}, false, {50, 300}, 0},
+                        Case{"from the same claim", 0, {50}, false, {50}, 0},
+                        Case{"shown between", 10, {}, true, {}, 10}}) {
+    standing(0, 10, {50});
+    if (c.shownBetween) champions->ClearRewardInfo(kBoat);
+    standing(c.secondFrom, 25, c.secondGifts);
+    const auto held = champions->ChampionMyRankInfo(kBoat);
+    std::vector<int> listed;
+    for (const auto& asset : held->reward) listed.push_back(asset->AssetsNum);
+    EXPECT_EQ(listed, c.listed) << c.what;
+    EXPECT_EQ(held->lastGetScore, c.barFrom) << c.what;
+    EXPECT_EQ(held->isHaveGift, !c.listed.empty()) << c.what;
+    champions->ClearRewardInfo(kBoat);
+  }
+}
+
 TEST(ChampionRankingTest, AnAmountFliesAsAtMostTwentyPiecesThatAddUpToIt) {
   const auto pieces = [](int count) {
     std::vector<int> counts;

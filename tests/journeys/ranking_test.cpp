@@ -317,6 +317,31 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   EXPECT_EQ(server.Coins() - coins, paid);
 }
 
+// A milestone that a trade at the ranking building passed is paid with the trade; an order before
+// the ranking is opened brings a newer standing, and the ranking still shows the milestone's gift.
+TEST_F(RankingJourney, AMilestonePaidBeforeAnOrderIsShownWhenTheRankingOpens) {
+  constexpr int kFirstMilestoneCoins = 50;
+  OpenTheExchangeWithWheatToPay();
+  const int coins = server.Coins();
+  player.Tap("ScoreExchangeView/=Exchange");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins() - coins, kFirstMilestoneCoins);
+  player.Back();
+  player.WaitUntilGone("ScoreExchangeView", 2);
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Season().scores.at(kFirstDay), 15 + kOrderPoints);
+
+  OpenTheSeason();
+  player.WaitFor("RewardView", 3);
+  player.Shot("milestone before an order");
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"),
+            std::to_string(kFirstMilestoneCoins));
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+}
+
 // While the day runs, an order's points leave from the order's cell as the day's points item, on
 // the pier's board and on the beach market alike.
 TEST_F(RankingJourney, AnOrdersPointsLeaveFromItsCellOnEitherBoard) {

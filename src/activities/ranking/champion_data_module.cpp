@@ -323,11 +323,24 @@ void ChampionDataModule::UpdateData(const std::vector<Ref<protos::ChampionShips>
     const auto type = static_cast<ActivityType>(ships->type);
     _championMyRank[type] = ships->ranking;
     _championMyScore[type] = ships->score;
+    if (const auto held = _championInfo.find(type); held != _championInfo.end())
+      KeepUnshownGifts(held->second, ships);
     _championInfo[type] = ships;
     DropLaterDays();
   }
   Broadcast(LocalMessageType::RefreshChampionMyRank);
   Broadcast(LocalMessageType::RefreshChampionTurnTableMyRank, list);
+}
+
+// The server pays a milestone's gift with the standing that crosses it and lists it there once. A
+// later standing that moved past it, as an exchange brings before any view opened, would drop the
+// gift unseen: it stays listed, and the bar runs from where it stood then, until a view shows it.
+void ChampionDataModule::KeepUnshownGifts(const Ref<protos::ChampionShips>& held,
+                                          const Ref<protos::ChampionShips>& next) {
+  if (!held || held->reward.empty() || next->lastGetScore <= held->lastGetScore) return;
+  next->reward.insert(next->reward.begin(), held->reward.begin(), held->reward.end());
+  next->lastGetScore = held->lastGetScore;
+  next->isHaveGift = true;
 }
 
 // A standing of a day after today is not the player's yet.

@@ -65,6 +65,8 @@ class ChampionDataModule : public SyncNetSystemDataModuleListGeneric<protos::Cha
   bool WaitRefresh(ActivityType type);
   bool IsFollowed(int type) const;
   ActivityType Resolve(ActivityType type) const;
+  static void KeepUnshownGifts(const Ref<protos::ChampionShips>& held,
+                               const Ref<protos::ChampionShips>& next);
   void DropLaterDays();
 
   std::vector<ActivityType> _filterTypes;

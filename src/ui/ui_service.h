@@ -74,6 +74,9 @@ class IUIService {
   virtual Handle<Node> GetOpenedView(const std::string& key) const = 0;
   // The key of the innermost open view that holds the node; empty when none does.
   virtual std::string ViewHolding(Handle<Node> node) const = 0;
+  // Whether the node lies on a layer of the bubbles that follow the world's buildings and
+  // characters, under every view.
+  virtual bool LiesOnTheBubbles(Handle<Node> node) const = 0;
   // Whether a view is open on a layer other than Pend, Hud and HudCurrency.
   virtual bool HasOpenView() const = 0;
   // The same, leaving out an overlay of the toast layer that no touch lands on, such as gains

@@ -49,6 +49,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   Ref<BaseUIView> GetVmByName(const std::string& key) const override;
   Handle<Node> GetOpenedView(const std::string& key) const override;
   std::string ViewHolding(Handle<Node> node) const override;
+  bool LiesOnTheBubbles(Handle<Node> node) const override { return _layers.LiesOnTheBubbles(node); }
   bool HasOpenView() const override;
   bool HasOpenViewInTheWay() const override;
   bool HaveViewOpen() const override;

@@ -61,13 +61,23 @@ Handle<Node> ViewLayers::Layer(ViewLayer layer) const {
   return found == _allLayersGo.end() ? nullptr : found->second;
 }
 
-bool ViewLayers::CoversTheWorld(Handle<Node> node) const {
+std::optional<ViewLayer> ViewLayers::LayerHolding(Handle<Node> node) const {
   for (; node; node = node->Parent()) {
     for (const auto& [layer, layerNode] : _allLayersGo) {
-      if (node == layerNode) return !FollowsTheWorld(layer);
+      if (node == layerNode) return layer;
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+bool ViewLayers::CoversTheWorld(Handle<Node> node) const {
+  const std::optional<ViewLayer> layer = LayerHolding(node);
+  return layer && !FollowsTheWorld(*layer);
+}
+
+bool ViewLayers::LiesOnTheBubbles(Handle<Node> node) const {
+  const std::optional<ViewLayer> layer = LayerHolding(node);
+  return layer && FollowsTheWorld(*layer);
 }
 
 void ViewLayers::Display(ViewLayer layer, bool show) {

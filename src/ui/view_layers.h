@@ -24,6 +24,7 @@ class ViewLayers {
   // Whether `node` lies on a layer of views, in front of the world, rather than on a layer of the
   // bubbles that follow the world's buildings and characters, or on none.
   bool CoversTheWorld(Handle<Node> node) const;
+  bool LiesOnTheBubbles(Handle<Node> node) const;
 
   void Display(ViewLayer layer, bool show);
   // Counts the open dialogs; the HUD is parked while there are any.
@@ -36,6 +37,7 @@ class ViewLayers {
   void AvoidCutOut(Handle<Node> node, int widthOffset = 0) const;
 
  private:
+  std::optional<ViewLayer> LayerHolding(Handle<Node> node) const;
   void CreateRoot();
   void CreateLayer(ViewLayer layer);
 

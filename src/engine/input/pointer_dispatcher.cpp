@@ -36,6 +36,8 @@ std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint, HitFor purpose) {
     // What no camera shows is laid over all that one does.
     return std::pair(hit.camera ? hit.camera->depth : INFINITY, hit.order);
   });
+  if (purpose == HitFor::Tap && _tapsPass)
+    std::erase_if(hits, [&](const Hit& hit) { return _tapsPass(hit.object, screenPoint); });
   return hits;
 }
 

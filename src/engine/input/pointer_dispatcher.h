@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/base/handle.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
@@ -49,8 +50,13 @@ class PointerDispatcher {
 
   // `provider` is a HitProvider; it is asked whenever it is enabled, until it is destroyed.
   void AddProvider(Component& provider);
-  // Everything under the point, front first.
+  // Everything under the point, front first, less what taps pass there.
   std::vector<Hit> HitTest(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
+  // A tap at a point passes over the objects that `passes` names there, as the game's pointer,
+  // drawn over them, stands for what it points at. The wheel does not ask.
+  void LetTapsPass(Callback<bool(Handle<Node> object, Vec2 screenPoint)> passes) {
+    _tapsPass = std::move(passes);
+  }
   bool IsPointerOverObject();
 
   // Switching it off ends the presses and drags in progress, without a click. Hit tests still work.
@@ -130,6 +136,7 @@ class PointerDispatcher {
   std::vector<Handle<Component>> _providers;
   std::map<int, Pointer> _pointers;
   std::vector<Handle<Node>> _answeringWhileOff;
+  Callback<bool(Handle<Node>, Vec2)> _tapsPass;
   Handle<Node> _selected;
   Handle<Node> _lastPressed;
   double _seenClock = 0;

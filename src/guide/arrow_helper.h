@@ -149,6 +149,10 @@ class ArrowHelper {
   // Nothing beside the picture, for any other pointer, or while a guide runs, whose pointers and
   // mask have their own rules.
   static std::optional<Vec2> FingertipOfTheHandAt(Vec2 screenPoint);
+  // While the go-to pointer keeps to the spot of one who walks about the map, outside a guide: that
+  // one, for a point of the screen on the pointer's picture or at its fingertip, which the picture
+  // bobs below. A tap there reaches the walker, past the bubbles that drift under the pointer.
+  static Handle<Node> WalkerUnderTheHandAt(Vec2 screenPoint);
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                     bool isLogin = false);

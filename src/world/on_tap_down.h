@@ -53,6 +53,8 @@ class RegistTapDown {
   // The handler of the frontmost registered object at a point of the screen, those of the first
   // map before all others: the one that a tap there reaches. Nothing while the ground is painted.
   static std::optional<Handle<OnTapDown>> TakerAt(const Handle<Camera>& camera, Vec2 screenPoint);
+  // The handler registered for the object itself; none while it takes no taps.
+  static std::optional<Handle<OnTapDown>> HandlerOf(const Handle<Node>& object);
 };
 
 // Where on a map object a tap reaches it, for a pointer that shows the player where to tap it:

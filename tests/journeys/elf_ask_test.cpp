@@ -74,6 +74,41 @@ class ElfAskJourney : public Journey {
            (*taker)->GetNode() == SkysAI()->GetNode();
   }
 
+  // Sky stands behind the cabin under the magnifier's hand, and the bubble over the cabin's roof
+  // comes over Sky and under the hand's fingertip: where the bubble stands on the screen.
+  Rect BringTheCabinsWishOverSkyUnderTheHand() {
+    constexpr Vec3i kBehindTheCabin{24, 140, 0};
+    player.WaitFor("MainTaskWindowView/Find", 5);
+    StandSkyOn(kBehindTheCabin);
+    player.Step();
+    player.Tap("MainTaskWindowView/Find");
+    player.WaitFor(kArrow, 3);
+    player.Wait(0.5);
+    const Handle<Node> wish = CabinsWish();
+    // Sky stands a little lower than the middle of the bubble, all of its figure behind it.
+    SkysAI()->SetPosition(Camera::Main()->ScreenToGround(ScreenRect(wish).center()) -
+                          Vec3(0, 0.3f, 0));
+    player.Wait(0.2);
+    const Rect bubble = ScreenRect(wish);
+    EXPECT_TRUE(bubble.Contains(HandsFingertip())) << "the cabin's bubble under the fingertip";
+    return bubble;
+  }
+  // What the cabin offers for the wheat it lacks.
+  static constexpr char kCabinsOffer[] = "BuyCommonItemView";
+
+  // The cabin's bubble that asks for the food it wants.
+  static Handle<Node> CabinsWish() {
+    const Vec2 cabin(
+        Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(Vec3i(island::kCabin, 0))));
+    Handle<Node> nearest;
+    for (const Handle<Node>& wish : screen_search::FindAll("[FeedOrder]/TipBgImage")) {
+      if (!nearest || glm::distance(ScreenRect(wish).center(), cabin) <
+                          glm::distance(ScreenRect(nearest).center(), cabin))
+        nearest = wish;
+    }
+    return nearest;
+  }
+
   // A tap on the grass a few cells from Sky sends it there, the nearest elf, and the magnifier of
   // the task is taken while it is on its way.
   void SendSkyOffAndTakeTheMagnifier() {
@@ -423,6 +458,28 @@ TEST_F(ElfAskJourney, SkyOnItsWayStandsUnderTheHandForTheHandsWholeTime) {
   EXPECT_EQ(missed, 0) << "of " << frames << " frames";
 }
 
+// The cabin asks for wheat in a bubble over its roof, Sky stands behind the cabin, and a newcomer
+// takes the magnifier. The bubble comes over Sky as the hand shows there, and stands under the
+// hand's fingertip: a tap at the fingertip shows Sky's ask, where the cabin took it, wanted more
+// wheat than the player held and offered the rest for diamonds.
+TEST_F(ElfAskJourney, ATapAtTheFingertipReachesSkyUnderAHousesBubble) {
+  BringTheCabinsWishOverSkyUnderTheHand();
+  player.Shot("the cabin's bubble over Sky under the hand");
+  TapShowsSkysAsk(HandsFingertip());
+  EXPECT_FALSE(player.Sees(kCabinsOffer));
+}
+
+// The same bubble keeps its own tap beside the hand: the cabin offers the wheat it lacks.
+TEST_F(ElfAskJourney, AHousesBubbleUnderTheHandKeepsItsTapBesideTheHand) {
+  const Rect bubble = BringTheCabinsWishOverSkyUnderTheHand();
+  const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+  const Vec2 beside((bubble.x + hand.x) / 2, bubble.center().y);
+  ASSERT_LT(beside.x, hand.x - 5) << "the bubble stands out beside the hand";
+  player.Tap(ScreenPoint{beside.x, beside.y});
+  player.WaitFor(kCabinsOffer, 3);
+  EXPECT_FALSE(player.Sees(kSkysAsk));
+}
+
 // The hand bobs away from what it points at and back, and a player taps where its fingertip is at
 // any moment of the bob: the point leaves room below it, where the goat's bubble beside Sky took
 // a tap that fell a little short.
@@ -491,7 +548,13 @@ TEST_P(ElfAskBehindJourney, ATapWhereTheGoToHandPointsReachesSky) {
   player.WaitFor(kArrow, 3);
   StandInFrontOfSky(GetParam());
   const Vec2 feet(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()));
-  ASSERT_FALSE(ReachesSky(feet)) << GetParam().name << " stands in front of Sky's feet";
+  // The hand hands a tap under it on to Sky past a bubble, so the bubble is seen over the feet.
+  if (GetParam().bubble) {
+    ASSERT_TRUE(ScreenRect(player.Find(GetParam().bubble)).Contains(feet))
+        << GetParam().name << " stands in front of Sky's feet";
+  } else {
+    ASSERT_FALSE(ReachesSky(feet)) << GetParam().name << " stands in front of Sky's feet";
+  }
   player.Wait(0.5);
   const Vec2 pointed = HandsPoint();
   player.Shot("the hand on Sky behind " + std::string(GetParam().name));

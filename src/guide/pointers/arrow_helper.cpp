@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/run_local.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
@@ -92,6 +93,17 @@ void FollowTheBuildingTaps(WorkNodeView_ArrowGuide2& view, Handle<Node> building
   if (!building || offset != Vec3(0)) return;
   TapSpot spot(std::move(building), posWorld);
   view.FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
+}
+
+// How far above the fingertip a tap still counts as one at the fingertip, in the screen's pixels:
+// little, for the walker's own ask shows just above it.
+constexpr float kFingerRoom = 6;
+
+// The bubbles over the map pass a tap on the go-to pointer at a walker on to the walker: one that
+// drifted under the fingertip took the tap that the pointer promised to the walker, as a house's
+// wish rising over an elf fed the house.
+bool PassesToTheWalker(Handle<Node> object, Vec2 screenPoint) {
+  return Game::UI()->LiesOnTheBubbles(object) && ArrowHelper::WalkerUnderTheHandAt(screenPoint);
 }
 
 void ShowRegionPoints(Vec3i cell, float seconds) {
@@ -342,6 +354,7 @@ void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& sett
   if (const auto view = PointOnTheMap(*at, setting, std::nullopt)) {
     view->FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
     view->PointAtWalker(walker);
+    PointerDispatcher::Current().LetTapsPass({kNoOwner, &PassesToTheWalker});
   }
 }
 
@@ -360,6 +373,19 @@ std::optional<Vec2> ArrowHelper::FingertipOfTheHandAt(Vec2 screenPoint) {
   if (!fingertip || !view->Pointer() || !camera) return std::nullopt;
   if (!ScreenRect(view->Pointer()).Contains(screenPoint)) return std::nullopt;
   return Vec2(camera->WorldToScreen(*fingertip));
+}
+
+Handle<Node> ArrowHelper::WalkerUnderTheHandAt(Vec2 screenPoint) {
+  const std::optional<PointedWalker> hand = WalkerPointedAt();
+  if (!hand || !hand->walker->ActiveInTree() || Game::Guide()->HasGoingGuide()) return nullptr;
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  const std::optional<Vec3> fingertip = view->FollowedPoint();
+  const Handle<Camera> camera = Camera::Main();
+  if (!fingertip || !camera) return nullptr;
+  const Rect picture = ScreenRect(view->Pointer());
+  const float top = std::max(picture.max().y, camera->WorldToScreen(*fingertip).y + kFingerRoom);
+  const Rect reach = Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top));
+  return reach.Contains(screenPoint) ? hand->walker : nullptr;
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,

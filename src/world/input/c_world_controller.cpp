@@ -41,6 +41,15 @@ std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camer
   return RegistTapDown::TakerAt(camera, Input::PointerPosition());
 }
 
+// The handler that a touch at a point of the screen reaches where it counts: a touch on the go-to
+// hand that points at a walker reaches the walker, whatever stands over it under the fingertip.
+std::optional<Handle<OnTapDown>> TakerFor(const Handle<Camera>& camera, Vec2 screenPoint) {
+  if (const Handle<Node> walker = ArrowHelper::WalkerUnderTheHandAt(screenPoint)) {
+    if (const auto handler = RegistTapDown::HandlerOf(walker)) return handler;
+  }
+  return RegistTapDown::TakerAt(camera, Aimed(screenPoint));
+}
+
 }  // namespace
 
 void CBaseController::Start() {
@@ -168,14 +177,13 @@ void CWorldController::on_tap(TapRecognizer& tap) {
   const std::optional<Vec2> fingertip = ArrowHelper::FingertipOfTheHandAt(Input::PointerPosition());
   const Vec3 point = WorldPoint(fingertip.value_or(tap.StartFocus()));
   if (_onPreTap) _onPreTap(point);
-  if (TapGameobjectAt(GetCamera(), fingertip.value_or(Input::PointerPosition()), false)) return;
+  if (TapHandler(TakerFor(GetCamera(), Input::PointerPosition()), false)) return;
   if (onTap) onTap(point);
 }
 
 void CWorldController::on_down(Vec2 position) {
-  const Vec2 aimed = Aimed(position);
-  const Vec3 point = WorldPoint(aimed);
-  const std::optional<Handle<OnTapDown>> pressed = RegistTapDown::TakerAt(GetCamera(), aimed);
+  const Vec3 point = WorldPoint(Aimed(position));
+  const std::optional<Handle<OnTapDown>> pressed = TakerFor(GetCamera(), position);
   _pressed = pressed.value_or(Handle<OnTapDown>());
   if (pressed) return;
   if (downAction) downAction(point);
@@ -219,12 +227,10 @@ bool CWorldController::IsTapToGameObject(Handle<Camera> camera) const {
 }
 
 bool CWorldController::TapGameobject(Handle<Camera> camera, bool longPress) const {
-  return TapGameobjectAt(camera, Input::PointerPosition(), longPress);
+  return TapHandler(HandlerUnderPointer(camera), longPress);
 }
 
-bool CWorldController::TapGameobjectAt(const Handle<Camera>& camera, Vec2 screenPoint,
-                                       bool longPress) const {
-  std::optional<Handle<OnTapDown>> found = RegistTapDown::TakerAt(camera, screenPoint);
+bool CWorldController::TapHandler(std::optional<Handle<OnTapDown>> found, bool longPress) const {
   if (!found && _pressed) found = _pressed;
   if (!found) return false;
   const Handle<OnTapDown>& handler = *found;

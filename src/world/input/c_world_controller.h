@@ -120,7 +120,8 @@ class CWorldController : public CBaseController {
 
  private:
   Vec3 WorldPoint(Vec2 screenPoint);
-  bool TapGameobjectAt(const Handle<Camera>& camera, Vec2 screenPoint, bool longPress) const;
+  // Hands the tap to the handler found, else to what the finger went down on.
+  bool TapHandler(std::optional<Handle<OnTapDown>> found, bool longPress) const;
 
   // What the finger went down on, which keeps the tap if it walks away before the finger lifts.
   Handle<OnTapDown> _pressed;

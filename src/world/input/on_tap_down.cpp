@@ -90,6 +90,15 @@ std::optional<Handle<OnTapDown>> RegistTapDown::TakerAt(const Handle<Camera>& ca
   return std::nullopt;
 }
 
+std::optional<Handle<OnTapDown>> RegistTapDown::HandlerOf(const Handle<Node>& object) {
+  if (!object || PaintsTheGround()) return std::nullopt;
+  for (const bool first : {true, false}) {
+    const Handlers& handlers = GetTapGameobjects(first);
+    if (const auto found = handlers.find(object); found != handlers.end()) return found->second;
+  }
+  return std::nullopt;
+}
+
 std::vector<Handle<Node>> RegistTapDown::GetChildCollider2D(Handle<Node> object) {
   std::vector<Handle<Node>> nodes;
   if (!object) return nodes;

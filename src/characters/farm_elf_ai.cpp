@@ -377,6 +377,12 @@ void FarmElf_AI::HoldStill(float seconds) {
 
 bool FarmElf_AI::IsHeld() const { return _holding != 0 && _heldAt == _behaviourSwitches; }
 
+void FarmElf_AI::ProlongTheHold(float seconds) {
+  if (!IsHeld()) return;
+  _holding = ++_holds;
+  StartRoutine(WanderOnAfter(seconds, _holding));
+}
+
 bool FarmElf_AI::WanderOnAfterTheHold() {
   if (!IsHeld()) return false;
   _wanderAfterTheHold = true;

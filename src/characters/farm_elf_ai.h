@@ -90,6 +90,9 @@ class FarmElf_AI : public baseObject {
   void HoldStill(float seconds);
   // A hold keeps it standing, and nothing has taken it since.
   bool IsHeld() const;
+  // The hold that keeps it lasts so long from now, even where it ended sooner; a walk that it is
+  // on goes on. Nothing when no hold keeps it.
+  void ProlongTheHold(float seconds);
   // The end of a tap's answer that came while a hold keeps it standing: the hold's end lets it
   // wander on then. False, and nothing done, when no hold keeps it.
   bool WanderOnAfterTheHold();

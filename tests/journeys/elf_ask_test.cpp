@@ -645,6 +645,47 @@ TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTim
 INSTANTIATE_TEST_SUITE_P(EachHiding, ElfAskHiddenJourney, testing::ValuesIn(kHidings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A slow Sky wanders behind the barn and takes longer to step out into the open than the hand
+// waits for it: the hand shows on Sky on its way, and Sky, once out, stands under it for all of the
+// hand's time. A newcomer who taps the fingertip in the hand's last second shows the ask, where the
+// hold, counted from the magnifier, ran out first and Sky wandered off from under the hand.
+TEST_F(ElfAskJourney, AfterALongStepOutSkyStandsUnderTheHandToItsLastSecond) {
+  constexpr Vec3i kBehindTheBarn{34, 145, 0};
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  StandSkyOn(kBehindTheBarn);
+  // Two seconds and a half a cell, where Sky takes a third of a second.
+  SkysAI()->workSpeed = 2.5f;
+  BringUnder(player, SkysAI()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  // Sky wanders as it will, till the magnifier holds it.
+  SkysAI()->StartOrStopBehaviour(true);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 5);
+  const auto feet = [] { return SkysAI()->GetNode()->Position(); };
+  const Vec3 shownAt = feet();
+  player.Step(0.2);
+  ASSERT_GT(glm::distance(feet(), shownAt), 0.01f) << "Sky still steps out as the hand shows";
+  // Frames into the hand's time, and those since Sky last moved.
+  int frames = 12;
+  int still = 0;
+  std::optional<Vec3> standing;
+  for (Vec3 last = feet(); frames < (task_goto::kArrowSeconds - 0.15) * 60; ++frames) {
+    player.Step();
+    still = glm::distance(feet(), last) < 1e-4f ? still + 1 : 0;
+    last = feet();
+    if (!standing && still == 12) standing = feet();
+    if (standing) {
+      EXPECT_LT(glm::distance(feet(), *standing), 1e-4f)
+          << "Sky stands under the hand, " << frames / 60.0 << " s into its time";
+      EXPECT_FALSE(SkysAI()->IsIdle()) << "Sky is held, " << frames / 60.0 << " s into its time";
+    }
+    if (HasFailure()) break;
+  }
+  ASSERT_TRUE(standing) << "Sky out in the open";
+  ASSERT_TRUE(player.Sees(kArrow));
+  player.Shot("Sky under the hand in its last second");
+  TapShowsSkysAsk(HandsFingertip());
+}
+
 // Sky wanders behind the activity centre, at the edge of the clouds, with Berry standing beside it,
 // and the open grass nearest lies under the clouds, where no elf may walk. A newcomer follows the
 // magnifier: Sky steps out onto grass that it may stand on and stands there for all of the hand's

@@ -260,8 +260,13 @@ std::vector<Vec3i> OpenCellsAbout(FarmElf_AI& elf, Vec3i from) {
   return cells;
 }
 
+// An elf that a hold keeps under the hand stands there for all of the hand's time: held from the
+// magnifier, a slow elf that the hand met still stepping out into the open wandered off under the
+// hand before it went.
 void ShowTheHandOn(const Handle<Node>& walker) {
   ArrowHelper::Handle_To_Walker(walker, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+  if (const auto elf = walker ? walker->Get<FarmElf_AI>() : nullptr)
+    elf->ProlongTheHold(kArrowSeconds);
 }
 
 // An elf that something in front of it hides, as a tree's crown or the barn hides one behind it,

@@ -236,16 +236,40 @@ void ScrollView::StartPast(Handle<Node> cover) {
   SetStartInset(inset);
 }
 
-// The content, a drag and a glide all stay where they stand on the screen.
+void ScrollView::EndPast(Handle<Node> cover) {
+  const Handle<Node> view = content ? Viewport() : Handle<Node>{};
+  if (!view || !view->Parent() || horizontal) return;
+  float inset = 0;
+  if (cover && cover->ActiveInTree()) {
+    const Handle<Node> frame = view->Parent();
+    const float end = view->LocalPosition().y + view->LocalRect().y - _endInset;
+    const float coverStart = frame->WorldToLocal(Vec3(0, cover->WorldRect().max().y, 0)).y;
+    inset = std::max(coverStart - end, 0.f);
+  }
+  SetEndInset(inset);
+}
+
 void ScrollView::SetStartInset(float inset) {
   const float change = inset - _startInset;
   if (std::abs(change) < kLeastMove) return;
   _startInset = inset;
+  MoveEdgesInPlace(change, 0);
+}
+
+void ScrollView::SetEndInset(float inset) {
+  const float change = inset - _endInset;
+  if (std::abs(change) < kLeastMove) return;
+  _endInset = inset;
+  MoveEdgesInPlace(0, change);
+}
+
+// The content, a drag and a glide all stay where they stand on the screen.
+void ScrollView::MoveEdgesInPlace(float start, float end) {
   const Handle<Node> view = Viewport();
   const Vec3 contentAt = content->Position();
   const Vec3 dragAt = view->LocalToWorld(Vec3(_dragPoint, 0));
   const Vec2 before = Offset();
-  view->SetOffsetMax(view->OffsetMax() - Vec2(0, change));
+  view->SetOffsets(view->OffsetMin() + Vec2(0, end), view->OffsetMax() - Vec2(0, start));
   content->SetPosition(contentAt);
   _dragPoint = Vec2(view->WorldToLocal(dragAt));
   const Vec2 moved = Offset() - before;

@@ -56,6 +56,8 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void StartPast(Handle<Node> cover);
   // How far in from its own the view starts, past a cover.
   float StartInset() const { return _startInset; }
+  // Ends the view before `cover`, a node pinned over its end, in the same way.
+  void EndPast(Handle<Node> cover);
   // Whether a world point lies over the shown part of the content, between its cells as on them.
   bool Spans(Vec2 worldPoint) const;
   bool IsDragging() const { return _dragging; }
@@ -95,6 +97,9 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void EndGlide();
   void Report();
   void SetStartInset(float inset);
+  void SetEndInset(float inset);
+  // Moves the viewport's start and end edges in by these amounts.
+  void MoveEdgesInPlace(float start, float end);
 
   bool _dragging = false;
   bool _scrolling = false;
@@ -103,6 +108,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   Vec2 _lastOffset{0, 0};
   Vec2 _rest{0, 0};       // Where short content rested when last seen, if centred.
   float _startInset = 0;  // How far the viewport's start edge stands in from its own.
+  float _endInset = 0;
   bool _insetChanged = false;
   std::optional<Glide> _glide;
 };

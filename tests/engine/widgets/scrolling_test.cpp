@@ -271,5 +271,35 @@ TEST_F(ScrollingTest, AViewStartsPastWhatCoversItsStartAndKeepsItsContentInPlace
   EXPECT_NEAR(cellMoved(), released, 0.1f);
 }
 
+// A row pinned over the bottom of a list: the view ends before it, with the cells in place and
+// none under the row, and reaches the bottom again once the row is put away.
+TEST_F(ScrollingTest, AViewEndsBeforeWhatCoversItsEndAndGivesTheRoomBack) {
+  const auto list = ShowList("", 50);
+  const Handle<ScrollView> scroll = list->Scroll();
+  list->JumpTo(10);
+  const Handle<Node> cover = Node::CreateRect("Cover", list->GetNode());
+  cover->SetAnchors({0, 0}, {1, 0});
+  cover->SetPivot({0.5f, 0});
+  cover->SetSize({0, 120});
+  cover->SetAnchoredPosition({0, 0});
+  runtime.StepFrames(1);
+  const Rect view = ScreenRect(scroll->Viewport());
+  const float cellTop = ScreenRect(list->CellAt(11)).max().y;
+  const int lastInView = list->LastIndex();
+
+  scroll->EndPast(cover);
+  scroll->EndPast(cover);
+  runtime.StepFrames(1);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).min().y, ScreenRect(cover).max().y, 0.1f);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).max().y, view.max().y, 0.1f);
+  EXPECT_NEAR(ScreenRect(list->CellAt(11)).max().y, cellTop, 0.1f);
+  EXPECT_LT(list->LastIndex(), lastInView) << "what lies under the cover is out of view";
+
+  scroll->EndPast({});
+  runtime.StepFrames(1);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).min().y, view.min().y, 0.1f);
+  EXPECT_GE(list->LastIndex(), lastInView);
+}
+
 }  // namespace
 }  // namespace engine

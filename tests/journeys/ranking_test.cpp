@@ -124,6 +124,14 @@ class RankingJourney : public Journey {
     EXPECT_FALSE(
         ScreenRect(player.Find(ownRow)).Overlaps(ScreenRect(player.Find(list + "/Viewport"))));
   }
+  // The list reaches down to the bottom of its frame, or to the own row where that is pinned
+  // below it, with no empty strip between.
+  void ExpectTheListToReachItsFrameOrTheOwnRow(const std::string& list, const std::string& ownRow) {
+    const Rect rows = ScreenRect(player.Find(list + "/Viewport"));
+    const Rect frame = ScreenRect(player.Find(list)->Parent());
+    const float reach = player.Sees(ownRow) ? ScreenRect(player.Find(ownRow)).max().y : frame.y;
+    EXPECT_LT(rows.y - reach, 20) << (player.Sees(ownRow) ? "above the own row" : "in its frame");
+  }
   // Scrolled to its end, the list has the own row above it, over none of its rows.
   void ExpectTheOwnRowAboveItsListAtItsEnd(const std::string& list, const std::string& ownRow) {
     player.Find(list)->Get<RecyclingList>()->SetPosition(1);
@@ -524,9 +532,10 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
 
   player.Tap("ChampionView/RankTog");
   player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
+  player.WaitUntilQuiet();
   player.Shot("champion total");
-  ExpectTheOwnRowBelowItsList("ChampionView/TotalShow/GroupRoot",
-                              "ChampionView/TotalShow/MineRank");
+  ExpectTheListToReachItsFrameOrTheOwnRow("ChampionView/TotalShow/GroupRoot",
+                                          "ChampionView/TotalShow/MineRank");
   ExpectTheOwnRowAboveItsListAtItsEnd("ChampionView/TotalShow/GroupRoot",
                                       "ChampionView/TotalShow/MineRank");
   player.Shot("champion total at its end");
@@ -546,6 +555,33 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
     player.Back();
     player.WaitUntilGone("ChampionView", 2);
   }
+}
+
+// With the player's own row among the first, the list of all players shows it in its place and
+// reaches down to the bottom of its frame, and the tabs above stay where the group page had them.
+TEST_F(RankingJourney, TheChampionsListOfAllPlayersFillsItsFrameWhileTheOwnRowIsInSight) {
+  constexpr char kChampion[] = "HudGiftAndActivityView/BoatChampionBtn";
+  constexpr char kList[] = "ChampionView/TotalShow/GroupRoot";
+  EnterTheSeason();
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[kFirstDay] = 45; });
+  player.Tap(kChampion);
+  SeeTheGroupPageAfterItsMilestones("ChampionView", 45);
+  const Rect tabs = ScreenRect(player.Find("ChampionView/Tabs"));
+
+  player.Tap("ChampionView/RankTog");
+  player.WaitFor(std::string(kList) + "/*/RankBg", 3);
+  player.WaitUntilQuiet();
+  player.Shot("champion total with the own row in sight");
+  EXPECT_TRUE(player.Sees(std::string(kList) + "/=Farmer"));
+  EXPECT_FALSE(player.Sees("ChampionView/TotalShow/MineRank"));
+  ExpectTheListToReachItsFrameOrTheOwnRow(kList, "ChampionView/TotalShow/MineRank");
+  EXPECT_NEAR(ScreenRect(player.Find("ChampionView/Tabs")).y, tabs.y, 1);
+  player.Tap("ChampionView/GroupTog");
+  player.WaitFor("ChampionView/Show", 2);
+  EXPECT_NEAR(ScreenRect(player.Find("ChampionView/Tabs")).y, tabs.y, 1);
 }
 
 // From the level after the season's own, a running harvest day greets the player once a day with

@@ -447,6 +447,7 @@ void ChampionEnScroll::LateUpdate() {
   } else {
     MainRank->SetActive(false);
     scroller->Scroll()->StartPast({});
+    scroller->Scroll()->EndPast({});
   }
   _isChange = false;
 }
@@ -455,7 +456,9 @@ void ChampionEnScroll::SetDownPos() {
   if (!MainRank) return;
   RankRow::ShowPinned(MainRank, false);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
+  // The list ends above it, and reaches the bottom of its frame while the row is put away.
   scroller->Scroll()->StartPast({});
+  scroller->Scroll()->EndPast(MainRank);
 }
 
 void ChampionEnScroll::SetUpPos() {
@@ -465,6 +468,7 @@ void ChampionEnScroll::SetUpPos() {
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
   // There it stands over no row of the list.
   scroller->Scroll()->StartPast(MainRank);
+  scroller->Scroll()->EndPast({});
 }
 
 void ChampionRankItem::Init() {
@@ -482,7 +486,7 @@ void ChampionRankItem::Init() {
   for (int i = 1; i <= 4; ++i) _bgs.push_back(Find(fmt::format("RankBg/MineBg{}", i)));
   for (int i = 0; i < kRewardSlots; ++i)
     _rewardObj.push_back(Find(fmt::format("RankBg/Reward/Reward{}", i)));
-  _effectRoot = Find("Effect");
+  _effectRoot = Find("RankBg/RankNum/Effect");
   if (const auto visit = JumpBtn ? JumpBtn->Get<Button>() : nullptr)
     SetOnClick(visit, {this, [this] { _routines.Start(jumpClick()); }});
   if (_tipGo)

@@ -47,4 +47,6 @@ int HoldFlyingCurrency(CurrencyType type, int amount) {
   return hud_main::AddCacheDropCurrencies(type, amount);
 }
 
+void ReleaseHeldCurrency(int holdId) { hud_main::RmCacheDropCurrencies(holdId); }
+
 }  // namespace thornvale

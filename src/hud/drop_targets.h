@@ -30,5 +30,8 @@ std::optional<Vec3> EnergyCounterPosition();
 // Holds back a currency that is flying to its counter, so that the counter counts it as it lands;
 // the flight's id, for the arrival.
 int HoldFlyingCurrency(CurrencyType type, int amount);
+// Lets the counter show what was held under that id without a landing: the gain is to fly with
+// another drop, which holds it again.
+void ReleaseHeldCurrency(int holdId);
 
 }  // namespace thornvale

@@ -1,6 +1,8 @@
 // The finish rewards of the islands: which row pays for a map, whether it was received, the
 // rewards just granted whose chests wait to be shown, the progress marks of the entry view, the
 // card packs that a reward brought, and the drop of a score gift that turned received.
+#include <set>
+
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
@@ -9,6 +11,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "hud/drop_targets.h"
 #include "instances/instance_data_module.h"
 #include "instances/table_extension.h"
 #include "instances/time_limit_duplicate_data_module.h"
@@ -48,6 +51,9 @@ constexpr char kRewardGroupMember[] = "1";
 constexpr int kFullProgress = 100;
 constexpr int kGiftReceived = 0;
 constexpr int kBuildingItemType = 5;
+// The top bar's counters that come back to the balances by themselves.
+const std::set<CurrencyType> kCountersKeptBack = {CurrencyType::Co, CurrencyType::Di,
+                                                  CurrencyType::Vi};
 
 Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
 
@@ -133,6 +139,7 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(const protos::TrySendReward_
     Ref<protos::FinishRewardBean>& held = _finishRewardBeans[granted->instanceId];
     if (held) LogTwice(*held, *granted);
     held = granted;
+    HoldOnTheBar(*granted);
   }
   Game::Event().Dispatch(LocalMessageType::RefreshDuplicateFinishReward);
 }
@@ -256,6 +263,32 @@ Ref<protos::FinishRewardBean> TimeLimitDuplicateDataModule::GetFinishRewardBean(
 
 void TimeLimitDuplicateDataModule::RemoveFinishRewardBean(int instanceId) {
   _finishRewardBeans.erase(instanceId);
+  ReleaseFromTheBar(instanceId);
+}
+
+// The server pays at once, but the player sees the reward only when its chest has opened: until
+// then the top bar keeps its coins, diamonds and energy back, lest its re-sync count them first.
+void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& granted) {
+  ReleaseFromTheBar(granted.instanceId);
+  std::vector<int>& holds = _heldOnTheBar[granted.instanceId];
+  const auto hold = [&holds](const std::vector<Ref<protos::Assets>>& assets) {
+    for (const auto& asset : assets) {
+      const auto type = static_cast<CurrencyType>(asset->AssetsCid);
+      if (asset->AssetsType != static_cast<int>(AssetsType::Currency) || asset->AssetsNum <= 0 ||
+          !kCountersKeptBack.contains(type))
+        continue;
+      holds.push_back(HoldFlyingCurrency(type, asset->AssetsNum));
+    }
+  };
+  hold(granted.assets);
+  for (const auto& box : granted.blindBoxAssets) hold(box->assets);
+}
+
+void TimeLimitDuplicateDataModule::ReleaseFromTheBar(int instanceId) {
+  const auto found = _heldOnTheBar.find(instanceId);
+  if (found == _heldOnTheBar.end()) return;
+  for (const int hold : found->second) ReleaseHeldCurrency(hold);
+  _heldOnTheBar.erase(found);
 }
 
 bool TimeLimitDuplicateDataModule::ChestWaitsIn(const Instance_Data& island) const {

@@ -193,6 +193,8 @@ class TimeLimitDuplicateDataModule
   bool ChestWaitsIn(const Instance_Data& island) const;
   bool FinishedButUnpaid(const Instance_Data& island);
   std::optional<int> ProgressKey(const Instance_Data& instanceData) const;
+  void HoldOnTheBar(const protos::FinishRewardBean& granted);
+  void ReleaseFromTheBar(int instanceId);
 
   Injected<ILimitTimeActivityImp> _activityImp;
   Injected<IInstanceDataModule> _dataModule;
@@ -209,6 +211,8 @@ class TimeLimitDuplicateDataModule
   std::optional<std::map<int, Group>> _finishRewards;
   std::map<int64_t, std::map<int, Ref<protos::InstanceFinishRewardBean>>> _receivedRewardBeans;
   std::map<int, Ref<protos::FinishRewardBean>> _finishRewardBeans;
+  // By island, the top bar's holds on the currencies of its granted reward.
+  std::map<int, std::vector<int>> _heldOnTheBar;
   std::map<int64_t, std::map<int, int>> _finishRewardGroupIds;
   std::map<int64_t, std::map<int, int>> _finishProgressIds;
   bool afterFirstRequestData = false;

@@ -531,13 +531,29 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();
 
-  OpenIslands();
-  player.WaitFor("RewardView", 30);
+  // Paid at once, the reward is counted on the top bar only once its chest has opened.
+  const auto barReads = [this] {
+    return std::pair(player.Reads("hud_main/CoText"), player.Reads("hud_main/DiText"));
+  };
+  const auto before = barReads();
+  ASSERT_EQ(before, std::pair(std::to_string(coins), std::to_string(diamonds)));
+  player.Tap(kIslandsButton);
+  auto countedEarly = before;
+  player.WaitUntil(
+      "the chest's prize",
+      [&] {
+        if (barReads() != before) countedEarly = barReads();
+        return player.Sees("RewardView");
+      },
+      30);
+  EXPECT_EQ(countedEarly, before) << "counted before its chest opened";
   player.Shot("chest paid");
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kWillowCoins);
   EXPECT_EQ(server.Diamonds(), diamonds + kWillowDiamonds);
   TakeTheChestOf(player, kWillowCell);
+  EXPECT_EQ(barReads(), std::pair(std::to_string(coins + kWillowCoins),
+                                  std::to_string(diamonds + kWillowDiamonds)));
 
   // A claim sent again pays nothing and lists nothing.
   bool answered = false;
@@ -558,11 +574,23 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_EQ(server.Profile()->instanceId, kAmber);
   player.Shot("amber");
 
-  // The finished island has no go of its own; its picture sails back to its plots.
+  // The finished island has no go of its own; its picture sails back to its plots, and so does
+  // the sign where its go would stand.
   OpenIslands();
   player.Shot("willow finished");
   EXPECT_FALSE(player.Sees(std::string(kWillowCell) + "/Btn"));
+  EXPECT_EQ(player.Reads(std::string(kWillowCell) + "/closeSign/Done"), "Done!");
   player.Tap(std::string(kWillowCell) + "/Icon");
+  WaitForIsland();
+  EXPECT_EQ(server.Profile()->instanceId, kWillow);
+  // On it, its go closes the page, and stands alone.
+  OpenIslands();
+  EXPECT_TRUE(player.Sees(std::string(kWillowCell) + "/Btn"));
+  EXPECT_FALSE(player.Sees(std::string(kWillowCell) + "/closeSign/Done"));
+  player.Tap(std::string(kAmberCell) + "/Btn");
+  WaitForIsland();
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/closeSign/Done");
   WaitForIsland();
   EXPECT_EQ(server.Profile()->instanceId, kWillow);
 

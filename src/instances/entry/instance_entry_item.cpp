@@ -138,6 +138,7 @@ void InstanceEntryItem::FindParts() {
   _posUp = Find("Root/ActivityPos_up");
   _posDown = Find("Root/ActivityPos_down");
   _closeSign = Find("Root/closeSign");
+  _doneBtn = Find("Root/closeSign/Done");
   _closeText = Find("Root/Tip/CloseText");
   _pathP = Find("Root/PathP");
   _pathed = Find("Root/Tip/Pathed");
@@ -174,6 +175,7 @@ void InstanceEntryItem::BindButtons() {
   bind(_btn, &InstanceEntryItem::OnBtnClick);
   bind(_icon, &InstanceEntryItem::OnCompBtnClick);
   bind(_closeSign, &InstanceEntryItem::OnCompBtnClick);
+  bind(_doneBtn, &InstanceEntryItem::OnCompBtnClick);
   bind(_disBtn, &InstanceEntryItem::OnDisBtnClick);
   bind(_rewardBtn, &InstanceEntryItem::OnRewardBtnClick);
   bind(_payDelayBtn, &InstanceEntryItem::payDelayBtnHandler);
@@ -519,6 +521,14 @@ void InstanceEntryItem::SelectHandler(bool isSelect) {
   if (place) _activityTimer->SetLocalPosition(place->LocalPosition());
   if (isSelect && IsDuplicate(row) && _btn && _btn->ActiveSelf())
     SelfSetActive(_activityTimer, true);
+  ShowTheWayIntoAFinishedIsland();
+}
+
+// A finished island has no go of its own, so its sign says it is done where the go would stand,
+// and sails there as the go does; unless the strip holds a go, a lock or an offer already.
+void InstanceEntryItem::ShowTheWayIntoAFinishedIsland() {
+  const auto shown = [](const Handle<Node>& node) { return node && node->ActiveSelf(); };
+  SelfSetActive(_doneBtn, isCompleted && !shown(_btn) && !shown(_disBtn) && !shown(_delayRoot));
 }
 
 void InstanceEntryItem::UnSelectHandler() { SelfSetActive(_selectImg, false); }
@@ -551,6 +561,7 @@ void InstanceEntryItem::Complete() {
   SetIconColor(Color(1, 1, 1, !isOpen && !isCompleted ? 0.5f : 1));
   SelfSetActive(_selectImg, false);
   LitPath(true);
+  ShowTheWayIntoAFinishedIsland();
 }
 
 float InstanceEntryItem::ClipLength(const Handle<Animator>& animator,

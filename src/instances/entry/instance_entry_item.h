@@ -76,6 +76,7 @@ class InstanceEntryItem : public BaseItem, public IJumpCell {
   void ResetAnimations();
   void ShowFinishState(float& delay);
   void ShowFinishReward(const Instance_Data& row);
+  void ShowTheWayIntoAFinishedIsland();
 
   void ChooseCountdown();
   void Count(int seconds, std::optional<Color> color, void (InstanceEntryItem::*then)());
@@ -128,7 +129,7 @@ class InstanceEntryItem : public BaseItem, public IJumpCell {
       _unlocking, _activities, _tileText, _activityTimer, _activityTimerText, _posUp, _posDown,
       _closeSign, _closeText, _pathP, _pathed, _sign, _activityItem, _selectImg, _shadow,
       _delayRoot, _payDelayBtn, _rewardBtn, _rewardBtn_BuffGain, _luckyOarBtn, _lotteryBtn,
-      _current, _ribbons, _godestination, _unlineImage;
+      _current, _ribbons, _godestination, _unlineImage, _doneBtn;
   std::vector<Handle<Node>> _onlineImages;
   Handle<engine::Animator> _lockAnimator, _unlockAnimator, _unlineAnimator;
   Handle<engine::Slider> _taskSlider;

@@ -7,6 +7,7 @@
 #include "protos/task.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
+#include "tasks/views/main_task_grid.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -45,6 +46,16 @@ class IslandTaskStripJourney : public Journey {
     ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
   }
   std::string CellOf(int task) { return CellOfTask(player, task); }
+  // The tasks of the strip's cards, from the top.
+  std::vector<int> TasksDownTheStrip() {
+    std::vector<int> tasks;
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      const auto cell = player.Find(Format("MainTaskView/Content/*[{0}]", place));
+      if (const auto grid = cell->GetInChildren<MainTaskGrid>())
+        tasks.push_back(grid->MainTaskID());
+    }
+    return tasks;
+  }
   // The window of each task on the strip, opened from its cell, leaves the island's three plots in
   // sight, wherever the cell stands.
   void ExpectEachTasksWindowBesideThePlots(const char* island) {
@@ -148,18 +159,32 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingFindsNothingAndIsCh
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
 }
 
+// Landing on Willow with the warehouse's upgrade running, the cards stand in their order from the
+// first sight: the tasks of no island above the island's own, and none changes places a moment
+// later under a finger that reaches for the card it saw.
+TEST_F(IslandTaskStripJourney, WillowsCardsKeepThePlacesTheyShowAtTheLanding) {
+  constexpr int kUpgradeWarehouse = 60001;
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kUpgradeWarehouse); });
+  LandOnWillow();
+  const std::vector<int> landing = TasksDownTheStrip();
+  player.Shot("Willow's cards at the landing");
+  ASSERT_EQ(landing.size(), 4u);
+  EXPECT_EQ(landing.back(), kPlantOnWillow);
+  player.Wait(4);
+  EXPECT_EQ(TasksDownTheStrip(), landing);
+}
+
 // A player with the warehouse's upgrade and the old bakery's repair running finds them on Willow's
-// strip below the island's own tasks. Their windows there list the materials of a building that
-// stands at home, as they do at home, and no cell's window logs a fault, however quickly the
-// player opens and shuts them.
+// strip among the tasks of no island, above the island's own. Their windows there list the
+// materials of a building that stands at home, as they do at home, and no cell's window logs a
+// fault, however quickly the player opens and shuts them.
 TEST_F(IslandTaskStripJourney, HomeBuildingsWindowsAwayFromHomeListTheirMaterials) {
   server.Arrange([](sandbox::Player& farmer) {
     for (const HomeBuildingsTask& task : kHomeBuildingsTasks) sandbox::PickTask(farmer, task.id);
   });
   LandOnWillow();
-  for (const int task : {kPlantOnWillow, kVisitCoop, kPlantAtHome}) OpenAndShutQuickly(task);
-
-  PullUpTheStrip();
+  PutEveryTaskWindowAway(player);
+  for (const int task : {kVisitCoop, kPlantAtHome}) OpenAndShutQuickly(task);
   for (const auto& [task, title, standsAtHome] : kHomeBuildingsTasks) {
     OpenTheWindowOf(task);
     player.Shot(Format("the window of {0} on Willow", title));
@@ -169,6 +194,10 @@ TEST_F(IslandTaskStripJourney, HomeBuildingsWindowsAwayFromHomeListTheirMaterial
     player.WaitUntilGone(kWindow);
     OpenAndShutQuickly(task);
   }
+  // The island's own task stands lowest, under the strip's edge, till the strip is scrolled.
+  player.Wheel("MainTaskView/Content/*[2]", -5);
+  player.Wait(1);
+  OpenAndShutQuickly(kPlantOnWillow);
 }
 
 // The warehouse's upgrade lists the planks, nails and coins of the warehouse's next level on

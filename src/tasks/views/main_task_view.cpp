@@ -281,6 +281,11 @@ bool MainTaskView::IsCommonTask(int taskId) {
   return row && row->InstanceID == 0;
 }
 
+bool MainTaskView::StandsBefore(const IMainTask& l, const IMainTask& r) {
+  if (l.IsReadyToComplete() != r.IsReadyToComplete()) return l.IsReadyToComplete();
+  return IsCommonTask(l.Id()) && !IsCommonTask(r.Id());
+}
+
 Handle<MainTaskGrid> MainTaskView::GetMainTaskGrid(int taskId) const {
   for (const Handle<MainTaskGrid>& cell : _grids) {
     if (cell && cell->MainTaskID() == taskId) return cell;
@@ -385,9 +390,13 @@ void MainTaskView::OnViewClosed(const std::string& viewName) {
   if (_lock.empty()) _sequenceLineChunkGroup->Pause = false;
 }
 
+// The slots are made in the order that the cells take, which the first sort keeps.
 void MainTaskView::CreateTaskGridFromInit() {
-  const auto tasks = Injected<IMainTaskModule>()->GetWipMainTaskGroup();
+  auto tasks = Injected<IMainTaskModule>()->GetWipMainTaskGroup();
   if (tasks.empty()) return;
+  std::ranges::stable_sort(tasks, [](const Ref<IMainTask>& l, const Ref<IMainTask>& r) {
+    return l && r && StandsBefore(*l, *r);
+  });
   _allPlaceholder.clear();
   _grids.clear();
   for (const Ref<IMainTask>& task : tasks) {
@@ -442,6 +451,9 @@ Handle<Node> MainTaskView::CreateGrid(Ref<IMainTask> task, Handle<Node> parent, 
   if (_grids.size() > 1) SetGrids();
   if (Injected<IMainTaskModule>()->GetTaskCount() == static_cast<int>(_grids.size()) &&
       !sortOnece) {
+    // The cells take at once the places that the sort gives them: Willow's own task, added at the
+    // landing above the tasks of no island, went below them under the finger that reached for it.
+    OrderCells();
     ScheduleSort(kSortDelay);
   }
   resetTime = RealNow() + kSortDelay;
@@ -483,15 +495,16 @@ void MainTaskView::ScheduleSort(float delay) {
 
 void MainTaskView::SortGrids() {
   if (_grids.size() < 2) return;
-  std::ranges::stable_sort(
-      _grids, [](const Handle<MainTaskGrid>& l, const Handle<MainTaskGrid>& r) {
-        const bool readyL = l && l->MainTask()->IsReadyToComplete();
-        const bool readyR = r && r->MainTask()->IsReadyToComplete();
-        if (readyL != readyR) return readyL;
-        return l && r && IsCommonTask(l->MainTaskID()) && !IsCommonTask(r->MainTaskID());
-      });
-  SetGrids();
+  OrderCells();
   sortOnece = true;
+}
+
+void MainTaskView::OrderCells() {
+  std::ranges::stable_sort(_grids,
+                           [](const Handle<MainTaskGrid>& l, const Handle<MainTaskGrid>& r) {
+                             return l && r && StandsBefore(*l->MainTask(), *r->MainTask());
+                           });
+  SetGrids();
 }
 
 void MainTaskView::CheckGrids() {

@@ -71,6 +71,8 @@ class MainTaskView : public BaseHud {
   void ReleaseCells();
   bool IsBelongToInstance(int taskId) const;
   static bool IsCommonTask(int taskId);
+  // The strip's order: tasks ready to complete first, then those of no island.
+  static bool StandsBefore(const IMainTask& l, const IMainTask& r);
   // The position of the task's cell in the list; -1 without one.
   int PositionOf(int taskId) const;
   int GetIndexByTaskId(int taskId) const;
@@ -93,6 +95,8 @@ class MainTaskView : public BaseHud {
   void InsertCell(Handle<MainTaskGrid> cell, bool isInsert, int index);
   void SetGrids();
   void SortGrids();
+  // Puts the cells in the strip's order without counting as the first sort.
+  void OrderCells();
   void ScheduleSort(float delay);
   void ResetGrids();
   void CheckGrids();

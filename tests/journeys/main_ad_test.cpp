@@ -2,11 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "protos/ads.h"
 #include "protos/building.h"
+#include "sandbox/characters.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -24,6 +29,31 @@ constexpr int kRewardEnergy = 10;
 // The seconds that an offer shows, and those until the next after a login, a miss or a reward.
 constexpr double kOfferSeconds = 10;
 constexpr double kPauseSeconds = 60;
+
+// An elf of the starting farm, Moss.
+constexpr int kElfId = 18020;
+
+// The food button that hangs over the elf, on the layer of the island's bubbles.
+Handle<Node> FoodButtonOver(const Handle<Node>& elf) {
+  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+    if (const auto button = shown->Get<ClickBehaviourShowView>(); button && button->Target() == elf)
+      return button->GetNode()->FindDeep("FoodBtn");
+  }
+  return {};
+}
+
+// Holds the elf, as it walks on, where its `part` comes under the screen's `point`.
+void KeepUnder(const Handle<Node>& elf, const Handle<Node>& part, Vec2 point,
+               JourneyPlayer& player) {
+  const Camera& camera = *Camera::Main();
+  // Held until its button shows, which steps aside while the elf's words meet it.
+  for (int frame = 0; frame < 10 || (!part->ActiveInTree() && frame < 600); ++frame) {
+    const Vec2 offset =
+        screen_search::ScreenCentre(part) - Vec2(camera.WorldToScreen(elf->Position()));
+    elf->SetPosition(camera.ScreenToGround(point - offset));
+    player.Step();
+  }
+}
 
 class MainAdJourney : public Journey {
  protected:
@@ -186,6 +216,50 @@ TEST_F(MainAdJourney, ATapOnTheOfferOverABuildingsBubbleTakesTheOfferAlone) {
   EXPECT_FALSE(player.Sees(kVideo));
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Count<protos::ReceiveGiftBuilding_C>(), 0);
+}
+
+// On a small laptop's window an elf walks behind the offer, its food button drawn under it: a tap
+// on any part of the offer, its picture, its seconds or its energy, plays the video and pays, and
+// the elf's food stays shut.
+TEST_F(MainAdJourney, ATapOnTheOfferOverAnElfsFoodButtonPlaysTheVideo) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.screenWidth = 1228;
+  player.screenHeight = 691;
+  player.EnterIsland();
+  const auto elf = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+  ASSERT_TRUE(elf);
+  for (const char* part : {"AdBtn", "time", "num"}) {
+    SCOPED_TRACE(part);
+    WaitForOffer();
+    const int energy = server.Energy();
+    const Vec2 spot =
+        screen_search::ScreenCentre(player.Find(Format("hud_main/MainAdView/{0}", part)));
+    const Handle<Node> food = FoodButtonOver(elf->GetNode());
+    ASSERT_TRUE(food);
+    KeepUnder(elf->GetNode(), food, spot, player);
+    ASSERT_TRUE(food->ActiveInTree()) << "the food button shows under the offer";
+    player.Shot(Format("an elf's food under the offer's {0}", part));
+    player.Click(ScreenPoint{spot.x, spot.y});
+    player.WaitFor(kVideo, 1);
+    EXPECT_FALSE(player.Sees("ElfFeedView"));
+    player.Tap(std::string(kVideo) + "/ConfirmBtn");
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Energy(), energy + kRewardEnergy);
+  }
+
+  // Nor does a press held on the offer while its seconds run out reach the elf's food.
+  WaitForOffer();
+  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+  const Handle<Node> food = FoodButtonOver(elf->GetNode());
+  player.WaitUntil("the offer's last second", [&] { return player.Reads(kSeconds) == "1s"; }, 11);
+  KeepUnder(elf->GetNode(), food, offer, player);
+  player.Press(ScreenPoint{offer.x, offer.y});
+  player.WaitUntilGone(kButton, 2);
+  KeepUnder(elf->GetNode(), food, offer, player);
+  player.Lift();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  EXPECT_FALSE(player.Sees(kVideo));
 }
 
 TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {

@@ -133,6 +133,20 @@ void PlayLanding(Handle<Node> building) {
                     }});
 }
 
+// The tuning's pose at the start or the end of the rise. A tuning without offsets leaves the
+// picture on its cells.
+RisePose ReadPose(Handle<Node> curve, const std::string& end) {
+  return {.scale = Tuning(curve, end + "Scale"),
+          .height = Tuning(curve, end + "OffsetY", 0),
+          .angles = curve ? SerializableData::GetVector(curve, end + "Rotation") : Vec3(0)};
+}
+
+RisePose Between(const RisePose& from, const RisePose& to, float share) {
+  return {.scale = glm::mix(from.scale, to.scale, share),
+          .height = glm::mix(from.height, to.height, share),
+          .angles = glm::mix(from.angles, to.angles, share)};
+}
+
 Handle<Node> Spawned(int serialId) {
   const auto entity = Injected<IEntityService>()->GetEntity(serialId);
   return entity ? entity->GetNode() : Handle<Node>();
@@ -200,6 +214,8 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   if (!BuffUtil::IsBuffBuilding(cfgData->ID)) BuffUtil::ShowAllBuffBuildingCursor();
   if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
   pos = GuideStartPosition().value_or(pos);
+  // A cursor taken again from the pool hangs no higher than its rise makes it.
+  lift = 0;
   DropBuilding::UpdatePrefab(pos);
   SetTilePos(pos);
   UpdateCollider2D();
@@ -227,23 +243,24 @@ std::optional<Vec3> CursorBuilding::GuideStartPosition() const {
   return position;
 }
 
+// The building rises as it is taken up: it grows, turns and comes off its cells, and it stays
+// risen while it is carried, as each move puts it at the same height above its new cells.
 void CursorBuilding::DoLiftCurveAnim() {
   if (!IsHeldInHand()) return;
   const auto curve =
       Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Curve/CursorBuildingCurve");
-  const float seconds = Tuning(curve, "animTimes");
-  const auto node = GetNode();
-  // The markers rise with the building, so a tuning without offsets lifts nothing: a whole unit
-  // would test and colour the cells above the footprint.
-  const float y0 = node->LocalPosition().y;
-  node->SetLocalScale(Tuning(curve, "startScale"));
-  TweenScale(node, Tuning(curve, "endScale"), seconds);
-  node->SetLocalPosition(
-      {node->LocalPosition().x, y0 + Tuning(curve, "startOffsetY", 0), node->LocalPosition().z});
-  TweenLocalMoveY(node, y0 + Tuning(curve, "endOffsetY", 0), seconds);
-  if (!curve) return;
-  node->SetLocalAngles(SerializableData::GetVector(curve, "startRotation"));
-  TweenRotate(node, SerializableData::GetVector(curve, "endRotation"), seconds);
+  const RisePose from = ReadPose(curve, "start");
+  const RisePose to = ReadPose(curve, "end");
+  Rise(from);
+  if (_rise) _rise->Kill();
+  _rise = TweenValue(0.0f, 1.0f, Tuning(curve, "animTimes"),
+                     {this, [this, from, to](float share) { Rise(Between(from, to, share)); }});
+}
+
+void CursorBuilding::Rise(const RisePose& pose) {
+  GetNode()->SetLocalScale(pose.scale);
+  GetNode()->SetLocalAngles(pose.angles);
+  HangAbove(pose.height);
 }
 
 Handle<CursorBuilding> CursorBuilding::ChangeNewBuilding(Vec3 worldPos) {

@@ -7,9 +7,21 @@
 #include "core/prelude.h"
 #include "edit/drop_building.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace thornvale {
 
 class BuildingEvent;
+
+// How the building in hand stands as it rises off the map: its size, its height above its cells
+// and its turn.
+struct RisePose {
+  float scale = 1;
+  float height = 0;
+  Vec3 angles{0, 0, 0};
+};
 
 // The actions of the buttons that ride along with the cursor. Absent ones are not shown.
 struct CursorButtons {
@@ -98,6 +110,7 @@ class CursorBuilding : public DropBuilding {
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
+  void Rise(const RisePose& pose);
   void SortInHand();
   void ShowRedCellsOverThePicture();
   void StillInHand();
@@ -126,6 +139,7 @@ class CursorBuilding : public DropBuilding {
   std::vector<Handle<BuildingEvent>> _lastBeBuffEvents;  // Lit as buff targets.
   std::optional<std::vector<int>> _buffCursors;          // The buff range markers shown.
   Callback<> cancelCb;
+  Ref<Tween> _rise;
 };
 
 }  // namespace thornvale

@@ -173,16 +173,25 @@ void DropBuilding::UpdatePrefab(Vec3 worldPos) {
 
 void DropBuilding::SetTilePos(Vec3 pos) {
   currentPos = pos;
-  GetNode()->SetPosition(WorldUtil::CellPos2WorldPos(AnchorCell()));
-  // The markers lie on the cells of the footprint, the first on the anchor.
-  const Vec3 origin = WorldUtil::CellPos2WorldPos(AnchorCell());
+  PlaceOverTheCells();
+  SetTilesState();
+}
+
+void DropBuilding::HangAbove(float height) {
+  lift = height;
+  PlaceOverTheCells();
+}
+
+// The picture keeps its height as it moves, so the spot that the finger took stays under it. The
+// markers lie on the cells of the footprint, the first on the anchor, whatever the height and
+// size of the picture: the cells that they show are those that are tested.
+void DropBuilding::PlaceOverTheCells() {
+  GetNode()->SetPosition(WorldUtil::CellPos2WorldPos(AnchorCell()) + Vec3(0, lift, 0));
   const auto cells = FootprintCells();
   for (size_t i = 0; i < tiles.size(); ++i) {
     tiles[i]->SetActive(i < cells.size());
-    if (i < cells.size())
-      tiles[i]->SetPosition(WorldUtil::CellPos2WorldPos(cells[i]) - origin + GetNode()->Position());
+    if (i < cells.size()) tiles[i]->SetPosition(WorldUtil::CellPos2WorldPos(cells[i]));
   }
-  SetTilesState();
 }
 
 bool DropBuilding::SetTilesState() {

@@ -78,6 +78,9 @@ class DropBuilding : public baseObject {
   // What the pulse fades.
   Handle<Node> colorAlphaTarget() const;
 
+  // Hangs the picture so high above the cells it is carried over; the markers stay on them.
+  void HangAbove(float height);
+
   Vec3 CurrentPos() const { return currentPos; }
   // The cell under the first marker: where the building stands.
   Vec3i AnchorCell() const;
@@ -93,6 +96,7 @@ class DropBuilding : public baseObject {
   Handle<Node> BuildingGo;
   Ref<Ground_tile> cfgData;
   Vec3 currentPos{0, 0, 0};
+  float lift = 0;  // How high the picture hangs above its cells, in world units.
   bool turnFlag = false;
   float targetA = 0.1f;
   Vec3i preRefeshCellPos{-9999, -9999, 0};
@@ -100,6 +104,7 @@ class DropBuilding : public baseObject {
   Handle<Node> tempGo;  // The picture's copy that takes touches.
 
  private:
+  void PlaceOverTheCells();
   Handle<Node> CopyPictureForTouches() const;
   std::vector<Handle<SpriteRenderer>> ShadowRenderers() const;
 

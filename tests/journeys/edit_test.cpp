@@ -885,7 +885,8 @@ TEST_F(EditJourney, TheShadeBehindThePanelsLeavesTheButtonsClear) {
     const std::string path = std::string("dialog_edit/ModeBtns/") + button;
     EXPECT_NEAR(lighterWithoutTheShade(engine::ScreenRect(player.Find(path))), 1, 0.005) << path;
   }
-  Carry(kCabin, ScreenPoint{960, 190});
+  // Carried to where its bar stands in the upper part of the shade.
+  Carry(kCabin, ScreenPoint{960, 300});
   player.Shot("carried over the shade");
   EXPECT_TRUE(shade()->ActiveSelf());
   for (const char* button : {"turnBtn", "confirmBtn", "recoveBtn"}) {

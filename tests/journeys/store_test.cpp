@@ -10,6 +10,7 @@
 #include "config/tile_cfg.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
@@ -82,6 +83,47 @@ class StoreJourney : public Journey {
     PutACabinOnTheMeadow();
     player.Tap("Cur_Btns/recoveBtn");
     player.WaitUntilGone("Cur_Btns");
+  }
+  // Where the middle of the picture in hand is on the screen.
+  static ScreenPoint PictureInHand() {
+    const Handle<Node> copy = CursorBuilding::Current()->GetNode()->FindDeep("touches");
+    const Rect picture = copy->GetInChildren<SpriteRenderer>(Include::Inactive)->WorldBounds();
+    const Vec3 onScreen = engine::Camera::Main()->WorldToScreen(Vec3(picture.center(), 0));
+    return {onScreen.x, onScreen.y};
+  }
+  // The bought flower bed, taken by its picture where it was offered and dragged by whole cells
+  // twice, the second time from where the finger let it go: each time its cell moves by as many
+  // cells, and its picture keeps under the finger the spot that the finger took.
+  void DragTheFlowerBedByWholeCells() {
+    player.EnterIsland();
+    OpenView("FarmStoreView");
+    BuyTheFirstDecoration(player);
+    player.Wait(0.5);  // Until it has risen.
+    const Handle<engine::Camera> camera = engine::Camera::Main();
+    // Risen, the picture leaves its cell's marker on the cell.
+    const Vec3i offered = CursorBuilding::Current()->AnchorCell();
+    const Vec3 marker = player.Find("IconMaps")->Children().front()->Position();
+    EXPECT_EQ(Vec2(marker), Vec2(WorldUtil::CellPos2WorldPos(offered)));
+    ScreenPoint finger = PictureInHand();
+    for (const Vec2i by : {Vec2i{2, 0}, Vec2i{-1, 3}}) {
+      const Vec3i from = CursorBuilding::Current()->AnchorCell();
+      const Vec3i to = from + Vec3i(by.x, by.y, 0);
+      const Vec3 step = camera->WorldToScreen(WorldUtil::CellPos2WorldPos(to)) -
+                        camera->WorldToScreen(WorldUtil::CellPos2WorldPos(from));
+      const ScreenPoint letGo{finger.x + step.x, finger.y + step.y};
+      player.Press(finger);
+      player.MoveTo(ScreenPoint{finger.x + step.x / 2, finger.y + step.y / 2}, 0.2);
+      player.MoveTo(letGo, 0.2);
+      player.Lift();
+      player.Wait(0.3);
+      EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), to)
+          << "dragged by " << by.x << " " << by.y;
+      const ScreenPoint picture = PictureInHand();
+      EXPECT_NEAR(picture.x, letGo.x, 1) << "dragged by " << by.x << " " << by.y;
+      EXPECT_NEAR(picture.y, letGo.y, 1) << "dragged by " << by.x << " " << by.y;
+      finger = letGo;
+    }
+    player.Shot("dragged by whole cells");
   }
   // Asks for the bakery, which wants more people than the island has.
   void AskForTheBakery() {
@@ -284,6 +326,16 @@ TEST_F(StoreJourney, ABuildingHeldAtTheEdgeOfTheScreenStaysUnderTheFingerAsTheMa
   player.Lift();
   player.Wait(0.5);
   EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), held);
+}
+
+TEST_F(StoreJourney, ABoughtBuildingDraggedByWholeCellsKeepsTheSpotTakenUnderTheFinger) {
+  DragTheFlowerBedByWholeCells();
+}
+
+TEST_F(StoreJourney, OnASmallScreenABoughtBuildingKeepsTheSpotTakenUnderTheFinger) {
+  player.screenWidth = 1366;
+  player.screenHeight = 768;
+  DragTheFlowerBedByWholeCells();
 }
 
 // The second tap of a quick double tap on the tick lands on the island while the purchase is on

@@ -27,7 +27,9 @@ constexpr char kHitNumber[] = "MonsterHpTurnTableView/TurnSelectNumText";
 constexpr int kTroll = 872001;
 constexpr int kTrollHp = 60;
 constexpr int kSpinEnergy = 5;
+// What the troll's own row pays at its fall, beside what its task pays.
 constexpr int kRewardCoins = 800;
+constexpr int kRewardWheat = 20;
 // A spin from the tap to the end of the bar's count.
 constexpr double kSpinSeconds = 5;
 // The damage of the troll's cells; cell k stands 60 k degrees anticlockwise from the pointer.
@@ -42,6 +44,7 @@ constexpr char kTrollBubble[] = "Red_Node__/bgButton";
 constexpr int kTrollTask = 104101;
 constexpr char kTaskCell[] = "MainTaskView/Content/*[0]";
 constexpr char kTaskFind[] = "MainTaskWindowView/Find";
+constexpr int kTrollTaskCoins = 50;
 constexpr int kFinishCoins = 500;
 constexpr int kFinishDiamonds = 15;
 // Enough wheat for the gathering task of each of the first eras; the troll's coins are enough for
@@ -190,7 +193,7 @@ TEST_F(MonsterWheelJourney, AtNoHitPointsLeftStrikeIsGreyAndAsksNothing) {
   player.WaitFor(kStrike, 5);
   player.Wait(1);
   player.Tap(kStrike);
-  WaitForFlying(player, {"coin"}, 10);
+  WaitForFlying(player, {"coin", "wheat"}, 10);
   player.Shot("the reward flies");
   player.WaitUntil("no hit points", [this] { return player.Reads(kHp) == "0"; }, 10);
   ASSERT_TRUE(player.Sees(kView));
@@ -244,12 +247,18 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   player.Wait(1);
   player.Shot("the troll pointed at");
 
+  const int coinsBefore = server.Coins();
+  const int wheatBefore = server.Stock(kWheat);
   FightTheTrollFromItsBubble();
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
     return std::ranges::count(sandbox::CompletedTasks(farmer), kTrollTask);
   }),
             1);
   EXPECT_FALSE(player.SeesText("Beat the Thorn Troll"));
+  // The troll's fall pays its own row, and its task the coins on its card; nothing more.
+  EXPECT_EQ(server.Coins(), coinsBefore + kRewardCoins + kTrollTaskCoins);
+  EXPECT_EQ(server.Stock(kWheat), wheatBefore + kRewardWheat);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();

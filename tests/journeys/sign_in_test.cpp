@@ -119,6 +119,32 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   EXPECT_FALSE(ChainRuns());
 }
 
+// The "i" of a day names its prize while it is held, and lets go of it with the finger: the
+// second day's energy in the item tip, the seventh day's hero with its skills.
+TEST_F(SignInJourney, ADaysBadgeNamesItsPrizeWhileItIsHeld) {
+  ReachTheCalendar(false);
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  player.Wait(1);
+  const std::string calendar = kCalendar;
+  player.Press(calendar + "/Day2/TipBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Energy"));
+  player.Shot("the second day's prize");
+  player.Lift();
+  player.Wait(0.3);
+  EXPECT_FALSE(player.SeesText("Energy"));
+
+  player.Press(calendar + "/Day7/TipBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("TipsSkillPopupIconView"));
+  EXPECT_TRUE(player.SeesText("Nettle"));
+  player.Shot("the seventh day's hero");
+  player.Lift();
+  player.WaitUntilGone("TipsSkillPopupIconView", 2);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 0);
+}
+
 // The calendar's page claims nothing while it stands open. The back key leaves it by claiming the
 // waiting day, and the collection stays for the claim's flight before it closes; the back key
 // meanwhile asks nothing more.

@@ -12,6 +12,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/currency.h"
 #include "sandbox/characters.h"
@@ -72,6 +73,18 @@ class ElfAskJourney : public Journey {
     const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
     return !LandsOnTheInterface(point) && taker && *taker &&
            (*taker)->GetNode() == SkysAI()->GetNode();
+  }
+
+  // Whether a tap at a point of the screen reaches Sky as the island takes it: on Sky, or on the
+  // hand that points at Sky, which stands below Sky's feet and whose tap is Sky's.
+  static bool TapReachesSky(Vec2 point) {
+    return ReachesSky(point) || (!LandsOnTheInterface(point) &&
+                                 ArrowHelper::WalkerUnderTheHandAt(point) == SkysAI()->GetNode());
+  }
+
+  // The middle of Sky's figure on the screen.
+  static Vec2 SkysMiddle() {
+    return Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position() + Vec3(0, 0.5f, 0)));
   }
 
   // Sky stands behind the cabin under the magnifier's hand, and the bubble over the cabin's roof
@@ -451,7 +464,7 @@ TEST_F(ElfAskJourney, SkyOnItsWayStandsUnderTheHandForTheHandsWholeTime) {
     if (++frames == 60) player.Tap(kGrassBesideSky);
     EXPECT_LT(glm::distance(SkysAI()->GetNode()->Position(), standing), 0.01f)
         << "Sky stands still, " << frames / 60.0 << " s into the hand's time";
-    if (!ReachesSky(HandsFingertip())) ++missed;
+    if (!TapReachesSky(HandsFingertip())) ++missed;
     if (HasFailure()) break;
   }
   EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
@@ -635,7 +648,7 @@ TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTim
   double firstMiss = -1;
   for (; player.Sees(kArrow); player.Step()) {
     ++frames;
-    if (ReachesSky(HandsFingertip())) continue;
+    if (ReachesSky(SkysMiddle()) && TapReachesSky(HandsFingertip())) continue;
     if (missed++ == 0) firstMiss = frames / 60.0;
   }
   EXPECT_GT(frames, 60 * 3) << "the hand stands its time";

@@ -127,6 +127,34 @@ TEST_F(SkysHandTapJourney, ATapBesideTheHandStaysOnTheGrass) {
             WorldUtil::WorldPos2CellPos(Camera::Main()->ScreenToGround(beside)));
 }
 
+// On a small laptop's window Sky stands in sight above the hand, which hangs below its feet as it
+// bobs, and a tap on Sky as seen shows its ask: held at the middle of Sky, the hand hid it, and a
+// newcomer saw the hand point at an empty spot of the road.
+class SkysHandOnASmallWindowJourney : public SkysHandTapJourney {
+ protected:
+  void SetUp() override {
+    player.screenWidth = 1228;
+    player.screenHeight = 691;
+    SkysHandTapJourney::SetUp();
+  }
+
+  static Vec2 OnSky(float rise) {
+    return Vec2(Camera::Main()->WorldToScreen(Sky()->Position() + Vec3(0, rise, 0)));
+  }
+};
+
+TEST_F(SkysHandOnASmallWindowJourney, SkyStandsInSightAboveTheHand) {
+  player.Shot("the hand below Sky on a small window");
+  for (int moment = 0; moment < 6; ++moment, player.Wait(0.2)) {
+    for (const float rise : {0.5f, 0.85f})
+      EXPECT_FALSE(HandsPicture().Contains(OnSky(rise))) << "at " << moment << ", " << rise;
+  }
+  const Vec2 middle = OnSky(0.5f);
+  ASSERT_TRUE(Reaches(middle, Sky()));
+  TapAt(middle);
+  player.WaitFor(kAsk, 3);
+}
+
 // In the second era the market's visit is the task before Sky's, and its magnifier points the hand
 // at the market's stall, whose picture is small beside the hand's.
 class MarketHandTapJourney : public GoToHandTapJourney {

@@ -111,6 +111,15 @@ void ShowRegionPoints(Vec3i cell, float seconds) {
   RegionPointUtil::Show(cell, seconds);
 }
 
+// The hand's picture hangs below its fingertip, so the fingertip stays at a walker's feet and the
+// walker stands in sight above the hand: held at the middle of its figure, the hand hid a small
+// elf on a small window, and a newcomer saw it point at an empty spot of the road. A tap on the
+// hand still reaches the walker.
+std::optional<Vec3> FeetOf(const Handle<Node>& walker) {
+  if (!walker) return std::nullopt;
+  return walker->Position();
+}
+
 }  // namespace
 
 std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
@@ -349,10 +358,8 @@ void ArrowHelper::Handle_To_Building(Vec3i cell, Vec3 posWorld, const ArrowSetti
 
 void ArrowHelper::Handle_To_Walker(Handle<Node> walker, const ArrowSetting& setting) {
   if (!walker) return;
-  TapSpot spot(walker);
-  const std::optional<Vec3> at = spot.Now();
-  if (const auto view = PointOnTheMap(*at, setting, std::nullopt)) {
-    view->FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
+  if (const auto view = PointOnTheMap(walker->Position(), setting, std::nullopt)) {
+    view->FollowOnTheMap({kNoOwner, [walker] { return FeetOf(walker); }});
     view->PointAtWalker(walker);
     PointerDispatcher::Current().LetTapsPass({kNoOwner, &PassesToTheWalker});
   }

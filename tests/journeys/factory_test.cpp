@@ -178,6 +178,30 @@ TEST_F(FactoryJourney, ARecipeDraggedOutOfTheListIsMadeAndCollectedIntoTheWareho
   EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
 }
 
+TEST_F(FactoryJourney, AFinishedCheeseIsCollectedByATapOnItsPictureAsWellAsOnItsTick) {
+  OpenDairy();
+  Make("Recipe1");
+  // The slot's top left corner, across it from the tick.
+  const Rect slot = engine::ScreenRect(player.Find("PlantView2/ImageBottomItem0/Bg"));
+  player.Tap(ScreenPoint{slot.x + 14, slot.max().y - 14});
+  player.WaitUntilQuiet();
+  const int firstYield = server.Stock(kCheese);
+  EXPECT_GE(firstYield, 1);
+
+  Make("Recipe1");
+  player.Wait(47);
+  player.WaitUntilQuiet();
+  player.Shot("a finished cheese");
+  // Twice on the cheese, as an impatient player does: the second finds the slot empty.
+  const Vec2 cheese =
+      engine::ScreenRect(player.Find("PlantView2/ImageBottomItem0/ImageIcon")).center();
+  player.Tap(ScreenPoint{cheese.x, cheese.y});
+  player.Tap(ScreenPoint{cheese.x, cheese.y});
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Stock(kCheese), firstYield);
+  EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+}
+
 TEST_F(FactoryJourney, TwoGoodsQueueBackToBackAThirdIsRefusedAndCancellingGivesTheMilkBack) {
   OpenDairy();
   for (const char* recipe : {"Recipe1", "Recipe2"}) {

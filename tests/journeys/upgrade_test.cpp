@@ -18,6 +18,7 @@
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/willow_isle.h"
@@ -388,6 +389,19 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   EXPECT_TRUE(player.Sees("BuildUp/FullGoods/*[2]/arrow"));
   EXPECT_FALSE(player.Sees("BuildUp/FullGoods/*[0]/arrow"));
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "30% chance of a double yield");
+}
+
+TEST_F(TopLevelJourney, TheDairysNextLevelWritesItsChanceOfADoubleYieldWithOnePercentSign) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y, 1);
+    sandbox::Profile(farmer).ageLevel = 2;  // The era that its second level waits for.
+  });
+  player.EnterIsland();
+  player.Tap(island::kMeadow);
+  player.Tap("PlantView2/btnUpLevel");
+  player.WaitFor("BuildUp/Reward_1");
+  player.Shot("the dairy's next level");
+  EXPECT_EQ(player.Reads("BuildUp/Reward_1/ValueTetxt"), "25% chance of a double yield");
 }
 
 // A quick second tap on the finish asks the server once.

@@ -18,9 +18,11 @@ namespace {
 
 constexpr int kFirstSlot = 2;
 
-std::string Percent(float value) {
-  return std::to_string(static_cast<int>(std::lround(value * 100))) + "%";
+std::string WholePercent(float value) {
+  return std::to_string(static_cast<int>(std::lround(value * 100)));
 }
+
+std::string Percent(float value) { return WholePercent(value) + "%"; }
 
 void SetIfPresent(const Handle<Text>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -127,9 +129,10 @@ std::pair<std::string, std::string> BenifitTexts(int gainType, float value,
                                                  const BuildingModel* model) {
   switch (gainType) {
     case BuildUpGainType::AddValue:
-      return {
-          Game::Localize("Full_level_interface_benefits_for_processing_plants3", Percent(value)),
-          ""};
+      // The text carries its own percent sign, as the top-level lines that share it need.
+      return {Game::Localize("Full_level_interface_benefits_for_processing_plants3",
+                             WholePercent(value)),
+              ""};
     case BuildUpGainType::AddSpeed:
       return {"-" + Percent(value), ""};
     case BuildUpGainType::UnlockItem:

@@ -135,10 +135,11 @@ void PlayLanding(Handle<Node> building) {
 
 // The tuning's pose at the start or the end of the rise. A tuning without offsets leaves the
 // picture on its cells.
-RisePose ReadPose(Handle<Node> curve, const std::string& end) {
-  return {.scale = Tuning(curve, end + "Scale"),
-          .height = Tuning(curve, end + "OffsetY", 0),
-          .angles = curve ? SerializableData::GetVector(curve, end + "Rotation") : Vec3(0)};
+RisePose ReadPose(Handle<Node> curve, std::string_view scale, std::string_view offsetY,
+                  std::string_view rotation) {
+  return {.scale = Tuning(curve, scale),
+          .height = Tuning(curve, offsetY, 0),
+          .angles = curve ? SerializableData::GetVector(curve, rotation) : Vec3(0)};
 }
 
 RisePose Between(const RisePose& from, const RisePose& to, float share) {
@@ -249,8 +250,8 @@ void CursorBuilding::DoLiftCurveAnim() {
   if (!IsHeldInHand()) return;
   const auto curve =
       Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Curve/CursorBuildingCurve");
-  const RisePose from = ReadPose(curve, "start");
-  const RisePose to = ReadPose(curve, "end");
+  const RisePose from = ReadPose(curve, "startScale", "startOffsetY", "startRotation");
+  const RisePose to = ReadPose(curve, "endScale", "endOffsetY", "endRotation");
   Rise(from);
   if (_rise) _rise->Kill();
   _rise = TweenValue(0.0f, 1.0f, Tuning(curve, "animTimes"),

@@ -87,6 +87,16 @@ void FillWithGoods(Player& player, protos::MarketGridBean& stall) {
   stall.sellingPrice = Message(price);
 }
 
+// A good drawn twice for one box is listed once, with both counts, so the box shows it once.
+void AddToBox(Assets& goods, const Asset& good) {
+  const auto same = std::ranges::find(goods, good.cid, &Asset::cid);
+  if (same == goods.end()) {
+    goods.push_back(good);
+  } else {
+    same->num += good.num;
+  }
+}
+
 // A box of several goods for diamonds, below what they would cost one by one.
 void FillWithBox(Player& player, protos::MarketGridBean& stall) {
   const auto settings = Settings(player);
@@ -94,8 +104,9 @@ void FillWithBox(Player& player, protos::MarketGridBean& stall) {
   int worth = 0;
   for (int slot = 0; slot < settings->BoxItemCount; ++slot) {
     const auto row = Pick(player, Affordable<Market_ItemBox>(player));
-    goods.push_back(Items(row->ItemId, RollCount(player, row->Count)));
-    worth += player.Row<thornvale::Item_items>(row->ItemId)->diamond * goods.back().num;
+    const Asset good = Items(row->ItemId, RollCount(player, row->Count));
+    AddToBox(goods, good);
+    worth += player.Row<thornvale::Item_items>(row->ItemId)->diamond * good.num;
   }
   stall.isBox = true;
   stall.assetsBean = ToMessages(goods);

@@ -118,9 +118,15 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   EXPECT_TRUE(player.SeesText("Collect tickets and try your luck for prizes."));
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn"));
 
-  player.Tap(std::string(kCalendar) + "/ButtonTalk");
-  player.Wait(0.3);
-  EXPECT_TRUE(player.SeesText("The New Year gifts are here: claim one each day!"));
+  // Each showing of the bubble draws one of today's hints; the holiday's is among them.
+  bool holidayTold = false;
+  for (int draw = 0; draw < 30 && !holidayTold; ++draw) {
+    player.Tap(std::string(kCalendar) + "/ButtonTalk");
+    player.Wait(0.3);
+    holidayTold = player.SeesText("The New Year gifts are here: claim one each day!");
+    player.Tap(std::string(kCalendar) + "/ButtonTalk");
+  }
+  EXPECT_TRUE(holidayTold);
   player.Tap(std::string(kCalendar) + "/CloseBtn");
   player.WaitUntilGone(kCalendar);
   player.Wait(0.5);
@@ -141,6 +147,30 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   }
   player.Shot("the calendar's last rows");
   EXPECT_THAT(seen, ::testing::IsSupersetOf({"Gift ladder", "Island baskets"}));
+}
+
+// On a newcomer's first day the gifts and the fishing that began with the visit are on: the talk
+// button tells of one of them, and a second tap puts the bubble away.
+TEST_F(ActivityCalendarJourney, TheTalkButtonTellsOfTheGiftsThatRunToday) {
+  server.SetLevel(kCalendarLevel);
+  player.EnterIsland();
+  player.Tap("clickImage");
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  player.Tap(std::string(kCalendar) + "/ButtonTalk");
+  player.Wait(0.3);
+  player.Shot("today's hint");
+  ASSERT_TRUE(player.Sees(std::string(kCalendar) + "/BtnTips"));
+  const std::string hint = player.Reads(std::string(kCalendar) + "/IntroduceText");
+  const std::set<std::string> gifts = {
+      Game::Localize("step_gift_three_tip"), Game::Localize("step_gift_six_tip"),
+      Game::Localize("grid_gift_tip"),       Game::Localize("six_limit_tip"),
+      Game::Localize("bargain_grid_tip"),    Game::Localize("lantern_grid_tip"),
+      Game::Localize("fishing_activity_tip")};
+  EXPECT_TRUE(gifts.contains(hint)) << hint;
+  player.Tap(std::string(kCalendar) + "/ButtonTalk");
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/BtnTips"));
 }
 
 // The hub lists the calendar on its main page; inside it the hub keeps the closing and the veil.

@@ -70,6 +70,21 @@ class EraJourney : public Journey {
     player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
     player.Wait(1);
   }
+
+  // From the second era, the cottage's tasks are done and its upgrade taken to the third era.
+  void RaiseTheSecondEraToTheThird() {
+    server.Give(sandbox::Items(kWheat, 20));
+    server.Give(sandbox::Coins(300));
+    player.Sync();
+    OpenTheCottage();
+    player.Tap(std::string(kView) + "/UpgradeButton");
+    player.WaitFor("EraUpgrade/Image_icon");
+    BuildTheNewEra();
+    player.Tap(std::string(kReward) + "/ReceiveButton");
+    player.WaitUntilGone(kReward, 5);
+    player.WaitUntilQuiet();
+    ASSERT_EQ(server.Profile()->ageLevel, 3);
+  }
 };
 
 TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone) {
@@ -202,17 +217,7 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
       },
       3);
   EXPECT_FALSE(player.Sees("InstanceEntryView"));
-  server.Give(sandbox::Items(kWheat, 20));
-  server.Give(sandbox::Coins(300));
-  player.Sync();
-  OpenTheCottage();
-  player.Tap(std::string(kView) + "/UpgradeButton");
-  player.WaitFor("EraUpgrade/Image_icon");
-  BuildTheNewEra();
-  player.Tap(std::string(kReward) + "/ReceiveButton");
-  player.WaitUntilGone(kReward, 5);
-  player.WaitUntilQuiet();
-  ASSERT_EQ(server.Profile()->ageLevel, 3);
+  RaiseTheSecondEraToTheThird();
   player.Shot("the islands open with the era");
   for (const char* decoration :
        {"DuplicateShowBtnTxt", "DuplicateShowBtn_dark", "DuplicateShowBtn_lock"}) {
@@ -220,6 +225,20 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
   }
   player.Tap("CommonView/DuplicateShowBtn");
   player.WaitFor("InstanceEntryView");
+}
+
+// The activity centre calls only once its calendar opens, with the third era: before, its bubble
+// would call the player to a tap that opens nothing.
+TEST_F(EraJourney, TheEraThatOpensTheCalendarLightsTheActivityCentresBubble) {
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Shot("the activity centre before its era");
+  EXPECT_FALSE(player.Sees("clickImage"));
+  RaiseTheSecondEraToTheThird();
+  ASSERT_TRUE(player.Sees("clickImage"));
+  player.Tap("clickImage");
+  player.WaitFor("ActivityCalendarView");
 }
 
 // The farm's elves gather in front of the cottage for a new era; the reward follows.

@@ -5,6 +5,7 @@
 #include "core/event_system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/layout_check.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -16,6 +17,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/ActivityIntegral.h"
@@ -291,8 +293,24 @@ TEST_F(RankingJourney, APlacesRewardBubbleLeavesItsNameInSight) {
   player.Wait(0.5);  // Until it has popped in.
   player.Shot("reward bubble");
   const Rect bubble = ScreenRect(player.Find("RankingActivityRewardTips/TipsRoot"));
-  EXPECT_FALSE(bubble.Overlaps(ScreenRect(player.Find(row + "/NameTxt"))));
+  // The name's box takes the row's spare room, so it is the name's letters that stay clear.
+  EXPECT_THAT(engine::FindTextsUnder(bubble, {player.Find(row + "/NameTxt")}), testing::IsEmpty());
   EXPECT_FALSE(bubble.Overlaps(ScreenRect(player.Find(row + "/RankValue"))));
+}
+
+// The player's own row, pinned below the list, draws its name as large as the robots' names, which
+// all fit their rows.
+TEST_F(RankingJourney, TheOwnNameIsAsLargeAsTheOthers) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).name = "Rosa Tester"; });
+  EnterTheSeason();
+  OpenTheSeason();
+  player.Shot("own name");
+  const auto drawn = [this](const std::string& name) {
+    return player.Find(name)->Get<Text>()->Layout().fontSize;
+  };
+  const float own = drawn("RankingActivityView/MineRank/=Rosa Tester");
+  EXPECT_EQ(own, drawn("RankingActivityView/GroupRoot/=Clover"));
+  EXPECT_EQ(own, drawn("RankingActivityView/GroupRoot/=Juniper"));
 }
 
 // A board order earns the day's points, which fly to the entrance; the milestone they reach pays

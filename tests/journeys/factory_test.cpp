@@ -608,5 +608,42 @@ TEST_F(FactoryJourney, ABakerysPanelIsTitledAfterTheSkinItWears) {
   EXPECT_EQ(player.Reads(kTitle), "Fresh from the rose oven");
 }
 
+// The mill's speed-up is priced from the seconds left: one diamond asked at ten seconds is one
+// paid, and in its last seconds the button reads "Free" and finishes the feed without asking.
+TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
+  struct Case {
+    double waited;
+    std::string price;
+    int paid;
+  };
+  server.Set(sandbox::Items(kWheat, 6));
+  player.EnterIsland();
+  Open(island::kFeedMill);
+  // The first feed of all is ready at once.
+  Make("Recipe1");
+  player.Tap("PlantView2/bgButton");
+  player.WaitUntilQuiet();
+  for (const Case& c : {Case{10, "1", 1}, Case{17.5, "Free", 0}}) {
+    SCOPED_TRACE(c.price);
+    Make("Recipe1");
+    player.Wait(c.waited);
+    const int diamonds = server.Diamonds();
+    EXPECT_EQ(player.Reads("PlantView2/currencyText"), c.price);
+    player.Tap("PlantView2/bgButton");
+    if (c.paid > 0) {
+      player.WaitFor("BuyCommonView/Buy");
+      EXPECT_EQ(player.Reads("BuyCommonView/Buy"), c.price);
+      player.Tap("BuyCommonView/Buy");
+    }
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees("BuyCommonView"));
+    EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
+    EXPECT_EQ(server.Diamonds(), diamonds - c.paid);
+    EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - c.paid));
+    player.Tap("PlantView2/bgButton");
+    player.WaitUntilQuiet();
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

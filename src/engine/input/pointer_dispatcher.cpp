@@ -100,7 +100,7 @@ void PointerDispatcher::Follow(const Touch& touch) {
       _strayFinger.reset();
     return;
   }
-  if (began && RepeatsAGoneClick(touch.position)) {
+  if (began && (RepeatsAGoneClick(touch.position) || LandsWhereSomethingWent(touch.position))) {
     _strayFinger = touch.fingerId;
     return;
   }
@@ -259,6 +259,15 @@ void PointerDispatcher::NoteClick(const Pointer& pointer) {
 
 void PointerDispatcher::NoteRepurposed(Handle<Node> clickable) {
   if (clickable && _lastClicked == clickable) _lastClicked = {};
+}
+
+void PointerDispatcher::NoteGoneFromUnder(Rect area) {
+  _goneArea = area;
+  _goneAt = _seenClock;
+}
+
+bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
+  return WithinRepeatClick(_goneAt) && _goneArea.Contains(position);
 }
 
 void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {

@@ -80,6 +80,10 @@ class PointerDispatcher {
   // The clickable now stands for something new, as a dialogue's screen does for its next line: a
   // quick second click on it, meant for what it stood for, is as stray as one on a gone button.
   void NoteRepurposed(Handle<Node> clickable);
+  // Notes that what stood over `area` of the screen, in pixels, went away by itself, as a card
+  // whose time ran out: a press there that comes as soon after as the second click of a double
+  // click would was meant for it, and reaches nothing, neither here nor in the world behind.
+  void NoteGoneFromUnder(Rect area);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
@@ -122,6 +126,7 @@ class PointerDispatcher {
 
   Hit FrontHit(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
   bool AnswersWhileOff(Handle<Node> object) const;
+  bool LandsWhereSomethingWent(Vec2 position) const;
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
@@ -146,6 +151,8 @@ class PointerDispatcher {
   bool _lastClickWasBehind = false;
   Vec2 _lastClickPosition{};
   double _lastClickPressTime = -INFINITY;
+  Rect _goneArea{};
+  double _goneAt = -INFINITY;
   std::optional<int> _strayFinger;
   bool _enabled = true;
 };

@@ -1,4 +1,6 @@
 #include "core/client_state.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -10,6 +12,7 @@
 #include "tasks/views/main_task_grid.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/island.h"
+#include "tests/support/island_chest.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "tests/support/task_window.h"
@@ -36,6 +39,10 @@ struct HomeBuildingsTask {
 constexpr HomeBuildingsTask kHomeBuildingsTasks[] = {{60001, "Upgrade the Warehouse", true},
                                                      {60004, "Repair the old bakery", false}};
 constexpr char kWindow[] = "MainTaskWindowView";
+constexpr char kWillowCell[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
+constexpr char kAmberGo[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[1]/Btn";
 constexpr char kFind[] = "MainTaskWindowView/Find";
 constexpr char kFirstMaterial[] = "MainTaskWindowView/ItemRoot2/*[0]";
 
@@ -44,6 +51,23 @@ class IslandTaskStripJourney : public Journey {
   void LandOnWillow() {
     willow_isle::SailThere(player, server, 6);
     ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
+  }
+  // Willow done, through the islands' page to Amber Reef, whose planting comes in a card.
+  void SailToAmber() {
+    server.Arrange([](sandbox::Player& farmer) {
+      for (const int task : kWillowsTasks) sandbox::CompleteTask(farmer, task);
+    });
+    player.EnterIsland();
+    server.SetLevel(6);
+    player.Sync();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("RewardView", 10);
+    TakeTheChestOf(player, kWillowCell);
+    player.Tap(kAmberGo);
+    player.WaitFor(kFind, 30);
+    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kAmber);
+    ASSERT_EQ(player.Reads("MainTaskWindowView/Title"), "Plant 3 Wheat");
   }
   std::string CellOf(int task) { return CellOfTask(player, task); }
   // The tasks of the strip's cards, from the top.
@@ -130,6 +154,41 @@ TEST_P(LandingCardJourney, LeadsToAPlotOrGoesByTheBackKey) {
 INSTANTIATE_TEST_SUITE_P(Endings, LandingCardJourney, testing::Bool(), [](const auto& info) {
   return std::string(info.param ? "TheMagnifier" : "TheBackKey");
 });
+
+// Landing on Amber Reef, the island's planting comes in a card by itself that stays for its time:
+// a quick click on its magnifier a moment later leads to a plot with the hand.
+TEST_F(IslandTaskStripJourney, AnotherIslandsLandingCardWaitsForItsMagnifier) {
+  SailToAmber();
+  player.Wait(1.5);
+  player.Shot("Amber's landing card");
+  player.Click(kFind);
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(1.5);
+  player.Shot("Amber's landing card, followed");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
+// A click meant for the landing card's magnifier that comes just as the card's time runs out lands
+// on the going card, not on the island behind it; a moment later the place is the island's again.
+TEST_F(IslandTaskStripJourney, AClickAsTheLandingCardGoesReachesNothingBehindIt) {
+  SailToAmber();
+  const Rect magnifier = ScreenRect(player.Find(kFind));
+  const ScreenPoint spot{magnifier.center().x, magnifier.center().y};
+  int islandTaps = 0;
+  const Ref<RefCounted> listener = MakeRef<RefCounted>();
+  Game::Event().Listen(LocalMessageType::EVENT_TAP_GESTURE,
+                       {listener.get(), [&] { ++islandTaps; }});
+  player.WaitUntil("the card's time to run out", [&] { return !player.Sees(kWindow); }, 15);
+  player.Click(spot);
+  player.Wait(0.5);
+  EXPECT_EQ(islandTaps, 0);
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+
+  player.Wait(1);
+  player.Click(spot);
+  player.Wait(0.5);
+  EXPECT_EQ(islandTaps, 1);
+}
 
 // Tasks of no island stand on every island's strip beside the island's own. Away from home, the go
 // of one whose building stands at home finds nothing and asks the server to check the task again,

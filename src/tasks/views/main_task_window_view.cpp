@@ -8,8 +8,10 @@
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/parse.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "hud/views/common_view.h"
@@ -369,8 +371,7 @@ void MainTaskWindowView::OnUpdate(float elapseSeconds, float) {
   if (_time > 0 || _isClose || GuideRuns() || !openobject || openobject->GuideHand) return;
   // Not from under a finger: the release of a press on the magnifier would fall on the island.
   if (AnyButtonHeld(*gameobject)) return;
-  _isClose = true;
-  CloseWindow();
+  GoByItself();
 }
 
 void MainTaskWindowView::OnLateUpdate() {
@@ -389,6 +390,15 @@ void MainTaskWindowView::CloseWhenLetGo() {
 
 void MainTaskWindowView::ShutForTheStrip() {
   _shutForTheStripAt = Clock::RealTime();
+  GoByItself();
+}
+
+// A card that goes by itself takes the press of a finger already on its way to it: the click on
+// the magnifier of a card whose time had just run out reached the islander behind it, whose food
+// then opened.
+void MainTaskWindowView::GoByItself() {
+  _isClose = true;
+  PointerDispatcher::Current().NoteGoneFromUnder(ScreenRect(_window));
   CloseWindow();
 }
 

@@ -85,6 +85,7 @@ class MainTaskWindowView : public BaseHudCurrency {
   void onClose2();
   void CloseWindow();
   void CloseWhenLetGo();
+  void GoByItself();
   void ShutForTheStrip();
   // A card that has just taken the place of one that the strip shut stays deaf for a moment: a
   // click meant for the card before would otherwise lead to this card's task.

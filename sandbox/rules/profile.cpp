@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "sandbox/rules/assets.h"
+#include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "tables/AccountLevelUp.h"
 
@@ -55,8 +56,17 @@ bool RiseOneLevel(Player& player) {
   return true;
 }
 
+// A report that waited for the client's next reply, such as a developer command's, is a copy of the
+// profile as it stood then. An island switch since, whose reply carries no waiting reports, would
+// be undone by it: the client would take the old island back and enter it.
+void BringWaitingReportUpToDate(Player& player, CatchUp&) {
+  const auto& users = player.updates->user;
+  if (!users.empty() && users.front()->uid == player.Uid()) ReportProfile(player);
+}
+
 const Feature kProfile("profile", [](Registry& registry) {
   registry.On(Introduce, Order::First);
+  registry.On(BringWaitingReportUpToDate, Order::First);
   registry.On(Identify, Order::Last);
 });
 

@@ -42,6 +42,7 @@ constexpr char kThornCell[] =
 constexpr char kTrollBubble[] = "Red_Node__/bgButton";
 // Thorn Isle's one task on its strip, the troll beaten, and what finishing the isle pays.
 constexpr int kTrollTask = 104101;
+constexpr int kThornIsle = 104001;
 constexpr char kTaskCell[] = "MainTaskView/Content/*[0]";
 constexpr char kTaskFind[] = "MainTaskWindowView/Find";
 constexpr int kTrollTaskCoins = 50;
@@ -301,6 +302,32 @@ TEST_F(MonsterWheelJourney, TheWheelLeftWithTheTrollStandingLeavesNoPlateOverIt)
   player.Shot("the wheel left");
   EXPECT_FALSE(player.SeesText("Thorn Troll"));
   EXPECT_TRUE(TrollOnTheMap());
+}
+
+// A developer's level command sent at home leaves the next trip whole: the server is on Thorn Isle
+// after the sail, and the troll's fall there counts for the island's task.
+TEST_F(MonsterWheelJourney, TheLevelCommandLeavesTheSailToThornIsleWhole) {
+  server.ListAsDeveloper();
+  server.SetLevelAndEra(2, 3);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::SetHeld(farmer, sandbox::Energy(200)); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Command({"level 3"});
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  SailToThornIsle();
+  EXPECT_EQ(server.Profile()->instanceId, kThornIsle);
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  FightTheTrollFromItsBubble();
+  EXPECT_EQ(server.Profile()->instanceId, kThornIsle);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return std::ranges::count(sandbox::CompletedTasks(farmer), kTrollTask);
+  }),
+            1);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "protos/factory.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/tasks.h"
 #include "tables/AgeLevelUp.h"
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
@@ -16,6 +18,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/task_window.h"
 #include "tests/support/text_rims.h"
 #include "util/world_util.h"
 
@@ -174,6 +177,47 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   player.WaitUntilGone("DialogFarmCropsPlant");
   OpenTheCottage();
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
+// A farmer of the third era whose warehouse is upgraded finds the cottage's upgrade on the strip,
+// and its go-to points at the cottage. The cottage, at the third era's level, then upgrades once
+// the era's tasks are done, opens the fourth era and finishes the task.
+TEST_F(EraJourney, TheThirdErasLastTaskLeadsToTheCottageWhoseUpgradeOpensTheFourthEra) {
+  constexpr int kUpgradeTheWarehouse = 60001;
+  constexpr int kUpgradeTheCottage = 60006;
+  constexpr int kCottage = 800101;
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).ageLevel = 3;
+    sandbox::BuildingsOfKind(farmer, kCottage).front()->level = 3;
+    sandbox::CompleteTask(farmer, kUpgradeTheWarehouse);
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  PutEveryTaskWindowAway(player);
+
+  player.Tap(CellOfTask(player, kUpgradeTheCottage));
+  player.WaitFor("MainTaskWindowView/Find");
+  player.Wait(0.5);
+  player.Shot("the cottage's upgrade on the strip");
+  EXPECT_TRUE(player.SeesText("Upgrade the Cottage"));
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Shot("the go-to points at the cottage");
+  player.WaitUntilGone("WorkNodeView_ArrowGuide2", 10);
+
+  server.Give(sandbox::Items(kWheat, 30));
+  server.Give(sandbox::Coins(500));
+  player.Sync();
+  OpenTheCottage();
+  EXPECT_EQ(player.Reads(std::string(kView) + "/NextTitleText"), "Harvest Age · 3");
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  BuildTheNewEra();
+  player.Shot("the fourth era");
+  EXPECT_EQ(player.Reads(std::string(kReward) + "/TitleText"), "Harvest Age · 4");
+  EXPECT_EQ(server.Profile()->ageLevel, 4);
+  EXPECT_THAT(server.Look(sandbox::CompletedTasks), testing::Contains(kUpgradeTheCottage));
 }
 
 // The diamonds, which do not fly, may stand before the energy: the energy still flies from its

@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/timer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "orders/market/market_data_module.h"
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
@@ -40,14 +41,21 @@ class MarketJourney : public Journey {
     const std::string icon = Item_items::Get(item)->icon;
     return icon.substr(icon.rfind('.') + 1);
   }
-  // Wishes for the first item that the well offers and waits until its slots are revealed.
-  void WishAndWaitForTheWell() {
+  // Wishes for the first item that the well offers; the well opens and starts its reveal.
+  void Wish() {
     player.Tap("MarketView/WishingWellBtn");
     player.WaitFor("SelectItemView/AllScroll");
     player.Tap("SelectItemView/AllScroll/*[0]");
     player.Tap("SelectItemView/searchBtn");
     player.WaitFor("WishingWellView/WishBtn");
+  }
+  // Wishes and waits until the well's slots are revealed.
+  void WishAndWaitForTheWell() {
+    Wish();
     player.Wait(5);
+  }
+  static std::string WellSlot(int index) {
+    return "WishingWellView/GridRoot/*[" + std::to_string(index) + "]";
   }
   static std::string Cell(int index) {
     return "MarketView/GridRoot/*[" + std::to_string(index) + "]";
@@ -237,6 +245,49 @@ TEST_F(MarketJourney, ADoubleTapOnAWellSlotBuysItOnce) {
   EXPECT_FALSE(player.SeesText("That cannot be done right now."));
   EXPECT_EQ(server.Stock(goods.id), held + goods.count);
   EXPECT_EQ(slot->Status(), MarketGridStatus::SoldOut);
+}
+
+// While the slots are revealed, a slot still flickering through random goods sells nothing to a
+// tap. Once revealed, each slot shows its own offer at its own price, in colour, and a tap on the
+// second slot buys what that slot shows.
+TEST_F(MarketJourney, AFlickeringWellSlotSellsNothingAndEachRevealedOneSellsItsOwnOffer) {
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  Wish();
+  player.Wait(1.5);
+  player.Shot("the second slot flickering");
+  const Rect flickering = ScreenRect(player.Find(WellSlot(1)));
+  player.Click(ScreenPoint{(flickering.min().x + flickering.max().x) / 2,
+                           (flickering.min().y + flickering.max().y) / 2});
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::TryPayWellGrid_C>(), 0);
+  EXPECT_TRUE(player.Sees("WishingWellView"));
+
+  player.Wait(5);
+  player.Shot("the well revealed");
+  std::vector<int> forSale;
+  for (int index = 0; index < player.Count("WishingWellView/GridRoot/*"); ++index) {
+    const Ref<IMarketWellGrid> slot = Injected<IMarketDataModule>()->GetWellGrid(index);
+    if (slot->Status() != MarketGridStatus::Assets) continue;
+    forSale.push_back(index);
+    const std::string cell = WellSlot(index);
+    EXPECT_EQ(player.Reads(cell + "/Full/Count"), std::to_string(slot->Content().count)) << cell;
+    EXPECT_EQ(player.Reads(cell + "/CurrencyCount"), std::to_string(slot->SellingPrice().count))
+        << cell;
+    EXPECT_FALSE(player.Find(cell)->Get<Image>()->material) << cell << " is not grey";
+  }
+  ASSERT_GE(forSale.size(), 2u);
+  const Ref<IMarketWellGrid> second = Injected<IMarketDataModule>()->GetWellGrid(forSale[1]);
+  const AssetsEntry goods = second->Content();
+  const int held = server.Stock(goods.id);
+  const int coins = server.Coins();
+  const int price = second->SellingPrice().count;
+  player.Tap(WellSlot(forSale[1]));
+  player.WaitUntilGone("WishingWellView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::TryPayWellGrid_C>()->index, forSale[1]);
+  EXPECT_EQ(server.Stock(goods.id), held + goods.count);
+  EXPECT_EQ(server.Coins(), coins - price);
 }
 
 // A wish chosen from the well itself shows its answer there: the picker over the well closes,

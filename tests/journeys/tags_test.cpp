@@ -182,6 +182,21 @@ TEST_F(TagJourney, AnObstacleShowsItsPriceForFiveSeconds) {
   EXPECT_FALSE(player.Sees(kNamePlate));
 }
 
+// An obstacle's name stands below its price, where the plate sat under the price's button, half
+// hidden.
+TEST_F(TagJourney, AnObstaclesNameStandsClearOfItsPrice) {
+  for (const Vec2i obstacle : {island::kWeeds, island::kRock}) {
+    player.Tap(obstacle);
+    player.WaitFor(std::string(kUnlockTag) + "/repair");
+    player.Wait(0.5);  // Until the price has popped up.
+    player.Shot("an obstacle's name and price");
+    EXPECT_FALSE(ScreenRect(player.Find(std::string(kNamePlate) + "/backGround"))
+                     .Overlaps(ScreenRect(player.Find(std::string(kUnlockTag) + "/repair"))))
+        << player.Reads(kNameText);
+    player.WaitUntilGone(kUnlockTag, 6);
+  }
+}
+
 TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {
   player.Tap(island::kWeeds);
   player.WaitFor(kUnlockTag);
@@ -205,9 +220,9 @@ TEST_F(TagJourney, ASecondTapOnTheObstacleItselfClearsIt) {
     player.Tap(obstacle);
     player.WaitFor(kUnlockTag);
     player.Wait(0.5);
-    // The name plate stands over the middle of the obstacle, where a finger taps.
-    const Rect plate = ScreenRect(player.Find(std::string(kNamePlate) + "/backGround"));
-    player.Click(ScreenPoint{plate.x + plate.width / 2, plate.y + plate.height / 2});
+    // The foot of the obstacle, where a finger taps.
+    const Vec2 foot = player.OnScreen(obstacle).value();
+    player.Click(ScreenPoint{foot.x, foot.y});
     player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
     player.WaitUntilGone(kUnlockTag, 5);
     player.WaitUntilQuiet();

@@ -38,6 +38,7 @@
 #include "services/entities/entity_util_keys.h"
 #include "services/guide/guide_service.h"
 #include "tables/CharacterStatic.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -350,6 +351,7 @@ TEST_F(CharactersJourney, ALineSaidOverTheCostOfClearingStandsBehindIt) {
 }
 
 TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
+  const int energy = server.Energy();
   player.Tap(island::kWeeds);
   player.WaitFor("BuildingUnLockTag");
   player.Tap("BuildingUnLockTag/repair");
@@ -359,8 +361,13 @@ TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
       "the elf swings its tool", [&] { return worker->Ava()->CurrentState() == "work_wood"; }, 20);
   player.Shot("an elf clearing the weeds");
   player.WaitUntil("the elf is done", [&] { return !worker->IsWork(); }, 20);
+  // What the weeds give flies to the top bar, whose energy shows the one spent.
+  WaitForFlying(player, {"coin", "experience"});
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(server.Energy(), energy - 1);
+  EXPECT_THAT(player.Reads("hud_main/EnText"),
+              testing::StartsWith(std::to_string(energy - 1) + "/"));
   EXPECT_EQ(World::Current()->GetBuildingId(Vec3i(island::kWeeds.x, island::kWeeds.y, 0)), -1)
       << "the weeds are gone on screen";
   const bool onServer = server.Look([](sandbox::Player& farmer) {

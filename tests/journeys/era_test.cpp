@@ -185,6 +185,7 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
 TEST_F(EraJourney, TheThirdErasLastTaskLeadsToTheCottageWhoseUpgradeOpensTheFourthEra) {
   constexpr int kUpgradeTheWarehouse = 60001;
   constexpr int kUpgradeTheCottage = 60006;
+  constexpr int kUpgradeTheCottageAgain = 61004;
   constexpr int kCottage = 800101;
   player.EnterIsland();
   server.Arrange([](sandbox::Player& farmer) {
@@ -218,6 +219,12 @@ TEST_F(EraJourney, TheThirdErasLastTaskLeadsToTheCottageWhoseUpgradeOpensTheFour
   EXPECT_EQ(player.Reads(std::string(kReward) + "/TitleText"), "Harvest Age · 4");
   EXPECT_EQ(server.Profile()->ageLevel, 4);
   EXPECT_THAT(server.Look(sandbox::CompletedTasks), testing::Contains(kUpgradeTheCottage));
+
+  // The fourth era ends the same way, with the cottage's next upgrade.
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  EXPECT_THAT(server.Look(sandbox::RunningTasks), testing::Contains(kUpgradeTheCottageAgain));
 }
 
 // The diamonds, which do not fly, may stand before the energy: the energy still flies from its

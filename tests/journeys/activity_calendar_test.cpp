@@ -13,6 +13,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/task_window.h"
+#include "tests/support/text_rims.h"
 
 namespace thornvale {
 namespace {
@@ -171,6 +172,27 @@ TEST_F(ActivityCalendarJourney, TheTalkButtonTellsOfTheGiftsThatRunToday) {
   player.Tap(std::string(kCalendar) + "/ButtonTalk");
   player.Wait(0.3);
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/BtnTips"));
+}
+
+// Each hint stands whole in the bubble, a long one as well as the short one it followed.
+TEST_F(ActivityCalendarJourney, TheTalkBubbleHoldsEachHintWhole) {
+  ArrangeCalendar();
+  player.EnterIsland();
+  player.Tap("clickImage");
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  std::set<std::string> told;
+  for (int draw = 0; draw < 16; ++draw) {
+    player.Tap(std::string(kCalendar) + "/ButtonTalk");
+    player.Wait(0.3);
+    const std::string hint = player.Reads(std::string(kCalendar) + "/IntroduceText");
+    if (told.insert(hint).second) player.Shot("hint " + std::to_string(told.size()));
+    EXPECT_THAT(TextsOnTheRim(player.Find(std::string(kCalendar) + "/BtnTips"), 4),
+                ::testing::IsEmpty())
+        << hint;
+    player.Tap(std::string(kCalendar) + "/ButtonTalk");
+  }
+  EXPECT_GE(told.size(), 2u);
 }
 
 // The hub lists the calendar on its main page; inside it the hub keeps the closing and the veil.

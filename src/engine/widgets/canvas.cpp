@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/base/run_local.h"
 #include "engine/render/painter.h"
@@ -108,11 +109,14 @@ std::vector<Sheet> SheetsOf(const Canvas& root) {
   return sheets;
 }
 
-bool IsAboveSiblings(const Node& node) {
+template <class Marker>
+bool Carries(const Node& node) {
   return std::ranges::any_of(node.RawComponents(), [](const Component* component) {
-    return component->IsRunning() && dynamic_cast<const AboveSiblings*>(component);
+    return component->IsRunning() && dynamic_cast<const Marker*>(component);
   });
 }
+
+bool IsAboveSiblings(const Node& node) { return Carries<AboveSiblings>(node); }
 
 // Visits the active children of `node` from back to front: in their order, those above their
 // siblings last.
@@ -131,6 +135,14 @@ void ForChildrenBackToFront(const Node& node, Visit visit) {
   for (Node* child : node.RawChildren()) {
     if (child->ActiveSelf() && IsAboveSiblings(*child)) visit(*child);
   }
+}
+
+// The bubble that a node is part of: its top node under a node of bubbles.
+const Node* BubbleOf(const Node* node) {
+  for (; node && node->RawParent(); node = node->RawParent()) {
+    if (Carries<SeenBubblesKeepTheirTaps>(*node->RawParent())) return node;
+  }
+  return nullptr;
 }
 
 void Prepare(Painter& painter, const Node& node, const CanvasState& state,
@@ -182,6 +194,17 @@ void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, HitFor purpo
   if (roles.clips && !inside) return;
   ForChildrenBackToFront(node,
                          [&](Node& child) { HitTree(point, child, state, false, purpose, hit); });
+}
+
+// Whether a control of the tree from `node` takes taps: words or a hand drawn over a bubble, which
+// take none, leave it its taps.
+bool TakesTaps(const Node& node, CanvasState state) {
+  const NodeRoles roles(node, state);
+  if (!state.takesTaps) return false;
+  if (roles.isControl) return true;
+  return std::ranges::any_of(node.RawChildren(), [&state](const Node* child) {
+    return child->ActiveSelf() && TakesTaps(*child, state);
+  });
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -310,8 +333,29 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpos
   for (const Sheet& sheet : SheetsOf(*this)) {
     HitTree(point, *sheet.node, sheet.state, true, purpose, hit);
   }
+  if (purpose == HitFor::Tap) KeepTheTapsForTheSeenBubble(point, hit);
   std::ranges::reverse(hit);
   for (Node* node : hit) hits.push_back({node, viewer, point, SortKey(*this)});
+}
+
+// Among bubbles drawn over one another, the one seen at the point, of those that take taps, takes
+// the tap there: a bubble hidden behind it, or one faded out over it that nobody sees, took the
+// taps aimed at what was drawn.
+void Canvas::KeepTheTapsForTheSeenBubble(Vec3 point, std::vector<Node*>& hit) const {
+  if (std::ranges::none_of(hit, &BubbleOf)) return;
+  std::vector<Node*> seen;
+  for (const Sheet& sheet : SheetsOf(*this)) {
+    HitTree(point, *sheet.node, sheet.state, true, HitFor::Sight, seen);
+  }
+  for (const Node* node : std::views::reverse(seen)) {
+    const Node* bubble = BubbleOf(node);
+    if (!bubble || !TakesTaps(*bubble, StateAbove(*bubble, *GetNode()))) continue;
+    std::erase_if(hit, [bubble](const Node* taker) {
+      const Node* own = BubbleOf(taker);
+      return own && own != bubble;
+    });
+    return;
+  }
 }
 
 void Canvas::Awake() {

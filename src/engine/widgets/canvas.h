@@ -57,6 +57,7 @@ class Canvas : public Renderer, public HitProvider {
  private:
   void KeepPainted(std::optional<Rect> painted);
   void ListOnScreens();
+  void KeepTheTapsForTheSeenBubble(Vec3 point, std::vector<Node*>& hit) const;
 
   // Set from a template before it wakes, or by SetCamera, which keeps the list of the canvases
   // that FitAllToScreen fits: the world's canvases, which far outnumber these, cost it nothing.
@@ -116,6 +117,12 @@ class ClipMask : public Component {};
 // Draws its node after the node's siblings, and so in front of them for taps too, while the node
 // keeps its place among them for a layout.
 class AboveSiblings : public Component {};
+
+// Its children are bubbles drawn one over another, as over a map, with those of any other node
+// that carries this: where a bubble that takes taps is seen, no other bubble takes the tap, be it
+// drawn behind it or not drawn at all. What a part of the seen bubble lets through goes past all
+// the bubbles.
+class SeenBubblesKeepTheirTaps : public Component {};
 
 // Conversions through the camera that shows `node`. Screen points are pixels from the bottom left.
 Vec2 ScreenToLocal(Handle<Node> node, Vec2 screenPoint);

@@ -52,6 +52,7 @@ void ViewLayers::CreateLayer(ViewLayer layer) {
   if (FollowsTheWorld(layer)) {
     node->Add<Canvas>()->overrideSorting = true;
     node->Add<ClipMask>();
+    node->Add<SeenBubblesKeepTheirTaps>();
   }
   _allLayersGo[layer] = node;
 }

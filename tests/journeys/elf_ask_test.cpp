@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "buildings/tags/elf_tags.h"
+#include "buildings/tags/tag_shortcuts.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
@@ -15,6 +16,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "protos/currency.h"
+#include "protos/farm.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
@@ -857,6 +859,42 @@ TEST_F(ElfAskJourney, ATapOnTheWindowsPictureReachesNoBuildingBehindIt) {
   player.Click("MainTaskWindowView/TargetNode2/fangdajing_image");
   player.WaitFor(kArrow, 3);
   EXPECT_FALSE(player.Sees("BuildUp"));
+}
+
+// The cabin's wish makes way for words that come over it, and for a moment keeps the taps where it
+// stood; where Sky's ask is seen beneath it, the ask takes them: a newcomer's tap on the apple
+// tree's bubble, under a house's wish that had made way unseen, fed the house.
+TEST_F(ElfAskJourney, TheAskSeenWhereTheCabinsWishMadeWayTakesTheTap) {
+  PutTheTaskWindowAway(player);
+  StandSkyOn({24, 140, 0});
+  BringUnder(player, WorldUtil::CellPos2WorldPos(Vec3i(island::kCabin, 0)),
+             Vec2(Screen::Size()) / 2.f);
+  const auto data = MakeRef<FarmAskForTaskTagData>(SkysAI()->GetNode(), ViewLayer::Tags);
+  data->Sid = kSky;
+  data->MainTask = Injected<IMainTaskModule>()->GetWipMainTask(kSkysTask);
+  ShowEntity<FarmAskForTaskTagLogic>(EntityUtilKeys::KeyFarmAskForTaskTag, data);
+  player.Step();
+  const Handle<Node> wish = CabinsWish();
+  const Handle<Node> ask = player.Find(std::string(kSkysAsk) + "/Button");
+  const Camera& camera = *Camera::Main();
+  SkysAI()->SetPosition(SkysAI()->GetNode()->Position() +
+                        camera.ScreenToGround(ScreenRect(wish).center()) -
+                        camera.ScreenToGround(ScreenRect(ask).center()));
+  player.Step();
+  ShowTalkTag(SkysAI()->GetNode(), Vec3(30, 130, 0), "elf_talk_moss_sun");
+  player.Step();
+  player.Step();
+  const Handle<CanvasGroup> fade = wish->Parent()->Get<CanvasGroup>();
+  ASSERT_TRUE(fade && fade->alpha == 0) << "the wish makes way for the words";
+  player.Shot("Sky's ask where the cabin's wish made way");
+  const Vec2 seen = ScreenRect(ask).center();
+  player.Tap(ScreenPoint{seen.x, seen.y});
+  player.WaitUntil("Sky takes the wheat",
+                   [&] { return server.Count<protos::TrySpendItem_C>() == 1; });
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(TaskDone());
+  EXPECT_FALSE(player.Sees(kCabinsOffer));
+  EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 0) << "the cabin is not fed";
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

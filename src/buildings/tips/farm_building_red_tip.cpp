@@ -57,7 +57,8 @@ constexpr double kTapsKeptSeconds = 1.5;
 // Hidden, and for a moment still taking the taps where it stands: the player aims at the bubble
 // seen just before the words came, and a tap let through to the building behind it would open the
 // building in place of collecting what the bubble showed. Then what shows below takes them: a
-// bubble nobody sees must not catch the taps aimed at what is drawn under it.
+// bubble nobody sees must not catch the taps aimed at what is drawn under it, and another bubble
+// seen under it takes them at once.
 void StepBack(const Handle<Node>& bubble, bool back, bool takesTaps = true) {
   const Handle<CanvasGroup> group =
       back ? bubble->GetOrAdd<CanvasGroup>() : bubble->Get<CanvasGroup>();

@@ -511,32 +511,6 @@ TEST_F(FirstGuideJourney, AFirstOrderSentByADoubleClickPaysOnce) {
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
-// The guide keeps the coin counter away until it pays coins. The first order's coins then fly to a
-// counter that stands and reads the coins held, and it counts them in while the guide still speaks.
-TEST_F(FirstGuideJourney, TheFirstOrdersCoinsLandOnACounterThatStands) {
-  SowAndSweepEveryPlot();
-  ReachTheOrderArrow();
-  player.Tap("FeaturesView/OrderBtn");
-  WaitForStep(1019);
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("hud_main/Shop"));
-  const int reward = std::stoi(player.Reads("OrderView/Currency1Value"));
-  const int held = FindOpenView<hud_main>()->Co();
-  player.Tap("OrderView/CompletedBtn");
-  WaitForFlying(player, {"coin"});
-  player.Shot("the first coins on their way");
-  ASSERT_TRUE(player.Sees("hud_main/Shop"));
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(held));
-  const Rect counter = engine::ScreenRect(player.Find("hud_main/Shop"));
-  EXPECT_TRUE(counter.Contains(engine::LocalToScreen(player.Find("HudDropView/CoTarget"), Vec2(0))))
-      << "the coins land on the counter";
-  player.WaitUntil("the coins to land", [] { return FlyingDrops().empty(); });
-  player.Wait(1.5);
-  player.Shot("the first coins counted");
-  ASSERT_TRUE(GuideRuns());
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(held + reward));
-}
-
 // Many players click twice out of habit: the second click of a double click on a line is not taken
 // for a tap on the line that the first click brought, which stays to be read.
 TEST_F(FirstGuideJourney, ADoubleClickOnALineLeavesTheNextOneToBeRead) {

@@ -482,12 +482,8 @@ void hud_main::OpenShop(int page) {
   OpenView(kShopView, page);
 }
 
-// A guide keeps the coin counter away, but the coins that it pays fly to the counter and count up
-// there: from the first of them until the guide ends the counter stands, so that they land on it.
 void hud_main::RefreshIcon() {
-  const bool guide = GuideRuns();
-  _guidePaidCoins = guide && (_guidePaidCoins || Flying(CurrencyType::Co) > 0);
-  if (_coCtl) SelfSetActive(_coCtl->GetNode(), (!guide || _guidePaidCoins) && StoryGateOpen());
+  if (_coCtl) SelfSetActive(_coCtl->GetNode(), !GuideRuns() && StoryGateOpen());
 }
 
 void hud_main::OnSignalChanged(const EventObject& event) {

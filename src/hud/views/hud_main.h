@@ -266,8 +266,6 @@ class hud_main : public BaseHudCurrency, public IHandleView {
       _rechargeTimeValue = 0, _satisfactionLevelValue = 0, _satisfactionValue = 0,
       _prosperityValue = 0, _levelMaxValue = 0;
   float _refreshInternal = 0;
-  // Whether the guide that runs has paid coins, which brings the coin counter out.
-  bool _guidePaidCoins = false;
 
   // Energy state.
   int buyviNum = 0, viNumNeedDiamond = 0, buyfullviNum = 0, fullviNumNeedDiamond = 0;

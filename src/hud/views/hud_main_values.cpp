@@ -51,8 +51,6 @@ int& hud_main::SERIAL_ID() {
 int hud_main::AddCacheDropCurrencies(CurrencyType type, int amount) {
   const int id = SERIAL_ID()++;
   S_CACHE_DROP_CURRENCIES()[id] = {type, amount};
-  if (const auto hud = FindOpenView<hud_main>(); hud && type == CurrencyType::Co)
-    hud->RefreshIcon();
   return id;
 }
 

@@ -150,11 +150,16 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   EXPECT_THAT(seen, ::testing::IsSupersetOf({"Gift ladder", "Island baskets"}));
 }
 
-// On a newcomer's first day the gifts and the fishing that began with the visit are on: the talk
-// button tells of one of them, and a second tap puts the bubble away.
+// On a newcomer's second day the gifts and the fishing that began with the first visit are on:
+// the talk button tells of one of them, and a second tap puts the bubble away.
 TEST_F(ActivityCalendarJourney, TheTalkButtonTellsOfTheGiftsThatRunToday) {
   server.SetLevel(kCalendarLevel);
   player.EnterIsland();
+  player.Restart(kDayMs / 1000 + 3600);
+  CloseTheLoginPopups(player);
+  PutAnOpenTaskWindowAway(player);
+  // The day's energy event shows its window over the activity centre for a few seconds.
+  player.WaitUntilGone("LimitTimePowerActivityWindowView", 12);
   player.Tap("clickImage");
   player.WaitFor(kCalendar);
   player.Wait(0.5);
@@ -192,7 +197,7 @@ TEST_F(ActivityCalendarJourney, TheTalkBubbleHoldsEachHintWhole) {
         << hint;
     player.Tap(std::string(kCalendar) + "/ButtonTalk");
   }
-  EXPECT_GE(told.size(), 2u);
+  EXPECT_TRUE(told.contains("The New Year gifts are here: claim one each day!"));
 }
 
 // The hub lists the calendar on its main page; inside it the hub keeps the closing and the veil.

@@ -278,20 +278,6 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
   player.WaitFor("InstanceEntryView");
 }
 
-// The activity centre calls only once its calendar opens, with the third era: before, its bubble
-// would call the player to a tap that opens nothing.
-TEST_F(EraJourney, TheEraThatOpensTheCalendarLightsTheActivityCentresBubble) {
-  server.SetLevel(2);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  player.Shot("the activity centre before its era");
-  EXPECT_FALSE(player.Sees("clickImage"));
-  RaiseTheSecondEraToTheThird();
-  ASSERT_TRUE(player.Sees("clickImage"));
-  player.Tap("clickImage");
-  player.WaitFor("ActivityCalendarView");
-}
-
 // The farm's elves gather in front of the cottage for a new era; the reward follows.
 TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);

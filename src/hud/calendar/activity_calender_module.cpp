@@ -4,8 +4,6 @@
 #include <map>
 
 #include "buildings/building_picture.h"
-#include "buildings/red/red_const.h"
-#include "buildings/red/red_manager.h"
 #include "config/item_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/event_object.h"
@@ -69,11 +67,7 @@ std::vector<T>& ActivityCalenderModule::RandomArray(std::vector<T>& array) {
 }
 
 void ActivityCalenderModule::subscribeEvents(EventSystem&) {
-  BindEvent(LocalMessageType::EVENT_ERA_LEVEL_UP,
-            {this, [this] {
-               RequestData();
-               RedManager::Instance().Refresh(RedConst::farm_activitycenter);
-             }});
+  BindEvent(LocalMessageType::EVENT_ERA_LEVEL_UP, {this, [this] { RequestData(); }});
   BindEvent(protos::GetAllActivityCalendar_C::kId, {this, &ActivityCalenderModule::OnCalendar});
 }
 
@@ -131,15 +125,11 @@ bool ActivityCalenderModule::IsAvaliable(const protos::ActivityInfo& info) const
 }
 
 // Activities without a row of their own give no hint.
-// The hints of what is on today: what ran at midnight, and what has begun since. An activity that
-// began this morning is as much today's as one that began yesterday, and a newcomer's gifts, which
-// begin with the first visit, would otherwise leave the first day with nothing to tell.
 std::vector<std::string> ActivityCalenderModule::AvaliableContent() const {
   const int64_t today = TimeUtil::GetRestTimeStampByZero() - kDaySeconds;
-  const int64_t now = Seconds(TimeUtil::GetServerSeconds());
   std::vector<std::string> hints;
   for (const auto& info : _activityInfos) {
-    if (Seconds(info->startTime) > now || Seconds(info->endTime) < today) continue;
+    if (Seconds(info->startTime) > today || Seconds(info->endTime) < today) continue;
     const auto row = GetConfigByType(info->activityType, info->instanceId);
     if (!row) continue;
     for (const auto& hint : Split(row->Tips, '|')) {

@@ -18,15 +18,9 @@ namespace thornvale {
 namespace {
 
 constexpr int kNoCalendarPause = -1;
-constexpr int kCalendarLevel = 3;
 
-bool CalendarOpens() { return Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel; }
-
-// The calendar's building calls until the player pauses it, once its ground is open. Before the
-// era that opens the calendar it stays quiet: its bubble would call the player to a tap that
-// opens nothing.
+// The calendar's building calls until the player pauses it, once its ground is open.
 int ActivityCenterRed(const std::string&) {
-  if (!CalendarOpens()) return 0;
   const Vec3i cell =
       BuildingDataModule()->GetCellPosByCid(static_cast<int>(CConst::BuildingIds::ActivityCenter));
   if (!Injected<IRegionDataModule>()->IsUnlockRegion(cell)) return 0;
@@ -38,8 +32,11 @@ int ActivityCenterRed(const std::string&) {
   return 1;
 }
 
+constexpr int kCalendarLevel = 3;
+
 void OpenCalendar(Handle<BuildingEvent>, const Ground_tile&) {
-  if (CalendarOpens()) OpenView("ActivityCalendarView");
+  if (Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel)
+    OpenView("ActivityCalendarView");
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ void ShowTheHandOn(const Handle<Node>& walker) {
 // steps out onto the nearest open grass and stands there, and the hand shows once it is there:
 // shown at once, the hand pointed at the hidden elf while it stepped out, and a tap under it went
 // to what stood in front. Where no open grass is near, the hand shows and the elf walks on, the
-// hand following it to where a tap reaches it.
+// hand following it at its feet.
 void StepIntoTheOpenUnderTheHand(const Handle<Node>& walker) {
   const auto elf = walker ? walker->Get<FarmElf_AI>() : Handle<FarmElf_AI>();
   if (!elf || elf->IsBusy() || elf->IsWork()) return ShowTheHandOn(walker);

@@ -264,6 +264,7 @@ void TheFishsRanking(JourneyPlayer& player, JourneyServer& server) {
 
 void TheMine(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
+  PutTheTaskWindowAway(player);
   player.Tap(PictureOf(kMine));
 }
 

@@ -14,40 +14,19 @@ namespace {
 
 constexpr char kHomeBuildings[] = "HomeBuildingsAsLeft";
 
-// What a card reads of a building: which it is, its level, and its own repair cost.
-struct KeptBuilding {
-  int cid = 0;
-  std::string sid;
-  int level = 0;
-  std::string repair;
-
-  void Fields(auto& visit) {
-    visit("cid", cid);
-    visit("sid", sid);
-    visit("level", level);
-    visit("repair", repair);
-  }
-};
-
 }  // namespace
 
 void RememberHomeBuildings() {
-  std::vector<KeptBuilding> kept;
+  std::vector<protos::Building> kept;
   for (const auto& [sid, building] : Injected<IBuildingDataModule>()->GetAllBuildingDates())
-    kept.push_back({building->cid, building->sid, building->level, building->BuildingRepair});
+    kept.push_back(*building->ToProtosBuilding());
   Game::Storage()->UserSave(kHomeBuildings, kept);
 }
 
 Ref<BuildingData> HomeBuildingAsLeft(int cid) {
-  for (const KeptBuilding& kept :
-       Game::Storage()->UserLoad<std::vector<KeptBuilding>>(kHomeBuildings)) {
-    if (kept.cid != cid) continue;
-    protos::Building record;
-    record.cid = kept.cid;
-    record.sid = kept.sid;
-    record.level = kept.level;
-    record.repairItem = kept.repair;
-    return MakeRef<BuildingData>(record);
+  for (const protos::Building& kept :
+       Game::Storage()->UserLoad<std::vector<protos::Building>>(kHomeBuildings)) {
+    if (kept.cid == cid) return MakeRef<BuildingData>(kept);
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
@@ -364,16 +366,23 @@ TEST_F(InstantUpgradeJourney, AFinishRefusedAsDoneAlreadyEndsTheUpgradeAtOnce) {
       BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
 }
 
-using TopLevelJourney = Journey;
+class TopLevelJourney : public Journey {
+ protected:
+  // A dairy of that level on the meadow, in that era if one is given, with its upgrade window open.
+  void OpenTheDairysUpgrade(int level, std::optional<int> era = std::nullopt) {
+    server.Arrange([level, era](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y, level);
+      if (era) sandbox::Profile(farmer).ageLevel = *era;
+    });
+    player.EnterIsland();
+    player.Tap(island::kMeadow);
+    player.Tap("PlantView2/btnUpLevel");
+  }
+};
 
 TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   // At its third and top level the dairy makes a double yield more often, and makes goods faster.
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y, 3);
-  });
-  player.EnterIsland();
-  player.Tap(island::kMeadow);
-  player.Tap("PlantView2/btnUpLevel");
+  OpenTheDairysUpgrade(3);
   player.WaitFor("BuildUp/FullState");
   player.Shot("the dairy at its top level");
   EXPECT_EQ(player.Reads("BuildUp/FullState"), "This building is at its top level.");
@@ -392,13 +401,8 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
 }
 
 TEST_F(TopLevelJourney, TheDairysNextLevelWritesItsChanceOfADoubleYieldWithOnePercentSign) {
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y, 1);
-    sandbox::Profile(farmer).ageLevel = 2;  // The era that its second level waits for.
-  });
-  player.EnterIsland();
-  player.Tap(island::kMeadow);
-  player.Tap("PlantView2/btnUpLevel");
+  constexpr int kEraOfTheSecondLevel = 2;
+  OpenTheDairysUpgrade(1, kEraOfTheSecondLevel);
   player.WaitFor("BuildUp/Reward_1");
   player.Shot("the dairy's next level");
   EXPECT_EQ(player.Reads("BuildUp/Reward_1/ValueTetxt"), "25% chance of a double yield");

@@ -20,6 +20,15 @@ class ScrollingTest : public WidgetTest {
     });
     return list;
   }
+  // A row 120 high pinned along the list's top edge (1) or its bottom edge (0).
+  static Handle<Node> PinARow(const Handle<RecyclingList>& list, float edge) {
+    const Handle<Node> row = Node::CreateRect("Cover", list->GetNode());
+    row->SetAnchors({0, edge}, {1, edge});
+    row->SetPivot({0.5f, edge});
+    row->SetSize({0, 120});
+    row->SetAnchoredPosition({0, 0});
+    return row;
+  }
 };
 
 TEST_F(ScrollingTest, ADragScrollsGlidesAndClicksNothing) {
@@ -229,11 +238,7 @@ TEST_F(ScrollingTest, AViewStartsPastWhatCoversItsStartAndKeepsItsContentInPlace
   const auto list = ShowList("", 50);
   const Handle<ScrollView> scroll = list->Scroll();
   list->JumpTo(10);
-  const Handle<Node> cover = Node::CreateRect("Cover", list->GetNode());
-  cover->SetAnchors({0, 1}, {1, 1});
-  cover->SetPivot({0.5f, 1});
-  cover->SetSize({0, 120});
-  cover->SetAnchoredPosition({0, 0});
+  const Handle<Node> cover = PinARow(list, 1);
   runtime.StepFrames(1);
   const float cellTop = ScreenRect(list->CellAt(11)).max().y;
   const Rect view = ScreenRect(scroll->Viewport());
@@ -277,11 +282,7 @@ TEST_F(ScrollingTest, AViewEndsBeforeWhatCoversItsEndAndGivesTheRoomBack) {
   const auto list = ShowList("", 50);
   const Handle<ScrollView> scroll = list->Scroll();
   list->JumpTo(10);
-  const Handle<Node> cover = Node::CreateRect("Cover", list->GetNode());
-  cover->SetAnchors({0, 0}, {1, 0});
-  cover->SetPivot({0.5f, 0});
-  cover->SetSize({0, 120});
-  cover->SetAnchoredPosition({0, 0});
+  const Handle<Node> cover = PinARow(list, 0);
   runtime.StepFrames(1);
   const Rect view = ScreenRect(scroll->Viewport());
   const float cellTop = ScreenRect(list->CellAt(11)).max().y;

@@ -21,6 +21,12 @@
 namespace thornvale {
 namespace {
 
+// The pier is in the bottom right corner; the map is dragged to bring it in.
+void LookAtThePier(JourneyPlayer& player) {
+  player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
+  player.Wait(1);
+}
+
 class PierJourney : public Journey {
  protected:
   void SetUp() override {
@@ -54,11 +60,6 @@ class PierJourney : public Journey {
     for (const auto& elf : Pier()->AllElvesList()) characters.insert(elf->elvesSid);
     EXPECT_EQ(characters.size(), Pier()->AllElvesList().size()) << when;
   }
-  // The pier is in the bottom right corner; the map is dragged to bring it in.
-  void LookAtThePier() {
-    player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
-    player.Wait(1);
-  }
   // To the first other island and home again, where the pier's elves come in anew.
   void SailAwayAndHome() {
     for (const char* go : {"InstanceEntryView/DuplicateRoot_0_Explore_Adventure/"
@@ -85,6 +86,22 @@ TEST_F(PierEraJourney, NoElvesComeToThePierBeforeItsEra) {
   EXPECT_EQ(server.Count<protos::GetElvesByLevel_C>(), 0);
 }
 
+// The pier's card shows the farmer with the era on their picture, and says that it is the era: a
+// farmer of the sixth level in the third era does not read it as the level.
+TEST_F(PierEraJourney, TheFarmersPictureAtThePierIsMarkedWithTheEra) {
+  server.SetLevelAndEra(6, 3);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  LookAtThePier(player);
+  player.Wait(9);  // The elves come in and show what they want.
+  player.Tap("VisitingElf1/Body");
+  player.WaitFor("ElvesFeedView/LevelPill");
+  player.WaitUntilQuiet();
+  player.Shot("the farmer at the pier");
+  EXPECT_EQ(player.Reads("ElvesFeedView/LevelPill/LevelText"), "3");
+  EXPECT_TRUE(player.Sees("ElvesFeedView/LevelPill/=" + Game::Localize("pier_era")));
+}
+
 // Logging out forgets the elves kept for the way home, so that the next login meets none of them.
 TEST_F(PierJourney, LoggingOutForgetsTheElvesKeptForTheWayHome) {
   constexpr int kStraySid = 999'999;
@@ -106,7 +123,7 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ExpectEachElfOfItsOwnCharacter("as they come");
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(player.Count("ElvesBoat" + std::to_string(slot)), 1) << slot;
-  LookAtThePier();
+  LookAtThePier(player);
   player.Shot("boats sail in");
   player.Wait(3);  // The boats come in, and their elves step off.
   for (int slot = 1; slot <= 5; ++slot)
@@ -160,7 +177,7 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
 // A tap on an elf's bubble opens that elf's order, with the item and counts the bubble shows: it
 // opened the beach market, whose orders ask for other goods.
 TEST_F(PierJourney, EachBubbleOpensTheOrderItShows) {
-  LookAtThePier();
+  LookAtThePier(player);
   player.Wait(9);  // The elves come in and show what they want.
   std::vector<Handle<Node>> bubbles;
   for (const Handle<Node>& bubble : Game::UI()->PendNode()->Children())
@@ -203,7 +220,7 @@ TEST_F(PierJourney, TheElfWhoTakesAnotherOnesPlaceAsksForSomethingElse) {
 TEST_F(PierJourney, ABoatComesInAgainAfterATripToRestAtItsBerthInSight) {
   const Ref<protos::Elves> elf = Pier()->GetElvesData(1);
   const Vec3 berth = ElvesController::Instance().GetPointListByElves(elf, false).front();
-  LookAtThePier();
+  LookAtThePier(player);
   const Handle<Node> boat = player.Find("ElvesBoat1");
   const Handle<SpriteRenderer> hull = boat->FindDeep<SpriteRenderer>("Hull");
   const auto expectAtBerth = [&](const char* when) {

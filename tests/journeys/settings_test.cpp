@@ -17,6 +17,7 @@
 #include "services/platform/third_login.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/back_steps.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 
@@ -505,6 +506,9 @@ TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTh
   const int diamonds = server.Diamonds();
   OpenSettings();
   player.Tap("SettingView/BindRoot/*[0]/BindBtn");
+  // The first bind's diamonds fly to their counter, over the settings, where they are seen.
+  WaitForFlying(player, {"diamond"});
+  player.Shot("the first bind's reward");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("SettingView/BindRoot/*[0]/BindBtn/Text_BindBtn"),
             Game::Localize("UI_SET_Account_Bound"));

@@ -51,6 +51,7 @@ constexpr char kRewardGroupMember[] = "1";
 constexpr int kFullProgress = 100;
 constexpr int kGiftReceived = 0;
 constexpr int kBuildingItemType = 5;
+constexpr char kEntryView[] = "InstanceEntryView";
 // The top bar's counters that come back to the balances by themselves.
 const std::set<CurrencyType> kCountersKeptBack = {CurrencyType::Co, CurrencyType::Di,
                                                   CurrencyType::Vi};
@@ -268,8 +269,10 @@ void TimeLimitDuplicateDataModule::RemoveFinishRewardBean(int instanceId) {
 
 // The server pays at once, but the player sees the reward only when its chest has opened: until
 // then the top bar keeps its coins, diamonds and energy back, lest its re-sync count them first.
+// Only the islands' page opens a chest, so a reward paid with the page closed is counted at once.
 void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& granted) {
   ReleaseFromTheBar(granted.instanceId);
+  if (!Game::UI()->IsOpened(kEntryView)) return;
   std::vector<int>& holds = _heldOnTheBar[granted.instanceId];
   const auto hold = [&holds](const std::vector<Ref<protos::Assets>>& assets) {
     for (const auto& asset : assets) {
@@ -289,6 +292,12 @@ void TimeLimitDuplicateDataModule::ReleaseFromTheBar(int instanceId) {
   if (found == _heldOnTheBar.end()) return;
   for (const int hold : found->second) ReleaseHeldCurrency(hold);
   _heldOnTheBar.erase(found);
+}
+
+// The chests still wait for the page's next opening; their prizes fly then onto counters that
+// show them already, and add nothing.
+void TimeLimitDuplicateDataModule::ReleaseWaitingChestsFromTheBar() {
+  while (!_heldOnTheBar.empty()) ReleaseFromTheBar(_heldOnTheBar.begin()->first);
 }
 
 bool TimeLimitDuplicateDataModule::ChestWaitsIn(const Instance_Data& island) const {

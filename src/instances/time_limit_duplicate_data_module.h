@@ -152,6 +152,8 @@ class TimeLimitDuplicateDataModule
   // The granted reward of an island whose chest waits to be shown.
   Ref<protos::FinishRewardBean> GetFinishRewardBean(int instanceId) const;
   void RemoveFinishRewardBean(int instanceId);
+  // The islands' page closed with chests unopened: the top bar counts what they hold.
+  void ReleaseWaitingChestsFromTheBar();
   // Whether a chest waits in the island's line or group; and a finished island still unpaid.
   bool HasFinishRewardBean(int instanceId) const;
   bool HasFinishRewardUnreceived(int instanceId);

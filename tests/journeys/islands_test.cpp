@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include "farm/factory/factory_data_module.h"
 #include "instances/entry/instance_entry_param.h"
 #include "instances/instance_data_module.h"
+#include "instances/time_limit_duplicate_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
@@ -600,6 +602,74 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   GoHomeFromTheCache(home);
   EXPECT_EQ(server.Profile()->prosperNum, prosperity);
   EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(prosperity));
+}
+
+// A page put away before its chest opened leaves the top bar with what the server paid: the chest
+// plays when the page opens again, and its prize is not counted a second time.
+class UnopenedChestJourney : public IslandsJourney {
+ protected:
+  std::pair<std::string, std::string> BarReads() {
+    return {player.Reads("hud_main/CoText"), player.Reads("hud_main/DiText")};
+  }
+  std::pair<std::string, std::string> Paid() {
+    return {std::to_string(server.Coins()), std::to_string(server.Diamonds())};
+  }
+  static bool ChestWaits() {
+    return bool(GameApp::Resolve<TimeLimitDuplicateDataModule>()->GetFinishRewardBean(kWillow));
+  }
+  // The claim that the page sends as it opens is answered only at the server's Release.
+  void FinishWillowAndOpenItsPage() {
+    OpenIslands();
+    player.Tap(std::string(kWillowCell) + "/Btn");
+    WaitForIsland();
+    FinishWillow();
+    _coins = server.Coins();
+    server.Hold<protos::TrySendReward_C>();
+    player.Tap(kIslandsButton);
+    player.WaitFor("InstanceEntryView");
+  }
+  void ExpectTheBarToShowWhatWasPaid() {
+    player.WaitUntilGone("InstanceEntryView", 3);
+    player.WaitUntil("the payment", [] { return ChestWaits(); });
+    player.Wait(5);
+    ASSERT_EQ(server.Coins(), _coins + kWillowCoins);
+    EXPECT_EQ(BarReads(), Paid()) << "the bar waits for a chest that no page shows";
+
+    OpenIslands();
+    player.WaitFor("RewardView", 30);
+    TakeTheChestOf(player, kWillowCell);
+    player.Wait(3);
+    EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+    EXPECT_EQ(BarReads(), Paid()) << "the chest's prize is counted twice";
+  }
+
+ private:
+  int _coins = 0;
+};
+
+TEST_F(UnopenedChestJourney, ThePageLeftBeforeThePaymentCame) {
+  FinishWillowAndOpenItsPage();
+  player.WaitUntil("the claim", [&] { return server.Count<protos::TrySendReward_C>() == 1; });
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView", 3);
+  player.Wait(3);
+  server.Release();
+  ExpectTheBarToShowWhatWasPaid();
+}
+
+// The hand of the next task points at the next island's go, and a quick tap sails before the
+// payment came. The page waits, hidden, for the switch, and drops the chest from its queue; the
+// chest waits in the module for the page's next opening.
+TEST_F(UnopenedChestJourney, TheNextIslandSailedToBeforeThePaymentCame) {
+  FinishWillowAndOpenItsPage();
+  player.WaitUntil("the claim", [&] { return server.Count<protos::TrySendReward_C>() == 1; });
+  player.Tap(std::string(kAmberCell) + "/Btn");
+  player.WaitUntilGone("InstanceEntryView", 3);
+  ExpectError("InstanceEntryView is hidden and drops the chest");
+  server.Release();
+  WaitForIsland();
+  ASSERT_EQ(Islands()->InstanceId(), kAmber);
+  ExpectTheBarToShowWhatWasPaid();
 }
 
 // In developer mode every switch asks the server, also for an island the cache holds.

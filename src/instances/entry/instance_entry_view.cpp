@@ -600,6 +600,7 @@ void InstanceEntryView::onClose() {
   _isClosed = true;
   BasePopup::onClose();
   dataModule()->SetShowCard({});
+  dataModule()->ReleaseWaitingChestsFromTheBar();
   Timer::CloseOneTimer(std::exchange(_specialToggleActivityTimerId, 0));
   Timer::CloseOneTimer(std::exchange(_duplicateTimerId, 0));
   CloseSideTimers();

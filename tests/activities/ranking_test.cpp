@@ -241,19 +241,31 @@ TEST_F(RankingTest, AStandingOfALaterDayIsDropped) {
   EXPECT_EQ(champions->ChampionMyScore(kHarvest), 11);
 }
 
-// A milestone's gift stays listed until a view shows it: a later standing that moved past it keeps
-// it and the score the bar starts from; one that still lists it from the same claim is taken as
-// sent, and a gift already shown is not listed again.
+// A milestone's gift stays listed until a view shows it, its blind boxes with it: a later standing
+// that moved past it keeps them and the score the bar starts from; one that still lists them from
+// the same claim is taken as sent, and a gift already shown is not listed again.
 TEST_F(RankingTest, AGiftNoViewHasShownOutlastsTheNextStanding) {
-  const auto standing = [&](int lastGetScore, int score, std::vector<int> coins) {
+  const auto assets = [](const std::vector<int>& nums) {
+    std::vector<Ref<protos::Assets>> list;
+    for (const int num : nums) {
+      list.push_back(MakeRef<protos::Assets>());
+      list.back()->AssetsNum = num;
+    }
+    return list;
+  };
+  const auto nums = [](const std::vector<Ref<protos::Assets>>& list) {
+    std::vector<int> listed;
+    for (const auto& asset : list) listed.push_back(asset->AssetsNum);
+    return listed;
+  };
+  const auto standing = [&](int lastGetScore, int score, std::vector<int> coins,
+                            std::vector<int> boxes) {
     const auto ships = MakeRef<protos::ChampionShips>();
     ships->type = static_cast<int>(kBoat);
     ships->lastGetScore = lastGetScore;
     ships->score = score;
-    for (const int num : coins) {
-      ships->reward.push_back(MakeRef<protos::Assets>());
-      ships->reward.back()->AssetsNum = num;
-    }
+    ships->reward = assets(coins);
+    ships->blindBoxAssets = assets(boxes);
     ships->isHaveGift = !coins.empty();
     protos::Updates updates;
     updates.championship = {ships};
@@ -263,21 +275,22 @@ TEST_F(RankingTest, AGiftNoViewHasShownOutlastsTheNextStanding) {
     const char* what;
     int secondFrom;
     std::vector<int> secondGifts;
+    std::vector<int> secondBoxes;
     bool shownBetween;
     std::vector<int> listed;
+    std::vector<int> boxes;
     int barFrom;
   };
-  for (const Case& c : {Case{"moved past", 10, {}, false, {50}, 0},
-                        Case{"moved past with a gift", 10, {300}, false, {50, 300}, 0},
-                        Case{"from the same claim", 0, {50}, false, {50}, 0},
-                        Case{"shown between", 10, {}, true, {}, 10}}) {
-    standing(0, 10, {50});
+  for (const Case& c : {Case{"moved past", 10, {}, {}, false, {50}, {1}, 0},
+                        Case{"moved past with a gift", 10, {300}, {}, false, {50, 300}, {1}, 0},
+                        Case{"from the same claim", 0, {50}, {1}, false, {50}, {1}, 0},
+                        Case{"shown between", 10, {}, {}, true, {}, {}, 10}}) {
+    standing(0, 10, {50}, {1});
     if (c.shownBetween) champions->ClearRewardInfo(kBoat);
-    standing(c.secondFrom, 25, c.secondGifts);
+    standing(c.secondFrom, 25, c.secondGifts, c.secondBoxes);
     const auto held = champions->ChampionMyRankInfo(kBoat);
-    std::vector<int> listed;
-    for (const auto& asset : held->reward) listed.push_back(asset->AssetsNum);
-    EXPECT_EQ(listed, c.listed) << c.what;
+    EXPECT_EQ(nums(held->reward), c.listed) << c.what;
+    EXPECT_EQ(nums(held->blindBoxAssets), c.boxes) << c.what;
     EXPECT_EQ(held->lastGetScore, c.barFrom) << c.what;
     EXPECT_EQ(held->isHaveGift, !c.listed.empty()) << c.what;
     champions->ClearRewardInfo(kBoat);

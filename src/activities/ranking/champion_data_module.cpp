@@ -334,11 +334,14 @@ void ChampionDataModule::UpdateData(const std::vector<Ref<protos::ChampionShips>
 
 // The server pays a milestone's gift with the standing that crosses it and lists it there once. A
 // later standing that moved past it, as an exchange brings before any view opened, would drop the
-// gift unseen: it stays listed, and the bar runs from where it stood then, until a view shows it.
+// gift unseen: it stays listed with the blind boxes it came with, and the bar runs from where it
+// stood then, until a view shows it.
 void ChampionDataModule::KeepUnshownGifts(const Ref<protos::ChampionShips>& held,
                                           const Ref<protos::ChampionShips>& next) {
   if (!held || held->reward.empty() || next->lastGetScore <= held->lastGetScore) return;
   next->reward.insert(next->reward.begin(), held->reward.begin(), held->reward.end());
+  next->blindBoxAssets.insert(next->blindBoxAssets.begin(), held->blindBoxAssets.begin(),
+                              held->blindBoxAssets.end());
   next->lastGetScore = held->lastGetScore;
   next->isHaveGift = true;
 }

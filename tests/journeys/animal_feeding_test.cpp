@@ -18,6 +18,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "tests/support/goat.h"
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -32,11 +33,11 @@
 namespace thornvale {
 namespace {
 
-constexpr int kGoat = 27001;  // Eats 2 corn, gives 1 milk, rests 600 s.
 constexpr int kCorn = 1002;
 constexpr int kMilk = 1102;
 constexpr int kLamp = 850002;  // One cell.
-constexpr char kTag[] = "reparingNode/repairing";
+using goat::Goat;
+constexpr const char* kTag = goat::kBubble;
 constexpr float kOnTheFigure = 20;      // Pixels above the goat's feet.
 constexpr float kAfterThePurchase = 3;  // Seconds for which a purchase holds the feeding taps.
 
@@ -72,31 +73,6 @@ class AnimalFeedingJourney : public Journey {
     player.WaitUntil("the goat", [] { return Goat() != nullptr; });
   }
 
-  // Stands the goat still where its bubble hangs over the given point of the screen.
-  void HangTheBubbleOver(Vec2 point) {
-    const Handle<Node> goat = Goat()->GetNode();
-    if (const auto walker = goat->Get<FarmElf_AI>()) {
-      walker->StartOrStopBehaviour(false);
-      walker->SetBusy(true);
-      walker->ClickClear();
-    }
-    for (int step = 0; step < 5; ++step) {
-      const Vec2 bubble = ScreenRect(GoatsBubble()).center();
-      const Vec3 shift = WorldUtil::Screen2WorldPos(point) - WorldUtil::Screen2WorldPos(bubble);
-      goat->SetPosition(goat->Position() + Vec3(shift.x, shift.y, 0));
-      player.Step();
-    }
-  }
-
-  // The pig wants corn too: the goat's bubble is the one straight over it.
-  static Handle<Node> GoatsBubble() {
-    const float goat = Camera::Main()->WorldToScreen(Goat()->GetNode()->Position()).x;
-    const auto across = [goat](const Handle<Node>& bubble) {
-      return std::abs(ScreenRect(bubble).center().x - goat);
-    };
-    return std::ranges::min(screen_search::FindAll(kTag), {}, across);
-  }
-
   // A resting goat's bubble shows its food with the time until it is hungry, over the price of
   // not waiting.
   void ExpectTheRestShown() {
@@ -108,11 +84,6 @@ class AnimalFeedingJourney : public Journey {
               Utility::GetDiamondCountByTime(AnimalActionTagLogic::kSpeedUpFormula,
                                              static_cast<int>(left))
                   .text);
-  }
-
-  static Handle<Animal> Goat() {
-    const auto goat = FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat);
-    return goat ? goat->Get<Animal>() : nullptr;
   }
 };
 
@@ -205,15 +176,15 @@ TEST_P(GoatsBubbleOverABuildingJourney, ATapOnItFeedsTheGoatAndOpensNothingBehin
   player.WaitFor(kTag);
   // The middle of the bubble, or of what shows of the part below it.
   const auto spot = [] {
-    const Rect bubble = ScreenRect(GoatsBubble());
+    const Rect bubble = ScreenRect(goat::Bubble());
     if (!GetParam().part) return bubble.center();
-    const Rect part = ScreenRect(GoatsBubble()->FindDeep(GetParam().part));
+    const Rect part = ScreenRect(goat::Bubble()->FindDeep(GetParam().part));
     return Vec2(part.center().x, (part.min().y + bubble.min().y) / 2);
   };
   const Vec3 cottage = Camera::Main()->WorldToScreen(
       WorldUtil::CellPos2WorldPos(Vec3i(island::kCottage.x, island::kCottage.y, 0)));
-  const Vec2 fromTheMiddle = spot() - ScreenRect(GoatsBubble()).center();
-  HangTheBubbleOver(Vec2(cottage.x, cottage.y) - fromTheMiddle);
+  const Vec2 fromTheMiddle = spot() - ScreenRect(goat::Bubble()).center();
+  goat::HangTheBubbleOver(player, Vec2(cottage.x, cottage.y) - fromTheMiddle);
   player.Shot("the goat's bubble over the cottage");
   player.Click(ScreenPoint{spot().x, spot().y});
   player.Wait(1);
@@ -232,12 +203,12 @@ TEST_F(AnimalFeedingJourney, TheGoatsBubbleTakesNoTapBesideWhatItDraws) {
   constexpr float kBeside = 4;
   Meet(3);
   player.WaitFor(kTag);
-  HangTheBubbleOver(Vec2(Screen::Size()) / 2.f);
-  const Rect bubble = ScreenRect(GoatsBubble());
-  const Rect tail = ScreenRect(GoatsBubble()->FindDeep("Tail"));
+  goat::HangTheBubbleOver(player, Vec2(Screen::Size()) / 2.f);
+  const Rect bubble = ScreenRect(goat::Bubble());
+  const Rect tail = ScreenRect(goat::Bubble()->FindDeep("Tail"));
   const auto takes = [](Vec2 point) {
     const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
-    return !hits.empty() && hits.front().object->IsWithin(GoatsBubble());
+    return !hits.empty() && hits.front().object->IsWithin(goat::Bubble());
   };
   EXPECT_TRUE(takes(bubble.center()));
   for (const Vec2 point : {
@@ -335,7 +306,7 @@ TEST_F(AnimalFeedingJourney, AnAnimalWhoseStartIsBuiltOverComesBackBesideIt) {
   EXPECT_TRUE(World::Current()->CheckPos(at.x, at.y, true)) << at.x << "_" << at.y;
   player.WaitFor(kTag);
   player.Shot("the goat beside its built-over start");
-  player.Tap(GoatsBubble());
+  player.Tap(goat::Bubble());
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
   EXPECT_EQ(Goat()->State(), AnimalState::Eating);

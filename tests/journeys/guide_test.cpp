@@ -32,6 +32,7 @@
 #include "tables/StoryDialogue.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/flying_drops.h"
+#include "tests/support/goat.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -735,6 +736,41 @@ TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
   player.Step();
   player.OpenBy(ScreenPoint{player.OnScreen(plot)->x, player.OnScreen(plot)->y},
                 "DialogFarmCropsPlant");
+}
+
+// The goat may wander onto the lit plot while the sickle's hole waits, its bubble asking for corn
+// that a newcomer lacks. A tap on the bubble is the bubble's alone: its question opens and closes,
+// and the plot beneath is not tapped as well, which stood the sickle over the question, where the
+// lesson holds the taps beside both and brings the sickle back at each sweep.
+TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
+  constexpr char kWords[] = "Your wheat is ripe! Tap the lit plot to take the sickle.";
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  ExpectToldToTap(kWords);
+  player.WaitFor(goat::kBubble);
+  player.Wait(1);
+  const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
+  goat::HangTheBubbleOver(player, hole.center());
+  player.Shot("the goat's bubble over the lit plot");
+  player.Tap(goat::Bubble());
+  player.WaitFor("BuyCommonView/Buy");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("dialog_farm_reap"));
+  EXPECT_EQ(CurrentStep(), 1008);
+  // The lesson's hand and words stood over the question's price.
+  EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2/Text"));
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2/Hand"));
+  player.Shot("the goat's question over the lesson");
+  player.Tap("BuyCommonView/closeButton");
+  player.WaitUntilGone("BuyCommonView");
+
+  goat::HangTheBubbleOver(player, Vec2(hole.center().x, hole.max().y + 200));
+  ExpectToldToTap(kWords);
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1010);
 }
 
 // A farmer past the level where the step gifts' offers greet the login, come back with the first

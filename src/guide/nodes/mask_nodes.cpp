@@ -24,6 +24,8 @@ namespace {
 constexpr char kCommonMaskView[] = "WorkNodeView_CommonMask2";
 constexpr char kHoleMaskView[] = "WorkNodeView_HoleMask2";
 constexpr char kTaskWindowView[] = "MainTaskWindowView";
+// The hand and the words that go with a hole point at what the hole shows.
+constexpr const char* kLessonViews[] = {"WorkNodeView_ArrowGuide2", "WorkNodeView_StoryTipView2"};
 constexpr int kGroundHole = 1;
 
 }  // namespace
@@ -140,6 +142,18 @@ bool WorkNode_Action_HoleMask2Open::TapReachesBuilding(Vec2 screenPoint) const {
   return world && world->OnTapBuilding(WorldUtil::Screen2WorldPos(screenPoint));
 }
 
+// The tap goes to the control drawn where it lands, as anywhere on the island: a bubble over the
+// building in the hole takes it alone. Tapped as well, the building opened its panel over the
+// bubble's question, and the lesson then held the taps beside both.
+bool WorkNode_Action_HoleMask2Open::ControlInTheHoleTakes(Vec2 screenPoint) const {
+  for (const engine::Hit& hit : engine::PointerDispatcher::Current().HitTest(screenPoint)) {
+    if (!hit.object || hit.object->IsWithin(mView->gameobject)) continue;
+    return static_cast<bool>(
+        engine::PointerDispatcher::FindHandler<engine::PointerClickHandler>(hit.object));
+  }
+  return false;
+}
+
 // Only the panels above the interface's own bar count: a hole over the bar's buttons shows them.
 bool WorkNode_Action_HoleMask2Open::IsHoleCovered() const {
   const Handle<Node> hole = mView->Hole();
@@ -157,8 +171,18 @@ bool WorkNode_Action_HoleMask2Open::IsHoleCovered() const {
 
 void WorkNode_Action_HoleMask2Open::GiveWayWhileCovered() {
   const bool covered = IsHoleCovered();
-  if (covered != _gaveWay && mView->gameobject) mView->gameobject->SetActive(!covered);
+  if (covered != _gaveWay) {
+    if (mView->gameobject) mView->gameobject->SetActive(!covered);
+    ShowLessonViews(!covered);
+  }
   _gaveWay = covered;
+}
+
+// The lesson's hand and words give way with the mask: over the panel they hid its own buttons.
+void WorkNode_Action_HoleMask2Open::ShowLessonViews(bool show) {
+  for (const char* key : kLessonViews) {
+    if (const Handle<Node> view = GetUGUIView(key).object) view->SetActive(show);
+  }
 }
 
 // A mask that never opened leaves nothing to tap, so the step goes on. One closed by a tap beside
@@ -179,7 +203,9 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
   if (wasCovered) return WorkFlowStatus::Running;
   const std::optional<Vec2> released = OnUpdateInputPosition();
   if (!released || !mView->IncludeRect(*released)) return WorkFlowStatus::Running;
-  if (IsGroundHole() && !TapReachesBuilding(*released)) return WorkFlowStatus::Running;
+  if (IsGroundHole() && (ControlInTheHoleTakes(*released) || !TapReachesBuilding(*released))) {
+    return WorkFlowStatus::Running;
+  }
   HoleMask::ExecuteEventFunctions();
   return Finish();
 }
@@ -192,9 +218,10 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::Finish() {
 void WorkNode_Action_HoleMask2Open::OnReset() {
   WorkNode_Action_UI2::OnReset();
   HoldWorldTaps(false);
+  // A later step may point with the same hand, which opening it again would leave hidden.
+  if (std::exchange(_gaveWay, false)) ShowLessonViews(true);
   mView = nullptr;
   _target = nullptr;
-  _gaveWay = false;
 }
 
 }  // namespace thornvale

@@ -42,11 +42,14 @@ class WorkNode_Action_HoleMask2Open final : public WorkNode_Action_UI2 {
   bool IsGroundHole() const;
   void PutAwayTaskWindowOver(Rect hole);
   bool TapReachesBuilding(Vec2 screenPoint) const;
+  // Whether a control seen in the hole, as a bubble over the building, took the tap there.
+  bool ControlInTheHoleTakes(Vec2 screenPoint) const;
   // Whether a panel opened over the hole's place takes the taps meant for what the hole shows.
   bool IsHoleCovered() const;
   // Hides the mask while its hole is covered, so that the panel in the way can be closed, and
   // shows it again once the panel is gone.
   void GiveWayWhileCovered();
+  void ShowLessonViews(bool show);
   void HoldWorldTaps(bool hold);
   WorkFlowStatus Finish();
 

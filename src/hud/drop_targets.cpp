@@ -43,6 +43,10 @@ std::optional<Vec3> EnergyCounterPosition() {
   return hud->GetTargetPos(CurrencyType::Vi);
 }
 
+bool CounterComesBackToTheBalance(CurrencyType type) {
+  return type == CurrencyType::Co || type == CurrencyType::Di || type == CurrencyType::Vi;
+}
+
 int HoldFlyingCurrency(CurrencyType type, int amount) {
   return hud_main::AddCacheDropCurrencies(type, amount);
 }

@@ -27,6 +27,9 @@ bool ActivityStripGiftButtonShown();
 std::optional<int> FeaturesViewButtonsShown();
 // The energy counter's place; none while the HUD is closed.
 std::optional<Vec3> EnergyCounterPosition();
+// Whether the top bar has a counter of that currency that comes back to the balance by itself: a
+// gain of it shows early unless it is held back.
+bool CounterComesBackToTheBalance(CurrencyType type);
 // Holds back a currency that is flying to its counter, so that the counter counts it as it lands;
 // the flight's id, for the arrival.
 int HoldFlyingCurrency(CurrencyType type, int amount);

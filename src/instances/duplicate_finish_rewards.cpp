@@ -1,7 +1,6 @@
 // The finish rewards of the islands: which row pays for a map, whether it was received, the
 // rewards just granted whose chests wait to be shown, the progress marks of the entry view, the
 // card packs that a reward brought, and the drop of a score gift that turned received.
-#include <set>
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
@@ -52,9 +51,6 @@ constexpr int kFullProgress = 100;
 constexpr int kGiftReceived = 0;
 constexpr int kBuildingItemType = 5;
 constexpr char kEntryView[] = "InstanceEntryView";
-// The top bar's counters that come back to the balances by themselves.
-const std::set<CurrencyType> kCountersKeptBack = {CurrencyType::Co, CurrencyType::Di,
-                                                  CurrencyType::Vi};
 
 Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
 
@@ -278,7 +274,7 @@ void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& 
     for (const auto& asset : assets) {
       const auto type = static_cast<CurrencyType>(asset->AssetsCid);
       if (asset->AssetsType != static_cast<int>(AssetsType::Currency) || asset->AssetsNum <= 0 ||
-          !kCountersKeptBack.contains(type))
+          !CounterComesBackToTheBalance(type))
         continue;
       holds.push_back(HoldFlyingCurrency(type, asset->AssetsNum));
     }

@@ -512,6 +512,36 @@ TEST_F(FirstGuideJourney, AFirstOrderSentByADoubleClickPaysOnce) {
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// The server pays the plant and harvest tasks as soon as they are done, while their diamonds and
+// coins wait for the guide's end to fly: the top bar keeps them back until then and counts them up
+// as they land, once, to what the server holds.
+TEST_F(FirstGuideJourney, TheTasksPaidWhileTheGuideRunsAreCountedAsTheirRewardsLand) {
+  MeetTheSeeds();
+  const std::string diamonds = player.Reads("hud_main/DiText");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  // Past the bar's re-sync.
+  player.Wait(4);
+  EXPECT_GT(server.Diamonds(), std::stoi(diamonds));
+  EXPECT_EQ(player.Reads("hud_main/DiText"), diamonds);
+
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  ReachTheOrderArrow();
+  player.Tap("FeaturesView/OrderBtn");
+  WaitForStep(1019);
+  player.Wait(1);
+  player.Tap("OrderView/CompletedBtn");
+  WaitForStep(1021);
+  GoOnTalking();
+  WaitForFlying(player, {"diamond", "coin"});
+  EXPECT_LT(std::stoi(player.Reads("hud_main/CoText")), server.Coins());
+  player.WaitUntil("the drops to land", [] { return FlyingDrops().empty(); });
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
 // Many players click twice out of habit: the second click of a double click on a line is not taken
 // for a tap on the line that the first click brought, which stays to be read.
 TEST_F(FirstGuideJourney, ADoubleClickOnALineLeavesTheNextOneToBeRead) {

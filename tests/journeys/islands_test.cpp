@@ -533,12 +533,14 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();
 
-  // Paid at once, the reward is counted on the top bar only once its chest has opened.
+  // Paid at once, the reward is counted on the top bar only once its chest has opened. The last
+  // task's own reward flies in first and is counted as it lands.
   const auto barReads = [this] {
     return std::pair(player.Reads("hud_main/CoText"), player.Reads("hud_main/DiText"));
   };
+  const auto paid = std::pair(std::to_string(coins), std::to_string(diamonds));
+  player.WaitUntil("the last task's reward to land", [&] { return barReads() == paid; }, 15);
   const auto before = barReads();
-  ASSERT_EQ(before, std::pair(std::to_string(coins), std::to_string(diamonds)));
   player.Tap(kIslandsButton);
   auto countedEarly = before;
   player.WaitUntil(

@@ -259,7 +259,10 @@ TEST_F(MonsterWheelJourney, BeatingThornIslesTrollFinishesTheIslandAndItsChestPa
   // The troll's fall pays its own row, and its task the coins on its card; nothing more.
   EXPECT_EQ(server.Coins(), coinsBefore + kRewardCoins + kTrollTaskCoins);
   EXPECT_EQ(server.Stock(kWheat), wheatBefore + kRewardWheat);
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  // The task's coins are counted as they land.
+  player.WaitUntil("the task's coins to land", [&] {
+    return player.Reads("hud_main/CoText") == std::to_string(server.Coins());
+  });
 
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();

@@ -200,8 +200,9 @@ TEST_F(WarehouseJourney, AWarehouseBeingUpgradedIsNotOfferedItsUpgradeAgain) {
   EXPECT_FALSE(player.Sees("BuildUp"));
 }
 
-// The visit's coins are in the balance, and shown by the counter, before its card flies them home;
-// an upgrade paid meanwhile leaves the counter at the balance when they land, not above it.
+// The visit's coins are in the balance before its card flies them home, and the counter keeps them
+// back until they land; an upgrade paid meanwhile leaves the counter at the balance when they land,
+// not above it.
 TEST_F(WarehouseJourney, CoinsOfAFinishedVisitLandingAfterAnUpgradeKeepTheCounterAtTheBalance) {
   constexpr int kVisitWarehouse = 10006;
   server.Set(sandbox::Items(kPlank, 2));
@@ -210,11 +211,14 @@ TEST_F(WarehouseJourney, CoinsOfAFinishedVisitLandingAfterAnUpgradeKeepTheCounte
   player.Sync();
   player.Wait(3);
   player.WaitUntilQuiet();
+  const int before = server.Coins();
   player.Tap(player.Find("Pend/*/arrowIcon")->Parent());
   player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
   const auto shown = [this] { return std::stoi(player.Reads("hud_main/CoText")); };
-  player.WaitUntil("the counter shows the visit's coins",
-                   [&] { return shown() == server.Coins(); });
+  player.WaitUntil("the visit paid", [&] { return server.Coins() > before; });
+  // Past the bar's re-sync.
+  player.Wait(4);
+  EXPECT_EQ(shown(), before) << "counted before its card flew the coins home";
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
   player.Wait(0.3);
   player.Back();

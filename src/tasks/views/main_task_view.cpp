@@ -251,6 +251,7 @@ void MainTaskView::onClose() {
   Timer::CloseOneTimer(_sortTimer);
   _sortTimer = 0;
   _guideGrids.clear();
+  while (!_rewardsHeldOnTheBar.empty()) LetTheBarShowReward(_rewardsHeldOnTheBar.begin()->first);
   sortOnece = false;
   _isScrollLock = _isShowTaskMove = false;
   ReleaseLocks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,8 @@ class MainTaskView : public BaseHud {
   Task<> ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
   Task<> TakeOffCell(int taskId, bool isReplace, bool setGrids);
   void DropReward(const Ref<IMainTask>& task);
+  void HoldRewardOnTheBar(const IMainTask& task);
+  void LetTheBarShowReward(int taskId);
   static void CheckHeroRewards(const IMainTask& task);
   void PlayEnterAniWithGrid(int taskId, Handle<MainTaskGrid> cell);
   Task<> PlayExitAniWithGrid(Handle<MainTaskGrid> cell);
@@ -156,6 +159,8 @@ class MainTaskView : public BaseHud {
   std::vector<Handle<MainTaskGrid>> _grids;
   std::vector<Handle<Node>> _allPlaceholder;
   std::vector<int> _guideGrids;
+  // The top bar's holds on the currencies of finished tasks whose flights wait, by task.
+  std::map<int, std::vector<int>> _rewardsHeldOnTheBar;
   Ref<SequenceLineChunkGroup> _sequenceLineChunkGroup;
   std::vector<std::string> _lock;
   Handle<Node> _mainTaskScrollerView;

@@ -10,6 +10,7 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "guide/arrow_helper.h"
+#include "hud/drop_targets.h"
 #include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
@@ -57,6 +58,16 @@ Ref<SequenceLineChunkSetting> SyncStep(Callback<> run, std::string tag) {
 
 Ref<SequenceLineChunkSetting> EventStep(LocalMessageType id, std::string tag) {
   return SyncStep({kNoOwner, [id] { Game::Event().Dispatch(id); }}, std::move(tag));
+}
+
+// What of a task's reward flies to the top bar: its currencies and items.
+std::vector<AssetsEntry> FlownRewards(const IMainTask& task) {
+  std::vector<AssetsEntry> flown;
+  for (const AssetsEntry& reward : task.Reward()) {
+    if (reward.type == AssetsType::Currency) flown.push_back(reward);
+    if (reward.type == AssetsType::Item && reward.id != kUnflownItem) flown.push_back(reward);
+  }
+  return flown;
 }
 
 float LongestTween(Handle<Node> node) {
@@ -268,6 +279,7 @@ Steps MainTaskView::InternalRmGrid(Ref<IMainTask> task, bool isReplace) {
                                 Format("click main task dialog task completed {0}", id)));
     } else {
       steps.push_back(AsyncStep({this, [this, id] { return JumpAsync(SlotIndexOf(id)); }}, ""));
+      HoldRewardOnTheBar(*task);
       steps.push_back(SyncStep({this, [this, task] { DropReward(task); }},
                                Format("task reward drop  {0}", id)));
       if (task->Status() == MainTaskStatus::Completed) CheckHeroRewards(*task);
@@ -325,22 +337,44 @@ Task<> MainTaskView::TakeOffCell(int taskId, bool isReplace, bool setGrids) {
 }
 
 void MainTaskView::DropReward(const Ref<IMainTask>& task) {
+  LetTheBarShowReward(task->Id());
   if (task->Status() != MainTaskStatus::Completed) return;
   const int position = SlotIndexOf(task->Id());
   const Handle<Node> content = ScrollContent();
   const Handle<Node> from =
       position < content->ChildCount() ? content->Child(position) : _defaultPos;
   const Vec3 start = from->Position() + Vec3(_dropOffset, 0);
-  std::vector<AssetsEntry> flown;
-  for (const AssetsEntry& reward : task->Reward()) {
-    if (reward.type == AssetsType::Currency) flown.push_back(reward);
-    if (reward.type == AssetsType::Item && reward.id != kUnflownItem) flown.push_back(reward);
-  }
+  const std::vector<AssetsEntry> flown = FlownRewards(*task);
   if (flown.empty()) return;
   DropSetting drop(flown);
   drop.IsTaskAssets = true;
   // The slot is a node of the interface.
   DropHelper::Drop(drop.From(Vec2(start), PosType::Screen));
+}
+
+// The server pays a finished task at once, while the flight of its reward waits its turn on the
+// line, as it waits for the end of the first guide: until the flight sets off the top bar keeps
+// those currencies back, or its re-sync would count them first and they would land on a counter
+// that showed them already.
+void MainTaskView::HoldRewardOnTheBar(const IMainTask& task) {
+  if (task.Status() != MainTaskStatus::Completed) return;
+  LetTheBarShowReward(task.Id());
+  std::vector<int>& holds = _rewardsHeldOnTheBar[task.Id()];
+  for (const AssetsEntry& reward : FlownRewards(task)) {
+    const auto currency = static_cast<CurrencyType>(reward.id);
+    if (reward.type != AssetsType::Currency || reward.count <= 0 ||
+        !CounterComesBackToTheBalance(currency))
+      continue;
+    holds.push_back(HoldFlyingCurrency(currency, reward.count));
+  }
+}
+
+// The flight holds what it carries again as it sets off.
+void MainTaskView::LetTheBarShowReward(int taskId) {
+  const auto held = _rewardsHeldOnTheBar.find(taskId);
+  if (held == _rewardsHeldOnTheBar.end()) return;
+  for (const int hold : held->second) ReleaseHeldCurrency(hold);
+  _rewardsHeldOnTheBar.erase(held);
 }
 
 void MainTaskView::CheckHeroRewards(const IMainTask& task) {

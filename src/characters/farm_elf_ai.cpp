@@ -17,7 +17,6 @@
 #include "engine/behavior/behavior_tree.h"
 #include "services/entities/entity_service.h"
 #include "util/world_util.h"
-#include "world/pathfinding/a_star.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -211,7 +210,7 @@ void FarmElf_AI::FaceDownAfterWalk() {
 
 std::vector<Vec3i> FarmElf_AI::InternalGetAStarPoints(Vec3i target,
                                                       const std::function<bool(Vec3i)>& isCanUse) {
-  return AStar::FindPath(CurrentCell(), target, [target, isCanUse](Vec3i cell) {
+  return FindPathOnLand(CurrentCell(), target, [target, isCanUse](Vec3i cell) {
     return cell == target || isCanUse(cell);
   });
 }

@@ -6,8 +6,15 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "services/entities/entity_service_extension.h"
+#include "world/world.h"
 
 namespace thornvale {
+
+AStar::Path FindPathOnLand(Vec3i start, Vec3i goal, const AStar::CellTest& isCanUse) {
+  const Handle<World> world = World::Current();
+  return AStar::FindPath(start, goal, isCanUse,
+                         [world](Vec3i cell) { return world && world->IsDryLand(cell.x, cell.y); });
+}
 
 Vec3i DirOffset::Get(Dir dir) {
   switch (dir) {

@@ -5,6 +5,7 @@
 
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
+#include "world/pathfinding/a_star.h"
 
 namespace engine {
 class BehaviorTree;
@@ -35,6 +36,10 @@ struct DirUtil {
 CConst::ElfDirection DirectionOfStep(Vec3i from, Vec3i to);
 // Whether two facings are one, to within rounding.
 bool SameFacing(Vec3 a, Vec3 b);
+// A path over the island of the cells that pass the test, whose diagonal steps never cross a
+// corner of the sea or a pond: such a step took the figure over the water's edge, and a hold or a
+// tap that stopped it there left it standing in the pond.
+AStar::Path FindPathOnLand(Vec3i start, Vec3i goal, const AStar::CellTest& isCanUse);
 
 // The model paths, ways and trees that every farm character shares.
 class FarmElfUtil {

@@ -5,6 +5,7 @@
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_controller.h"
+#include "characters/farm_elf_util.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "config/common_cfg.h"
@@ -24,7 +25,6 @@
 #include "tables/CharacterStatic.h"
 #include "tables/Ground.h"
 #include "util/world_util.h"
-#include "world/pathfinding/a_star.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -184,7 +184,7 @@ std::vector<Vec3i> FarmElf_AI::FootprintPath(const Ref<BuildingModel>& model,
   for (int i = 0; i < extents.x; ++i) {
     for (int j = 0; j < extents.y; ++j) {
       const Vec3i goal = origin + Vec3i(i, j, 0);
-      std::vector<Vec3i> path = AStar::FindPath(
+      std::vector<Vec3i> path = FindPathOnLand(
           CurrentCell(), goal, [origin, test](Vec3i cell) { return cell == origin || test(cell); });
       if (!path.empty()) return path;
     }

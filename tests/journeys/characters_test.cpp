@@ -830,6 +830,56 @@ TEST_F(CharactersJourney, NoErrandEndsInThePond) {
   }
 }
 
+// Whether any of the ground that a figure's feet cover, a little about the point it stands on, is
+// water: the feet of a figure at the very corner of the pond are in it.
+bool FeetInTheWater(const World& world, Vec3 feet) {
+  constexpr float kFeet = 0.15f;  // Across the screen; half as much up and down.
+  for (const Vec3 side :
+       {Vec3(kFeet, 0, 0), Vec3(-kFeet, 0, 0), Vec3(0, kFeet / 2, 0), Vec3(0, -kFeet / 2, 0)}) {
+    if (!HasGround(world, WorldUtil::WorldPos2CellPos(feet + side))) return true;
+  }
+  return false;
+}
+
+// A walk along the front of the pond, from one side of its near corner to the other, goes round
+// the water, whether an elf or the goat walks it. Its steps aslant went over the pond's corners,
+// where a hold or a tap that stopped the figure left it standing in the water.
+TEST_F(CharactersJourney, AWalkPastThePondsCornerKeepsItsFeetOutOfTheWater) {
+  const Handle<World> world = World::Current();
+  const Vec3i from(island::kPond.x - 2, island::kPond.y, 0);
+  const Vec3i to(island::kPond.x, island::kPond.y - 2, 0);
+  ASSERT_FALSE(HasGround(*world, from + Vec3i(1, 0, 0)));
+  ASSERT_FALSE(HasGround(*world, to + Vec3i(0, 1, 0)));
+  struct Case {
+    const char* what;
+    Handle<FarmElf_AI> walker;
+  };
+  for (const Case& test : {Case{"an elf", Elf(kMoss)},
+                           Case{"the goat", Characters().GetAnimalNpcByCid(kGoat)->FarmAi()}}) {
+    const Vec3 stood = test.walker->GetPosition();
+    test.walker->ClearWork();
+    test.walker->StartOrStopBehaviour(false);
+    test.walker->SetPosition(SubWorld4FarmElf::GetCenterPos(from));
+    const auto arrived = std::make_shared<bool>(false);
+    ASSERT_TRUE(
+        test.walker->StartMoveToTarget(to, {kNoOwner, [arrived](bool) { *arrived = true; }}))
+        << test.what;
+    std::set<std::string> wet;
+    for (int frame = 0; frame < 10 * 60 && !*arrived; ++frame) {
+      player.Step();
+      const Vec3i cell = test.walker->CurrentCell();
+      if (FeetInTheWater(*world, test.walker->GetPosition()))
+        wet.insert(Format("{0}_{1}", cell.x, cell.y));
+    }
+    EXPECT_TRUE(*arrived) << test.what;
+    EXPECT_EQ(test.walker->CurrentCell(), to) << test.what;
+    EXPECT_THAT(wet, testing::IsEmpty()) << test.what;
+    // Out of the way of the next walker.
+    test.walker->SetPosition(stood);
+    player.Step();
+  }
+}
+
 // A walk that a feature sends an elf on, as to place a building box, reaches its goal and tells
 // its caller so, though a task's hand holds the elf on its way or its work is cleared while it
 // turns to jump: held, the elf stopped short and the box was never placed, and a jump cleared in

@@ -67,6 +67,20 @@ TEST(AStarTest, OnlyTheEightWayGraphCutsABlockedCorner) {
   EXPECT_THAT(AStar::MoveGraph(field.CanUse()).Neighbors({0, 0, 0}), IsEmpty());
 }
 
+// The corner test keeps a diagonal step off the corner of a cell that it fails, though the cell
+// itself could be walked, and leaves the other diagonals as the eight-way graph has them.
+TEST(AStarTest, TheCornerTestGraphGoesRoundACornerItMayNotCross) {
+  const Field field;
+  const auto notOne = [](Vec3i cell) { return cell != Vec3i(1, 0, 0); };
+  const AStar::Path round = AStar::FindPath({0, 0, 0}, {1, 1, 0}, field.CanUse(), notOne);
+  ASSERT_EQ(round.size(), 3u) << "two steps along the sides";
+  EXPECT_EQ(round.back(), Vec3i(1, 1, 0));
+  EXPECT_THAT(AStar::FindPath({0, 0, 0}, {2, 0, 0}, field.CanUse(), notOne),
+              ElementsAre(Vec3i(0, 0, 0), Vec3i(1, 0, 0), Vec3i(2, 0, 0)));
+  EXPECT_THAT(AStar::FindPath({2, 2, 0}, {3, 3, 0}, field.CanUse(), notOne),
+              ElementsAre(Vec3i(2, 2, 0), Vec3i(3, 3, 0)));
+}
+
 TEST(AStarTest, AGoalThatCannotBeEnteredHasNoPathButACloseOne) {
   Field field;
   field.walls = {{5, 5}};

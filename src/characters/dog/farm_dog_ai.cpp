@@ -31,7 +31,6 @@
 #include "util/ui_coordinates.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/pathfinding/a_star.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -188,7 +187,7 @@ void FarmDog_AI::StartCollect() {
 bool FarmDog_AI::RunForWork(Vec3i cell, _boxType boxType) {
   const Handle<World> world = World::Current();
   std::vector<Vec3i> path =
-      AStar::FindPath(CellOf(GetNode()->Position()), cell, [cell, world](Vec3i probe) {
+      FindPathOnLand(CellOf(GetNode()->Position()), cell, [cell, world](Vec3i probe) {
         return probe == cell || (world && world->CheckPosWalk(0, probe.x, probe.y));
       });
   if (path.empty()) return false;

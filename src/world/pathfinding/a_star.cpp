@@ -45,8 +45,22 @@ std::vector<Vec3i> MoveGraph::Neighbors(Vec3i v) const {
   return cells;
 }
 
+std::vector<Vec3i> CornerTestGraph::Neighbors(Vec3i v) const {
+  std::vector<Vec3i> cells = Usable(v, EightDirections);
+  std::erase_if(cells, [&](Vec3i next) {
+    const bool diagonal = next.x != v.x && next.y != v.y;
+    return diagonal &&
+           !(_mayCrossCorner({next.x, v.y, v.z}) && _mayCrossCorner({v.x, next.y, v.z}));
+  });
+  return cells;
+}
+
 Path FindPath(Vec3i start, Vec3i goal, const CellTest& isCanUse) {
   return FindPath(EightDirectionGraph(isCanUse), start, goal, Distance);
+}
+
+Path FindPath(Vec3i start, Vec3i goal, const CellTest& isCanUse, const CellTest& mayCrossCorner) {
+  return FindPath(CornerTestGraph(isCanUse, mayCrossCorner), start, goal, Distance);
 }
 
 Path FindPath(const IGraph& graph, Vec3i start, Vec3i goal,

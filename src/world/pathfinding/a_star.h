@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/prelude.h"
@@ -55,8 +56,22 @@ class MoveGraph : public IGraph {
   std::vector<Vec3i> Neighbors(Vec3i v) const override;
 };
 
+// Eight directions, a diagonal step also asking that both cells beside it may have a corner
+// crossed: the step goes over a corner of each.
+class CornerTestGraph : public IGraph {
+ public:
+  CornerTestGraph(CellTest isCanUse, CellTest mayCrossCorner)
+      : IGraph(std::move(isCanUse)), _mayCrossCorner(std::move(mayCrossCorner)) {}
+  std::vector<Vec3i> Neighbors(Vec3i v) const override;
+
+ private:
+  CellTest _mayCrossCorner;
+};
+
 // A search gives up when more than 100 cells wait to be tried. The start is never tested.
 Path FindPath(Vec3i start, Vec3i goal, const CellTest& isCanUse);
+// The same over the corner test graph.
+Path FindPath(Vec3i start, Vec3i goal, const CellTest& isCanUse, const CellTest& mayCrossCorner);
 Path FindPath(const IGraph& graph, Vec3i start, Vec3i goal,
               const std::function<float(Vec3i, Vec3i)>& heuristic);
 // To the goal or, if that cannot be entered, to a cell near it.

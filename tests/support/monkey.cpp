@@ -50,6 +50,8 @@ constexpr int kPressesToLeave = 20;
 // The first fills what is made once; the others fall into quarters for KeepsGrowing.
 constexpr int kReopenings = 17;
 constexpr size_t kQuarters = 4;
+// The reopenings begin again as often as the island's buildings change meanwhile.
+constexpr int kReopeningsBegun = 3;
 constexpr double kIslandPatience = 20;
 constexpr int kPointsToTry = 30;
 constexpr double kLongestWait = 40;
@@ -835,9 +837,12 @@ void Monkey::RequireNoGrowthFromReopening() {
   }
 }
 
-// What is counted after each closing, until the view no longer opens where it did.
+// What is counted after each closing, until the view no longer opens where it did. A tree that
+// grows again on the island meanwhile brings its nodes and subscriptions, which the view did not
+// leave: the counts are begun again from there.
 std::vector<Monkey::Census> Monkey::Reopen(const std::string& key, const Place& opener) {
   std::vector<Census> censuses;
+  int begun = 1;
   while (censuses.size() < kReopenings) {
     const std::optional<Vec2> point = _player.OnScreen(opener);
     if (!point) return StopReopening(key, "its opener is off the screen", censuses);
@@ -850,6 +855,11 @@ std::vector<Monkey::Census> Monkey::Reopen(const std::string& key, const Place& 
     RequireAWayOut();
     _player.Wait(1);
     censuses.push_back(Count());
+    if (censuses.back().buildings != censuses.front().buildings) {
+      if (++begun > kReopeningsBegun)
+        return StopReopening(key, "the island's buildings kept changing", censuses);
+      censuses.erase(censuses.begin(), censuses.end() - 1);
+    }
   }
   return censuses;
 }
@@ -861,9 +871,11 @@ std::vector<Monkey::Census> Monkey::StopReopening(const std::string& key, const 
 }
 
 Monkey::Census Monkey::Count() const {
+  const Ref<IBuildingDataModule> island = Injected<IBuildingDataModule>();
   return {.objects = RefCounted::LiveCount(),
           .nodes = static_cast<long>(FindAllInScene<Node>().size()),
-          .subscriptions = static_cast<long>(EventSystem::Instance().LiveSubscriptionCount())};
+          .subscriptions = static_cast<long>(EventSystem::Instance().LiveSubscriptionCount()),
+          .buildings = island ? island->GetAllOnSceneBuildings().size() : 0};
 }
 
 // The widgets, and the buttons that ride on the map, that a tap would reach now.

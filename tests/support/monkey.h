@@ -29,8 +29,10 @@ class Monkey {
   // claimed, or when a view shows nothing to work on: the wish view that its building opens with
   // no wish running, the beach market's board while it has no order to choose, and the islands'
   // tab of a duplicate whose run the clock has ended, as the keys of what that island stores once
-  // its run is over; and a turn of the day that has passed already, as the developer's days
-  // command or an old reply told again makes it.
+  // its run is over; a turn of the day that has passed already, as the developer's days
+  // command or an old reply told again makes it; and the wheel's view that its reply queued
+  // behind a battle, opened after the days command took the wheel's run off the list of
+  // activities, whose clock then has no run to count down to.
   static constexpr const char* kErrorsByDesign[] = {
       "main ad view, click errorCode",
       "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode",
@@ -38,7 +40,8 @@ class Monkey {
       "BeachMarketView UpdateOrderState: _orderNow is null",
       "InstanceEntryToggle: the duplicate",
       "No activity runs on island",
-      "0点刷新  时间戳有误:"};
+      "0点刷新  时间戳有误:",
+      "TurnTableDataModuleImpl2.GetActivityInfo() activityInfo is null or state is close!"};
 
   // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500. A `level`
   // above 0 is the player's from the start, as 30 opens every feature; else the first.
@@ -61,6 +64,8 @@ class Monkey {
     long objects = 0;
     long nodes = 0;
     long subscriptions = 0;
+    // The island's own buildings, which come back by themselves, as felled trees grow again.
+    size_t buildings = 0;
   };
   // What the play did of its rarer kinds, for its log to show that it did them.
   struct Tally {

@@ -58,10 +58,13 @@ bool RiseOneLevel(Player& player) {
 
 // A report that waited for the client's next reply, such as a developer command's, is a copy of the
 // profile as it stood then. An island switch since, whose reply carries no waiting reports, would
-// be undone by it: the client would take the old island back and enter it.
+// be undone by it: the client would take the old island back and enter it. Nor does the report
+// name the island: nothing that waits moves the player, and a client that went back to an island
+// that it holds tells of it only once that island is drawn, which the old island, named meanwhile,
+// would undo.
 void BringWaitingReportUpToDate(Player& player, CatchUp&) {
   const auto& users = player.updates->user;
-  if (!users.empty() && users.front()->uid == player.Uid()) ReportProfile(player);
+  if (!users.empty() && users.front()->uid == player.Uid()) ReportProfile(player).instanceId = 0;
 }
 
 const Feature kProfile("profile", [](Registry& registry) {

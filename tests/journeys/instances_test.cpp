@@ -6,11 +6,14 @@
 #include "tables/Instance.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/willow_isle.h"
 
 namespace thornvale {
 namespace {
 
 using InstanceJourney = Journey;
+
+constexpr int kHome = 100000;
 
 TEST_F(InstanceJourney, TheMainLineAndTheGroupsComeFromTheTable) {
   player.prepare = [] {
@@ -63,6 +66,19 @@ TEST_F(InstanceJourney, ACachedIslandFollowsTheServersBuildings) {
   for (const auto& one : cached->building) kinds.push_back(one->cid);
   EXPECT_THAT(kinds, testing::ElementsAre(9, 2, 3));
   EXPECT_FALSE(cache.GetCacheData(kIsland + 1, kMapData));
+}
+
+// Home comes back from what the client holds of it, and the server hears of it only once home is
+// drawn: the report of a developer's level command, which waits for the client's next reply, does
+// not take the player back to the island left while home is drawn.
+TEST_F(InstanceJourney, TheLevelCommandLeavesTheWayHomeFromWillowWhole) {
+  server.ListAsDeveloper();
+  willow_isle::SailThere(player, server, 17);
+  server.Command({"level 18"});
+  willow_isle::SailHome(player);
+
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kHome);
+  EXPECT_EQ(server.Profile()->instanceId, kHome);
 }
 
 }  // namespace

@@ -138,6 +138,19 @@ class ElfAskJourney : public Journey {
   }
   static constexpr Vec3i kGrassBesideSky{35, 141, 0};
 
+  // A cell next to the one Sky stands on whose grass a tap reaches, clear of Sky and of the hand.
+  static Vec3i GrassBesideSky() {
+    const Vec3i standsOn = SkysAI()->CurrentCell();
+    for (const Vec3i step : {Vec3i(1, 0, 0), Vec3i(-1, 0, 0), Vec3i(0, 1, 0), Vec3i(0, -1, 0)}) {
+      const Vec2 grass(Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(standsOn + step)));
+      if (!LandsOnTheInterface(grass) && !RegistTapDown::TakerAt(Camera::Main(), grass) &&
+          !ArrowHelper::WalkerUnderTheHandAt(grass))
+        return standsOn + step;
+    }
+    ADD_FAILURE() << "no grass beside Sky";
+    return standsOn;
+  }
+
   // The tap shows Sky's ask and opens its food beside it.
   void TapSkyInTheOpen() {
     StandSkyInTheOpen();
@@ -463,7 +476,7 @@ TEST_F(ElfAskJourney, SkyOnItsWayStandsUnderTheHandForTheHandsWholeTime) {
   int frames = 0;
   int missed = 0;
   for (; player.Sees(kArrow); player.Step()) {
-    if (++frames == 60) player.Tap(kGrassBesideSky);
+    if (++frames == 60) player.Tap(GrassBesideSky());
     EXPECT_LT(glm::distance(SkysAI()->GetNode()->Position(), standing), 0.01f)
         << "Sky stands still, " << frames / 60.0 << " s into the hand's time";
     if (!TapReachesSky(HandsFingertip())) ++missed;
@@ -895,6 +908,45 @@ TEST_F(ElfAskJourney, TheAskSeenWhereTheCabinsWishMadeWayTakesTheTap) {
   EXPECT_TRUE(TaskDone());
   EXPECT_FALSE(player.Sees(kCabinsOffer));
   EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 0) << "the cabin is not fed";
+}
+
+// On a small laptop's window Sky stands just above the cabin's bubble, which asks for wheat as Sky
+// does. The magnifier's hand, which hangs below Sky's feet, lies on open grass beside Sky, where it
+// lay on the cabin's bubble and a newcomer told to tap the wheat in its bubble fed the cabin.
+class ElfAskOnASmallWindowJourney : public ElfAskJourney {
+ protected:
+  void SetUp() override {
+    player.screenWidth = 1228;
+    player.screenHeight = 691;
+    ElfAskJourney::SetUp();
+  }
+};
+
+TEST_F(ElfAskOnASmallWindowJourney, TheHandBelowSkyLiesOnNoHousesBubble) {
+  PutTheTaskWindowAway(player);
+  StandSkyOn({24, 140, 0});
+  BringUnder(player, WorldUtil::CellPos2WorldPos(Vec3i(island::kCabin, 0)),
+             Vec2(Screen::Size()) / 2.f);
+  const Rect wish = ScreenRect(CabinsWish());
+  // Sky's feet stand on the bubble's top edge, over its middle, where a tap reaches all of Sky.
+  bool inSight = false;
+  for (float x = wish.center().x; x <= wish.max().x && !inSight; x += 8) {
+    SkysAI()->SetPosition(Camera::Main()->ScreenToGround(Vec2(x, wish.max().y + 4)));
+    player.Step();
+    inSight = ReachesSky(SkysMiddle()) && ReachesSky(SkysMiddle() + Vec2(0, 20));
+  }
+  ASSERT_TRUE(inSight) << "Sky stands in sight above the bubble";
+  player.Tap(CellOfTask(player, kSkysTask));
+  player.WaitFor("MainTaskWindowView/Find", 3);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 3);
+  player.Wait(2);
+  player.Shot("the hand below Sky beside the cabin's bubble");
+  ASSERT_TRUE(player.Sees(kArrow));
+  const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+  EXPECT_FALSE(hand.Overlaps(ScreenRect(CabinsWish()))) << "the hand lies on the cabin's bubble";
+  TapShowsSkysAsk(hand.center());
+  EXPECT_FALSE(player.Sees(kCabinsOffer));
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

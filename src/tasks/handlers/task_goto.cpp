@@ -15,6 +15,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "farm/store/views/farm_store_item.h"
@@ -37,6 +38,7 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/camera_state_helper.h"
@@ -228,12 +230,34 @@ constexpr int kOpenGrassReach = 3;
 // The longest that an elf's step out into the open takes, in seconds.
 constexpr float kLongestStepOut = 1.5f;
 
+// Where the go-to hand is drawn, in the interface's units from its fingertip at the elf's feet: its
+// picture hangs below the fingertip, and bobs lower still as it taps.
+constexpr float kHandsLeft = -52;
+constexpr float kHandsRight = 72;
+constexpr float kHandsTop = -2;
+constexpr float kHandsBottom = -144;
+
+// Whether the hand below the elf's feet would lie on the interface, as on a building's bubble: the
+// hand lay on the cabin's bubble, which asks for wheat as Sky does, and a newcomer told to tap the
+// wheat in its bubble tapped the bubble under the hand and fed the cabin.
+bool HandLiesOnTheInterface(Vec2 feetOnScreen) {
+  const Vec2 interfaceScale = Vec2(Screen::Size()) / UIUtil::GetCanvasSize();
+  for (const float x : {kHandsLeft, (kHandsLeft + kHandsRight) / 2, kHandsRight}) {
+    for (const float y : {kHandsTop, (kHandsTop + kHandsBottom) / 2, kHandsBottom}) {
+      if (LandsOnTheInterface(feetOnScreen + Vec2(x, y) * interfaceScale)) return true;
+    }
+  }
+  return false;
+}
+
 // Whether nothing else that takes taps is drawn where the elf's figure would stand on the cell, so
-// that the player sees it whole and a tap anywhere on it reaches it.
+// that the player sees it whole and a tap anywhere on it reaches it, and the hand below it lies on
+// the island.
 bool OpenFor(const Handle<Node>& walker, Vec3i cell) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return false;
   const Vec3 feet = WorldUtil::CellPos2WorldPos(cell);
+  if (HandLiesOnTheInterface(Vec2(camera->WorldToScreen(feet)))) return false;
   return std::ranges::all_of(kFigureRises, [&](float rise) {
     const Vec2 point(camera->WorldToScreen(feet + Vec3(0, rise, 0)));
     if (LandsOnTheInterface(point)) return false;

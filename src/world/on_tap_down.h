@@ -36,6 +36,7 @@ class OnTapDown : public baseObject {
  protected:
   // Registers the object. An override calls the one here.
   void Start() override;
+  void PressCursorButton();
 
   Callback<> _mouseDown;
   bool _isFirst = false;

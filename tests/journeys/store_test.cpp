@@ -355,6 +355,31 @@ TEST_F(StoreJourney, AViewOpenedWhileABoughtBuildingIsOnItsWayGetsNoNextOneBehin
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
+// The buttons of a bought building go with it once it is put down: the second click of a double
+// click on its tick, made while the purchase is on its way, finds the coop that stood behind the
+// tick, and opens nothing.
+TEST_F(StoreJourney, ADoubleClickOnTheTickBuysOnceAndOpensNothingBehindIt) {
+  // Held there, the flower bed's tick stands over the coop.
+  constexpr Vec2i kBelowTheCoop{39, 142};
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  BuyTheFirstDecoration(player);
+  player.Tap(kBelowTheCoop);
+  player.Wait(0.5);
+  const Vec2 tick = *player.OnScreen("Cur_Btns/confirmBtn");
+  const Vec3i underTheTick =
+      WorldUtil::WorldPos2CellPos(engine::Camera::Main()->ScreenToGround(tick));
+  ASSERT_EQ(World::Current()->GetBuildingId(underTheTick), BuildingAt(kCoop));
+
+  server.Hold<protos::BuildingBuyNew_C>();
+  player.DoubleClick("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("FeedCowView"));
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
+}
+
 // Until the server names it, a bought building stands under a stand-in name; picked up in the
 // editor and put back, it keeps its own look.
 TEST_F(StoreJourney, ABoughtBuildingNotYetNamedByTheServerCanBePickedUpAndPutBack) {

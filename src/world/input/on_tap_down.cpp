@@ -14,6 +14,8 @@
 #include "edit/edit_mode_manager.h"
 #include "engine/base/run_local.h"
 #include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
@@ -229,7 +231,7 @@ void OnTapDown::PreOnMouseDown() {
   Log::Guard([this] {
     const Handle<Node> parent = GetNode() ? GetNode()->Parent() : Handle<Node>();
     if (!parent) return;
-    if (parent->name == kCursorButtons) return OnMyMouseDown();
+    if (parent->name == kCursorButtons) return PressCursorButton();
     if (Game::Guide()->HasGoingGuide()) {
       if (CheckCanClickByGuide()) OnMyMouseDown();
       return;
@@ -237,6 +239,18 @@ void OnTapDown::PreOnMouseDown() {
     if (!CanTapOnEditMode() && RefusedInOneBuildingEdit()) return;
     OnMyMouseDown();
   });
+}
+
+// The cursor's buttons go with the building in hand once it is put down or given back, and what
+// stood behind them is then under the pointer: the second click of a double click there, meant for
+// the button, must not tap it.
+void OnTapDown::PressCursorButton() {
+  const Vec2 pointer = Input::PointerPosition();
+  OnMyMouseDown();
+  if (GetNode() && GetNode()->ActiveInTree()) return;
+  constexpr float kReach = PointerDispatcher::kDragThreshold;
+  PointerDispatcher::Current().NoteGoneFromUnder(
+      Rect::FromMinMax(pointer - Vec2(kReach), pointer + Vec2(kReach)));
 }
 
 void OnTapDown::OnMyMouseDown() {

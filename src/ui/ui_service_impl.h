@@ -107,7 +107,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   void Show(const Ref<Showing>& showing, const Payload& arg);
   void PlaceUnderPassingToasts(Handle<Node> instance) const;
   static bool TakesTouches(const Handle<Node>& instance);
-  Task<> SendEventOnAniOver(Ref<Showing> showing);
+  Task<> SendEventOnAniOver(Ref<Showing> showing, float openSeconds);
 
   // Closing, in ui_service_closing.cpp.
   Task<> Close(Ref<Showing> showing);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/log.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/opening_item.h"
@@ -77,7 +78,11 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
   showing->instance = instance;
   showing->openedAs = ++_openings;
   Show(showing, arg);
-  SendEventOnAniOver(showing);
+  const float openSeconds = GetUITweenLifeAniTime(instance, TweentriggerType::_onOpen);
+  // A press that comes while the view still opens, as a quick click made at once where one of its
+  // buttons would be, was not aimed at it.
+  if (openSeconds > 0) PointerDispatcher::Current().NoteOpening(instance, openSeconds);
+  SendEventOnAniOver(showing, openSeconds);
   return view;
 }
 
@@ -157,10 +162,9 @@ void UIServiceImpl::PlaceUnderPassingToasts(Handle<Node> instance) const {
   if (lowestPassing) instance->SetSiblingIndex(*lowestPassing);
 }
 
-Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {
-  const float seconds = GetUITweenLifeAniTime(showing->instance, TweentriggerType::_onOpen);
-  if (seconds > 0) {
-    co_await Delay(seconds);
+Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing, float openSeconds) {
+  if (openSeconds > 0) {
+    co_await Delay(openSeconds);
     if (!showing->isOver) showing->view->OnOpenAnimationOver();
   }
   // A view closed while it was still opening is not announced as open: its closing may have been

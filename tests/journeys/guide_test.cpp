@@ -631,17 +631,18 @@ TEST_F(FirstGuideJourney, TheGuidedSowingsCoinsComeOffTheCounterOnce) {
             kLaterPayment);
 }
 
-// A quick hand closes the board in the moment before the guide's hole covers it; the board
-// opened again gets the arrow, and its order can be sent.
-TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenOpenedAgain) {
+// A quick hand's clicks on the board's close, in the moment before the guide's hole covers it,
+// come before the board could be seen and leave it open; the arrow comes over it, and its order
+// can be sent.
+TEST_F(FirstGuideJourney, TheOrderBoardIsNotClosedUnseenBeforeItsArrowComes) {
   SowAndSweepEveryPlot();
   ReachTheOrderArrow();
   QuickClick("FeaturesView/OrderBtn");
   const auto pointedAtSend = [] { return CurrentStep() == 1018 || CurrentStep() == 1019; };
-  while (player.Sees("OrderView") && !pointedAtSend()) QuickClick("OrderView/closeButton");
-  ASSERT_FALSE(player.Sees("OrderView")) << "the board was not closed in time";
+  for (int click = 0; click < 5 && player.Sees("OrderView") && !pointedAtSend(); ++click)
+    QuickClick("OrderView/closeButton");
+  ASSERT_TRUE(player.Sees("OrderView"));
 
-  player.Tap("FeaturesView/OrderBtn");
   player.WaitFor("WorkNodeView_HoleMask2");
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");

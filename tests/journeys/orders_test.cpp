@@ -162,6 +162,33 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
+// A click where the send button will be, made as the board's button opens the board, comes before
+// the player could have seen the board, and sends nothing; once the board is seen, the send sends.
+TEST_F(OrderJourney, AClickOnSendBeforeTheBoardIsSeenSendsNothing) {
+  player.screenWidth = 1228;
+  player.screenHeight = 691;
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  player.OpenBy("FeaturesView/OrderBtn", "OrderView/CompletedBtn");
+  const Vec2 send = *player.OnScreen("OrderView/CompletedBtn");
+  player.Back();
+  player.WaitUntilGone("OrderView");
+  player.Wait(1);
+
+  player.Click("FeaturesView/OrderBtn");
+  player.Wait(0.02);
+  player.Click(ScreenPoint{send.x, send.y});
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 0);
+  EXPECT_TRUE(player.Sees("OrderView/CompletedBtn"));
+
+  player.Click("OrderView/CompletedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_FALSE(player.Sees("OrderView"));
+}
+
 // The counts of an order's goods stand inside their tiles, clear of the border under them, on the
 // beach as on the board.
 TEST_F(OrderJourney, TheCountsOfAnOrdersGoodsStandInsideTheirTiles) {

@@ -263,8 +263,10 @@ Vec2 JourneyPlayer::Aim(const Place& place) {
       Handle<Node> node;
       const Vec2 point = Locate(place, &node);
       RequireUncovered(point, node);
+      // A view still opening is not yet seen whole, nor aimed at.
+      const bool opening = PointerDispatcher::Current().LandsOnWhatIsOpening(point);
       // What bobs for ever is taken as it is.
-      if (waited > 1.5 || (last && glm::distance(point, *last) < 0.5f)) return point;
+      if (!opening && (waited > 1.5 || (last && glm::distance(point, *last) < 0.5f))) return point;
       last = point;
     } catch (const OutOfReach& why) {
       if (waited > kPatience)

@@ -89,6 +89,10 @@ Handle<Node> PointerDispatcher::FindNearest(Handle<Node> object, Test test) {
 
 void PointerDispatcher::Update() {
   _seenClock += std::min<double>(Clock::RealDeltaTime(), kLongestFrameSeen);
+  for (Opening& opening : _openings) {
+    if (!opening.shownAt) opening.shownAt = _seenClock;
+  }
+  std::erase_if(_openings, [this](const Opening& opening) { return !StillOpening(opening); });
   for (const Touch& touch : Input::Touches()) Follow(touch);
   if (_enabled && Input::Wheel() != 0) Scroll();
 }
@@ -100,7 +104,8 @@ void PointerDispatcher::Follow(const Touch& touch) {
       _strayFinger.reset();
     return;
   }
-  if (began && (RepeatsAGoneClick(touch.position) || LandsWhereSomethingWent(touch.position))) {
+  if (began && (RepeatsAGoneClick(touch.position) || LandsWhereSomethingWent(touch.position) ||
+                LandsOnWhatIsOpening(touch.position))) {
     _strayFinger = touch.fingerId;
     return;
   }
@@ -268,6 +273,28 @@ void PointerDispatcher::NoteGoneFromUnder(Rect area) {
 
 bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
   return WithinRepeatClick(_goneAt) && _goneArea.Contains(position);
+}
+
+void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
+  _openings.push_back({.root = std::move(root), .seconds = seconds});
+}
+
+// The frame that first shows it deals what came while it was being drawn: a press then counts as
+// one made at the start of its opening.
+bool PointerDispatcher::StillOpening(const Opening& opening) const {
+  return opening.root && (!opening.shownAt || _seenClock - *opening.shownAt <= opening.seconds);
+}
+
+bool PointerDispatcher::LandsOnWhatIsOpening(Vec2 position) {
+  if (_openings.empty()) return false;
+  const Handle<Node> object = FrontHit(position).object;
+  for (const Opening& opening : _openings) {
+    if (!StillOpening(opening)) continue;
+    for (Handle<Node> node = object; node; node = node->Parent()) {
+      if (node == opening.root) return true;
+    }
+  }
+  return false;
 }
 
 void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {

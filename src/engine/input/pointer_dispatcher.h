@@ -84,6 +84,12 @@ class PointerDispatcher {
   // whose time ran out: a press there that comes as soon after as the second click of a double
   // click would was meant for it, and reaches nothing, neither here nor in the world behind.
   void NoteGoneFromUnder(Rect area);
+  // Notes that `root` and what lies beneath it have just come on the screen and go on opening for
+  // `seconds`, counted from their first picture: until the player has seen them whole, a press on
+  // them was not aimed at them, and reaches nothing, neither here nor in the world behind.
+  void NoteOpening(Handle<Node> root, double seconds);
+  // Whether a press there now would land on something still opening.
+  bool LandsOnWhatIsOpening(Vec2 position);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
@@ -116,6 +122,12 @@ class PointerDispatcher {
     double dealtAt = 0;                 // When the press was dealt here, on SeenClock.
     bool answersWhileOff = false;
   };
+  // What has just come on the screen and is still opening.
+  struct Opening {
+    Handle<Node> root;
+    double seconds = 0;
+    std::optional<double> shownAt;  // On SeenClock, at the first frame after its first picture.
+  };
 
   template <class Handler>
   static bool Is(Component& component) {
@@ -127,6 +139,7 @@ class PointerDispatcher {
   Hit FrontHit(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
   bool AnswersWhileOff(Handle<Node> object) const;
   bool LandsWhereSomethingWent(Vec2 position) const;
+  bool StillOpening(const Opening& opening) const;
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
@@ -153,6 +166,7 @@ class PointerDispatcher {
   double _lastClickPressTime = -INFINITY;
   Rect _goneArea{};
   double _goneAt = -INFINITY;
+  std::vector<Opening> _openings;
   std::optional<int> _strayFinger;
   bool _enabled = true;
 };

@@ -274,6 +274,49 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
 INSTANTIATE_TEST_SUITE_P(EachCase, SecondClickTest, testing::ValuesIn(kSecondClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A press on what has just come on the screen and still opens, made before the player could have
+// seen it whole, reaches nothing: from the frame that deals what came while its first picture was
+// drawn, and for as long as it opens, counted on the time that the screen was seen. Beside it, or
+// once it has opened, a press is a press.
+struct PressOnAnOpening {
+  const char* name;
+  double opensFor;
+  int framesAfter;   // Frames of a 60th of a second between its first picture and the press.
+  double longFrame;  // Seconds of a frame that the game was long over meanwhile.
+  bool onIt;
+  const char* reaches;
+};
+
+const PressOnAnOpening kPressesOnAnOpening[] = {
+    {"at_its_first_picture", 0.2, 0, 0, true, ""},
+    {"while_it_opens", 0.2, 6, 0, true, ""},
+    {"after_a_long_frame_while_it_opens", 0.2, 1, 0.8, true, ""},
+    {"once_it_has_opened", 0.2, 13, 0, true, "send.down send.up send.click "},
+    {"beside_it_while_it_opens", 0.2, 0, 0, false, "island.down island.up island.click "},
+};
+
+class PressOnAnOpeningTest : public PointerTest,
+                             public testing::WithParamInterface<PressOnAnOpening> {};
+
+TEST_P(PressOnAnOpeningTest, ReachesItOnceThePlayerHasSeenIt) {
+  const PressOnAnOpening& press = GetParam();
+  Listen<Presses>(Box("island", 6));
+  const auto view = Node::Create("view");
+  Listen<Presses>(Box("send", 0, view));
+  runtime.Step();
+  PointerDispatcher::Current().NoteOpening(view, press.opensFor);
+  runtime.StepFrames(press.framesAfter);
+  if (press.longFrame > 0) runtime.Step(static_cast<float>(press.longFrame));
+  const Vec2 at = At(press.onIt ? 0 : 6);
+  Input::InjectDown(at);
+  Input::InjectUp(at);
+  runtime.StepFrames(2);
+  EXPECT_EQ(notes, press.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, PressOnAnOpeningTest, testing::ValuesIn(kPressesOnAnOpening),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The world behind hears of such a press for as long as it is held, and of no other.
 TEST_F(PointerTest, AStrayPressIsKnownUntilItsRelease) {
   Listen<Presses>(Box("collect", 0))->closes = true;

@@ -7,6 +7,7 @@
 
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/combat_handle.h"
 #include "battle/combat/report.h"
@@ -45,6 +46,7 @@ namespace {
 
 // The row of the common settings that holds the era from which a fight may be skipped.
 constexpr int kSkipEraRow = 337;
+constexpr int kDenBosses = 3;
 
 // The den's three bosses fall in one run and the den opens once home; the bog's tag still shows.
 TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) {
@@ -393,6 +395,37 @@ TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARes
   player.Restart();
   player.EnterIsland();
   EXPECT_EQ(Preferences::GetInt(BossBattleView::Battle_Speed_Key), 1);
+}
+
+// A skip leaves the blows that felled the boss unplayed, yet the fallen boss's bar reads empty
+// while the den's story is told over the field.
+TEST_F(BossBattleJourney, ASkippedWinLeavesTheFallenBossWithAnEmptyBar) {
+  // From the second level the den's last boss ends with its story.
+  server.SetLevel(2);
+  server.Arrange([](sandbox::Player& farmer) {
+    const std::string den = sandbox::BuildingsOfKind(farmer, kBrambleDenCid).front()->sid;
+    farmer.Part<sandbox::BossBattles>().levelIndex[den] = kDenBosses;
+  });
+  player.EnterIsland();
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/skip");
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  const auto boss = [&]() -> Handle<BossBattlePlayerController> {
+    for (const auto& enemy : data->OthergameObjects) {
+      if (enemy && BossBattleUtil::IsBoss(enemy->Cid)) return enemy;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(boss());
+  const int most = static_cast<int>(std::ceil(boss()->m_playerData->m_max_hp));
+  player.WaitUntil("the boss falls", [&] { return boss()->State == PlayerState::DEATH; }, 60);
+  player.Wait(1);
+  player.Shot("the fallen boss under the story");
+  EXPECT_TRUE(player.SeesText(
+      "You cleared the Bramble Den! The beetles won't nibble our fields any more."));
+  EXPECT_EQ(player.Reads("BossBattleView/BossSlider/Text"), Format("0/{0}", most));
 }
 
 // The skip opens with the era; a level of experience past it opens nothing.

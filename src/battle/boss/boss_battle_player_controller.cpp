@@ -555,6 +555,17 @@ void BossBattlePlayerController::ChangeHp(float valueNum, bool isSwitchState) {
   if (isSwitchState && m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
 }
 
+void BossBattlePlayerController::EmptyHp() {
+  if (!m_playerData || m_playerData->m_cur_hp <= 0) return;
+  ChangeHp(m_playerData->m_cur_hp, false);
+  const Handle<BossBattlePlayerController> self(this);
+  if (IsSameCamp()) {
+    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange, self);
+  } else if (BossBattleUtil::IsBoss(Cid)) {
+    EventSystem::Instance().Dispatch(LocalMessageType::OnBossHpChange, self);
+  }
+}
+
 Task<> BossBattlePlayerController::Flash() {
   const auto figure = GetNode()->FindDeep<SpriteRenderer>("Figure");
   if (!figure) co_return;

@@ -97,6 +97,9 @@ class BossBattlePlayerController : public BattleFighter, public IMarch {
   void OnStuntTimeLine(const Fighters& list);
   // Takes the points off, fractions kept; a hero tells the team's bars, a monster moves its own.
   void ChangeHp(float valueNum, bool isSwitchState);
+  // A fighter that the report leaves fallen, though a skipped replay never struck it down: its
+  // bars read empty, with no number flying.
+  void EmptyHp();
   Handle<BossBattlePlayerController> GetTargetBossController() const {
     return m_targetBossController;
   }

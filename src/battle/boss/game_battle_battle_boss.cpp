@@ -424,21 +424,25 @@ void GameBattle_BattleBoss::ShowSimWin() {
   for (const auto& hero : std::vector(data->MygameObjects)) {
     if (!hero) continue;
     if (dead.contains(hero->Cid)) {
-      hero->SwtichPlayerState(PlayerState::DEATH);
+      Fall(hero);
     } else if (!canNextLevel) {
       hero->SwtichPlayerState(PlayerState::WIN);
     }
   }
-  for (const auto& enemy : std::vector(data->OthergameObjects)) {
-    if (enemy) enemy->SwtichPlayerState(PlayerState::DEATH);
-  }
+  for (const auto& enemy : std::vector(data->OthergameObjects)) Fall(enemy);
   PeoHP::DestroyTeam(data->OthergameObjects);
 }
 
 void GameBattle_BattleBoss::ShowSimLose() {
-  for (const auto& hero : std::vector(Data()->MygameObjects)) {
-    if (hero) hero->SwtichPlayerState(PlayerState::DEATH);
-  }
+  for (const auto& hero : std::vector(Data()->MygameObjects)) Fall(hero);
+}
+
+// After a skip the fights that were not played struck no blows, so a fighter may fall with hit
+// points left: its bar would still read them beside the fallen body.
+void GameBattle_BattleBoss::Fall(const Handle<BossBattlePlayerController>& fighter) {
+  if (!fighter) return;
+  fighter->EmptyHp();
+  fighter->SwtichPlayerState(PlayerState::DEATH);
 }
 
 // A building's bosses, the boss track, or the bosses of the balloon's chosen task.

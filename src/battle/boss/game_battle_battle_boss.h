@@ -60,6 +60,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void DelayToDo(Callback<> action, float seconds);
   void ShowSimWin();
   void ShowSimLose();
+  void Fall(const Handle<BossBattlePlayerController>& fighter);
   void ShowResultView(float delayTime);
   void OnSettled();
   void OnSettlementRefused();

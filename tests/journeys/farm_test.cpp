@@ -741,6 +741,30 @@ TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
       FarmEvent::IsRipe(World::Current()->GetBuildingEvent({kPlotC.x, kPlotC.y, 0})->model->sid));
 }
 
+// The coop's first hint drags the food onto the hungry hens, the first to the last, where its hand
+// once slid across the empty ground below them.
+TEST_F(FarmJourney, TheCoopsFirstHintDragsTheFoodOntoTheHungryHens) {
+  player.firstTimeHintsSeen = false;
+  OpenTheCoopWithHenFood(3);
+  player.WaitFor("FeedCowView/Field3/*[0]");
+  const Handle<Node> hand = player.Find("FeedCowView/GuideHand/Picture");
+  ASSERT_TRUE(hand);
+  const std::vector<std::string> stops = {"FeedCowView/FoodIcon", "FeedCowView/Field1/*[0]",
+                                          "FeedCowView/Field3/*[0]"};
+  // How near the fingertip comes to each stop, in the hand's own units of the layout.
+  std::vector<float> nearest(stops.size(), std::numeric_limits<float>::max());
+  for (int frame = 0; frame < 40; ++frame) {
+    player.Wait(0.1);
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+      const Vec3 at = hand->Parent()->WorldToLocal(player.Find(stops[stop])->Position());
+      nearest[stop] = std::min(nearest[stop], glm::distance(Vec2(at), Vec2(hand->LocalPosition())));
+    }
+  }
+  player.Shot("the hint's hand");
+  constexpr float kOnIt = 8;
+  for (size_t stop = 0; stop < stops.size(); ++stop) EXPECT_LT(nearest[stop], kOnIt) << stops[stop];
+}
+
 // The coop's hens eat one bag of hen food each, and lay an egg each.
 TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedAfterARestart) {
   constexpr int kEgg = 1101;

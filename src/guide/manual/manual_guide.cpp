@@ -247,7 +247,24 @@ class LivestockBuildingProduct : public HandHandler<LivestockBuildingProductArgu
   void Next() override { Stop(); }
 
  protected:
-  void Play(GuideInDaoXiaoShou& hand) override { hand.Play(); }
+  void Play(GuideInDaoXiaoShou& hand) override {
+    LayThePath(hand);
+    hand.Play();
+  }
+
+ private:
+  // The hand drags from the host's first node over its next two, the food onto the animals, where
+  // the template's own points would lie over the planting dialog's seed and plots. The hand is
+  // pooled, and the drag is the only gesture that follows its points, so they are laid anew here.
+  void LayThePath(GuideInDaoXiaoShou& hand) const {
+    const Handle<ManualGuideScript> host = _arguments ? _arguments->script : nullptr;
+    if (!host) return;
+    const Handle<Node> points[] = {hand.startPoint, hand.point1, hand.point3};
+    for (int index = 0; index < std::ssize(points); ++index) {
+      const Handle<Node> over = host->GetNode(index);
+      if (over && points[index]) points[index]->SetPosition(over->Position());
+    }
+  }
 };
 
 using Factory = std::function<Ref<IManualGuide>(const ManualGuideArguments&)>;

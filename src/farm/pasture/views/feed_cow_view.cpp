@@ -178,10 +178,23 @@ void FeedCowView::OpenCardSlots() {
   panel->SetLocalPosition(Vec3(0));
 }
 
+// The first-time hint drags the food over the hungry animals, from the first to the last.
+std::vector<Handle<Node>> FeedCowView::HintPath() const {
+  std::vector<Handle<Node>> eaters;
+  for (const Cell& cell : cowitemScriptList) {
+    if (cell && cell->GetNode()->ActiveSelf() && cell->GetState() == CowState::UnlockState)
+      eaters.push_back(cell->GetNode());
+  }
+  if (eaters.empty()) return {};
+  return {Find("FoodIcon"), eaters.front(), eaters.back()};
+}
+
 void FeedCowView::StartFirstTimeHint() {
   if (LivestockBuildingProductArguments::NeedGuide(viewdata->cid)) {
-    manualGuide = ManualGuide::Generate(LivestockBuildingProductArguments(
-        transform->Get<ManualGuideScript>(), farmdata->AnimalFoodId));
+    const Handle<ManualGuideScript> hint = transform->Get<ManualGuideScript>();
+    if (hint) hint->nodeGos = HintPath();
+    manualGuide =
+        ManualGuide::Generate(LivestockBuildingProductArguments(hint, farmdata->AnimalFoodId));
   } else if (FactoryBuildingDispatchArguments::NeedGuide(viewdata->cid)) {
     manualGuide = ManualGuide::Generate(FactoryBuildingDispatchArguments());
   }

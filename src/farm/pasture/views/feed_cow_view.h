@@ -59,6 +59,7 @@ class FeedCowView : public BaseDialog {
   void Subscribe();
   void OpenCardSlots();
   void StartFirstTimeHint();
+  std::vector<Handle<Node>> HintPath() const;
   void CloseByPlayer();
   void OnItemsChanged();
   void OnBuildingsChanged(const EventObject& event);

@@ -1018,6 +1018,20 @@ void TheTowersRules(JourneyPlayer& player, JourneyServer& server) {
   player.Tap(kTower);
 }
 
+// At the first level a recipe dragged without its corn rings the corn in the mill's panel, for a
+// few seconds, instead of offering to buy it.
+void TheMillsRingRoundAShortMaterial(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kCorn = 1002;
+  constexpr ScreenPoint kIsland{960, 640};
+  server.Set(sandbox::Items(kCorn, 0));
+  Tapped(player, kFeedMill);
+  player.WaitFor("PlantView2/Recipe2");
+  player.WaitUntilQuiet();
+  player.Drag("PlantView2/Recipe2/ImageIcon", {kIsland});
+  // The dark veil that draws the eye to the ring shrinks away by itself first.
+  player.WaitUntilGone("CommonMaskTip");
+}
+
 const LayerCase kLayers[] = {
     // The festival's window shows its rules at the first opening.
     {"TheChristmasRules", &TheChristmasTree, "ChristmasView/TipsRoot/*[0]", "ChristmasView"},
@@ -1029,6 +1043,8 @@ const LayerCase kLayers[] = {
     {"TheScuraRules", &TheScuraRules, "TimeLimitActivityTipsView", "ScuraActivityView"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
+    // The ring is a view of its own over the mill: the first press takes the ring alone.
+    {"TheMillsRing", &TheMillsRingRoundAShortMaterial, "CommonMaskEffTip", "PlantView2"},
 };
 
 class BackKeyLayerJourney : public Journey, public testing::WithParamInterface<LayerCase> {};
@@ -1060,7 +1076,7 @@ TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
   player.Tap(kCottage);
   player.WaitFor("EraUpgradeView/UpgradeButton");
   player.Wait(0.5);
-  // The era's tip stays up a second.
+  // The era's tip stays up five seconds.
   player.Tap("EraUpgradeView/TitleTipsButton");
   player.Wait(0.2);
   ASSERT_TRUE(player.Sees("TipCommon"));

@@ -328,6 +328,38 @@ TEST_F(FactoryJourney, MissingMilkIsBoughtWithDiamondsAndTheCheeseStarts) {
   EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
 }
 
+// The offer of the milk that a recipe lacks, turned down by the back key: made for a recipe dragged
+// out of the list it closes the dairy with it, as its cross does; made for the price beside the
+// milk it closes alone, over the dairy.
+class MilkOfferTurnedDownJourney : public FactoryJourney,
+                                   public testing::WithParamInterface<bool> {};
+
+TEST_P(MilkOfferTurnedDownJourney, ClosesTheDairyOnlyAfterADrag) {
+  const bool dragged = GetParam();
+  server.SetLevel(2);
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 0));
+  player.Sync();
+  player.WaitUntilQuiet();
+  if (dragged) {
+    player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
+  } else {
+    player.Tap("PlantView2/Recipe1/ImageIcon");
+    player.Tap("PlantView2/LeftItemContainer/*[0]/buyButton");
+  }
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Wait(1);
+  player.Back();
+  player.WaitUntilGone("BuyCommonItemView");
+  player.Wait(1);
+  EXPECT_EQ(player.Sees("PlantView2"), !dragged);
+  EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, MilkOfferTurnedDownJourney, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ForADraggedRecipe" : "BesideTheMilk");
+});
+
 TEST_F(FactoryJourney, MilkBoughtBesideTheRecipeTakesAwayTheWordThatSomethingIsMissing) {
   server.SetLevel(2);
   OpenDairy();

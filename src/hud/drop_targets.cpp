@@ -1,12 +1,23 @@
 #include "hud/drop_targets.h"
 
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
+
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
+#include "player/utility.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+constexpr int kHomeWarehouseBinder = -1;
+constexpr int kAwayWarehouseBinder = -2;
+
+}  // namespace
 
 Vec3 CommonViewDropTarget(int binderId) { return CommonView::GetCommonTargetPosition(binderId); }
 
@@ -14,6 +25,20 @@ Vec3 CommonViewDropTargetNow(int binderId) { return CommonView::GetDropTargetPos
 
 Vec3 FeaturesViewDropTarget(int binderId) {
   return FeaturesView::GetCommonTargetPosition(binderId);
+}
+
+bool WarehouseButtonSeen(Handle<Node> passing) {
+  const Handle<Node> button = Utility::IsMajorCityScene()
+                                  ? FeaturesView::GetDropTargetObj(kHomeWarehouseBinder)
+                                  : CommonView::GetDropTargetObj(kAwayWarehouseBinder);
+  if (!button || !button->ActiveInTree()) return false;
+  const Vec2 middle = ScreenRect(button).center();
+  if (!Rect::FromMinMax(Vec2(0), Screen::Size()).Contains(middle)) return false;
+  for (const Hit& hit : PointerDispatcher::Current().HitTest(middle, HitFor::Sight)) {
+    if (passing && hit.object->IsWithin(passing)) continue;
+    return hit.object->IsWithin(button);
+  }
+  return false;
 }
 
 Vec3 ActivityStripDropTarget(int binderId) {

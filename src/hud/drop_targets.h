@@ -16,6 +16,10 @@ Vec3 CommonViewDropTarget(int binderId);
 // The same where the widget stands now, even while the HUD is away.
 Vec3 CommonViewDropTargetNow(int binderId);
 Vec3 FeaturesViewDropTarget(int binderId);
+// Whether the warehouse's button, at home or away, is on the screen with nothing drawn over its
+// middle but what lies under `passing`, as the goods flying to it do: not while its layer is away
+// or a window's shade lies over it.
+bool WarehouseButtonSeen(Handle<Node> passing);
 Vec3 ActivityStripDropTarget(int binderId);
 // The strip's button that stands for `type`; throws for a special that the strip does not show.
 Vec3 ActivityStripDropTarget(CConst::SpecialType type);

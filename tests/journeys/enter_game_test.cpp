@@ -9,6 +9,7 @@
 #include "sandbox/sign_in.h"
 #include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 
@@ -92,8 +93,8 @@ TEST_F(EnterGameJourney, TheComeBackGiftsGoodsRaiseTheWarehouseNumberFromWhatItH
   player.WaitFor(kGift, 30);
   const int held = Game::DataItem()->CurWareHouseCapacity();
   player.Tap(std::string(kGift) + "/BuyBtn");
-  player.WaitFor("HudDropView/InventoryRoot/Num");
-  EXPECT_EQ(player.Reads("HudDropView/InventoryRoot/Num"),
+  player.WaitUntil("the warehouse number", [] { return !WarehouseNumber().empty(); }, 60);
+  EXPECT_EQ(WarehouseNumber(),
             std::to_string(held) + "/" + std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
 }
 

@@ -31,6 +31,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/willow_isle.h"
+#include "ui/common/drops/hud_drop_view.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -616,6 +617,24 @@ TEST_F(FarmJourney, TheWarehouseNumberOfASlowReapEndsAtWhatTheWarehouseHolds) {
   player.WaitUntilQuiet();
   EXPECT_EQ(shown, std::to_string(Game::DataItem()->CurWareHouseCapacity()) + "/" +
                        std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
+}
+
+// The warehouse number stands on the warehouse's button while the harvest flies there, and goes
+// with the button under the shade of a window opened over it, rather than standing bright on it.
+TEST_F(FarmJourney, TheWarehouseNumberGoesUnderAWindowsShadeWithItsButton) {
+  constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
+  player.EnterIsland();
+  SowAndLetRipen({kPlotA, kPlotB, kPlotC, kPlotD});
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD});
+  player.WaitFor(kNumber, 2);
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView", 2);
+  const auto drops = FindOpenView<HudDropView>();
+  ASSERT_TRUE(drops);
+  EXPECT_FALSE(drops->Find("InventoryRoot")->ActiveInTree());
+  player.WaitUntilQuiet();
 }
 
 // Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has

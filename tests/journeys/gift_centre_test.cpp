@@ -8,6 +8,7 @@
 #include "player/item_data_module.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
@@ -104,7 +105,6 @@ TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce
 // The starter pack's corn flies to the warehouse after its coins and diamonds have: the number on
 // the warehouse button never counts more than the warehouse holds once the corn is in.
 TEST_F(GiftCentreJourney, TheStarterPacksCornRaisesTheWarehouseNumberToWhatItHolds) {
-  constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
@@ -117,9 +117,9 @@ TEST_F(GiftCentreJourney, TheStarterPacksCornRaisesTheWarehouseNumberToWhatItHol
   player.WaitFor("RewardView");
   player.Tap("RewardView/confirmBtn");
   std::vector<std::string> shown;
-  for (int frame = 0; frame < 900 && (shown.empty() || player.Sees(kNumber)); ++frame) {
-    if (player.Sees(kNumber) && (shown.empty() || shown.back() != player.Reads(kNumber)))
-      shown.push_back(player.Reads(kNumber));
+  for (int frame = 0; frame < 900 && (shown.empty() || !WarehouseNumber().empty()); ++frame) {
+    const std::string number = WarehouseNumber();
+    if (!number.empty() && (shown.empty() || shown.back() != number)) shown.push_back(number);
     player.Step();
   }
   player.WaitUntilQuiet();

@@ -6,8 +6,11 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "tests/support/journey_player.h"
 #include "tests/support/screen_search.h"
+#include "ui/common/drops/hud_drop_view.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 
@@ -31,6 +34,14 @@ inline void WaitForFlying(JourneyPlayer& player, std::vector<std::string> pictur
         return pictures.empty();
       },
       limit);
+}
+
+// What the warehouse number on the way reads, shown or not (it goes with its button under a
+// window's shade); empty while nothing flies.
+inline std::string WarehouseNumber() {
+  const auto drops = FindOpenView<HudDropView>();
+  const auto label = drops ? drops->Find<Text>("InventoryRoot/Num") : Handle<Text>();
+  return label ? label->GetText() : std::string();
 }
 
 }  // namespace thornvale

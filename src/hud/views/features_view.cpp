@@ -570,6 +570,11 @@ Vec3 FeaturesView::GetCommonTargetPosition(int binderId) {
   return view ? HudBinderTarget(*view, binderId) : Vec3(0);
 }
 
+Handle<Node> FeaturesView::GetDropTargetObj(int binderId) {
+  const auto view = FindOpenView<FeaturesView>();
+  return view ? HudBinderNode(*view, binderId) : Handle<Node>();
+}
+
 void OpenJumpTargetInFeaturesView(GameFunc target) {
   if (const auto view = FindOpenView<FeaturesView>()) view->OpenView(target);
 }

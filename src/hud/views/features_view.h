@@ -20,6 +20,7 @@ class FeaturesView : public BaseHud {
  public:
   // Of the node with that binder id; zero while the view is closed.
   static Vec3 GetCommonTargetPosition(int binderId);
+  static Handle<Node> GetDropTargetObj(int binderId);
   // The buttons that stand beside the warehouse's.
   int GetFeatureBtnActiveNum() const;
   // Goes on to a feature that a jump led to before the island had loaded.

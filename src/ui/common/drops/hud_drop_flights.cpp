@@ -249,7 +249,8 @@ void HudDropView::DropInventoryItemOnce(const DropVisual& visual, const Item_ite
                                                      : CommonViewDropTarget(kAwayWarehouse);
   if (row.isWareHouseCount != 0 && warehouse != Vec3(0)) {
     counter->SetPosition(warehouse);
-    counter->SetActive(true);
+    _countsGoods = true;
+    ShowCounterWhereSeen();
   }
 
   const Handle<Node> icon = CreateDrop(TemplatePath, "ItemRoot", visual, "ItemStartTarget");

@@ -8,6 +8,7 @@
 #include "core/serializable_data.h"
 #include "engine/scene/screen.h"
 #include "farm/warehouse/warehouse_space.h"
+#include "hud/drop_targets.h"
 #include "player/item_data_module.h"
 #include "player/item_type.h"
 #include "player/utility.h"
@@ -123,6 +124,7 @@ void HudDropView::InitUI() {
 
 void HudDropView::onOpen(const Payload&) {
   _accumulateViStarCount = 0;
+  _countsGoods = false;
   Find("InventoryRoot")->SetActive(false);
 }
 
@@ -148,6 +150,7 @@ void HudDropView::Drop(const DropSetting& request) {
 }
 
 void HudDropView::OnUpdate(float, float) {
+  if (_countsGoods) ShowCounterWhereSeen();
   if (_queue.empty()) Prewarm();
   for (int started = 0; started < MaxDropStartsPerFrame; ++started) {
     const std::optional<DropVisual> visual = _queue.TakeNext(std::ssize(_activeDrops));
@@ -177,6 +180,7 @@ void HudDropView::onClose() {
   _tickerStopTimer = _inventoryNum = 0;
   _goodsInFlight = 0;
   _inventoryCounted = false;
+  _countsGoods = false;
   _heldSeen = 0;
   NotifyDropCompleted(std::exchange(_callBack, {}));
 }
@@ -203,6 +207,12 @@ void HudDropView::SetInventoryNum(int used) {
   label->SetText(Injected<WareHouseFreeDomDataModule>()->CountDownDays() > 0
                      ? "MAX"
                      : Format("{0}/{1}", used, WareHouseSpace::GetWareHouseSumCapacity()));
+}
+
+// The counter labels the warehouse's button, so it goes with the button: off the screen while the
+// HUD is away, and under a window's shade where the button is, rather than bright over it.
+void HudDropView::ShowCounterWhereSeen() {
+  Find("InventoryRoot")->SetActive(WarehouseButtonSeen(gameobject));
 }
 
 void HudDropView::CountLanded(const DropVisual& visual) {

@@ -38,6 +38,7 @@ class HudDropView : public BaseToast {
   void CountWarehouse(int64_t countedGoods);
   void SetInventoryNum(int used);
   void CountLanded(const DropVisual& visual);
+  void ShowCounterWhereSeen();
 
   // A hidden icon at the drop's origin, or else at the node named `start`.
   Handle<Node> CreateDrop(const std::string& path, std::string_view root, const DropVisual& visual,
@@ -82,7 +83,8 @@ class HudDropView : public BaseToast {
   int _inventoryNum = 0;
   int64_t _goodsInFlight = 0;
   bool _inventoryCounted = false;
-  int64_t _heldSeen = 0;  // What the warehouse held when the counter last looked.
+  bool _countsGoods = false;  // Goods have flown to the warehouse since the view opened.
+  int64_t _heldSeen = 0;      // What the warehouse held when the counter last looked.
 
   int _accumulateViStarCount = 0;
   int _exAudioCount = -1;

@@ -33,6 +33,7 @@
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "util/string_extension.h"
 
 namespace thornvale {
@@ -413,6 +414,20 @@ TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) 
   // The ring round the milk leaves its count readable: the letters still stand dark on the paper.
   player.WaitUntilGone("CommonMaskTip");
   EXPECT_GT(InkLeftUnder("CommonMaskEffTip/target", "PlantView2/LeftItemContainer/*[0]/Text"), 0.9);
+}
+
+// The ring round a missing material goes when a window opens over the factory, rather than stand
+// bright over the window's shade, pointing at what the window covers.
+TEST_F(FactoryJourney, TheRingRoundAMissingMaterialGoesWhenAWindowOpensOverIt) {
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 1));
+  player.Sync();
+  player.Tap("PlantView2/Recipe1/ImageIcon");
+  Make("Recipe1");
+  player.WaitUntilGone("CommonMaskTip");
+  ASSERT_TRUE(player.Sees("CommonMaskEffTip"));
+  player.OpenBy("PlantView2/BuffBtn", "ShowBuffView");
+  EXPECT_FALSE(Game::UI()->IsOpened("CommonMaskEffTip"));
 }
 
 TEST_F(FactoryJourney, ABoughtSlotOpensForItsPriceInDiamonds) {

@@ -1,9 +1,14 @@
 #include "ui/common/tips/mask_tips.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/event_object.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 #include "guide/work_node_view_define.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -12,10 +17,28 @@ namespace {
 constexpr float kShrinkSeconds = 1;
 constexpr float kHighlightSeconds = 8;
 constexpr std::array kHoles = {"MaskAniHole", "ScreenMaskHole"};
+constexpr std::array kWindowLayers = {ViewLayer::Dialog, ViewLayer::Popup, ViewLayer::Panel,
+                                      ViewLayer::Blocker};
 
 void RaiseAboveAll(Handle<Node> view) {
   WorkNodeViewDefine::AddCanvasLayer(view);
   view->SetAsLastSibling();
+}
+
+std::vector<Handle<Node>> OpenWindows() {
+  std::vector<Handle<Node>> windows;
+  for (const ViewLayer layer : kWindowLayers) {
+    if (const Handle<Node> node = Game::UI()->GetLayerNode(layer)) {
+      for (const Handle<Node>& window : node->Children()) windows.push_back(window);
+    }
+  }
+  return windows;
+}
+
+bool IsWindow(Handle<Node> view) {
+  return view && std::ranges::any_of(kWindowLayers, [&](ViewLayer layer) {
+           return view->IsWithin(Game::UI()->GetLayerNode(layer));
+         });
 }
 
 }  // namespace
@@ -61,6 +84,20 @@ void CommonMaskEffTip::onOpen(const Payload&) {
        {OnTapUIEvent, EVENT_TAP_GESTURE, EVENT_LONG_PRESS_GESTURE, OnMapTapEvent}) {
     BindEvent(event, {this, [this] { CloseView(); }});
   }
+  _windowsBelow = OpenWindows();
+  BindEvent(EVENT_OPEN_VIEW, {this, &CommonMaskEffTip::OnViewOpened});
+}
+
+// A window opened since covers what the highlight points at, and its shade would leave the
+// highlight alone bright over it.
+void CommonMaskEffTip::OnViewOpened(const EventObject& event) {
+  const Handle<Node> view = Game::UI()->GetOpenedView(event.m_eventData.GetOr<std::string>());
+  if (IsWindow(view) && std::ranges::find(_windowsBelow, view) == _windowsBelow.end()) CloseView();
+}
+
+void CommonMaskEffTip::onClose() {
+  _windowsBelow.clear();
+  BaseToast::onClose();
 }
 
 void CommonMaskEffTip::CutMaskHole(Vec2 position) {

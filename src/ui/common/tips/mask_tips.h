@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/layer_bases.h"
 
 // Overlays that draw the eye to a world position of the interface.
 namespace thornvale {
+
+struct EventObject;
 
 // Darkens the screen and closes a hole around the point.
 class CommonMaskTip : public BaseToast {
@@ -23,7 +27,7 @@ class CommonMaskTip : public BaseToast {
   Task<> Shrink(float side);
 };
 
-// A highlight that outlasts the mask, until a tap.
+// A highlight that outlasts the mask, until a tap or a window over it.
 class CommonMaskEffTip : public BaseToast {
  public:
   void CutMaskHole(Vec2 position);
@@ -31,6 +35,10 @@ class CommonMaskEffTip : public BaseToast {
  private:
   void InitUI() override {}
   void onOpen(const Payload& arg) override;
+  void onClose() override;
+  void OnViewOpened(const EventObject& event);
+
+  std::vector<Handle<Node>> _windowsBelow;  // Open when it came: it may point into them.
 };
 
 }  // namespace thornvale

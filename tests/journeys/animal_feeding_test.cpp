@@ -312,5 +312,25 @@ TEST_F(AnimalFeedingJourney, AnAnimalWhoseStartIsBuiltOverComesBackBesideIt) {
   EXPECT_EQ(Goat()->State(), AnimalState::Eating);
 }
 
+// Right after a start, the first task's window stands over the island: a click on the goat's
+// bubble while it stands there asks before it spends a diamond.
+TEST_F(AnimalFeedingJourney, AClickOnTheGoatsBubbleUnderTheTaskWindowAsksBeforeItBuys) {
+  Meet(0);
+  player.Restart();
+  player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+  player.WaitFor("MainTaskWindowView");
+  player.WaitFor(kTag);
+  goat::HangTheBubbleOver(player, Vec2(Screen::Size()) * Vec2(0.65f, 0.8f));
+  ASSERT_TRUE(player.Sees("MainTaskWindowView"));
+  const int diamonds = server.Diamonds();
+  player.Click(goat::Bubble());
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  player.Shot("the goat's corn asked for");
+  EXPECT_TRUE(player.Sees("BuyCommonView"));
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(server.Stock(kCorn), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -179,6 +179,27 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
 }
 
+// An era's tasks count what is gathered once it has begun: wheat beyond the last era's task, and
+// wheat gathered while the cottage was being upgraded, counts for none of the new era's.
+TEST_F(EraJourney, TheNewErasTasksCountNothingGatheredBeforeTheEraBegan) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 11));
+  server.Give(sandbox::Coins(150));
+  player.Sync();
+  OpenTheCottage();
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  server.Give(sandbox::Items(kWheat, 7));
+  player.Sync();
+  BuildTheNewEra();
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Profile()->ageLevel, 2);
+  OpenTheCottage();
+  EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
 // A farmer of the third era whose warehouse is upgraded finds the cottage's upgrade on the strip,
 // and its go-to points at the cottage. The cottage, at the third era's level, then upgrades once
 // the era's tasks are done, opens the fourth era and finishes the task.

@@ -1,6 +1,7 @@
 #include "edit/cursor_building.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_util.h"
@@ -21,6 +22,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/text.h"
@@ -58,6 +60,11 @@ constexpr float kBarScale = 0.6f;
 constexpr float kCopyLowest = 1.6f;
 constexpr float kCopyClearance = 0.7f;
 constexpr char kPlacingGuide[] = "initguide2_3";
+// How far the buttons of a building let go stand inside the screen's edge, in world units, and how
+// long the camera takes to bring them there.
+constexpr float kButtonRoom = 0.3f;
+constexpr float kButtonSlack = 0.1f;
+constexpr float kButtonsIntoViewTime = 0.3f;
 constexpr char kGuideArrow[] = "Prefab/cursorBuilding/FarmGuideArrow";
 constexpr const char* kArrows[] = {
     "arrowLeftButton", "arrowRightButton", "arrowUpButton",
@@ -211,6 +218,7 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   initPos = realPos;
   _lastBeBombEvents.clear();
   _lastBeBuffEvents.clear();
+  _buttonsSeenAt.reset();
   // Buildings that take buffs are placed seeing where the buffs of others reach.
   if (!BuffUtil::IsBuffBuilding(cfgData->ID)) BuffUtil::ShowAllBuffBuildingCursor();
   if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
@@ -756,6 +764,38 @@ void CursorBuilding::ShowGuideArrow(Handle<Node> bar) {
 }
 
 Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep(btnNodeName); }
+
+// Once the building is let go where it stands, its buttons come into view: the finger may leave it
+// by the screen's edge, or a place be offered there, with its tick, turn and cancel beyond it. A
+// camera that the player moves away afterwards stays where it is taken.
+void CursorBuilding::LateUpdate() {
+  if (_btnEntitySerialId < 1 || Input::PointerHeld() || InGuide()) return;
+  if (_buttonsSeenAt == currentPos) return;
+  _buttonsSeenAt = currentPos;
+  KeepButtonsInView();
+}
+
+void CursorBuilding::KeepButtonsInView() {
+  const auto camera = CameraController::Instance();
+  const auto bar = ButtonBar();
+  if (!camera || !bar || camera->IsGliding()) return;
+  const auto pictures = bar->GetAllInChildren<SpriteRenderer>();
+  if (pictures.empty()) return;
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const auto& picture : pictures) {
+    low = glm::min(low, picture->WorldBounds().min());
+    high = glm::max(high, picture->WorldBounds().max());
+  }
+  const Rect view = camera->GetCameraRange();
+  const Vec2 from = view.min() + Vec2(kButtonRoom);
+  const Vec2 to = view.max() - Vec2(kButtonRoom);
+  // Per axis: how far the buttons stand beyond the room they need on the screen.
+  const Vec2 by = glm::min(low - from, Vec2(0)) + glm::max(high - to, Vec2(0));
+  // Buttons that stand nearly as far in as asked need not be taken any farther.
+  if (glm::length(by) < kButtonSlack) return;
+  camera->SmoothMove(camera->GetNode()->Position() + Vec3(by, 0), kButtonsIntoViewTime);
+}
 
 void CursorBuilding::PlaceButtons(bool withStore) {
   const auto bar = ButtonBar();

@@ -104,6 +104,7 @@ class CursorBuilding : public DropBuilding {
   void OnButtonDown(Vec3 targetPos) override;
   void OnButtonUp() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   void Init(const std::string& sid, Ref<Ground_tile> row, Vec3 pos, Vec3i realPos,
@@ -124,6 +125,7 @@ class CursorBuilding : public DropBuilding {
   // Outlines the buildings that the bomb would reach, or takes the outline away.
   void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
+  void KeepButtonsInView();
   void PlaceButtons(bool withStore);
   void UpdateBuffStatus();
   void LightBuffTargets(const Ref<FarmBuff_Data>& row);
@@ -134,6 +136,8 @@ class CursorBuilding : public DropBuilding {
   Vec3i initPos{0, 0, 0};
   bool deleteWhenCancel = false;
   int _btnEntitySerialId = 0;
+  // Where the building stood when its buttons were last brought into view.
+  std::optional<Vec3> _buttonsSeenAt;
   Vec3i _preCellPos{0, 0, 0};  // Of the last move; (0, 0, 0) for none.
   std::vector<Handle<BuildingEvent>> _lastBeBombEvents;
   std::vector<Handle<BuildingEvent>> _lastBeBuffEvents;  // Lit as buff targets.

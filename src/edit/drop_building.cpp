@@ -60,7 +60,8 @@ void DropBuilding::SetTapUp(Handle<DropBuilding> cursor) {
 }
 
 // A finger on the picture picks the building up, as one on its cells does; from 4 by 4 on, the
-// cells lie under the picture and only the picture takes it.
+// cells lie under the picture and only the picture takes it. A picture drawn in several parts, as
+// a balloon that floats over its pad, is taken by each of them, not by its first part alone.
 void DropBuilding::UpdateCollider2D() {
   std::vector<Handle<Collider>> colliders;
   const auto cells = Find("IconMaps");
@@ -69,7 +70,10 @@ void DropBuilding::UpdateCollider2D() {
   if (const auto box = cells && large ? cells->Get<BoxCollider>() : nullptr) box->Destroy();
   if (tempGo) tempGo->Destroy();
   tempGo = CopyPictureForTouches();
-  if (tempGo) colliders.push_back(tempGo->GetOrAdd<PolygonCollider>());
+  if (tempGo) {
+    colliders.push_back(tempGo->GetOrAdd<PolygonCollider>());
+    colliders.push_back(BuildingGo->GetOrAdd<PolygonCollider>());
+  }
   colliderHelper = GetNode()->GetOrAdd<DropBuildingColliderHelper>();
   colliderHelper->Init(Handle<DropBuilding>(this), std::move(colliders));
 }

@@ -40,7 +40,7 @@ constexpr Vec2i kCabinSpot = kMeadow;
 constexpr Vec2i kScarecrow{27, 140};
 constexpr Vec2i kScarecrowSpot = kFreeCell;
 constexpr Vec2i kBenchSpot{33, 136};
-// Where the cancel button of a building carried there lies beyond the screen's edge.
+// Where a building carried there has its cancel button beyond the screen's edge.
 constexpr ScreenPoint kSeaAtTheCorner{90, 250};
 constexpr ScreenPoint kTheScreensLeftEdge{12, 400};
 constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
@@ -48,6 +48,7 @@ constexpr char kHouseTabBadge[] = "dialog_edit/building_edit_panel/front/*[0]/Re
 constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Red_Node__";
 constexpr char kRecyclingRing[] = "dialog_edit/ModeBtns/clearModeBtn/frame_on";
 constexpr char kBuildingModeBadge[] = "dialog_edit/ModeBtns/changeBuildingModeBtn/Red_Node__";
+constexpr char kHint[] = "dialog_edit/titlePanel/hint";
 
 // Where the server has a building of that kind: its cell, or nothing while it is stored.
 struct Placement {
@@ -704,15 +705,15 @@ TEST_F(HouseThatCannotGoHomeJourney, StaysInHandInTheEditor) {
   TurnItCarryItToThePondAndTapAnother();
 }
 
-// Back is the editor's way out, also with a building carried off to the sea, where its buttons may
-// lie beyond the screen: first the building goes home, then the editor closes.
+// Back is the editor's way out, also with a building carried off to the sea, where the camera
+// brings its buttons into view: first the building goes home, then the editor closes.
 TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
   Carry(kCabin, kSeaAtTheCorner);
   player.Shot("at-sea");
-  EXPECT_FALSE(player.OnScreen("Cur_Btns/recoveBtn"));
+  EXPECT_TRUE(player.OnScreen("Cur_Btns/recoveBtn"));
   EXPECT_FALSE(player.Sees("dialog_edit/normalBackBtn"));
 
   player.Back();
@@ -1135,6 +1136,7 @@ TEST_F(EditJourney, AStoredDecorationStaysInTheBoxWhenTheServerSpeaksOfIt) {
   EnterStorageMode();
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");
   player.Wait(0.5);
+  EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint_recycle"));
   player.Tap(kScarecrow);
   player.Wait(0.5);
   ASSERT_TRUE(StoredOnTheClient(kScarecrowCid));
@@ -1153,6 +1155,79 @@ TEST_F(EditJourney, AStoredDecorationStaysInTheBoxWhenTheServerSpeaksOfIt) {
   player.WaitUntilQuiet();
   EXPECT_TRUE(OnServer(kScarecrowCid).stored);
   EXPECT_TRUE(StoredOnTheClient(kScarecrowCid));
+}
+
+// On a small window a carried balloon is taken by its envelope, high above its pad, and follows
+// the finger whether the hand moves slowly or in jumps of many pixels between two frames; the
+// island stays where it was.
+class SmallWindowEditJourney : public EditJourney {
+ protected:
+  void SetUp() override {
+    player.screenWidth = 1228;
+    player.screenHeight = 691;
+    EditJourney::SetUp();
+  }
+};
+
+TEST_F(SmallWindowEditJourney, ACarriedBalloonFollowsTheFingerAtAnySpeed) {
+  struct Hand {
+    const char* name;
+    double seconds;  // For the whole way of 100 pixels: a frame's time is a single jump.
+  };
+  constexpr Hand kHands[] = {{"a jump", 0.01}, {"a quick hand", 0.05}, {"a slow hand", 0.4}};
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kAirport);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);  // Until it has been lifted.
+  const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+  const Handle<Node> envelope = cursor->GetNode()->FindDeep("BalloonArt");
+  ASSERT_TRUE(envelope);
+  for (const Hand& hand : kHands) {
+    SCOPED_TRACE(hand.name);
+    const Vec3i before = cursor->AnchorCell();
+    const Vec3 camera = CameraController::Instance()->GetNode()->Position();
+    const Rect art = envelope->Get<SpriteRenderer>()->WorldBounds();
+    // Well above the pad and the cells, which take a finger as they always did.
+    const Vec3 from = engine::Camera::Main()->WorldToScreen(
+        Vec3(art.x + art.width / 2, art.y + art.height * 0.6f, 0));
+    player.Press(ScreenPoint{from.x, from.y});
+    player.MoveTo(ScreenPoint{from.x + 90, from.y + 45}, hand.seconds);
+    player.Lift();
+    player.Wait(0.3);
+    player.Shot(hand.name);
+    EXPECT_NE(cursor->AnchorCell(), before);
+    EXPECT_LT(glm::distance(CameraController::Instance()->GetNode()->Position(), camera), 0.1f);
+  }
+  // The line over the island speaks of the balloon in hand until it is let go.
+  EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint_carry"));
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint"));
+}
+
+// Let go by the bottom of a small window, with the finger short of the edge, the cabin's buttons
+// would stand below the screen: the camera brings them into view, and the cancel takes it home.
+TEST_F(SmallWindowEditJourney, ABuildingLetGoByTheEdgeBringsItsButtonsIntoView) {
+  PickUpTheCabinInTheEditor();
+  player.Wait(0.5);  // Until it has been lifted.
+  const Vec2 cabin = player.OnScreen(kCabin).value();
+  player.Press(kCabin);
+  player.MoveTo(ScreenPoint{cabin.x + 150, 45}, 0.3);
+  ASSERT_FALSE(player.OnScreen("Cur_Btns/turnBtn"));
+  player.Lift();
+  player.Wait(0.5);
+  player.Shot("buttons in view");
+  for (const char* button : {"Cur_Btns/confirmBtn", "Cur_Btns/turnBtn", "Cur_Btns/recoveBtn"})
+    EXPECT_TRUE(player.OnScreen(button)) << button;
+
+  // Looked away from afterwards, the camera stays where the player takes it.
+  const Vec3 away = CameraController::Instance()->GetNode()->Position();
+  player.Drag(kMeadow, {ScreenPoint{cabin.x, 600}});
+  player.Wait(1);
+  EXPECT_GT(glm::distance(CameraController::Instance()->GetNode()->Position(), away), 1);
+  EXPECT_FALSE(player.OnScreen("Cur_Btns/turnBtn"));
 }
 
 }  // namespace

@@ -177,14 +177,29 @@ void dialog_edit::ChangeEditMode(CConst::EditMode mode, bool isRefreshPanelDispl
   if (isRefreshPanelDisplay) SetPanelDisplay();
 }
 
-// The line over the island says what a tap on the map does with the tool in hand.
+// The line over the island says what a tap on the map does with the tool in hand, or with the
+// building in hand.
 void dialog_edit::ShowHint(CConst::EditMode mode) {
+  Find<Text>("titlePanel/hint")->SetText(Game::Localize(HintFor(mode)));
+}
+
+const char* dialog_edit::HintFor(CConst::EditMode mode) {
   using Mode = CConst::EditMode;
-  const bool painting = mode == Mode::ChooseBaseTile || mode == Mode::Ground || mode == Mode::Road;
-  const char* key = mode == Mode::RemoveRoad ? "edit_hint_remove_road"
-                    : painting               ? "edit_hint_paint"
-                                             : "edit_hint";
-  Find<Text>("titlePanel/hint")->SetText(Game::Localize(key));
+  switch (mode) {
+    case Mode::ChooseBaseTile:
+    case Mode::Ground:
+    case Mode::Road:
+      return "edit_hint_paint";
+    case Mode::RemoveRoad:
+      return "edit_hint_remove_road";
+    case Mode::ReadyEdit_OneBuilding:
+    case Mode::BatchBuilding_OneBuilding:
+      return "edit_hint_carry";
+    case Mode::BackBuilding:
+      return "edit_hint_recycle";
+    default:
+      return "edit_hint";
+  }
 }
 
 void dialog_edit::RefreshClearModeBtn() {

@@ -102,6 +102,7 @@ class dialog_edit : public BaseDialog {
   bool IsDraggingOutOfTheBox() const;
   void RefreshClearModeBtn();
   void ShowHint(CConst::EditMode mode);
+  static const char* HintFor(CConst::EditMode mode);
   void ChangeBuildingModeBtnClick();
   // To storage or recycle mode, with the box's first tab.
   void OnChangeBatchBuildingModeBtnClick(CConst::EditMode mode);

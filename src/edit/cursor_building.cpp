@@ -770,7 +770,9 @@ Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep(btnN
 // camera that the player moves away afterwards stays where it is taken.
 void CursorBuilding::LateUpdate() {
   if (_btnEntitySerialId < 1 || Input::PointerHeld() || InGuide()) return;
-  if (_buttonsSeenAt == currentPos) return;
+  // A glide under way, as the one that follows the finger to the edge, is waited out.
+  const auto camera = CameraController::Instance();
+  if (!camera || camera->IsGliding() || _buttonsSeenAt == currentPos) return;
   _buttonsSeenAt = currentPos;
   KeepButtonsInView();
 }
@@ -778,7 +780,7 @@ void CursorBuilding::LateUpdate() {
 void CursorBuilding::KeepButtonsInView() {
   const auto camera = CameraController::Instance();
   const auto bar = ButtonBar();
-  if (!camera || !bar || camera->IsGliding()) return;
+  if (!camera || !bar) return;
   const auto pictures = bar->GetAllInChildren<SpriteRenderer>();
   if (pictures.empty()) return;
   Vec2 low(std::numeric_limits<float>::max());

@@ -176,6 +176,42 @@ TEST_F(CanvasTest, APartOfAPictureTakesTapsAsTheWholeDoes) {
   }
 }
 
+// Under a node of bubbles drawn over a map, the tap goes to the bubble that the player sees there
+// and that takes taps, and past all the bubbles where that one lets it through.
+TEST_F(CanvasTest, TheSeenBubbleKeepsItsTaps) {
+  Show(R"(<Image name="Map" size="1000 1000"/>)");
+  const struct {
+    const char* bubbles;
+    const char* front;
+  } cases[] = {
+      {R"(<Image name="Behind" size="300 300" with="Button"/>
+          <Image name="Seen" size="200 200" with="Button"/>)",
+       "Seen"},
+      // The seen bubble's face lets taps through, and its button stands apart from the point.
+      {R"(<Image name="Behind" size="300 300" with="Button"/>
+          <Image name="Seen" size="200 200" raycast="false">
+            <Image name="SeenButton" size="40 40" pos="300 0" with="Button"/>
+          </Image>)",
+       "Map"},
+      {R"(<Image name="Behind" size="300 300" with="Button"/>
+          <CanvasGroup name="Faded" alpha="0">
+            <Image name="Gone" size="200 200" with="Button"/>
+          </CanvasGroup>)",
+       "Behind"},
+      {R"(<Image name="Behind" size="300 300" with="Button"/>
+          <Label name="Words" text="WWWWWW" size="300 80" fontSize="80"/>)",
+       "Behind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bubbles);
+    const Handle<Node> holder = Show(std::string("<Node>") + c.bubbles + "</Node>");
+    holder->Add<SeenBubblesKeepTheirTaps>();
+    runtime.Step();
+    EXPECT_EQ(FrontAt({0, 0}), c.front);
+    holder->DestroyNow();
+  }
+}
+
 // A round plate takes the taps on its circle; at the corners of its square, what lies behind does.
 TEST_F(CanvasTest, ARoundPictureTakesTapsOnlyWithinItsCircle) {
   Show(R"(<Image name="Back" size="400 400"/>)");

@@ -153,6 +153,9 @@ class ArrowHelper {
   // one, for a point of the screen on the pointer's picture or at its fingertip, which the picture
   // bobs below. A tap there reaches the walker, past the bubbles that drift under the pointer.
   static Handle<Node> WalkerUnderTheHandAt(Vec2 screenPoint);
+  // The rectangle of the screen that the go-to hand's picture takes as it taps with its fingertip
+  // at that point, before it shows.
+  static Rect TappingHandAt(Vec2 fingertipOnScreen);
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                     bool isLogin = false);

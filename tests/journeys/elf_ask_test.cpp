@@ -945,6 +945,17 @@ TEST_F(ElfAskOnASmallWindowJourney, TheHandBelowSkyLiesOnNoHousesBubble) {
   ASSERT_TRUE(player.Sees(kArrow));
   const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
   EXPECT_FALSE(hand.Overlaps(ScreenRect(CabinsWish()))) << "the hand lies on the cabin's bubble";
+  // Where Sky stepped out to was judged by where the hand would lie: the hand lies there, wherever
+  // its tap has bobbed it.
+  const std::optional<Vec3> fingertip = FindOpenView<WorkNodeView_ArrowGuide2>()->FollowedPoint();
+  ASSERT_TRUE(fingertip);
+  const Rect reckoned = ArrowHelper::TappingHandAt(Vec2(Camera::Main()->WorldToScreen(*fingertip)));
+  // The tap shrinks the hand a little about its fingertip.
+  EXPECT_NEAR(reckoned.width, hand.width, reckoned.width / 10);
+  EXPECT_GE(hand.min().x, reckoned.min().x - 1);
+  EXPECT_GE(hand.min().y, reckoned.min().y - 1);
+  EXPECT_LE(hand.max().x, reckoned.max().x + 1);
+  EXPECT_LE(hand.max().y, reckoned.max().y + 1);
   TapShowsSkysAsk(hand.center());
   EXPECT_FALSE(player.Sees(kCabinsOffer));
 }

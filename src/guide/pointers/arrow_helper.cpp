@@ -10,6 +10,7 @@
 #include "engine/base/run_local.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/work_flow_utils.h"
@@ -393,6 +394,13 @@ Handle<Node> ArrowHelper::WalkerUnderTheHandAt(Vec2 screenPoint) {
   const float top = std::max(picture.max().y, camera->WorldToScreen(*fingertip).y + kFingerRoom);
   const Rect reach = Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top));
   return reach.Contains(screenPoint) ? hand->walker : nullptr;
+}
+
+Rect ArrowHelper::TappingHandAt(Vec2 fingertipOnScreen) {
+  const Vec2 interfaceScale = Vec2(Screen::Size()) / UIUtil::GetCanvasSize();
+  const Rect hand = WorkNodeView_ArrowGuide2::TappingHandAboutItsFingertip();
+  return Rect::FromMinMax(fingertipOnScreen + hand.min() * interfaceScale,
+                          fingertipOnScreen + hand.max() * interfaceScale);
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::PointOnTheMap(Vec3 posWorld, ArrowSetting setting,

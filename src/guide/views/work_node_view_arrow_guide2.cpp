@@ -3,7 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/template.h"
 #include "tables/Arrow.h"
+#include "tables/AssetsUtil.h"
 #include "ui/effects/spine_tools.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -33,7 +35,41 @@ const char* PartOf(ArrowType type) {
   }
 }
 
+// The clip that a pointer of that kind plays, pointing that way.
+std::string StateNameOf(ArrowType type, ArrowDir dir) {
+  for (const auto& row : Arrow_Type::All()) {
+    if (row->ArrowType == static_cast<int>(type) && row->ArrowDir == static_cast<int>(dir)) {
+      return row->StateName;
+    }
+  }
+  return {};
+}
+
+// The lowest that the clip takes the node below its place, in the node's units.
+float LowestDip(const engine::Clip& clip, const Node& node) {
+  float lowest = 0;
+  for (const engine::ClipChannel& channel : clip.channels) {
+    if (channel.trait != engine::Trait::Y || !channel.node.empty()) continue;
+    const float unit = channel.byHeight ? node.Size().y : 1;
+    for (const auto& key : channel.keys) lowest = std::min(lowest, key.value * unit);
+  }
+  return lowest;
+}
+
 }  // namespace
+
+Rect WorkNodeView_ArrowGuide2::TappingHandAboutItsFingertip() {
+  const auto row = AssetsUtil_Ui::Get(kViewKey);
+  const Handle<Node> view = row ? engine::LoadTemplate(row->Path) : nullptr;
+  const Handle<Node> hand = view ? view->Find(PartOf(ArrowType::Hand)) : nullptr;
+  if (!hand) return {};
+  const Rect picture = hand->LocalRect();
+  const auto animator = hand->Get<engine::Animator>();
+  const Ref<engine::Clip> tap =
+      animator ? animator->clips.Find(StateNameOf(ArrowType::Hand, ArrowDir::Center)) : nullptr;
+  const float dip = tap ? LowestDip(*tap, *hand) : 0;
+  return Rect::FromMinMax(picture.min() + Vec2(0, dip), picture.max());
+}
 
 void WorkNodeView_ArrowGuide2::onOpen(const Payload&) {
   SetArrowType(ArrowType::Hand, ArrowDir::Center, false, false);
@@ -137,13 +173,7 @@ void WorkNodeView_ArrowGuide2::SetArrowGuide_Pos_Dir_4UI(Vec2 p, ArrowAnchors di
 
 // The first row of Arrow_Type for the pointer's kind and turn names its clip.
 std::string WorkNodeView_ArrowGuide2::StateNameFor() const {
-  for (const auto& row : Arrow_Type::All()) {
-    if (row->ArrowType == static_cast<int>(_arrowType) &&
-        row->ArrowDir == static_cast<int>(_arrowDir)) {
-      return row->StateName;
-    }
-  }
-  return {};
+  return StateNameOf(_arrowType, _arrowDir);
 }
 
 void WorkNodeView_ArrowGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {

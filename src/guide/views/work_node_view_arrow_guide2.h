@@ -18,6 +18,7 @@ struct Arrow_Data;
 class WorkNodeView_ArrowGuide2 : public BaseToast {
  public:
   static constexpr char kRoot[] = "Root";
+  static constexpr char kViewKey[] = "WorkNodeView_ArrowGuide2";
 
   void SetArrowType(ArrowType type, ArrowDir dir, bool isShowParticle, bool isShowShadow);
   void SetArrowType(int arrayDataId);
@@ -53,6 +54,9 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   void GoWith(std::string viewKey) { _owner = std::move(viewKey); }
   const std::string& GoesWith() const { return _owner; }
   Handle<Node> Pointer() const { return mArrow; }
+  // Where the hand's picture lies about its fingertip as it taps, in the interface's units, read
+  // from the view's template before any hand shows: it hangs below the fingertip and bobs lower.
+  static Rect TappingHandAboutItsFingertip();
   // The one who walks about the map that the pointer follows; none while it points at aught else.
   void PointAtWalker(Handle<Node> walker) { _walker = std::move(walker); }
   Handle<Node> Walker() const { return _walker; }

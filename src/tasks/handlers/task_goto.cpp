@@ -15,7 +15,6 @@
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
-#include "engine/scene/screen.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "farm/store/views/farm_store_item.h"
@@ -38,7 +37,6 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
-#include "util/ui_coordinates.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/camera_state_helper.h"
@@ -230,21 +228,14 @@ constexpr int kOpenGrassReach = 3;
 // The longest that an elf's step out into the open takes, in seconds.
 constexpr float kLongestStepOut = 1.5f;
 
-// Where the go-to hand is drawn, in the interface's units from its fingertip at the elf's feet: its
-// picture hangs below the fingertip, and bobs lower still as it taps.
-constexpr float kHandsLeft = -52;
-constexpr float kHandsRight = 72;
-constexpr float kHandsTop = -2;
-constexpr float kHandsBottom = -144;
-
 // Whether the hand below the elf's feet would lie on the interface, as on a building's bubble: the
 // hand lay on the cabin's bubble, which asks for wheat as Sky does, and a newcomer told to tap the
 // wheat in its bubble tapped the bubble under the hand and fed the cabin.
 bool HandLiesOnTheInterface(Vec2 feetOnScreen) {
-  const Vec2 interfaceScale = Vec2(Screen::Size()) / UIUtil::GetCanvasSize();
-  for (const float x : {kHandsLeft, (kHandsLeft + kHandsRight) / 2, kHandsRight}) {
-    for (const float y : {kHandsTop, (kHandsTop + kHandsBottom) / 2, kHandsBottom}) {
-      if (LandsOnTheInterface(feetOnScreen + Vec2(x, y) * interfaceScale)) return true;
+  const Rect hand = ArrowHelper::TappingHandAt(feetOnScreen);
+  for (const float x : {hand.min().x, hand.center().x, hand.max().x}) {
+    for (const float y : {hand.min().y, hand.center().y, hand.max().y}) {
+      if (LandsOnTheInterface(Vec2(x, y))) return true;
     }
   }
   return false;

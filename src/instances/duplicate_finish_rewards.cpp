@@ -18,6 +18,7 @@
 #include "net/request_failure.h"
 #include "protos/activity_records.h"
 #include "protos/duplicate.h"
+#include "services/resources/ui_util_keys.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/TimeLimitDuplicate.h"
@@ -50,7 +51,6 @@ constexpr char kRewardGroupMember[] = "1";
 constexpr int kFullProgress = 100;
 constexpr int kGiftReceived = 0;
 constexpr int kBuildingItemType = 5;
-constexpr char kEntryView[] = "InstanceEntryView";
 
 Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
 
@@ -268,7 +268,7 @@ void TimeLimitDuplicateDataModule::RemoveFinishRewardBean(int instanceId) {
 // Only the islands' page opens a chest, so a reward paid with the page closed is counted at once.
 void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& granted) {
   ReleaseFromTheBar(granted.instanceId);
-  if (!Game::UI()->IsOpened(kEntryView)) return;
+  if (!Game::UI()->IsOpened(UiUtilKeys::KeyInstanceEntryView)) return;
   std::vector<int>& holds = _heldOnTheBar[granted.instanceId];
   const auto hold = [&holds](const std::vector<Ref<protos::Assets>>& assets) {
     for (const auto& asset : assets) {

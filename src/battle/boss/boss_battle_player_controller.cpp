@@ -524,13 +524,7 @@ void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType 
   if (State == PlayerState::DEATH || IsDead) return;
   // The fall waits for the number and the flash.
   ChangeHp(valueNum, false);
-  if (IsSameCamp()) {
-    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange,
-                                     Handle<BossBattlePlayerController>(this));
-  } else if (BossBattleUtil::IsBoss(Cid)) {
-    EventSystem::Instance().Dispatch(LocalMessageType::OnBossHpChange,
-                                     Handle<BossBattlePlayerController>(this));
-  }
+  TellTheBarsOfTheHp();
   std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
   // A heal always reads as one, whatever look the skill asked for its blows.
   const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_AddHp : numAnimationType;
@@ -558,6 +552,11 @@ void BossBattlePlayerController::ChangeHp(float valueNum, bool isSwitchState) {
 void BossBattlePlayerController::EmptyHp() {
   if (!m_playerData || m_playerData->m_cur_hp <= 0) return;
   ChangeHp(m_playerData->m_cur_hp, false);
+  TellTheBarsOfTheHp();
+}
+
+// The team's bars follow a fighter of the player's side, the boss's bar the boss.
+void BossBattlePlayerController::TellTheBarsOfTheHp() {
   const Handle<BossBattlePlayerController> self(this);
   if (IsSameCamp()) {
     EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange, self);

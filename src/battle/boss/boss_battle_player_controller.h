@@ -144,6 +144,8 @@ class BossBattlePlayerController : public BattleFighter, public IMarch {
   void OnDestroy() override;
 
  private:
+  // Tells the bars that follow this fighter that its points changed.
+  void TellTheBarsOfTheHp();
   void Attack(int skillId, const Fighters& targets);
   // The big skill, at the given targets or, without any, at the side's usual one.
   void OnSkill(const Fighters& targets);

@@ -179,7 +179,16 @@ TEST_F(ActivityCalendarJourney, TheTalkButtonTellsOfTheGiftsThatRunToday) {
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/BtnTips"));
 }
 
-// Each hint stands whole in the bubble, a long one as well as the short one it followed.
+// The window's cream inside its wooden frame, on the screen: the wood is at most this broad.
+Rect CreamInsideTheFrame(const Handle<Node>& window) {
+  constexpr float kWood = 40;
+  const Rect outside = ScreenRect(window);
+  const float wood = kWood * outside.width / window->Size().x;
+  return Rect::FromMinMax(outside.min() + Vec2(wood), outside.max() - Vec2(wood));
+}
+
+// Each hint stands whole in the bubble, a long one as well as the short one it followed, and the
+// bubble stays inside the window rather than running over its frame.
 TEST_F(ActivityCalendarJourney, TheTalkBubbleHoldsEachHintWhole) {
   ArrangeCalendar();
   player.EnterIsland();
@@ -195,6 +204,9 @@ TEST_F(ActivityCalendarJourney, TheTalkBubbleHoldsEachHintWhole) {
     EXPECT_THAT(TextsOnTheRim(player.Find(std::string(kCalendar) + "/BtnTips"), 4),
                 ::testing::IsEmpty())
         << hint;
+    const Rect room = CreamInsideTheFrame(player.Find(std::string(kCalendar) + "/Panel"));
+    const Rect bubble = ScreenRect(player.Find(std::string(kCalendar) + "/BtnTips"));
+    EXPECT_EQ(bubble.Intersection(room), bubble) << hint;
     player.Tap(std::string(kCalendar) + "/ButtonTalk");
   }
   EXPECT_TRUE(told.contains("The New Year gifts are here: claim one each day!"));

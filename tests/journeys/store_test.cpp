@@ -156,7 +156,8 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
   EXPECT_LE(chosenIcon.max().x, name.x);
 }
 
-// A decoration not yet bought wears its "New" ribbon where its prosperity badge leaves it seen.
+// A decoration not yet bought wears its "New" ribbon on its card where it hides neither its
+// prosperity badge, its owned count nor its picture.
 TEST_F(StoreJourney, TheNewRibbonOfADecorationIsNotHiddenByItsBadge) {
   player.EnterIsland();
   OpenView("FarmStoreView");
@@ -167,9 +168,14 @@ TEST_F(StoreJourney, TheNewRibbonOfADecorationIsNotHiddenByItsBadge) {
   for (const Handle<Node>& ribbon : screen_search::FindAll("FarmStoreView/RedNew")) {
     if (!screen_search::IsVisible(ribbon)) continue;
     ++ribbons;
-    const Handle<Node> badge = ribbon->Parent()->Find("pGameObject");
-    ASSERT_TRUE(badge);
-    EXPECT_FALSE(ScreenRect(ribbon).Overlaps(ScreenRect(badge)));
+    const Rect flag = ScreenRect(ribbon);
+    for (const char* part : {"pGameObject", "ownNumber", "iconImage"}) {
+      const Handle<Node> neighbour = ribbon->Parent()->Find(part);
+      ASSERT_TRUE(neighbour) << part;
+      EXPECT_FALSE(flag.Overlaps(ScreenRect(neighbour))) << part;
+    }
+    EXPECT_EQ(flag.Intersection(ScreenRect(ribbon->Parent())), flag)
+        << "the ribbon leaves its card";
   }
   EXPECT_GT(ribbons, 0);
   player.Shot("new decorations");

@@ -1,5 +1,9 @@
 #include "ui/android_phone_info.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/input/input.h"
@@ -17,31 +21,50 @@
 namespace thornvale {
 namespace {
 
+struct HeldPanel {
+  int held = 0;
+  Callback<> close;
+  bool overEditors = false;
+};
+
 struct HeldPanels {
   int last = 0;
-  std::vector<std::pair<int, Callback<>>> open;
+  std::vector<HeldPanel> open;
 };
 RunLocal<HeldPanels> panels;
 
-}  // namespace
-
-int BackKeyPanels::Hold(Callback<> close) {
-  panels->open.emplace_back(++panels->last, std::move(close));
+int HoldPanel(Callback<> close, bool overEditors) {
+  panels->open.push_back({++panels->last, std::move(close), overEditors});
   return panels->last;
 }
 
+bool CloseNewestWhere(const std::function<bool(const HeldPanel&)>& answers) {
+  auto& open = panels->open;
+  std::erase_if(open, [](const HeldPanel& panel) { return !panel.close.IsLive(); });
+  const auto newest = std::find_if(open.rbegin(), open.rend(), answers);
+  if (newest == open.rend()) return false;
+  const Callback<> close = newest->close;
+  open.erase(std::next(newest).base());
+  close();
+  return true;
+}
+
+}  // namespace
+
+int BackKeyPanels::Hold(Callback<> close) { return HoldPanel(std::move(close), false); }
+
+int BackKeyPanels::HoldOverEditors(Callback<> close) { return HoldPanel(std::move(close), true); }
+
 void BackKeyPanels::Release(int held) {
-  std::erase_if(panels->open, [held](const auto& panel) { return panel.first == held; });
+  std::erase_if(panels->open, [held](const HeldPanel& panel) { return panel.held == held; });
 }
 
 bool BackKeyPanels::CloseNewest() {
-  auto& open = panels->open;
-  std::erase_if(open, [](const auto& panel) { return !panel.second.IsLive(); });
-  if (open.empty()) return false;
-  const Callback<> close = open.back().second;
-  open.pop_back();
-  close();
-  return true;
+  return CloseNewestWhere([](const HeldPanel&) { return true; });
+}
+
+bool BackKeyPanels::CloseNewestOverEditors() {
+  return CloseNewestWhere([](const HeldPanel& panel) { return panel.overEditors; });
 }
 
 void AndroidPhoneInfo::Update() {
@@ -61,7 +84,9 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (Game::Guide()->HasGoingGuide() || !OnAnIsland()) return;
   // A hover tip stands over every view, so it goes first, and alone.
   if (Injected<ITipService>()->CloseHoverTip() || AnswerAnOpenQuestion()) return;
-  if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
+  if (Game::UI()->CloseLastView() || BackKeyPanels::CloseNewestOverEditors() ||
+      PassToAnOpenEditor())
+    return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
   if (Game::UI()->HasOpenViewInTheWay()) return;
   if (!BackKeyPanels::CloseNewest() && !SomethingIsOnItsWay()) OfferToQuit();

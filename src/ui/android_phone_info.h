@@ -11,9 +11,13 @@ class BackKeyPanels {
  public:
   // While the panel is open; `close` closes it. Hand the number back once it is closed.
   static int Hold(Callback<> close);
+  // For what a tap has set on its way to the screen: the back key puts it away first, before an
+  // open editor takes the key to leave.
+  static int HoldOverEditors(Callback<> close);
   static void Release(int held);
   // False when no panel is open.
   static bool CloseNewest();
+  static bool CloseNewestOverEditors();
 };
 
 // Announces each new touch of one finger, and answers the back key. It sits on the interface's

@@ -123,6 +123,25 @@ TEST_F(ElfFeedJourney, FeedingSpendsOneFoodAndAddsItsVigorOnTheHudAndTheServer) 
 
 // The second click of the double click that opened the food lands beside it, on the elf, and leaves
 // it open; a click there a moment later puts it away.
+// In the editor the back key pressed while the camera glides to a tapped elf puts its food away,
+// as over the island, and the editor stays; the next press leaves it.
+TEST_F(ElfFeedJourney, BackInTheEditorWhileTheCameraGlidesToAnElfPutsOnlyItsFoodAway) {
+  PutTheTaskWindowAway(player);
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(FarmElfAIController::Instance().GetHeroByCid(kElfId)->GetNode()->FindDeep("Figure"));
+  player.Wait(0.2);
+  ASSERT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
+  player.Back();
+  player.Wait(2);
+  EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
+  EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+
+  player.Back();
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
+}
+
 TEST_F(ElfFeedJourney, TheSecondClickOfADoubleClickLeavesTheFoodOpen) {
   OpenBesideAnElf();
   const Vec2 figure = player.OnScreen(elf->FindDeep("Figure")).value();

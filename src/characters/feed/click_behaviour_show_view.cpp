@@ -36,7 +36,8 @@ constexpr float kCameraSeconds = 0.5f;
 // back key.
 class FoodOnItsWay : public RefCounted {
  public:
-  // Holds the back key, in place of the food of an earlier tap.
+  // Holds the back key, in place of the food of an earlier tap; in the editor too, which the key
+  // would leave while the food still came after it.
   static Ref<FoodOnItsWay> Hold();
   // The glide is under way: it frees the key however it ends.
   void Glides();
@@ -55,7 +56,8 @@ RunLocal<Ref<FoodOnItsWay>> foodOnItsWay;
 Ref<FoodOnItsWay> FoodOnItsWay::Hold() {
   if (*foodOnItsWay) (*foodOnItsWay)->LetGo();
   const Ref<FoodOnItsWay> food = MakeRef<FoodOnItsWay>();
-  food->_held = BackKeyPanels::Hold({food.get(), [food = food.get()] { food->LetGo(); }});
+  food->_held =
+      BackKeyPanels::HoldOverEditors({food.get(), [food = food.get()] { food->LetGo(); }});
   *foodOnItsWay = food;
   return food;
 }

@@ -203,8 +203,9 @@ TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
       << "nor on the stall's ground";
   player.Shot("the hand on the market, its palm over the grass");
   TapAt(palm);
-  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
-                         "to hand over two sheaves!"});
+  HearTheDialog(
+      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
+               "Tap the wheat to hand them over!"});
   player.WaitUntil(
       "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
 }

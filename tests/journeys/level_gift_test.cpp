@@ -104,10 +104,11 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
   // The era is greeted first; Sky's words, kept back while the era was celebrated, follow.
-  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
-                         "Plant three of them and see how sweet they grow.",
-                         "Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
-                         "to hand over two sheaves!"});
+  HearTheDialog(
+      player, {"A new era on the island! The soil is rich enough for carrots now.",
+               "Plant three of them and see how sweet they grow.",
+               "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
+               "Tap the wheat to hand them over!"});
   EXPECT_FALSE(task->HasDialog());
 }
 

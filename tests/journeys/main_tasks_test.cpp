@@ -51,8 +51,8 @@ constexpr ScreenPoint kOpenGround{1300, 700};
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
 constexpr char kSkysWords[] =
-    "Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, to hand over two "
-    "sheaves!";
+    "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. Tap "
+    "the wheat to hand them over!";
 constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {

@@ -61,8 +61,9 @@ inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
   });
   server.SetLevel(2);
   player.EnterIsland();
-  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
-                         "to hand over two sheaves!"});
+  HearTheDialog(
+      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
+               "Tap the wheat to hand them over!"});
 }
 
 // Sky, the elf in blue, and its task of two sheaves of wheat.
@@ -92,8 +93,9 @@ inline void VisitTheMarketForSkysTask(JourneyPlayer& player) {
   for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words) TapThroughTheDialog(player);
   PutEveryTaskWindowAway(player);
   player.Tap(island::kMarket);
-  HearTheDialog(player, {"Sky, the elf in blue, is hungry. Tap Sky, then the wheat in its bubble, "
-                         "to hand over two sheaves!"});
+  HearTheDialog(
+      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
+               "Tap the wheat to hand them over!"});
   player.Shot("the market open after Sky's words");
   for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
        ++view) {

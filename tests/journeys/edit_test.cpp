@@ -1163,8 +1163,7 @@ TEST_F(EditJourney, AStoredDecorationStaysInTheBoxWhenTheServerSpeaksOfIt) {
 class SmallWindowEditJourney : public EditJourney {
  protected:
   void SetUp() override {
-    player.screenWidth = 1228;
-    player.screenHeight = 691;
+    player.UseASmallLaptopsWindow();
     EditJourney::SetUp();
   }
 };

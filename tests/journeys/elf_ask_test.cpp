@@ -916,8 +916,7 @@ TEST_F(ElfAskJourney, TheAskSeenWhereTheCabinsWishMadeWayTakesTheTap) {
 class ElfAskOnASmallWindowJourney : public ElfAskJourney {
  protected:
   void SetUp() override {
-    player.screenWidth = 1228;
-    player.screenHeight = 691;
+    player.UseASmallLaptopsWindow();
     ElfAskJourney::SetUp();
   }
 };

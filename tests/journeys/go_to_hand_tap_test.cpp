@@ -133,8 +133,7 @@ TEST_F(SkysHandTapJourney, ATapBesideTheHandStaysOnTheGrass) {
 class SkysHandOnASmallWindowJourney : public SkysHandTapJourney {
  protected:
   void SetUp() override {
-    player.screenWidth = 1228;
-    player.screenHeight = 691;
+    player.UseASmallLaptopsWindow();
     SkysHandTapJourney::SetUp();
   }
 

@@ -338,8 +338,7 @@ TEST_F(IslandTaskStripJourney, AReplacedTasksWindowOpensBesideItsCellOnTheScreen
 // On a small laptop's window the islands of the main line open with their plots clear of the window
 // of any task on the strip; on both, the window of the lowest cell covered them.
 TEST_F(IslandTaskStripJourney, OnASmallWindowTheTasksWindowsLeaveTheIslandsPlotsInSight) {
-  player.screenWidth = 1228;
-  player.screenHeight = 691;
+  player.UseASmallLaptopsWindow();
   LandOnWillow();
   ExpectEachTasksWindowBesideThePlots("Willow Isle");
 

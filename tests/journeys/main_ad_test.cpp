@@ -223,8 +223,7 @@ TEST_F(MainAdJourney, ATapOnTheOfferOverABuildingsBubbleTakesTheOfferAlone) {
 // the elf's food stays shut.
 TEST_F(MainAdJourney, ATapOnTheOfferOverAnElfsFoodButtonPlaysTheVideo) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
-  player.screenWidth = 1228;
-  player.screenHeight = 691;
+  player.UseASmallLaptopsWindow();
   player.EnterIsland();
   const auto elf = FarmElfAIController::Instance().GetHeroByCid(kElfId);
   ASSERT_TRUE(elf);

@@ -165,8 +165,7 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
 // A click where the send button will be, made as the board's button opens the board, comes before
 // the player could have seen the board, and sends nothing; once the board is seen, the send sends.
 TEST_F(OrderJourney, AClickOnSendBeforeTheBoardIsSeenSendsNothing) {
-  player.screenWidth = 1228;
-  player.screenHeight = 691;
+  player.UseASmallLaptopsWindow();
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 2));
   player.Sync();

@@ -743,8 +743,7 @@ TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSoldAndCou
 // price, all of it inside the window, through each tap it shows; it stood under the price, its
 // fingertip on the scroll bar and half of it below the window.
 TEST_F(TaskWindowJourney, OnASmallWindowTheStoresHandTapsTheBedsPriceInsideTheWindow) {
-  player.screenWidth = 1228;
-  player.screenHeight = 691;
+  player.UseASmallLaptopsWindow();
   SeeTheWindowOf(kBuildAFlowerbed);
   player.OpenBy(Window("Find"), "FarmStoreView/Content/*[0]/nameText");
   player.WaitFor(kGuideHand);

@@ -52,9 +52,14 @@ class JourneyPlayer {
   int64_t deviceClockError = 0;
   // Whether the next launch draws in a real window, as the bench's cases in a window do.
   bool window = false;
-  // The size of the screen at the next launch, in pixels: a small laptop's window is 1228x691.
+  // The size of the screen at the next launch, in pixels.
   int screenWidth = 1920;
   int screenHeight = 1080;
+  // Plays the next launch in a small laptop's window.
+  void UseASmallLaptopsWindow() {
+    screenWidth = 1228;
+    screenHeight = 691;
+  }
   // Whether the island's first-time hands count as seen, which keeps them out of journeys that are
   // about something else.
   bool firstTimeHintsSeen = true;

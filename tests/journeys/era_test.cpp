@@ -44,19 +44,26 @@ class EraJourney : public Journey {
     return std::string(kView) + "/TaskRoot/*[" + std::to_string(cell) + "]/" + node;
   }
 
-  void DoTheFirstEra() {
-    server.Give(sandbox::Items(kWheat, 5));
-    server.Give(sandbox::Coins(100));
+  void GiveWheatAndCoins(int wheat, int coins) {
+    server.Give(sandbox::Items(kWheat, wheat));
+    server.Give(sandbox::Coins(coins));
     player.Sync();
+  }
+
+  void DoTheFirstEra() { GiveWheatAndCoins(5, 100); }
+
+  // From the island to the framing of the cottage's upgrade over the cottage.
+  void StartTheCottagesUpgrade() {
+    OpenTheCottage();
+    player.Tap(std::string(kView) + "/UpgradeButton");
+    player.WaitFor("EraUpgrade/Image_icon");
   }
 
   // With the first era done, the cottage's upgrade begins, framed over the cottage.
   void BeginTheUpgrade() {
     player.EnterIsland();
     DoTheFirstEra();
-    OpenTheCottage();
-    player.Tap(std::string(kView) + "/UpgradeButton");
-    player.WaitFor("EraUpgrade/Image_icon");
+    StartTheCottagesUpgrade();
   }
 
   void ShutTheFraming() {
@@ -76,12 +83,8 @@ class EraJourney : public Journey {
 
   // From the second era, the cottage's tasks are done and its upgrade taken to the third era.
   void RaiseTheSecondEraToTheThird() {
-    server.Give(sandbox::Items(kWheat, 20));
-    server.Give(sandbox::Coins(300));
-    player.Sync();
-    OpenTheCottage();
-    player.Tap(std::string(kView) + "/UpgradeButton");
-    player.WaitFor("EraUpgrade/Image_icon");
+    GiveWheatAndCoins(20, 300);
+    StartTheCottagesUpgrade();
     BuildTheNewEra();
     player.Tap(std::string(kReward) + "/ReceiveButton");
     player.WaitUntilGone(kReward, 5);
@@ -183,12 +186,8 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
 // wheat gathered while the cottage was being upgraded, counts for none of the new era's.
 TEST_F(EraJourney, TheNewErasTasksCountNothingGatheredBeforeTheEraBegan) {
   player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 11));
-  server.Give(sandbox::Coins(150));
-  player.Sync();
-  OpenTheCottage();
-  player.Tap(std::string(kView) + "/UpgradeButton");
-  player.WaitFor("EraUpgrade/Image_icon");
+  GiveWheatAndCoins(11, 150);
+  StartTheCottagesUpgrade();
   server.Give(sandbox::Items(kWheat, 7));
   player.Sync();
   BuildTheNewEra();

@@ -101,7 +101,6 @@ class FarmJourney : public Journey {
     return start;
   }
 
-  // Swipes the finger across the screen and lets the camera come to rest.
   // Sows the plots in one drag from the first and waits until their crops are ripe.
   void SowAndLetRipen(const std::vector<Place>& plots) {
     player.Tap(plots.front());
@@ -110,6 +109,15 @@ class FarmJourney : public Journey {
     player.WaitUntilQuiet();
     player.Wait(60);
   }
+
+  // Four ripe plots in a row, and the sickle's panel opened over them.
+  void TakeTheSickleOverFourRipePlots() {
+    SowAndLetRipen({kPlotA, kPlotB, kPlotC, kPlotD});
+    player.Tap(kPlotB);
+    player.WaitFor("dialog_farm_reap", 2);
+  }
+
+  // Swipes the finger across the screen and lets the camera come to rest.
   void Swipe(ScreenPoint from, ScreenPoint to) {
     player.Drag(from, {to});
     player.Wait(3);
@@ -603,9 +611,7 @@ TEST_F(FarmJourney, TheLevelPercentageReadsTheFigureAsAReapsExperienceComes) {
 TEST_F(FarmJourney, TheWarehouseNumberOfASlowReapEndsAtWhatTheWarehouseHolds) {
   constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
   player.EnterIsland();
-  SowAndLetRipen({kPlotA, kPlotB, kPlotC, kPlotD});
-  player.Tap(kPlotB);
-  player.WaitFor("dialog_farm_reap", 2);
+  TakeTheSickleOverFourRipePlots();
   player.Press(kSickle);
   for (const Vec2i plot : {kPlotA, kPlotB, kPlotC, kPlotD}) player.MoveTo(plot, 0.8);
   player.Lift();
@@ -624,9 +630,7 @@ TEST_F(FarmJourney, TheWarehouseNumberOfASlowReapEndsAtWhatTheWarehouseHolds) {
 TEST_F(FarmJourney, TheWarehouseNumberGoesUnderAWindowsShadeWithItsButton) {
   constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
   player.EnterIsland();
-  SowAndLetRipen({kPlotA, kPlotB, kPlotC, kPlotD});
-  player.Tap(kPlotB);
-  player.WaitFor("dialog_farm_reap", 2);
+  TakeTheSickleOverFourRipePlots();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD});
   player.WaitFor(kNumber, 2);
   player.Tap("FeaturesView/WareHouseBtn");

@@ -8,6 +8,7 @@
 #include "sandbox/crops.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
 #include "tables/Guide2.h"
 
 namespace sandbox {
@@ -32,7 +33,9 @@ void SendProgress(Player& player, Login& login) {
   data->size = static_cast<int>(data->key.size());
   if (progress.onDevice) return;
   // The main task that ends the beginner guide's own mode on the device is done: the guide runs on
-  // the server's data. A guide that ran on the device left it among the completed tasks.
+  // the server's data. A guide that ran on the device left it among the completed tasks. It stays
+  // among them, for the list of them that a task's end sends in place of the client's.
+  CompleteTask(player, kLastGuideTask);
   AddOnce(login.data.allCompletedTasks, kLastGuideTask);
   if (!player.updates->completedTask)
     player.updates->completedTask = MakeRef<protos::CompletedTask>();

@@ -30,9 +30,11 @@
 #include "sandbox/rules/profile.h"
 #include "tables/Build.h"
 #include "tasks/era_upgrade_module.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
 
@@ -49,6 +51,7 @@ constexpr int kEgg = 1101;
 constexpr int kWheat = 1001;
 constexpr int kCowFeed = 1202;
 constexpr int kPlank = 1503;
+constexpr int kPlantThreeWheat = 10001;
 // Somewhere over the island, away from the lists.
 constexpr ScreenPoint kIsland{960, 640};
 
@@ -504,6 +507,26 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   player.Shot("grinding");
   EXPECT_TRUE(player.Sees("PlantView2/timerRoot"));
   EXPECT_EQ(server.Stock(kWheat), 2);
+}
+
+// The feed waits in the mill's bubble on the island, after a main task done first as well: the
+// task's news of what is done still counts the beginner guide's end, which the bubble waits for.
+TEST_F(FactoryJourney, TheMillsFeedWaitsInItsBubbleAfterAMainTaskIsDone) {
+  server.Set(sandbox::Items(kWheat, 6));
+  player.EnterIsland();
+  plots::SowThree(player);
+  player.WaitUntil("the planting task's end",
+                   [] { return Injected<IMainTaskModule>()->IsCompleteTask(kPlantThreeWheat); });
+  Open(island::kFeedMill);
+  Make("Recipe1");
+  player.Back();
+  player.WaitUntilGone("PlantView2");
+  player.WaitFor("CollectTip/ImageBG");
+  player.Shot("the feed in the bubble");
+  const int feed = server.Stock(kCowFeed);
+  player.Tap("CollectTip/iconImage");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCowFeed), feed + 1);
 }
 
 // A recipe of a later era answers a tap with the hand on the factory's upgrade button, for its few

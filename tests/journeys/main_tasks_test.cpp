@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/shine.h"
+#include "guide/guide_data_manager.h"
 #include "player/item_data_module.h"
 #include "protos/envelope.h"
 #include "protos/task.h"
@@ -57,8 +58,12 @@ constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {
  protected:
+  // The tasks that the farmer has done, beside the beginner guide's end, done since the login.
   std::vector<int> Completed() {
-    return server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
+    std::vector<int> done =
+        server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
+    std::erase(done, GuideDataManager::GuideEndTaskId);
+    return done;
   }
   std::vector<int> Running() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::RunningTasks(farmer); });

@@ -12,7 +12,6 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "farm/crops/plant_data_module.h"
-#include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
@@ -123,8 +122,6 @@ Holdings Holdings::OfTheClient() {
     if (tasks->IsCompleteTask(row->id)) completed.push_back(row->id);
   }
   AddTasks(holdings.tasks, completed, "done");
-  // The beginner guide's last task is the device's own: the server tells of it at a login.
-  holdings.tasks.erase(std::to_string(GuideDataManager::GuideEndTaskId));
   AddClientsActivities(holdings.activities);
   return holdings;
 }

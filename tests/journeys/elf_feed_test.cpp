@@ -367,5 +367,39 @@ TEST_F(ElfFeedJourney, AnInterfaceButtonTakesItsTapOverAnElfBehindIt) {
   }
 }
 
+// The food hangs beside the elf with the island in sight around it, undimmed, and a click on a
+// button of the HUD beside it puts the food away and is the button's at once, on a small laptop's
+// window too: a newcomer took the HUD for dead behind the food.
+class ElfFeedOnASmallWindowJourney : public ElfFeedJourney {
+ protected:
+  void SetUp() override {
+    player.UseASmallLaptopsWindow();
+    ElfFeedJourney::SetUp();
+  }
+};
+
+TEST_F(ElfFeedOnASmallWindowJourney, AClickOnAHudButtonBesideTheFoodIsTheButtons) {
+  const struct {
+    const char* button;
+    const char* opens;
+  } cases[] = {{"FeaturesView/WareHouseBtn", "WareHouseView"},
+               {"CommonView/MailBtn", "MailView"},
+               {"hud_main/right_up/Shop", "ShopMallView"}};
+  PutAnOpenTaskWindowAway(player);
+  for (const auto& [button, opens] : cases) {
+    SCOPED_TRACE(button);
+    OpenBesideAnElf();
+    player.Wait(0.5);
+    player.Shot("the food beside the elf");
+    const Vec2 spot = ScreenRect(player.Find(button)).center();
+    ASSERT_FALSE(ScreenRect(player.Find("ElfFeedView/Body")).Contains(spot));
+    player.Click(ScreenPoint{spot.x, spot.y});
+    player.WaitFor(opens, 2);
+    EXPECT_FALSE(player.Sees("ElfFeedView"));
+    player.Back();
+    player.WaitUntilGone(opens);
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

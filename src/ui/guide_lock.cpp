@@ -14,6 +14,17 @@
 namespace thornvale {
 namespace {
 
+// A control that the guide switches off only waits its turn, and keeps its look; one that was off
+// already stays as it looked.
+void Hold(Control& control, bool on) {
+  if (on) {
+    control.heldStill = false;
+  } else if (control.interactable) {
+    control.heldStill = true;
+  }
+  control.interactable = on;
+}
+
 // `next` is given each of the node's widgets and whether it is on, and says whether it will be.
 template <class Next>
 void SwitchWidgets(Handle<Node> node, bool available, Next next) {
@@ -23,8 +34,8 @@ void SwitchWidgets(Handle<Node> node, bool available, Next next) {
   const Handle<Toggle> toggle = node->Get<Toggle>();
   const Handle<ScrollView> scroll = node->Get<ScrollView>();
   if (image) image->raycastTarget = next(image, image->raycastTarget);
-  if (button) button->interactable = next(button, button->interactable);
-  if (toggle) toggle->interactable = next(toggle, toggle->interactable);
+  if (button) Hold(*button, next(button, button->interactable));
+  if (toggle) Hold(*toggle, next(toggle, toggle->interactable));
   if (scroll) scroll->SetEnabled(next(scroll, scroll->Enabled()));
   if (image || button || toggle || scroll) return;
   for (const Handle<Graphic>& graphic : node->GetAllInChildren<Graphic>()) {

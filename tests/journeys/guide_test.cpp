@@ -484,6 +484,33 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitFor("WareHouseView");
 }
 
+// What the guide holds still only waits its turn, and shows its colours: the HUD's buttons while
+// the hand points at the orders, and the board that the guide opens with its orders, their rewards,
+// ticks and goods under the veil, as the board opened from the HUD shows them.
+TEST_F(FirstGuideJourney, WhatTheGuideHoldsStillKeepsItsColours) {
+  // Grey shows a little colour still, where an edge is smoothed against what lies around.
+  constexpr double kInColour = 0.15;
+  SowAndSweepEveryPlot();
+  ReachTheOrderArrow();
+  const auto colourful = [this](const std::string& path) {
+    return Colourfulness(player.client().runtime().Picture(),
+                         engine::ScreenRect(player.Find(path)));
+  };
+  for (const char* button : {"FeaturesView/ShopBtn", "FeaturesView/WareHouseBtn"}) {
+    EXPECT_GT(colourful(button), kInColour) << button;
+  }
+  player.Tap("FeaturesView/OrderBtn");
+  WaitForStep(1019);
+  player.Wait(1);
+  for (const char* path :
+       {"OrderView/Cells/*[0]/CompletedIcon", "OrderView/Cells/*[1]/Currency1/Icon",
+        "OrderView/Cells/*[2]/Currency2/Icon", "OrderView/ConsumablesRoot/*[0]"}) {
+    EXPECT_GT(colourful(path), kInColour) << path;
+  }
+  // Held still all the same: only the send is for the player to press.
+  EXPECT_FALSE(player.Find("OrderView/Cells/*[1]")->Get<Button>()->interactable);
+}
+
 // The first order is sent by a double click, as many players click: it goes once and pays once,
 // and the era's count of coins earned grows by the same coins. The plant and harvest tasks, done
 // while the guide ran, booked their diamonds and coins then; they fly to the top bar when it ends.

@@ -23,7 +23,7 @@ void Control::OnPointerDown(PointerEvent&) { SetPressed(IsInteractable()); }
 void Control::OnPointerUp(PointerEvent&) { SetPressed(false); }
 
 void Control::Modify(CanvasState& state) const {
-  state.grey |= greyWhenOff && !interactable;
+  state.grey |= greyWhenOff && !interactable && !heldStill;
   const float scale = Lerp(1, pressScale, PressDepth());
   if (scale == 1) return;
   const Vec2 centre = GetNode()->WorldRect().center();

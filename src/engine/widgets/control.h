@@ -16,8 +16,10 @@ class Control : public Component,
  public:
   bool interactable = true;
   bool greyWhenOff = true;  // While it is not interactable.
-  float pressScale = 1;     // How it is drawn while held; the node's own scale is not touched.
+  float pressScale = 1;     // How it is drawn while pressed; the node's own scale is not touched.
   std::string sound;        // See WidgetHooks::playSound.
+  // Switched off only while a guide leads the player elsewhere: drawn as it is when on.
+  bool heldStill = false;
 
   void Fields(auto& visit) {
     visit("interactable", interactable);

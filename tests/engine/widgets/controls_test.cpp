@@ -54,6 +54,31 @@ TEST_F(ControlTest, AButtonClicksOnlyWhenInteractableAndMayDestroyItself) {
   EXPECT_THAT(heard, ElementsAre("pop"));
 }
 
+// A button switched off is drawn grey, with all that is on it; one held still for a while keeps
+// its colours. Neither takes a click.
+TEST_F(ControlTest, AButtonOffIsGreyButOneHeldStillKeepsItsColours) {
+  const auto node = Show(R"(<Image size="400 400" color="#00000000" with="Button">
+                              <Image name="Mark" sprite="🟥" size="200 200"/>
+                            </Image>)");
+  const auto button = node->Get<Button>();
+  int clicks = 0;
+  button->onClick.Add({kNoOwner, [&] { ++clicks; }});
+  const auto spread = [this] {
+    const Pixel pixel = PixelAt({0, 0});
+    const auto [least, most] = std::minmax({pixel.r, pixel.g, pixel.b});
+    return most - least;
+  };
+  EXPECT_GT(spread(), 100);
+  button->interactable = false;
+  runtime.Step();
+  EXPECT_LE(spread(), 2);
+  button->heldStill = true;
+  runtime.Step();
+  EXPECT_GT(spread(), 100);
+  Tap(node);
+  EXPECT_EQ(clicks, 0);
+}
+
 // A mouse that clicks the moment it arrives hands its move, press and release over in one frame,
 // and one resting on the button its press and release alone: each is a click on the button, and a
 // view's button laid over another takes the click alone.

@@ -280,6 +280,26 @@ TEST_F(DailyTaskJourney, ScrollingTheTasksByHandPutsABoxsTipAway) {
   EXPECT_FALSE(tipStays(Key::Space));
 }
 
+// The page put away by the back key while its bar rises and opened again at once shows the bar
+// where its score stands, full at the top box's points, not where the rise of the closed page
+// ended.
+TEST_F(DailyTaskJourney, ThePageOpenedAgainDuringAClaimShowsItsBarAtItsScore) {
+  EnterWithBothTasksFinished();
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.Tap("TaskSignCollectionView/DailyTaskBtn");
+  player.Tap(View("oneKeyGetBtn"));
+  const Handle<Slider> bar = player.Find(View("scoreSlider"))->Get<Slider>();
+  player.WaitUntil("the bar rises", [&] { return bar->Value() > 0; });
+  player.Back();
+  player.WaitUntilGone("TaskSignCollectionView");
+  player.Click("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(View("oneKeyGetBtn"));
+  player.Wait(2);
+  player.Shot("opened again after a claim");
+  EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "30");
+  EXPECT_FLOAT_EQ(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 1);
+}
+
 // A claimed task's cell goes grey as it leaves, its slider too.
 TEST_F(DailyTaskJourney, AClaimedTaskGreysItsWholeCell) {
   OpenThePageWithTheWheatGathered();

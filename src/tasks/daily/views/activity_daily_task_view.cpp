@@ -170,7 +170,10 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   // The score's own cell stands at the bar's start and the boxes at their marks after it.
   SpreadCellsAlongBar(rewards, Find("scoreSlider")->Size().x, rewardList.size());
   RebuildLayout(rewards);
-  Find<Slider>("scoreSlider")->SetValueSilently(BarValue(*page, curScore));
+  const Handle<Slider> bar = Find<Slider>("scoreSlider");
+  // A rise begun before the page was last closed would end where that page's score stood.
+  KillTweens(bar);
+  bar->SetValueSilently(BarValue(*page, curScore));
   const int secondsLeft = Injected<ZeroRefreshDataModule>()->zeroTime();
   RegTimerOneWithSecond(Find("timeText"), static_cast<float>(secondsLeft), {});
   RebuildLayout(Find("timeText"));
@@ -344,7 +347,8 @@ void ActivityDailyTaskView::RefreshRewards(float seconds) {
   }
   const Handle<Slider> bar = Find<Slider>("scoreSlider");
   TweenValue(bar->Value(), BarValue(*dailydata, curScore), seconds,
-             {bar, [bar](float value) { bar->SetValueSilently(value); }});
+             {bar, [bar](float value) { bar->SetValueSilently(value); }})
+      ->SetTarget(bar);
   if (!rewardList.empty()) SetRewardDefault(rewardList.front());
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -38,6 +39,7 @@ enum Kind : int {
   kBuildingUpgrade = 22,
   kBuildLevelUpTo = 44,
 };
+constexpr int kCottage = 800101;
 
 // The kinds whose progress only the client sees; its request to finish is their report.
 constexpr int kReportedByClient[] = {13, 14, 17, 29, 49, 55, 156, 998, 999};
@@ -174,13 +176,41 @@ bool LimitsMet(Player& player, const MainTask_Data& row) {
   return true;
 }
 
+// The rows of the chain, which come along their limits: the era's own tasks are the era track's,
+// and those with a weight are only ever picked.
+bool OfTheChain(const MainTask_Data& row) {
+  return row.TaskSort == 2 && row.IsAgeTask != 1 && row.Weight <= 0;
+}
+
+// Each era's chain ends with the cottage's upgrade that opens the next era. A player who upgraded
+// the cottage before the chain was done has left that era already: its task would ask for an
+// upgrade that is behind them and stand on the strip beside the next era's own.
+bool AsksForALeftEra(Player& player, const MainTask_Data& row) {
+  return row.TaskType == kBuildingUpgrade && row.TargetId == std::to_string(kCottage) &&
+         row.LevelLimt < Profile(player).ageLevel;
+}
+
+// The tasks of eras left behind that have come due count as done, with no reward, as they were
+// never asked for; so the tasks that wait for them come. Whether any was passed over.
+bool PassOverLeftEras(Player& player) {
+  bool any = false;
+  for (bool passed = true; passed;) {
+    passed = false;
+    for (const auto& row : player.Rows<MainTask_Data>()) {
+      if (!OfTheChain(*row) || IsCompleted(player, row->id) || IsRunning(player, row->id)) continue;
+      if (!AsksForALeftEra(player, *row) || !LimitsMet(player, *row)) continue;
+      ChainOf(player).completed.push_back(row->id);
+      passed = any = true;
+    }
+  }
+  return any;
+}
+
 // The rows that may start now and have not.
 std::vector<int> Due(Player& player) {
   std::vector<int> due;
   for (const auto& row : player.Rows<MainTask_Data>()) {
-    // The era's own tasks are the era track's; those with a weight are only ever picked.
-    if (row->TaskSort != 2 || row->IsAgeTask == 1 || row->Weight > 0) continue;
-    if (IsCompleted(player, row->id) || IsRunning(player, row->id)) continue;
+    if (!OfTheChain(*row) || IsCompleted(player, row->id) || IsRunning(player, row->id)) continue;
     if (LimitsMet(player, *row)) due.push_back(row->id);
   }
   return due;
@@ -243,6 +273,7 @@ void Finish(Player& player, int id) {
   running.erase(found);
   ChainOf(player).completed.push_back(id);
   Grant(player, RewardOf(*player.Row<MainTask_Data>(id)));
+  PassOverLeftEras(player);
   const std::vector<int> next = Due(player);
   for (const int nextId : next) running.push_back(Started(player, nextId));
   ShowInPlaceOf(player, done, next);
@@ -375,7 +406,11 @@ void StartChain(Player& player, NewPlayer&) {
   for (const int id : Due(player)) ChainOf(player).running.push_back(Started(player, id));
 }
 
+// The tasks of eras left while away are passed over before the completed tasks are told: the
+// client takes the login's list only after the first replies that follow it, and a list that
+// they had lengthened would come back shorter.
 void ShowChain(Player& player, Login& login) {
+  PassOverLeftEras(player);
   login.data.allCompletedTasks = Completed(player);
   for (RunningTask& task : ChainOf(player).running) {
     // A level reached while the task was saved without it still counts.
@@ -390,6 +425,7 @@ void ShowChain(Player& player, Login& login) {
 
 // A new era may open tasks that waited for its level.
 void HandOutNewlyDue(Player& player, BeforeReply&) {
+  if (PassOverLeftEras(player)) SendCompleted(player);
   for (const int id : Due(player)) {
     ChainOf(player).running.push_back(Started(player, id));
     player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));

@@ -20,6 +20,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/plots.h"
 #include "tests/support/story_dialog.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
@@ -51,6 +52,10 @@ constexpr ScreenPoint kOpenGround{1300, 700};
 // Old Bram tells of it as it comes, and Hazel has a word once it is done.
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
+// Each era's chain ends with the cottage's upgrade that opens the next era.
+constexpr int kUpgradeTheCottage = 61001;
+constexpr int kUpgradeTheCottageInTheSecondEra = 61002;
+constexpr int kHarbourTask = 800029;
 constexpr char kSkysWords[] =
     "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. Tap "
     "the wheat to hand them over!";
@@ -531,8 +536,12 @@ TEST_F(MainTaskJourney, ATasksWordsComeBeforeItCountsAndAfterItIsDone) {
   player.Shot("the word after the visit");
   HearTheDialog(player, {"The whole market is talking about your island now. Well done!"});
   EXPECT_TRUE(module->IsCompleteTask(kVisitMarket));
-  // The warehouse's next upgrade waits for the third era, which its step needs.
-  EXPECT_EQ(Running(), (std::vector{kHarvestWheat}));
+  // The warehouse's next upgrade waits for the third era, which its step needs; the first era's
+  // chain ends with the cottage's upgrade that opens the second, and the strip shows it.
+  EXPECT_EQ(Running(), (std::vector{kHarvestWheat, kUpgradeTheCottage}));
+  player.WaitUntilQuiet();
+  PutAnOpenTaskWindowAway(player);
+  EXPECT_THAT(Rows(), testing::Contains(kUpgradeTheCottage));
 }
 
 // Words left unheard when the player leaves are told once at the next login, though both the
@@ -591,8 +600,6 @@ TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
 // Once Sky has its wheat, the next task brings news from the harbour: told once, and not again
 // after the player has confirmed it, on a later login either.
 TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirmedIt) {
-  constexpr int kSkysTask = 60021;
-  constexpr int kHarbourTask = 800029;
   constexpr char kTips[] = "GameplayTips";
   server.Arrange([](sandbox::Player& farmer) { sandbox::CompleteTask(farmer, kVisitMarket); });
   server.SetLevel(2);
@@ -624,7 +631,6 @@ TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirme
 // market; its cell takes the visit's place in the strip once the market and the visit's last words
 // are put away, without a restart.
 TEST_F(MainTaskJourney, SkysTaskComesToTheStripOnceTheMarketVisitedInTheSecondEraIsClosed) {
-  constexpr int kSkysTask = 60021;
   server.Arrange([](sandbox::Player& farmer) {
     sandbox::CompleteTask(farmer, kBuildAFlowerbed);
     sandbox::GiveTask(farmer, kVisitMarket);
@@ -636,6 +642,42 @@ TEST_F(MainTaskJourney, SkysTaskComesToTheStripOnceTheMarketVisitedInTheSecondEr
   player.Shot("the strip after the market");
   EXPECT_THAT(Rows(), testing::Contains(kSkysTask));
   EXPECT_THAT(Rows(), testing::Not(testing::Contains(kVisitMarket)));
+  // The cottage was upgraded before the first era's chain was done: its task is behind the player.
+  EXPECT_THAT(Running(), testing::Not(testing::Contains(kUpgradeTheCottage)));
+  EXPECT_THAT(Completed(), testing::Contains(kUpgradeTheCottage));
+}
+
+// The second era's chain ends with the harbour's harvest; once the five sheaves are in, the strip
+// leads to the cottage, whose upgrade opens the third era.
+TEST_F(MainTaskJourney, TheHarboursHarvestDoneTheStripLeadsToTheCottage) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kVisitMarket);
+    sandbox::CompleteTask(farmer, kUpgradeTheCottage);
+    sandbox::CompleteTask(farmer, kSkysTask);
+    sandbox::HandOutTask(farmer, kHarbourTask, kPlantWheat);
+  });
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  if (player.Sees("GameplayTips/READYBut")) player.Tap("GameplayTips/READYBut");
+  player.WaitUntilGone("GameplayTips", 2);
+  PutEveryTaskWindowAway(player);
+  EXPECT_THAT(Running(), testing::Not(testing::Contains(kUpgradeTheCottageInTheSecondEra)));
+
+  const std::vector<Place> plots = {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE};
+  plots::Sow(player, plots);
+  player.Wait(20);
+  plots::Reap(player, plots);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  PutEveryTaskWindowAway(player);
+  EXPECT_THAT(Completed(), testing::Contains(kHarbourTask));
+  EXPECT_THAT(Rows(), testing::Contains(kUpgradeTheCottageInTheSecondEra));
+  player.Tap(CellOfTask(player, kUpgradeTheCottageInTheSecondEra));
+  player.WaitFor("MainTaskWindowView/Find");
+  player.Wait(0.5);
+  player.Shot("the cottage's upgrade after the harbour's harvest");
+  EXPECT_TRUE(player.SeesText("Upgrade the Cottage"));
 }
 
 }  // namespace

@@ -45,7 +45,11 @@ void BasePopup::CreateBackground() {
 }
 
 void BasePopup::OnBackgroundTap() {
-  if (!Game::Guide()->HasGoingGuide() && OnBgClick()) CloseView();
+  if (Game::Guide()->HasGoingGuide() || !OnBgClick()) return;
+  // A page that stands in a frame of tabs goes with its frame, as at the back key: shut alone, it
+  // would leave the frame empty over the screen, to take the next tap for one beside it.
+  if (const Ref<ITabView> host = view) return host->OnEscape(*this);
+  CloseView();
 }
 
 }  // namespace thornvale

@@ -46,6 +46,11 @@ class SettingsJourney : public Journey {
     player.PressKey(Key::Backspace, 12);
     player.Type(name);
   }
+  // At once, as a blind click, where the picture is even while the settings' veil lies over it.
+  ScreenPoint ThePicture() {
+    const Vec2 centre = screen_search::ScreenCentre(player.Find("hud_main/yuan"));
+    return {centre.x, centre.y};
+  }
   void Rename(const std::string& name) {
     TypeName(name);
     player.Tap("SettingView/Btn");
@@ -74,6 +79,45 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   player.Back();
   player.WaitUntilGone("SettingToggleView");
   EXPECT_FALSE(player.Sees("SettingAllView"));
+}
+
+// A tap beside the settings shuts them with the page of the tab that stands in them, as their
+// close and the back key do, not the page alone: the empty frame would stay over the island and
+// take the next tap, on the player's picture among others, for one beside it.
+TEST_F(SettingsJourney, ATapBesideTheSettingsShutsThemWithTheirPage) {
+  player.UseASmallLaptopsWindow();
+  player.EnterIsland();
+  const struct {
+    const char* tab;
+    const char* page;
+  } kTabs[] = {{"HeadToggle", "AccountSelectHeadIconView/Root"},
+               {"EmailToggle", "MailView/NoMail"},
+               {"SettingToggle", "SettingAllView/BtnSystem"}};
+  for (const auto& [tab, page] : kTabs) {
+    SCOPED_TRACE(tab);
+    player.Tap("hud_main/yuan");
+    player.Tap(std::string("SettingToggleView/") + tab);
+    player.WaitFor(page);
+    player.Wait(1);
+    // The player's picture shows beside the frame, under its veil.
+    player.Click(ThePicture());
+    player.WaitUntilGone("SettingToggleView");
+    EXPECT_FALSE(player.Sees(page));
+  }
+  // Renamed, then closed by its cross, the settings' page leaves the menu of the hub beneath it,
+  // and a tap on the picture at once, with the word of the save still up, shuts the whole hub.
+  OpenSettings();
+  Rename("Wren");
+  player.Tap("SettingView/closeBtn");
+  player.WaitFor("CommentView/starsParentNode");
+  player.Tap("CommentView/closeBtn");
+  player.WaitUntilGone("CommentView");
+  ASSERT_TRUE(player.SeesText(Game::Localize("tip_farm_edit_saveSuccess")));
+  player.Click(ThePicture());
+  player.WaitUntilGone("SettingToggleView");
+  EXPECT_FALSE(player.Sees("SettingAllView"));
+  player.Tap("hud_main/yuan");
+  player.WaitFor("AccountSelectHeadIconView/Root");
 }
 
 // The settings' buttons that write to us start a mail to the support address, and without one the

@@ -1032,6 +1032,26 @@ void TheMillsRingRoundAShortMaterial(JourneyPlayer& player, JourneyServer& serve
   player.WaitUntilGone("CommonMaskTip");
 }
 
+// The warehouse's ways to more room, which stay up until their button is pressed again.
+void TheWaysToMoreRoom(JourneyPlayer& player, JourneyServer&) {
+  player.UseASmallLaptopsWindow();
+  player.EnterIsland();
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView/skipButton");
+  player.Tap("WareHouseView/skipButton");
+}
+
+// A skill's tip in the heroes' list, up for two seconds.
+void AHerosSkill(JourneyPlayer& player, JourneyServer&) {
+  player.UseASmallLaptopsWindow();
+  player.EnterIsland();
+  player.Tap("FeaturesView/PetsBtn");
+  player.WaitFor("RoleListView/RoleScrol/Viewport/Content/*[3]");
+  player.WaitUntilQuiet();
+  player.Tap("RoleListView/RoleScrol/Viewport/Content/*[3]");
+  player.Tap("RoleListView/skillItems/*[0]/node/mask/icon");
+}
+
 const LayerCase kLayers[] = {
     // The festival's window shows its rules at the first opening.
     {"TheChristmasRules", &TheChristmasTree, "ChristmasView/TipsRoot/*[0]", "ChristmasView"},
@@ -1045,6 +1065,8 @@ const LayerCase kLayers[] = {
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
     // The ring is a view of its own over the mill: the first press takes the ring alone.
     {"TheMillsRing", &TheMillsRingRoundAShortMaterial, "CommonMaskEffTip", "PlantView2"},
+    {"TheWaysToMoreRoom", &TheWaysToMoreRoom, "WareHouseView/WareHouseGotoTip", "WareHouseView"},
+    {"AHerosSkill", &AHerosSkill, "RoleListView/SkillTips", "RoleListView"},
 };
 
 class BackKeyLayerJourney : public Journey, public testing::WithParamInterface<LayerCase> {};

@@ -15,6 +15,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/Character.h"
 #include "tables/Item.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 
@@ -181,6 +182,12 @@ void RoleListView::InitSkillbar() {
 }
 
 void RoleListView::OnOpenSkillbar() { skillTips->HideNow(); }
+
+void RoleListView::OnEscape() {
+  if (!IsShown(skillTips->GetNode())) return BasePopup::OnEscape();
+  CoroutineManager::DestroyCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS);
+  skillTips->HideNow();
+}
 
 void RoleListView::SetSkillData(bool hasAnim) {
   skillTips->HideNow();

@@ -44,6 +44,8 @@ class RoleListView : public BasePopup,
                                 float yOffset);
 
   void handleEvent(const EventObject& event) override;
+  // A skill's tip goes first, as the panels inside other views do.
+  void OnEscape() override;
 
  protected:
   void InitUI() override;

@@ -43,6 +43,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
@@ -365,6 +366,10 @@ void WareHouseView::ShowCardButtons() {
   // At home the grand barn's button leads to it, so it shows once there is one.
   const bool paid = WarehouseModel(kPaidWarehouseBaseCid) || WarehouseModel(kPaidWarehouseCid);
   Find("BuyBtn")->SetActive(paid || !Utility::IsMajorCityScene());
+}
+
+void WareHouseView::OnEscape() {
+  if (!HideIfShown(Find("WareHouseGotoTip"))) BasePopup::OnEscape();
 }
 
 void WareHouseView::skipButtonHandler() {

@@ -34,6 +34,9 @@ class WareHouseView : public BasePopup {
   // Says so when no warehouse can be built higher, and then answers true.
   static bool SaidNothingToEnlarge();
 
+  // The ways to more room, while they are up, go before the warehouse.
+  void OnEscape() override;
+
   // The goods of the open tab, in the order shown.
   std::vector<Ref<ItemData>> curTypeItemList;
 

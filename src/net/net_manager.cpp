@@ -39,12 +39,13 @@ int PostPredicted(protos::Common_request_C& envelope, const ReplyCallback& callb
   if (predictions.GetActionDataLock(0) != 0) return -1;
   const int protoId = envelope.data->protoId;
   const int serialId = envelope.sn;
+  const int sentOn = envelope.instanceId;
   const Callback<> answer = predictions.SetActionData(protoId, envelope, callback);
   // Queued before the caller is answered, so that what the callback posts comes after it.
   HttpTool::Instance().Request(
       protoId, protos::Serialize(envelope), *envelope.data->info,
       {kNoOwner, [=](const Bytes& reply, const ReplyCallback&,
-                     const ErrorCallback&) { OnActionResp(reply, protoId, serialId); }},
+                     const ErrorCallback&) { OnActionResp(reply, protoId, serialId, sentOn); }},
       {}, {kNoOwner, [=] { OnActionLost(protoId, serialId); }});
   answer();
   return answer ? protoId + 1 : -1;
@@ -57,11 +58,11 @@ int NetManager::Post(int protoId, Bytes protoPkg, ReplyCallback callback,
   const auto envelope = WrapRequest(protoId, protoPkg);
   if (DataCacheProvider::IsPredicted(protoId)) return PostPredicted(*envelope, callback);
 
-  const auto onResp = [serialId = HttpTool::Instance().GetSerialId(0)](
-                          const Bytes& reply, const ReplyCallback& succeeded,
-                          const ErrorCallback& failed) {
-    OnResp(reply, succeeded, failed, serialId);
-  };
+  const auto onResp =
+      [serialId = HttpTool::Instance().GetSerialId(0), sentOn = envelope->instanceId](
+          const Bytes& reply, const ReplyCallback& succeeded, const ErrorCallback& failed) {
+        OnResp(reply, succeeded, failed, serialId, sentOn);
+      };
   return HttpTool::Instance().Request(protoId, protos::Serialize(*envelope), std::move(protoPkg),
                                       {kNoOwner, onResp}, std::move(callback),
                                       std::move(errorCallBack));

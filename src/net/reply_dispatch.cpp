@@ -104,6 +104,31 @@ void LogMapChangesForGuide(const Response& response) {
   }
 }
 
+bool HoldsAnIslandsMap(int replyId) {
+  return replyId == protos::LoginReqData_S::kId || replyId == protos::SwitchInstanceReqData_S::kId;
+}
+
+// The login's and the switch's replies say which island the player is on; any other names the one
+// where the server had the player when it answered.
+bool PlacesThePlayer(int replyId) {
+  return NetManager::HasLoginSyncAllData(replyId) || HoldsAnIslandsMap(replyId);
+}
+
+// A way back to an island that the client holds draws it at once, and the server hears of it only
+// once it is entered. A reply to a request sent on the island left may come in between, its
+// profile still naming that island: taken up, it would put home under the island's id while home
+// is drawn, and the island entered would then be told to the server as that one. The switch alone
+// moves the player, so such a reply's profile keeps the island shown.
+void KeepTheIslandShown(const Response& response, int sentOn) {
+  const Ref<UserData> self = FindSelfUser();
+  if (!self || sentOn <= 0 || sentOn == self->InstanceId || !response->updates) return;
+  if (!response->data || PlacesThePlayer(response->data->protoId)) return;
+  const int64_t uid = GameApp::Resolve<IUserDataModule>()->UiD;
+  for (const auto& record : response->updates->user) {
+    if (record->uid == uid || record->uid < 0) record->instanceId = 0;
+  }
+}
+
 void ApplyUpdates(const Response& response) {
   const int replyId = response->data->protoId;
   UpdateDataManager::Instance().NetUpdate(replyId, response->updates,
@@ -114,9 +139,7 @@ void ApplyAndAnnounce(const Response& response) {
   const int replyId = response->data->protoId;
   if (GameApp::Resolve<IGuideProgress>()->RecordsGuide()) LogMapChangesForGuide(response);
   UpdateDataManager::Instance().NetRemove(replyId, response->removes, response->unixTime);
-  const bool holdsMap =
-      replyId == protos::LoginReqData_S::kId || replyId == protos::SwitchInstanceReqData_S::kId;
-  if (holdsMap && response->updates) CacheIslandMap(*response->updates);
+  if (HoldsAnIslandsMap(replyId) && response->updates) CacheIslandMap(*response->updates);
   if (replyId != protos::GetCdnUrl_S::kId && replyId != protos::TryCalibrationGameServer_S::kId) {
     ApplyUpdates(response);
   }
@@ -184,10 +207,11 @@ int ProtocolIdS2C(int replyId) {
 int ProtocolIdC2S(int id) { return id > 0 && id % 2 != 0 ? id - 1 : id; }
 
 void OnResp(const Bytes& commonPkg, const ReplyCallback& callback,
-            const ErrorCallback& errorCallBack, int serialId) {
+            const ErrorCallback& errorCallBack, int serialId, int sentOn) {
   Response response;
   try {
     response = Unwrap(commonPkg);
+    KeepTheIslandShown(response, sentOn);
     const bool succeeded = response->state == ErrorCode::SUCCESS;
     if (succeeded && NetManager::HasLoginSyncAllData(response->data->protoId))
       TakeUpLogin(response);
@@ -202,9 +226,11 @@ void OnResp(const Bytes& commonPkg, const ReplyCallback& callback,
   }
 }
 
-void OnActionResp(const Bytes& commonPkg, int sendID, int serialId) {
+void OnActionResp(const Bytes& commonPkg, int sendID, int serialId, int sentOn) {
   try {
-    Reconcile(Unwrap(commonPkg), sendID, serialId);
+    const Response response = Unwrap(commonPkg);
+    KeepTheIslandShown(response, sentOn);
+    Reconcile(response, sendID, serialId);
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
     OnActionLost(sendID, serialId);

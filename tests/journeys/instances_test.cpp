@@ -3,8 +3,11 @@
 #include "launch/base_farm_state.h"
 #include "net/prediction/data_cache_provider.h"
 #include "protos/envelope.h"
+#include "protos/farm.h"
 #include "tables/Instance.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/willow_isle.h"
 
@@ -79,6 +82,30 @@ TEST_F(InstanceJourney, TheLevelCommandLeavesTheWayHomeFromWillowWhole) {
 
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kHome);
   EXPECT_EQ(server.Profile()->instanceId, kHome);
+}
+
+// A harvest on Willow whose answer comes while home is drawn again from what the client holds.
+TEST_F(InstanceJourney, AHarvestOnWillowAnsweredOnTheWayHomeLeavesThePlayerHome) {
+  willow_isle::SailThere(player, server, 17);
+  plots::SowThree(player);
+  player.Wait(60);
+  server.Hold<protos::Plant_Reap_C>();
+  player.Tap(island::kPlotA);
+  player.WaitFor("dialog_farm_reap", 120);
+  player.Drag(plots::kSickle, {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView/GoHomeButton");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/GoHomeButton");
+  server.Release();
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Shot("home after the late harvest");
+
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kHome);
+  EXPECT_EQ(server.Profile()->instanceId, kHome);
+  plots::SowThree(player);
+  EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 2);
 }
 
 }  // namespace

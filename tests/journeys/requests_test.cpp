@@ -395,10 +395,10 @@ TEST_F(RequestJourney, APredictionIsUndoneOnlyWhenTheServerDoesNotConfirmIt) {
   reply.data = MakeRef<protos::CommonData>();
   reply.updates = UpdateOf("true");
 
-  OnActionResp(protos::Serialize(reply), 505, predict());
+  OnActionResp(protos::Serialize(reply), 505, predict(), RequestData::kHomeIsland);
   EXPECT_THAT(witness->heard, ElementsAre("update predicted", "reply", "update true"));
   reply.state = sandbox::kNotReady;
-  OnActionResp(protos::Serialize(reply), 505, predict());
+  OnActionResp(protos::Serialize(reply), 505, predict(), RequestData::kHomeIsland);
   EXPECT_THAT(witness->heard, ElementsAre("update predicted", "reply", "undo", "update true"));
   OnActionLost(505, predict());
   EXPECT_THAT(witness->heard, ElementsAre("update predicted", "reply", "undo"));

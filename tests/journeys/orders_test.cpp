@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "instances/instance_data_module.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
 #include "orders/order_data_module.h"
@@ -27,6 +28,7 @@
 #include "tests/support/quick_delivery.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/text_rims.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
 
@@ -160,6 +162,36 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot/Bg/CountDownIconText"));
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+}
+
+// An order sent from home whose payment lands while Willow Isle, seen before, is drawn again from
+// what the client holds of it.
+TEST_F(OrderJourney, AnOrderPaidOnTheWayToWillowLeavesThePlayerOnWillow) {
+  willow_isle::SailThere(player, server, 17);
+  willow_isle::SailHome(player);
+  for (const auto& [id, order] : Injected<OrderDataModule>()->AllOrders().entries()) {
+    for (const auto& [cid, count] : order->Consumables()) server.Give(sandbox::Items(cid, count));
+  }
+  player.Sync();
+  OpenBoard();
+  server.Hold<protos::TryCompletedOrder_C>();
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  player.Tap(willow_isle::kGo);
+  server.Release();
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Shot("willow after the order's payment");
+
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(Injected<IInstanceDataModule>()->InstanceId(), willow_isle::kWillow);
+  EXPECT_EQ(server.Profile()->instanceId, willow_isle::kWillow);
+  EXPECT_EQ(ShownCoins(), server.Coins());
+  for (const auto& [sid, record] : BuildingDataModule()->GetAllBuildingDates())
+    EXPECT_EQ(record->InstanceID, willow_isle::kWillow) << "building " << sid;
 }
 
 // A click where the send button will be, made as the board's button opens the board, comes before

@@ -28,6 +28,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/tasks.h"
 #include "tables/Build.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
@@ -35,6 +36,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
 
@@ -527,6 +529,32 @@ TEST_F(FactoryJourney, TheMillsFeedWaitsInItsBubbleAfterAMainTaskIsDone) {
   player.Tap("CollectTip/iconImage");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kCowFeed), feed + 1);
+}
+
+// "Make 1 Chicken Feed" sends the player to the mill, which lights the feed's recipe with its ring
+// when it is opened by a tap soon after, and no longer once the go-to's hint has run out.
+TEST_F(FactoryJourney, AMakingTasksGoToLightsTheRecipeOfItsGoodsForAWhile) {
+  constexpr int kMakeChickenFeed = 10004;
+  constexpr char kFeedIcon[] = "PlantView2/Recipe2/ImageIcon";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::GiveTask(farmer, kMakeChickenFeed); });
+  for (const auto [seconds, lit] : {std::pair{0.0, true}, {3.0, true}, {12.0, false}}) {
+    SCOPED_TRACE(Format("tapped {0} s after the go-to", seconds));
+    player.EnterIsland();
+    PutAnOpenTaskWindowAway(player);
+    player.Tap(CellOfTask(player, kMakeChickenFeed));
+    player.Click("MainTaskWindowView/Find");
+    player.Wait(seconds);
+    player.Tap(island::kFeedMill);
+    player.WaitFor(kFeedIcon);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Sees("CommonMaskEffTip/target"), lit);
+    if (lit) {
+      player.Shot(Format("the feed lit {0} s after the go-to", seconds));
+      const Rect icon = ScreenRect(player.Find(kFeedIcon));
+      EXPECT_TRUE(icon.Contains(ScreenRect(player.Find("CommonMaskEffTip/target")).center()));
+    }
+    player.Quit();
+  }
 }
 
 // A recipe of a later era answers a tap with the hand on the factory's upgrade button, for its few

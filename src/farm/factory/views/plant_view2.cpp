@@ -23,6 +23,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/goods_catalogue.h"
@@ -263,14 +264,23 @@ Ref<ItemDataPlantView2> PlantView2::ItemFor(const Ref<Goods_goods>& recipe) {
   return item;
 }
 
-void PlantView2::RefreshRightList() {
-  const std::optional<int> pointed =
+// The recipe that a go-to left a hint for, by its own id or else by the item that it makes: a
+// making task's go-to leaves the item that the task asks for, which no recipe's id ever equals.
+std::optional<int> PlantView2::PointedRecipe() {
+  const std::optional<int> hint =
       Injected<IMainTaskModule>()->GetGuideParam(MainTaskGuideParam::Plant);
-  if (pointed) {
-    const auto at = std::ranges::find(mShowGoodsList, *pointed, &Goods_goods::DefineID);
-    const int position = static_cast<int>(at - mShowGoodsList.begin());
-    if (at != mShowGoodsList.end() && position > 4) mCurRightPage = position / kPageSize;
-  }
+  if (!hint) return std::nullopt;
+  auto at = std::ranges::find(mShowGoodsList, *hint, &Goods_goods::DefineID);
+  if (at == mShowGoodsList.end())
+    at = std::ranges::find(mShowGoodsList, *hint, &Goods_goods::ItemID);
+  if (at == mShowGoodsList.end()) return hint;
+  const int position = static_cast<int>(at - mShowGoodsList.begin());
+  if (position > 4) mCurRightPage = position / kPageSize;
+  return (*at)->DefineID;
+}
+
+void PlantView2::RefreshRightList() {
+  const std::optional<int> pointed = PointedRecipe();
   std::vector<int> unseen =
       Game::Storage()->UserLoad<std::vector<int>>(SeenKey(_factoryBuildData->cid));
   for (size_t i = 0; i < _cells.size(); ++i) {
@@ -304,6 +314,9 @@ void PlantView2::RefreshRightList() {
     if (!cell->GetNode()->ActiveSelf() || !cell->Data() || cell->Data()->DefineID != *pointed)
       continue;
     cell->PlayEffect4Click(true);
+    // The list has not been laid out yet when the view opens: the mask would close in where the
+    // cell stood in the template.
+    RebuildLayout(transform);
     Tip::CommonMaskTip(cell->GetIcon()->Position());
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class PlantView2 : public BasePopup {
   int Title() const;
   void SetRightListView(int cid);
   void RefreshRightList();
+  std::optional<int> PointedRecipe();
   Ref<ItemDataPlantView2> ItemFor(const Ref<Goods_goods>& recipe);
   void ShowNextPage();
   int PageCount() const;

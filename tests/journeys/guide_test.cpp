@@ -694,6 +694,32 @@ TEST_F(FirstGuideJourney, TheFrameOnTheOrderButtonLeavesItsNeighboursLabelsUncov
   }
 }
 
+// The frame on the order button stands round the button as its lit hole does, one middle for the
+// three, and takes in the button's label below it: in a big window and in a small laptop's.
+TEST_F(FirstGuideJourney, TheFrameOnTheOrderButtonStandsRoundItAndItsLabel) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "a small laptop's window" : "a big window");
+    if (small) player.UseASmallLaptopsWindow();
+    SowAndSweepEveryPlot();
+    ReachTheOrderArrow();
+    player.WaitFor("WorkNodeView_HoleMask2/ScreenMaskHole/Farm");
+    player.Wait(1);
+    player.Shot(small ? "frame on the order button, small window" : "frame on the order button");
+    const Rect frame =
+        engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/ScreenMaskHole/Farm"));
+    const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
+    const Rect button = engine::ScreenRect(player.Find("FeaturesView/OrderBtn"));
+    const Rect label = engine::ScreenRect(player.Find("FeaturesView/OrderBtn/Text"));
+    for (const Vec2 middle : {frame.center(), hole.center()}) {
+      EXPECT_NEAR(middle.x, button.center().x, 1);
+      EXPECT_NEAR(middle.y, button.center().y, 1);
+    }
+    EXPECT_LT(frame.y, label.y);
+    EXPECT_GT(frame.max().y, button.max().y);
+    player.Quit();
+  }
+}
+
 // A quick click on the guided plot in the moment after the sickle's last sweep, while the hole
 // still shows it, finds it empty and opens the seeds; they must not stay over the HUD that the
 // next hole shows, or the guide waits behind its mask for a button nobody can reach.

@@ -25,16 +25,18 @@ Handle<Node> RootCanvasOf(Handle<Node> node) {
   return canvas ? canvas->RootCanvas()->GetNode() : Game::UI()->Canvas();
 }
 
-// In the world, a control with the texts that stand out above or below it, but no wider.
+// In the world, a control with the texts that stand out above or below it, but no wider, made
+// even about the control's middle, where the hole is: a frame drawn to it stands round the
+// control as the hole does, not pulled towards the label.
 Rect MarkedBox(const Handle<Node>& control) {
-  Vec2 low = control->WorldRect().min();
-  Vec2 high = control->WorldRect().max();
+  const Rect own = control->WorldRect();
+  float reach = own.height / 2;
   for (const Handle<Node>& child : control->Children()) {
     if (!child->ActiveSelf() || !child->HasRect() || !child->Get<engine::Text>()) continue;
-    low.y = std::min(low.y, child->WorldRect().min().y);
-    high.y = std::max(high.y, child->WorldRect().max().y);
+    const Rect text = child->WorldRect();
+    reach = std::max({reach, own.center().y - text.min().y, text.max().y - own.center().y});
   }
-  return Rect::FromMinMax(low, high);
+  return Rect{own.x, own.center().y - reach, own.width, 2 * reach};
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
   Show(showing, arg);
   const float openSeconds = GetUITweenLifeAniTime(instance, TweentriggerType::_onOpen);
   // A press that comes while the view still opens, as a quick click made at once where one of its
-  // buttons would be, was not aimed at it.
-  if (openSeconds > 0) PointerDispatcher::Current().NoteOpening(instance, openSeconds);
+  // buttons would be, was not aimed at it; nor was a slow double click's second on a view that its
+  // first opened at once.
+  PointerDispatcher::Current().NoteOpening(instance, openSeconds);
   SendEventOnAniOver(showing, openSeconds);
   return view;
 }

@@ -332,5 +332,43 @@ TEST_F(AnimalFeedingJourney, AClickOnTheGoatsBubbleUnderTheTaskWindowAsksBeforeI
   EXPECT_EQ(server.Stock(kCorn), 0);
 }
 
+// After a start, a slow hand's double click on the goat's bubble, whose first click brings the
+// question of the missing corn's price over the spot, leaves the question to be read: its second
+// click, though it comes after a quick double click's would, buys nothing. A press on the price
+// once the question has been seen buys the corn.
+TEST_F(AnimalFeedingJourney, ASlowDoubleClickOnTheGoatsBubbleBuysNoCorn) {
+  constexpr double kSlowHands[] = {0.3, 0.45};
+  Meet(0);
+  player.WaitFor(kTag);
+  goat::HangTheBubbleOver(player, Vec2(Screen::Size()) / 2.f);
+  player.OpenBy(goat::Bubble(), "BuyCommonView/Buy");
+  const Vec2 buy = ScreenRect(player.Find("BuyCommonView/Buy")).center();
+  player.Back();
+  player.WaitUntilGone("BuyCommonView");
+  player.Restart();
+  player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+  const int diamonds = server.Diamonds();
+  for (const double gap : kSlowHands) {
+    SCOPED_TRACE(gap);
+    player.WaitFor(kTag);
+    goat::HangTheBubbleOver(player, buy);
+    player.DoubleClick(goat::Bubble(), gap);
+    player.Wait(1);
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(player.Sees("BuyCommonView"));
+    EXPECT_EQ(server.Diamonds(), diamonds);
+    EXPECT_EQ(server.Stock(kCorn), 0);
+    player.Shot("the corn's price after a slow double click");
+    player.Back();
+    player.WaitUntilGone("BuyCommonView");
+  }
+  player.WaitFor(kTag);
+  player.OpenBy(goat::Bubble(), "BuyCommonView/Buy");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_LT(server.Diamonds(), diamonds);
+  EXPECT_EQ(server.Stock(kCorn), 2);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -277,10 +277,12 @@ Vec2 JourneyPlayer::Aim(const Place& place) {
 
 // What a click has just slid under the pointer cannot be pressed as soon as a double click would.
 Vec2 JourneyPlayer::AimAsAPersonCan(const Place& place) {
-  const Vec2 point = Aim(place);
-  if (!PointerDispatcher::Current().RepeatsAGoneClick(point)) return point;
-  Wait(PointerDispatcher::kRepeatClickSeconds);
-  return Aim(place);
+  Vec2 point = Aim(place);
+  while (PointerDispatcher::Current().RepeatsAGoneClick(point)) {
+    Wait(kFrame);
+    point = Aim(place);
+  }
+  return point;
 }
 
 void JourneyPlayer::Press(const Place& place) {

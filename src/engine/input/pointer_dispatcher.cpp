@@ -92,7 +92,9 @@ void PointerDispatcher::Update() {
   for (Opening& opening : _openings) {
     if (!opening.shownAt) opening.shownAt = _seenClock;
   }
-  std::erase_if(_openings, [this](const Opening& opening) { return !StillOpening(opening); });
+  std::erase_if(_openings, [this](const Opening& opening) {
+    return !StillOpening(opening) && _seenClock - opening.notedAt >= kSlowRepeatClickSeconds;
+  });
   for (const Touch& touch : Input::Touches()) Follow(touch);
   if (_enabled && Input::Wheel() != 0) Scroll();
 }
@@ -140,11 +142,25 @@ void PointerDispatcher::Follow(const Touch& touch) {
 // A click that shuts a view or slides a list leaves something else under the pointer, and the
 // second click of a quick double click would act on it unseen.
 bool PointerDispatcher::RepeatsAGoneClick(Vec2 position) {
-  if (!WithinRepeatClick(_lastClickPressTime)) return false;
+  if (SeenClock() - _lastClickPressTime >= kSlowRepeatClickSeconds) return false;
   if (glm::distance(position, _lastClickPosition) >= kDragThreshold) return false;
-  const Handle<Node> clickable = FindHandler<PointerClickHandler>(FrontHit(position).object);
+  const Handle<Node> object = FrontHit(position).object;
+  const Handle<Node> clickable = FindHandler<PointerClickHandler>(object);
+  if (!WithinRepeatClick(_lastClickPressTime)) return clickable && CameSinceTheLastClick(object);
   if (_lastClickWasBehind) return static_cast<bool>(clickable);
   return !_lastClicked || clickable != _lastClicked;
+}
+
+// A question that a click opened over its own spot, as the price of what is missing, was not yet
+// read when a slow hand's second click comes to rest on its button.
+bool PointerDispatcher::CameSinceTheLastClick(Handle<Node> object) const {
+  for (const Opening& opening : _openings) {
+    if (!opening.root || opening.notedAt < _lastClickPressTime) continue;
+    for (Handle<Node> node = object; node; node = node->Parent()) {
+      if (node == opening.root) return true;
+    }
+  }
+  return false;
 }
 
 // A quick click is handed over whole between two frames and shown over two, yet the finger came up
@@ -276,13 +292,14 @@ bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
 }
 
 void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
-  _openings.push_back({.root = std::move(root), .seconds = seconds});
+  _openings.push_back({.root = std::move(root), .seconds = seconds, .notedAt = _seenClock});
 }
 
 // The frame that first shows it deals what came while it was being drawn: a press then counts as
 // one made at the start of its opening.
 bool PointerDispatcher::StillOpening(const Opening& opening) const {
-  return opening.root && (!opening.shownAt || _seenClock - *opening.shownAt <= opening.seconds);
+  return opening.root && opening.seconds > 0 &&
+         (!opening.shownAt || _seenClock - *opening.shownAt <= opening.seconds);
 }
 
 bool PointerDispatcher::LandsOnWhatIsOpening(Vec2 position) {

@@ -35,6 +35,9 @@ class PointerDispatcher {
   static constexpr float kDragThreshold = 10;
   // How soon a second press counts as the second click of a double click.
   static constexpr double kRepeatClickSeconds = 0.3;
+  // How late a slow hand's second click may still come, as desktops wait for one: on a view that
+  // the first click brought there, it is the double click's all the same.
+  static constexpr double kSlowRepeatClickSeconds = 0.5;
   // A frame that the game is long over shows one picture all the while, and the window hands over
   // what came meanwhile only once it ends: it counts as no longer than this.
   static constexpr double kLongestFrameSeen = 0.1;
@@ -68,7 +71,8 @@ class PointerDispatcher {
 
   // Whether the press in progress is the second click of a double click whose first click took away
   // the button that it pressed, or slid another under it, or was a tap of the world behind that
-  // brought a button there: that press reaches nothing, neither here nor in the world behind.
+  // brought a button there: that press reaches nothing, neither here nor in the world behind. On a
+  // view that came on the screen after the first click, a slow hand's second click is one too.
   bool PressIsStray() const { return _strayFinger.has_value(); }
   // Whether a press there now would be such a press.
   bool RepeatsAGoneClick(Vec2 position);
@@ -86,7 +90,8 @@ class PointerDispatcher {
   void NoteGoneFromUnder(Rect area);
   // Notes that `root` and what lies beneath it have just come on the screen and go on opening for
   // `seconds`, counted from their first picture: until the player has seen them whole, a press on
-  // them was not aimed at them, and reaches nothing, neither here nor in the world behind.
+  // them was not aimed at them, and reaches nothing, neither here nor in the world behind. A view
+  // that opens at once is noted too, with no seconds, as one that came after the clicks before.
   void NoteOpening(Handle<Node> root, double seconds);
   // Whether a press there now would land on something still opening.
   bool LandsOnWhatIsOpening(Vec2 position);
@@ -126,6 +131,7 @@ class PointerDispatcher {
   struct Opening {
     Handle<Node> root;
     double seconds = 0;
+    double notedAt = 0;             // On SeenClock.
     std::optional<double> shownAt;  // On SeenClock, at the first frame after its first picture.
   };
 
@@ -140,6 +146,7 @@ class PointerDispatcher {
   bool AnswersWhileOff(Handle<Node> object) const;
   bool LandsWhereSomethingWent(Vec2 position) const;
   bool StillOpening(const Opening& opening) const;
+  bool CameSinceTheLastClick(Handle<Node> object) const;
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);

@@ -208,12 +208,13 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
 // it is a click again; where the first shut its button's view and slid another button under the
 // pointer, where the world behind took the first as a tap that brought a button there, or where
 // the button stayed but stands for something new since, it reaches nothing; after the double-click
-// time, or 10 pixels away, it is a click on what lies there. A frame that the game was long over
-// counts as a short one: the screen showed nothing new all the while, and the window held back the
-// second click until it ended.
+// time, or 10 pixels away, it is a click on what lies there. On a view that the first click opened,
+// a slow hand's second click, which desktops still count, reaches nothing either. A frame that the
+// game was long over counts as a short one: the screen showed nothing new all the while, and the
+// window held back the second click until it ended.
 struct SecondClick {
   const char* name;
-  enum { kStays, kCloses, kOnNothing, kTappedBehind, kRepurposed } first;
+  enum { kStays, kCloses, kOnNothing, kTappedBehind, kRepurposed, kOpens } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two, in frames of a 60th of a second.
   float away;    // Pixels from the first.
@@ -240,6 +241,11 @@ const SecondClick kSecondClicks[] = {
     {"on_it_made_during_a_long_frame", SecondClick::kCloses, true, 0, 0, "", 0.8},
     {"on_it_after_a_long_frame_and_the_double_click_time", SecondClick::kCloses, true,
      PointerDispatcher::kRepeatClickSeconds, 0, "next.down next.up next.click ", 0.8},
+    {"on_a_view_that_it_opened_a_slow_hand_later", SecondClick::kOpens, true, 0.4, 0, ""},
+    {"on_a_view_that_it_opened_ten_pixels_away", SecondClick::kOpens, true, 0.4, 10,
+     "next.down next.up next.click "},
+    {"on_a_view_that_it_opened_after_a_slow_hands_time", SecondClick::kOpens, true,
+     PointerDispatcher::kSlowRepeatClickSeconds, 0, "next.down next.up next.click "},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -256,13 +262,16 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const bool onAButton =
       second.first != SecondClick::kOnNothing && second.first != SecondClick::kTappedBehind;
   const Handle<Node> first = onAButton ? Box("first", 0) : Handle<Node>();
-  if (onAButton) Listen<Presses>(first)->closes = second.first == SecondClick::kCloses;
+  if (onAButton)
+    Listen<Presses>(first)->closes =
+        second.first == SecondClick::kCloses || second.first == SecondClick::kOpens;
   const auto next = Box("next", 6);
   Listen<Presses>(next);
   Click(At(0));
   if (second.first == SecondClick::kTappedBehind)
     PointerDispatcher::Current().NoteClickBehind(At(0), PointerDispatcher::SeenClock());
   if (second.first == SecondClick::kRepurposed) PointerDispatcher::Current().NoteRepurposed(first);
+  if (second.first == SecondClick::kOpens) PointerDispatcher::Current().NoteOpening(next, 0);
   if (second.slidesNextUnder) next->SetPosition({});
   if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
   runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));

@@ -65,6 +65,8 @@ constexpr char kPlacingGuide[] = "initguide2_3";
 constexpr float kButtonRoom = 0.3f;
 constexpr float kButtonSlack = 0.1f;
 constexpr float kButtonsIntoViewTime = 0.3f;
+// How far the building stands from the point that it is moved to, once put on the cell there.
+constexpr Vec2 kCellSnap{0.5f, 0.5f};
 constexpr char kGuideArrow[] = "Prefab/cursorBuilding/FarmGuideArrow";
 constexpr const char* kArrows[] = {
     "arrowLeftButton", "arrowRightButton", "arrowUpButton",
@@ -384,7 +386,8 @@ void CursorBuilding::StillInHand() {
   if (sparkle) sparkle->SetActive(false);
 }
 
-void CursorBuilding::SetTilePos(Vec3 pos) {
+void CursorBuilding::SetTilePos(Vec3 target) {
+  const Vec3 pos = WithinReachOfTheCamera(target);
   DropBuilding::SetTilePos(pos);
   const Vec3i cell = WorldUtil::WorldPos2CellPos(pos);
   if (_preCellPos != Vec3i(0) && _preCellPos == cell) return;
@@ -779,24 +782,50 @@ void CursorBuilding::LateUpdate() {
 
 void CursorBuilding::KeepButtonsInView() {
   const auto camera = CameraController::Instance();
+  const std::optional<Rect> buttons = ButtonsBounds();
+  if (!camera || !buttons) return;
+  const Rect view = camera->GetCameraRange();
+  const Vec2 from = view.min() + Vec2(kButtonRoom);
+  const Vec2 to = view.max() - Vec2(kButtonRoom);
+  // Per axis: how far the buttons stand beyond the room they need on the screen.
+  const Vec2 by = glm::min(buttons->min() - from, Vec2(0)) + glm::max(buttons->max() - to, Vec2(0));
+  // Buttons that stand nearly as far in as asked need not be taken any farther.
+  if (glm::length(by) < kButtonSlack) return;
+  camera->SmoothMove(camera->GetNode()->Position() + Vec3(by, 0), kButtonsIntoViewTime);
+}
+
+// Where the pictures of the buttons stand in the world; none before the bar is shown.
+std::optional<Rect> CursorBuilding::ButtonsBounds() const {
   const auto bar = ButtonBar();
-  if (!camera || !bar) return;
+  if (!bar) return {};
   const auto pictures = bar->GetAllInChildren<SpriteRenderer>();
-  if (pictures.empty()) return;
+  if (pictures.empty()) return {};
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
   for (const auto& picture : pictures) {
     low = glm::min(low, picture->WorldBounds().min());
     high = glm::max(high, picture->WorldBounds().max());
   }
-  const Rect view = camera->GetCameraRange();
-  const Vec2 from = view.min() + Vec2(kButtonRoom);
-  const Vec2 to = view.max() - Vec2(kButtonRoom);
-  // Per axis: how far the buttons stand beyond the room they need on the screen.
-  const Vec2 by = glm::min(low - from, Vec2(0)) + glm::max(high - to, Vec2(0));
-  // Buttons that stand nearly as far in as asked need not be taken any farther.
-  if (glm::length(by) < kButtonSlack) return;
-  camera->SmoothMove(camera->GetNode()->Position() + Vec3(by, 0), kButtonsIntoViewTime);
+  return Rect::FromMinMax(low, high);
+}
+
+// Past the island's edge the camera keeps to its range: a building taken farther out over the sea
+// had its tick, turn and cancel where no view could show them. It goes as far as the camera can
+// still bring them into view, and the finger that goes on leaves it there.
+Vec3 CursorBuilding::WithinReachOfTheCamera(Vec3 pos) const {
+  const auto camera = CameraController::Instance();
+  const std::optional<Rect> buttons = ButtonsBounds();
+  if (!camera || !buttons) return pos;
+  const Rect range = camera->GetMaxRect();
+  const Vec2 halfView = camera->GetCameraRange().size() / 2.f;
+  const Vec2 room = Vec2(kButtonRoom) + kCellSnap;
+  const Vec2 reachLow = range.min() - halfView + room;
+  const Vec2 reachHigh = glm::max(range.max(), range.min()) + halfView - room;
+  // The buttons keep their place beside the building wherever it goes.
+  const Vec2 here(currentPos);
+  const Vec2 lowest = reachLow + (here - buttons->min());
+  const Vec2 highest = glm::max(reachHigh - (buttons->max() - here), lowest);
+  return {glm::clamp(Vec2(pos), lowest, highest), pos.z};
 }
 
 void CursorBuilding::PlaceButtons(bool withStore) {

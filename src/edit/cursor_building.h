@@ -99,7 +99,7 @@ class CursorBuilding : public DropBuilding {
 
  protected:
   void UpdatePrefab(Vec3i cellPos) override;
-  void SetTilePos(Vec3 pos) override;
+  void SetTilePos(Vec3 target) override;
   void OnButtonTap() override;
   void OnButtonDown(Vec3 targetPos) override;
   void OnButtonUp() override;
@@ -126,6 +126,8 @@ class CursorBuilding : public DropBuilding {
   void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
   void KeepButtonsInView();
+  std::optional<Rect> ButtonsBounds() const;
+  Vec3 WithinReachOfTheCamera(Vec3 pos) const;
   void PlaceButtons(bool withStore);
   void UpdateBuffStatus();
   void LightBuffTargets(const Ref<FarmBuff_Data>& row);

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "edit/cursor_building.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "tests/support/farm_store.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
@@ -138,6 +140,59 @@ TEST_F(CameraBoundsJourney, ABuildingBoughtAtEachCornerAppearsWhereItMayBePutDow
         << corner.name;
     player.Tap("Cur_Btns/recoveBtn");
     player.WaitUntilGone("Cur_Btns");
+    player.WaitUntilQuiet();
+  }
+}
+
+// A building in hand, bought in the store or picked up in the editor, dragged out over the sea to
+// the screen's corner takes the camera along to the edge of its range and no farther, and stays
+// where that camera can still show its buttons: let go there, its tick, turn and cancel come into
+// view, and the cancel takes it away.
+TEST_F(CameraBoundsJourney, ABuildingDraggedOutOverTheSeaKeepsItsButtonsInView) {
+  constexpr ScreenPoint kCorner{12, 12};
+  constexpr ScreenPoint kBesideTheCorner{30, 24};
+  constexpr const char* kButtons[] = {"Cur_Btns/confirmBtn", "Cur_Btns/turnBtn",
+                                      "Cur_Btns/recoveBtn"};
+  player.EnterIsland();
+  const Handle<CameraController> camera = CameraController::Instance();
+  for (const bool bought : {true, false}) {
+    SCOPED_TRACE(bought ? "bought in the store" : "moved in the editor");
+    if (bought) {
+      OpenView("FarmStoreView");
+      BuyTheFirstDecoration(player);
+    } else {
+      player.Tap("CommonView/ChangedModeBtn");
+      player.WaitFor("dialog_edit/normalBackBtn");
+      player.Tap(island::kCabin);
+      player.WaitFor("Cur_Btns/confirmBtn");
+    }
+    player.Wait(0.5);  // Until it has been lifted.
+    const Vec3 building =
+        Camera::Main()->WorldToScreen(CursorBuilding::Current()->GetNode()->Position());
+    player.Press(ScreenPoint{building.x, building.y});
+    player.MoveTo(kCorner, 0.5);
+    // A hand that stirs at the corner has the camera follow it to the edge.
+    for (int stir = 0; stir < 20; ++stir) {
+      player.MoveTo(kBesideTheCorner, 0.2);
+      player.MoveTo(kCorner, 0.2);
+    }
+    float xmin, xmax, ymin, ymax;
+    camera->GetCamaraRange(xmin, xmax, ymin, ymax);
+    EXPECT_NEAR(camera->GetNode()->Position().x, xmin, 0.05f);
+    player.Lift();
+    player.Wait(1);
+    player.Shot(bought ? "a bought building let go at sea" : "a moved building let go at sea");
+    for (const char* button : kButtons) EXPECT_TRUE(player.OnScreen(button)) << button;
+    Vec3 back;
+    EXPECT_FALSE(camera->IsOutRange(back));
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+    if (!bought) {
+      EXPECT_EQ(World::Current()->GetBuildingRealPos(Vec3i(island::kCabin.x, island::kCabin.y, 0)),
+                Vec3i(island::kCabin.x, island::kCabin.y, 0));
+      player.Back();
+      player.WaitUntilGone("dialog_edit");
+    }
     player.WaitUntilQuiet();
   }
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
@@ -9,6 +11,8 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "player/item_data_module.h"
@@ -31,6 +35,7 @@
 #include "util/world_util.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/farm_unlock_helper.h"
+#include "world/regions/lock_anim.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
 #include "world/regions/resend_unlock_manager.h"
@@ -117,6 +122,35 @@ TEST_F(RegionJourney, OnlyTheFirstGroundIsOpenAtTheStart) {
     EXPECT_TRUE(Locks().IsLockTile(cell));
     EXPECT_EQ(Locks().GetTapRegionInfo(cell), 0);
   }
+}
+
+// The fog's clouds lie over its locked cells only: no puff of one hangs over open ground, where a
+// building may be put down and would then stand half under the clouds.
+TEST_F(RegionJourney, NoCloudHangsOverOpenGround) {
+  constexpr int kStep = 4;  // Pixels of the cloud's picture between two points looked at.
+  const Handle<World> world = World::Current();
+  int clouds = 0;
+  std::set<std::pair<int, int>> open;
+  for (const Handle<CloudInLockPanel>& cloud :
+       world->GetNode()->GetAllInChildren<CloudInLockPanel>()) {
+    const auto picture = cloud->AnimTarget ? cloud->AnimTarget->Get<SpriteRenderer>() : nullptr;
+    if (!picture || !picture->GetSprite()) continue;
+    ++clouds;
+    const Bitmap& pixels = picture->GetSprite()->texture->Pixels();
+    const Rect bounds = picture->WorldBounds();
+    for (int y = 0; y < pixels.height; y += kStep) {
+      for (int x = 0; x < pixels.width; x += kStep) {
+        if (pixels.At(x, y).a < 128) continue;
+        const Vec2 at = bounds.min() + bounds.size() * Vec2((x + 0.5f) / pixels.width,
+                                                            1 - (y + 0.5f) / pixels.height);
+        const Vec3i cell = WorldUtil::WorldPos2CellPos(Vec3(at, 0));
+        if (!world->IsLockTile(cell, true)) open.insert({cell.x, cell.y});
+      }
+    }
+  }
+  EXPECT_GT(clouds, 20);
+  for (const auto& [x, y] : open)
+    ADD_FAILURE() << "a cloud hangs over the open cell " << x << "_" << y;
 }
 
 TEST_F(RegionJourney, ARegionOpensOnlyOnceTheWayToItIsClear) {

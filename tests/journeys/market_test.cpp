@@ -312,14 +312,6 @@ TEST_F(MarketJourney, AWishChosenFromTheWellShowsItsOffersInTheWell) {
   EXPECT_NE(player.Reads("MarketView/WishingWellBtn/Text"), "Wishing well");
 }
 
-// The heart over the stalls says that the well may be used; a tap on it opens the market.
-TEST_F(MarketJourney, ATapOnTheHeartOverTheStallsOpensTheMarket) {
-  player.WaitFor("[MarketWell]/bgImage");
-  player.Tap("[MarketWell]/bgImage");
-  player.WaitFor("MarketView/WishingWellBtn");
-  player.Shot("market_by_its_heart");
-}
-
 TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {
   player.EnterIsland();
   server.ListAsDeveloper();

@@ -1,5 +1,4 @@
 #include "buildings/building_event.h"
-#include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
@@ -96,17 +95,8 @@ void FarmBuildingRedTip::InitMarketRedNode(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowMarket);
 }
 
-// The heart tells that the market's well may be used, so a tap on it opens the market as a tap on
-// the stalls does, where it fell through to the ground behind and answered nothing.
-void FarmBuildingRedTip::ShowMarket(const RedTipBinding& binding, int count) {
-  if (count == 1 && Create(redTipNode, RedUtil::SetMarketWill)) {
-    redTipNode->name = "[MarketWell]";
-    SetOnClick(redTipNode->Find<Button>("bgImage"),
-               {this, [market = binding.building] {
-                  if (market)
-                    BuildingManager::Instance().OnBuildingClickEvent(market->model->cellPos);
-                }});
-  }
+void FarmBuildingRedTip::ShowMarket(const RedTipBinding&, int count) {
+  if (count == 1) Create(redTipNode, RedUtil::SetMarketWill);
   SelfSetActive(redTipNode, count == 1);
 }
 

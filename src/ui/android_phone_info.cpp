@@ -84,9 +84,7 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (Game::Guide()->HasGoingGuide() || !OnAnIsland()) return;
   // A hover tip stands over every view, so it goes first, and alone.
   if (Injected<ITipService>()->CloseHoverTip() || AnswerAnOpenQuestion()) return;
-  if (Game::UI()->CloseLastView() || BackKeyPanels::CloseNewestOverEditors() ||
-      PassToAnOpenEditor())
-    return;
+  if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
   if (Game::UI()->HasOpenViewInTheWay()) return;
   if (!BackKeyPanels::CloseNewest() && !SomethingIsOnItsWay()) OfferToQuit();
@@ -123,7 +121,8 @@ bool AndroidPhoneInfo::PassToAnOpenEditor() {
   for (const std::string_view key : ViewLists::ANSWER_ANDROID_BACK) {
     if (!ui->IsOpened(std::string(key))) continue;
     if (const Ref<BaseUIView> view = ui->GetVmByName(std::string(key))) {
-      view->OnEscape();
+      // What a tap set on its way over the editor goes before the editor leaves.
+      if (!BackKeyPanels::CloseNewestOverEditors()) view->OnEscape();
       return true;
     }
   }

@@ -121,8 +121,6 @@ TEST_F(ElfFeedJourney, FeedingSpendsOneFoodAndAddsItsVigorOnTheHudAndTheServer) 
   ExpectTheServerAgrees();
 }
 
-// The second click of the double click that opened the food lands beside it, on the elf, and leaves
-// it open; a click there a moment later puts it away.
 // In the editor the back key pressed while the camera glides to a tapped elf puts its food away,
 // as over the island, and the editor stays; the next press leaves it.
 TEST_F(ElfFeedJourney, BackInTheEditorWhileTheCameraGlidesToAnElfPutsOnlyItsFoodAway) {
@@ -142,6 +140,8 @@ TEST_F(ElfFeedJourney, BackInTheEditorWhileTheCameraGlidesToAnElfPutsOnlyItsFood
   EXPECT_FALSE(Game::UI()->IsOpened("ElfFeedView"));
 }
 
+// The second click of the double click that opened the food lands beside it, on the elf, and leaves
+// it open; a click there a moment later puts it away.
 TEST_F(ElfFeedJourney, TheSecondClickOfADoubleClickLeavesTheFoodOpen) {
   OpenBesideAnElf();
   const Vec2 figure = player.OnScreen(elf->FindDeep("Figure")).value();

@@ -202,9 +202,7 @@ TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
       << "nor on the stall's ground";
   player.Shot("the hand on the market, its palm over the grass");
   TapAt(palm);
-  HearTheDialog(
-      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
-               "Tap the wheat to hand them over!"});
+  HearTheDialog(player, {kSkysWords});
   player.WaitUntil(
       "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
 }

@@ -7,6 +7,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
+#include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -104,11 +105,8 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
   // The era is greeted first; Sky's words, kept back while the era was celebrated, follow.
-  HearTheDialog(
-      player, {"A new era on the island! The soil is rich enough for carrots now.",
-               "Plant three of them and see how sweet they grow.",
-               "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
-               "Tap the wheat to hand them over!"});
+  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
+                         "Plant three of them and see how sweet they grow.", kSkysWords});
   EXPECT_FALSE(task->HasDialog());
 }
 

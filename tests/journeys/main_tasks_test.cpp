@@ -56,9 +56,6 @@ constexpr int kVisitMarket = 10013;
 constexpr int kUpgradeTheCottage = 61001;
 constexpr int kUpgradeTheCottageInTheSecondEra = 61002;
 constexpr int kHarbourTask = 800029;
-constexpr char kSkysWords[] =
-    "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. Tap "
-    "the wheat to hand them over!";
 constexpr const char* kDialog = kStoryDialog;
 
 class MainTaskJourney : public Journey {

@@ -52,6 +52,11 @@ inline void PutEveryTaskWindowAway(JourneyPlayer& player) {
   }
 }
 
+// What Sky says as its task of two sheaves of wheat comes.
+inline constexpr char kSkysWords[] =
+    "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. Tap the "
+    "wheat to hand them over!";
+
 // In the second era, once the first chain is done, Sky asks for two sheaves of wheat for a task of
 // its own, and its words come as the player enters the island.
 inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
@@ -61,9 +66,7 @@ inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
   });
   server.SetLevel(2);
   player.EnterIsland();
-  HearTheDialog(
-      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
-               "Tap the wheat to hand them over!"});
+  HearTheDialog(player, {kSkysWords});
 }
 
 // Sky, the elf in blue, and its task of two sheaves of wheat.
@@ -93,9 +96,7 @@ inline void VisitTheMarketForSkysTask(JourneyPlayer& player) {
   for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words) TapThroughTheDialog(player);
   PutEveryTaskWindowAway(player);
   player.Tap(island::kMarket);
-  HearTheDialog(
-      player, {"Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. "
-               "Tap the wheat to hand them over!"});
+  HearTheDialog(player, {kSkysWords});
   player.Shot("the market open after Sky's words");
   for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
        ++view) {

@@ -143,6 +143,9 @@ class ArrowHelper {
     Rect pointer;
   };
   static std::optional<PointedWalker> WalkerPointedAt();
+  // While the go-to pointer keeps to a spot that a tap reaches, of a building or of one who walks
+  // about the map: where its picture is drawn, in the interface's world units.
+  static std::optional<Rect> PointerKeptToATapSpot();
   // A player taps the go-to pointer's picture, which hangs below its fingertip, and means what it
   // points at: while the pointer keeps to the spot of one who walks about the map or of a building
   // that a tap reaches, a tap at a point of the screen on its picture lands at its fingertip, here.

@@ -25,6 +25,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "guide/arrow_helper.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/hero.h"
@@ -671,6 +673,35 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
       20);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+// The first task's go-to hand points at a building, and an elf walks by with its food button under
+// the hand: the button steps aside, so that a tap on the hand goes where the hand points, where it
+// opened the elf's food for a newcomer who tapped where the game pointed.
+TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheGoToHandAtABuilding) {
+  player.WaitFor("MainTaskWindowView/Find");
+  player.Wait(0.5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor("WorkNodeView_ArrowGuide2", 3);
+  player.Wait(0.5);
+  const Handle<Node> hand = FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer();
+  ASSERT_FALSE(ArrowHelper::WalkerPointedAt()) << "the hand points at a building, not at an elf";
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  moss->ClearWork();
+  moss->StartOrStopBehaviour(false);
+  // Its own words would make its button step aside as well.
+  moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
+  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  ASSERT_TRUE(food);
+  const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
+  const Vec2 onTheHand = ScreenRect(hand).center();
+  WalkFoodButtonOver(moss, *food, onTheHand);
+  player.Shot("an elf's food button under the go-to hand at a building");
+  ASSERT_TRUE(ScreenRect(button).Overlaps(ScreenRect(hand)));
+  EXPECT_FALSE(screen_search::IsVisible(button));
+  player.Click(ScreenPoint{onTheHand.x, onTheHand.y});
+  player.Wait(1);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 

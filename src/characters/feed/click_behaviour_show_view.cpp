@@ -139,12 +139,14 @@ void ClickBehaviourShowView::Follow() {
                       !UnderTheHandOnAnother(center));
 }
 
-// The go-to hand on another character points where a tap reaches that one: a button that comes
-// under the hand as this elf walks by steps aside, where it took the tap meant for the other and
-// opened this elf's food.
+// The go-to hand on another character or on a building points where a tap reaches that one: a
+// button that comes under the hand as this elf walks by steps aside, where it took the tap meant
+// for the other and opened this elf's food, as at the coop that a visit's hand pointed at.
 bool ClickBehaviourShowView::UnderTheHandOnAnother(const Handle<Node>& button) const {
-  const std::optional<ArrowHelper::PointedWalker> hand = ArrowHelper::WalkerPointedAt();
-  return hand && hand->walker != _targetTran && button->WorldRect().Overlaps(hand->pointer);
+  const std::optional<ArrowHelper::PointedWalker> walker = ArrowHelper::WalkerPointedAt();
+  if (walker && walker->walker == _targetTran) return false;
+  const std::optional<Rect> hand = ArrowHelper::PointerKeptToATapSpot();
+  return hand && button->WorldRect().Overlaps(*hand);
 }
 
 bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {

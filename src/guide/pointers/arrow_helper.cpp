@@ -373,6 +373,13 @@ std::optional<ArrowHelper::PointedWalker> ArrowHelper::WalkerPointedAt() {
   return PointedWalker{view->Walker(), view->Pointer()->WorldRect()};
 }
 
+std::optional<Rect> ArrowHelper::PointerKeptToATapSpot() {
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  if (!view || !view->gameobject || !view->gameobject->ActiveInTree()) return std::nullopt;
+  if (!view->FollowedPoint() || !view->Pointer()) return std::nullopt;
+  return view->Pointer()->WorldRect();
+}
+
 std::optional<Vec2> ArrowHelper::FingertipOfTheHandAt(Vec2 screenPoint) {
   if (Game::Guide()->HasGoingGuide()) return std::nullopt;
   const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();

@@ -41,6 +41,7 @@
 #include "services/guide/guide_service.h"
 #include "tables/CharacterStatic.h"
 #include "tests/support/flying_drops.h"
+#include "tests/support/goat.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -132,6 +133,16 @@ class CharactersJourney : public Journey {
         return button;
     }
     return nullptr;
+  }
+
+  // The first task's card leads to its building on the island: the go-to hand's picture there.
+  Handle<Node> FollowTheFirstTasksGoTo() {
+    player.WaitFor("MainTaskWindowView/Find");
+    player.Wait(0.5);
+    player.Tap("MainTaskWindowView/Find");
+    player.WaitFor("WorkNodeView_ArrowGuide2", 3);
+    player.Wait(0.5);
+    return FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer();
   }
 
   // The elf is walked over until its food button lies at `point`.
@@ -680,12 +691,7 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
 // the hand: the button steps aside, so that a tap on the hand goes where the hand points, where it
 // opened the elf's food for a newcomer who tapped where the game pointed.
 TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheGoToHandAtABuilding) {
-  player.WaitFor("MainTaskWindowView/Find");
-  player.Wait(0.5);
-  player.Tap("MainTaskWindowView/Find");
-  player.WaitFor("WorkNodeView_ArrowGuide2", 3);
-  player.Wait(0.5);
-  const Handle<Node> hand = FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer();
+  const Handle<Node> hand = FollowTheFirstTasksGoTo();
   ASSERT_FALSE(ArrowHelper::WalkerPointedAt()) << "the hand points at a building, not at an elf";
   const Handle<FarmElf_AI> moss = Elf(kMoss);
   moss->ClearWork();
@@ -703,6 +709,21 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheGoToHandAtABuilding) 
   player.Click(ScreenPoint{onTheHand.x, onTheHand.y});
   player.Wait(1);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+// The goat wanders by the building that the first task's go-to hand points at, and its ask for
+// corn comes under the hand: a tap on the hand goes where the hand points, where the ask took it
+// and asked for diamonds for the corn.
+TEST_F(CharactersJourney, TheGoatsAskUnderTheGoToHandAtABuildingLeavesTheTapToTheHand) {
+  const Handle<Node> hand = FollowTheFirstTasksGoTo();
+  const Vec2 onTheHand = ScreenRect(hand).center();
+  goat::HangTheBubbleOver(player, onTheHand);
+  player.Shot("the goat's ask under the go-to hand at a building");
+  ASSERT_TRUE(screen_search::IsVisible(goat::Bubble()));
+  ASSERT_TRUE(ScreenRect(goat::Bubble()).Contains(onTheHand));
+  player.Click(ScreenPoint{onTheHand.x, onTheHand.y});
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("BuyCommonView"));
 }
 
 // An elf's food button is drawn over speech: it steps aside while the words that it meets last,

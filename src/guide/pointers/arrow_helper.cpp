@@ -87,6 +87,19 @@ Handle<Node> BuildingOn(Vec3i cell) {
   return world ? world->GetBuildingGameObject(cell) : nullptr;
 }
 
+// The bubbles over the map pass a tap on the go-to pointer at a walker on to the walker: one that
+// drifted under the fingertip took the tap that the pointer promised to the walker, as a house's
+// wish rising over an elf fed the house.
+bool PassesToTheWalker(Handle<Node> object, Vec2 screenPoint) {
+  return Game::UI()->LiesOnTheBubbles(object) && ArrowHelper::WalkerUnderTheHandAt(screenPoint);
+}
+
+// They pass a tap on the pointer at a building on to the building as well: the goat's ask for corn
+// that wandered under the hand at the feed mill took the newcomer's tap and asked for diamonds.
+bool PassesToWhatTheHandPointsAt(Handle<Node> object, Vec2 screenPoint) {
+  return Game::UI()->LiesOnTheBubbles(object) && ArrowHelper::TapOnTheHandAt(screenPoint);
+}
+
 // A pointer drawn straight at a point of a building keeps to a spot that a tap reaches, as a
 // villager walking in front of the building takes the taps where it stands.
 void FollowTheBuildingTaps(WorkNodeView_ArrowGuide2& view, Handle<Node> building, Vec3 posWorld,
@@ -94,18 +107,12 @@ void FollowTheBuildingTaps(WorkNodeView_ArrowGuide2& view, Handle<Node> building
   if (!building || offset != Vec3(0)) return;
   TapSpot spot(std::move(building), posWorld);
   view.FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
+  PointerDispatcher::Current().LetTapsPass({kNoOwner, &PassesToWhatTheHandPointsAt});
 }
 
 // How far above the fingertip a tap still counts as one at the fingertip, in the screen's pixels:
 // little, for the walker's own ask shows just above it.
 constexpr float kFingerRoom = 6;
-
-// The bubbles over the map pass a tap on the go-to pointer at a walker on to the walker: one that
-// drifted under the fingertip took the tap that the pointer promised to the walker, as a house's
-// wish rising over an elf fed the house.
-bool PassesToTheWalker(Handle<Node> object, Vec2 screenPoint) {
-  return Game::UI()->LiesOnTheBubbles(object) && ArrowHelper::WalkerUnderTheHandAt(screenPoint);
-}
 
 void ShowRegionPoints(Vec3i cell, float seconds) {
   RegionPointUtil::Hide(cell);
@@ -392,15 +399,20 @@ std::optional<Vec2> ArrowHelper::FingertipOfTheHandAt(Vec2 screenPoint) {
 
 Handle<Node> ArrowHelper::WalkerUnderTheHandAt(Vec2 screenPoint) {
   const std::optional<PointedWalker> hand = WalkerPointedAt();
-  if (!hand || !hand->walker->ActiveInTree() || Game::Guide()->HasGoingGuide()) return nullptr;
+  if (!hand || !hand->walker->ActiveInTree()) return nullptr;
+  return TapOnTheHandAt(screenPoint) ? hand->walker : nullptr;
+}
+
+bool ArrowHelper::TapOnTheHandAt(Vec2 screenPoint) {
+  if (Game::Guide()->HasGoingGuide()) return false;
   const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  if (!view || !view->gameobject || !view->gameobject->ActiveInTree()) return false;
   const std::optional<Vec3> fingertip = view->FollowedPoint();
   const Handle<Camera> camera = Camera::Main();
-  if (!fingertip || !camera) return nullptr;
+  if (!fingertip || !view->Pointer() || !camera) return false;
   const Rect picture = ScreenRect(view->Pointer());
   const float top = std::max(picture.max().y, camera->WorldToScreen(*fingertip).y + kFingerRoom);
-  const Rect reach = Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top));
-  return reach.Contains(screenPoint) ? hand->walker : nullptr;
+  return Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top)).Contains(screenPoint);
 }
 
 Rect ArrowHelper::TappingHandAt(Vec2 fingertipOnScreen) {

@@ -58,11 +58,30 @@ TEST_F(RedTree, ASumClimbsOneLevelAndAnInnerNodeCannotBeSet) {
   const Counts& hud = Watch(RedConst::main_ui);
   const Counts& store = Watch(RedConst::main_ui_farmstore);
   tree.Refresh(RedConst::main_ui_farmstore_people);
-  tree.UnRegister(RedConst::main_ui_farmstore_people);
   tree.SetRedNum(RedConst::main_ui_farmstore, 9);
 
   EXPECT_EQ(store, (Counts{0, 4}));
   EXPECT_EQ(hud, Counts{0});
+}
+
+// The build button counts by a source of its own, and the farm store's tabs hang below it while
+// the store is open. A tab that goes leaves the sum as it was; once the last has gone, the button
+// counts by its own source again.
+TEST_F(RedTree, ANodeWhoseLastChildGoesCountsByItsOwnSourceAgain) {
+  Source(RedConst::main_ui_farmstore, RedManager::kNoSid, 2);
+  Source(RedConst::main_ui_farmstore_people, RedManager::kNoSid, 4);
+  Source(RedConst::main_ui_farmstore_build, RedManager::kNoSid, 3);
+  const Counts& store = Watch(RedConst::main_ui_farmstore);
+  tree.Refresh(RedConst::main_ui_farmstore_people);
+  tree.Refresh(RedConst::main_ui_farmstore_build);
+  tree.UnRegister(RedConst::main_ui_farmstore_people);
+  tree.Refresh(RedConst::main_ui_farmstore);
+  EXPECT_EQ(store, (Counts{0, 4, 7}));
+
+  tree.UnRegister(RedConst::main_ui_farmstore_build);
+  EXPECT_EQ(store, (Counts{0, 4, 7, 2}));
+  tree.SetRedNum(RedConst::main_ui_farmstore, 5);
+  EXPECT_EQ(store.back(), 5);
 }
 
 TEST_F(RedTree, OnlyRegisteredPathsBelowTheRootTakeACallback) {

@@ -272,6 +272,34 @@ TEST_F(EraJourney, EachEraRewardFliesFromTheCellThatShowsIt) {
   EXPECT_TRUE(energy->ActiveInTree());
 }
 
+// The build button counts what is new in the farm store. A look into the store, which counts its
+// tabs below the button while it is open, leaves the button counting what the next era brings, as
+// the game started again counts it.
+TEST_F(EraJourney, TheBuildButtonCountsWhatTheNewEraBringsAfterALookIntoTheStore) {
+  const std::string count = "FeaturesView/BluePrintBtn/Red_Node__/bg/num";
+  player.EnterIsland();
+  player.Tap("FeaturesView/BluePrintBtn");
+  player.WaitFor("FarmStoreView/=Bakery");
+  player.Wait(1);
+  player.Tap("FarmStoreView/CloseBtn");
+  player.WaitUntilGone("FarmStoreView");
+  const std::string firstEra = player.Reads(count);
+  DoTheFirstEra();
+  StartTheCottagesUpgrade();
+  BuildTheNewEra();
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  player.Shot("the build button in the second era");
+  const std::string secondEra = player.Reads(count);
+  EXPECT_NE(secondEra, firstEra);
+
+  player.Restart();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(count), secondEra);
+}
+
 // The third era opens the islands: their button loses its lock as the era comes, not only once
 // the game is started again.
 TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {

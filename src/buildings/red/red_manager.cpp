@@ -169,11 +169,20 @@ void RedManager::RegisterRedTree(const std::string& redType, const std::string& 
   Walk(redType, sid, Missing::Create);
 }
 
+// A node whose last child has gone is a leaf again and counts by its own source: the build
+// button's badge, which sums the farm store's tabs while the store is open, would otherwise keep
+// the sum it had when the store closed, whatever a new era brings, until the game is started again.
 void RedManager::UnRegisterRedTree(const std::string& redType, const std::string& sid) {
   const Ref<RedNode> leaf = Walk(redType, sid, Missing::Skip);
   if (!leaf) return;
-  const std::string segment = redType.substr(redType.rfind('.') + 1);
-  std::exchange(leaf->parent, nullptr)->dicChilds.at(segment).erase(sid);
+  const size_t dot = redType.rfind('.');
+  const std::string segment = redType.substr(dot + 1);
+  const Ref<RedNode> parent(std::exchange(leaf->parent, nullptr));
+  auto& children = parent->dicChilds;
+  children.at(segment).erase(sid);
+  if (!children.at(segment).empty()) return;
+  children.erase(segment);
+  if (children.empty()) Refresh(redType.substr(0, dot), kNoSid);
 }
 
 void RedManager::RegisterRedType(const std::string& redType, RedNum action,

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/shine.h"
 #include "guide/guide_data_manager.h"
@@ -675,6 +676,51 @@ TEST_F(MainTaskJourney, TheHarboursHarvestDoneTheStripLeadsToTheCottage) {
   player.Wait(0.5);
   player.Shot("the cottage's upgrade after the harbour's harvest");
   EXPECT_TRUE(player.SeesText("Upgrade the Cottage"));
+}
+
+// With the harbour's harvest and two tasks of the second era beside the chain, the carrots' task
+// is done in the middle of the strip: its card goes, and the card below closes up at once under
+// its own slot, where it stood apart, out of sight below the strip, until the strip seated it.
+TEST_F(MainTaskJourney, TheCardBelowAMiddleTaskThatIsDoneClosesUpAtOnce) {
+  constexpr int kPlantCarrots = 60005;
+  constexpr float kSeated = 20;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kVisitMarket);
+    sandbox::CompleteTask(farmer, kUpgradeTheCottage);
+    sandbox::CompleteTask(farmer, kSkysTask);
+    sandbox::HandOutTask(farmer, kHarbourTask, kPlantWheat);
+    sandbox::PickTask(farmer, kCoopVisit);
+    sandbox::PickTask(farmer, kPlantCarrots);
+  });
+  server.SetLevel(2);
+  player.UseASmallLaptopsWindow();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (int look = 0; look < 3; ++look) {
+    if (player.Sees("GameplayTips/READYBut")) player.Tap("GameplayTips/READYBut");
+    if (player.Sees(kDialog)) TapThroughTheDialog(player);
+    PutEveryTaskWindowAway(player);
+    player.Wait(2);
+  }
+  ASSERT_EQ(Rows(), (std::vector{kHarvestWheat, kCoopVisit, kPlantCarrots, kHarbourTask}));
+
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant/Seed3");
+  player.Drag("DialogFarmCropsPlant/Seed3", {kPlotA, kPlotB, kPlotC});
+  player.WaitUntil("the carrots' card goes", [&] { return Rows().size() == 3; }, 10);
+  float farthest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Step();
+    for (const Handle<Node>& slot : player.Find("MainTaskView/Content")->Children()) {
+      for (const Handle<Node>& card : slot->Children()) {
+        farthest =
+            std::max(farthest, std::abs(ScreenRect(card).center().y - ScreenRect(slot).center().y));
+      }
+    }
+  }
+  player.Shot("the cards closed up");
+  EXPECT_EQ(Rows(), (std::vector{kHarvestWheat, kCoopVisit, kHarbourTask}));
+  EXPECT_LT(farthest, kSeated);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ class MainTaskView : public BaseHud {
   Task<> PlayExitAniWithGrid(Handle<MainTaskGrid> cell);
   void DisconnectAllGridParent();
   void ConnectAllGridParent(bool isAdd, int index);
+  void KeepSlotsInCellOrder();
   void RemoveAndAddFirstGrid(Handle<MainTaskGrid> cell);
   void StartTaskGuide(int guideId, Steps* steps);
   void LockForInstanceGuide(const Guide2_GuideData& guide);

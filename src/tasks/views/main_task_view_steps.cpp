@@ -465,6 +465,7 @@ Task<> MainTaskView::PlayExitAniWithGrid(Handle<MainTaskGrid> cell) {
 }
 
 void MainTaskView::DisconnectAllGridParent() {
+  KeepSlotsInCellOrder();
   for (const Handle<MainTaskGrid>& cell : _grids) {
     if (!cell) continue;
     KillTweens(cell->GetNode());
@@ -472,8 +473,25 @@ void MainTaskView::DisconnectAllGridParent() {
   }
 }
 
-// The cells go back to the slots, the first made for the first cell; those above `index` glide
-// there. SetGrids then orders the slots as the cells.
+// Each cell goes back to the slot that it leaves, so the slots are listed in the cells' order
+// first. A new task, a replacement or a sort puts a cell before others without moving its slot in
+// the list; a cell below a finished one, taken back to another's slot where it keeps its place,
+// stood where the finished card had been, or out of sight below, until the strip seated it again.
+void MainTaskView::KeepSlotsInCellOrder() {
+  std::vector<Handle<Node>> ordered;
+  for (const Handle<MainTaskGrid>& cell : _grids) {
+    const Handle<Node> slot = cell ? cell->GetNode()->Parent() : Handle<Node>();
+    if (!slot || std::ranges::find(_allPlaceholder, slot) == _allPlaceholder.end()) return;
+    ordered.push_back(slot);
+  }
+  for (const Handle<Node>& slot : _allPlaceholder) {
+    if (std::ranges::find(ordered, slot) == ordered.end()) ordered.push_back(slot);
+  }
+  _allPlaceholder = std::move(ordered);
+}
+
+// The cells go back to the slots of their places in the list; those above `index` glide there.
+// SetGrids then orders the slots as the cells.
 void MainTaskView::ConnectAllGridParent(bool isAdd, int index) {
   const int last = static_cast<int>(_grids.size()) - (isAdd ? 2 : 1);
   for (int i = 0; i <= last && i < static_cast<int>(_allPlaceholder.size()); ++i) {

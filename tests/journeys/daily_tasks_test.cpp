@@ -357,6 +357,30 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeIsBackAfterARestart) {
   EXPECT_EQ(player.Reads(badge), "1");
 }
 
+// Once every task of the day and both of its boxes are claimed, nothing waits on the daily page:
+// the HUD's entry wears no badge, and none comes back with the next start of the game.
+TEST_F(DailyTaskJourney, TheHudEntrysBadgeStaysAwayOnceTheDayIsClaimedWhole) {
+  const std::string badge = "HudGiftAndActivityView/TaskSignCollectBtn/Red_Node__";
+  EnterWithBothTasksFinished();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(badge));
+  ClaimTheTasksFromTheHud();
+  for (const char* box : {"rewardParent/*[1]/iconBtn", "rewardParent/*[2]/iconBtn"}) {
+    player.Click(View(box));
+    player.Wait(2);
+    player.WaitUntilQuiet();
+  }
+  EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 2);
+  player.Tap("TaskSignCollectionView/CloseBtn");
+  player.WaitUntilGone("TaskSignCollectionView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(badge));
+  player.Restart();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(badge));
+}
+
 // A quick double tap opens a box once; the opened box shows that it is open, and a further tap on
 // it, then or when the page is opened again, asks the server for nothing.
 TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {

@@ -579,5 +579,36 @@ TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTh
   EXPECT_EQ(AutoUserInfo::Load().PlatformId, static_cast<int>(ThirdPlatform::Facebook));
 }
 
+// The gear's mark asks a player whose account is bound to nothing to bind it: it goes once the
+// settings, where the binding is done, have been seen, and comes back with the next start of the
+// game for as long as nothing is bound.
+TEST_F(SettingsJourney, TheGearsBindingMarkGoesOnceTheSettingsAreSeenAndIsBackNextTime) {
+  constexpr char kMark[] = "CommonView/RedTip";
+  const auto openAndClose = [&] {
+    player.Tap("CommonView/GmBtn");
+    player.WaitFor("SettingView/AccountSettingRoot");
+    player.Back();
+    player.WaitUntilGone("SettingView");
+    if (player.Sees("CommentView")) player.Back();
+    player.WaitUntilGone("CommentView");
+  };
+  player.EnterIsland();
+  player.WaitFor("CommonView/GmBtn", 2);
+  EXPECT_TRUE(player.Sees(kMark));
+  openAndClose();
+  EXPECT_FALSE(player.Sees(kMark));
+
+  player.Restart();
+  player.EnterIsland();
+  player.WaitFor("CommonView/GmBtn", 2);
+  EXPECT_TRUE(player.Sees(kMark));
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).bindFacebookId = "fb-7"; });
+  player.Restart();
+  player.EnterIsland();
+  player.WaitFor("CommonView/GmBtn", 2);
+  EXPECT_FALSE(player.Sees(kMark));
+}
+
 }  // namespace
 }  // namespace thornvale

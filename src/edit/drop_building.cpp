@@ -188,13 +188,15 @@ void DropBuilding::HangAbove(float height) {
 
 // The picture keeps its height as it moves, so the spot that the finger took stays under it. The
 // markers lie on the cells of the footprint, the first on the anchor, whatever the height and
-// size of the picture: the cells that they show are those that are tested.
+// size of the picture: the cells that they show are those that are tested. A marker is centred on
+// its cell's diamond; at the point where buildings stand it would reach a quarter of a cell into
+// the row in front, and show green over a neighbour's ground.
 void DropBuilding::PlaceOverTheCells() {
   GetNode()->SetPosition(WorldUtil::CellPos2WorldPos(AnchorCell()) + Vec3(0, lift, 0));
   const auto cells = FootprintCells();
   for (size_t i = 0; i < tiles.size(); ++i) {
     tiles[i]->SetActive(i < cells.size());
-    if (i < cells.size()) tiles[i]->SetPosition(WorldUtil::CellPos2WorldPos(cells[i]));
+    if (i < cells.size()) tiles[i]->SetPosition(WorldUtil::CellMiddle(cells[i]));
   }
 }
 

@@ -64,6 +64,10 @@ Vec3 WorldUtil::CellPos2WorldPosNotOffset(Vec3i cell) {
   return {(cell.x - cell.y) * CConst::Tile_Width, (cell.x + cell.y) * CConst::Tile_Height, 0};
 }
 
+Vec3 WorldUtil::CellMiddle(Vec3i cell) {
+  return CellPos2WorldPosNotOffset(cell) + Vec3(0, CConst::Tile_Height, 0);
+}
+
 Vec3 WorldUtil::GetTileCenterPos(Vec3 position) {
   return CellPos2WorldPos(WorldPos2CellPos(position));
 }

@@ -29,6 +29,8 @@ class WorldUtil {
   // Where things of that cell stand: a little above its bottom corner.
   static Vec3 CellPos2WorldPos(Vec3i cell);
   static Vec3 CellPos2WorldPosNotOffset(Vec3i cell);
+  // The middle of the cell's diamond on the ground, half its height above its bottom corner.
+  static Vec3 CellMiddle(Vec3i cell);
   static Vec3 GetTileCenterPos(Vec3 position);
   static Vec3i CellPos2WideCellPos(Vec3i cell);
   // On the interface's canvas.

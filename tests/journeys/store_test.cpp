@@ -8,6 +8,7 @@
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "config/tile_cfg.h"
+#include "core/constants/c_const.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "engine/render/camera.h"
@@ -100,10 +101,14 @@ class StoreJourney : public Journey {
     BuyTheFirstDecoration(player);
     player.Wait(0.5);  // Until it has risen.
     const Handle<engine::Camera> camera = engine::Camera::Main();
-    // Risen, the picture leaves its cell's marker on the cell.
+    // Risen, the picture leaves its cell's marker on the cell, covering its diamond on the ground
+    // and not the row in front of it.
     const Vec3i offered = CursorBuilding::Current()->AnchorCell();
-    const Vec3 marker = player.Find("IconMaps")->Children().front()->Position();
-    EXPECT_EQ(Vec2(marker), Vec2(WorldUtil::CellPos2WorldPos(offered)));
+    const Rect marker =
+        player.Find("IconMaps")->Children().front()->Get<SpriteRenderer>()->WorldBounds();
+    const Vec3 bottomCorner = WorldUtil::CellPos2WorldPosNotOffset(offered);
+    EXPECT_NEAR(marker.center().x, bottomCorner.x, 1e-4f);
+    EXPECT_NEAR(marker.center().y, bottomCorner.y + CConst::Tile_Height, 1e-4f);
     ScreenPoint finger = PictureInHand();
     for (const Vec2i by : {Vec2i{2, 0}, Vec2i{-1, 3}}) {
       const Vec3i from = CursorBuilding::Current()->AnchorCell();

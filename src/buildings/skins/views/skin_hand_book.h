@@ -53,6 +53,7 @@ class SkinHandBook : public BasePopup {
 class SkinHandBookDetail : public BaseDialog {
  public:
   void handleEvent(const EventObject& eventObject) override;
+  void OnEscape() override;
 
  protected:
   void InitUI() override;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "sandbox/server/refusal.h"
 #include "tables/Character.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/mine_grid.h"
@@ -616,6 +618,31 @@ TEST_F(MineJourney, TheCoinsOfALayerShowOnTheHudAsSoonAsThePlayerLeaves) {
     EXPECT_EQ(server.Coins(), before + 30) << "by the back key " << byBackKey;
     EXPECT_EQ(player.Reads("hud_main/CoText"), paid) << "by the back key " << byBackKey;
   }
+}
+
+// The mine covers the top bar, so the coins of a cell land on the mine's own counter, not where
+// the top bar's would be.
+TEST_F(MineJourney, TheCoinsOfACellFlyToTheMinesCounter) {
+  StartOnLayerOne();
+  const MinePoint cell{1, 0};
+  ASSERT_EQ(Mine()->GetMineGridData(cell)->Assets, (MineAssets{MineItemType::Currency, 1, 30}));
+  Dig(player, cell);
+  player.WaitUntil("the dust has landed", [] { return FlyingDrops().empty(); });
+  player.Tap(Cell(cell));
+  std::optional<Vec2> landing;
+  player.WaitUntil("the coins fly", [&] { return !FlyingDrops().empty(); });
+  player.WaitUntil("the coins land", [&] {
+    for (const Handle<Node>& icon : screen_search::FindAll("HudDropView/Icon")) {
+      landing = screen_search::ScreenCentre(icon);
+    }
+    return FlyingDrops().empty();
+  });
+  player.Shot("coins landed");
+  ASSERT_TRUE(landing);
+  const Vec2 counter = screen_search::ScreenCentre(player.Find("RoleMineView/Shop/CoIcon"));
+  EXPECT_LT(glm::distance(*landing, counter), 40)
+      << "landed at " << landing->x << "," << landing->y << ", the counter at " << counter.x << ","
+      << counter.y;
 }
 
 }  // namespace

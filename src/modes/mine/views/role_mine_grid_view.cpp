@@ -5,6 +5,7 @@
 #include "characters/mc_avatar.h"
 #include "engine/base/random.h"
 #include "modes/mine/mine_ids.h"
+#include "modes/mine/views/role_mine_view.h"
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "tables/Character.h"
@@ -14,6 +15,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/drop_setting.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
@@ -112,12 +114,20 @@ void BaseRoleMineGridView::ActivityHighToolLight(bool activity) {
 
 Vec2 BaseRoleMineGridView::ScreenPosition() const { return Vec2(GetNode()->Position()); }
 
+// The mine stands over the top bar, so a currency from the cell lands on the mine's own counter,
+// which counts it as it lands; the top bar's would be hidden.
+DropSetting BaseRoleMineGridView::CurrencyDrop(CurrencyType type, int count) const {
+  DropSetting drop = DropSetting(type, count).From(ScreenPosition());
+  const auto mine = FindOpenView<RoleMineView>();
+  if (const auto icon = mine ? mine->CounterIcon(type) : std::nullopt) drop.flyEndPos = *icon;
+  return drop;
+}
+
 void BaseRoleMineGridView::RoleMiningToSelf() {
   SelfSetActive(CoverRoot, false);
   if (_isContainSomething) SelfSetActive(ContainRoot, true);
   if (_mineGridData->DustValue > 0) {
-    DropHelper::Drop(DropSetting(MineIds::Dust, _mineGridData->DustValue).From(ScreenPosition()),
-                     {});
+    DropHelper::Drop(CurrencyDrop(MineIds::Dust, _mineGridData->DustValue), {});
   }
   RefreshSelfAndSurroundGridView();
 }
@@ -172,8 +182,7 @@ void ItemRoleMineGridView::RoleMoveToSelf() {
   switch (assets.type) {
     case MineItemType::Currency:
       if (!assets.IsNone()) {
-        DropHelper::Drop(DropSetting(static_cast<CurrencyType>(assets.id), assets.count).From(from),
-                         {});
+        DropHelper::Drop(CurrencyDrop(static_cast<CurrencyType>(assets.id), assets.count), {});
       }
       return;
     case MineItemType::Item:

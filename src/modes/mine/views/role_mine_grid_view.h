@@ -4,6 +4,7 @@
 
 #include "modes/mine/mine_grid_data.h"
 #include "ui/base_item.h"
+#include "ui/drop_setting.h"
 
 namespace thornvale {
 
@@ -35,6 +36,7 @@ class BaseRoleMineGridView : public BaseItem {
   virtual void InitCoverSprite();
   void SetCoverHint(const std::string& sprite, bool keepWhenMissing);
   Vec2 ScreenPosition() const;
+  DropSetting CurrencyDrop(CurrencyType type, int count) const;
 
   Handle<Image> CoverIcon;
   Handle<Node> CoverRoot;

@@ -293,6 +293,15 @@ void RoleMineView::AddToShown(CurrencyType type, int amount, bool stopCounting) 
   if (type == MineIds::Dust) add(_dustCtrl, _dust);
 }
 
+std::optional<Vec2> RoleMineView::CounterIcon(CurrencyType type) const {
+  Handle<CurrencyBlank> counter;
+  if (type == CurrencyType::Co) counter = _coCtrl;
+  if (type == CurrencyType::Di) counter = _diCtrl;
+  if (type == MineIds::Dust) counter = _dustCtrl;
+  if (!counter || !counter->currencyIcon) return std::nullopt;
+  return Vec2(counter->currencyIcon->Position());
+}
+
 void RoleMineView::SyncBalances() {
   const auto currencies = Game::DataCurrency();
   _co = currencies->GetCurrencyNum(CurrencyType::Co);

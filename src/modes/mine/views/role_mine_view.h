@@ -32,6 +32,8 @@ class RoleMineView : public BaseDialog {
   Handle<BaseRoleMineGridView> GetMineGridViewByPoint(MinePoint point) const;
   int ShowPickaxeCount() const { return _showPickaxeCount; }
   void SetShowPickaxeCount(int count);
+  // Where a coin, a diamond or dust that the layer gives lands: the icon of its counter here.
+  std::optional<Vec2> CounterIcon(CurrencyType type) const;
   // The back key leaves as the end button does, so that no dig is lost with the game's next quit.
   void OnEscape() override;
 

@@ -110,6 +110,31 @@ TEST_F(BossBattleJourney, TheFightersWalkInThenStandAndTheFallenBossPlaysItsFall
   EXPECT_NE(data->Boss->GetNode()->LocalScale(), Vec3(0));
 }
 
+// Between two of the den's bosses the next boss is announced, even at the slowest speed: the banner
+// sweeps in, rests on the middle of the screen, and sweeps out before the next fight begins.
+TEST_F(BossBattleJourney, TheNextBossIsAnnouncedBetweenTwoFights) {
+  player.EnterIsland();
+  StartAtTheDen();
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/speed");
+  ASSERT_EQ(player.Reads("BossBattleView/speedTxt"), "X1");
+  bool rested = false;
+  player.WaitUntil(
+      "the banner rests",
+      [&] {
+        rested = player.Sees("BossBattleView/CutSceneImage/=Next boss!") &&
+                 player.Find("BossBattleView/CutSceneImage")->LocalPosition().x == 0;
+        return rested || data->bossLevelId > 1;
+      },
+      300);
+  ASSERT_TRUE(rested) << "the second boss came unannounced";
+  player.Shot("next boss");
+  player.WaitUntil("the second boss", [&] { return data->bossLevelId == 2; });
+  EXPECT_FALSE(player.Sees("BossBattleView/CutSceneImage"));
+}
+
 // The starting heroes are no match for the bog's first boss.
 // Each blow of the report is struck by a skill's own timeline: its moves, hits, effects and
 // shouts, every event once, at the speed chosen.

@@ -455,8 +455,18 @@ void GameBattle_BattleBoss::nextLevelBattleHandler() {
       hero->m_mcAvatar->playAnimationOfAnimator(RoleAnimationState::MOVE, false);
     TweenMoveX(hero->GetNode(), kRunOffX, 1);
   }
-  if (const auto view = FindOpenView<BossBattleView>()) view->CutSceneAnim();
-  DelayedCall(kNextLevelDelay, {this, &GameBattle_BattleBoss::EnterNextBattle});
+  // The banner sweeps in game time, which at the slowest speed outlasts the pause; the next
+  // level's view, which opens anew, would hide it before it had come to rest.
+  waitsBeforeNextLevel = 1;
+  if (const auto view = FindOpenView<BossBattleView>()) {
+    ++waitsBeforeNextLevel;
+    view->CutSceneAnim({this, &GameBattle_BattleBoss::OneWaitBeforeTheNextLevelOver});
+  }
+  DelayedCall(kNextLevelDelay, {this, &GameBattle_BattleBoss::OneWaitBeforeTheNextLevelOver});
+}
+
+void GameBattle_BattleBoss::OneWaitBeforeTheNextLevelOver() {
+  if (--waitsBeforeNextLevel == 0) EnterNextBattle();
 }
 
 void GameBattle_BattleBoss::EnterNextBattle() {

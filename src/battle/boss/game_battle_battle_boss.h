@@ -65,6 +65,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void OnSettled();
   void OnSettlementRefused();
   void nextLevelBattleHandler();
+  void OneWaitBeforeTheNextLevelOver();
   void EnterNextBattle();
   void OnBossEndClearEvent();
   Handle<BossBattlePlayerController> FighterOf(const Ref<CombatUnit>& unit) const;
@@ -88,6 +89,8 @@ class GameBattle_BattleBoss : public GameBattle {
   std::vector<bool> AtkerShoutings;
   int currentSkill = 0;
   bool canNext = false;
+  // The pause before the next level and the banner that names it, each of which it waits out.
+  int waitsBeforeNextLevel = 0;
   std::set<std::string> eventToNextSet;
   std::map<int, std::vector<bool>> dicHitShoutings;  // Never filled: targets do not shout here.
 };

@@ -267,7 +267,7 @@ void BossBattleView::Leave() {
       FarmStateParam::Create(false, false, true));
 }
 
-void BossBattleView::CutSceneAnim() {
+void BossBattleView::CutSceneAnim(Callback<> gone) {
   SelfSetActive(CutSceneImage, true);
   CutSceneImage->SetLocalPosition(Vec3(kCutSceneX, 0, 0));
   TweenSequence(CutSceneImage)
@@ -275,7 +275,10 @@ void BossBattleView::CutSceneAnim() {
       ->Append(TweenLocalMoveX(CutSceneImage, 0, 0.4f))
       ->AppendInterval(0.2f)
       ->Append(TweenLocalMoveX(CutSceneImage, -kCutSceneX, 0.4f))
-      ->OnComplete({CutSceneImage.get(), [image = CutSceneImage] { SelfSetActive(image, false); }});
+      ->OnComplete({CutSceneImage.get(), [image = CutSceneImage, gone] {
+                      SelfSetActive(image, false);
+                      if (gone) gone();
+                    }});
 }
 
 void BossBattleView::onClose() {

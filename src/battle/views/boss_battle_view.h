@@ -34,8 +34,8 @@ class BossBattleView : public BaseDialog {
 
   void CreateSameHpItem();
   void SetReport(Ref<Report> value) { report = std::move(value); }
-  // The sweep between two levels of one building.
-  void CutSceneAnim();
+  // The sweep between two levels of one building; `gone` runs once it has swept out.
+  void CutSceneAnim(Callback<> gone = {});
   // The way out, for a battle that cannot be settled.
   void ShowQuit();
   bool isLockBtn() const { return _isLockBtn; }

@@ -10,6 +10,7 @@
 #include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -82,6 +83,15 @@ class ElfAskJourney : public Journey {
   static bool TapReachesSky(Vec2 point) {
     return ReachesSky(point) || (!LandsOnTheInterface(point) &&
                                  ArrowHelper::WalkerUnderTheHandAt(point) == SkysAI()->GetNode());
+  }
+
+  // Where Sky's figure is drawn on the screen.
+  static Rect SkysFigureOnScreen() {
+    const Rect drawn =
+        SkysAI()->GetNode()->Find("Body/Figure")->Get<engine::Renderer>()->WorldBounds();
+    const Vec2 low(Camera::Main()->WorldToScreen(Vec3(drawn.min(), 0)));
+    const Vec2 high(Camera::Main()->WorldToScreen(Vec3(drawn.max(), 0)));
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
   }
 
   // The middle of Sky's figure on the screen.
@@ -564,6 +574,43 @@ class ElfAskBehindJourney : public ElfAskJourney, public testing::WithParamInter
       player.Wait(0.5);
     }
   }
+
+  // Berry stands still beside Sky, and its food button hangs over its head, so far above its feet
+  // on the screen.
+  struct BerrysButton {
+    Handle<FarmElf_AI> ai;
+    Handle<Node> button;
+    Vec2 aboveTheFeet{};
+    Vec2 size{};
+  };
+
+  // Berry stands still in the open beside Sky, and the magnifier's hand points at Sky.
+  BerrysButton BerryBesideSkyUnderTheHand() {
+    StandSkyInTheOpen();
+    BerrysButton berry{FarmElfAIController::Instance().GetHeroByCid(18021)->FarmAi()};
+    berry.ai->StartOrStopBehaviour(false);
+    berry.ai->ClickClear();
+    player.Step();
+    const Handle<Node> button = FoodButtonOf(berry.ai->GetNode());
+    EXPECT_TRUE(button && button->ActiveInTree()) << "Berry's food button shows";
+    if (!button || !button->ActiveInTree()) return berry;
+    berry.button = button;
+    const Rect seen = ScreenRect(button);
+    berry.aboveTheFeet =
+        seen.center() - Vec2(Camera::Main()->WorldToScreen(berry.ai->GetNode()->Position()));
+    berry.size = seen.size();
+    player.WaitFor("MainTaskWindowView/Find", 5);
+    player.Tap("MainTaskWindowView/Find");
+    player.WaitFor(kArrow, 3);
+    player.Wait(0.5);
+    return berry;
+  }
+
+  // Berry steps to where its food button hangs over a point of the screen.
+  void BringBerrysButtonTo(const BerrysButton& berry, Vec2 point) {
+    berry.ai->SetPosition(Camera::Main()->ScreenToGround(point - berry.aboveTheFeet));
+    player.Step();
+  }
 };
 
 // A player taps where the hand points, on Sky, with another elf or a bubble in front of Sky's feet:
@@ -749,30 +796,33 @@ TEST_F(ElfAskJourney, SkyBehindTheActivityCentreStepsOutOntoGrassItMayStandOn) {
 // hangs over its head, coming over the point under the hand: the tap there still reaches Sky, where
 // the button took it and opened Berry's food.
 TEST_F(ElfAskBehindJourney, AnotherElfsFoodButtonUnderTheHandLeavesTheTapToSky) {
-  StandSkyInTheOpen();
-  const Handle<FarmElf_AI> berry = FarmElfAIController::Instance().GetHeroByCid(18021)->FarmAi();
-  berry->StartOrStopBehaviour(false);
-  berry->ClickClear();
-  player.Step();
-  const Camera& camera = *Camera::Main();
-  const auto onScreen = [&camera](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
-  const Handle<Node> button = FoodButtonOf(berry->GetNode());
-  ASSERT_TRUE(button && button->ActiveInTree());
-  const Rect seen = ScreenRect(button);
-  const Vec2 aboveTheFeet = seen.center() - onScreen(berry->GetNode()->Position());
-  player.WaitFor("MainTaskWindowView/Find", 5);
-  player.Tap("MainTaskWindowView/Find");
-  player.WaitFor(kArrow, 3);
-  player.Wait(0.5);
+  const BerrysButton berry = BerryBesideSkyUnderTheHand();
+  ASSERT_TRUE(berry.button);
   const Vec2 pointed = HandsPoint();
-  berry->SetPosition(camera.ScreenToGround(pointed - aboveTheFeet));
-  player.Step();
-  const Vec2 feet = onScreen(berry->GetNode()->Position());
-  ASSERT_TRUE(Rect::FromMinMax(feet + aboveTheFeet - seen.size() / 2.f,
-                               feet + aboveTheFeet + seen.size() / 2.f)
+  BringBerrysButtonTo(berry, pointed);
+  const Vec2 feet(Camera::Main()->WorldToScreen(berry.ai->GetNode()->Position()));
+  ASSERT_TRUE(Rect::FromMinMax(feet + berry.aboveTheFeet - berry.size / 2.f,
+                               feet + berry.aboveTheFeet + berry.size / 2.f)
                   .Contains(pointed));
   player.Shot("Berry's food button under the hand on Sky");
   TapShowsSkysAsk(pointed);
+}
+
+// Berry stands in front of Sky, lower down the island, just as the go-to hand points at Sky: its
+// food button, which hangs over its head, comes over Sky's figure above the hand. The button steps
+// aside and Sky stands in sight where the hand points, where a newcomer saw a cup of tea over the
+// hand and no Sky.
+TEST_F(ElfAskBehindJourney, AnotherElfsFoodButtonLeavesSkyInSightAboveTheHand) {
+  const BerrysButton berry = BerryBesideSkyUnderTheHand();
+  ASSERT_TRUE(berry.button);
+  const Rect sky = SkysFigureOnScreen();
+  BringBerrysButtonTo(berry, sky.center());
+  ASSERT_FALSE(ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer()).Overlaps(sky))
+      << "Sky stands above the hand";
+  player.Shot("Berry in front of Sky under the hand");
+  EXPECT_FALSE(berry.button->ActiveInTree() && ScreenRect(berry.button).Overlaps(sky))
+      << "Berry's food button hides Sky above the hand";
+  EXPECT_TRUE(FoodButtonOf(SkysAI()->GetNode())->ActiveInTree()) << "Sky's own button stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInFront, ElfAskBehindJourney, testing::ValuesIn(kInFront),

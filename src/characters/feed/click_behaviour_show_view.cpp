@@ -12,7 +12,10 @@
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/base/task.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "guide/arrow_helper.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
@@ -141,12 +144,40 @@ void ClickBehaviourShowView::Follow() {
 
 // The go-to hand on another character or on a building points where a tap reaches that one: a
 // button that comes under the hand as this elf walks by steps aside, where it took the tap meant
-// for the other and opened this elf's food, as at the coop that a visit's hand pointed at.
+// for the other and opened this elf's food, as at the coop that a visit's hand pointed at. So does
+// one that comes over the other character's figure above the hand: an elf standing in front,
+// behind the hand's picture, hung its cup of tea over Sky, and a newcomer saw the hand point at a
+// cup where Sky was meant to stand.
 bool ClickBehaviourShowView::UnderTheHandOnAnother(const Handle<Node>& button) const {
   const std::optional<ArrowHelper::PointedWalker> walker = ArrowHelper::WalkerPointedAt();
   if (walker && walker->walker == _targetTran) return false;
+  const Rect own = button->WorldRect();
   const std::optional<Rect> hand = ArrowHelper::PointerKeptToATapSpot();
-  return hand && button->WorldRect().Overlaps(*hand);
+  if (hand && own.Overlaps(*hand)) return true;
+  const std::optional<Rect> figure = walker ? DrawnOnTheInterface(walker->walker) : std::nullopt;
+  return figure && own.Overlaps(*figure);
+}
+
+// Where a character's pictures are drawn, in the interface's units, as the buttons over it are.
+std::optional<Rect> ClickBehaviourShowView::DrawnOnTheInterface(const Handle<Node>& character) {
+  const Handle<Camera> camera = Camera::Main();
+  const Handle<Canvas> canvas = Game::UI()->GetCanvas();
+  if (!camera || !canvas) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const Handle<engine::Renderer>& picture : character->GetAllInChildren<engine::Renderer>()) {
+    if (!picture->LocalBounds()) continue;
+    const Rect bounds = picture->WorldBounds();
+    drawn = drawn ? Rect::FromMinMax(glm::min(drawn->min(), bounds.min()),
+                                     glm::max(drawn->max(), bounds.max()))
+                  : bounds;
+  }
+  if (!drawn) return std::nullopt;
+  const auto onTheInterface = [&camera, &canvas](Vec2 world) {
+    return Vec2(UIUtil::ScreenPos2WorldPos(Vec2(camera->WorldToScreen(Vec3(world, 0))), canvas));
+  };
+  const Vec2 low = onTheInterface(drawn->min());
+  const Vec2 high = onTheInterface(drawn->max());
+  return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
 }
 
 bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {

@@ -29,6 +29,7 @@ class ClickBehaviourShowView : public baseUI {
   static bool MeetsWords(const Handle<Node>& button);
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
+  static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
   void OnFoodBtn();
   static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
 

@@ -2,9 +2,11 @@
 #include "core/game.h"
 #include "navigation/skip.h"
 #include "protos/factory.h"
+#include "protos/online_reward.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/activities.h"
+#include "sandbox/online_reward.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/player.h"
@@ -111,6 +113,37 @@ TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo
   player.WaitUntilQuiet();
   EXPECT_GT(server.Coins(), coins);
   EXPECT_FALSE(player.Sees(kSheet));
+}
+
+// The online reward's last claim is a while on its way: the second click of a double click asks
+// for it no second time, and once the paid ladder has taken the icon away, a click in its place as
+// quick as a third reaches nothing on the clouds behind it.
+TEST_F(DoubleClickJourney, OnTheOnlineRewardsLastStepClaimsItOnceAndTouchesNothingBehind) {
+  constexpr char kClock[] = "CommonView/OnlineReward/mainBtn";
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& ladder = farmer.Part<sandbox::OnlineReward>();
+    ladder.step = 3;
+    ladder.counted = 1800 * 1000;
+  });
+  player.EnterIsland();
+  player.WaitFor(kClock);
+  player.Wait(2);
+  ASSERT_EQ(player.Reads("CommonView/OnlineReward/timerComponent"), "Collect");
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::GetOnlineReward_C::kId ? 0.2 : 0.0;
+  });
+  const Vec2 clock = *player.OnScreen(kClock);
+  const Heard heard;
+  player.DoubleClick(kClock, 0.08);
+  player.Wait(0.15);
+  player.Click(ScreenPoint{clock.x, clock.y});
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 1);
+  EXPECT_FALSE(player.Sees(kClock));
+  EXPECT_EQ(heard.islandTouches, 0);
+  EXPECT_THAT(heard.opened, testing::IsEmpty());
 }
 
 // The coop's pen shows the next hen that it can take where the coop may lie on the screen. A double

@@ -45,6 +45,7 @@ void OnLineRewardDataModule::OnLoginCallBack() {
 
 void OnLineRewardDataModule::ClearAllData(bool) {
   _isStartTime = false;
+  _claiming = false;
   _onlineTime = 0;
 }
 
@@ -79,7 +80,9 @@ float OnLineRewardDataModule::Scale() const {
 }
 
 void OnLineRewardDataModule::ReqGetOnlineReward() {
+  if (_claiming) return;
   if (_rewardID > 0 && Elapsed() >= Threshold()) {
+    _claiming = true;
     NetManager::Post(protos::GetOnlineReward_C{});
     return;
   }
@@ -107,9 +110,10 @@ void OnLineRewardDataModule::OnInfo(const EventObject& event) {
   }
 }
 
-// The server has granted the step; what it paid only flies.
+// The server has granted the step, or refused it; what it paid only flies.
 void OnLineRewardDataModule::OnPaid(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return;
+  _claiming = false;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::GetOnlineReward_S>();
   if (!reply) return;
   SetRewardID(reply->rewardId);

@@ -60,6 +60,9 @@ class OnLineRewardDataModule : public SystemDataModule, public IOnlineRewardImp 
   std::vector<int> _allTime;
   int _limitLevel = 0;
   bool _isStartTime = false;
+  // A claim is on its way: asked again before its answer, the server would refuse the step that
+  // the first pays.
+  bool _claiming = false;
 };
 
 }  // namespace thornvale

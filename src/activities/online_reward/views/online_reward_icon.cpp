@@ -3,6 +3,8 @@
 #include "activities/online_reward/online_reward_data_module.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "protos/online_reward.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -96,7 +98,15 @@ void OnlineRewardIcon::SetOnlineRewardInfo() {
     }
     ShowWait();
   }
+  if (!open) TakeAway();
   SelfSetActive(mainBtn->GetNode(), open);
+}
+
+// The last step's answer takes the icon away by itself: a click that follows the one that claimed
+// it was meant for it, and reaches nothing on the clouds behind.
+void OnlineRewardIcon::TakeAway() {
+  if (mainBtn->GetNode()->ActiveInTree())
+    PointerDispatcher::Current().NoteGoneFromUnder(ScreenRect(mainBtn->GetNode()));
 }
 
 // The count goes on only while the icon lives; a second start adds no second count.

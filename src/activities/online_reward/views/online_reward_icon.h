@@ -24,6 +24,7 @@ class OnlineRewardIcon : public ActivityIconBaseView {
 
   void SetOnlineRewardTime();
   void SetOnlineRewardInfo();
+  void TakeAway();
 
  protected:
   void SubscribeEvents(EventSystem& events) override;

@@ -504,6 +504,32 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
             1u);
 }
 
+// The claim is a while on its way, and the button stays until its answer: the second click of a
+// double click asks for the task no second time, so no refusal shows.
+TEST_F(DailyBoardJourney, ADoubleClickOnAClaimAsksForTheTaskOnce) {
+  constexpr char kClaim[] = "DailyTaskView/DailyTask_ItemContent/*[0]/ReceiveButton";
+  static constexpr int kPlantWheat = 1;
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::DailyBoard>();
+    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
+    board.done[kPlantWheat] = 5;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.OpenBy("FeaturesView/DailyTaskBtn", kClaim);
+  const int coins = server.Coins();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TakeOutResult_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleClick(kClaim, 0.15);
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TakeOutResult_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 50);
+  EXPECT_TRUE(player.Sees("DailyTaskView/DailyTask_ItemContent/*[0]/finishIcon"));
+}
+
 // Claimed tasks fill the liveness bar, and each box along it opens once the bar has reached it;
 // a box further on only shows what it holds.
 // The board's copy may be freed while it is closed; opened again, it shows its boxes in a new one.

@@ -53,6 +53,7 @@ void DailyTask_ItemScript::Refresh(const Ref<protos::TaskDartyEntity>& data, boo
   OnClick("ReceiveButton", {this, &DailyTask_ItemScript::OnReceive});
   OnClick("jupmToButton", {this, &DailyTask_ItemScript::OnJump});
   _taskDartyData = data;
+  _claiming = false;
   const Ref<DailyTask_DailyTask> row = RowOf(*data);
   if (row) FillTexts(*row);
   const float done = data->finishTimes == 0 || data->playTimes <= 0
@@ -104,7 +105,8 @@ void DailyTask_ItemScript::ShowButtons(int takeOutState, int taskType) {
 }
 
 void DailyTask_ItemScript::OnReceive() {
-  if (!_taskDartyData) return;
+  if (!_taskDartyData || _claiming) return;
+  _claiming = true;
   PlayNormalUIBtnSound();
   protos::TakeOutResult_C request;
   request.taskType = kTaskClaim;

@@ -146,6 +146,25 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+// The claim of the finds is a while on its way: the second click of a double click on Collect asks
+// for them no second time, so no word that nothing is left comes over the finds.
+TEST_F(ExploreJourney, ADoubleClickOnCollectClaimsTheFindsOnce) {
+  StartAndRestart();
+  OpenTheExpedition();
+  player.WaitUntil("the won icons are in the inventory",
+                   [&] { return player.Count(kInventory) > kInventorySlots; });
+  player.Wait(3);
+  const int claims = server.Count<protos::ReceiveAllItems_C>();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::ReceiveAllItems_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleClick("ExploreMainView/InventoryBtn", 0.15);
+  player.WaitFor(kRewards);
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::ReceiveAllItems_C>(), claims + 1);
+  EXPECT_FALSE(player.SeesText("Nothing to collect yet."));
+}
+
 // The fight's band stands over the expedition alone: closed during a fight, the expedition takes
 // the fight with it, and the island is left clear.
 TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {

@@ -286,8 +286,10 @@ Task<> ExploreMainView::OnSkipBtnClicked() {
 }
 
 Task<> ExploreMainView::OnInventoryBtnClicked() {
-  if (!IsCanClick()) co_return;
+  if (_isClaimAsked || !IsCanClick()) co_return;
+  _isClaimAsked = true;
   const auto rewards = co_await _explore->ReceiveAllCanReceiveRewards();
+  _isClaimAsked = false;
   if (rewards.empty()) {
     Tip::T(Game::LocalizationService()->GetRawString("Exl_ErrorCode_Data_Describe_24"));
     co_return;

@@ -157,6 +157,8 @@ class ExploreMainView : public BasePopup {
   Handle<Node> _flashConnectObj;
   // A sprint request that is out takes no second press.
   bool _isSprintAsked = false;
+  // Nor does a claim of the finds that is out: the second would find nothing left to collect.
+  bool _isClaimAsked = false;
 };
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/runtime.h"
 #include "engine/widgets/canvas.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
@@ -20,6 +21,7 @@
 #include "sandbox/rules/assets.h"
 #include "tables/Explore.h"
 #include "tests/support/journey.h"
+#include "tests/support/picture_light.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
@@ -220,6 +222,37 @@ TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {
   player.Shot("a fight under the finds");
   EXPECT_LT(DrawingPlace(player.Find("ExploreFightingView/Mask")),
             DrawingPlace(player.Find("ExploreReceiveRewardView")));
+  ConfirmRewards();
+}
+
+// An area entered while the finds are shown names itself under their shade, as the rest of the
+// expedition lies there: the banner is darker by far with the shade than without it.
+TEST_F(ExploreJourney, AnAreasBannerComesUnderTheShadeOfTheFinds) {
+  constexpr int kCoins = 1;
+  constexpr double kShadedAtLeast = 1.3;
+  StartAndRestart();
+  OpenTheExpedition();
+  OpenView("ExploreReceiveRewardView",
+           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
+  player.WaitFor(kRewards);
+  player.WaitFor("ExploreTitleView/Bg", 60);
+  player.Wait(1.2);  // Until it has come down.
+  player.Shot("an area's banner under the finds");
+  const Rect banner = ScreenRect(player.Find("ExploreTitleView/Bg"));
+  const Handle<Node> finds = player.Find("ExploreReceiveRewardView");
+  engine::Runtime& runtime = player.client().runtime();
+  const double shaded = Brightness(runtime.Picture(), banner);
+  const auto layer = Game::UI()->GetLayerNode(ViewLayer::Popup)->Children();
+  const auto backdrop = std::ranges::find_if(layer, [&](const Handle<Node>& node) {
+    return node->name == "ExploreReceiveRewardView" && node != finds;
+  });
+  ASSERT_NE(backdrop, layer.end());
+  (*backdrop)->SetActive(false);
+  finds->SetActive(false);
+  const double bare = Brightness(runtime.Picture(), banner);
+  (*backdrop)->SetActive(true);
+  finds->SetActive(true);
+  EXPECT_GT(bare, kShadedAtLeast * shaded);
   ConfirmRewards();
 }
 

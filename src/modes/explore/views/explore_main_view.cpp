@@ -336,13 +336,23 @@ void ExploreMainView::ClearAll() {
 void ExploreMainView::OnAreaEntered() {
   if (const auto area = _explore->CurRunningAreaStream()) {
     if (const auto row = Explore_Chapter::Get(area->AreaId()))
-      OpenView(kTitleViewKey, Game::LocalizationService()->GetRawString(row->name));
+      OpenAreaBanner(Game::LocalizationService()->GetRawString(row->name));
   }
   ClearAll();
   const Ref<ExploreSlotMachineData> next = NextSlotMachine();
   if (next) _grids.at(next->SelectGridIndex() % _grids.size())->Select(true);
   PlaceLinksOfNextNode();
   InitTitle();
+}
+
+// The road goes on under the finds and the adventures, so an area may be entered while one of them
+// is open: its banner belongs to the expedition and lies just over it, under their shade.
+void ExploreMainView::OpenAreaBanner(const std::string& name) {
+  OpenView(kTitleViewKey, name);
+  const Handle<Node> banner = Game::UI()->GetOpenedView(kTitleViewKey);
+  const Handle<Node> expedition = Game::UI()->GetOpenedView(kViewKey);
+  if (banner && expedition && banner->Parent() == expedition->Parent())
+    banner->SetSiblingIndex(expedition->SiblingIndex() + 1);
 }
 
 void ExploreMainView::PlaceLinksOfNextNode() {

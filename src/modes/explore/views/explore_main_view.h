@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "modes/explore/explore_types.h"
@@ -85,6 +86,7 @@ class ExploreMainView : public BasePopup {
   Task<> OnCloseBtnClicked();
   Task<> AskSprint(SprintType type);
   void OnAreaEntered();
+  void OpenAreaBanner(const std::string& name);
   void OnEnterSprint(const EventObject& event);
   void OnExitSprint(const EventObject& event);
   void HideSprintButtonsWhenDone();

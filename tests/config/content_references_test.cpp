@@ -20,6 +20,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "farm/factory/goods_catalogue.h"
+#include "modes/fishing/views/fishing_result_views.h"
 #include "player/level_rewards.h"
 #include "player/utility.h"
 #include "services/localization/localization_service.h"
@@ -916,6 +917,22 @@ TEST_F(ContentReferences, EachGoodOfTheWarehouseHasAPictureOfItsOwn) {
   }
   EXPECT_GE(goods.size(), 2u);
   EXPECT_THAT(LookAlikes(goods), IsEmpty());
+}
+
+// A catch reads as what lives in the sea: its size, shown in its own unit, stays under a thousand
+// of it, and nothing is longer than the largest whale, some thirty metres.
+TEST_F(ContentReferences, EachFishIsShownAtASizeItCouldHave) {
+  constexpr double kLongestMetres = 30;
+  std::vector<std::string> unlikely;
+  for (const auto& row : Fishing_Fish::All()) {
+    const std::vector<std::string> bounds = engine::Split(row->Size, '_');
+    ASSERT_EQ(bounds.size(), 2u) << row->ID;
+    const double largest = std::stod(FishSizeValue(row->ID, std::stoi(bounds[1])));
+    const std::string unit = FishSizeUnit(row->ID);
+    if (largest >= 1000 || (unit == "M" && largest > kLongestMetres))
+      unlikely.push_back(row->fishName + " " + FishSizeText(row->ID, std::stoi(bounds[1])));
+  }
+  EXPECT_THAT(unlikely, IsEmpty());
 }
 
 // A good of the warehouse that is drawn as a ticket is called one: drawn as a ticket, the skin

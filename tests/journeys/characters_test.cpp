@@ -40,6 +40,7 @@
 #include "services/entities/entity_util_keys.h"
 #include "services/guide/guide_service.h"
 #include "tables/CharacterStatic.h"
+#include "tests/support/elf_food_button.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/goat.h"
 #include "tests/support/island.h"
@@ -126,15 +127,6 @@ class CharactersJourney : public Journey {
     return *free;
   }
 
-  static Handle<ClickBehaviourShowView> FoodButtonOver(const Handle<Node>& elf) {
-    for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
-      if (const auto button = shown->Get<ClickBehaviourShowView>();
-          button && button->Target() == elf)
-        return button;
-    }
-    return nullptr;
-  }
-
   // The first task's card leads to its building on the island: the go-to hand's picture there.
   Handle<Node> FollowTheFirstTasksGoTo() {
     player.WaitFor("MainTaskWindowView/Find");
@@ -143,16 +135,6 @@ class CharactersJourney : public Journey {
     player.WaitFor("WorkNodeView_ArrowGuide2", 3);
     player.Wait(0.5);
     return FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer();
-  }
-
-  // The elf is walked over until its food button lies at `point`.
-  void WalkFoodButtonOver(const Handle<FarmElf_AI>& elf, ClickBehaviourShowView& food, Vec2 point) {
-    for (int step = 0; step < 5; ++step) {
-      const Vec2 button = ScreenRect(food.GetNode()->FindDeep("FoodBtn")).center();
-      const Vec3 shift = WorldUtil::Screen2WorldPos(point) - WorldUtil::Screen2WorldPos(button);
-      elf->GetNode()->SetPosition(elf->GetNode()->Position() + Vec3(shift.x, shift.y, 0));
-      player.Step();
-    }
   }
 
   void WaitUntilStill(const Handle<FarmElf_AI>& elf) {
@@ -673,10 +655,10 @@ TEST_F(CharactersJourney, AnElfStandingByAnObstacleLeavesItsPriceToThePlayer) {
   player.Tap(island::kRock);
   player.WaitFor("BuildingUnLockTag/repair");
   player.Wait(0.5);
-  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   const Vec2 price = ScreenRect(player.Find("BuildingUnLockTag/repair")).center();
-  WalkFoodButtonOver(moss, *food, price);
+  elf_food_button::WalkOver(player, moss, *food, price);
   player.Shot("an elf's food button by the price of the rock");
   player.Click(ScreenPoint{price.x, price.y});
   player.WaitUntil(
@@ -698,11 +680,11 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheGoToHandAtABuilding) 
   moss->StartOrStopBehaviour(false);
   // Its own words would make its button step aside as well.
   moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
-  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
   const Vec2 onTheHand = ScreenRect(hand).center();
-  WalkFoodButtonOver(moss, *food, onTheHand);
+  elf_food_button::WalkOver(player, moss, *food, onTheHand);
   player.Shot("an elf's food button under the go-to hand at a building");
   ASSERT_TRUE(ScreenRect(button).Overlaps(ScreenRect(hand)));
   EXPECT_FALSE(screen_search::IsVisible(button));
@@ -733,7 +715,7 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheWordsThatItMeets) {
   // Its own words would make its button step aside as well.
   moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
   player.Wait(0.5);
-  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
   const int line = ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
@@ -760,14 +742,14 @@ TEST_F(CharactersJourney, AnElfBehindTheDensTagLeavesTheTagToThePlayer) {
   ASSERT_TRUE(tag) << "the den's tag shows on the first tap";
   // The island's first den keeps its tag up: the next tap after its five seconds shows it again.
   player.Wait(5.5);
-  const Handle<ClickBehaviourShowView> food = FoodButtonOver(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   food->GetNode()->SetAsLastSibling();
 
   player.Tap(kDensFrontCell);
   player.Wait(0.5);
   const Vec2 centre = ScreenRect(tag).center();
-  WalkFoodButtonOver(moss, *food, centre);
+  elf_food_button::WalkOver(player, moss, *food, centre);
   player.Shot("an elf's food button behind the den's tag");
   player.Click(ScreenPoint{centre.x, centre.y});
   player.WaitFor("BattleBossSelectView", 5);

@@ -7,6 +7,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/farm_elf_talker.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/assets/bitmap.h"
@@ -31,6 +32,7 @@
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
 #include "tasks/era_upgrade_module.h"
+#include "tests/support/elf_food_button.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/goat.h"
 #include "tests/support/island.h"
@@ -38,6 +40,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/picture_light.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/screen_search.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -855,6 +858,51 @@ TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
   OpenTheSickle();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
+}
+
+// An elf walks into the lit plot with its food button while the guide waits, as its tea cup does
+// on a new island. The button does nothing while a guide runs, so a click on the plot beneath it
+// is the plot's: the seeds open, and then the sickle, where two clicks there did nothing.
+TEST_F(FirstGuideJourney, AnElfsFoodButtonInTheHoleLeavesTheClickToTheLitPlot) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  BeNew();
+  player.EnterIsland();
+  GoOnTalking();
+  GoOnTalking();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Wait(1);
+  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  moss->ClearWork();
+  moss->StartOrStopBehaviour(false);
+  // Its own words would make its button step aside.
+  moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
+  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
+  ASSERT_TRUE(food);
+  const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
+  // On the plot, on the side of the hole away from the hand, from which the button steps aside.
+  const auto awayFromTheHand = [&] {
+    const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
+    const Rect hand = engine::ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Hand"));
+    const float side = hand.center().y > hole.center().y ? 0.3f : 0.7f;
+    return Vec2(hole.center().x - hole.width * 0.1f, hole.y + hole.height * side);
+  };
+  const auto clickThroughTheButton = [&](const std::string& view) {
+    const Vec2 plot = awayFromTheHand();
+    elf_food_button::WalkOver(player, moss, *food, plot);
+    ASSERT_TRUE(engine::ScreenRect(button).Contains(plot)) << "the button lies over the plot";
+    ASSERT_TRUE(screen_search::IsVisible(button));
+    ASSERT_EQ(World::Current()->GetBuildingId(WorldUtil::Screen2CellPos(plot)), kCropPlotCid);
+    player.Shot("an elf's food button over the lit plot before " + view);
+    player.Click(ScreenPoint{plot.x, plot.y});
+    player.WaitFor(view, 2);
+    EXPECT_FALSE(player.Sees("ElfFeedView"));
+  };
+  clickThroughTheButton("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Wait(1);
+  clickThroughTheButton("dialog_farm_reap");
 }
 
 // A farmer past the level where the step gifts' offers greet the login, come back with the first

@@ -142,6 +142,16 @@ void ClickBehaviourShowView::Follow() {
                       !UnderTheHandOnAnother(center));
 }
 
+// The button does nothing while a guide runs, and says so as the guide's held widgets do, keeping
+// its look: a guide's hole then passes a tap on it to the plot beneath, where the tap that the
+// guide asked for was lost to a tea cup that walked by.
+void ClickBehaviourShowView::HoldWhileAGuideRuns() {
+  if (!_foodBtn) return;
+  const bool guided = Game::Guide()->HasGoingGuide();
+  _foodBtn->interactable = !guided;
+  _foodBtn->heldStill = guided;
+}
+
 // The go-to hand on another character or on a building points where a tap reaches that one: a
 // button that comes under the hand as this elf walks by steps aside, where it took the tap meant
 // for the other and opened this elf's food, as at the coop that a visit's hand pointed at. So does

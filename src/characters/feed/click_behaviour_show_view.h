@@ -23,8 +23,12 @@ class ClickBehaviourShowView : public baseUI {
                              bool guidedAtTheTap);
 
  private:
-  void LateUpdate() override { Follow(); }
+  void LateUpdate() override {
+    Follow();
+    HoldWhileAGuideRuns();
+  }
   void Follow();
+  void HoldWhileAGuideRuns();
   void ShowFood();
   static bool MeetsWords(const Handle<Node>& button);
   static bool OverABuildingsButton(const Handle<Node>& button);

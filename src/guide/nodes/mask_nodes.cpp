@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/control.h"
 #include "guide/nodes/work_node_action_world_map2.h"
 #include "guide/pointers/hole_mask.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -27,6 +28,11 @@ constexpr char kTaskWindowView[] = "MainTaskWindowView";
 // The hand and the words that go with a hole point at what the hole shows.
 constexpr const char* kLessonViews[] = {"WorkNodeView_ArrowGuide2", "WorkNodeView_StoryTipView2"};
 constexpr int kGroundHole = 1;
+
+bool IsHeld(const Handle<Node>& node) {
+  const Handle<engine::Control> control = node->Get<engine::Control>();
+  return control && !control->IsInteractable();
+}
 
 }  // namespace
 
@@ -143,13 +149,15 @@ bool WorkNode_Action_HoleMask2Open::TapReachesBuilding(Vec2 screenPoint) const {
 }
 
 // The tap goes to the control drawn where it lands, as anywhere on the island: a bubble over the
-// building in the hole takes it alone. Tapped as well, the building opened its panel over the
+// building in the hole takes it alone. A control that the guide holds still takes nothing, so the
+// tap is the building's. Tapped as well, the building opened its panel over the
 // bubble's question, and the lesson then held the taps beside both.
 bool WorkNode_Action_HoleMask2Open::ControlInTheHoleTakes(Vec2 screenPoint) const {
   for (const engine::Hit& hit : engine::PointerDispatcher::Current().HitTest(screenPoint)) {
     if (!hit.object || hit.object->IsWithin(mView->gameobject)) continue;
-    return static_cast<bool>(
-        engine::PointerDispatcher::FindHandler<engine::PointerClickHandler>(hit.object));
+    const Handle<Node> handler =
+        engine::PointerDispatcher::FindHandler<engine::PointerClickHandler>(hit.object);
+    return handler && !IsHeld(handler);
   }
   return false;
 }

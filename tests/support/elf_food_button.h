@@ -1,0 +1,33 @@
+#pragma once
+
+#include "characters/farm_elf_ai.h"
+#include "characters/feed/click_behaviour_show_view.h"
+#include "core/game.h"
+#include "engine/widgets/canvas.h"
+#include "tests/support/journey_player.h"
+#include "ui/ui_service.h"
+#include "util/world_util.h"
+
+// The food button that follows an elf about the island.
+namespace thornvale::elf_food_button {
+
+inline Handle<ClickBehaviourShowView> Over(const Handle<Node>& elf) {
+  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+    if (const auto button = shown->Get<ClickBehaviourShowView>(); button && button->Target() == elf)
+      return button;
+  }
+  return nullptr;
+}
+
+// The elf is walked over until its food button lies at `point`.
+inline void WalkOver(JourneyPlayer& player, const Handle<FarmElf_AI>& elf,
+                     ClickBehaviourShowView& food, Vec2 point) {
+  for (int step = 0; step < 5; ++step) {
+    const Vec2 button = engine::ScreenRect(food.GetNode()->FindDeep("FoodBtn")).center();
+    const Vec3 shift = WorldUtil::Screen2WorldPos(point) - WorldUtil::Screen2WorldPos(button);
+    elf->GetNode()->SetPosition(elf->GetNode()->Position() + Vec3(shift.x, shift.y, 0));
+    player.Step();
+  }
+}
+
+}  // namespace thornvale::elf_food_button

@@ -676,11 +676,7 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheGoToHandAtABuilding) 
   const Handle<Node> hand = FollowTheFirstTasksGoTo();
   ASSERT_FALSE(ArrowHelper::WalkerPointedAt()) << "the hand points at a building, not at an elf";
   const Handle<FarmElf_AI> moss = Elf(kMoss);
-  moss->ClearWork();
-  moss->StartOrStopBehaviour(false);
-  // Its own words would make its button step aside as well.
-  moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
-  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::StillAndHushed(moss);
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
   const Vec2 onTheHand = ScreenRect(hand).center();

@@ -7,7 +7,6 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
-#include "characters/farm_elf_talker.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/assets/bitmap.h"
@@ -338,6 +337,15 @@ class FirstGuideJourney : public GuideJourney {
     GoOnTalking();
     GoOnTalking();
     OpenOnTheGuidedPlot("DialogFarmCropsPlant");
+  }
+  // A new player, past the welcome, before the lit plot that the hole has closed in on.
+  void MeetTheLitPlot() {
+    BeNew();
+    player.EnterIsland();
+    GoOnTalking();
+    GoOnTalking();
+    player.WaitFor("WorkNodeView_HoleMask2");
+    player.Wait(1);
   }
   void OpenTheSickle() { OpenOnTheGuidedPlot("dialog_farm_reap"); }
   static int EraTaskDone(int taskId) {
@@ -799,12 +807,7 @@ TEST_F(FirstGuideJourney, TheTapInTheHoleTapsThePlotOnce) {
 // nothing and the step waits, and an elf standing on the plot leaves a tap there to the plot.
 TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
-  BeNew();
-  player.EnterIsland();
-  GoOnTalking();
-  GoOnTalking();
-  player.WaitFor("WorkNodeView_HoleMask2");
-  player.Wait(1);
+  MeetTheLitPlot();
   const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
   const ScreenPoint aboveThePlot{hole.center().x, hole.max().y - 10};
   ASSERT_LT(World::Current()->GetBuildingId(
@@ -865,18 +868,9 @@ TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
 // is the plot's: the seeds open, and then the sickle, where two clicks there did nothing.
 TEST_F(FirstGuideJourney, AnElfsFoodButtonInTheHoleLeavesTheClickToTheLitPlot) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
-  BeNew();
-  player.EnterIsland();
-  GoOnTalking();
-  GoOnTalking();
-  player.WaitFor("WorkNodeView_HoleMask2");
-  player.Wait(1);
+  MeetTheLitPlot();
   const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
-  moss->ClearWork();
-  moss->StartOrStopBehaviour(false);
-  // Its own words would make its button step aside.
-  moss->GetNode()->Get<FarmElf_Talker>()->Dispose();
-  const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
+  const Handle<ClickBehaviourShowView> food = elf_food_button::StillAndHushed(moss);
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
   // On the plot, on the side of the hole away from the hand, from which the button steps aside.

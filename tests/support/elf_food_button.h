@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
@@ -17,6 +18,15 @@ inline Handle<ClickBehaviourShowView> Over(const Handle<Node>& elf) {
       return button;
   }
   return nullptr;
+}
+
+// Stands the elf still and hushes it, as its own words would make its button step aside, and gives
+// its button.
+inline Handle<ClickBehaviourShowView> StillAndHushed(const Handle<FarmElf_AI>& elf) {
+  elf->ClearWork();
+  elf->StartOrStopBehaviour(false);
+  elf->GetNode()->Get<FarmElf_Talker>()->Dispose();
+  return Over(elf->GetNode());
 }
 
 // The elf is walked over until its food button lies at `point`.

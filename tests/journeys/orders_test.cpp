@@ -220,6 +220,27 @@ TEST_F(OrderJourney, AClickOnSendBeforeTheBoardIsSeenSendsNothing) {
   EXPECT_FALSE(player.Sees("OrderView"));
 }
 
+// A click where Delete will be, made a moment after the board's button, comes while the board
+// still opens, however quick or slow that moment, and throws no order away.
+TEST_F(OrderJourney, AClickOnDeleteWhileTheBoardOpensThrowsNothingAway) {
+  player.EnterIsland();
+  player.OpenBy("FeaturesView/OrderBtn", "OrderView/DeleteOrderBtn");
+  const Vec2 del = *player.OnScreen("OrderView/DeleteOrderBtn");
+  player.Back();
+  player.WaitUntilGone("OrderView");
+  for (const double gap : {0.02, 0.1, 0.15, 0.2}) {
+    SCOPED_TRACE(gap);
+    player.Wait(1);
+    player.Click("FeaturesView/OrderBtn");
+    player.Wait(gap);
+    player.Click(ScreenPoint{del.x, del.y});
+    player.Wait(1);
+    EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 0);
+    player.Back();
+    player.WaitUntilGone("OrderView");
+  }
+}
+
 // The counts of an order's goods stand inside their tiles, clear of the border under them, on the
 // beach as on the board.
 TEST_F(OrderJourney, TheCountsOfAnOrdersGoodsStandInsideTheirTiles) {

@@ -296,10 +296,11 @@ void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
 }
 
 // The frame that first shows it deals what came while it was being drawn: a press then counts as
-// one made at the start of its opening.
+// one made at the start of its opening. Seen whole, it is not yet aimed at: a click on the order
+// board's Delete made a moment after the board's button threw an order away unseen.
 bool PointerDispatcher::StillOpening(const Opening& opening) const {
   return opening.root && opening.seconds > 0 &&
-         (!opening.shownAt || _seenClock - *opening.shownAt <= opening.seconds);
+         (!opening.shownAt || _seenClock - *opening.shownAt <= opening.seconds + kAimSeconds);
 }
 
 bool PointerDispatcher::LandsOnWhatIsOpening(Vec2 position) {

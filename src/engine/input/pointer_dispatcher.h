@@ -41,6 +41,9 @@ class PointerDispatcher {
   // A frame that the game is long over shows one picture all the while, and the window hands over
   // what came meanwhile only once it ends: it counts as no longer than this.
   static constexpr double kLongestFrameSeen = 0.1;
+  // What comes on the screen is aimed at no sooner than this after it has been seen whole: a press
+  // made meanwhile was on its way before the player knew what would stand there.
+  static constexpr double kAimSeconds = 0.15;
 
   // The real clock with each frame counted at most kLongestFrameSeen: how long the player has had
   // the screen before their eyes. The moments of a double click are read on it.

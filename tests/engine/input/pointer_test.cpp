@@ -300,7 +300,8 @@ const PressOnAnOpening kPressesOnAnOpening[] = {
     {"at_its_first_picture", 0.2, 0, 0, true, ""},
     {"while_it_opens", 0.2, 6, 0, true, ""},
     {"after_a_long_frame_while_it_opens", 0.2, 1, 0.8, true, ""},
-    {"once_it_has_opened", 0.2, 13, 0, true, "send.down send.up send.click "},
+    {"as_it_has_just_opened", 0.2, 13, 0, true, ""},
+    {"once_it_has_opened_and_been_seen", 0.2, 22, 0, true, "send.down send.up send.click "},
     {"beside_it_while_it_opens", 0.2, 0, 0, false, "island.down island.up island.click "},
 };
 

@@ -73,8 +73,6 @@ bool Utility::IsSelfCityScene() {
 
 bool Utility::IsOtherCityScene() { return IsInState({ClientState::STATE_OTHERUSER_BUILDFARM}); }
 
-bool Utility::IsShowroomScene() { return IsInState({ClientState::SKIN_STATE}); }
-
 bool Utility::IsMajorCityScene() {
   return IsInState({ClientState::STATE_BUILDFARM}) && Injected<ICurrentIsland>()->ExistMajorCity();
 }

@@ -32,8 +32,6 @@ class Utility {
   static bool IsCityScene();
   static bool IsSelfCityScene();
   static bool IsOtherCityScene();
-  // The showroom island, a character's farm furnished in one theme of looks.
-  static bool IsShowroomScene();
   static bool IsMajorCityScene();
   static int GetMajorCityId();
 

@@ -92,10 +92,7 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
 
 // An island reached from another stands in the second of the two island states, which the city
 // scenes leave out: the back key answers there as on the first, not stays dead until a restart.
-// So it does on the showroom island, a character's farm visited to look at its theme.
-bool AndroidPhoneInfo::OnAnIsland() {
-  return Utility::IsCityScene() || Utility::IsSelfCityScene() || Utility::IsShowroomScene();
-}
+bool AndroidPhoneInfo::OnAnIsland() { return Utility::IsCityScene() || Utility::IsSelfCityScene(); }
 
 // While the screen takes no touch, as in the glide that a tap on a plot starts before its panel
 // opens, what the player asked for is on its way: offered now, the question would come up under it.

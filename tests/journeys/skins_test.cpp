@@ -748,21 +748,6 @@ TEST_F(SkinJourney, ASkinFromAnUpgradeListsItsRewardsAndBenefitsAndFliesTheRewar
   EXPECT_EQ(server.Stock(kSkinCoin), 100) << "the popup only shows what the upgrade gave";
 }
 
-// The back key leaves the showroom island as its Home button does, not the island without a way
-// out.
-TEST_F(SkinJourney, TheBackKeyLeavesTheShowroomIslandForTheShopAndItsHandbook) {
-  OpenTheShop();
-  player.OpenBy("BuildingSkinMainView/handbook", "SkinHandBook/picture_hot");
-  player.Tap("SkinHandBook/picture_hot");
-  player.WaitFor("SkinHandBookDetail/closeBtn", 30);
-  player.WaitUntilQuiet();
-  player.Back();
-  player.WaitFor("SkinHandBook/picture_hot", 30);
-  player.WaitUntilQuiet();
-  EXPECT_TRUE(player.Sees("BuildingSkinMainView"));
-  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
-}
-
 TEST_F(SkinJourney, WeedsClearedBeforeAShowroomVisitStayClearedAtHome) {
   player.Tap(island::kWeeds);
   player.WaitFor("BuildingUnLockTag/repair");

@@ -194,13 +194,6 @@ void SkinHandBookDetail::OnCloseHandle() {
   GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(Utility::GetMajorCityId());
 }
 
-// On the showroom island the detail is the only way home: closed alone, it would leave the player
-// there.
-void SkinHandBookDetail::OnEscape() {
-  if (Utility::IsShowroomScene()) return OnCloseHandle();
-  BaseDialog::OnEscape();
-}
-
 void SkinHandBookDetail::onClose() {
   if (_closeBtn) _closeBtn->onClick.Clear();
   if (_buyall) _buyall->onClick.Clear();

@@ -53,7 +53,6 @@ class SkinHandBook : public BasePopup {
 class SkinHandBookDetail : public BaseDialog {
  public:
   void handleEvent(const EventObject& eventObject) override;
-  void OnEscape() override;
 
  protected:
   void InitUI() override;

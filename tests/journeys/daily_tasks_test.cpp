@@ -453,21 +453,27 @@ TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
 
 using DailyBoardJourney = Journey;
 
+constexpr int kPlantWheat = 1;
+
+// The board opens at level 5; today its tasks stand done as far as `done` says, task by task.
+void DoOnTheBoardToday(JourneyServer& server, std::map<int, int> done) {
+  server.SetLevel(5);
+  server.Arrange([done = std::move(done)](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::DailyBoard>();
+    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
+    board.done = done;
+  });
+}
+
 // The older board opens from its button; a finished task is claimed once for its coins and
 // liveness, and its button's badge counts what waits.
 TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
   constexpr char kBoard[] = "DailyTaskView";
   constexpr char kButton[] = "FeaturesView/DailyTaskBtn";
-  static constexpr int kPlantWheat = 1;
   constexpr int kPlantCoins = 50;
   player.EnterIsland();
   EXPECT_FALSE(player.Sees(kButton)) << "below its level the board is not offered";
-  server.SetLevel(5);
-  server.Arrange([](sandbox::Player& farmer) {
-    auto& board = farmer.Part<sandbox::DailyBoard>();
-    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
-    board.done[kPlantWheat] = 5;
-  });
+  DoOnTheBoardToday(server, {{kPlantWheat, 5}});
   player.Restart();
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads(std::string(kButton) + "/Red_Node__/num"), "1");
@@ -508,13 +514,7 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
 // double click asks for the task no second time, so no refusal shows.
 TEST_F(DailyBoardJourney, ADoubleClickOnAClaimAsksForTheTaskOnce) {
   constexpr char kClaim[] = "DailyTaskView/DailyTask_ItemContent/*[0]/ReceiveButton";
-  static constexpr int kPlantWheat = 1;
-  server.SetLevel(5);
-  server.Arrange([](sandbox::Player& farmer) {
-    auto& board = farmer.Part<sandbox::DailyBoard>();
-    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
-    board.done[kPlantWheat] = 5;
-  });
+  DoOnTheBoardToday(server, {{kPlantWheat, 5}});
   player.EnterIsland();
   player.WaitUntilQuiet();
   player.OpenBy("FeaturesView/DailyTaskBtn", kClaim);
@@ -562,12 +562,7 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
                                  [](const auto& request) { return request->taskType == 1; });
   };
   player.EnterIsland();
-  server.SetLevel(5);
-  server.Arrange([](sandbox::Player& farmer) {
-    auto& board = farmer.Part<sandbox::DailyBoard>();
-    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
-    board.done = {{1, 5}, {2, 5}, {3, 10}, {4, 2}};
-  });
+  DoOnTheBoardToday(server, {{kPlantWheat, 5}, {2, 5}, {3, 10}, {4, 2}});
   player.Restart();
   player.WaitUntilQuiet();
   player.Tap("FeaturesView/DailyTaskBtn");

@@ -90,6 +90,17 @@ class ExploreJourney : public Journey {
     return place;
   }
 
+  // The expedition under way is opened, and its finds of some coins are shown over it while the
+  // road goes on beneath.
+  void ShowTheFindsOverTheRoad() {
+    constexpr int kCoins = 1;
+    StartAndRestart();
+    OpenTheExpedition();
+    OpenView("ExploreReceiveRewardView",
+             ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
+    player.WaitFor(kRewards);
+  }
+
   void ConfirmRewards() {
     if (!player.Sees(kRewards)) return;
     player.Tap(kRewards);
@@ -211,12 +222,7 @@ TEST_F(ExploreJourney, LeavingAsAnAreaIsEnteredTakesItsBannerAlong) {
 // The road goes on under the finds, and a fight that it meets there plays under them too: its
 // band and its wipes never hide what the player must read and take.
 TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {
-  constexpr int kCoins = 1;
-  StartAndRestart();
-  OpenTheExpedition();
-  OpenView("ExploreReceiveRewardView",
-           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
-  player.WaitFor(kRewards);
+  ShowTheFindsOverTheRoad();
   player.WaitFor("ExploreFightingView/Band", 30);
   player.Wait(1);
   player.Shot("a fight under the finds");
@@ -228,13 +234,8 @@ TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {
 // An area entered while the finds are shown names itself under their shade, as the rest of the
 // expedition lies there: the banner is darker by far with the shade than without it.
 TEST_F(ExploreJourney, AnAreasBannerComesUnderTheShadeOfTheFinds) {
-  constexpr int kCoins = 1;
   constexpr double kShadedAtLeast = 1.3;
-  StartAndRestart();
-  OpenTheExpedition();
-  OpenView("ExploreReceiveRewardView",
-           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
-  player.WaitFor(kRewards);
+  ShowTheFindsOverTheRoad();
   player.WaitFor("ExploreTitleView/Bg", 60);
   player.Wait(1.2);  // Until it has come down.
   player.Shot("an area's banner under the finds");

@@ -180,6 +180,22 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
 }
 
+// The finish is priced in diamonds until its last seconds, when it costs nothing: then the button
+// reads "Free" with no diamond beside it, which read as a price.
+TEST_F(UpgradeJourney, TheFinishInItsLastSecondsIsFreeWithNoDiamondBesideIt) {
+  StartTheUpgrade();
+  const std::string button = std::string(kTag) + "/reparingNode/SpeedUp";
+  EXPECT_TRUE(player.Sees(button + "/diamondIcon"));
+  EXPECT_GT(std::stoi(player.Reads(button + "/diamondTxt")), 0);
+  player.Wait(kUpgradeSeconds - 3);
+  player.Shot("the free finish");
+  EXPECT_EQ(player.Reads(button + "/diamondTxt"), Game::Localize("10029"));
+  EXPECT_FALSE(player.Sees(button + "/diamondIcon"));
+  player.Tap(button);
+  player.WaitUntilGone(kTag);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+}
+
 // A finish whose reply comes once the player has sailed to Willow Isle finds no warehouse on the
 // island shown, which is no fault: home shows the third level on the way back.
 TEST_F(UpgradeJourney, AFinishAnsweredOnAnIslandShowsAtHomeOnTheWayBack) {

@@ -26,6 +26,7 @@
 #include "tables/Ground.h"
 #include "ui/effects/spine_tools.h"
 #include "ui/view_kit.h"
+#include "util/node_extensions.h"
 #include "util/time_ex.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -56,6 +57,7 @@ void BuildingUpdateTagLogic::OnInitComponent() {
   _timeGoRepairingNode = Find("reparingNode");
   _timeGoComplateNode = Find("complateNode");
   _diamondTxt = Find<Text>("reparingNode/SpeedUp/diamondTxt");
+  _diamondIcon = Find("reparingNode/SpeedUp/diamondIcon");
 }
 
 void BuildingUpdateTagLogic::OnShow(const Ref<BuildingUpdateTagData>& data) {
@@ -161,6 +163,8 @@ void BuildingUpdateTagLogic::Countdown(int secondsLeft) {
                                   static_cast<float>(_serverData->MaxTime));
   }
   const int price = Utility::GetDiamondCountByTime(kSpeedUpFormula, secondsLeft).count;
+  // In its last seconds the finish costs nothing, and a diamond beside "Free" read as a cost.
+  SelfSetActive(_diamondIcon, price >= 1);
   Game::Data().ExpendDiscount->currencyDiamondDiscount(_diamondTxt, price);
   SetActive(_speedUpBtn, true);
   _repairingRoot->SetActive(true);

@@ -88,6 +88,7 @@ class BuildingUpdateTagLogic final : public ViewBindEntityLogic<BuildingUpdateTa
   Handle<Node> _repairingRoot;
   Handle<Node> _timeFrameRoot;
   Handle<Text> _diamondTxt;
+  Handle<Node> _diamondIcon;
   Handle<Node> spineNodeFront;
   int _scaffoldEntity = 0;
   Handle<Camera> _mainCamera;

@@ -174,6 +174,22 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ExpectEachElfOfItsOwnCharacter("after a send-away");
 }
 
+// The reward of the track's stage shows by itself as the orders open, for long enough to be read,
+// and then goes: it went in a second.
+TEST_F(PierJourney, TheStagesRewardStaysLongEnoughToBeRead) {
+  LookAtThePier(player);
+  player.Wait(9);  // The boats come in and the elves walk up.
+  const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
+  player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
+  player.WaitFor("ElvesFeedView/GiveBtn");
+  const std::string title = Game::Localize("ui_levelup_Reward");
+  player.Wait(1.5);
+  player.Shot("the stage's reward");
+  EXPECT_TRUE(player.SeesText(title));
+  player.Wait(3);
+  EXPECT_FALSE(player.SeesText(title));
+}
+
 // A tap on an elf's bubble opens that elf's order, with the item and counts the bubble shows: it
 // opened the beach market, whose orders ask for other goods.
 TEST_F(PierJourney, EachBubbleOpensTheOrderItShows) {

@@ -641,6 +641,31 @@ TEST_F(TaskWindowJourney, AVisitsHandPointsWhereATapReachesTheBuildingPastAVilla
 
 // A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
 // one that ruins of its kind take.
+// While the lantern festival runs, the lock over its tower stands by the feed mill, under the hand
+// that "Make 1 Chicken Feed" points at the mill: a tap on the hand's picture where the lock lies
+// reaches the mill, where the lock took it and opened the festival.
+TEST_F(TaskWindowJourney, TheFeedsHandOverTheLanternTowersLockLeadsToTheMill) {
+  constexpr int kMakeChickenFeed = 10004;
+  constexpr int kLanternFestival = 44;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveTask(farmer, kMakeChickenFeed);
+    RunAlone(farmer, kLanternFestival, 4499)->tbGroupId = 4401;
+  });
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  player.Tap(CellOf(kMakeChickenFeed));
+  player.Click(Window("Find"));
+  player.WaitFor(kGuideHand, 3);
+  player.Wait(1.5);
+  player.Shot("the feed's hand by the tower's lock");
+  const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
+  const Rect both = hand.Intersection(ScreenRect(player.Find("disable")));
+  ASSERT_GT(both.width * both.height, 0) << "the lock lies under the hand";
+  player.Click(ScreenPoint{both.center().x, both.center().y});
+  player.WaitFor("PlantView2", 2);
+  EXPECT_FALSE(player.Sees("FestivalActivityView"));
+}
+
 TEST_F(TaskWindowJourney, ARepairTaskListsTheRuinsOwnCost) {
   server.Arrange([](sandbox::Player& farmer) {
     sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y)->repairItem =

@@ -367,7 +367,10 @@ void FarmElf_AI::HoldStill(float seconds) {
   if (_goalWalk != 0 && _goalWalk == _walkThatAHoldStops) StopTheWalkHere();
   if (_isBusy || _isWork || !Behaviour()) return;
   _wanderAfterTheHold = IsIdle() || (IsHeld() && _wanderAfterTheHold);
+  const bool walking = !_runCor.IsDone();
   ClickClear();
+  // Held in the fading steps of a long walk, the elf stood faded half away without its shadow.
+  if (walking) ArriveStanding();
   StartOrStopBehaviour(false);
   _holding = ++_holds;
   _heldAt = _behaviourSwitches;

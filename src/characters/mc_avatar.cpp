@@ -255,13 +255,19 @@ void McAvatar::SetChangeAmount(float value) {
 }
 
 void McAvatar::FadeEffect(float seconds, float target, bool killTweens) {
-  if (killTweens && _fade) _fade->Kill();
-  _fade = engine::TweenValue(_changeAmount, target, seconds,
-                             {this, [this](float value) { SetChangeAmount(value); }});
+  if (killTweens) KillFades();
+  std::erase_if(_fades, [](const Ref<engine::Tween>& fade) { return !fade->IsActive(); });
+  _fades.push_back(engine::TweenValue(_changeAmount, target, seconds,
+                                      {this, [this](float value) { SetChangeAmount(value); }}));
+}
+
+void McAvatar::KillFades() {
+  for (const Ref<engine::Tween>& fade : _fades) fade->Kill();
+  _fades.clear();
 }
 
 void McAvatar::DisplayImediate(bool show) {
-  if (_fade) _fade->Kill();
+  KillFades();
   SetChangeAmount(show ? 0 : 1);
 }
 

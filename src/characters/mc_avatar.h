@@ -74,6 +74,8 @@ class McAvatar : public Component {
   // Toward 1 hidden or 0 shown.
   void FadeEffect(float seconds, float target, bool killTweens);
   void DisplayImediate(bool show);
+  // 0 shown, 1 faded away.
+  float ChangeAmount() const { return _changeAmount; }
   void ShowAndHideShadow(bool value);
   void PlayParticle();
   // The model's emitters, found once.
@@ -114,7 +116,7 @@ class McAvatar : public Component {
   void LateUpdate() override;
   std::vector<Handle<engine::Renderer>> getSkinMeshRenderer();
   void SetChangeAmount(float value);
-  float ChangeAmount() const { return _changeAmount; }
+  void KillFades();
   Task<> CountDownIdle();
 
   std::map<std::string, Handle<Node>> bandpos;
@@ -131,7 +133,9 @@ class McAvatar : public Component {
   std::string mCurrentAnimationCommon;
   Callback<> mCurrentAnimationEvent;
   float _changeAmount = 0;
-  Ref<engine::Tween> _fade;
+  // Every fade under way: one begun without a kill runs on beside those before it, and a kill
+  // takes them all, so that none of them left running fades a shown elf out again.
+  std::vector<Ref<engine::Tween>> _fades;
   std::unordered_map<Handle<Node>, Color> avatarColorDic;
   std::string _facingShown;
   Vec3 _facing{0, 0, 0};

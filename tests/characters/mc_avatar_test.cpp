@@ -60,5 +60,19 @@ TEST_F(McAvatarModel, TakesItsModelDownWithItsBindPoints) {
   EXPECT_FALSE(model);
 }
 
+// A fade begun without a kill runs beside those before it; showing the model at once stops them
+// all, where it stopped only the last and an earlier one faded the elf half away again.
+TEST_F(McAvatarModel, ShownAtOnceItStaysShownThoughTwoFadesWereUnderWay) {
+  const Handle<McAvatar> avatar = Model();
+  avatar->FadeEffect(1, 1, false);
+  runtime.Step(0.3f);
+  avatar->FadeEffect(1, 1, false);
+  runtime.Step(0.3f);
+  ASSERT_GT(avatar->ChangeAmount(), 0.2f);
+  avatar->DisplayImediate(true);
+  for (int step = 0; step < 20; ++step) runtime.Step(0.1f);
+  EXPECT_EQ(avatar->ChangeAmount(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -942,6 +942,25 @@ TEST_F(CharactersJourney, AWalkWithACallerReachesItsGoalThroughAHoldOrAClearedJu
   }
 }
 
+// An elf that a task's hand holds in the fading steps of a long walk stands there shown, with its
+// shadow: it stood on faded half away, a ghost of an elf about the island.
+TEST_F(CharactersJourney, AnElfHeldAsItFadesOnALongWalkStandsThereShown) {
+  const Vec3i shore(island::kPond.x + 2, island::kPond.y + 2, 0);
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  moss->ClearWork();
+  moss->StartOrStopBehaviour(false);
+  moss->SetPosition(SubWorld4FarmElf::GetCenterPos(shore + Vec3i(10, 10, 0)));
+  ASSERT_TRUE(moss->MoveToTarget(shore, {}));
+  player.WaitUntil(
+      "the elf fades on its way", [&] { return moss->Ava()->ChangeAmount() > 0.3f; }, 3);
+  moss->HoldStill(3);
+  player.Wait(1.5);
+  EXPECT_EQ(moss->Ava()->ChangeAmount(), 0);
+  const Handle<Node> shadow = moss->GetNode()->FindDeep("touying");
+  ASSERT_TRUE(shadow);
+  EXPECT_TRUE(shadow->ActiveSelf());
+}
+
 // The home island with its townsfolk, who walk among the farm's characters.
 class TownCharactersJourney : public CharactersJourney {
  protected:

@@ -9,6 +9,7 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
@@ -687,7 +688,8 @@ struct Hiding {
   Vec3i cell;
 };
 
-constexpr Hiding kHidings[] = {{"Barn", {34, 145, 0}}, {"Pier", {28, 129, 0}}};
+constexpr Hiding kHidings[] = {
+    {"Barn", {34, 145, 0}}, {"Pier", {28, 129, 0}}, {"Beehive", {26, 145, 0}}};
 
 class ElfAskHiddenJourney : public ElfAskJourney, public testing::WithParamInterface<Hiding> {};
 
@@ -715,6 +717,45 @@ TEST_P(ElfAskHiddenJourney, ATapAtTheHandsFingertipReachesSkyForTheHandsWholeTim
   }
   EXPECT_GT(frames, 60 * 3) << "the hand stands its time";
   EXPECT_EQ(missed, 0) << "of " << frames << " frames, the first missed at " << firstMiss << " s";
+}
+
+bool Within(Handle<Node> node, const Handle<Node>& root) {
+  for (; node; node = node->Parent()) {
+    if (node == root) return true;
+  }
+  return false;
+}
+
+// The bubbles over the map that show where the hand's picture is, the hand's own aside.
+std::vector<std::string> BubblesUnderTheHand() {
+  const Ref<WorkNodeView_ArrowGuide2> view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  const Rect hand = ScreenRect(view->Pointer());
+  std::vector<std::string> seen;
+  for (const float x : {hand.min().x, hand.center().x, hand.max().x}) {
+    for (const float y : {hand.min().y, hand.center().y, hand.max().y}) {
+      for (const engine::Hit& hit :
+           engine::PointerDispatcher::Current().HitTest(Vec2(x, y), engine::HitFor::Sight)) {
+        if (!hit.object || !Game::UI()->LiesOnTheBubbles(hit.object)) continue;
+        if (Within(hit.object, view->gameobject)) continue;
+        seen.push_back(hit.object->name);
+      }
+    }
+  }
+  return seen;
+}
+
+// Sky, stepped out of its hiding place, stands where the hand below it lies on no building's
+// bubble: from behind the beehive it stood over the lighthouse's clock, which takes no tap, and the
+// hand lay on that bubble as if it pointed at the lighthouse.
+TEST_P(ElfAskHiddenJourney, TheHandBelowSkyLiesOnNoBubble) {
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  StandSkyOn(GetParam().cell);
+  BringUnder(player, SkysAI()->GetNode()->Position(), Vec2(Screen::Size()) / 2.f);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitFor(kArrow, 5);
+  player.Wait(0.5);
+  player.Shot("the hand below Sky");
+  EXPECT_THAT(BubblesUnderTheHand(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHiding, ElfAskHiddenJourney, testing::ValuesIn(kHidings),

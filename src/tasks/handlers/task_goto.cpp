@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
@@ -228,6 +229,15 @@ constexpr int kOpenGrassReach = 3;
 // The longest that an elf's step out into the open takes, in seconds.
 constexpr float kLongestStepOut = 1.5f;
 
+// Whether a bubble over the map is seen at the point, though it takes no tap: the hand lay on the
+// lighthouse's clock, and a newcomer took the hand for the lighthouse's.
+bool ShowsABubble(Vec2 screenPoint) {
+  const auto ui = Game::UI();
+  return std::ranges::any_of(
+      engine::PointerDispatcher::Current().HitTest(screenPoint, engine::HitFor::Sight),
+      [&ui](const engine::Hit& hit) { return hit.object && ui->LiesOnTheBubbles(hit.object); });
+}
+
 // Whether the hand below the elf's feet would lie on the interface, as on a building's bubble: the
 // hand lay on the cabin's bubble, which asks for wheat as Sky does, and a newcomer told to tap the
 // wheat in its bubble tapped the bubble under the hand and fed the cabin.
@@ -235,7 +245,7 @@ bool HandLiesOnTheInterface(Vec2 feetOnScreen) {
   const Rect hand = ArrowHelper::TappingHandAt(feetOnScreen);
   for (const float x : {hand.min().x, hand.center().x, hand.max().x}) {
     for (const float y : {hand.min().y, hand.center().y, hand.max().y}) {
-      if (LandsOnTheInterface(Vec2(x, y))) return true;
+      if (LandsOnTheInterface(Vec2(x, y)) || ShowsABubble(Vec2(x, y))) return true;
     }
   }
   return false;

@@ -305,6 +305,28 @@ TEST_F(MineJourneyOnARestartingServer, ARunEndedUnbeknownStillLetsThePlayerLeave
   EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
 }
 
+// The reset's end reaches the server but its answer is slow, and the save before the shop finds
+// the run over there meanwhile: with no layer left to dig, the dialog closes as an end closes it,
+// where its cells stayed on the screen for taps that found no run.
+TEST_F(MineJourney, ARunFoundOverWhileItsEndIsOnItsWayClosesTheDialog) {
+  StartOnLayerOne();
+  Dig(player, {1, 0});
+  player.Tap(Cell({1, 0}));
+  player.WaitUntilQuiet();
+  server.Hold<protos::endProgress_C>();
+  player.Tap("RoleMineView/ResetBtn");
+  player.WaitUntil("the end is asked for",
+                   [&] { return server.Count<protos::endProgress_C>() == 1; });
+  server.ExpectRefusal(sandbox::kNotReady);
+  player.Tap("RoleMineView/ShopBtn");
+  player.WaitUntilGone("RoleMineView");
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("MineShopView"));
+  EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+}
+
 // A grid that the server refuses is refused at every save, as one that opened a stone which its
 // layer offered to dig: the dialog takes the server's layer over, without the digs that went with
 // the refusal, and the end button then leaves.

@@ -81,10 +81,17 @@ void RoleMineView::onClose() {
   _mine->LayerTakenFromTheServer().RemoveAll(Owner(this));
 }
 
-// The dialog shows the layer as the server has it; a run that is over there leaves nothing to
-// show, and the end button then leaves.
+// The dialog shows the layer as the server has it. A run that is over there, as one that a slow
+// end has ended, leaves no layer to show or dig, and the dialog closes as that end would close it.
 void RoleMineView::OnLayerTakenFromTheServer() {
-  if (_mine->MineStatus() == MineStatus::Running) Refresh();
+  if (_mine->MineStatus() == MineStatus::Running) return Refresh();
+  LeaveTheMine();
+}
+
+// The run's coins, diamonds and dust are on the top bar at once.
+void RoleMineView::LeaveTheMine() {
+  DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
+  CloseView();
 }
 
 void RoleMineView::Refresh() {
@@ -231,14 +238,12 @@ void RoleMineView::OnEscape() { StartRoutine(OnEndProgressBtnClicked()); }
 Task<> RoleMineView::OnEndProgressBtnClicked() {
   if (_busy) co_return;
   if (!co_await _mine->TrySaveProgress() && _mine->MineStatus() == MineStatus::Running) co_return;
-  DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
-  CloseView();
+  LeaveTheMine();
 }
 
 Task<> RoleMineView::OnResetBtnClicked() {
   if (_busy || !co_await _mine->TryEndProgress()) co_return;
-  DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
-  CloseView();
+  LeaveTheMine();
   Game::Sequence()->Insert(ShowUIFormChunkSetting(
       _mine->IsCanEnterTheMine() ? MineViewKeys::KeyRoleMineSelectLayerView
                                  : MineViewKeys::KeyRoleMineRecoverPickaxView));

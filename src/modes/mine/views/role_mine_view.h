@@ -57,6 +57,7 @@ class RoleMineView : public BaseDialog {
   void OnToolClicked(int itemId);
   void OnSelectToolsChanged(Ref<IMineTool> mineTool);
   void OnLayerTakenFromTheServer();
+  void LeaveTheMine();
   Task<> OnEndProgressBtnClicked();
   Task<> OnResetBtnClicked();
   Task<> OnShopBtnClick();

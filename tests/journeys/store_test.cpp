@@ -391,6 +391,37 @@ TEST_F(StoreJourney, ADoubleClickOnTheTickBuysOnceAndOpensNothingBehindIt) {
   EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
 }
 
+// The next field to place comes with its tick where the last one's was. The second click of a
+// double click, quick or slow, made there as it comes is the first click's: one field is paid for.
+// A second tick made later is meant, and pays for the next.
+TEST_F(StoreJourney, ADoubleClickOnAFieldsTickPaysForOneAndATickLaterForTheNext) {
+  constexpr int kFieldCid = 43050004;
+  constexpr int kFieldPrice = 80;  // Each field past the fourth.
+  struct Clicks {
+    double gap;
+    int paid;
+  };
+  server.SetLevel(4);
+  server.Set(sandbox::Coins(1000));
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/Content");
+  player.Tap("FarmStoreView/=Field/../buyButton");
+  for (const Clicks clicks : {Clicks{0.08, 1}, Clicks{0.45, 1}, Clicks{0.8, 2}}) {
+    SCOPED_TRACE(clicks.gap);
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Wait(1);
+    const int fields = server.Owned(kFieldCid);
+    const int coins = server.Coins();
+    player.DoubleClick("Cur_Btns/confirmBtn", clicks.gap);
+    player.Wait(1);
+    EXPECT_EQ(server.Owned(kFieldCid), fields + clicks.paid);
+    EXPECT_EQ(server.Coins(), coins - clicks.paid * kFieldPrice);
+  }
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+}
+
 // Until the server names it, a bought building stands under a stand-in name; picked up in the
 // editor and put back, it keeps its own look.
 TEST_F(StoreJourney, ABoughtBuildingNotYetNamedByTheServerCanBePickedUpAndPutBack) {

@@ -288,8 +288,12 @@ void PointerDispatcher::NoteGoneFromUnder(Rect area) {
 }
 
 bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
-  return WithinRepeatClick(_goneAt) && _goneArea.Contains(position);
+  if (!_goneArea.Contains(position)) return false;
+  if (WithinRepeatClick(_goneAt)) return true;
+  return _cameInItsPlaceAt >= _goneAt && SeenClock() - _goneAt < kSlowRepeatClickSeconds;
 }
+
+void PointerDispatcher::NoteComeInItsPlace() { _cameInItsPlaceAt = _seenClock; }
 
 void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
   _openings.push_back({.root = std::move(root), .seconds = seconds, .notedAt = _seenClock});

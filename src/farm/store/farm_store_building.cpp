@@ -17,6 +17,7 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "engine/base/format.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "farm/store/store_counts.h"
 #include "farm/warehouse/warehouse_room.h"
 #include "guide/guide_data_manager.h"
@@ -47,6 +48,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "FarmStoreView";
+// How long the camera takes to bring a new cursor into the middle of the screen.
+constexpr float kCursorGlideSeconds = 0.3f;
 
 // Handed over before the game starts, the same for every run.
 std::set<int>& KeptByTheirFeatures() {
@@ -116,7 +119,7 @@ void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFir
   const Vec3 position = isFirst || !lastdata
                             ? world->SearchEmptyGridFromScreenCenterWithBuilding(cid)
                             : world->GetNextBuildingPosition(lastdata, lastPos);
-  CameraController::Instance()->SmoothMove(position, 0.3f);
+  CameraController::Instance()->SmoothMove(position, kCursorGlideSeconds);
   TempBuildingData::Ready();
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
   TempBuildingData::CancelHandle();
@@ -127,6 +130,9 @@ void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFir
   lastdata = _cursorBuilding->GetCfgData();
   lastPos = position;
   InitCursorBuildingBtns();
+  // The next one comes in beside the last, with its tick where the last one's was: a slow hand's
+  // second click of a double click on that tick would otherwise pay for it too.
+  if (!isFirst) PointerDispatcher::Current().NoteComeInItsPlace();
   _cursorBuilding->SetTilesState();
   ShowHud(false);
   HoldBackKey();

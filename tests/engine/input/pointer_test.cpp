@@ -209,12 +209,23 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
 // pointer, where the world behind took the first as a tap that brought a button there, or where
 // the button stayed but stands for something new since, it reaches nothing; after the double-click
 // time, or 10 pixels away, it is a click on what lies there. On a view that the first click opened,
-// a slow hand's second click, which desktops still count, reaches nothing either. A frame that the
+// a slow hand's second click, which desktops still count, reaches nothing either, and so does it
+// where the world behind took the first, whose button went from under it, and another of that
+// button came in its place. A frame that the
 // game was long over counts as a short one: the screen showed nothing new all the while, and the
 // window held back the second click until it ended.
 struct SecondClick {
   const char* name;
-  enum { kStays, kCloses, kOnNothing, kTappedBehind, kRepurposed, kOpens } first;
+  enum {
+    kStays,
+    kCloses,
+    kOnNothing,
+    kTappedBehind,
+    kRepurposed,
+    kOpens,
+    kGoesFromUnder,
+    kComesInItsPlace
+  } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two, in frames of a 60th of a second.
   float away;    // Pixels from the first.
@@ -246,6 +257,13 @@ const SecondClick kSecondClicks[] = {
      "next.down next.up next.click "},
     {"on_a_view_that_it_opened_after_a_slow_hands_time", SecondClick::kOpens, true,
      PointerDispatcher::kSlowRepeatClickSeconds, 0, "next.down next.up next.click "},
+    {"where_its_button_went_a_slow_hand_later", SecondClick::kGoesFromUnder, true, 0.4, 0,
+     "next.down next.up next.click "},
+    {"on_what_came_in_place_of_its_button_quickly", SecondClick::kComesInItsPlace, true, 0, 0, ""},
+    {"on_what_came_in_place_of_its_button_a_slow_hand_later", SecondClick::kComesInItsPlace, true,
+     0.4, 0, ""},
+    {"on_what_came_in_place_of_its_button_after_a_slow_hands_time", SecondClick::kComesInItsPlace,
+     true, PointerDispatcher::kSlowRepeatClickSeconds, 0, "next.down next.up next.click "},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -259,8 +277,10 @@ class SecondClickTest : public PointerTest, public testing::WithParamInterface<S
 
 TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const SecondClick& second = GetParam();
-  const bool onAButton =
-      second.first != SecondClick::kOnNothing && second.first != SecondClick::kTappedBehind;
+  const bool wentFromUnder =
+      second.first == SecondClick::kGoesFromUnder || second.first == SecondClick::kComesInItsPlace;
+  const bool onAButton = second.first != SecondClick::kOnNothing &&
+                         second.first != SecondClick::kTappedBehind && !wentFromUnder;
   const Handle<Node> first = onAButton ? Box("first", 0) : Handle<Node>();
   if (onAButton)
     Listen<Presses>(first)->closes =
@@ -272,6 +292,13 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
     PointerDispatcher::Current().NoteClickBehind(At(0), PointerDispatcher::SeenClock());
   if (second.first == SecondClick::kRepurposed) PointerDispatcher::Current().NoteRepurposed(first);
   if (second.first == SecondClick::kOpens) PointerDispatcher::Current().NoteOpening(next, 0);
+  if (wentFromUnder) {
+    const float reach = PointerDispatcher::kDragThreshold;
+    PointerDispatcher::Current().NoteGoneFromUnder(
+        Rect::FromMinMax(At(0) - Vec2(reach), At(0) + Vec2(reach)));
+  }
+  if (second.first == SecondClick::kComesInItsPlace)
+    PointerDispatcher::Current().NoteComeInItsPlace();
   if (second.slidesNextUnder) next->SetPosition({});
   if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
   runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));

@@ -82,6 +82,16 @@ class FactoryJourney : public Journey {
 
   void OpenDairy() { OpenNew(kDairy, kMilk, 12); }
 
+  // Opens the mill with wheat to grind and collects its first feed of all, which is ready at once.
+  void OpenTheMillPastItsFirstFeed() {
+    server.Set(sandbox::Items(kWheat, 6));
+    player.EnterIsland();
+    Open(island::kFeedMill);
+    Make("Recipe1");
+    player.Tap("PlantView2/bgButton");
+    player.WaitUntilQuiet();
+  }
+
   // Collects the first cheese, which is ready at once, and starts a second, which takes its time.
   void MakeASlowCheese() {
     Make("Recipe1");
@@ -714,13 +724,7 @@ TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
     std::string price;
     int paid;
   };
-  server.Set(sandbox::Items(kWheat, 6));
-  player.EnterIsland();
-  Open(island::kFeedMill);
-  // The first feed of all is ready at once.
-  Make("Recipe1");
-  player.Tap("PlantView2/bgButton");
-  player.WaitUntilQuiet();
+  OpenTheMillPastItsFirstFeed();
   for (const Case& c : {Case{10, "1", 1}, Case{17.5, "Free", 0}}) {
     SCOPED_TRACE(c.price);
     Make("Recipe1");
@@ -738,6 +742,37 @@ TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
     EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
     EXPECT_EQ(server.Diamonds(), diamonds - c.paid);
     EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - c.paid));
+    player.Tap("PlantView2/bgButton");
+    player.WaitUntilQuiet();
+  }
+}
+
+// The question of the mill's speed-up keeps the price that it was opened at while the time runs
+// on. Answered once the price has fallen to nothing, it finishes the feed for nothing; answered
+// once the feed has finished, it asks nothing of the server, and the feed waits to be collected.
+TEST_F(FactoryJourney, TheMillsSpeedUpAnsweredLateTakesWhatItCostsThen) {
+  struct Case {
+    const char* then;
+    double answeredAfter;
+    int asks;  // Of the server, at the answer.
+  };
+  OpenTheMillPastItsFirstFeed();
+  for (const Case& c : {Case{"free", 6, 1}, Case{"finished", 12, 0}}) {
+    SCOPED_TRACE(c.then);
+    Make("Recipe1");
+    player.Wait(10);
+    const int diamonds = server.Diamonds();
+    player.Tap("PlantView2/bgButton");
+    player.WaitFor("BuyCommonView/Buy");
+    EXPECT_EQ(player.Reads("BuyCommonView/Buy"), "1");
+    player.Wait(c.answeredAfter);
+    const int asked = server.Count<protos::FactoryBuildingNewUpdateData_C>();
+    player.Tap("BuyCommonView/Buy");
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), asked + c.asks);
+    EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
+    EXPECT_EQ(server.Diamonds(), diamonds);
+    EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds));
     player.Tap("PlantView2/bgButton");
     player.WaitUntilQuiet();
   }

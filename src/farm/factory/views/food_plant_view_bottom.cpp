@@ -185,8 +185,10 @@ void FoodPlantViewBottom::OnSpeedBtnClicked() {
                                  .isSkipFun = true});
 }
 
+// The question stays open while the time runs on: goods that finished meanwhile have nothing left
+// to speed up, and the server would refuse to.
 void FoodPlantViewBottom::ConfirmSpeedUp() {
-  if (!_curFactoryFieldData) return;
+  if (!IsProducing(_curBoxState) || !_curFactoryFieldData) return;
   const int need =
       Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, _needConsumeDiamond);
   if (Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) < need)

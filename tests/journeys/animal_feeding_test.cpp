@@ -242,6 +242,42 @@ TEST_F(AnimalFeedingJourney, ADoubleClickOnThePriceOfNotWaitingPaysOnce) {
   EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
 }
 
+// The price of not waiting walks with the goat. A click where it has only just come, aimed at what
+// lay there a moment before, spends nothing; one on the walking price itself pays.
+TEST_F(AnimalFeedingJourney, TheWalkingGoatsPriceTakesOnlyTheClicksAimedAtIt) {
+  constexpr char kPrice[] = "reparingNode/SpeedUp";
+  Meet(3);
+  player.WaitFor(kTag);
+  player.Tap(kTag);
+  player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
+  player.WaitFor(kPrice);
+  const auto price = [&] { return ScreenRect(player.Find(kPrice)); };
+  const auto walks = [&] {
+    const Rect from = price();
+    player.Step();
+    return price().center() - from.center();
+  };
+  player.WaitUntil("the goat walks", [&] { return glm::length(walks()) > 0.1f; });
+  const Vec2 way = glm::normalize(walks());
+  const Rect now = price();
+  const Vec2 ahead =
+      now.center() + way * (std::abs(way.x) * now.width / 2 + std::abs(way.y) * now.height / 2 + 4);
+  player.WaitUntil("the price comes", [&] { return price().Contains(ahead); }, 5);
+  const int diamonds = server.Diamonds();
+  player.Click(ScreenPoint{ahead.x, ahead.y});
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+
+  ASSERT_GT(glm::length(walks()), 0.1f);
+  const Vec2 middle = price().center();
+  player.Click(ScreenPoint{middle.x, middle.y});
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 1);
+  EXPECT_LT(server.Diamonds(), diamonds);
+}
+
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   Meet(1);
   player.WaitFor(kTag);

@@ -3,7 +3,10 @@
 #include "characters/animals/animal.h"
 #include "core/data_manager.h"
 #include "core/time_util.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
@@ -167,6 +170,22 @@ void AnimalActionTagLogic::OnUpdate(float, float) {
     mLastUpdateCount = held;
   }
   Countdown();
+  FollowTheSpeedUp();
+}
+
+// Keeps where the price was seen over the moment that a player takes to aim, and just before it.
+void AnimalActionTagLogic::FollowTheSpeedUp() {
+  if (!mSpeedUpNode || !mSpeedUpNode->ActiveInTree()) return _speedUpSeen.clear();
+  const double now = PointerDispatcher::SeenClock();
+  _speedUpSeen.push_back({now, ScreenRect(mSpeedUpNode)});
+  while (_speedUpSeen.size() > 1 && _speedUpSeen[1].at <= now - PointerDispatcher::kAimSeconds)
+    _speedUpSeen.pop_front();
+}
+
+// The bubble walks with the animal: a press on its price where the price had not yet come a
+// moment before was aimed at what lay there, and the diamonds are spent at once.
+bool AnimalActionTagLogic::SpeedUpSlidUnderThePointer() const {
+  return !_speedUpSeen.empty() && !_speedUpSeen.front().where.Contains(Input::PointerPosition());
 }
 
 void AnimalActionTagLogic::Countdown() {
@@ -250,7 +269,7 @@ void AnimalActionTagLogic::OnSpedUp(const EventObject& event) {
 // The price stays under the finger until the answer comes: a second click of a double click then
 // asked to skip a rest already skipped, which the server refused.
 void AnimalActionTagLogic::OnSpeedUpClick() {
-  if (mSid < 1 || mSendMsg) return;
+  if (mSid < 1 || mSendMsg || SpeedUpSlidUnderThePointer()) return;
   protos::HeroFeedSpeed_C request;
   request.sid = mSid;
   NetManager::Post(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "buildings/tags/tag_shortcuts.h"
 #include "util/assets_entry.h"
@@ -45,6 +46,8 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   void SetCount(int current, int need);
   void Countdown();
   void OnSpeedUpClick();
+  void FollowTheSpeedUp();
+  bool SpeedUpSlidUnderThePointer() const;
   void OnFed(const EventObject& event);
   void OnSpedUp(const EventObject& event);
   void BuyMissing(int missing, bool affordable, int discounted);
@@ -66,6 +69,12 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   Handle<Text> _timeTxt;
   Handle<Image> _timeProgress2;
   Handle<Button> _speedUpBtn;
+  // Where the speed-up stood on the screen lately, oldest first, by the seen clock.
+  struct Sighting {
+    double at;
+    Rect where;
+  };
+  std::deque<Sighting> _speedUpSeen;
 
   int mSid = 0;
   int mEflId = 0;

@@ -236,10 +236,32 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.Wait(4.5);
   EXPECT_TRUE(player.Sees(kUnlockTag));
   player.WaitUntilGone(kUnlockTag, 1);
+  // A tap the moment that it goes would be meant for the price.
+  player.Wait(0.5);
   player.Tap(island::kWestBoulder);
   player.WaitFor(kUnlockTag);
   player.Tap(std::string(kUnlockTag) + "/repair");
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
+}
+
+// A click that comes as the price goes by itself was meant for it, and reaches nothing: what stood
+// under the price took it, here the pine, which put its price up again, or the fog or a rock
+// behind. A click there a moment later is theirs.
+TEST_F(TagJourney, AClickAsThePriceGoesReachesNothingBehindIt) {
+  constexpr Vec2i kPine{43, 144};
+  const std::string plate = std::string(kUnlockTag) + "/repair";
+  BringToTheMiddle(player, kPine);
+  player.Tap(kPine);
+  player.WaitFor(plate);
+  player.Wait(0.5);
+  const Vec2 price = ScreenRect(player.Find(plate)).center();
+  player.WaitUntilGone(plate, 6);
+  player.Click(ScreenPoint{price.x, price.y});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kUnlockTag));
+  player.Click(ScreenPoint{price.x, price.y});
+  player.WaitFor(plate, 1);
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
 // A mouse's quick click on an obstacle's price, handed over as the window does with no hover
@@ -291,6 +313,7 @@ TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStart
   player.Wait(0.3);
   const Vec2 price = OnPlate(ScreenRect(player.Find(kPlate)), 0.5f);
   player.WaitUntilGone(kPlate, 6);
+  player.Wait(0.5);
   const Vec2 boulder = player.OnScreen(island::kWestBoulder).value();
   using enum WindowEvent::Kind;
   for (const Vec2 point : {boulder, price}) {
@@ -299,6 +322,50 @@ TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStart
   }
   player.WaitFor(kRing, 1);
 }
+
+// A player who takes their time to read the price presses it in its last moment, with a press held
+// over its end or with a quick click that a slow frame of a loaded machine hands over whole: the
+// price waits for the lift and the clearing starts, where it closed under the finger and nothing
+// was cleared.
+struct LastMomentPress {
+  const char* name;
+  double hold;   // Seconds between the press and the release.
+  double frame;  // Seconds a frame.
+};
+
+const LastMomentPress kLastMomentPresses[] = {
+    {"held_over_its_end", 0.4, 1.0 / 60},
+    {"quick_click_in_a_slow_frame", 0, 0.1},
+};
+
+class LastMomentJourney : public Journey, public testing::WithParamInterface<LastMomentPress> {
+ protected:
+  // Frames of the given length for so long.
+  void Run(double seconds) {
+    for (double run = 0; run < seconds; run += GetParam().frame) player.Step(GetParam().frame);
+  }
+};
+
+TEST_P(LastMomentJourney, OnAPriceStartsTheClearing) {
+  constexpr char kPlate[] = "BuildingUnLockTag/repair";
+  player.EnterIsland();
+  player.Tap(island::kWeeds);
+  player.WaitFor(kPlate);
+  player.Wait(4.9);
+  const Vec2 price = ScreenRect(player.Find(kPlate)).center();
+  using enum WindowEvent::Kind;
+  Screen::Events().Invoke({.kind = PointerMove, .position = price});
+  Screen::Events().Invoke({.kind = PointerDown, .position = price});
+  Run(GetParam().hold);
+  Screen::Events().Invoke({.kind = PointerUp, .position = price});
+  Run(0.3);
+  EXPECT_TRUE(player.Sees("BuildingUnLockTag/repairing"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHand, LastMomentJourney, testing::ValuesIn(kLastMomentPresses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The washed-up crate opens for a video. Once the ad card's offer is open the tag offers the card
 // beside the video.

@@ -58,6 +58,8 @@ class BuildingUnLockTagLogic final : public ViewBindEntityLogic<BuildingUnLockTa
   void OnCostChanged();
   void OnGuideCameraMove();
   Task<> HideNextFrame();
+  void GoByItself();
+  Rect ShownArea() const;
   void ExpireNow();
 
   Ref<BuildingLock_tile> cfgData;

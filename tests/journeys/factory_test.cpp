@@ -717,7 +717,8 @@ TEST_F(FactoryJourney, ABakerysPanelIsTitledAfterTheSkinItWears) {
 }
 
 // The mill's speed-up is priced from the seconds left: one diamond asked at ten seconds is one
-// paid, and in its last seconds the button reads "Free" and finishes the feed without asking.
+// paid, and in its last seconds the button reads "Free", with no diamond beside it, and finishes
+// the feed without asking.
 TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
   struct Case {
     double waited;
@@ -731,6 +732,7 @@ TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
     player.Wait(c.waited);
     const int diamonds = server.Diamonds();
     EXPECT_EQ(player.Reads("PlantView2/currencyText"), c.price);
+    EXPECT_EQ(player.Sees("PlantView2/currencyIcon"), c.paid > 0) << "a diamond beside the price";
     player.Tap("PlantView2/bgButton");
     if (c.paid > 0) {
       player.WaitFor("BuyCommonView/Buy");

@@ -121,7 +121,10 @@ void FoodPlantViewBottom::Update() {
   const DiamondCount price =
       Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, static_cast<int>(remain));
   _needConsumeDiamond = price.count;
-  SetCurrencyText(price.count == 0 ? Game::Localize("10029") : std::to_string(price.count));
+  if (price.text == _currencyValue) return;
+  SetCurrencyText(price.text);
+  // In its last seconds the speed-up costs nothing, and a diamond beside "Free" read as a cost.
+  SelfSetActive(Find("currencyIcon"), price.count >= 1);
 }
 
 void FoodPlantViewBottom::SetCurrencyText(const std::string& text) {

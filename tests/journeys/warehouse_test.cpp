@@ -458,7 +458,8 @@ TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayO
 }
 
 // A warehouse at its top level, where the island has no grand warehouse, has nothing to enlarge:
-// Enlarge keeps the view open and says why, where it used to close it on nothing.
+// its button reads "Top level", and a tap keeps the view open and says why, where it used to close
+// it on nothing.
 class TopWarehouseJourney : public Journey {
  protected:
   void SetUp() override {
@@ -475,6 +476,7 @@ class TopWarehouseJourney : public Journey {
 TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
   player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/NormalBtn");
   player.Wait(1);
+  EXPECT_EQ(player.Reads("WareHouseView/NormalBtn/Text"), "Top level");
   for (const std::vector<std::string>& taps :
        {std::vector<std::string>{"NormalBtn"}, {"skipButton", "=Upgrade the warehouse"}}) {
     for (const std::string& tap : taps) player.Tap("WareHouseView/" + tap);

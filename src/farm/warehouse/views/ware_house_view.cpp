@@ -366,6 +366,9 @@ void WareHouseView::ShowCardButtons() {
   // At home the grand barn's button leads to it, so it shows once there is one.
   const bool paid = WarehouseModel(kPaidWarehouseBaseCid) || WarehouseModel(kPaidWarehouseCid);
   Find("BuyBtn")->SetActive(paid || !Utility::IsMajorCityScene());
+  // With nothing left to build higher the button says so, as a factory's upgrade does at its top,
+  // rather than offering to enlarge what a tap then turns down.
+  SetTips(Find<Text>("NormalBtn/Text"), AnyWarehouseToEnlarge() ? "warehouse_free" : "62");
 }
 
 void WareHouseView::OnEscape() {

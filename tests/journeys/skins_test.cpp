@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
@@ -22,6 +25,9 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "services/entities/entity_service.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/Item.h"
+#include "tables/SkinAtlas.h"
 #include "tables/SkinBuilding.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/holdings.h"
@@ -668,6 +674,49 @@ TEST_F(SkinJourney, ATabPaidInTwoCurrenciesShowsBothTotals) {
   player.Tap("BuildingSkinMainView/tabButtonContent/*[0]/Btn");
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("BuildingSkinMainView/nowIcon/../nowPrice2"));
+}
+
+// What a theme's page may picture: the looks that its shop sells, and a parcel for a gift.
+std::set<std::string> WhatAThemeSells(int shopType) {
+  std::set<std::string> pictures;
+  for (const auto& row : SkinBuilding_SkinShop::All()) {
+    if (row->SkinShopType != shopType) continue;
+    pictures.insert(
+        row->Reward == 0
+            ? std::string("🎁")
+            : ResourceServiceExtension::LoadSprite(Item_items::Get(row->Reward)->icon)->name);
+  }
+  return pictures;
+}
+
+// The pictures over a page's card.
+std::vector<std::string> PicturedOn(const Handle<Node>& picture) {
+  std::vector<std::string> names;
+  for (const Handle<Node>& row : picture->Children()) {
+    for (const Handle<Node>& icon : row->Children()) {
+      if (const auto image = icon->Get<Image>(); image && image->sprite)
+        names.push_back(image->sprite->name);
+    }
+  }
+  return names;
+}
+
+// Each page of the handbook pictures what its theme sells, where the popular looks, a bench and a
+// lamp, were pictured as a chair and a bulb.
+TEST_F(SkinJourney, EachPageOfTheHandbookPicturesWhatItsThemeSells) {
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/handbook");
+  for (const auto& page : SkinAtlas_SkinAtlas::All()) {
+    SCOPED_TRACE(page->btnname);
+    const std::string picture = "SkinHandBook/" + page->btnname;
+    player.WaitFor(picture);
+    player.Wait(1);
+    const std::vector<std::string> pictured = PicturedOn(player.Find(picture));
+    EXPECT_FALSE(pictured.empty());
+    const std::set<std::string> sold = WhatAThemeSells(page->buyallshoptype);
+    EXPECT_THAT(pictured, testing::Each(testing::AnyOfArray(sold.begin(), sold.end())));
+    if (player.Sees("SkinHandBook/RightButton")) player.Tap("SkinHandBook/RightButton");
+  }
 }
 
 // A picture of the handbook leads to the showroom of its theme, where what the player lacks of it

@@ -575,6 +575,30 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   }
 }
 
+// A name of two words in the champion lists is drawn as large as the short names beside it, on the
+// group page and among all players, where it shrank to fit a narrow box.
+TEST_F(RankingJourney, AChampionsNameOfTwoWordsIsAsLargeAsTheOthers) {
+  constexpr char kChampion[] = "HudGiftAndActivityView/BoatChampionBtn";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).name = "Wren Holt"; });
+  EnterTheSeason();
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+  player.Tap(kChampion);
+  SeeTheGroupPageAfterItsMilestones("ChampionView", kOrderPoints);
+  const auto drawn = [this](const std::string& name) {
+    return player.Find(name)->Get<Text>()->Layout().fontSize;
+  };
+  player.Shot("a name of two words in the group");
+  EXPECT_EQ(drawn("ChampionView/MineRank1/=Wren Holt"), drawn("ChampionView/GroupRoot1/=Clover"));
+
+  player.Tap("ChampionView/RankTog");
+  player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
+  player.WaitUntilQuiet();
+  player.Shot("a name of two words among all players");
+  EXPECT_EQ(drawn("ChampionView/TotalShow/=Wren Holt"),
+            drawn("ChampionView/TotalShow/GroupRoot/=Clover"));
+}
+
 // With the player's own row among the first, the list of all players shows it in its place and
 // reaches down to the bottom of its frame, and the tabs above stay where the group page had them.
 TEST_F(RankingJourney, TheChampionsListOfAllPlayersFillsItsFrameWhileTheOwnRowIsInSight) {

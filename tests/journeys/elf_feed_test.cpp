@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/feed/click_behaviour_show_view.h"
@@ -6,6 +9,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -274,6 +278,40 @@ TEST_F(ElfFeedJourney, TheFoodButtonOverAnElfOpensItsFoodView) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Energy(), 25);
   EXPECT_EQ(eaten, std::vector<int>{kElfId});
+}
+
+// The top of the elf's pictures on the screen, hat and hop included.
+float TopOnTheScreen(const Handle<Node>& elf) {
+  float top = -std::numeric_limits<float>::infinity();
+  for (const Handle<engine::Renderer>& picture : elf->GetAllInChildren<engine::Renderer>()) {
+    if (!picture->LocalBounds()) continue;
+    top = std::max(top, Camera::Main()->WorldToScreen(Vec3(picture->WorldBounds().max(), 0)).y);
+  }
+  return top;
+}
+
+// The button rests a fixed height over its elf's feet, and a camera brought closer makes the elf
+// taller on the screen: the button rises with the top of its elf, and hangs over the elf's head at
+// every zoom, never over its face.
+TEST_F(ElfFeedJourney, TheFoodButtonHangsOverItsElfsHeadAtEveryZoom) {
+  PutAnOpenTaskWindowAway(player);
+  const ScreenPoint middle{960, 540};
+  int seen = 0;
+  int turns = 0;
+  for (const int notches : {0, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1}) {
+    if (notches != 0) player.Wheel(middle, static_cast<float>(notches));
+    player.Wait(1);
+    player.Shot("the food buttons over the elves, wheel turn " + std::to_string(turns++));
+    for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+      const auto button = shown->Get<ClickBehaviourShowView>();
+      const Handle<Node> food = shown->FindDeep("FoodBtn");
+      if (!button || !button->Target() || !food || !food->ActiveInTree()) continue;
+      ++seen;
+      EXPECT_GE(ScreenRect(food).min().y, TopOnTheScreen(button->Target()))
+          << button->Target()->name << " at the camera's size " << Camera::Main()->orthographicSize;
+    }
+  }
+  EXPECT_GT(seen, 20);
 }
 
 // The button over an elf shows the food its panel gives first, and with none the beehive's tea

@@ -31,6 +31,8 @@ namespace thornvale {
 namespace {
 
 constexpr float kCameraSeconds = 0.5f;
+// Of the button's height, between its foot and the top of its elf.
+constexpr float kGapOverTheHead = 0.05f;
 
 // The food that the camera's glide brings to a tapped elf, and the back key's hold on it: a back
 // key pressed on the way puts the food away before it opens, as it would once open. The hold lasts
@@ -136,10 +138,25 @@ void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
   GetNode()->SetLocalPosition(
       UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
-  if (const Handle<Node> center = GetNode()->Find("Center"))
-    center->SetActive(!BuildingUnLockTagLogic::IsShow() && !Game::UI()->IsOpened("ElfFeedView") &&
-                      !MeetsWords(center) && !OverABuildingsButton(center) &&
-                      !UnderTheHandOnAnother(center));
+  const Handle<Node> center = GetNode()->Find("Center");
+  if (!center) return;
+  KeepAboveTheHead(center);
+  center->SetActive(!BuildingUnLockTagLogic::IsShow() && !Game::UI()->IsOpened("ElfFeedView") &&
+                    !MeetsWords(center) && !OverABuildingsButton(center) &&
+                    !UnderTheHandOnAnother(center));
+}
+
+// The button rests a fixed height over the elf's feet, while the elf grows as the camera comes
+// closer: zoomed in, the button hung over the elf's face. It rises then to clear the top of the
+// figure, hat and hop included.
+void ClickBehaviourShowView::KeepAboveTheHead(const Handle<Node>& button) {
+  if (!_buttonRest) _buttonRest = button->LocalPosition();
+  button->SetLocalPosition(*_buttonRest);
+  const std::optional<Rect> figure = DrawnOnTheInterface(_targetTran);
+  if (!figure) return;
+  const Rect own = button->WorldRect();
+  const float rise = figure->max().y + own.height * kGapOverTheHead - own.y;
+  if (rise > 0) button->SetPosition(button->Position() + Vec3(0, rise, 0));
 }
 
 // The button does nothing while a guide runs, and says so as the guide's held widgets do, keeping

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/feed/elf_feed_target.h"
 #include "ui/base_item.h"
 
@@ -28,6 +30,7 @@ class ClickBehaviourShowView : public baseUI {
     HoldWhileAGuideRuns();
   }
   void Follow();
+  void KeepAboveTheHead(const Handle<Node>& button);
   void HoldWhileAGuideRuns();
   void ShowFood();
   static bool MeetsWords(const Handle<Node>& button);
@@ -40,6 +43,8 @@ class ClickBehaviourShowView : public baseUI {
   Handle<Button> _foodBtn;
   Handle<Node> _targetTran;
   int _farmElfInstanceId = 0;
+  // Where the template hangs the button over the elf's feet.
+  std::optional<Vec3> _buttonRest;
 };
 
 }  // namespace thornvale

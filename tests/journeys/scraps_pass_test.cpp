@@ -224,6 +224,27 @@ TEST_F(ScrapsPassJourney, APassThatBeginsOnTheIslandShowsItsButton) {
   OpenThePass();
 }
 
+// A pass whose run begins during the login, after the login's data came, is asked for at its
+// start; the login's greeting passes it over while its data is on the way, where it opened a pass
+// that it did not hold, and the pass's button opens it once the data is in.
+TEST_F(ScrapsPassJourney, APassThatBeginsDuringTheLoginIsNotGreetedBeforeItsDataComes) {
+  constexpr int64_t kStartsInMs = 5000;
+  constexpr double kDataLagSeconds = 12;
+  PassRuns(120);
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& run : farmer.Part<sandbox::ActivitySchedule>().announced)
+      run->startTime = farmer.Now() + kStartsInMs;
+  });
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryGetActivityBpData_C::kId ? kDataLagSeconds : 0;
+  });
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees(kView));
+  CloseTheLoginPopups(player);
+  OpenThePass();
+  EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "20/50");
+}
+
 // A pass that runs by the activities' list but that the server's pass data lacks is asked for
 // once, not again at each reply.
 TEST_F(ScrapsPassJourney, APassThatTheServersDataLacksIsAskedForOnce) {
@@ -239,10 +260,10 @@ TEST_F(ScrapsPassJourney, APassThatTheServersDataLacksIsAskedForOnce) {
     pass->giftGroupId = kUnknownGroup;
     farmer.Part<sandbox::ActivitySchedule>().announced.push_back(pass);
   });
-  // The login's greeting finds no pass to show.
-  ExpectError("ScrapsBattlePassView.onOpen() battlePassData is null");
   player.EnterIsland();
   player.WaitUntilQuiet();
+  // The login's greeting has no pass to show, and opens none.
+  EXPECT_FALSE(player.Sees(kView));
   const int asked = server.Count<protos::TryGetActivityBpData_C>();
   player.Wait(3);
   EXPECT_LE(server.Count<protos::TryGetActivityBpData_C>(), asked + 1);

@@ -89,9 +89,12 @@ void ScrapsBattlePassDataModule::RefreshAll() {
   if (!request.activityType.empty()) NetManager::Post(request);
 }
 
+// Only a pass that is held: one whose run began after the login's data came is still on its way,
+// and its view, opened now, would find nothing to show.
 bool ScrapsBattlePassDataModule::IsPopup(const Ref<EnterGame_Popup>&) {
   const auto activity = Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0);
-  return activity && activity->GetActivityState() == ActivityState::Starting;
+  return activity && activity->GetActivityState() == ActivityState::Starting &&
+         activity->activityDataInfo && IsOpen(activity->activityDataInfo->giftGroupId);
 }
 
 // The claimable rewards of the pass, for its red dot.

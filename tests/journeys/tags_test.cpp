@@ -323,50 +323,6 @@ TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStart
   player.WaitFor(kRing, 1);
 }
 
-// A player who takes their time to read the price presses it in its last moment, with a press held
-// over its end or with a quick click that a slow frame of a loaded machine hands over whole: the
-// price waits for the lift and the clearing starts, where it closed under the finger and nothing
-// was cleared.
-struct LastMomentPress {
-  const char* name;
-  double hold;   // Seconds between the press and the release.
-  double frame;  // Seconds a frame.
-};
-
-const LastMomentPress kLastMomentPresses[] = {
-    {"held_over_its_end", 0.4, 1.0 / 60},
-    {"quick_click_in_a_slow_frame", 0, 0.1},
-};
-
-class LastMomentJourney : public Journey, public testing::WithParamInterface<LastMomentPress> {
- protected:
-  // Frames of the given length for so long.
-  void Run(double seconds) {
-    for (double run = 0; run < seconds; run += GetParam().frame) player.Step(GetParam().frame);
-  }
-};
-
-TEST_P(LastMomentJourney, OnAPriceStartsTheClearing) {
-  constexpr char kPlate[] = "BuildingUnLockTag/repair";
-  player.EnterIsland();
-  player.Tap(island::kWeeds);
-  player.WaitFor(kPlate);
-  player.Wait(4.9);
-  const Vec2 price = ScreenRect(player.Find(kPlate)).center();
-  using enum WindowEvent::Kind;
-  Screen::Events().Invoke({.kind = PointerMove, .position = price});
-  Screen::Events().Invoke({.kind = PointerDown, .position = price});
-  Run(GetParam().hold);
-  Screen::Events().Invoke({.kind = PointerUp, .position = price});
-  Run(0.3);
-  EXPECT_TRUE(player.Sees("BuildingUnLockTag/repairing"));
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(EachHand, LastMomentJourney, testing::ValuesIn(kLastMomentPresses),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // The washed-up crate opens for a video. Once the ad card's offer is open the tag offers the card
 // beside the video.
 TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {
@@ -530,6 +486,117 @@ void TapTheBeach(JourneyPlayer& player, int kind) {
 }
 
 void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
+
+// A tag that goes by itself after five seconds, how a player brings it up, and what a press on it
+// asks of the server.
+struct TimedTag {
+  const char* name;
+  int level;
+  void (*show)(JourneyPlayer&);
+  const char* button;
+  const char* root;
+  // Of the server's requests that a press on the tag makes; none where it only stands there.
+  int (*asked)(JourneyServer&) = nullptr;
+};
+
+const TimedTag kWeedsPrice{
+    "weeds_price",
+    1,
+    [](JourneyPlayer& player) { player.Tap(island::kWeeds); },
+    "BuildingUnLockTag/repair",
+    kUnlockTag,
+    [](JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>(); }};
+const TimedTag kBottlePrice{
+    "bottle_price", 5,
+    TapTheBottle,   "BeachTag/tagPanel",
+    kBeachTag,      [](JourneyServer& server) { return server.Count<protos::TapBeachItem_C>(); }};
+const TimedTag kSpentKegPrice{
+    "spent_keg_price",
+    1,
+    [](JourneyPlayer& player) {
+      BringToTheMiddle(player, island::kSpentKeg);
+      player.Tap(island::kSpentKeg);
+    },
+    "BombRepairTag/repair/Btn",
+    "BombRepairTag",
+    [](JourneyServer& server) { return server.Count<protos::BuildingRepairTime_C>(); }};
+const TimedTag kLighthouseEra{"lighthouse_era", 1,
+                              [](JourneyPlayer& player) { player.Tap(island::kLighthouseTop); },
+                              "FarmUnLockTag/panel", kFeatureLockTag};
+
+// A player who takes their time to read a tag presses it in its last moment, with a press held over
+// its end or with a quick click that a slow frame of a loaded machine hands over whole: the tag
+// waits for the lift, which does what the tag offers, where the tag closed under the finger and the
+// release did nothing.
+struct LastMomentPress {
+  const TimedTag& tag;
+  const char* hand;
+  double hold;   // Seconds between the press and the release.
+  double frame;  // Seconds a frame.
+};
+
+const LastMomentPress kLastMomentPresses[] = {
+    {kWeedsPrice, "held_over_its_end", 0.4, 1.0 / 60},
+    {kWeedsPrice, "quick_click_in_a_slow_frame", 0, 0.1},
+    {kBottlePrice, "held_over_its_end", 0.4, 1.0 / 60},
+    {kBottlePrice, "quick_click_in_a_slow_frame", 0, 0.1},
+    {kSpentKegPrice, "held_over_its_end", 0.4, 1.0 / 60},
+    {kSpentKegPrice, "quick_click_in_a_slow_frame", 0, 0.1},
+    {kLighthouseEra, "held_over_its_end", 0.4, 1.0 / 60},
+};
+
+void PrintTo(const LastMomentPress& press, std::ostream* out) {
+  *out << press.tag.name << ", " << press.hand;
+}
+
+class LastMomentJourney : public Journey, public testing::WithParamInterface<LastMomentPress> {
+ protected:
+  // Frames of the given length for so long.
+  void Run(double seconds) {
+    for (double run = 0; run < seconds; run += GetParam().frame) player.Step(GetParam().frame);
+  }
+};
+
+TEST_P(LastMomentJourney, OnATagDoesWhatItOffers) {
+  const TimedTag& tag = GetParam().tag;
+  server.SetLevel(tag.level);
+  player.EnterIsland();
+  tag.show(player);
+  player.WaitFor(tag.button);
+  player.Wait(4.9);
+  const Vec2 button = ScreenRect(player.Find(tag.button)).center();
+  using enum WindowEvent::Kind;
+  Screen::Events().Invoke({.kind = PointerMove, .position = button});
+  Screen::Events().Invoke({.kind = PointerDown, .position = button});
+  Run(GetParam().hold);
+  EXPECT_TRUE(tag.asked || player.Sees(tag.button)) << "gone from under the finger";
+  Screen::Events().Invoke({.kind = PointerUp, .position = button});
+  Run(0.3);
+  player.WaitUntilQuiet();
+  if (tag.asked) EXPECT_EQ(tag.asked(server), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTag, LastMomentJourney, testing::ValuesIn(kLastMomentPresses),
+                         [](const auto& info) {
+                           return std::string(info.param.tag.name) + "_" + info.param.hand;
+                         });
+
+// A click that comes as the era over the lighthouse goes by itself was meant for the tag, and
+// reaches nothing: the lighthouse that it stood over took it, and put a new tag up. A click there a
+// moment later is the lighthouse's.
+TEST_F(TagJourney, AClickAsTheLighthousesEraGoesReachesNothingBehindIt) {
+  kLighthouseEra.show(player);
+  player.WaitFor(kLighthouseEra.button);
+  player.Wait(0.5);
+  const Vec2 shown = ScreenRect(player.Find(kLighthouseEra.button)).center();
+  const ScreenPoint at{shown.x, shown.y};
+  player.WaitUntilGone(kFeatureLockTag, 6);
+  player.Click(at);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kFeatureLockTag));
+  player.Click(at);
+  player.WaitFor(kFeatureLockTag, 1);
+}
 
 // The offer of energy for a video comes a minute after the login.
 void WaitForTheVideoOffer(JourneyPlayer& player) {

@@ -52,7 +52,7 @@ void BeachTagLogic::OnShow(const Ref<BeachTagData>& data) {
   SetOnClick(Find<Button>("AdVipNode/adVipRoot/adVipBg"),
              {this, &BeachTagLogic::OnTagAdVipHandler});
   SetTagType(row);
-  _showTime = kShowSeconds;
+  _showTime.Start(kShowSeconds);
   if (row.clickSoundId > 0) PlayUISound(std::to_string(row.clickSoundId));
 }
 
@@ -84,8 +84,7 @@ void BeachTagLogic::ShowAdOffer(const KillTime_Level& row) {
 }
 
 void BeachTagLogic::OnUpdate(float elapseSeconds, float) {
-  _showTime -= elapseSeconds;
-  if (_showTime <= 0) HideEntity();
+  if (_showTime.RunsOut(GetNode(), elapseSeconds, {"tagPanel", "AdVipNode"})) HideEntity();
 }
 
 void BeachTagLogic::OnTagClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/tags/tag_tools.h"
 #include "services/entities/view_bind_entity.h"
 
 namespace thornvale {
@@ -34,7 +35,7 @@ class BeachTagLogic final : public ViewBindEntityLogic<BeachTagData> {
   void ShowAdOffer(const KillTime_Level& row);
   void OnTagAdVipHandler();
 
-  float _showTime = 0;
+  TagTools::ShowTime _showTime;
 };
 
 }  // namespace thornvale

@@ -68,7 +68,7 @@ void BombRepairTagLogic::OnShow(const Ref<BombRepairTagData>& data) {
   TagTools::PopIn(GetNode());
   ShowCost();
   SetOnClick(Find<Button>("repair/Btn"), {this, &BombRepairTagLogic::OnClickedBtn});
-  _timer = Timer::OpenOneTimerWithSecond(ShowTagTime, {this, &BombRepairTagLogic::HideEntity});
+  _showTime.Start(ShowTagTime);
   _bindHeight = BuildingUtils::GetBuildingHeight(data->BuildingEvent->GetNode());
   LightSurroundings();
 }
@@ -94,6 +94,10 @@ void BombRepairTagLogic::LightSurroundings() {
     building->ShowBombLight(true);
     _aroundBuildings.push_back(building);
   }
+}
+
+void BombRepairTagLogic::OnUpdate(float elapseSeconds, float) {
+  if (_showTime.RunsOut(GetNode(), elapseSeconds, {"repair"})) HideEntity();
 }
 
 void BombRepairTagLogic::OnClickedBtn() {
@@ -124,7 +128,7 @@ void BombRepairTagLogic::HideTag(bool lightsOff) {
 
 void BombRepairTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   ViewBindEntityLogic::OnHide(isShutdown, userData);
-  Timer::CloseOneTimer(std::exchange(_timer, 0));
+  _showTime.Stop();
   SwitchLightsOff(std::exchange(_aroundBuildings, {}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "buildings/tags/tag_tools.h"
 #include "services/entities/view_bind_entity.h"
 
 namespace thornvale {
@@ -51,6 +52,7 @@ class BombRepairTagLogic final : public ViewBindEntityLogic<BombRepairTagData> {
  protected:
   void OnShow(const Ref<BombRepairTagData>& data) override;
   void OnHide(bool isShutdown, const Payload& userData) override;
+  void OnUpdate(float elapseSeconds, float) override;
   Vec3 GetOffset() override;
 
  private:
@@ -60,7 +62,7 @@ class BombRepairTagLogic final : public ViewBindEntityLogic<BombRepairTagData> {
 
   Ref<BuildingLock_tile> _buildingLockTile;
   std::vector<Handle<BuildingEvent>> _aroundBuildings;
-  int _timer = 0;
+  TagTools::ShowTime _showTime;
   float _bindHeight = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "buildings/tags/building_unlock_tag.h"
 
-#include <optional>
-
 #include "activities/ad_vip/ad_vip.h"
 #include "activities/scraps/scraps_data.h"
 #include "buildings/building_lock_cfg.h"
@@ -9,9 +7,6 @@
 #include "buildings/building_utils.h"
 #include "buildings/tags/tag_tools.h"
 #include "core/data_manager.h"
-#include "engine/input/pointer_dispatcher.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/canvas.h"
 #include "player/assets_extension.h"
 #include "player/expend_discount_data.h"
 #include "player/row_costs.h"
@@ -100,7 +95,7 @@ void BuildingUnLockTagLogic::OnShow(const Ref<BuildingUnLockTagData>& data) {
   only->OnlyBuildingSid = data->BuildingModel->sid;
   cfgData = data->BuildingLockTile;
   clickCb = data->CallBack;
-  showTagTime = kShowSeconds;
+  showTagTime.Start(kShowSeconds);
   BindHeight = BuildingUtils::GetBuildingHeight(Target());
 
   // The price stands over the island as a popup would, so the back key puts it away first.
@@ -236,36 +231,14 @@ Task<> BuildingUnLockTagLogic::HideNextFrame() {
 }
 
 // A guide waits for the player's tap on the price, so while one runs the price stays up; else it
-// goes after kShowSeconds, and a later click there reaches what lies behind. Nor does it go from
-// under a finger: a click pressed on the price in its last moment, as a player who took their time
-// to read it makes, cleared nothing, and the price closed under it without a word.
+// goes after kShowSeconds, and a later click there reaches what lies behind.
 void BuildingUnLockTagLogic::OnUpdate(float elapseSeconds, float) {
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("BuyCommonItemView")) return;
-  if (AnyButtonHeld(*GetNode())) return;
-  if (showTagTime <= 0) return ExpireNow();
-  showTagTime -= elapseSeconds;
-  if (showTagTime <= 0) GoByItself();
-}
-
-// A click on the price that comes as it goes was meant for it, not for the ground, the fog or the
-// rock that it stood over: such a press reaches nothing.
-void BuildingUnLockTagLogic::GoByItself() {
-  PointerDispatcher::Current().NoteGoneFromUnder(ShownArea());
-  RemoveTag();
-}
-
-// Where the price, its choice of adverts or its bonus stands on the screen.
-Rect BuildingUnLockTagLogic::ShownArea() const {
-  std::optional<Rect> area;
-  for (const char* part : {"repair", "repairAD", "repairBouns/normalRoot"}) {
-    const Handle<Node> node = Find(part);
-    if (!node || !node->ActiveInTree()) continue;
-    const Rect shown = ScreenRect(node);
-    area = area ? Rect::FromMinMax(glm::min(area->min(), shown.min()),
-                                   glm::max(area->max(), shown.max()))
-                : shown;
-  }
-  return area.value_or(Rect{});
+  if (!showTagTime.Running()) return ExpireNow();
+  // The price, its choice of adverts or its bonus.
+  if (showTagTime.RunsOut(GetNode(), elapseSeconds,
+                          {"repair", "repairAD", "repairBouns/normalRoot"}))
+    RemoveTag();
 }
 
 // A removal that has not hidden the tag by the frame after its time ran out ends here, so that an
@@ -298,7 +271,7 @@ void BuildingUnLockTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   _isAlreadyHideTag = false;
   only->OnlyBuildingSid.clear();
   clickCb = nullptr;
-  showTagTime = 0;
+  showTagTime.Stop();
   BindHeight = 0;
   cfgData = nullptr;
   Game::Event().Dispatch(LocalMessageType::OnRemoveBuildingLock);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/tags/tag_tools.h"
 #include "services/entities/view_bind_entity.h"
 
 namespace thornvale {
@@ -58,13 +59,11 @@ class BuildingUnLockTagLogic final : public ViewBindEntityLogic<BuildingUnLockTa
   void OnCostChanged();
   void OnGuideCameraMove();
   Task<> HideNextFrame();
-  void GoByItself();
-  Rect ShownArea() const;
   void ExpireNow();
 
   Ref<BuildingLock_tile> cfgData;
   Callback<> clickCb;
-  float showTagTime = 0;
+  TagTools::ShowTime showTagTime;
   float BindHeight = 0;
   bool _isAlreadyHideTag = false;
   int _showVersion = 0;

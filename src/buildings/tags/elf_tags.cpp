@@ -101,7 +101,7 @@ void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
   _owner = Game::DataItem()->getItemNumById(itemId);
   LoadSprite(Find<Image>("ItemRoot/Icon"), itemId);
   SetCompareColor(Find<Text>("ItemRoot/Text"), _owner, _needCount);
-  _showTagTime = kAskSeconds;
+  _showTagTime.Start(kAskSeconds);
   ShownAsks().emplace_back(this);
   Game::Guide()->Next();
 }
@@ -137,12 +137,8 @@ std::optional<Rect> FarmAskForTaskTagLogic::AskOver(const Handle<Node>& elf) {
 // runs from the food's closing: a newcomer who read the food's words for longer than the ask's
 // time clicked where the wheat had been, and that click only put the food away.
 void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
-  if (FoodOpenBeside(Data()->Target)) {
-    _showTagTime = kAskSeconds;
-    return;
-  }
-  _showTagTime -= elapseSeconds;
-  if (_showTagTime <= 0) HideEntity();
+  if (FoodOpenBeside(Data()->Target)) return _showTagTime.Start(kAskSeconds);
+  if (_showTagTime.RunsOut(GetNode(), elapseSeconds, {"Button", "ItemRoot"})) HideEntity();
 }
 
 void FarmAskForTaskTagLogic::SubscribeEvent(EventSystem& events) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "buildings/tags/tag_shortcuts.h"
+#include "buildings/tags/tag_tools.h"
 
 namespace thornvale {
 
@@ -39,7 +40,7 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 
   int _owner = 0;
   int _needCount = 0;
-  float _showTagTime = 0;
+  TagTools::ShowTime _showTagTime;
 };
 
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an

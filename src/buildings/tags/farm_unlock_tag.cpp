@@ -22,8 +22,7 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
   }
 
   void OnUpdate(float elapseSeconds, float) override {
-    showTime -= elapseSeconds;
-    if (showTime <= 0) HideEntity();
+    if (showTime.RunsOut(GetNode(), elapseSeconds, {"panel"})) HideEntity();
   }
 
   void SubscribeEvent(EventSystem& events) override {
@@ -36,14 +35,14 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
  private:
   static constexpr float SHOW_MAX_TIME = 5;
 
-  void RefeshDisplayTime() { showTime = SHOW_MAX_TIME; }
+  void RefeshDisplayTime() { showTime.Start(SHOW_MAX_TIME); }
 
   void ShowLevel() {
     Find<Text>("panel/lockPanel/num")
         ->SetText(Game::Localize(kOpensInEra, Unlock_Data::Get(Data()->UnlockID)->Level));
   }
 
-  float showTime = 0;
+  TagTools::ShowTime showTime;
 };
 
 }  // namespace

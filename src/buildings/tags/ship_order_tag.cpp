@@ -14,13 +14,12 @@ void ShipOrderUnReceiveTagLogic::OnShow(const Ref<ShipOrderUnReceiveTagData>& da
   ViewBindEntityLogic::OnShow(data);
   SetOnClick(Find<Button>("TagParent/normalBg"),
              [] { Injected<ShipOrderDataModule>()->TryReceiveItem(); });
-  _showTagTime = kShowSeconds;
+  _showTagTime.Start(kShowSeconds);
 }
 
 void ShipOrderUnReceiveTagLogic::OnUpdate(float, float) {
   if (Game::Guide()->HasGoingGuide()) return;
-  _showTagTime -= Clock::DeltaTime();
-  if (_showTagTime <= 0) HideEntity();
+  if (_showTagTime.RunsOut(GetNode(), Clock::DeltaTime(), {"TagParent/normalBg"})) HideEntity();
 }
 
 }  // namespace thornvale

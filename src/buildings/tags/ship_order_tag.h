@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/tags/tag_tools.h"
 #include "services/entities/view_bind_entity.h"
 
 namespace thornvale {
@@ -20,7 +21,7 @@ class ShipOrderUnReceiveTagLogic final : public ViewBindEntityLogic<ShipOrderUnR
   Vec3 GetOffset() override { return Vec3(0); }
 
  private:
-  float _showTagTime = 0;
+  TagTools::ShowTime _showTagTime;
 };
 
 }  // namespace thornvale

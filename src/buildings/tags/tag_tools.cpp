@@ -1,6 +1,11 @@
 #include "buildings/tags/tag_tools.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/ad_vip_data_module.h"
@@ -28,5 +33,32 @@ void PopIn(const Handle<Node>& tag) {
 }
 
 void OpenAdVipOffer() { ADVIPDataModule::OpenOfferPage(AdData{.isShowContinue = false}); }
+
+namespace {
+
+// Where those of the tag's parts that show stand on the screen.
+Rect ShownArea(const Handle<Node>& tag, std::initializer_list<std::string_view> parts) {
+  std::optional<Rect> area;
+  for (const std::string_view part : parts) {
+    const Handle<Node> node = tag->Find(part);
+    if (!node || !node->ActiveInTree()) continue;
+    const Rect shown = ScreenRect(node);
+    area = area ? Rect::FromMinMax(glm::min(area->min(), shown.min()),
+                                   glm::max(area->max(), shown.max()))
+                : shown;
+  }
+  return area.value_or(Rect{});
+}
+
+}  // namespace
+
+bool ShowTime::RunsOut(const Handle<Node>& tag, float elapsed,
+                       std::initializer_list<std::string_view> parts) {
+  if (!Running() || AnyButtonHeld(*tag)) return false;
+  _left -= elapsed;
+  if (Running()) return false;
+  PointerDispatcher::Current().NoteGoneFromUnder(ShownArea(tag, parts));
+  return true;
+}
 
 }  // namespace thornvale::TagTools

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "core/constants/c_const.h"
 #include "services/entities/entity_service_extension.h"
@@ -32,5 +33,23 @@ void ShowOnly(const Handle<Node>& parent, std::initializer_list<std::string_view
 void PopIn(const Handle<Node>& tag);
 // Leads to the card that spares the player the ads.
 void OpenAdVipOffer();
+
+// How long a tag that goes by itself stays up. Its time does not run out under a finger that holds
+// one of its buttons: a player who took their time to read the tag presses it in its last moment,
+// and the release is the click they meant. And a click that comes as the tag goes was meant for it,
+// not for what stood behind, so where the tag stood takes no click for a moment.
+class ShowTime {
+ public:
+  void Start(float seconds) { _left = seconds; }
+  void Stop() { _left = 0; }
+  bool Running() const { return _left > 0; }
+  // Counts off a frame of `tag`; true in the frame that its time runs out. `parts` name what of
+  // the tag stands on the screen.
+  bool RunsOut(const Handle<Node>& tag, float elapsed,
+               std::initializer_list<std::string_view> parts);
+
+ private:
+  float _left = 0;
+};
 
 }  // namespace thornvale::TagTools

@@ -322,6 +322,26 @@ TEST_F(FactoryJourney, DiamondsFinishTheGoodsInProductionAtOnce) {
   EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
 }
 
+// The dairy's speed-up question follows the price down as the cheese goes on, and goes by itself
+// once the price has fallen to nothing, before the cheese finishes: it is never answered for goods
+// that are done. The cheese finishes for nothing and waits to be collected.
+TEST_F(FactoryJourney, TheDairysSpeedUpQuestionGoesOnceItsPriceFallsToNothing) {
+  OpenDairy();
+  MakeASlowCheese();
+  const int diamonds = server.Diamonds();
+  player.Tap("PlantView2/ButtonDiamond");
+  player.WaitFor("BuyCommonView/Buy");
+  server.Forget();
+  player.WaitUntilGone("BuyCommonView", 50);
+  EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/ImageNick")) << "the cheese still runs";
+  player.Wait(20);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+  EXPECT_EQ(server.Only<protos::FactoryBuildingNewUpdateData_C>()->behaver,
+            static_cast<int>(BoxBehave::TimerEnd));
+  EXPECT_EQ(server.Diamonds(), diamonds);
+}
+
 TEST_F(FactoryJourney, MissingMilkIsBoughtWithDiamondsAndTheCheeseStarts) {
   server.SetLevel(2);
   OpenDairy();

@@ -487,42 +487,72 @@ void TapTheBeach(JourneyPlayer& player, int kind) {
 
 void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
 
-// A tag that goes by itself after five seconds, how a player brings it up, and what a press on it
-// asks of the server.
+// A tag that goes by itself after a time, how a player brings it up, and what a press on it asks of
+// the server.
 struct TimedTag {
   const char* name;
   int level;
   void (*show)(JourneyPlayer&);
   const char* button;
   const char* root;
+  double seconds;  // That it stays up.
   // Of the server's requests that a press on the tag makes; none where it only stands there.
   int (*asked)(JourneyServer&) = nullptr;
 };
 
 const TimedTag kWeedsPrice{
-    "weeds_price",
-    1,
-    [](JourneyPlayer& player) { player.Tap(island::kWeeds); },
-    "BuildingUnLockTag/repair",
-    kUnlockTag,
-    [](JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>(); }};
+    .name = "weeds_price",
+    .level = 1,
+    .show = [](JourneyPlayer& player) { player.Tap(island::kWeeds); },
+    .button = "BuildingUnLockTag/repair",
+    .root = kUnlockTag,
+    .seconds = 5,
+    .asked = [](JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>(); }};
 const TimedTag kBottlePrice{
-    "bottle_price", 5,
-    TapTheBottle,   "BeachTag/tagPanel",
-    kBeachTag,      [](JourneyServer& server) { return server.Count<protos::TapBeachItem_C>(); }};
+    .name = "bottle_price",
+    .level = 5,
+    .show = TapTheBottle,
+    .button = "BeachTag/tagPanel",
+    .root = kBeachTag,
+    .seconds = 5,
+    .asked = [](JourneyServer& server) { return server.Count<protos::TapBeachItem_C>(); }};
 const TimedTag kSpentKegPrice{
-    "spent_keg_price",
-    1,
-    [](JourneyPlayer& player) {
-      BringToTheMiddle(player, island::kSpentKeg);
-      player.Tap(island::kSpentKeg);
-    },
-    "BombRepairTag/repair/Btn",
-    "BombRepairTag",
-    [](JourneyServer& server) { return server.Count<protos::BuildingRepairTime_C>(); }};
-const TimedTag kLighthouseEra{"lighthouse_era", 1,
-                              [](JourneyPlayer& player) { player.Tap(island::kLighthouseTop); },
-                              "FarmUnLockTag/panel", kFeatureLockTag};
+    .name = "spent_keg_price",
+    .level = 1,
+    .show =
+        [](JourneyPlayer& player) {
+          BringToTheMiddle(player, island::kSpentKeg);
+          player.Tap(island::kSpentKeg);
+        },
+    .button = "BombRepairTag/repair/Btn",
+    .root = "BombRepairTag",
+    .seconds = 5,
+    .asked = [](JourneyServer& server) { return server.Count<protos::BuildingRepairTime_C>(); }};
+const TimedTag kLighthouseEra{
+    .name = "lighthouse_era",
+    .level = 1,
+    .show = [](JourneyPlayer& player) { player.Tap(island::kLighthouseTop); },
+    .button = "FarmUnLockTag/panel",
+    .root = kFeatureLockTag,
+    .seconds = 5};
+// The apple tree's offer to hurry its next apples, once its first have been collected.
+const TimedTag kAppleTreeHurry{
+    .name = "apple_tree_hurry",
+    .level = 1,
+    .show =
+        [](JourneyPlayer& player) {
+          constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+          player.Tap(kGift);
+          player.WaitFor("RewardView/confirmBtn");
+          player.Tap("RewardView/confirmBtn");
+          player.WaitUntilGone("HudDropView");
+          player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
+          player.Tap(kGift);
+        },
+    .button = "BuildingGiftTag/nodeSpeedUp/btnDiamond",
+    .root = "BuildingGiftTag/nodeSpeedUp",
+    .seconds = 3,
+    .asked = [](JourneyServer& server) { return server.Count<protos::SpeedUpGiftBuilding_C>(); }};
 
 // A player who takes their time to read a tag presses it in its last moment, with a press held over
 // its end or with a quick click that a slow frame of a loaded machine hands over whole: the tag
@@ -543,6 +573,8 @@ const LastMomentPress kLastMomentPresses[] = {
     {kSpentKegPrice, "held_over_its_end", 0.4, 1.0 / 60},
     {kSpentKegPrice, "quick_click_in_a_slow_frame", 0, 0.1},
     {kLighthouseEra, "held_over_its_end", 0.4, 1.0 / 60},
+    {kAppleTreeHurry, "held_over_its_end", 0.4, 1.0 / 60},
+    {kAppleTreeHurry, "quick_click_in_a_slow_frame", 0, 0.1},
 };
 
 void PrintTo(const LastMomentPress& press, std::ostream* out) {
@@ -563,7 +595,7 @@ TEST_P(LastMomentJourney, OnATagDoesWhatItOffers) {
   player.EnterIsland();
   tag.show(player);
   player.WaitFor(tag.button);
-  player.Wait(4.9);
+  player.Wait(tag.seconds - 0.1);
   const Vec2 button = ScreenRect(player.Find(tag.button)).center();
   using enum WindowEvent::Kind;
   Screen::Events().Invoke({.kind = PointerMove, .position = button});

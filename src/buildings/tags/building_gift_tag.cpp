@@ -5,7 +5,6 @@
 #include "buildings/building_lock_cfg.h"
 #include "buildings/gift_building_data.h"
 #include "buildings/tags/tag_tools.h"
-#include "core/timer.h"
 #include "engine/base/parse.h"
 #include "player/assets_extension.h"
 #include "player/item_data_module.h"
@@ -177,6 +176,7 @@ void BuildingGiftTagLogic::UpdateProductCD() {
 
 void BuildingGiftTagLogic::OnUpdate(float elapseSeconds, float) {
   if (countdown <= 0) return;
+  if (_speedUpTime.RunsOut(GetNode(), elapseSeconds, {"nodeSpeedUp"})) CloseSpeedUp();
   showTagTime -= elapseSeconds;
   if (showTagTime <= 0) {
     m_isRepeatedlyClick = true;
@@ -202,8 +202,7 @@ void BuildingGiftTagLogic::OnClickGiftIcon() {
   CloseSpeedUp();
   Find("nodeSpeedUp")->SetActive(true);
   UpdateSpeedUp();
-  _timerProductView = Timer::OpenOneTimerWithSecond(kSpeedUpPanelSeconds,
-                                                    {this, &BuildingGiftTagLogic::CloseSpeedUp});
+  _speedUpTime.Start(kSpeedUpPanelSeconds);
   _backKeyHold = BackKeyPanels::Hold({this, &BuildingGiftTagLogic::CloseSpeedUp});
 }
 
@@ -219,7 +218,7 @@ void BuildingGiftTagLogic::UpdateSpeedUp() {
 }
 
 void BuildingGiftTagLogic::CloseSpeedUp() {
-  Timer::CloseOneTimer(std::exchange(_timerProductView, 0));
+  _speedUpTime.Stop();
   BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
   Find("nodeSpeedUp")->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/tags/tag_tools.h"
 #include "services/entities/view_bind_entity.h"
 
 namespace thornvale {
@@ -48,7 +49,7 @@ class BuildingGiftTagLogic final : public ViewBindEntityLogic<BuildingGiftTagDat
   void SpeedUp(BuildingGiftSpeedupType type);
 
   Ref<GiftBuildingData> giftBuildingData;
-  int _timerProductView = 0;
+  TagTools::ShowTime _speedUpTime;
   int _backKeyHold = 0;
   float showTagTime = 0;
   int countdown = 0;

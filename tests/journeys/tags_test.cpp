@@ -487,8 +487,8 @@ void TapTheBeach(JourneyPlayer& player, int kind) {
 
 void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
 
-// A tag that goes by itself after a time, how a player brings it up, and what a press on it asks of
-// the server.
+// A tag that goes by itself after a time, how a player brings it up, and whether a press on it did
+// what the tag offers.
 struct TimedTag {
   const char* name;
   int level;
@@ -496,8 +496,8 @@ struct TimedTag {
   const char* button;
   const char* root;
   double seconds;  // That it stays up.
-  // Of the server's requests that a press on the tag makes; none where it only stands there.
-  int (*asked)(JourneyServer&) = nullptr;
+  // None where the tag only stands there.
+  bool (*done)(JourneyPlayer&, JourneyServer&) = nullptr;
 };
 
 const TimedTag kWeedsPrice{
@@ -507,27 +507,31 @@ const TimedTag kWeedsPrice{
     .button = "BuildingUnLockTag/repair",
     .root = kUnlockTag,
     .seconds = 5,
-    .asked = [](JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>(); }};
-const TimedTag kBottlePrice{
-    .name = "bottle_price",
-    .level = 5,
-    .show = TapTheBottle,
-    .button = "BeachTag/tagPanel",
-    .root = kBeachTag,
-    .seconds = 5,
-    .asked = [](JourneyServer& server) { return server.Count<protos::TapBeachItem_C>(); }};
-const TimedTag kSpentKegPrice{
-    .name = "spent_keg_price",
-    .level = 1,
-    .show =
-        [](JourneyPlayer& player) {
-          BringToTheMiddle(player, island::kSpentKeg);
-          player.Tap(island::kSpentKeg);
-        },
-    .button = "BombRepairTag/repair/Btn",
-    .root = "BombRepairTag",
-    .seconds = 5,
-    .asked = [](JourneyServer& server) { return server.Count<protos::BuildingRepairTime_C>(); }};
+    .done = [](JourneyPlayer&,
+               JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>() == 1; }};
+const TimedTag kBottlePrice{.name = "bottle_price",
+                            .level = 5,
+                            .show = TapTheBottle,
+                            .button = "BeachTag/tagPanel",
+                            .root = kBeachTag,
+                            .seconds = 5,
+                            .done = [](JourneyPlayer&, JourneyServer& server) {
+                              return server.Count<protos::TapBeachItem_C>() == 1;
+                            }};
+const TimedTag kSpentKegPrice{.name = "spent_keg_price",
+                              .level = 1,
+                              .show =
+                                  [](JourneyPlayer& player) {
+                                    BringToTheMiddle(player, island::kSpentKeg);
+                                    player.Tap(island::kSpentKeg);
+                                  },
+                              .button = "BombRepairTag/repair/Btn",
+                              .root = "BombRepairTag",
+                              .seconds = 5,
+                              .done =
+                                  [](JourneyPlayer&, JourneyServer& server) {
+                                    return server.Count<protos::BuildingRepairTime_C>() == 1;
+                                  }};
 const TimedTag kLighthouseEra{
     .name = "lighthouse_era",
     .level = 1,
@@ -536,23 +540,36 @@ const TimedTag kLighthouseEra{
     .root = kFeatureLockTag,
     .seconds = 5};
 // The apple tree's offer to hurry its next apples, once its first have been collected.
-const TimedTag kAppleTreeHurry{
-    .name = "apple_tree_hurry",
+const TimedTag kAppleTreeHurry{.name = "apple_tree_hurry",
+                               .level = 1,
+                               .show =
+                                   [](JourneyPlayer& player) {
+                                     constexpr char kGift[] =
+                                         "BuildingGiftTag/GiftTagParent/GiftButton";
+                                     player.Tap(kGift);
+                                     player.WaitFor("RewardView/confirmBtn");
+                                     player.Tap("RewardView/confirmBtn");
+                                     player.WaitUntilGone("HudDropView");
+                                     player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
+                                     player.Tap(kGift);
+                                   },
+                               .button = "BuildingGiftTag/nodeSpeedUp/btnDiamond",
+                               .root = "BuildingGiftTag/nodeSpeedUp",
+                               .seconds = 3,
+                               .done =
+                                   [](JourneyPlayer&, JourneyServer& server) {
+                                     return server.Count<protos::SpeedUpGiftBuilding_C>() == 1;
+                                   }};
+
+const TimedTag kBogsBoss{
+    .name = "bogs_boss",
     .level = 1,
-    .show =
-        [](JourneyPlayer& player) {
-          constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
-          player.Tap(kGift);
-          player.WaitFor("RewardView/confirmBtn");
-          player.Tap("RewardView/confirmBtn");
-          player.WaitUntilGone("HudDropView");
-          player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
-          player.Tap(kGift);
-        },
-    .button = "BuildingGiftTag/nodeSpeedUp/btnDiamond",
-    .root = "BuildingGiftTag/nodeSpeedUp",
-    .seconds = 3,
-    .asked = [](JourneyServer& server) { return server.Count<protos::SpeedUpGiftBuilding_C>(); }};
+    .show = [](JourneyPlayer& player) { player.Tap(kBogHollow); },
+    .button = "BossEnterTag/frame/btnPanel",
+    .root = "BossEnterTag/frame",
+    .seconds = 5,
+    .done = [](JourneyPlayer& player,
+               JourneyServer&) { return player.Sees("BattleBossSelectView"); }};
 
 // A player who takes their time to read a tag presses it in its last moment, with a press held over
 // its end or with a quick click that a slow frame of a loaded machine hands over whole: the tag
@@ -575,6 +592,7 @@ const LastMomentPress kLastMomentPresses[] = {
     {kLighthouseEra, "held_over_its_end", 0.4, 1.0 / 60},
     {kAppleTreeHurry, "held_over_its_end", 0.4, 1.0 / 60},
     {kAppleTreeHurry, "quick_click_in_a_slow_frame", 0, 0.1},
+    {kBogsBoss, "held_over_its_end", 0.4, 1.0 / 60},
 };
 
 void PrintTo(const LastMomentPress& press, std::ostream* out) {
@@ -601,11 +619,11 @@ TEST_P(LastMomentJourney, OnATagDoesWhatItOffers) {
   Screen::Events().Invoke({.kind = PointerMove, .position = button});
   Screen::Events().Invoke({.kind = PointerDown, .position = button});
   Run(GetParam().hold);
-  EXPECT_TRUE(tag.asked || player.Sees(tag.button)) << "gone from under the finger";
+  EXPECT_TRUE(player.Sees(tag.button)) << "gone from under the finger";
   Screen::Events().Invoke({.kind = PointerUp, .position = button});
   Run(0.3);
   player.WaitUntilQuiet();
-  if (tag.asked) EXPECT_EQ(tag.asked(server), 1);
+  if (tag.done) EXPECT_TRUE(tag.done(player, server));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTag, LastMomentJourney, testing::ValuesIn(kLastMomentPresses),

@@ -88,26 +88,31 @@ void BossEnterTag::DrawBoss() {
 }
 
 void BossEnterTag::UpdateClickState() {
-  if (curDisplayTime <= 0) {
-    curDisplayTime = MAX_DISPLAY_TIME;
+  if (!curDisplayTime.Running()) {
+    curDisplayTime.Start(MAX_DISPLAY_TIME);
     // The tag is kept for the building's life, and an elf that came later hangs its food button
     // over it: the tag that a tap brings up lies over every button of the layer.
     GetNode()->SetAsLastSibling();
     return;
   }
-  curDisplayTime = 0;
+  curDisplayTime.Stop();
   if (model->CanUnLock()) return OnUnlockBtnClick();
   OnGoBattleClick();
 }
 
 // As the clearing price does, the plate stays up while a guide runs and goes after
-// MAX_DISPLAY_TIME otherwise.
+// MAX_DISPLAY_TIME otherwise. The first battle building's stays on the screen, though its time
+// runs out all the same: a tap on the building then shows it again rather than pressing it.
 void BossEnterTag::LateUpdate() {
   if (!isAlwaysShow && !Game::Guide()->HasGoingGuide()) {
     const bool firstBuilding =
         BuildingLockCfg::Instance().IsFirstBattleBuilding(model->buildingModel->cellPos);
-    GetNode()->SetLocalScale(Vec3(curDisplayTime <= 0 && !firstBuilding ? 0 : 1));
-    curDisplayTime -= Clock::DeltaTime();
+    if (firstBuilding) {
+      curDisplayTime.CountOff(Clock::DeltaTime());
+    } else {
+      curDisplayTime.RunsOut(GetNode(), Clock::DeltaTime(), {"unlockPanel", "frame"});
+    }
+    GetNode()->SetLocalScale(Vec3(curDisplayTime.Running() || firstBuilding ? 1 : 0));
   }
   Place();
 }
@@ -125,7 +130,7 @@ void BossEnterTag::Place() {
 
 void BossEnterTag::OnUnlockBtnClick() {
   if (sendFlag) return;
-  curDisplayTime = 0;
+  curDisplayTime.Stop();
   GetNode()->SetLocalScale(Vec3(0));
   BindEvent(LocalMessageType::CC_REQUEST_SEND_SUCCESS_SERIALID);
   BindEvent(LocalMessageType::CC_REQUEST_SEND_FAIL_SERIALID);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildings/building_battle_model.h"
+#include "buildings/tags/tag_tools.h"
 #include "ui/base_item.h"
 
 namespace thornvale {
@@ -31,7 +32,7 @@ class BossEnterTag : public baseObject {
 
   Ref<BuildingbattleModel> model;
   Vec3 worldPos{0};
-  float curDisplayTime = 0;
+  TagTools::ShowTime curDisplayTime;
   bool isAlwaysShow = false;
   float buildingHeight = 0;
   Handle<Node> _tipTran;

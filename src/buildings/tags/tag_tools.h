@@ -47,6 +47,8 @@ class ShowTime {
   // the tag stands on the screen.
   bool RunsOut(const Handle<Node>& tag, float elapsed,
                std::initializer_list<std::string_view> parts);
+  // Counts off a frame of a tag that stays on the screen once its time is up.
+  void CountOff(float elapsed) { _left -= elapsed; }
 
  private:
   float _left = 0;

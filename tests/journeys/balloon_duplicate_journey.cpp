@@ -212,6 +212,30 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
   EXPECT_EQ(server.Count<protos::BossBattle_C>(), 1);
 }
 
+// A flight's tasks that come while those of the flight tapped before are shown take their place, so
+// that the tasks on the screen are those of the flight that the fight reports, where the cells of
+// the earlier flight stayed and their fight went out with the later flight and was refused.
+TEST_F(BalloonDuplicateJourney, TheTasksOfTheFlightTappedLastTakeThePlaceOfThoseShown) {
+  EnterAtTheAirport();
+  OpenFlights();
+  server.Delay([](const JourneyServer::Send& send) {
+    if (send.id != protos::GetBallonDuplicateTask_C::kId) return 0.0;
+    return protos::Parse<protos::GetBallonDuplicateTask_C>(send.Envelope()->data->info.value())
+                       ->id == kBramble
+               ? 2.0
+               : 4.0;
+  });
+  player.Tap(std::string(kItems) + "[0]");
+  player.Tap(std::string(kItems) + "[1]");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Balloon()->CurChooseTaskType(), kBog);
+  EXPECT_EQ(player.Reads("BallonDuplicateTaskView/TitleTxt"), "To the Bog Hollow");
+  ASSERT_EQ(player.Count(kTasks), 2);
+  player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitFor("BossBattleMaskView");  // The frogs' comic opens the bog's first fight.
+  EXPECT_EQ(Balloon()->CurChooseTaskId(), 201);
+}
+
 // The bog's first task opens with the toad king, whom the first heroes cannot beat: the lost fight
 // is not reported, so nothing is paid and no challenge is taken.
 TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {

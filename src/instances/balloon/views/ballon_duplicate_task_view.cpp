@@ -217,12 +217,19 @@ void BallonDuplicateTaskView::onOpen(const Payload& arg) {
   if (arg.Is<JumpFunc>()) return FollowLink(arg.Get<JumpFunc>());
   _curTaskId = arg.GetOr<int>();
   BindEvent(protos::GetBallonDuplicateInfo_C::kId, {this, [this] { RefreshTaskItem(); }});
+  // The tasks of a flight tapped after the one shown may come while this view is open: they take
+  // the place of those shown, whose fight would go out with the later flight and be refused.
+  BindEvent(protos::GetBallonDuplicateTask_C::kId, {this, &BallonDuplicateTaskView::ShowTheFlight});
   BindEvent(LocalMessageType::BallonFightState, {this, [this] {
                                                    for (const auto& cell : _chooseItemLst)
                                                      cell->ResetFightBtn();
                                                  }});
-  RefreshTaskItem();
+  ShowTheFlight();
   SetDefaultSquad();
+}
+
+void BallonDuplicateTaskView::ShowTheFlight() {
+  RefreshTaskItem();
   if (const auto row = BallonDuplicate_Data::Get(Balloon()->CurChooseTaskType()))
     SetContent(Find<Text>("TitleTxt"), Game::Localize(row->Name));
 }

@@ -53,6 +53,8 @@ class BallonDuplicateTaskView : public BasePopup {
   // A go-to link leads to the flight it names, or to where the balloon is won, or says it is not
   // open yet; the view itself then closes.
   void FollowLink(const JumpFunc& link);
+  // The tasks and the name of the flight that the balloon's data holds.
+  void ShowTheFlight();
   void RefreshTaskItem();
   void OnChooseTaskItem(int id);
   void SetBossInfo(const Boss_Boss& info);

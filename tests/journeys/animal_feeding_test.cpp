@@ -242,41 +242,75 @@ TEST_F(AnimalFeedingJourney, ADoubleClickOnThePriceOfNotWaitingPaysOnce) {
   EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
 }
 
-// The price of not waiting walks with the goat. A click where it has only just come, aimed at what
-// lay there a moment before, spends nothing; one on the walking price itself pays.
-TEST_F(AnimalFeedingJourney, TheWalkingGoatsPriceTakesOnlyTheClicksAimedAtIt) {
-  constexpr char kPrice[] = "reparingNode/SpeedUp";
+// The goat's food, and after its meal the price of not waiting, walk with it. A click where one of
+// them has only just come, aimed at what lay there a moment before, as a building, neither hands
+// the corn over nor spends diamonds; one on the walking part itself does.
+struct WalkingPart {
+  const char* name;
+  const char* path;
+  bool afterAMeal;  // The price shows only while the goat rests.
+  int (*asked)(const JourneyServer& server);
+};
+
+class GoatsWalkingBubbleJourney : public AnimalFeedingJourney,
+                                  public testing::WithParamInterface<WalkingPart> {};
+
+TEST_P(GoatsWalkingBubbleJourney, TakesOnlyTheClicksAimedAtIt) {
+  const WalkingPart& walking = GetParam();
   Meet(3);
   player.WaitFor(kTag);
-  player.Tap(kTag);
-  player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
-  player.WaitFor(kPrice);
-  const auto price = [&] { return ScreenRect(player.Find(kPrice)); };
+  if (walking.afterAMeal) {
+    player.Tap(kTag);
+    player.WaitUntil("the goat rests", [] { return Goat()->State() == AnimalState::Standby; });
+  }
+  player.WaitFor(walking.path);
+  const int asked = walking.asked(server);
+  // What the part shows, with the tail that the food's bubble hangs by.
+  const auto shown = [&] {
+    const Handle<Node> part = player.Find(walking.path);
+    Rect area = ScreenRect(part);
+    if (const Handle<Node> tail = part->FindDeep("TailHold")) {
+      const Rect tip = ScreenRect(tail);
+      area = Rect::FromMinMax(glm::min(area.min(), tip.min()), glm::max(area.max(), tip.max()));
+    }
+    return area;
+  };
   const auto walks = [&] {
-    const Rect from = price();
+    const Rect from = shown();
     player.Step();
-    return price().center() - from.center();
+    return shown().center() - from.center();
   };
   player.WaitUntil("the goat walks", [&] { return glm::length(walks()) > 0.1f; });
   const Vec2 way = glm::normalize(walks());
-  const Rect now = price();
+  const Rect now = shown();
   const Vec2 ahead =
       now.center() + way * (std::abs(way.x) * now.width / 2 + std::abs(way.y) * now.height / 2 + 4);
-  player.WaitUntil("the price comes", [&] { return price().Contains(ahead); }, 5);
-  const int diamonds = server.Diamonds();
+  player.WaitUntil("the part comes", [&] { return shown().Contains(ahead); }, 5);
+  const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(ahead);
+  ASSERT_TRUE(!hits.empty() && hits.front().object->IsWithin(player.Find(walking.path)));
   player.Click(ScreenPoint{ahead.x, ahead.y});
   player.Wait(1);
-  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 0);
-  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(walking.asked(server), asked);
 
   ASSERT_GT(glm::length(walks()), 0.1f);
-  const Vec2 middle = price().center();
+  const Vec2 middle = ScreenRect(player.Find(walking.path)).center();
   player.Click(ScreenPoint{middle.x, middle.y});
   player.Wait(1);
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::HeroFeedSpeed_C>(), 1);
-  EXPECT_LT(server.Diamonds(), diamonds);
+  EXPECT_EQ(walking.asked(server), asked + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachPart, GoatsWalkingBubbleJourney,
+                         testing::Values(WalkingPart{"Food", kTag, false,
+                                                     [](const JourneyServer& server) {
+                                                       return server.Count<protos::HeroFeed_C>();
+                                                     }},
+                                         WalkingPart{
+                                             "PriceOfNotWaiting", "reparingNode/SpeedUp", true,
+                                             [](const JourneyServer& server) {
+                                               return server.Count<protos::HeroFeedSpeed_C>();
+                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   Meet(1);

@@ -6,6 +6,7 @@
 #include "characters/animals/animal.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "tests/support/journey_player.h"
@@ -32,7 +33,8 @@ inline Handle<Node> Bubble() {
   return std::ranges::min(screen_search::FindAll(kBubble), {}, across);
 }
 
-// Stands the goat still where its bubble hangs over the given point of the screen.
+// Stands the goat still where its bubble hangs over the given point of the screen, long enough for
+// a player to aim at it there.
 inline void HangTheBubbleOver(JourneyPlayer& player, Vec2 point) {
   const Handle<Node> goat = Goat()->GetNode();
   if (const auto walker = goat->Get<FarmElf_AI>()) {
@@ -46,6 +48,7 @@ inline void HangTheBubbleOver(JourneyPlayer& player, Vec2 point) {
     goat->SetPosition(goat->Position() + Vec3(shift.x, shift.y, 0));
     player.Step();
   }
+  player.Wait(PointerDispatcher::kAimSeconds);
 }
 
 }  // namespace thornvale::goat

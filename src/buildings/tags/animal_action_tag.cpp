@@ -97,8 +97,8 @@ void AnimalActionTagLogic::OnShow(const Ref<AnimalActionTagData>& data) {
   _timeProgress2 = Find<Image>("reparingNode/repairing/tweenGo");
   _speedUpBtn = mSpeedUpNode ? mSpeedUpNode->GetOrAdd<Button>() : nullptr;
   SetOnClick(_speedUpBtn, {this, &AnimalActionTagLogic::OnSpeedUpClick});
-  SetOnClick(_icon->GetNode()->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnClickFeed});
-  SetOnClick(mRepairingNode->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnClickFeed});
+  SetOnClick(_icon->GetNode()->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnFoodClick});
+  SetOnClick(mRepairingNode->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnFoodClick});
   for (const Handle<Node>& part : {mRepairingNode, mTimeFrameNode, mSpeedUpNode})
     SelfSetActive(part, false);
 }
@@ -170,22 +170,32 @@ void AnimalActionTagLogic::OnUpdate(float, float) {
     mLastUpdateCount = held;
   }
   Countdown();
-  FollowTheSpeedUp();
+  FollowWhatWalks();
 }
 
-// Keeps where the price was seen over the moment that a player takes to aim, and just before it.
-void AnimalActionTagLogic::FollowTheSpeedUp() {
-  if (!mSpeedUpNode || !mSpeedUpNode->ActiveInTree()) return _speedUpSeen.clear();
-  const double now = PointerDispatcher::SeenClock();
-  _speedUpSeen.push_back({now, ScreenRect(mSpeedUpNode)});
-  while (_speedUpSeen.size() > 1 && _speedUpSeen[1].at <= now - PointerDispatcher::kAimSeconds)
-    _speedUpSeen.pop_front();
+void AnimalActionTagLogic::FollowWhatWalks() {
+  const auto follow = [](engine::Sightings& sightings, const Handle<Node>& part, Rect where) {
+    part && part->ActiveInTree() ? sightings.See(where) : sightings.Forget();
+  };
+  follow(_speedUpSeen, mSpeedUpNode, mSpeedUpNode ? ScreenRect(mSpeedUpNode) : Rect{});
+  follow(_foodSeen, mRepairingNode, FoodArea());
 }
 
-// The bubble walks with the animal: a press on its price where the price had not yet come a
-// moment before was aimed at what lay there, and the diamonds are spent at once.
-bool AnimalActionTagLogic::SpeedUpSlidUnderThePointer() const {
-  return !_speedUpSeen.empty() && !_speedUpSeen.front().where.Contains(Input::PointerPosition());
+// The food's bubble and the tip of its tail, which takes taps too.
+Rect AnimalActionTagLogic::FoodArea() const {
+  if (!mRepairingNode) return {};
+  Rect area = ScreenRect(mRepairingNode);
+  if (const Handle<Node> tail = mRepairingNode->FindDeep(kTailHold)) {
+    const Rect tip = ScreenRect(tail);
+    area = Rect::FromMinMax(glm::min(area.min(), tip.min()), glm::max(area.max(), tip.max()));
+  }
+  return area;
+}
+
+// The bubble walks with the animal: a press on it where it had not yet come a moment before was
+// aimed at what lay there, as a building, and neither hands the food over nor spends diamonds.
+bool AnimalActionTagLogic::SlidUnderThePointer(const engine::Sightings& sightings) {
+  return sightings.CameUnder(Input::PointerPosition());
 }
 
 void AnimalActionTagLogic::Countdown() {
@@ -203,6 +213,10 @@ void AnimalActionTagLogic::Countdown() {
   SetContent(_diamondTxt,
              Utility::GetDiamondCountByTime(kSpeedUpFormula, static_cast<int>(left)).text);
   SelfSetActive(mSpeedUpNode, true);
+}
+
+void AnimalActionTagLogic::OnFoodClick() {
+  if (!SlidUnderThePointer(_foodSeen)) OnClickFeed();
 }
 
 // The food stays shown while the animal eats, but a tap then would ask to feed an animal that the
@@ -269,7 +283,7 @@ void AnimalActionTagLogic::OnSpedUp(const EventObject& event) {
 // The price stays under the finger until the answer comes: a second click of a double click then
 // asked to skip a rest already skipped, which the server refused.
 void AnimalActionTagLogic::OnSpeedUpClick() {
-  if (mSid < 1 || mSendMsg || SpeedUpSlidUnderThePointer()) return;
+  if (mSid < 1 || mSendMsg || SlidUnderThePointer(_speedUpSeen)) return;
   protos::HeroFeedSpeed_C request;
   request.sid = mSid;
   NetManager::Post(request);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 #include "buildings/tags/tag_shortcuts.h"
+#include "engine/input/sightings.h"
 #include "util/assets_entry.h"
 
 namespace engine {
@@ -46,8 +46,10 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   void SetCount(int current, int need);
   void Countdown();
   void OnSpeedUpClick();
-  void FollowTheSpeedUp();
-  bool SpeedUpSlidUnderThePointer() const;
+  void OnFoodClick();
+  void FollowWhatWalks();
+  Rect FoodArea() const;
+  static bool SlidUnderThePointer(const engine::Sightings& sightings);
   void OnFed(const EventObject& event);
   void OnSpedUp(const EventObject& event);
   void BuyMissing(int missing, bool affordable, int discounted);
@@ -69,12 +71,9 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   Handle<Text> _timeTxt;
   Handle<Image> _timeProgress2;
   Handle<Button> _speedUpBtn;
-  // Where the speed-up stood on the screen lately, oldest first, by the seen clock.
-  struct Sighting {
-    double at;
-    Rect where;
-  };
-  std::deque<Sighting> _speedUpSeen;
+  // Where the price of not waiting and the food, which walk with the animal, stood lately.
+  engine::Sightings _speedUpSeen;
+  engine::Sightings _foodSeen;
 
   int mSid = 0;
   int mEflId = 0;

@@ -97,6 +97,26 @@ TEST_F(MailJourney, UnreadMailsComeFirstAndReadOnesAreDeletedAfterAsking) {
   EXPECT_EQ(player.Count("MailView/MailListContent/*"), 1);
 }
 
+// The last gift claimed by the mail's own Claim turns Claim all into Delete read where it stood: a
+// quick click that was on its way to Claim all asks nothing, and one made a moment later asks to
+// delete the read mail.
+TEST_F(MailJourney, AClickOnClaimAllAsItTurnsIntoDeleteReadAsksNothing) {
+  SendMail("Welcome", true);
+  player.EnterIsland();
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/MailInfo/HasMail");
+  player.WaitUntilQuiet();
+  const Vec2 claimAll = player.OnScreen("MailView/BtnAllReceive").value();
+  player.Click("MailView/BtnReceive");
+  player.Wait(0.2);
+  ASSERT_TRUE(player.Sees("MailView/BtnAllDelete"));
+  player.Click(ScreenPoint{claimAll.x, claimAll.y});
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+  player.Click(ScreenPoint{claimAll.x, claimAll.y});
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+}
+
 // The welcome mail shows its expiry date; past it, the mail and its gifts are gone, also from a
 // mail window left open over the date.
 TEST_F(MailJourney, AnExpiredMailLeavesTheMailboxWithItsGifts) {

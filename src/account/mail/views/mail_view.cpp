@@ -6,6 +6,7 @@
 #include "buildings/building_picture.h"
 #include "config/tile_cfg.h"
 #include "core/log.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "launch/web_site.h"
 #include "net/net_manager.h"
@@ -288,6 +289,7 @@ void MailView::RefreshAllBtn() {
   const bool anyToClaim = std::ranges::any_of(_MailDataList, claimable);
   const Handle<Button> receive = Find<Button>("BtnAllReceive");
   const Handle<Button> remove = Find<Button>("BtnAllDelete");
+  if (!anyToClaim && receive->GetNode()->ActiveInTree()) NoteDeleteComesInClaimAllsPlace();
   receive->GetNode()->SetActive(anyToClaim);
   remove->GetNode()->SetActive(!anyToClaim);
   if (anyToClaim) {
@@ -297,6 +299,13 @@ void MailView::RefreshAllBtn() {
   }
   remove->interactable = true;
   SetGray(remove, std::ranges::none_of(_MailDataList, &IMailData::HasRead));
+}
+
+// Once the last gift is claimed, by its own Claim say, Delete read comes where Claim all stood: a
+// click on its way to Claim all as it went would otherwise ask to delete the mail.
+void MailView::NoteDeleteComesInClaimAllsPlace() {
+  PointerDispatcher::Current().NoteGoneFromUnder(ScreenRect(Find("BtnAllReceive")));
+  PointerDispatcher::Current().NoteComeInItsPlace();
 }
 
 void MailView::OnBtnAllReceive() {

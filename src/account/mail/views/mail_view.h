@@ -61,6 +61,7 @@ class MailView : public BasePopup {
   void NewMailList(const std::vector<int64_t>& sids);
   void RefreshMailInfo(int64_t sid);
   void RefreshAllBtn();
+  void NoteDeleteComesInClaimAllsPlace();
   void OnBtnAllReceive();
   void OnBtnAllDelete();
   void OnBtnClose();

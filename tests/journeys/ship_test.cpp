@@ -523,5 +523,19 @@ TEST_F(ShipJourney, ASkinLookedAtWhileTheShipIsAwayLeavesNoShipAtTheLighthouse) 
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
 }
 
+// Before the ship order opens, no ship is on its way: the lighthouse shows no bubble of a clock
+// with no time beside it.
+using LighthouseBeforeTheShipJourney = Journey;
+
+TEST_F(LighthouseBeforeTheShipJourney, ShowsNoClockWithNothingToCountDown) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto bubbles = FindAllInScene<ShipOrderRedTipView>();
+  ASSERT_EQ(bubbles.size(), 1u) << "the lighthouse holds the bubble of the ship away";
+  player.Wait(1);
+  EXPECT_FALSE(bubbles.front()->GetNode()->Find("bgImage")->ActiveInTree());
+  player.Shot("lighthouse before the ship");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "util/node_extensions.h"
 #include "util/text_extensions.h"
 
 namespace thornvale {
@@ -11,8 +12,16 @@ constexpr size_t kManyGifts = 3;
 
 }  // namespace
 
-void ShipOrderRedTipView::Update() {
-  TimeShow(static_cast<int>(Injected<ShipOrderDataModule>()->GetRemainSecond()));
+void ShipOrderRedTipView::OnEnable() { Refresh(); }
+
+void ShipOrderRedTipView::Update() { Refresh(); }
+
+// Before the ship order opens there is no ship on its way to count down: the bubble stays away
+// then, where it showed a clock with nothing beside it.
+void ShipOrderRedTipView::Refresh() {
+  const int seconds = static_cast<int>(Injected<ShipOrderDataModule>()->GetRemainSecond());
+  SelfSetActive(GetNode()->Find("bgImage"), seconds > 0);
+  TimeShow(seconds);
 }
 
 void ShipOrderRedTipView::TimeShow(int seconds) {

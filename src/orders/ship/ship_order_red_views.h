@@ -16,9 +16,12 @@ class ShipOrderRedTipView : public Component {
   void TimeShow(int seconds);
 
  protected:
+  void OnEnable() override;
   void Update() override;
 
  private:
+  void Refresh();
+
   Handle<Text> _surPlusTime;
   int _timeShow = 0;
 };

@@ -1,3 +1,4 @@
+#include "buildings/tags/building_tip_tag.h"
 #include "protos/building.h"
 #include "tests/support/journey.h"
 #include "tests/support/willow_isle.h"
@@ -71,6 +72,20 @@ TEST_F(BuildingTipTagJourney, AFreeBuildingIsKeptAtOnce) {
   player.Tap(Part("clickParent/noConsumeBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+// The island's showing of its tags anew puts an open panel away, and the back key's hold on it
+// with it: the next press reaches the island, which offers to quit, where it went to a panel no
+// longer shown and did nothing.
+TEST_F(BuildingTipTagJourney, APanelPutAwayByTheIslandLetsTheBackKeyReachTheIsland) {
+  Land("");
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/noConsumeBtn"));
+  BuildingTipTagLogic_Duplicate::ShowAllBuildingLimitedTag();
+  player.Wait(0.5);
+  ASSERT_FALSE(player.Sees(Part("clickParent")));
+  player.Back();
+  player.WaitFor("Popup_tip_twoBtnOneX", 2);
 }
 
 // Willow Isle's driftwood hut stays until it is cleared: its tag offers what clearing brings, for

@@ -155,7 +155,7 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
 // A second tap on the building while its panel is open presses the panel's button.
 void BuildingLimitedTimeTagLogic_Duplicate::showTagView() {
   autoParent->SetActive(limitedTimeTagData->isshowNormal);
-  if (limitedTimeTagData->isshowNormal) return clickParent->SetActive(false);
+  if (limitedTimeTagData->isshowNormal) return HidePanel();
   if (clickParent->ActiveSelf()) return PressUnlockButton();
   OpenPanel();
 }

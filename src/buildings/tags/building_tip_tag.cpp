@@ -94,7 +94,7 @@ void BuildingTipTagLogic_Duplicate::OnShow(const Ref<BuildingTipTagData_Duplicat
 }
 
 void BuildingTipTagLogic_Duplicate::showTagView() {
-  if (limitedTimeTagData->isshowNormal) return clickParent->SetActive(false);
+  if (limitedTimeTagData->isshowNormal) return HidePanel();
   if (!clickParent->ActiveSelf()) OpenPanel();
 }
 

@@ -132,9 +132,14 @@ class TimedBuildingTagLogic : public ViewBindEntityLogic<Data> {
     if (!_backKeyHold) _backKeyHold = BackKeyPanels::Hold({this, &Self::ClosePanel});
   }
   void ClosePanel() {
-    BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
     limitedTimeTagData->isshowNormal = true;
     showTagView();
+  }
+  // However the panel goes, the back key goes with it, so that its next press reaches what lies
+  // beneath rather than a panel no longer shown.
+  void HidePanel() {
+    BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
+    clickParent->SetActive(false);
   }
   void autoParentbtnHandler() { OpenPanel(); }
   void adBtnHandler() { DoUnlockFun(); }

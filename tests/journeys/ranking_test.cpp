@@ -1136,6 +1136,22 @@ TEST_F(RankingJourney, ALikeThatPassesAMilestoneOpensTheVisitingWeek) {
   player.Shot("visiting week opened by a like");
 }
 
+// A name of two words in the visiting week's group is drawn as large as the short names beside it,
+// its box taking the row's spare room, where it shrank to fit a narrow box.
+TEST_F(RankingJourney, ANameOfTwoWordsInTheVisitingWeekIsAsLargeAsTheOthers) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).name = "Wren Holt"; });
+  EnterAfterTheSeason(kVisitingWeek, 20, kVisitLevel);
+  player.Tap("HudGiftAndActivityView/HomeLikeBtn");
+  SeeTheGroupPageAfterItsMilestones("ActHomeLike", 20);
+  const auto drawn = [this](const std::string& name) {
+    return player.Find(name)->Get<Text>()->Layout().fontSize;
+  };
+  player.Shot("a name of two words in the visiting week");
+  const float clover = drawn("ActHomeLike/GroupRoot1/=Clover");
+  EXPECT_EQ(drawn("ActHomeLike/GroupRoot1/=Wren Holt"), clover) << "in the group's list";
+  EXPECT_EQ(drawn("ActHomeLike/MineRank1/=Wren Holt"), clover) << "in the own row below it";
+}
+
 // Once visits are open, a robot's row in the visiting week's list of all players leads to its
 // island; the player's own row offers no trip.
 TEST_F(RankingJourney, TheVisitingWeeksListOfAllPlayersLeadsToARobotsIsland) {

@@ -353,6 +353,20 @@ TEST_F(SettingsJourney, ThePageTabsKeepTheirPlacesAsThePagesAreSwitched) {
   player.Shot("settings notifications");
 }
 
+// The settings' page opened from the hub covers the hub's frame with a frame of its size, on each
+// of its tabs, where the window seemed to shrink as the page came over the hub.
+TEST_F(SettingsJourney, TheSettingsPageCoversTheHubsFrameOnEachOfItsTabs) {
+  player.EnterIsland();
+  OpenSettings();
+  player.Wait(1);
+  const Rect hub = ScreenRect(player.Find("SettingToggleView/Frame"));
+  for (const char* tab : {"NotificationToggle", "HelperToggle", "SettingToggle"}) {
+    player.Tap(std::string("SettingView/") + tab);
+    player.Wait(1);
+    EXPECT_EQ(ScreenRect(player.Find("SettingView/Frame")), hub) << tab;
+  }
+}
+
 TEST_F(SettingsJourney, MutingIsKeptOnTheDeviceAndToldToTheServer) {
   player.EnterIsland();
   OpenSettings();

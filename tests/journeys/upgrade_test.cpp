@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -423,6 +425,48 @@ TEST_F(TopLevelJourney, TheDairysNextLevelWritesItsChanceOfADoubleYieldWithOnePe
   player.Shot("the dairy's next level");
   EXPECT_EQ(player.Reads("BuildUp/Reward_1/ValueTetxt"), "25% chance of a double yield");
 }
+
+// A factory's next level from the factory's own window: the materials of the step, row by row, and
+// the benefit that leads the level. The step to the dairy's third level takes four materials, and
+// its layout has no slots for the faster making that comes with the double yield.
+struct FactoryStep {
+  const char* name;
+  int level;
+  int era;
+  std::vector<std::string> materials;
+  const char* benefit;
+};
+
+const FactoryStep kFactorySteps[] = {
+    {"DairyToLevel2", 1, 2, {"Plank", "Nail", "Coins"}, "25% chance of a double yield"},
+    {"DairyToLevel3", 2, 3, {"Plank", "Nail", "Rope", "Coins"}, "30% chance of a double yield"},
+};
+
+class FactoryStepJourney : public TopLevelJourney,
+                           public testing::WithParamInterface<FactoryStep> {};
+
+TEST_P(FactoryStepJourney, TheUpgradeListsWhatTheStepNeedsAndTheBackKeyPutsItAway) {
+  const FactoryStep& step = GetParam();
+  OpenTheDairysUpgrade(step.level, step.era);
+  const int rows = std::ssize(step.materials);
+  player.WaitFor(std::string(kRows) + "/*[" + std::to_string(rows - 1) + "]/bg/ProcessTxt");
+  player.Wait(1);
+  player.Shot("the step to level " + std::to_string(step.level + 1));
+  for (int row = 0; row < rows; ++row) {
+    EXPECT_EQ(player.Reads(std::string(kRows) + "/*[" + std::to_string(row) + "]/bg/itemName"),
+              step.materials[row]);
+  }
+  EXPECT_EQ(player.Reads("BuildUp/Reward_1/ValueTetxt"), step.benefit);
+  EXPECT_FALSE(player.Sees("PlantView2"));
+
+  player.Back();
+  player.WaitUntilGone("BuildUp");
+  EXPECT_FALSE(player.Sees("PlantView2"));
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, FactoryStepJourney, testing::ValuesIn(kFactorySteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A quick second tap on the finish asks the server once.
 TEST_F(UpgradeJourney, TwoQuickTapsOnTheFinishAskForItOnce) {

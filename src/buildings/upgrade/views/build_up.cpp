@@ -173,7 +173,13 @@ void BuildUp::initWithOpen() {
   enCtl = Find<CurrencyBlank>("En");
   enSlider = Find<Slider>("EnSlider");
   virtualEnSlider = Find<Slider>("VirtualEnSlider");
-  if (Find("JiangliText")) BindGains();
+  // The slots of further benefits come with the gift's layout alone: the other has none, and the
+  // slots of a layout put away before are not this one's.
+  if (Find("JiangliText")) {
+    BindGains();
+  } else {
+    ForgetGainSlots();
+  }
 }
 
 bool BuildUp::OnBgClick() {

@@ -110,6 +110,7 @@ class BuildUp : public BasePopup {
 
   // The benefits and the gift.
   void BindGains();
+  void ForgetGainSlots();
   void RefreshGain(const Ref<BuildUpdate_data>& next);
   void MainBenifitShow(const BenifitData& benefit);
   void OtherBenifitShow(const std::vector<BenifitData>& benefits);

@@ -63,6 +63,16 @@ void BuildUp::BindGains() {
   }
 }
 
+void BuildUp::ForgetGainSlots() {
+  mBenefitItem = {};
+  BenefitNumText = {};
+  BenefitIcon = {};
+  mNewSign = {};
+  mAddSign = {};
+  mAddText = {};
+  mDoubleText = {};
+}
+
 void BuildUp::RefreshGain(const Ref<BuildUpdate_data>& next) {
   const auto benefits = FactoryBuildData::GetBenifits(*next);
   if (const auto parent = Find("GainParent")) {
@@ -90,9 +100,10 @@ void BuildUp::MainBenifitShow(const BenifitData& benefit) {
   SetIfPresent(block->Find<Text>("BuildUpRoot/TextRoot1/ValueTetxt_1"), second);
 }
 
-// The layouts have four slots; further benefits are not shown.
+// The gift's layout has four slots, and the layout for four materials none: further benefits are
+// not shown.
 void BuildUp::OtherBenifitShow(const std::vector<BenifitData>& benefits) {
-  for (size_t i = 0; i < benefits.size() && i < mBenefitItem.size(); ++i) {
+  for (size_t i = 0; i < benefits.size() && i < mBenefitItem.size() && mBenefitItem[i]; ++i) {
     const BenifitData& benefit = benefits[i];
     const bool known = Item_items::Get(benefit.mItemId) != nullptr;
     const auto showIcon = [&] {

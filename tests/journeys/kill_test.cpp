@@ -1,7 +1,13 @@
+#include "core/game.h"
 #include "engine/device/files.h"
+#include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "protos/login.h"
+#include "protos/order.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
+#include "tests/support/plots.h"
 #include "util/json.h"
 
 namespace thornvale {
@@ -54,6 +60,42 @@ TEST_F(KillJourney, TheStartAfterAKillMidWriteFindsTheLastSaveWholeAndNothingHal
   for (std::string line; std::getline(analytics, line);)
     EXPECT_NO_THROW(std::ignore = json::Parse(line)) << line;
 }
+
+// Six plots are reaped, one by a double click on the sickle and five by a sweep, and an order sent
+// before the kill takes two of the wheat, whether its reply came or was on its way: the warehouse
+// after the restart holds what the server does, each harvest counted once.
+class HarvestKillJourney : public Journey, public testing::WithParamInterface<bool> {};
+
+TEST_P(HarvestKillJourney, TheWarehouseAfterAKillHoldsTheHarvestAndTheOrderOnce) {
+  using namespace island;
+  constexpr int kWheat = 1001;
+  constexpr int kOrderWheat = 2;
+  const bool replyOnItsWay = GetParam();
+  player.EnterIsland();
+  plots::Sow(player, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  const int wheat = server.Stock(kWheat);
+  player.Tap(kPlotA);
+  player.WaitFor(plots::kSickle, 2);
+  player.DoubleClick(plots::kSickle);
+  player.Wait(2);
+  player.Drag(plots::kSickle, {kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(Game::DataItem()->getItemNumById(kWheat), wheat + 6);
+  OpenOrderBoard(player);
+  if (replyOnItsWay) server.Hold<protos::TryCompletedOrder_C>();
+  player.Tap("OrderView/CompletedBtn");
+  player.Wait(1);
+  player.Kill();
+  server.Release();
+  player.EnterIsland();
+
+  EXPECT_EQ(server.Stock(kWheat), wheat + 6 - kOrderWheat);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplyLandedOrOnItsWay, HarvestKillJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnItsWay" : "Landed"; });
 
 }  // namespace
 }  // namespace thornvale

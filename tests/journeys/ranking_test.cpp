@@ -3,6 +3,7 @@
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout_check.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "orders/beach_market_data_module.h"
+#include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
 #include "protos/purchase.h"
@@ -366,6 +368,37 @@ TEST_F(RankingJourney, AMilestonePaidBeforeAnOrderIsShownWhenTheRankingOpens) {
             std::to_string(kFirstMilestoneCoins));
   player.Back();
   player.WaitUntilGone("RewardView", 3);
+}
+
+// The milestone of sixty points pays five wheat with the order that reaches it: the warehouse
+// counts them with the order's reply, as the server does, and the ranking shows them as its gift
+// when it opens.
+TEST_F(RankingJourney, TheWheatOfAMilestoneThatAnOrderReachesIsInTheWarehouseAtOnce) {
+  constexpr int kWheatMilestone = 60;
+  constexpr int kMilestoneWheat = 5;
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& season = farmer.Part<sandbox::Rankings>();
+    season.scores[kFirstDay] = season.paidUpTo[kFirstDay] = kWheatMilestone - kOrderPoints;
+  });
+  EnterTheSeason();
+  const int wheat = server.Stock(kWheat);
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+
+  // The two wheat given for the order went with it.
+  EXPECT_EQ(server.Stock(kWheat), wheat + kMilestoneWheat);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
+  OpenTheSeason();
+  player.WaitFor("RewardView", 3);
+  player.Shot("wheat of a milestone");
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), std::to_string(kMilestoneWheat));
+  // Collecting the gift only shows it landing: the wheat is not counted a second time.
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 3);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWheat), wheat + kMilestoneWheat);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
 }
 
 // While the day runs, an order's points leave from the order's cell as the day's points item, on

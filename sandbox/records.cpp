@@ -29,7 +29,7 @@ void Save(Player& player, const protos::SaveRecordData_C& request,
   reply.recordData = record;
 }
 
-void GetAll(Player& player, const protos::GetAllRecordData_C&, protos::GetAllRecordData_S& reply) {
+void List(Player& player, protos::GetAllRecordData_S& reply) {
   for (const auto& [key, value] : player.Part<Records>().values) {
     const auto record = MakeRef<protos::RecordData>();
     record->dataKey = key;
@@ -38,7 +38,19 @@ void GetAll(Player& player, const protos::GetAllRecordData_C&, protos::GetAllRec
   }
 }
 
+void GetAll(Player& player, const protos::GetAllRecordData_C&, protos::GetAllRecordData_S& reply) {
+  List(player, reply);
+}
+
+// The client learns at the login which records it has kept, as the first net already taken.
+void ListAtLogin(Player& player, LoginData& login) {
+  auto& records = login.batch.baseDataBean->getAllRecordData;
+  records = MakeRef<protos::GetAllRecordData_S>();
+  List(player, *records);
+}
+
 const Feature kRecords("records", [](Registry& registry) {
+  registry.On(ListAtLogin);
   registry.Route(Save);
   registry.Route(GetAll);
   // Hover tips ask for these; the sandbox runs no such islands.

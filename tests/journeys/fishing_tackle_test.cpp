@@ -1,5 +1,6 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
+#include "protos/story.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/fishing_cove.h"
@@ -175,6 +176,38 @@ TEST_F(FishingFirstVisit, TheFirstNetComesWithTheHelpAndTheWayToWormsLeadsToTheE
   player.WaitUntilGone("FishingView");
   player.WaitFor("WorkNodeView_ArrowGuide2");
   EXPECT_LT(player.FromMiddle(island::kBeachStall), 300);
+}
+
+// The first net is the help's once: a farmer who took it and threw it, back another day, reads
+// the help again and is shown no net that never comes.
+TEST_F(FishingFirstVisit, TheHelpOfALaterDayGivesNoSecondFirstNet) {
+  server.SetLevelAndEra(8, 5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  fishing_cove::ThrowANetAndPassItsResults(player);
+  fishing_cove::TakeTheRewardStepTheFishCrossed(player);
+  player.WaitUntilQuiet();
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/TipBtn");
+  player.WaitUntilQuiet();
+  player.Tap("FishingView/TipBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Count<protos::SaveRecordData_C>(), 1);
+  EXPECT_TRUE(player.Sees("FishingView/addNetBtn"));
+  EXPECT_EQ(server.Stock(IFishingDataModule::kNetItemId), 0);
 }
 
 class FishingTackleOnTheCove : public Journey {};

@@ -3,6 +3,7 @@
 #include "services/guide/guide_service.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -80,6 +81,47 @@ TEST_F(HudQuickClicksJourney, ADoubleClickOnEachButtonLeavesItsViewOpen) {
       EXPECT_TRUE(Game::UI()->IsOpened(hud.view));
       player.Click(hud.beside);
       player.WaitUntilGone(hud.view);
+    }
+  }
+}
+
+// A view put away by its cross or by the back key leaves the island's buttons as they were: a quick
+// click on one of them a moment later, made at once where the player saw it, opens its view.
+TEST_F(HudQuickClicksJourney, EachButtonOpensAtABlindClickMomentsAfterAViewIsPutAway) {
+  struct Closing {
+    const char* button;
+    const char* view;
+    const char* cross;  // None: the back key.
+  };
+  constexpr Closing kClosings[] = {
+      {"hud_main/yuan", "SettingToggleView", "SettingToggleView/Close"},
+      {"hud_main/yuan", "SettingToggleView", nullptr},
+      {"FeaturesView/WareHouseBtn", "WareHouseView", "WareHouseView/closeButton"},
+      {"FeaturesView/OrderBtn", "OrderView", nullptr},
+      {"CommonView/MailBtn", "MailView", nullptr}};
+  constexpr HudButton kNext[] = {{"CommonView/WorldMapBtn", "WorldMapView"},
+                                 {"FeaturesView/WareHouseBtn", "WareHouseView"},
+                                 {"FeaturesView/OrderBtn", "OrderView"}};
+  server.SetLevel(3);
+  player.UseASmallLaptopsWindow();
+  player.EnterIsland();
+  for (const Closing& closing : kClosings) {
+    for (const HudButton& next : kNext) {
+      if (std::string_view(next.view) == closing.view) continue;
+      for (const double after : {0.2, 0.8}) {
+        SCOPED_TRACE(std::string(closing.view) +
+                     (closing.cross ? " by its cross, " : " by back, ") + next.button + " " +
+                     std::to_string(after) + " s after");
+        const Vec2 seen = screen_search::ScreenCentre(player.Find(next.button));
+        player.OpenBy(closing.button, closing.view);
+        closing.cross ? player.Click(closing.cross) : player.Back();
+        player.Wait(after);
+        player.Click(ScreenPoint{seen.x, seen.y});
+        player.WaitFor(next.view, 2);
+        player.Wait(1);
+        player.Back();
+        player.WaitUntilGone(next.view);
+      }
     }
   }
 }

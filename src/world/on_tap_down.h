@@ -32,6 +32,9 @@ class OnTapDown : public baseObject {
   virtual void OnMyMouseDown();
   virtual void OnMyLongMouseDown() {}
   virtual bool CheckCanClickByGuide() { return true; }
+  // Whether a tap at a point of the screen goes past this object to what lies behind, as one on a
+  // walker that has only just come there, a moment too soon to have been aimed at it.
+  virtual bool LetsTapPass(Vec2) const { return false; }
 
  protected:
   // Registers the object. An override calls the one here.
@@ -54,8 +57,15 @@ class RegistTapDown {
   // The handler of the frontmost registered object at a point of the screen, those of the first
   // map before all others: the one that a tap there reaches. Nothing while the ground is painted.
   static std::optional<Handle<OnTapDown>> TakerAt(const Handle<Camera>& camera, Vec2 screenPoint);
+  // The same for a tap made there now, which goes past the objects that let it pass.
+  static std::optional<Handle<OnTapDown>> TakerOfATapNowAt(const Handle<Camera>& camera,
+                                                           Vec2 screenPoint);
   // The handler registered for the object itself; none while it takes no taps.
   static std::optional<Handle<OnTapDown>> HandlerOf(const Handle<Node>& object);
+
+ private:
+  static std::optional<Handle<OnTapDown>> FrontTaker(const Handle<Camera>& camera, Vec2 screenPoint,
+                                                     bool now);
 };
 
 // Where on a map object a tap reaches it, for a pointer that shows the player where to tap it:

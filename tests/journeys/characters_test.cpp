@@ -20,6 +20,7 @@
 #include "engine/anim/animator.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/input/collider.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/node.h"
@@ -751,6 +752,51 @@ TEST_F(CharactersJourney, AnElfBehindTheDensTagLeavesTheTagToThePlayer) {
   player.WaitFor("BattleBossSelectView", 5);
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
+
+// An elf walks under the pointer just as the player clicks the warehouse behind it: the click was
+// aimed at the warehouse, which takes it, where the elf that came there took it and opened its
+// food. An elf, or its food button, that stood there a moment before the click takes it.
+struct ElfUnderTheClick {
+  const char* name;
+  bool onTheButton;  // Else on the elf's figure.
+  bool stoodThere;
+};
+
+class AnElfUnderTheClickJourney : public CharactersJourney,
+                                  public testing::WithParamInterface<ElfUnderTheClick> {};
+
+TEST_P(AnElfUnderTheClickJourney, TakesItOnlyHavingStoodThere) {
+  const ElfUnderTheClick& click = GetParam();
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  const Handle<ClickBehaviourShowView> food = elf_food_button::StillAndHushed(moss);
+  ASSERT_TRUE(food);
+  // The button shows where it stands, no longer stepping aside from the words just hushed.
+  player.Wait(0.5);
+  const Vec2 warehouse(
+      Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(Vec3i(island::kWarehouse, 0))));
+  if (click.onTheButton) {
+    elf_food_button::WalkOver(player, moss, *food, warehouse);
+    ASSERT_TRUE(ScreenRect(food->GetNode()->FindDeep("FoodBtn")).Contains(warehouse));
+  } else {
+    elf_food_button::WalkTheFigureOver(player, moss, warehouse);
+    ASSERT_TRUE(std::ranges::any_of(
+        engine::PickNodes(Camera::Main(), warehouse),
+        [&](const Handle<Node>& hit) { return hit->IsWithin(moss->GetNode()); }));
+  }
+  if (click.stoodThere) player.Wait(PointerDispatcher::kAimSeconds);
+  player.Click(ScreenPoint{warehouse.x, warehouse.y});
+  player.Wait(1.5);
+  player.Shot("after the click");
+  EXPECT_EQ(player.Sees("ElfFeedView"), click.stoodThere);
+  if (!click.stoodThere && !click.onTheButton) EXPECT_TRUE(player.Sees("BuildUp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AnElfUnderTheClickJourney,
+                         testing::Values(ElfUnderTheClick{"ButtonJustCome", true, false},
+                                         ElfUnderTheClick{"ButtonThatStood", true, true},
+                                         ElfUnderTheClick{"ElfJustCome", false, false},
+                                         ElfUnderTheClick{"ElfThatStood", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

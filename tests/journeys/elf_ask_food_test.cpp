@@ -27,7 +27,7 @@ class SkysAskBesideItsFoodJourney : public Journey {
   void SetUp() override {
     EnterAtSkysTask(server, player);
     StandSkyInTheOpen();
-    player.Step();
+    LetSkyStand(player);
     wheatBefore = server.Stock(kWheat);
     player.Click(SkysAI()->GetNode()->Find("Body/Figure"));
     player.WaitFor(std::string(kSkysAsk) + "/Button", 3);

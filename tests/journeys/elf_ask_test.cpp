@@ -106,7 +106,7 @@ class ElfAskJourney : public Journey {
     constexpr Vec3i kBehindTheCabin{24, 140, 0};
     player.WaitFor("MainTaskWindowView/Find", 5);
     StandSkyOn(kBehindTheCabin);
-    player.Step();
+    LetSkyStand(player);
     player.Tap("MainTaskWindowView/Find");
     player.WaitFor(kArrow, 3);
     player.Wait(0.5);
@@ -140,7 +140,7 @@ class ElfAskJourney : public Journey {
   void SendSkyOffAndTakeTheMagnifier() {
     PutTheTaskWindowAway(player);
     StandSkyInTheOpen();
-    player.Step();
+    LetSkyStand(player);
     player.Tap(kGrassBesideSky);
     ASSERT_TRUE(SkysAI()->IsBusy()) << "Sky walks to the tapped grass";
     player.Tap("MainTaskView/Content/*[0]");
@@ -165,7 +165,7 @@ class ElfAskJourney : public Journey {
   // The tap shows Sky's ask and opens its food beside it.
   void TapSkyInTheOpen() {
     StandSkyInTheOpen();
-    player.Step();
+    LetSkyStand(player);
     player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
     player.WaitFor("ElfFeedView", 2);
   }
@@ -175,7 +175,7 @@ class ElfAskJourney : public Journey {
     constexpr Vec3i kFarFromTheMiddle{29, 131, 0};
     PutTheTaskWindowAway(player);
     StandSkyOn(kFarFromTheMiddle);
-    player.Step();
+    LetSkyStand(player);
     player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
     player.Step(0.1);
   }
@@ -183,7 +183,7 @@ class ElfAskJourney : public Journey {
   // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
   void TapSky() {
     StandSkyInTheOpen();
-    player.Step();
+    LetSkyStand(player);
     player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
     player.WaitFor(std::string(kSkysAsk) + "/ItemRoot/Text", 5);
     player.WaitFor("ElfFeedView", 2);
@@ -371,7 +371,7 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
   StandSkyInTheOpen();
   SkysAI()->StartToEatFood(nullptr, nullptr, SkysAI()->GetNode(), {}, {});
   ASSERT_TRUE(SkysAI()->IsWork());
-  player.Step();
+  LetSkyStand(player);
   player.Click(SkysAI()->GetNode()->Find("Body/Figure"));
   player.WaitFor(std::string(kSkysAsk) + "/ItemRoot/Text", 3);
   player.WaitFor("ElfFeedView", 2);
@@ -386,7 +386,7 @@ TEST_F(ElfAskJourney, SkyAtWorkShowsItsAskAndTakesTheWheat) {
 // the ask beside the food, where it opened the food alone and the wheat could not go.
 TEST_F(ElfAskJourney, ThePressOnSkysFoodButtonShowsItsAsk) {
   StandSkyInTheOpen();
-  player.Step();
+  LetSkyStand(player);
   const Handle<Node> food = FoodButtonOf(SkysAI()->GetNode());
   ASSERT_TRUE(food);
   player.Click(food);
@@ -644,7 +644,7 @@ TEST_F(ElfAskBehindJourney, SkyHiddenBehindThePierWalksOutUnderTheHand) {
   constexpr Vec3i kBehindThePier{28, 129, 0};
   player.WaitFor("MainTaskWindowView/Find", 5);
   StandSkyOn(kBehindThePier);
-  player.Step();
+  LetSkyStand(player);
   ASSERT_FALSE(ReachesSky(Vec2(Camera::Main()->WorldToScreen(SkysAI()->GetNode()->Position()))));
   player.Tap("MainTaskWindowView/Find");
   player.WaitFor(kArrow, 3);

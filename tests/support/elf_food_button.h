@@ -40,4 +40,15 @@ inline void WalkOver(JourneyPlayer& player, const Handle<FarmElf_AI>& elf,
   }
 }
 
+// The elf is walked over until the middle of its figure lies at `point`.
+inline void WalkTheFigureOver(JourneyPlayer& player, const Handle<FarmElf_AI>& elf, Vec2 point) {
+  constexpr float kFeetToMiddle = 0.5f;  // In world units, as the elves' taps are taken.
+  const Vec3 middle = WorldUtil::Screen2WorldPos(point);
+  for (int step = 0; step < 5; ++step) {
+    elf->GetNode()->SetPosition(
+        Vec3(middle.x, middle.y - kFeetToMiddle, elf->GetNode()->Position().z));
+    player.Step();
+  }
+}
+
 }  // namespace thornvale::elf_food_button

@@ -7,6 +7,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -86,6 +87,10 @@ inline void StandSkyOn(Vec3i cell) {
   SkysAI()->StartOrStopBehaviour(false);
   SkysAI()->SetPosition(WorldUtil::CellPos2WorldPos(cell));
 }
+
+// Sky stands where it was put for as long as a player takes to aim at it: a tap on a figure that
+// has only just come there is meant for what lay there before it.
+inline void LetSkyStand(JourneyPlayer& player) { player.Wait(PointerDispatcher::kAimSeconds); }
 
 // Sky stands still on open grass, clear of the buildings' bubbles, where its ask can be seen.
 inline void StandSkyInTheOpen() { StandSkyOn({35, 137, 0}); }

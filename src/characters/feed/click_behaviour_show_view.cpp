@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/base/task.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/button.h"
@@ -185,11 +186,10 @@ bool ClickBehaviourShowView::UnderTheHandOnAnother(const Handle<Node>& button) c
   return figure && own.Overlaps(*figure);
 }
 
-// Where a character's pictures are drawn, in the interface's units, as the buttons over it are.
-std::optional<Rect> ClickBehaviourShowView::DrawnOnTheInterface(const Handle<Node>& character) {
+// Where a character's pictures are drawn on the screen, in pixels.
+std::optional<Rect> ClickBehaviourShowView::DrawnOnTheScreen(const Handle<Node>& character) {
   const Handle<Camera> camera = Camera::Main();
-  const Handle<Canvas> canvas = Game::UI()->GetCanvas();
-  if (!camera || !canvas) return std::nullopt;
+  if (!camera || !character) return std::nullopt;
   std::optional<Rect> drawn;
   for (const Handle<engine::Renderer>& picture : character->GetAllInChildren<engine::Renderer>()) {
     if (!picture->LocalBounds()) continue;
@@ -199,12 +199,32 @@ std::optional<Rect> ClickBehaviourShowView::DrawnOnTheInterface(const Handle<Nod
                   : bounds;
   }
   if (!drawn) return std::nullopt;
-  const auto onTheInterface = [&camera, &canvas](Vec2 world) {
-    return Vec2(UIUtil::ScreenPos2WorldPos(Vec2(camera->WorldToScreen(Vec3(world, 0))), canvas));
+  const auto onTheScreen = [&camera](Vec2 world) {
+    return Vec2(camera->WorldToScreen(Vec3(world, 0)));
   };
-  const Vec2 low = onTheInterface(drawn->min());
-  const Vec2 high = onTheInterface(drawn->max());
+  const Vec2 low = onTheScreen(drawn->min());
+  const Vec2 high = onTheScreen(drawn->max());
   return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+}
+
+// The same in the interface's units, as the buttons over it are.
+std::optional<Rect> ClickBehaviourShowView::DrawnOnTheInterface(const Handle<Node>& character) {
+  const Handle<Canvas> canvas = Game::UI()->GetCanvas();
+  const std::optional<Rect> drawn = DrawnOnTheScreen(character);
+  if (!canvas || !drawn) return std::nullopt;
+  const Vec2 low(UIUtil::ScreenPos2WorldPos(drawn->min(), canvas));
+  const Vec2 high(UIUtil::ScreenPos2WorldPos(drawn->max(), canvas));
+  return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+}
+
+// The button and the elf walk about on their own: a press where either has only just come was
+// aimed at what lay there before them.
+void ClickBehaviourShowView::WatchTheWalk() {
+  const bool shown = _foodBtn && _foodBtn->GetNode()->ActiveInTree();
+  shown ? _buttonSeen.See(ScreenRect(_foodBtn->GetNode())) : _buttonSeen.Forget();
+  const std::optional<Rect> figure =
+      _targetTran && _targetTran->ActiveInTree() ? DrawnOnTheScreen(_targetTran) : std::nullopt;
+  figure ? _elfSeen.See(*figure) : _elfSeen.Forget();
 }
 
 bool ClickBehaviourShowView::MeetsWords(const Handle<Node>& button) {
@@ -232,6 +252,7 @@ bool ClickBehaviourShowView::OverABuildingsButton(const Handle<Node>& button) {
 
 void ClickBehaviourShowView::OnFoodBtn() {
   if (!_targetTran || Game::Guide()->HasGoingGuide()) return;
+  if (_buttonSeen.CameUnder(Input::PointerPosition())) return;
   const Handle<CameraController> camera = CameraController::Instance();
   if (!camera) return;
   GlideToTheFood(*camera, this, {_targetTran, _farmElfInstanceId}, false);

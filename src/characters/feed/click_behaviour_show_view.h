@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "characters/feed/elf_feed_target.h"
+#include "engine/input/sightings.h"
 #include "ui/base_item.h"
 
 namespace thornvale {
@@ -18,6 +19,8 @@ class ClickBehaviourShowView : public baseUI {
   void Init(Handle<Node> target, int id);
   void Dispose();
   const Handle<Node>& Target() const { return _targetTran; }
+  // Whether the elf's figure stands at a point of the screen, in pixels, only since a moment ago.
+  bool ElfCameUnder(Vec2 screenPoint) const { return _elfSeen.CameUnder(screenPoint); }
   // Glides the camera to the elf and opens ElfFeedView there, unless a guide began on the way or
   // the back key put the food away; a later tap's food takes the place of this one. The food does
   // not come once `owner` is gone.
@@ -28,14 +31,17 @@ class ClickBehaviourShowView : public baseUI {
   void LateUpdate() override {
     Follow();
     HoldWhileAGuideRuns();
+    WatchTheWalk();
   }
   void Follow();
+  void WatchTheWalk();
   void KeepAboveTheHead(const Handle<Node>& button);
   void HoldWhileAGuideRuns();
   void ShowFood();
   static bool MeetsWords(const Handle<Node>& button);
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
+  static std::optional<Rect> DrawnOnTheScreen(const Handle<Node>& character);
   static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
   void OnFoodBtn();
   static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
@@ -43,6 +49,9 @@ class ClickBehaviourShowView : public baseUI {
   Handle<Button> _foodBtn;
   Handle<Node> _targetTran;
   int _farmElfInstanceId = 0;
+  // Where the button and the elf's figure, which walk about, stood lately.
+  engine::Sightings _buttonSeen;
+  engine::Sightings _elfSeen;
   // Where the template hangs the button over the elf's feet.
   std::optional<Vec3> _buttonRest;
 };

@@ -58,6 +58,12 @@ void FarmElf_Click::OnMyMouseDown() {
   if (const Handle<FarmElfAI_Common> ai = Ai()) ai->OnMyMouseDown();
 }
 
+// The elf walks about: a tap where it has only just come was aimed at what lay there, as a plot or
+// a building, and opened the elf's food in its place.
+bool FarmElf_Click::LetsTapPass(Vec2 screenPoint) const {
+  return _clickBehaviourShowView && _clickBehaviourShowView->ElfCameUnder(screenPoint);
+}
+
 bool FarmElf_Click::CheckCanClickByGuide() {
   const int id = Id();
   if (id < 1) return false;

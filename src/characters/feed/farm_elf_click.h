@@ -17,6 +17,7 @@ class FarmElf_Click : public OnTapDown {
   void Dispose();
   void OnMyMouseDown() override;
   bool CheckCanClickByGuide() override;
+  bool LetsTapPass(Vec2 screenPoint) const override;
   // The character's CharacterStatic_Data id; 0 without one.
   int Id() const;
 

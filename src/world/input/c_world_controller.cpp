@@ -38,7 +38,7 @@ Vec2 Aimed(Vec2 screenPoint) {
 
 // The handler that a tap at the pointer reaches.
 std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camera) {
-  return RegistTapDown::TakerAt(camera, Input::PointerPosition());
+  return RegistTapDown::TakerOfATapNowAt(camera, Input::PointerPosition());
 }
 
 // The handler that a touch at a point of the screen reaches where it counts: a touch on the go-to
@@ -47,7 +47,7 @@ std::optional<Handle<OnTapDown>> TakerFor(const Handle<Camera>& camera, Vec2 scr
   if (const Handle<Node> walker = ArrowHelper::WalkerUnderTheHandAt(screenPoint)) {
     if (const auto handler = RegistTapDown::HandlerOf(walker)) return handler;
   }
-  return RegistTapDown::TakerAt(camera, Aimed(screenPoint));
+  return RegistTapDown::TakerOfATapNowAt(camera, Aimed(screenPoint));
 }
 
 }  // namespace

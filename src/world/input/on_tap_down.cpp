@@ -80,13 +80,25 @@ const RegistTapDown::Handlers& RegistTapDown::GetTapGameobjects(bool isFirst) {
 
 std::optional<Handle<OnTapDown>> RegistTapDown::TakerAt(const Handle<Camera>& camera,
                                                         Vec2 screenPoint) {
+  return FrontTaker(camera, screenPoint, false);
+}
+
+std::optional<Handle<OnTapDown>> RegistTapDown::TakerOfATapNowAt(const Handle<Camera>& camera,
+                                                                 Vec2 screenPoint) {
+  return FrontTaker(camera, screenPoint, true);
+}
+
+std::optional<Handle<OnTapDown>> RegistTapDown::FrontTaker(const Handle<Camera>& camera,
+                                                           Vec2 screenPoint, bool now) {
   if (!camera || PaintsTheGround()) return std::nullopt;
   const std::vector<Handle<Node>> hits = PickNodes(camera, screenPoint);
   for (const bool first : {true, false}) {
     const Handlers& handlers = GetTapGameobjects(first);
     for (const Handle<Node>& hit : hits) {
       const auto found = handlers.find(hit);
-      if (found != handlers.end()) return found->second;
+      if (found == handlers.end()) continue;
+      if (now && found->second && found->second->LetsTapPass(screenPoint)) continue;
+      return found->second;
     }
   }
   return std::nullopt;

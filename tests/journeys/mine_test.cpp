@@ -307,7 +307,8 @@ TEST_F(MineJourneyOnARestartingServer, ARunEndedUnbeknownStillLetsThePlayerLeave
 
 // The reset's end reaches the server but its answer is slow, and the save before the shop finds
 // the run over there meanwhile: with no layer left to dig, the dialog closes as an end closes it,
-// where its cells stayed on the screen for taps that found no run.
+// where its cells stayed on the screen for taps that found no run. The reset's answer still offers
+// the next run, as a reset answered at once does.
 TEST_F(MineJourney, ARunFoundOverWhileItsEndIsOnItsWayClosesTheDialog) {
   StartOnLayerOne();
   Dig(player, {1, 0});
@@ -321,6 +322,7 @@ TEST_F(MineJourney, ARunFoundOverWhileItsEndIsOnItsWayClosesTheDialog) {
   player.Tap("RoleMineView/ShopBtn");
   player.WaitUntilGone("RoleMineView");
   server.Release();
+  player.WaitFor("RoleMineRecoverPickaxView/ProgressText");
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("MineShopView"));
   EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);

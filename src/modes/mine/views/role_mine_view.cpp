@@ -29,6 +29,19 @@ constexpr float kCellStep = 157;
 constexpr float kGuideDelay = 0.5f;
 constexpr char kGuideGroup[] = "initguide19_";
 
+// After a start over, the next layer to dig, or the pickaxes to get one with.
+void OfferTheNextRun(IMineDataModule& mine) {
+  Game::Sequence()->Insert(ShowUIFormChunkSetting(
+      mine.IsCanEnterTheMine() ? MineViewKeys::KeyRoleMineSelectLayerView
+                               : MineViewKeys::KeyRoleMineRecoverPickaxView));
+}
+
+// A start over whose answer comes after its dialog has closed still offers the next run. This
+// task has no owner, so the dialog's closing does not stop it.
+Task<> OfferTheNextRunOnceEnded(Task<bool> reset, Ref<IMineDataModule> mine) {
+  if (co_await reset) OfferTheNextRun(*mine);
+}
+
 std::vector<int> MineToolItems() {
   std::vector<int> tools;
   for (const auto& row : Item_items::All()) {
@@ -82,9 +95,11 @@ void RoleMineView::onClose() {
 }
 
 // The dialog shows the layer as the server has it. A run that is over there, as one that a slow
-// end has ended, leaves no layer to show or dig, and the dialog closes as that end would close it.
+// end has ended, leaves no layer to show or dig, and the dialog closes as that end would close it;
+// a start over on its way still offers the next run once it is answered.
 void RoleMineView::OnLayerTakenFromTheServer() {
   if (_mine->MineStatus() == MineStatus::Running) return Refresh();
+  if (!_reset.IsDone()) OfferTheNextRunOnceEnded(_reset, _mine);
   LeaveTheMine();
 }
 
@@ -242,11 +257,11 @@ Task<> RoleMineView::OnEndProgressBtnClicked() {
 }
 
 Task<> RoleMineView::OnResetBtnClicked() {
-  if (_busy || !co_await _mine->TryEndProgress()) co_return;
+  if (_busy) co_return;
+  _reset = _mine->TryEndProgress();
+  if (!co_await _reset) co_return;
   LeaveTheMine();
-  Game::Sequence()->Insert(ShowUIFormChunkSetting(
-      _mine->IsCanEnterTheMine() ? MineViewKeys::KeyRoleMineSelectLayerView
-                                 : MineViewKeys::KeyRoleMineRecoverPickaxView));
+  OfferTheNextRun(*_mine);
 }
 
 // Without the mine's shop, its button stays hidden and a missing tool opens nothing.

@@ -490,6 +490,21 @@ TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
   }
 }
 
+// Away from home no warehouse stands to be measured: the button keeps its name, and a tap says
+// where a warehouse is enlarged.
+TEST_F(TopWarehouseJourney, AwayFromHomeEnlargeSendsThePlayerHome) {
+  willow_ruin::Visit(player, server);
+  player.Tap("CommonView/WareHouseBtn");
+  player.WaitFor("WareHouseView/NormalBtn");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("WareHouseView/NormalBtn/Text"), "Enlarge");
+  player.Tap("WareHouseView/NormalBtn");
+  player.Wait(0.5);
+  player.Shot("away from home");
+  EXPECT_TRUE(player.SeesText("The warehouse can be enlarged only on your home island."));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+}
+
 class WarehousePopupJourney : public WarehouseJourney {
  protected:
   void SetUp() override {

@@ -367,8 +367,10 @@ void WareHouseView::ShowCardButtons() {
   const bool paid = WarehouseModel(kPaidWarehouseBaseCid) || WarehouseModel(kPaidWarehouseCid);
   Find("BuyBtn")->SetActive(paid || !Utility::IsMajorCityScene());
   // With nothing left to build higher the button says so, as a factory's upgrade does at its top,
-  // rather than offering to enlarge what a tap then turns down.
-  SetTips(Find<Text>("NormalBtn/Text"), AnyWarehouseToEnlarge() ? "warehouse_free" : "62");
+  // rather than offering to enlarge what a tap then turns down. Away from home no warehouse stands
+  // to be measured, and the button keeps its name for the tap that sends the player home.
+  const bool atTheTop = Utility::IsMajorCityScene() && !AnyWarehouseToEnlarge();
+  SetTips(Find<Text>("NormalBtn/Text"), atTheTop ? "62" : "warehouse_free");
 }
 
 void WareHouseView::OnEscape() {

@@ -639,8 +639,6 @@ TEST_F(TaskWindowJourney, AVisitsHandPointsWhereATapReachesTheBuildingPastAVilla
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
-// A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
-// one that ruins of its kind take.
 // While the lantern festival runs, the lock over its tower stands by the feed mill, under the hand
 // that "Make 1 Chicken Feed" points at the mill: a tap on the hand's picture where the lock lies
 // reaches the mill, where the lock took it and opened the festival.
@@ -666,6 +664,8 @@ TEST_F(TaskWindowJourney, TheFeedsHandOverTheLanternTowersLockLeadsToTheMill) {
   EXPECT_FALSE(player.Sees("FestivalActivityView"));
 }
 
+// A ruin that carries a repair cost of its own lists that cost, as its repair view does, not the
+// one that ruins of its kind take.
 TEST_F(TaskWindowJourney, ARepairTaskListsTheRuinsOwnCost) {
   server.Arrange([](sandbox::Player& farmer) {
     sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y)->repairItem =

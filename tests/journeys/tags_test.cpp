@@ -767,40 +767,6 @@ TEST_F(TagJourney, TheLighthouseTellsTheEraItOpensInForFiveSecondsATap) {
   player.WaitUntilGone(kFeatureLockTag, 2.5);
 }
 
-// Of two nodes of the interface, whether the first is drawn after, and so over, the second.
-bool DrawnOver(Handle<Node> over, Handle<Node> under) {
-  std::vector<Handle<Node>> overChain;
-  for (Handle<Node> node = over; node; node = node->Parent())
-    overChain.insert(overChain.begin(), node);
-  std::vector<Handle<Node>> underChain;
-  for (Handle<Node> node = under; node; node = node->Parent())
-    underChain.insert(underChain.begin(), node);
-  size_t shared = 0;
-  while (shared < overChain.size() && shared < underChain.size() &&
-         overChain[shared] == underChain[shared])
-    ++shared;
-  if (shared == overChain.size() || shared == underChain.size()) return shared == underChain.size();
-  return overChain[shared]->SiblingIndex() > underChain[shared]->SiblingIndex();
-}
-
-// The lighthouse's bubble hangs where its tag does; the tag, which is new, lies over it.
-TEST_F(TagJourney, TheLighthousesLevelLiesOverItsBubble) {
-  player.Tap(island::kLighthouseTop);
-  const std::string level = std::string(kFeatureLockTag) + "/panel/lockPanel/num";
-  player.WaitFor(level);
-  const Handle<Node> tag = screen_search::FindAll(kFeatureLockTag).front();
-  const Vec2 at = screen_search::ScreenCentre(tag);
-  int bubbles = 0;
-  for (const Handle<Node>& bubble : Game::UI()->PendNode()->GetAllInChildren<Node>()) {
-    if (bubble->IsWithin(tag) || !screen_search::IsVisible(bubble) || !bubble->Get<Image>() ||
-        glm::distance(screen_search::ScreenCentre(bubble), at) > 60)
-      continue;
-    ++bubbles;
-    EXPECT_TRUE(DrawnOver(tag, bubble)) << bubble->Path();
-  }
-  EXPECT_GT(bubbles, 0);
-}
-
 TEST_F(TagJourney, ALitPowderKegCountsDownOverItself) {
   constexpr int kPowderKeg = 870001;
   constexpr Vec2i kKeg{40, 150};

@@ -65,30 +65,39 @@ Ref<protos::FestivalGiftBean> Record(const ChristmasRun& run) {
   return bean;
 }
 
+enum class Asked { AtLogin, InPlay };
+
+// A reply in play names the building wherever the player is: away from home the client files it
+// in the home island's map that it keeps, which it shows again on the way home without asking.
+// A login's map is the whole of the island logged in on and names nothing of another.
+bool TellsOf(Player& player, Asked asked) {
+  return asked == Asked::InPlay || Profile(player).instanceId == kHomeIsland;
+}
+
 // The building stands on the home island, wherever the player asks from, and shows how many
 // stages are done, one level each. Asked from another island it went up there, and stayed there
 // for good once Christmas was over, while the home island had none.
-void ShowOnBuilding(Player& player, const ChristmasRun& run) {
+void ShowOnBuilding(Player& player, const ChristmasRun& run, Asked asked) {
   const auto group = player.FindRow<FestivalActivity_Data>(run.groupId);
   if (!group) return;
   auto standing = IslandBuildingsOfKind(player, kHomeIsland, group->BuildingId);
-  const Building building = standing.empty()
+  const bool raised = standing.empty();
+  const Building building = raised
                                 ? AddHomeBuilding(player, group->BuildingId, kBuildingX, kBuildingY)
                                 : standing.front();
   const int level = StagesDone(player, run) + 1;
-  if (building->level == level) return;
+  if (building->level == level && !raised) return;
   building->level = level;
-  // The map shown elsewhere would take it for one of its own.
-  if (Profile(player).instanceId == kHomeIsland) ReportBuilding(player, building);
+  if (TellsOf(player, asked)) ReportBuilding(player, building);
 }
 
 // The run of this term, its building standing; null while Christmas does not run.
-ChristmasRun* Settle(Player& player) {
+ChristmasRun* Settle(Player& player, Asked asked = Asked::InPlay) {
   const auto term = RunningActivity(player, kChristmas);
   if (!term || !player.FindRow<FestivalActivity_Data>(term->giftGroupId)) return nullptr;
   ChristmasRun& run = player.Part<ChristmasRun>();
   if (run.term != term->icon) run = {.term = term->icon, .groupId = term->giftGroupId};
-  ShowOnBuilding(player, run);
+  ShowOnBuilding(player, run, asked);
   return &run;
 }
 
@@ -101,7 +110,7 @@ ChristmasRun& Running(Player& player) {
 void Raise(Player& player, ChristmasRun& run, const Stage& stage) {
   Grant(player, ParseAssets(stage->StageLevelReward));
   run.unlockStage = stage->ID;
-  ShowOnBuilding(player, run);
+  ShowOnBuilding(player, run, Asked::InPlay);
   player.updates->festivalGiftBean = Record(run);
 }
 
@@ -196,7 +205,8 @@ void TakeDownBuildings(Player& player) {
 
 void AtLogin(Player& player, Login&) {
   TakeDownBuildings(player);
-  if (const ChristmasRun* run = Settle(player)) player.updates->festivalGiftBean = Record(*run);
+  if (const ChristmasRun* run = Settle(player, Asked::AtLogin))
+    player.updates->festivalGiftBean = Record(*run);
 }
 
 const Feature kChristmasFeature("christmas", [](Registry& registry) {

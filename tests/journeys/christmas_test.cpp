@@ -8,12 +8,14 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/christmas_festival.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
+#include "tests/support/willow_isle.h"
 #include "ui/common/drops/drop_helper.h"
 
 namespace thornvale {
@@ -249,6 +251,29 @@ TEST_F(ChristmasJourney, BuyingEveryStageFromTheDepotAddsOneCarAStage) {
   for (int index = 0; index < 4; ++index) EXPECT_TRUE(left(index)) << "car " << index;
   player.Shot("the whole train bought from the depot");
   EXPECT_EQ(Run().unlockStage, 230103);
+}
+
+// Christmas that begins while the player is on another island puts its tree up at home, where it
+// stands when the player sails back to the home that the client kept.
+TEST_F(ChristmasJourney, TheTreeThatGoesUpWhileThePlayerIsAwayStandsAtHomeOnTheirReturn) {
+  constexpr int64_t kMinuteMs = 60'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kChristmas, kBatch);
+    run->giftGroupId = kGroup;
+    run->startTime = farmer.Now() + 2 * kMinuteMs;
+  });
+  willow_isle::SailThere(player, server, 17);
+  player.Wait(150);
+  player.WaitUntilQuiet();
+  const int treesAtHome = server.Look([](sandbox::Player& farmer) {
+    return static_cast<int>(
+        sandbox::IslandBuildingsOfKind(farmer, sandbox::kHomeIsland, kTree).size());
+  });
+  ASSERT_EQ(treesAtHome, 1);
+
+  willow_isle::SailHome(player);
+  EXPECT_EQ(ClientTreeLevel(), 1);
+  player.Shot("the tree that went up while the player was away");
 }
 
 }  // namespace

@@ -323,6 +323,32 @@ TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStart
   player.WaitFor(kRing, 1);
 }
 
+// A double click on the east boulder's price, a second after the tap that put it up, clears the
+// boulder alone and pays once: nothing behind the price takes either click. Once the boulder is
+// gone the obstacle beside it puts up its price, to lead the player on.
+TEST_F(QuickClickJourney, ADoubleClickOnAPriceClearsThatObstacleAndThenOffersTheNext) {
+  player.EnterIsland();
+  BringToTheMiddle(player, island::kEastBoulder);
+  player.Tap(island::kEastBoulder);
+  player.WaitFor(kPlate);
+  player.Wait(1.3);
+  const Vec2 price = OnPlate(ScreenRect(player.Find(kPlate)), 0.5f);
+  using enum WindowEvent::Kind;
+  for (int click = 0; click < 2; ++click) {
+    for (const WindowEvent::Kind kind : {PointerMove, PointerDown, PointerUp})
+      Screen::Events().Invoke({.kind = kind, .position = price});
+    player.Wait(0.08);
+  }
+  player.WaitFor(kRing, 1);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kPlate));
+  player.WaitUntilGone(kRing, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_TRUE(player.Sees(kPlate));
+  player.Shot("the next obstacle's price");
+}
+
 // The washed-up crate opens for a video. Once the ad card's offer is open the tag offers the card
 // beside the video.
 TEST_F(TagJourney, TheCrateOpensForAVideoAndOnceTheCardIsOfferedOffersItToo) {

@@ -513,6 +513,21 @@ void TapTheBeach(JourneyPlayer& player, int kind) {
 
 void TapTheBottle(JourneyPlayer& player) { TapTheBeach(player, kBottle); }
 
+void TapTheSpentKeg(JourneyPlayer& player) {
+  OpenTheTagOf(player, island::kSpentKeg, "BombRepairTag/repair/Btn");
+}
+
+// The apple tree offers to hurry its next apples once its first have been collected.
+void CollectTheApplesAndTapTheTree(JourneyPlayer& player) {
+  constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+  player.Tap(kGift);
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("HudDropView");
+  player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
+  player.Tap(kGift);
+}
+
 // A tag that goes by itself after a time, how a player brings it up, and whether a press on it did
 // what the tag offers.
 struct TimedTag {
@@ -526,38 +541,33 @@ struct TimedTag {
   bool (*done)(JourneyPlayer&, JourneyServer&) = nullptr;
 };
 
-const TimedTag kWeedsPrice{
-    .name = "weeds_price",
-    .level = 1,
-    .show = [](JourneyPlayer& player) { player.Tap(island::kWeeds); },
-    .button = "BuildingUnLockTag/repair",
-    .root = kUnlockTag,
-    .seconds = 5,
-    .done = [](JourneyPlayer&,
-               JourneyServer& server) { return server.Count<protos::BuildingUnLock_C>() == 1; }};
+// A tag's press did what it offers once the server has heard its request, and only once.
+template <typename Request>
+bool SentOnce(JourneyPlayer&, JourneyServer& server) {
+  return server.Count<Request>() == 1;
+}
+
+const TimedTag kWeedsPrice{.name = "weeds_price",
+                           .level = 1,
+                           .show = [](JourneyPlayer& player) { player.Tap(island::kWeeds); },
+                           .button = "BuildingUnLockTag/repair",
+                           .root = kUnlockTag,
+                           .seconds = 5,
+                           .done = SentOnce<protos::BuildingUnLock_C>};
 const TimedTag kBottlePrice{.name = "bottle_price",
                             .level = 5,
                             .show = TapTheBottle,
                             .button = "BeachTag/tagPanel",
                             .root = kBeachTag,
                             .seconds = 5,
-                            .done = [](JourneyPlayer&, JourneyServer& server) {
-                              return server.Count<protos::TapBeachItem_C>() == 1;
-                            }};
+                            .done = SentOnce<protos::TapBeachItem_C>};
 const TimedTag kSpentKegPrice{.name = "spent_keg_price",
                               .level = 1,
-                              .show =
-                                  [](JourneyPlayer& player) {
-                                    BringToTheMiddle(player, island::kSpentKeg);
-                                    player.Tap(island::kSpentKeg);
-                                  },
+                              .show = TapTheSpentKeg,
                               .button = "BombRepairTag/repair/Btn",
                               .root = "BombRepairTag",
                               .seconds = 5,
-                              .done =
-                                  [](JourneyPlayer&, JourneyServer& server) {
-                                    return server.Count<protos::BuildingRepairTime_C>() == 1;
-                                  }};
+                              .done = SentOnce<protos::BuildingRepairTime_C>};
 const TimedTag kLighthouseEra{
     .name = "lighthouse_era",
     .level = 1,
@@ -565,27 +575,13 @@ const TimedTag kLighthouseEra{
     .button = "FarmUnLockTag/panel",
     .root = kFeatureLockTag,
     .seconds = 5};
-// The apple tree's offer to hurry its next apples, once its first have been collected.
 const TimedTag kAppleTreeHurry{.name = "apple_tree_hurry",
                                .level = 1,
-                               .show =
-                                   [](JourneyPlayer& player) {
-                                     constexpr char kGift[] =
-                                         "BuildingGiftTag/GiftTagParent/GiftButton";
-                                     player.Tap(kGift);
-                                     player.WaitFor("RewardView/confirmBtn");
-                                     player.Tap("RewardView/confirmBtn");
-                                     player.WaitUntilGone("HudDropView");
-                                     player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
-                                     player.Tap(kGift);
-                                   },
+                               .show = CollectTheApplesAndTapTheTree,
                                .button = "BuildingGiftTag/nodeSpeedUp/btnDiamond",
                                .root = "BuildingGiftTag/nodeSpeedUp",
                                .seconds = 3,
-                               .done =
-                                   [](JourneyPlayer&, JourneyServer& server) {
-                                     return server.Count<protos::SpeedUpGiftBuilding_C>() == 1;
-                                   }};
+                               .done = SentOnce<protos::SpeedUpGiftBuilding_C>};
 
 const TimedTag kBogsBoss{
     .name = "bogs_boss",

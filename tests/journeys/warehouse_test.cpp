@@ -470,6 +470,15 @@ class TopWarehouseJourney : public Journey {
     });
     player.EnterIsland();
   }
+
+  // The taps, in turn, on what the warehouse's view names answer with `words`, and the view stays.
+  void ExpectTheTapsToSay(const std::vector<std::string>& taps, const std::string& words) {
+    for (const std::string& tap : taps) player.Tap("WareHouseView/" + tap);
+    player.Wait(0.5);
+    player.Shot("the warehouse answers " + taps.back());
+    EXPECT_TRUE(player.SeesText(words)) << taps.back();
+    EXPECT_TRUE(player.Sees("WareHouseView")) << taps.back();
+  }
 };
 
 // Enlarge, and the upgrade among the ways to more room, which used to close the view on nothing.
@@ -479,11 +488,7 @@ TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
   EXPECT_EQ(player.Reads("WareHouseView/NormalBtn/Text"), "Top level");
   for (const std::vector<std::string>& taps :
        {std::vector<std::string>{"NormalBtn"}, {"skipButton", "=Upgrade the warehouse"}}) {
-    for (const std::string& tap : taps) player.Tap("WareHouseView/" + tap);
-    player.Wait(0.5);
-    player.Shot("at the top level: " + taps.back());
-    EXPECT_TRUE(player.SeesText("This building is at its top level.")) << taps.back();
-    EXPECT_TRUE(player.Sees("WareHouseView")) << taps.back();
+    ExpectTheTapsToSay(taps, "This building is at its top level.");
     EXPECT_FALSE(player.Sees("BuildUp")) << taps.back();
     player.WaitUntil("the toast to go",
                      [&] { return !player.SeesText("This building is at its top level."); });
@@ -494,15 +499,9 @@ TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
 // where a warehouse is enlarged.
 TEST_F(TopWarehouseJourney, AwayFromHomeEnlargeSendsThePlayerHome) {
   willow_ruin::Visit(player, server);
-  player.Tap("CommonView/WareHouseBtn");
-  player.WaitFor("WareHouseView/NormalBtn");
-  player.Wait(1);
+  player.OpenBy("CommonView/WareHouseBtn", "WareHouseView/NormalBtn");
   EXPECT_EQ(player.Reads("WareHouseView/NormalBtn/Text"), "Enlarge");
-  player.Tap("WareHouseView/NormalBtn");
-  player.Wait(0.5);
-  player.Shot("away from home");
-  EXPECT_TRUE(player.SeesText("The warehouse can be enlarged only on your home island."));
-  EXPECT_TRUE(player.Sees("WareHouseView"));
+  ExpectTheTapsToSay({"NormalBtn"}, "The warehouse can be enlarged only on your home island.");
 }
 
 class WarehousePopupJourney : public WarehouseJourney {

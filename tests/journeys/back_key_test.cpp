@@ -1106,21 +1106,72 @@ INSTANTIATE_TEST_SUITE_P(EachPanel, BackKeyLayerJourney, testing::ValuesIn(kLaye
                            return std::string(info.param.name);
                          });
 
-// A hover tip stands over every view: the back key closes the tip alone, as a touch would, and
-// only the next press the view beneath it.
-class BackKeyTipJourney : public Journey {};
+// A hover tip, up for a few seconds over a view, and how the player brings it up.
+struct TipCase {
+  const char* name;
+  void (*open)(JourneyPlayer&, JourneyServer&);
+  const char* view;
+};
 
-TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
+void TheCottage(JourneyPlayer& player) {
   player.EnterIsland();
   player.Tap(kCottage);
   player.WaitFor("EraUpgradeView/UpgradeButton");
   player.Wait(0.5);
-  // The era's tip stays up five seconds.
-  player.Tap("EraUpgradeView/TitleTipsButton");
-  player.Wait(0.2);
-  ASSERT_TRUE(player.Sees("TipCommon"));
-  back_steps::ShutInTurn(player, "TipCommon", "EraUpgradeView", 0.2);
 }
+
+// The era's tips stay up five seconds.
+void TheErasTitle(JourneyPlayer& player, JourneyServer&) {
+  TheCottage(player);
+  player.Tap("EraUpgradeView/TitleTipsButton");
+}
+
+// What the next era does to the top of the energy.
+void TheNextErasEnergy(JourneyPlayer& player, JourneyServer&) {
+  TheCottage(player);
+  player.Tap("EraUpgradeView/UnlockRoot/*[0]/TipsButton");
+}
+
+void TheDailyBoardsStageReward(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.Tap("TaskSignCollectionView/DailyTaskBtn");
+  player.WaitFor("ActivityDailyTaskView/rewardParent/*[1]/iconBtn");
+  player.Wait(0.5);
+  player.Tap("ActivityDailyTaskView/rewardParent/*[1]/iconBtn");
+}
+
+// The pier shows the reward of its track's stage by itself as it opens.
+void ThePiersStageReward(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(3);
+  OpenedOnTheIsland(player, "ElvesFeedView");
+}
+
+const TipCase kTips[] = {
+    {"TheErasTitle", &TheErasTitle, "EraUpgradeView"},
+    {"TheNextErasEnergy", &TheNextErasEnergy, "EraUpgradeView"},
+    {"TheDailyBoardsStageReward", &TheDailyBoardsStageReward, "TaskSignCollectionView"},
+    {"ThePiersStageReward", &ThePiersStageReward, "ElvesFeedView"},
+};
+
+// A hover tip stands over every view: the back key closes the tip alone, as a touch would, and
+// only the next press the view beneath it.
+class BackKeyHoverTipJourney : public Journey, public testing::WithParamInterface<TipCase> {};
+
+TEST_P(BackKeyHoverTipJourney, ClosesTheTipBeforeTheViewBeneathIt) {
+  const TipCase& test = GetParam();
+  test.open(player, server);
+  player.WaitFor("TipCommon", 2);
+  player.Shot("the tip");
+  back_steps::ShutInTurn(player, "TipCommon", test.view, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTip, BackKeyHoverTipJourney, testing::ValuesIn(kTips),
+                         [](const testing::TestParamInfo<TipCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class BackKeyTipJourney : public Journey {};
 
 // A notice that only its button puts away keeps the back key from the view beneath it too.
 TEST_F(BackKeyTipJourney, LeavesANoticeThatMustBeAnsweredAndTheViewBeneathIt) {

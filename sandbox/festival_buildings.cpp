@@ -27,9 +27,6 @@ using thornvale::FestivalActivity_StageReward_Stage;
 constexpr int kFestival = 44;
 constexpr int kDone = -1;
 constexpr int kPlaceAtOnce = 1;
-// Where the building is put, beside the crop plots.
-constexpr int kBuildingX = 34;
-constexpr int kBuildingY = 140;
 
 template <class Row>
 std::vector<Ref<Row>> RowsOf(Player& player, int groupId) {
@@ -56,7 +53,8 @@ std::vector<Ref<protos::ActivityInfo>> RunningFestivals(Player& player) {
 std::string RaiseBuilding(Player& player, const FestivalActivity_Config_Stage& config) {
   const auto standing = BuildingsOfKind(player, config.BuildingId);
   if (!standing.empty()) return standing.front()->sid;
-  const Building raised = AddBuilding(player, config.BuildingId, kBuildingX, kBuildingY);
+  const Building raised =
+      AddBuilding(player, config.BuildingId, kFestivalBuildingX, kFestivalBuildingY);
   const auto placed = MakeRef<protos::Building>(*raised);
   placed->syncType = kPlaceAtOnce;
   ReportBuilding(player, placed);

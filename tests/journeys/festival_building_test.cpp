@@ -19,7 +19,7 @@ constexpr int kGroup = 4401;
 constexpr int kTower = 44010001;
 constexpr int kLantern = 44019001;
 constexpr int kStars = 56002603;
-constexpr Vec2i kTowerCell{34, 140};
+constexpr Vec2i kTowerCell{sandbox::kFestivalBuildingX, sandbox::kFestivalBuildingY};
 constexpr char kView[] = "FestivalActivityView";
 constexpr char kCards[] = "FestivalActivityView/ItemRoot";
 

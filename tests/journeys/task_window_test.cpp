@@ -639,10 +639,11 @@ TEST_F(TaskWindowJourney, AVisitsHandPointsWhereATapReachesTheBuildingPastAVilla
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
-// While the lantern festival runs, the lock over its tower stands by the feed mill, under the hand
-// that "Make 1 Chicken Feed" points at the mill: a tap on the hand's picture where the lock lies
-// reaches the mill, where the lock took it and opened the festival.
-TEST_F(TaskWindowJourney, TheFeedsHandOverTheLanternTowersLockLeadsToTheMill) {
+// While the lantern festival runs, its tower and the lock over it stand clear of the feed mill: the
+// hand that "Make 1 Chicken Feed" points at the mill has no lock beside it, and a tap on it opens
+// the mill. The tower stood in front of the mill, and a newcomer tapped its lock and met the
+// festival.
+TEST_F(TaskWindowJourney, TheFeedsHandAtTheMillLiesClearOfTheLanternTowersLock) {
   constexpr int kMakeChickenFeed = 10004;
   constexpr int kLanternFestival = 44;
   server.Arrange([](sandbox::Player& farmer) {
@@ -655,11 +656,11 @@ TEST_F(TaskWindowJourney, TheFeedsHandOverTheLanternTowersLockLeadsToTheMill) {
   player.Click(Window("Find"));
   player.WaitFor(kGuideHand, 3);
   player.Wait(1.5);
-  player.Shot("the feed's hand by the tower's lock");
+  player.Shot("the feed's hand clear of the tower's lock");
   const Rect hand = ScreenRect(FindOpenView<WorkNodeView_ArrowGuide2>()->Pointer());
-  const Rect both = hand.Intersection(ScreenRect(player.Find("disable")));
-  ASSERT_GT(both.width * both.height, 0) << "the lock lies under the hand";
-  player.Click(ScreenPoint{both.center().x, both.center().y});
+  ASSERT_TRUE(player.Sees("disable"));
+  EXPECT_FALSE(ScreenRect(player.Find("disable")).Overlaps(hand)) << "the lock lies by the hand";
+  player.Click(ScreenPoint{hand.center().x, hand.center().y});
   player.WaitFor("PlantView2", 2);
   EXPECT_FALSE(player.Sees("FestivalActivityView"));
 }

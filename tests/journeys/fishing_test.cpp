@@ -112,10 +112,16 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   EXPECT_EQ(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"), "0");
   EXPECT_EQ(player.Reads("FishingView/RewardGroup/Step/ValueTxt1"), "0/100");
   EXPECT_THAT(StepsCut(), testing::IsEmpty());
-  // The bar ends under the last step, not past it.
+  // The bar ends under the last step, not past it, and each step stands at the end of its share
+  // of the bar, where the fill reaches when the step is reached.
   const Rect bar = ScreenRect(player.Find("FishingView/ExpSlider"));
-  const Rect last = ScreenRect(screen_search::FindAll("FishingView/RewardGroup/*").back());
-  EXPECT_LE(bar.max().x, last.max().x + 0.5f);
+  const auto steps = screen_search::FindAll("FishingView/RewardGroup/*");
+  EXPECT_LE(bar.max().x, ScreenRect(steps.back()).max().x + 0.5f);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const float share = static_cast<float>(i + 1) / static_cast<float>(steps.size());
+    EXPECT_NEAR(ScreenRect(steps[i]->Find("icon")).center().x, bar.x + share * bar.width, 1)
+        << steps[i]->Path();
+  }
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.

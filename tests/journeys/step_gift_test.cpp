@@ -335,5 +335,31 @@ TEST_F(StepGiftJourney, TheLoginGreetsWithEachGiftAmongTheFreeOrThePaidByItsStep
   SeeTheLoginGreetWithBoth("$0.99", "bought");
 }
 
+// A double click on the trail's bought step, whose order takes a moment to be made, buys it once:
+// its goods come, and the trail moves on to the free step after it.
+TEST_F(StepGiftJourney, ADoubleClickOnTheSixGridsBoughtStepBuysItOnceAndTheBoardMovesOn) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kSix);
+  player.Tap(Tile(kSix, 1) + "/BJ/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  ASSERT_EQ(player.Reads(Tile(kSix, 1) + "/BJ/BuyBtn/BuyText"), "$0.99");
+  constexpr int kStepDiamonds = 50;
+  const int diamonds = server.Diamonds();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::CreateOrder_C::kId ? 0.15 : 0.0;
+  });
+  player.DoubleClick(Tile(kSix, 1) + "/BJ/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+  player.Shot("six grid after a double click on its bought step");
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kStepDiamonds);
+  EXPECT_EQ(Progress(kSixGrid).current, 1703);
+  EXPECT_EQ(player.Reads(Tile(kSix, 1) + "/BJ/BuyBtn/BuyText"), "Free");
+  EXPECT_EQ(player.Reads(Tile(kSix, 2) + "/BJ/NoBuy/BuyText"), "$1.99");
+}
+
 }  // namespace
 }  // namespace thornvale

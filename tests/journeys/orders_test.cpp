@@ -747,6 +747,40 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_FALSE(player.Sees("BeachMarketView/Pro/Image (1)"));
 }
 
+// The order sent by a double click on Send is answered between its two clicks, and the next order
+// comes in its place at once: the second click, meant for the order that went, sends nothing and
+// asks nothing for the newcomer, however slow a double click may be.
+TEST_F(OrderJourney, ADoubleClickOnTheBeachMarketsSendSendsOneOrderAndAsksNothingOfTheNext) {
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryCompletedOrderElves_C::kId ? 0.04 : 0.0;
+  });
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  for (const double gap : {0.1, 0.4}) {
+    SCOPED_TRACE(gap);
+    player.WaitUntilGone("BeachMarketView/CountDownIconText");
+    player.Wait(1);
+    const int sent = server.Count<protos::TryCompletedOrderElves_C>();
+    // The board chooses the order whose goods are held.
+    const int slot = 1;
+    const auto order = beach->AllOrders().entries().at(slot);
+    for (const auto& [item, count] : order->Consumables()) server.Set(sandbox::Items(item, count));
+    player.Sync();
+    player.DoubleClick("BeachMarketView/CompletedBtn", gap);
+    player.Wait(1);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), sent + 1);
+    EXPECT_NE(beach->AllOrders().entries().at(slot), order);
+    EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+    EXPECT_TRUE(player.Sees("BeachMarketView"));
+  }
+}
+
 // The order panel shows the state of the chosen order alone: the order to fill, with no ad on the
 // beach, or the wait for the next one; with no slot open yet nothing is chosen and neither shows.
 TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {

@@ -11,6 +11,7 @@
 #include "core/timer.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/random.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "farm/warehouse/warehouse_space.h"
@@ -362,6 +363,17 @@ template <class Kind>
 void BoardView<Kind>::SelectByKey(int orderId) {
   RefreshOrderDates();
   OnCellBtnClicked(PositionOf(_orders->AllOrders(), orderId), orderId);
+  NoteSendComesInItsPlace();
+}
+
+// The panel has turned to an order that came just now, as the beach market's next order comes in
+// the place of the one sent: the second click of a double click on Send, meant for the order that
+// went, reaches nothing, where it sent the newcomer unseen or asked its missing goods.
+template <class Kind>
+void BoardView<Kind>::NoteSendComesInItsPlace() {
+  PointerDispatcher& pointer = PointerDispatcher::Current();
+  pointer.NoteGoneFromUnder(ScreenRect(_orderTake_Btn->GetNode()));
+  pointer.NoteComeInItsPlace();
 }
 
 template <class Kind>

@@ -89,6 +89,7 @@ class BoardView : public BasePopup {
   void OnOrderDataAdd(int orderId, Ref<Record> order);
   void OnOrderDataReplace(int orderId, Ref<Record> old, Ref<Record> order);
   void SelectByKey(int orderId);
+  void NoteSendComesInItsPlace();
   void PopTalk(bool isShow);
   void StopTalk();
   void OnChangeOrderNumRedNum(const RedNode& node);

@@ -1040,5 +1040,31 @@ TEST_F(TownCharactersJourney, NoCharacterStandsInThePond) {
   EXPECT_THAT(inTheWater, testing::IsEmpty());
 }
 
+// The editor hides the HUD, and the elves' buttons with it, while the elves walk on. Back on the
+// island, a quick click on a button where it now stands opens its elf's food: where it stood before
+// the editor says nothing of what the click was aimed at.
+TEST_F(CharactersJourney, AQuickClickOnAnElfsButtonBackFromTheEditorOpensItsFood) {
+  constexpr float kWalk = 300;  // Pixels to the right, while the editor is open.
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  const Handle<ClickBehaviourShowView> food = elf_food_button::StillAndHushed(moss);
+  ASSERT_TRUE(food);
+  player.Wait(0.5);
+  const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
+  const Rect before = ScreenRect(button);
+  const Vec3 walk = WorldUtil::Screen2WorldPos(before.center() + Vec2(kWalk, 0)) -
+                    WorldUtil::Screen2WorldPos(before.center());
+
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Wait(1);
+  moss->GetNode()->SetPosition(moss->GetNode()->Position() + Vec3(walk.x, walk.y, 0));
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntil("the elf's button is back", [&] { return button->ActiveInTree(); });
+  const Vec2 now = ScreenRect(button).center();
+  ASSERT_FALSE(before.Contains(now));
+  player.Click(ScreenPoint{now.x, now.y});
+  player.WaitFor("ElfFeedView", 3);
+}
+
 }  // namespace
 }  // namespace thornvale

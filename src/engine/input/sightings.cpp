@@ -4,9 +4,15 @@
 
 namespace engine {
 
-// Keeps the last sighting from before the moment of aiming, and those after it.
+// Keeps the last sighting from before the moment of aiming, and those after it. No frame is seen
+// for as long as a moment of aiming, so a longer gap since the last sighting means that the watcher
+// was out of sight with what it watches, as the bubbles are while a full-screen view hides the HUD:
+// what it sees now came on the screen anew, and where it stood before that says nothing of the
+// press.
 void Sightings::See(Rect where) {
+  static_assert(PointerDispatcher::kLongestFrameSeen < PointerDispatcher::kAimSeconds);
   const double now = PointerDispatcher::SeenClock();
+  if (!_seen.empty() && now - _seen.back().at > PointerDispatcher::kAimSeconds) Forget();
   _seen.push_back({now, where});
   while (_seen.size() > 1 && _seen[1].at <= now - PointerDispatcher::kAimSeconds) _seen.pop_front();
 }

@@ -58,5 +58,26 @@ TEST(SightingsOfWhatIsGoneTest, TakeNoPressForUnmeant) {
   EXPECT_FALSE(sightings.CameUnder({50, 50}));
 }
 
+// A watcher put out of sight with what it watches, as the bubbles are while a full-screen view
+// hides the HUD, sees nothing meanwhile and forgets nothing. What it sees once it is back came on
+// the screen anew, wherever it stood before: the first press on it is its own.
+TEST(SightingsAfterAGapTest, TakeTheFirstPressWhereTheBoxNowStands) {
+  Runtime runtime;
+  Sightings sightings;
+  for (int frame = 0; frame < 30; ++frame) {
+    runtime.StepFrames(1);
+    sightings.See(Rect{0, 0, 100, 40});
+  }
+  runtime.StepFrames(60);
+  sightings.See(Rect{300, 0, 100, 40});
+  EXPECT_FALSE(sightings.CameUnder({350, 20}));
+  // Walking on from there, its leading edge is new under the pointer again.
+  for (int frame = 0; frame < 30; ++frame) {
+    runtime.StepFrames(1);
+    sightings.See(Rect{300.0f + 2 * (frame + 1), 0, 100, 40});
+  }
+  EXPECT_TRUE(sightings.CameUnder({455, 20}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1040,6 +1040,34 @@ TEST_F(ContentReferences, TheShopSellsNoBuildingOfTheStore) {
   EXPECT_THAT(gaps, IsEmpty());
 }
 
+// Each factory that the store builds can be raised from its first level, step by step, to a top
+// level: each step asks for something, and each level has a look of its own. One without steps
+// read "Top level" from its first.
+TEST_F(ContentReferences, EachFactoryOfTheStoreClimbsFromItsFirstLevelToATop) {
+  constexpr int kMostSteps = 10;
+  int factories = 0;
+  Gaps gaps;
+  for (const auto& store : FarmStore_Level::All()) {
+    if (!Build_buliding::Get(store->ID)) continue;
+    ++factories;
+    int levels = 0;
+    for (Ref<BuildUpdate_data> step = BuildUpdate_data::Get(store->ID * 10 + 1);
+         step && levels < kMostSteps; step = BuildUpdate_data::Get(step->NextId)) {
+      ++levels;
+      if (step->bulidId != store->ID || step->level != levels)
+        gaps.push_back(Format("{0}: step {1} is not its level {2}", store->ID, step->ID, levels));
+      if (step->NextId != 0 && step->StuffList.empty())
+        gaps.push_back(Format("{0}: step {1} asks for nothing", store->ID, step->ID));
+      if (!engine::Content::Exists(Format("Prefab/Building/{0}.xml", step->PrefabID)))
+        gaps.push_back(Format("{0}: level {1} has no look", store->ID, levels));
+      if (step->NextId == 0) break;
+    }
+    if (levels < 2) gaps.push_back(Format("{0}: no step up from its first level", store->ID));
+  }
+  EXPECT_GE(factories, 4);
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
 // Where a character of the farm starts on an island: the cell that the island names for it, else
 // the one where it starts at home.
 Vec2i StartCell(const Instance_Data& island, const CharacterStatic_Data& character) {

@@ -18,9 +18,11 @@
 #include "sandbox/buffs.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/BuildUpdate.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -31,7 +33,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr int kDairy = 809101;
-constexpr int kBakery = 815101;  // No upgrade rows and no buff of its own.
+constexpr int kBakery = 815101;  // No buff of its own.
 constexpr int kMilk = 1102;
 constexpr int kBusyDay = 1002;  // Mills, dairies and bakeries work 25 % faster.
 constexpr int kBusyDaySeconds = 120;
@@ -285,6 +287,10 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
 }
 
 TEST_F(BuffJourney, TheBuffPopupOfABuildingThatNothingRaisesSaysSo) {
+  // A bakery whose levels raise nothing: of the upgrades, only the cottage's are kept.
+  ReplaceTable<BuildUpdate_data>(
+      "ID,bulidId,level,PrefabID,ExtraVig,NextId,NeedPeoLev",
+      {"8001011,800101,1,800101,60,8001012,1", "8001012,800101,2,800102,70,8001013,2"});
   OpenFactory(kBakery);
   player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Empty");
   player.Shot("nothing raises the bakery");

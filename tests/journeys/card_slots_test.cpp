@@ -215,17 +215,18 @@ TEST_F(CardSlotJourney, OnlyTheTappedHeroIsLitAndSent) {
   EXPECT_EQ(server.Count<protos::TryInsertOrUpdateRoleToCardSlot_C>(), 1);
 }
 
-// Only heroes raise the mill: before one works there its buff list offers both of their gains at
-// nothing, and the way to send one.
+// Before a hero works at the mill, its buff list offers both of the heroes' gains at nothing, after
+// those of its levels, and the way to send one.
 TEST_F(CardSlotJourney, TheMillsBuffListOffersItsHeroesBeforeOneWorks) {
   player.Tap(island::kFeedMill);
   player.WaitFor("BuildingCardSlotView");
   player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Grid");
   player.Shot("the mill's heroes to come");
   EXPECT_FALSE(player.Sees("ShowBuffView/Empty"));
-  ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 2);
-  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "0%");
-  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[1]/Num"), "0%");
+  ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 4);
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[2]/Num"), "0%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[3]/Num"), "0%");
+  player.Tap("ShowBuffView/Grid/*[2]");
   player.Tap("ShowBuffView/goBtn");
   player.WaitFor("BuildingCardSlotSelectView");
 }
@@ -289,11 +290,10 @@ TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
 TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
   player.OpenBy(island::kFeedMill, "BuildingCardSlotView");
   player.Shot("the mill's heroes beside its header");
-  // The sample's mill has a single level, and so no slot that waits for a higher one.
+  // The sample's mill has a single slot, and none that waits for a higher level.
   EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 1);
   player.Tap("PlantView2/btnUpLevel");
-  player.WaitUntil("the word of its top level",
-                   [this] { return player.SeesText("This is its top level."); });
+  player.WaitFor("BuildUp/=Plank");
 }
 
 // The dairy's second slot waits for the dairy's own level, not the player's.
@@ -423,6 +423,8 @@ TEST_F(LockedCardSlotJourney, TheMillsGoButtonSaysWhenHeroesMayWork) {
   player.EnterIsland();
   player.Tap(island::kFeedMill);
   player.OpenBy("PlantView2/BuffBtn", "ShowBuffView/Grid");
+  // The heroes' gains come after those of the mill's levels.
+  player.Tap("ShowBuffView/Grid/*[2]");
   player.Tap("ShowBuffView/goBtn");
   EXPECT_TRUE(player.SeesText("Heroes can work in buildings from era 5."));
   player.Shot("when heroes may work");

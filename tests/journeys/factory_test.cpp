@@ -518,8 +518,8 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   server.Set(sandbox::Items(kWheat, 6));
   player.EnterIsland();
   Open(island::kFeedMill);
-  // The mill has no level above its first, and its button says so.
-  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Top level");
+  // The mill has levels above its first, and its button offers the next.
+  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Upgrade");
   Make("Recipe1");
   player.Shot("ready");
   EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
@@ -716,6 +716,59 @@ TEST_F(FactoryJourney, TheDairysUpgradeWaitsForTheEraAndItsSecondLevelMakesGoods
   const auto slow = server.All<protos::FactoryBuildingNewUpdateData_C>().back();
   EXPECT_LT(slow->endTime - slow->startTime, 45000) << "the cheese takes its first level's time";
 }
+
+// Each factory of the store climbs above its first level: once its era has come, its button offers
+// the upgrade, whose popup asks for the planks and nails of the step and goes by the back key
+// before the island; at its top level the button says so.
+struct FactoryStep {
+  const char* name;
+  int cid;
+  int era;
+};
+
+class FactoryUpgradeJourney : public FactoryJourney,
+                              public testing::WithParamInterface<FactoryStep> {};
+
+TEST_P(FactoryUpgradeJourney, OffersItsUpgradeOnceItsEraHasComeAndSaysWhenItIsAtTheTop) {
+  constexpr int kNail = 1504;
+  constexpr int kTopLevel = 3;
+  const FactoryStep step = GetParam();
+  Build(step.cid);
+  server.Arrange([&](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = step.era; });
+  server.Set(sandbox::Items(kPlank, 10));
+  server.Set(sandbox::Items(kNail, 10));
+  player.EnterIsland();
+  const Vec2i place = step.cid == 807101 ? island::kFeedMill : island::kMeadow;
+  Open(place);
+  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Upgrade");
+  player.Tap("PlantView2/btnUpLevel");
+  player.WaitFor("BuildUp/=Plank");
+  player.Shot(std::string("the upgrade of the ") + step.name);
+  EXPECT_TRUE(player.Sees("BuildUp/=Nail"));
+  player.Back();
+  player.WaitUntilGone("BuildUp");
+  EXPECT_FALSE(player.Sees("PlantView2"));
+
+  server.Arrange([&](sandbox::Player& farmer) {
+    sandbox::BuildingsOfKind(farmer, step.cid).front()->level = kTopLevel;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  PutEveryTaskWindowAway(player);
+  Open(place);
+  player.Shot(std::string("the ") + step.name + " at its top");
+  EXPECT_EQ(player.Reads("PlantView2/btnUpLevel/Text"), "Top level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Factories, FactoryUpgradeJourney,
+                         testing::Values(FactoryStep{"feed mill", 807101, 2},
+                                         FactoryStep{"bakery", 815101, 2},
+                                         FactoryStep{"woodworks", 804101, 4}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 // A bakery that wears the rose skin titles its panel after it, also when the panel is opened again
 // as it was left; in its own look it has the kitchen's title.

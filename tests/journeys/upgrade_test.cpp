@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kWarehouse = 801101;
 constexpr int kDairy = 809101;
+constexpr int kFeedMill = 807101;
+constexpr int kMillsTopLevel = 3;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kHinge = 1505;
@@ -52,6 +54,9 @@ class UpgradeJourney : public Journey {
   void SetUp() override {
     server.Arrange([this](sandbox::Player& farmer) {
       sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level = level;
+      // At its top the mill can go up no more: the popup's arrows pass between the warehouse and
+      // the magic sandbox alone.
+      sandbox::BuildingsOfKind(farmer, kFeedMill).front()->level = kMillsTopLevel;
     });
     server.SetLevel(3);
     server.Set(sandbox::Items(kPlank, planks));

@@ -17,6 +17,7 @@
 #include "sandbox/activity_calendar.h"
 #include "sandbox/characters.h"
 #include "sandbox/explore.h"
+#include "sandbox/festival_buildings.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -1012,7 +1013,7 @@ void ThePassRules(JourneyPlayer& player, JourneyServer& server) {
 // The lantern festival's tower explains its stages at the first opening.
 void TheTowersRules(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kFestival = 44;
-  constexpr Vec2i kTower{34, 140};
+  constexpr Vec2i kTower{sandbox::kFestivalBuildingX, sandbox::kFestivalBuildingY};
   server.Arrange(
       [](sandbox::Player& farmer) { RunAlone(farmer, kFestival, 4499)->tbGroupId = 4401; });
   player.EnterIsland();

@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/all.h"
+#include "sandbox/festival_buildings.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
@@ -108,7 +109,7 @@ TEST_F(ActivityJourney, AFoldedCardShowsThePicturesOfItsLinesAndUnfoldedTheirWor
 // The festival raises its lantern tower while it runs, and its card's go leads there: the camera
 // comes to the tower and points at it, and the tower opens the festival's stages.
 TEST_F(ActivityJourney, TheFestivalsGoInTheCenterLeadsToItsTower) {
-  constexpr Vec2i kTower{34, 140};
+  constexpr Vec2i kTower{sandbox::kFestivalBuildingX, sandbox::kFestivalBuildingY};
   player.EnterIsland();
   player.WaitFor(kEntrance, 70);
   player.WaitUntilQuiet();

@@ -65,15 +65,6 @@ Ref<protos::FestivalGiftBean> Record(const ChristmasRun& run) {
   return bean;
 }
 
-enum class Asked { AtLogin, InPlay };
-
-// A reply in play names the building wherever the player is: away from home the client files it
-// in the home island's map that it keeps, which it shows again on the way home without asking.
-// A login's map is the whole of the island logged in on and names nothing of another.
-bool TellsOf(Player& player, Asked asked) {
-  return asked == Asked::InPlay || Profile(player).instanceId == kHomeIsland;
-}
-
 // The building stands on the home island, wherever the player asks from, and shows how many
 // stages are done, one level each. Asked from another island it went up there, and stayed there
 // for good once Christmas was over, while the home island had none.
@@ -82,13 +73,13 @@ void ShowOnBuilding(Player& player, const ChristmasRun& run, Asked asked) {
   if (!group) return;
   auto standing = IslandBuildingsOfKind(player, kHomeIsland, group->BuildingId);
   const bool raised = standing.empty();
-  const Building building = raised
-                                ? AddHomeBuilding(player, group->BuildingId, kBuildingX, kBuildingY)
-                                : standing.front();
+  const Building building =
+      raised ? AddHomeBuilding(player, group->BuildingId, kBuildingX, kBuildingY, asked)
+             : standing.front();
   const int level = StagesDone(player, run) + 1;
   if (building->level == level && !raised) return;
   building->level = level;
-  if (TellsOf(player, asked)) ReportBuilding(player, building);
+  if (TellsOfHome(player, asked)) ReportBuilding(player, building);
 }
 
 // The run of this term, its building standing; null while Christmas does not run.

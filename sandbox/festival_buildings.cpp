@@ -14,6 +14,7 @@
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/FestivalActivity.h"
 
@@ -26,7 +27,6 @@ using thornvale::FestivalActivity_StageReward_Stage;
 
 constexpr int kFestival = 44;
 constexpr int kDone = -1;
-constexpr int kPlaceAtOnce = 1;
 
 template <class Row>
 std::vector<Ref<Row>> RowsOf(Player& player, int groupId) {
@@ -48,16 +48,15 @@ std::vector<Ref<protos::ActivityInfo>> RunningFestivals(Player& player) {
   return running;
 }
 
-// A festival may begin while the player looks at the island, and its building then goes down on
-// the map at once.
+// The building stands on the home island, wherever the player asks from: asked from another
+// island it went up there, while the home island had none. A festival may begin while the player
+// looks at the home island, and its building then goes down on the map at once.
 std::string RaiseBuilding(Player& player, const FestivalActivity_Config_Stage& config) {
-  const auto standing = BuildingsOfKind(player, config.BuildingId);
+  const auto standing = IslandBuildingsOfKind(player, kHomeIsland, config.BuildingId);
   if (!standing.empty()) return standing.front()->sid;
-  const Building raised =
-      AddBuilding(player, config.BuildingId, kFestivalBuildingX, kFestivalBuildingY);
-  const auto placed = MakeRef<protos::Building>(*raised);
-  placed->syncType = kPlaceAtOnce;
-  ReportBuilding(player, placed);
+  const Building raised = AddHomeBuilding(player, config.BuildingId, kFestivalBuildingX,
+                                          kFestivalBuildingY, Asked::InPlay);
+  PlaceAtOnce(player, raised);
   return raised->sid;
 }
 

@@ -50,12 +50,12 @@ Ref<GathererCamp_Config> RequireRow(Player& player, int island, int cid, int lev
   Refuse(kNotFound, "no such hire level");
 }
 
-void RaiseCamp(Player& player) {
+void RaiseCamp(Player& player, Asked asked) {
   if (Profile(player).level < kCampLevel) return;
   const auto rows = RowsOf(player, kHomeIsland);
   if (rows.empty() || !IslandBuildingsOfKind(player, kHomeIsland, rows.front()->BuildingID).empty())
     return;
-  AddHomeBuilding(player, rows.front()->BuildingID, kCampX, kCampY);
+  AddHomeBuilding(player, rows.front()->BuildingID, kCampX, kCampY, asked);
 }
 
 void Hire(Player& player, const protos::GathererCampHire_C& request,
@@ -96,7 +96,7 @@ void SendRecord(Player& player, const protos::GathererCampReqData_C& request,
   reply.gathererCampBean = CampOf(player, request.instanceId, request.cid);
 }
 
-void AtLogin(Player& player, Login&) { RaiseCamp(player); }
+void AtLogin(Player& player, Login&) { RaiseCamp(player, Asked::AtLogin); }
 
 // Each island with a standing camp has its record, hired or not.
 void InBatch(Player& player, LoginData& login) {
@@ -107,7 +107,7 @@ void InBatch(Player& player, LoginData& login) {
     login.batch.buildingDataBean->gathererCampList.push_back(camp);
 }
 
-void OnLevel(Player& player, LevelReached&) { RaiseCamp(player); }
+void OnLevel(Player& player, LevelReached&) { RaiseCamp(player, Asked::InPlay); }
 
 const Feature kGathererCamp("gatherer_camp", [](Registry& registry) {
   registry.Route(Hire);

@@ -69,7 +69,8 @@ void RaiseOrTakeDownBuilding(Player& player) {
     for (const auto& building : standing) RemoveBuilding(player, building->sid);
     return;
   }
-  if (standing.empty()) AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
+  if (standing.empty())
+    AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY, Asked::AtLogin);
 }
 
 void ReportEnergy(Player& player, int island) {

@@ -191,7 +191,7 @@ void HandOn(Player& player, Ref<typename Kind::DataReply>& data) {
 void LaunchTheBoat(Player& player, Login&) {
   if (!RunningActivity(player, LuckyOar::kType)) return;
   if (!IslandBuildingsOfKind(player, kHomeIsland, kOarBoat).empty()) return;
-  AddHomeBuilding(player, kOarBoat, kOarBoatX, kOarBoatY);
+  AddHomeBuilding(player, kOarBoat, kOarBoatX, kOarBoatY, Asked::AtLogin);
 }
 
 // The running boards come with the login, as their data requests would answer.

@@ -68,15 +68,10 @@ int PavilionOf(Player& player) {
 
 // A holiday may begin while the player looks at the island, and its pavilion then goes down on the
 // map at once.
-void RaisePavilion(Player& player) {
-  constexpr int kPlaceAtOnce = 1;
+void RaisePavilion(Player& player, Asked asked) {
   const int pavilion = PavilionOf(player);
   if (pavilion <= 0 || !IslandBuildingsOfKind(player, kHomeIsland, pavilion).empty()) return;
-  const Building raised = AddHomeBuilding(player, pavilion, kPavilionX, kPavilionY);
-  if (raised->instanceId != Profile(player).instanceId) return;
-  const auto placed = MakeRef<protos::Building>(*raised);
-  placed->syncType = kPlaceAtOnce;
-  ReportBuilding(player, placed);
+  PlaceAtOnce(player, AddHomeBuilding(player, pavilion, kPavilionX, kPavilionY, asked));
 }
 
 // Every pavilion of a holiday that no longer runs.
@@ -91,7 +86,7 @@ void TakeDownPavilions(Player& player) {
 
 void AtLogin(Player& player, Login&) {
   TakeDownPavilions(player);
-  RaisePavilion(player);
+  RaisePavilion(player, Asked::AtLogin);
 }
 
 // A holiday that begins during play puts its pavilion down as the client first asks for the gifts.
@@ -99,7 +94,7 @@ void SendGifts(Player& player, const protos::TryHolidayGiftDatas_C&,
                protos::TryHolidayGiftDatas_S& reply) {
   const HolidayRun* run = Settle(player);
   Require(run != nullptr, kLocked, "the holiday is not running");
-  RaisePavilion(player);
+  RaisePavilion(player, Asked::InPlay);
   reply.curGiftId = run->curGiftId;
   reply.curGiftState = run->claimable ? 1 : 0;
   reply.rewardTriple = run->rewardTriple;

@@ -277,7 +277,7 @@ void RaiseTheRankingBuilding(Player& player) {
   if (std::ranges::none_of(days,
                            [&](const Day& day) { return Unlocked(player, day->activityType); }))
     return;
-  AddHomeBuilding(player, kMagicPot, kMagicPotX, kMagicPotY);
+  AddHomeBuilding(player, kMagicPot, kMagicPotX, kMagicPotY, Asked::AtLogin);
 }
 
 void AtLogin(Player& player, Login&) {

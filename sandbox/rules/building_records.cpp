@@ -72,9 +72,10 @@ Building RequireBuilding(Player& player, const std::string& sid) {
 
 namespace {
 
-// The reply names it only while the player is on its island: the map that the client shows would
-// take it for one of its own.
-Building PutDown(Player& player, int island, int cid, int x, int y, int level, bool scenery) {
+// A reply names a building of another island only where it is told to: the map that the client
+// shows would take it for one of its own.
+Building PutDown(Player& player, int island, int cid, int x, int y, int level, bool scenery,
+                 bool told = false) {
   SavedBuildings& saved = player.Part<SavedBuildings>();
   const Building building = saved.all.emplace_back(MakeRef<protos::Building>());
   building->sid = std::to_string(++saved.lastSid);
@@ -84,7 +85,7 @@ Building PutDown(Player& player, int island, int cid, int x, int y, int level, b
   building->y = y;
   building->level = level;
   building->instanceId = island;
-  if (island == IslandOf(player)) player.updates->building.push_back(building);
+  if (told || island == IslandOf(player)) player.updates->building.push_back(building);
   player.Raise(BuildingAdded{building, scenery});
   return building;
 }
@@ -95,8 +96,20 @@ Building AddBuilding(Player& player, int cid, int x, int y, int level) {
   return PutDown(player, IslandOf(player), cid, x, y, level, false);
 }
 
-Building AddHomeBuilding(Player& player, int cid, int x, int y) {
-  return PutDown(player, kHomeIsland, cid, x, y, 1, false);
+bool TellsOfHome(Player& player, Asked asked) {
+  return asked == Asked::InPlay || IslandOf(player) == kHomeIsland;
+}
+
+Building AddHomeBuilding(Player& player, int cid, int x, int y, Asked asked) {
+  return PutDown(player, kHomeIsland, cid, x, y, 1, false, TellsOfHome(player, asked));
+}
+
+void PlaceAtOnce(Player& player, const Building& building) {
+  constexpr int kPlaceAtOnce = 1;
+  if (building->instanceId != IslandOf(player)) return;
+  const auto placed = MakeRef<protos::Building>(*building);
+  placed->syncType = kPlaceAtOnce;
+  ReportBuilding(player, placed);
 }
 
 Building AddScenery(Player& player, int cid, int x, int y) {

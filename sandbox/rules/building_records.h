@@ -57,11 +57,22 @@ Building FindBuilding(Player& player, const std::string& sid);
 // Refuses when the player has no such building.
 Building RequireBuilding(Player& player, const std::string& sid);
 
+// What the reply being made answers. A reply in play names a building of the home island
+// wherever the player is: away from home the client files it in the home island's map that it
+// keeps, which it shows again on the way home without asking. A login's map is the whole of the
+// island logged in on and names nothing of another.
+enum class Asked { AtLogin, InPlay };
+bool TellsOfHome(Player& player, Asked asked);
+
 // Gives it a new sid and puts it on the island that the player is on, and in the reply.
 Building AddBuilding(Player& player, int cid, int x, int y, int level = 1);
 // Puts it on the home island, wherever the player is: what the home island is given at a login
-// or a level belongs there even to a player who logs in on another island.
-Building AddHomeBuilding(Player& player, int cid, int x, int y);
+// or a level belongs there even to a player who logs in on another island. The reply names it
+// where `TellsOfHome` lets it.
+Building AddHomeBuilding(Player& player, int cid, int x, int y, Asked asked);
+// A building that goes up while the player looks at its island goes down on the map at once,
+// without waiting for the island to be drawn again.
+void PlaceAtOnce(Player& player, const Building& building);
 // The same for a thing that the island's map stands there at the first landing.
 Building AddScenery(Player& player, int cid, int x, int y);
 void ReportBuilding(Player& player, const Building& building);

@@ -78,6 +78,17 @@ class FestivalBuildingJourney : public Journey {
     const Rect ink = ScreenRect(words);
     EXPECT_TRUE(on.Contains(ink.min()) && on.Contains(ink.max()));
   }
+  // The strip of stage rewards stands just under the cards and the bonus pack: the window is as
+  // tall as they are, where a wide empty band lay between them.
+  void ExpectTheStripJustUnderTheCards() {
+    constexpr float kMostBetween = 60;
+    // The screen's heights count from its foot.
+    const auto footOf = [&](const std::string& path) { return ScreenRect(player.Find(path)).y; };
+    const float above = std::min(footOf(kCards), footOf(std::string(kView) + "/BonusRoot"));
+    const float strip = ScreenRect(player.Find(std::string(kView) + "/ProgressRoot")).max().y;
+    EXPECT_GT(above, strip);
+    EXPECT_LT(above - strip, kMostBetween);
+  }
   int TowerLevel() {
     return server.Look([](sandbox::Player& farmer) {
       const auto towers = sandbox::BuildingsOfKind(farmer, kTower);
@@ -98,6 +109,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   player.Wait(0.5);
   player.Shot("stages");
   ExpectFacesApart();
+  ExpectTheStripJustUnderTheCards();
   ExpectTitleOnItsPlaque();
   EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "13/5");
   EXPECT_FALSE(player.Sees(Card(1, "normalCard1")));

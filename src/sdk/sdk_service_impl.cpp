@@ -79,7 +79,8 @@ void SDKServiceImpl::Loaded() { _sdkCall->GetNotchInfo(); }
 void SDKServiceImpl::subscribeEvents(EventSystem&) {
   for (const auto id :
        {LocalMessageType::SignalChanged, LocalMessageType::DownloadFailure,
-        LocalMessageType::AnalysisModuleInitComplete, LocalMessageType::LoginSuccessful}) {
+        LocalMessageType::AnalysisModuleInitComplete, LocalMessageType::LoginSuccessful,
+        LocalMessageType::OnComplateLoginState}) {
     BindEvent(id);
   }
 }
@@ -103,6 +104,8 @@ void SDKServiceImpl::handleEvent(const EventObject& event) {
   } else if (event.Is(LocalMessageType::AnalysisModuleInitComplete)) {
     Log::Debug("{0} handleEvent: AnalysisModuleInitComplete", getName());
     ReportProperties();
+  } else if (event.Is(LocalMessageType::OnComplateLoginState)) {
+    ForgetPurchasesOfTheLastLogin();
   } else if (event.Is(LocalMessageType::DownloadFailure) &&
              event.m_eventData.Is<DownloadFailureEventArgs>()) {
     const auto failure = event.m_eventData.GetOr<DownloadFailureEventArgs>();

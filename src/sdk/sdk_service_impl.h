@@ -246,7 +246,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   int64_t TheLastInsideSid() const override { return _lastInsideSid; }
 
  private:
-  bool StartPurchase(int purchaseId);
+  void BeginPurchase(int purchaseId, Ref<PurchaseResponseBase> response);
+  void ForgetPurchasesOfTheLastLogin();
   void PurchaseInternal(int purchaseID, Ref<ShopMall_Purchase> purchase);
   void PurchaseFree(int purchaseID);
   void PurchasePaid(int purchaseID, Ref<ShopMall_Purchase> purchase);
@@ -268,7 +269,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   int64_t mLastOpenTime = 0;
   int errorTimeID = 0;
 
-  // The callbacks of purchases under way, one for each purchase id.
+  // The purchases under way, one for each purchase id, with their callbacks (none for a purchase
+  // that asked for none).
   OrderedMap<int, Ref<PurchaseResponseBase>> thidPayDataDict;
   int _lastPurchaseId = 0;
   int64_t _lastInsideSid = 0;

@@ -173,6 +173,68 @@ TEST_F(StorePurchaseJourney, AnOrderAnsweredAfterAReturnToTheLoginEndsThereAndFr
   EXPECT_EQ(server.Diamonds(), diamonds + 60);
 }
 
+// A row asked for again while its purchase is under way, its order on the way or its sheet open,
+// makes no second order: the store would turn that one down, and the refusal took the first
+// purchase's callback with it. Once the first has ended, the row can be bought again.
+TEST_F(StorePurchaseJourney, ARowAskedForAgainWhileItsPurchaseIsUnderWayIsBoughtOnce) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  int again = 0;
+  server.Hold<protos::CreateOrder_C>();
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [this] { ++completed; }});
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [&] { ++again; }});
+  server.Release();
+  player.WaitFor(kSheet);
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [&] { ++again; }});
+  Game::Sdk()->Purchase(kDiamondPouch);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.SeesText("The purchase did not go through"));
+  PayAndCloseTheReward();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
+
+  Buy(kDiamondPouch);
+  PayAndCloseTheReward();
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(server.Diamonds(), diamonds + 120);
+}
+
+// A free row asked for twice while its grant is on its way is asked of the server once.
+TEST_F(StorePurchaseJourney, AFreeRowAskedForTwiceAtOnceIsGrantedOnce) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  Game::Sdk()->Purchase(kFreeGift, {kNoOwner, [this] { ++completed; }});
+  Game::Sdk()->Purchase(kFreeGift);
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(server.Count<protos::CreateFreeGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 100);
+}
+
+// A return to the login takes the reward view of a purchase away unconfirmed; the purchase ends
+// there, and the row can be bought after the next login.
+TEST_F(StorePurchaseJourney, APurchaseWhoseRewardAReturnToTheLoginTookAwayLeavesTheRowFree) {
+  player.EnterIsland();
+  int earlier = 0;
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [&] { ++earlier; }});
+  player.WaitUntilQuiet();
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  player.EnterIsland();
+
+  Buy(kDiamondPouch);
+  PayAndCloseTheReward();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(earlier, 0);
+}
+
 TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {
   player.EnterIsland();
   const int coins = server.Coins();

@@ -70,28 +70,32 @@ void SDKServiceImpl::Purchase(int purchaseId, Callback<> callBack) {
 }
 
 void SDKServiceImpl::Purchase(int purchaseId, Ref<PurchaseResponseBase> response) {
-  Log::Guard([&] {
-    if (!ShopMall_Purchase::Get(purchaseId)) {
-      StartPurchase(purchaseId);
-      return;
-    }
-    // A second purchase of the same row while one is under way keeps the first's callback.
-    if (!thidPayDataDict.contains(purchaseId)) thidPayDataDict[purchaseId] = std::move(response);
-    StartPurchase(purchaseId);
-  });
+  Log::Guard([&] { BeginPurchase(purchaseId, std::move(response)); });
 }
 
-void SDKServiceImpl::Purchase(int purchaseId) { StartPurchase(purchaseId); }
+// A purchase without a callback is under way all the same, so that a second click on its button
+// makes no second order.
+void SDKServiceImpl::Purchase(int purchaseId) { BeginPurchase(purchaseId, nullptr); }
 
-bool SDKServiceImpl::StartPurchase(int purchaseId) {
+// One purchase of a row at a time: asked for again while its purchase is under way, a row makes no
+// second order. The store turned a second order down while the first one's sheet was open, and that
+// refusal took the first purchase's callback with it, so the goods came and the feature that sold
+// them never heard; a free row was granted twice.
+void SDKServiceImpl::BeginPurchase(int purchaseId, Ref<PurchaseResponseBase> response) {
+  if (thidPayDataDict.contains(purchaseId)) return;
   const auto row = ShopMall_Purchase::Get(purchaseId);
   if (!row) {
     Tip::P1("The order has been taken down and cannot be purchased", {}, "btn_ok", "ui_tips");
-    return false;
+    return;
   }
+  thidPayDataDict[purchaseId] = std::move(response);
   PurchaseInternal(purchaseId, row);
-  return true;
 }
+
+// A return to the login takes the last login's views away, among them a reward view whose
+// confirmation would have ended its purchase: left under way, that purchase kept its row from ever
+// being bought again.
+void SDKServiceImpl::ForgetPurchasesOfTheLastLogin() { thidPayDataDict.clear(); }
 
 void SDKServiceImpl::PurchaseInternal(int purchaseID, Ref<ShopMall_Purchase> purchase) {
   if (purchase->price.empty()) return PurchaseFree(purchaseID);

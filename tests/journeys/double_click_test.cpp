@@ -1,7 +1,9 @@
+#include "activities/operating/operating_center_view_data.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "navigation/skip.h"
 #include "protos/factory.h"
+#include "protos/gift.h"
 #include "protos/online_reward.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
@@ -13,6 +15,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -113,6 +116,77 @@ TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo
   player.WaitUntilQuiet();
   EXPECT_GT(server.Coins(), coins);
   EXPECT_FALSE(player.Sees(kSheet));
+}
+
+// Whichever buyer a double click lands on, the shop's diamonds, the level fund or a limited offer,
+// its first click's order is a moment on the way when the second comes: the row is paid for and
+// granted once, and no failure is shown while the store's sheet asks for the first.
+TEST_F(DoubleClickJourney, OnABuyButtonPaysAndGrantsOnce) {
+  struct Buyer {
+    const char* name;
+    std::function<void()> open;
+    std::string button;
+    int diamonds;
+  };
+  const std::vector<Buyer> buyers = {
+      {"the shop's diamonds",
+       [&] {
+         player.OpenBy("hud_main/Shop", "ShopMallView");
+         player.Tap("ShopMallView/Tab3");
+         player.Wait(1);
+       },
+       // A handful of 80 diamonds, and as many again for the first purchase.
+       "ShopMallView/diamondContent/currencyContent/*[0]/Button", 160},
+      {"the level fund",
+       [&] {
+         OpenView("OperatingCenterView",
+                  OperatingCenterViewData{.itemtype = OperatingItemType::LevelFund});
+         player.WaitFor("LevelFundViewModule");
+         player.Wait(2);
+       },
+       "LevelFundViewModule/PayBtn", 0},
+      {"a limited offer",
+       [&] {
+         auto offer = MakeRef<protos::DGiftInfo>();
+         offer->purchaseId = 1102;
+         offer->itemBoxId = 1601;
+         offer->giftName = "limit_offer_spring";
+         offer->allowBuy = true;
+         offer->endTime = server.Now() + kHourMs;
+         OpenView("LimitActView", std::vector<Ref<protos::DGiftInfo>>{offer});
+         player.WaitFor("LimitActView");
+         player.Wait(1);
+       },
+       "LimitActView/PayBtn", 80},
+  };
+  server.SetLevel(6);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const Buyer& buyer : buyers) {
+    SCOPED_TRACE(buyer.name);
+    buyer.open();
+    const int orders = server.Count<protos::CreateOrder_C>();
+    const int payments = server.Count<protos::ConfirmPayOrder_C>();
+    const int diamonds = server.Diamonds();
+    server.Delay([](const JourneyServer::Send& send) {
+      return send.id == protos::CreateOrder_C::kId ? 0.15 : 0.0;
+    });
+    player.DoubleClick(buyer.button);
+    player.WaitFor(kSheet);
+    player.Wait(0.5);
+    player.Shot(std::string("the sheet after a double click on ") + buyer.name);
+    EXPECT_FALSE(player.SeesText("The purchase did not go through"));
+    server.Delay([](const JourneyServer::Send&) { return 0.0; });
+    PayInTheStoreSheet(player);
+    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), orders + 1);
+    EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), payments + 1);
+    EXPECT_EQ(server.Diamonds(), diamonds + buyer.diamonds);
+    while (Game::UI()->IsOpened("ShopMallView") || Game::UI()->IsOpened("OperatingCenterView") ||
+           Game::UI()->IsOpened("LimitActView")) {
+      player.Back();
+      player.Wait(1);
+    }
+  }
 }
 
 // The online reward's last claim is a while on its way: the second click of a double click asks

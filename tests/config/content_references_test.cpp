@@ -73,6 +73,7 @@
 #include "tables/FriendNpc.h"
 #include "tables/GiftBag.h"
 #include "tables/GiftGrid.h"
+#include "tables/GongGeGiftBag.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
 #include "tables/Hallows.h"
@@ -966,6 +967,31 @@ TEST_F(ContentReferences, TheBattlePassGivesTheCargoShipsTickets) {
     }
   }
   EXPECT_GE(given, 1);
+}
+
+// A step gift's board draws its steps only while the trail holds, from the current step on, as many
+// as the board shows: three, or six. So each step of a trail is drawn once its turn comes, and the
+// trail comes round again rather than ending on steps that no board draws.
+TEST_F(ContentReferences, EachStepOfAGiftTrailIsDrawnOnItsBoard) {
+  const std::map<int, int> shownByActivity = {{16, 3}, {17, 6}};
+  Gaps gaps;
+  for (const auto& [activity, shown] : shownByActivity) {
+    const auto& rows = GongGeGiftBag_Data::All();
+    const auto first =
+        std::ranges::find_if(rows, [&](const auto& row) { return row->Type == activity; });
+    ASSERT_NE(first, rows.end()) << activity;
+    std::set<int> walked;
+    for (auto step = *first; step && walked.insert(step->ID).second;
+         step = GongGeGiftBag_Data::Get(step->NextID)) {
+      int drawn = 0;
+      for (auto next = step; next && drawn < shown; next = GongGeGiftBag_Data::Get(next->NextID))
+        ++drawn;
+      if (drawn < shown)
+        gaps.push_back(Format("{0} leaves {1} steps for a board of {2}",
+                              RowName("GongGeGiftBag_Data", step->ID), drawn, shown));
+    }
+  }
+  EXPECT_THAT(gaps, IsEmpty());
 }
 
 // The card-pack shops count their points apart from the warehouse, so no item may look like them:

@@ -252,6 +252,48 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   EXPECT_FALSE(player.Sees(Tile(kSix, 3) + "/RewardView"));
 }
 
+// Each trail comes round to its first step after its last: a board on the last step draws its
+// steps on into the trail's start, and taking the last step leaves the board full.
+TEST_F(StepGiftJourney, EachBoardOnItsTrailsLastStepShowsTheTrailComingRound) {
+  struct Board {
+    const char* key;
+    int activity;
+    int lastStep, firstStep;
+    int tiles;
+    const char* button;     // The current step's, within its tile.
+    const char* greyPrice;  // A later step's price, within its tile.
+  };
+  const std::vector<Board> boards = {
+      {kThree, kThreeGrid, 1609, 1601, 3, "/BuyBtn", "/NoBuy/Text"},
+      {kSix, kSixGrid, 1709, 1701, 6, "/BJ/BuyBtn", "/BJ/NoBuy/BuyText"}};
+  server.Arrange([&](sandbox::Player& farmer) {
+    for (const Board& board : boards) {
+      const int batch = sandbox::RunningActivity(farmer, board.activity)->icon;
+      farmer.Part<sandbox::StepGifts>().byType[board.activity] = {.batch = batch,
+                                                                  .current = board.lastStep};
+    }
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const Board& board : boards) {
+    SCOPED_TRACE(board.key);
+    OpenTheBoard(board.key);
+    player.Shot(std::string(board.key) + " on its trail's last step");
+    for (int tile = 1; tile <= board.tiles; ++tile)
+      EXPECT_TRUE(player.Sees(Tile(board.key, tile))) << tile;
+    player.Tap(Tile(board.key, 1) + board.button);
+    player.WaitUntilQuiet();
+    player.Wait(2);
+    EXPECT_EQ(Progress(board.activity).current, board.firstStep);
+    for (int tile = 1; tile <= board.tiles; ++tile)
+      EXPECT_TRUE(player.Sees(Tile(board.key, tile))) << tile;
+    EXPECT_EQ(player.Reads(Tile(board.key, 1) + board.button + "/BuyText"), "Free");
+    EXPECT_EQ(player.Reads(Tile(board.key, 2) + board.greyPrice), "$0.99");
+    player.Back();
+    player.WaitUntilGone(kCollection);
+  }
+}
+
 // The strip's gift row shows an icon for each step gift, badged while its current step is free; a
 // tap opens the gift collection on the gift's board. The old ten-spin wheel never shows.
 TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurrentStep) {

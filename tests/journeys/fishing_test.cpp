@@ -29,6 +29,7 @@
 #include "tables/Fishing.h"
 #include "tables/Item.h"
 #include "tests/support/back_steps.h"
+#include "tests/support/bar_steps.h"
 #include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -117,11 +118,7 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   const Rect bar = ScreenRect(player.Find("FishingView/ExpSlider"));
   const auto steps = screen_search::FindAll("FishingView/RewardGroup/*");
   EXPECT_LE(bar.max().x, ScreenRect(steps.back()).max().x + 0.5f);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const float share = static_cast<float>(i + 1) / static_cast<float>(steps.size());
-    EXPECT_NEAR(ScreenRect(steps[i]->Find("icon")).center().x, bar.x + share * bar.width, 1)
-        << steps[i]->Path();
-  }
+  EXPECT_THAT(StepsOffTheirShares(player.Find("FishingView/ExpSlider"), steps), testing::IsEmpty());
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
@@ -477,7 +478,8 @@ TEST_F(RankingJourney, TheMilestoneRowOpensAtThePlayersProgress) {
   const Handle<Node> slider = player.Find("RewardScroll/Viewport/Track/ExpSlider");
   const Handle<Node> viewport = player.Find("RewardScroll")->Get<ScrollView>()->Viewport();
   player.Shot("milestones far along");
-  EXPECT_NEAR(slider->Size().x, row->Size().x, 1);
+  // The bar spans the row but its right margin, which holds the last milestone's mark.
+  EXPECT_NEAR(slider->Size().x, row->Size().x - row->Get<LinearLayout>()->padding.right, 1);
   const Rect view = ScreenRect(viewport);
   const auto nodes = row->Children();
   ASSERT_EQ(nodes.size(), 5u);
@@ -496,7 +498,8 @@ TEST_F(RankingJourney, TheMilestoneArrowStepsTheRowToItsEnd) {
   player.Tap("ArrowBg");
   player.Wait(0.5);
   const float step = scroll->Offset().x;
-  EXPECT_NEAR(step, player.Find("RewardGroup")->Child(0)->Size().x + 16, 1);
+  const Handle<Node> row = player.Find("RewardGroup");
+  EXPECT_NEAR(step, row->Child(0)->Size().x + row->Get<LinearLayout>()->gap, 1);
   for (int tap = 0; tap < 4; ++tap) player.Tap("ArrowBg");
   player.Wait(0.5);
   EXPECT_NEAR(scroll->Offset().x, scroll->MaxOffset().x, 1);

@@ -212,11 +212,14 @@ void RankingActivityGroupPanel::ShowMilestones(
     if (const auto text = node->Find<Text>("ValueTxt"))
       text->SetText(std::to_string(milestone->Experience));
     const std::string reward = milestone->RewardItemTeam;
-    SetOnClick(node->Get<Button>(), {this, [node, reward] {
+    // The milestone's mark stands at the end of its share of the row: the tip points at the mark.
+    const Handle<Node> mark = node->Find("icon");
+    SetOnClick(node->Get<Button>(), {this, [node, mark, reward] {
                                        if (reward.empty()) return;
-                                       RewardTips::Open<RewardTipsParams>(
-                                           node, TipDirection::Up, {0, node->Size().y / 2, 0},
-                                           reward, kTipSeconds);
+                                       const Handle<Node> at = mark ? mark : node;
+                                       RewardTips::Open<RewardTipsParams>(at, TipDirection::Up,
+                                                                          {0, at->Size().y / 2, 0},
+                                                                          reward, kTipSeconds);
                                      }});
   }
 }

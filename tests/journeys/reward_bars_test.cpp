@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "sandbox/rankings.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/sign_in.h"
+#include "tests/support/bar_steps.h"
+#include "tests/support/journey.h"
+#include "tests/support/order_board.h"
+#include "tests/support/screen_search.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kSeasonLevel = 3;
+constexpr int kSevenDayCalendarLevel = 6;
+constexpr int kWheat = 1001;
+
+void EnterTheSeason(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/RankingActivityBtn", 3);
+}
+
+// The season's first opening shows its rules, which are put away.
+void OpenTheSeason(JourneyPlayer& player, JourneyServer& server) {
+  EnterTheSeason(player, server);
+  player.Tap("HudGiftAndActivityView/RankingActivityBtn");
+  player.WaitFor("RankingActivityDescTips/close", 3);
+  player.Wait(1);
+  player.Tap("RankingActivityDescTips/close");
+  player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
+}
+
+// The order champion opens once a board order has earned its points; their step pays at once.
+void OpenTheOrderChampion(JourneyPlayer& player, JourneyServer& server) {
+  EnterTheSeason(player, server);
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  OpenOrderBoard(player);
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/BoatChampionBtn");
+  player.WaitFor("ChampionView/GroupRoot1/*/RankBg", 3);
+  player.WaitFor("RewardView", 3);
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+}
+
+void OpenTheSevenDayCalendar(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(kSevenDayCalendarLevel);
+  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>() = {}; });
+  player.EnterIsland();
+  player.WaitFor("SignView");
+}
+
+struct RewardBar {
+  const char* name;
+  void (*open)(JourneyPlayer&, JourneyServer&);
+  const char* bar;
+  const char* steps;
+};
+
+void PrintTo(const RewardBar& bar, std::ostream* out) { *out << bar.name; }
+
+class RewardBarJourney : public Journey, public testing::WithParamInterface<RewardBar> {};
+
+// Each step of a reward bar stands at the end of its share of the bar, where the fill stands once
+// the step is reached, so that no step looks reached before it is.
+TEST_P(RewardBarJourney, EachStepStandsWhereTheFillReachesIt) {
+  const RewardBar& shown = GetParam();
+  shown.open(player, server);
+  player.WaitUntilQuiet();
+  player.Shot("steps along the bar");
+  const auto steps = screen_search::FindAll(shown.steps);
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_THAT(StepsOffTheirShares(player.Find(shown.bar), steps), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, RewardBarJourney,
+    testing::Values(RewardBar{"RankingSeason", OpenTheSeason, "RankingActivityView/ExpSlider",
+                              "RankingActivityView/RewardGroup/*"},
+                    RewardBar{"OrderChampion", OpenTheOrderChampion, "ChampionView/ExpSlider",
+                              "ChampionView/DailyTaskBtn0/../*"},
+                    RewardBar{"SevenDayCalendar", OpenTheSevenDayCalendar, "SignView/ExpSlider",
+                              "SignView/RewardGroup/*"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace thornvale

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "navigation/skip.h"
+#include "sandbox/festival_buildings.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/sign_in.h"
+#include "services/activities/activity_type.h"
 #include "tests/support/bar_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 
 namespace thornvale {
@@ -14,6 +18,16 @@ namespace {
 constexpr int kSeasonLevel = 3;
 constexpr int kSevenDayCalendarLevel = 6;
 constexpr int kWheat = 1001;
+constexpr int kTurnTable = 24;
+constexpr int kTurnTableBatch = 2499;
+constexpr int kTurnTableGroup = 2401;
+constexpr int kScura = 1;
+constexpr int kScuraBatch = 199;
+constexpr int kScuraGroup = 101;
+constexpr int kScuraLevel = 4;
+constexpr int kFestival = 44;
+constexpr int kFestivalBatch = 4499;
+constexpr int kFestivalGroup = 4401;
 
 void EnterTheSeason(JourneyPlayer& player, JourneyServer& server) {
   server.Arrange(sandbox::OpenRankingSeasons);
@@ -54,6 +68,63 @@ void OpenTheSevenDayCalendar(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("SignView");
 }
 
+// The wheel's first opening shows its store over it, which the player closes.
+void OpenTheWheel(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kTurnTable, kTurnTableBatch)->giftGroupId = kTurnTableGroup;
+  });
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  player.Tap("HudGiftAndActivityView/turnTableBtn");
+  player.WaitFor("TurnTableView2/StartBtn", 5);
+  player.Wait(1);
+  if (!player.Sees("GridGiftView")) return;
+  player.Back();
+  player.WaitUntilGone("GridGiftView");
+}
+
+void OpenTheFestivalTower(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kFestival, kFestivalBatch)->tbGroupId = kFestivalGroup;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap(Vec2i{sandbox::kFestivalBuildingX, sandbox::kFestivalBuildingY});
+  player.WaitFor("FestivalActivityView/titleText", 3);
+}
+
+// The first opening of the activity shows its rules, which are put away.
+void EnterTheScura(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange([](sandbox::Player& farmer) {
+    RunAlone(farmer, kScura, kScuraBatch)->giftGroupId = kScuraGroup;
+  });
+  server.SetLevel(kScuraLevel);
+  player.EnterIsland();
+  player.WaitFor("CommonView/TimeLimitActivityBtn", 3);
+}
+
+void PutTheScurasRulesAway(JourneyPlayer& player) {
+  player.WaitFor("TimeLimitActivityTipsView/CloseBtn", 3);
+  player.Wait(1);
+  player.Tap("TimeLimitActivityTipsView/CloseBtn");
+  player.WaitUntilGone("TimeLimitActivityTipsView");
+}
+
+void OpenTheScurasBoard(JourneyPlayer& player, JourneyServer& server) {
+  EnterTheScura(player, server);
+  player.Tap("CommonView/TimeLimitActivityBtn");
+  PutTheScurasRulesAway(player);
+  player.WaitFor("ScuraActivityView/CloseBtn", 3);
+}
+
+// Where a jump names it, as the activity centre's does.
+void OpenTheScurasWindow(JourneyPlayer& player, JourneyServer& server) {
+  EnterTheScura(player, server);
+  Skip::ByActivity(ActivityType::QuenloLibrary, 0, false, false);
+  PutTheScurasRulesAway(player);
+  player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+}
+
 struct RewardBar {
   const char* name;
   void (*open)(JourneyPlayer&, JourneyServer&);
@@ -84,7 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardBar{"OrderChampion", OpenTheOrderChampion, "ChampionView/ExpSlider",
                               "ChampionView/DailyTaskBtn0/../*"},
                     RewardBar{"SevenDayCalendar", OpenTheSevenDayCalendar, "SignView/ExpSlider",
-                              "SignView/RewardGroup/*"}),
+                              "SignView/RewardGroup/*"},
+                    RewardBar{"WheelRanking", OpenTheWheel, "TurnTableView2/ExpSlider",
+                              "TurnTableView2/RewardGroup/*"},
+                    RewardBar{"FestivalTower", OpenTheFestivalTower,
+                              "FestivalActivityView/ExpSlider",
+                              "FestivalActivityView/RewardGroup/*"},
+                    RewardBar{"ScuraBoard", OpenTheScurasBoard, "ScuraActivityView/ExpSlider",
+                              "ScuraActivityView/RewardGroup/*"},
+                    RewardBar{"ScuraWindow", OpenTheScurasWindow, "TimeLimitActivityView/ExpSlider",
+                              "TimeLimitActivityView/RewardGroup/*"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -148,11 +148,14 @@ void ScuraStageBar::DrawStages(const Stages& stages, int score) {
     if (const auto value = ViewTools::FindByPath<Text>(node, "ValueTxt"))
       value->SetText(StringUtils::FormatCurrency(stage->Experience, 1));
     const std::string reward = stage->RewardItemTeam;
+    // The stage's card stands at the end of its share of the slider: the tip points at its icon.
+    const Handle<Node> icon = ViewTools::FindByPath(node, "icon");
+    const Handle<Node> mark = icon ? icon : node;
     if (const auto button = node->Get<Button>()) {
-      button->onClick.Set({this, [node, reward] {
-                             if (reward.empty() || !node) return;
-                             RewardTips::Open<RewardTipsParams>(node, TipDirection::Up,
-                                                                Vec3(0, node->Size().y / 2, 0),
+      button->onClick.Set({this, [mark, reward] {
+                             if (reward.empty() || !mark) return;
+                             RewardTips::Open<RewardTipsParams>(mark, TipDirection::Up,
+                                                                Vec3(0, mark->Size().y / 2, 0),
                                                                 reward, kTipSeconds);
                            }});
     }

@@ -171,7 +171,10 @@ void TurnTableGroupPanel::OpenTips(Handle<Node> button, const Ref<Champion_TimeL
                                                        TipDirection::Up);
       return;
     }
-    RewardTips::Open<RewardTipsParams>(button, TipDirection::Up, {0, button->Size().y / 2, 0},
+    // The prize stands at the end of the cell's share of the slider: the tip points at it.
+    const Handle<Node> prize = button->FindDeep("icon");
+    const Handle<Node> at = prize ? prize : button;
+    RewardTips::Open<RewardTipsParams>(at, TipDirection::Up, {0, at->Size().y / 2, 0},
                                        row->RewardItemTeam, kTipSeconds);
     TipControlExtension::RemoveTipListen(button);
     return;

@@ -1133,13 +1133,32 @@ void TheNextErasEnergy(JourneyPlayer& player, JourneyServer&) {
   player.Tap("EraUpgradeView/UnlockRoot/*[0]/TipsButton");
 }
 
-void TheDailyBoardsStageReward(JourneyPlayer& player, JourneyServer&) {
-  player.EnterIsland();
+void OpenTheDailyBoard(JourneyPlayer& player) {
   player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
   player.Tap("TaskSignCollectionView/DailyTaskBtn");
   player.WaitFor("ActivityDailyTaskView/rewardParent/*[1]/iconBtn");
   player.Wait(0.5);
+}
+
+void TheDailyBoardsStageReward(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  OpenTheDailyBoard(player);
   player.Tap("ActivityDailyTaskView/rewardParent/*[1]/iconBtn");
+}
+
+// A box that its points have reached opens at the tap, and its tip stands while what it gave flies
+// off; the key comes a moment after, the claim's answer and its flights under way.
+void TheDailyBoardsStageRewardAsTheBoxOpens(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kWheat = 1001;
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  OpenTheDailyBoard(player);
+  player.Tap("ActivityDailyTaskView/oneKeyGetBtn");
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  player.Click("ActivityDailyTaskView/rewardParent/*[1]/iconBtn");
+  player.Wait(0.3);
 }
 
 // The pier shows the reward of its track's stage by itself as it opens.
@@ -1152,6 +1171,8 @@ const TipCase kTips[] = {
     {"TheErasTitle", &TheErasTitle, "EraUpgradeView"},
     {"TheNextErasEnergy", &TheNextErasEnergy, "EraUpgradeView"},
     {"TheDailyBoardsStageReward", &TheDailyBoardsStageReward, "TaskSignCollectionView"},
+    {"TheDailyBoardsStageRewardAsTheBoxOpens", &TheDailyBoardsStageRewardAsTheBoxOpens,
+     "TaskSignCollectionView"},
     {"ThePiersStageReward", &ThePiersStageReward, "ElvesFeedView"},
 };
 

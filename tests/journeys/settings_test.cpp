@@ -162,6 +162,34 @@ TEST_F(SettingsJourney, TheSettingsOfferToWriteToUsOnlyWhereThereIsAnAddress) {
   }
 }
 
+// The support page is a few lines: its window is as tall as they are, where a wide empty band lay
+// under them. A long page, as the privacy policy, keeps the window's full height and scrolls in it.
+TEST_F(SettingsJourney, APagesWindowIsAsTallAsItsTextUpToAFullWindow) {
+  constexpr float kMostUnderTheText = 140;
+  constexpr float kFullWindow = 820;
+  const auto window = [this] { return ScreenRect(player.Find("AgreementView/Panel")); };
+  player.EnterIsland();
+  OpenSettings();
+  player.Tap("SettingView/supportBtn");
+  player.WaitFor("AgreementView/Content");
+  player.Wait(1);
+  player.Shot("support page");
+  // The screen's heights count from its foot.
+  const float textFoot = ScreenRect(player.Find("AgreementView/Content")).y;
+  EXPECT_LT(textFoot - window().y, kMostUnderTheText);
+  while (player.Sees("AgreementView")) player.Back();
+  while (player.Sees("SettingToggleView")) player.Back();
+
+  OpenView("AboutGameView");
+  player.Tap("AboutGameView/Privacy");
+  player.WaitFor("AgreementView/Content");
+  player.Wait(1);
+  player.Shot("privacy page");
+  EXPECT_NEAR(window().height, kFullWindow, 1);
+  EXPECT_GT(ScreenRect(player.Find("AgreementView/Page")).height,
+            ScreenRect(player.Find("AgreementView/Viewport")).height);
+}
+
 // The veil that dims the screen under the settings covers all of it, with no strip at the left
 // edge dimmed less than the rest; the mail, a tab inside their frame, adds none of its own, which
 // would lie over the frame, and alone it has its own.

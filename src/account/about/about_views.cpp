@@ -1,7 +1,10 @@
 #include "account/about/about_views.h"
 
+#include <algorithm>
+
 #include "core/config_service.h"
 #include "core/game_app.h"
+#include "engine/widgets/layout.h"
 #include "launch/web_site.h"
 #include "player/user_data_module.h"
 #include "services/localization/localization_service.h"
@@ -66,13 +69,27 @@ void OfficeSupport::onOpen(const Payload&) {
 
 void AgreementView::InitUI() {
   OnClick("ClostBtn", {this, [this] { CloseView(); }});
+  _tallest = Find("TextScroll")->Size().y;
 }
 
 void AgreementView::onOpen(const Payload& arg) {
   const auto [title, content] = arg.Get<std::pair<std::string, std::string>>();
   Find<Text>("TitleText")->SetText(title);
   Find<Text>("Content")->SetText(content);
+  FitToPage();
   ScrollToTop(Find("Page"));
+}
+
+// A short page, as the support page is, stands in a short window, with no empty band under it; a
+// long one scrolls in the window's full height.
+void AgreementView::FitToPage() {
+  const Handle<Node> scroll = Find("TextScroll");
+  const Handle<Node> page = Find("Page");
+  RebuildLayout(gameobject);
+  const float viewportMargins = scroll->Size().y - Find("Viewport")->Size().y;
+  const float wanted = engine::PreferredLength(page, engine::kAxisY) + viewportMargins;
+  scroll->SetSize({scroll->Size().x, std::min(wanted, _tallest)});
+  RebuildLayout(gameobject);
 }
 
 void PrivacyView::InitUI() {

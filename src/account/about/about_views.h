@@ -33,6 +33,11 @@ class AgreementView : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+
+ private:
+  void FitToPage();
+
+  float _tallest = 0;
 };
 
 // The agreement of the settings files, a page at a time.

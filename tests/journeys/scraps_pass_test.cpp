@@ -76,6 +76,17 @@ class ScrapsPassJourney : public Journey {
     CloseTheLoginPopups(player);
   }
 
+  // The offer's picture shines in the room between its words and what stands under them, where a
+  // toast comes to rest, and not in a wide empty band.
+  void ExpectThePictureBetweenTheWordsAnd(const std::string& picture, const std::string& under) {
+    const auto middleOf = [this](const std::string& part) {
+      return ScreenRect(player.Find(std::string(kPayView) + "/" + part)).center().y;
+    };
+    const float shines = middleOf("bgParent/*/" + picture);
+    const char* words = player.Sees(std::string(kPayView) + "/descText") ? "descText" : "descText2";
+    EXPECT_LT((shines - middleOf(words)) * (shines - middleOf(under)), 0) << picture;
+  }
+
   void OpenThePass() {
     player.Tap("FeaturesView/ScrapsIconBtn");
     player.WaitFor(kView);
@@ -144,6 +155,7 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
     const std::string path = std::string("ScrapsBattlePassPayRewardView/") + description;
     if (player.Sees(path)) EXPECT_FALSE(screen_search::ToastOver(player.Find(path))) << path;
   }
+  ExpectThePictureBetweenTheWordsAnd("Star", "Content");
   EXPECT_EQ(player.Reads("ScrapsBattlePassPayRewardView/priceText"), "$4.99");
   player.Tap("ScrapsBattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);
@@ -181,6 +193,7 @@ TEST_F(ScrapsPassJourney, ALoginShowsThePassAndItsOfferOnceADay) {
   player.WaitFor(kPayView, 10);
   player.Wait(0.8);  // Until it has opened.
   player.Shot("scraps pass offer at login");
+  ExpectThePictureBetweenTheWordsAnd("Ticket", "timeText");
   EXPECT_EQ(player.Reads(std::string(kPayView) + "/priceText"), "OK");
   player.Tap(std::string(kPayView) + "/buyButton");
   player.WaitUntilGone(kPayView, 5);

@@ -42,6 +42,15 @@ class SignInJourney : public Journey {
     player.WaitUntilGone(kCalendar);
     player.WaitUntilQuiet();
   }
+  // The window is as tall as its days and its track, with no empty band under them: only the
+  // frame's foot lies below the track.
+  void ExpectTheTrackOnTheFramesFoot(const std::string& view) {
+    constexpr float kFramesFoot = 80;
+    // The screen's heights count from its foot.
+    const float track = ScreenRect(player.Find(view + "/ProgressRoot")).y;
+    const float window = ScreenRect(player.Find(view + "/Panel")).y;
+    EXPECT_LT(track - window, kFramesFoot) << view;
+  }
   bool ChainRuns() { return GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped(); }
   int DaysClaimed() {
     return server.Look(
@@ -92,6 +101,7 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   player.WaitFor(kCalendar);
   player.Wait(1);
   player.Shot("newbie calendar");
+  ExpectTheTrackOnTheFramesFoot(kCalendar);
   const std::string day = std::string(kCalendar) + "/Day1/Content";
   server.Hold<protos::TrySendRewardWithSign_C>();
   player.Tap(day);
@@ -200,6 +210,7 @@ TEST_F(SignInJourney, ASaveThatHasPassedTheCalendarsEraGetsTheSevenDayCalendarAt
         server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::SignIn>().group; }),
         test.group);
     if (test.group == kSevenDayGroup) player.Shot("seven-day calendar of an old save");
+    ExpectTheTrackOnTheFramesFoot(test.view);
     player.Tap(std::string(test.view) + "/closeBtn");
     player.WaitUntilGone(test.view);
     player.WaitUntilQuiet();

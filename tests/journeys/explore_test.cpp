@@ -101,6 +101,26 @@ class ExploreJourney : public Journey {
     player.WaitFor(kRewards);
   }
 
+  // The expedition under way, opened once its won icons have gathered in the inventory.
+  void OpenWithFindsToCollect() {
+    StartAndRestart();
+    OpenTheExpedition();
+    player.WaitUntil("the won icons are in the inventory",
+                     [&] { return player.Count(kInventory) > kInventorySlots; });
+    player.Wait(3);
+  }
+
+  // A double click on Collect claims the finds once, and no word that nothing is left comes over
+  // them.
+  void DoubleClickCollectAndSeeOneClaim(double gap) {
+    const int claims = server.Count<protos::ReceiveAllItems_C>();
+    player.DoubleClick("ExploreMainView/InventoryBtn", gap);
+    player.WaitFor(kRewards);
+    player.Wait(0.5);
+    EXPECT_EQ(server.Count<protos::ReceiveAllItems_C>(), claims + 1);
+    EXPECT_FALSE(player.SeesText("Nothing to collect yet."));
+  }
+
   void ConfirmRewards() {
     if (!player.Sees(kRewards)) return;
     player.Tap(kRewards);
@@ -162,20 +182,19 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
 // The claim of the finds is a while on its way: the second click of a double click on Collect asks
 // for them no second time, so no word that nothing is left comes over the finds.
 TEST_F(ExploreJourney, ADoubleClickOnCollectClaimsTheFindsOnce) {
-  StartAndRestart();
-  OpenTheExpedition();
-  player.WaitUntil("the won icons are in the inventory",
-                   [&] { return player.Count(kInventory) > kInventorySlots; });
-  player.Wait(3);
-  const int claims = server.Count<protos::ReceiveAllItems_C>();
+  OpenWithFindsToCollect();
   server.Delay([](const JourneyServer::Send& send) {
     return send.id == protos::ReceiveAllItems_C::kId ? 0.2 : 0.0;
   });
-  player.DoubleClick("ExploreMainView/InventoryBtn", 0.15);
-  player.WaitFor(kRewards);
-  player.Wait(0.5);
-  EXPECT_EQ(server.Count<protos::ReceiveAllItems_C>(), claims + 1);
-  EXPECT_FALSE(player.SeesText("Nothing to collect yet."));
+  DoubleClickCollectAndSeeOneClaim(0.15);
+}
+
+// The finds come back at once and open over Collect between the second click's press and its
+// release: the finds take that click, which asks for nothing more.
+TEST_F(ExploreJourney, AQuickDoubleClickOnCollectAsTheFindsOpenClaimsThemOnce) {
+  OpenWithFindsToCollect();
+  DoubleClickCollectAndSeeOneClaim(0.03);
+  player.Shot("the finds after a double click");
 }
 
 // The fight's band stands over the expedition alone: closed during a fight, the expedition takes

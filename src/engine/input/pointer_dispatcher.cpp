@@ -17,6 +17,13 @@ constexpr float kLongestDragStep = 20;  // Pixels.
 
 RunLocal<PointerDispatcher> dispatcher;
 
+bool IsUnder(Handle<Node> object, const Handle<Node>& root) {
+  for (; object; object = object->Parent()) {
+    if (object == root) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 PointerDispatcher& PointerDispatcher::Current() { return *dispatcher; }
@@ -154,13 +161,9 @@ bool PointerDispatcher::RepeatsAGoneClick(Vec2 position) {
 // A question that a click opened over its own spot, as the price of what is missing, was not yet
 // read when a slow hand's second click comes to rest on its button.
 bool PointerDispatcher::CameSinceTheLastClick(Handle<Node> object) const {
-  for (const Opening& opening : _openings) {
-    if (!opening.root || opening.notedAt < _lastClickPressTime) continue;
-    for (Handle<Node> node = object; node; node = node->Parent()) {
-      if (node == opening.root) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(_openings, [&](const Opening& opening) {
+    return opening.root && opening.notedAt >= _lastClickPressTime && IsUnder(object, opening.root);
+  });
 }
 
 // A quick click is handed over whole between two frames and shown over two, yet the finger came up
@@ -169,6 +172,17 @@ bool PointerDispatcher::CameSinceTheLastClick(Handle<Node> object) const {
 bool PointerDispatcher::CameWithThePress(const Pointer& pointer, const Touch& touch) {
   return touch.phase == TouchPhase::Ended && touch.delta == Vec2{} &&
          touch.time <= pointer.pressedAt;
+}
+
+// A quick click's release lands where its press found the pointer, but a view that opened there in
+// between, as the answer to a click a moment before may open one, takes it: the click was made on
+// what the view now covers, unseen, and would act on it behind the view's back.
+bool PointerDispatcher::OpenedOverSinceThePress(const Pointer& pointer) {
+  if (_openings.empty()) return false;
+  const Handle<Node> object = FrontHit(pointer.event.position).object;
+  return std::ranges::any_of(_openings, [&](const Opening& opening) {
+    return opening.root && opening.notedAt >= pointer.dealtAt && IsUnder(object, opening.root);
+  });
 }
 
 // A quick mouse is seen at points far apart; what is dragged crosses the stretch between two in
@@ -260,7 +274,8 @@ void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
   if (cancelled) event.eligibleForClick = false;
   Send(event.pressed, &PointerUpHandler::OnPointerUp, event);
   if (event.eligibleForClick && pointer.clickable &&
-      FindHandler<PointerClickHandler>(object) == pointer.clickable) {
+      FindHandler<PointerClickHandler>(object) == pointer.clickable &&
+      !OpenedOverSinceThePress(pointer)) {
     NoteClick(pointer);
     Send(pointer.clickable, &PointerClickHandler::OnPointerClick, event);
   }
@@ -310,13 +325,9 @@ bool PointerDispatcher::StillOpening(const Opening& opening) const {
 bool PointerDispatcher::LandsOnWhatIsOpening(Vec2 position) {
   if (_openings.empty()) return false;
   const Handle<Node> object = FrontHit(position).object;
-  for (const Opening& opening : _openings) {
-    if (!StillOpening(opening)) continue;
-    for (Handle<Node> node = object; node; node = node->Parent()) {
-      if (node == opening.root) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(_openings, [&](const Opening& opening) {
+    return StillOpening(opening) && IsUnder(object, opening.root);
+  });
 }
 
 void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {

@@ -154,6 +154,7 @@ class PointerDispatcher {
   bool LandsWhereSomethingWent(Vec2 position) const;
   bool StillOpening(const Opening& opening) const;
   bool CameSinceTheLastClick(Handle<Node> object) const;
+  bool OpenedOverSinceThePress(const Pointer& pointer);
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);

@@ -204,6 +204,32 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
   EXPECT_EQ(notes, "wheel.down wheel.up ");
 }
 
+// A view that opens over a quick click between its press and its release, as the answer to the
+// click before may, takes the release: the click was made on what the view now covers. One that
+// opens elsewhere leaves it be.
+TEST_F(PointerTest, AQuickClickIsNotLetGoOnWhatAViewOpenedOverMeanwhile) {
+  for (const bool over : {true, false}) {
+    SCOPED_TRACE(over ? "over it" : "beside it");
+    const auto collect = Box("collect", 0);
+    Listen<Presses>(collect);
+    const auto view = Node::Create("view");
+    const auto veil = Box("veil", 6, view);
+    Listen<Presses>(veil);
+    runtime.Step();
+    Input::InjectDown(At(0));
+    Input::InjectUp(At(0));
+    runtime.Step();
+    if (over) veil->SetPosition({});
+    PointerDispatcher::Current().NoteOpening(view, 0.2);
+    runtime.StepFrames(2);
+    EXPECT_EQ(std::exchange(notes, {}),
+              over ? "collect.down collect.up " : "collect.down collect.up collect.click ");
+    collect->DestroyNow();
+    view->DestroyNow();
+    runtime.StepFrames(40);
+  }
+}
+
 // The second click of a quick double click, made on the spot of the first: on a button that stays
 // it is a click again; where the first shut its button's view and slid another button under the
 // pointer, where the world behind took the first as a tap that brought a button there, or where

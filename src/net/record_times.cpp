@@ -16,8 +16,8 @@ namespace {
 // The fields that tell the records of a section apart, as its removals name them. A section that
 // is neither listed nor handed over by its feature carries no key: it is one record, whatever it
 // holds. So are the lists that their module takes whole, each in place of the last (the red
-// points, the owl's rewards, the daily tasks' counts, the prosperity gains): an older one would
-// put back what a newer one left out.
+// points, the owl's rewards, the daily tasks' counts, the prosperity gains, the activities): an
+// older one would put back what a newer one left out.
 struct SectionKey {
   std::string section;
   std::vector<std::string> fields;
@@ -58,7 +58,6 @@ const SectionKey kSectionKeys[] = {
     {"headFrame", {"id"}},
     {"prosperFundBeanBean", {"type"}},
     {"costDiscountBean", {"cdId"}},
-    {"ActivityData", {"activityType", "instanceId"}},
     {"photoCardPacks", {"cardPackId"}},
     {"iapActivityDatas", {"activityId"}},
     {"triggerCycleShopBean", {"groupId"}},

@@ -6,6 +6,7 @@
 #include "account/head_icon_data_module.h"
 #include "account/mail/mail_data_module.h"
 #include "account/tasks/account_task_data_module.h"
+#include "activities/limit_time_activity.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "battle/boss_battle_data_module.h"
@@ -48,6 +49,7 @@
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 #include "ui/ui_service.h"
 #include "world/beach/beach_data_module.h"
 #include "world/islands/island_data_module.h"
@@ -87,6 +89,8 @@ constexpr int kFirstOrderSlot = 1;
 constexpr int kSecondOrderSlot = 2;
 constexpr int kFirstRedPoint = 101;
 constexpr int kSecondRedPoint = 102;
+constexpr int kEndedFestival = 4401;
+constexpr int kRunningFane = 5901;
 constexpr int kRuinedRegion = 10006;
 constexpr int kFirstRegionOnSale = 10003;
 constexpr int kSecondRegionOnSale = 10004;
@@ -171,6 +175,25 @@ void TellDailyGoal(sandbox::Player& player, int goal, int amount) {
 int DailyGoalAmount(int goal) {
   const auto grid = Injected<IAccountTask>()->GetGrid(goal);
   return grid ? grid->Amount() : -1;
+}
+
+// The festival runs in the first version; in the second it has ended and the fane runs.
+void TellActivities(sandbox::Player& player, int version) {
+  auto& schedule = player.Part<sandbox::ActivitySchedule>();
+  schedule.announced.clear();
+  if (version == 1) {
+    RunAlone(player, static_cast<int>(ActivityType::FestivalActivity), kEndedFestival);
+  } else {
+    RunAlone(player, static_cast<int>(ActivityType::FaneActivity), kRunningFane);
+  }
+  player.updates->ActivityData = sandbox::ScheduledActivities(player);
+}
+
+int ActivitiesHeld() {
+  const auto registry = Injected<ILimitTimeActivityImp>();
+  const bool fane = registry->GetActivityInfo(ActivityType::FaneActivity, 0) != nullptr;
+  const bool festival = registry->GetActivityInfo(ActivityType::FestivalActivity, 0) != nullptr;
+  return fane && !festival ? 2 : 1;
 }
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
@@ -537,6 +560,10 @@ const LateRecord kRecords[] = {
                       ? 2
                       : 1;
          }},
+    // The registry takes the list of activities whole: an older list brings back none that ended.
+    {.name = "ActivitiesListedWhole",
+     .tell = TellActivities,
+     .held = [](JourneyServer&) { return ActivitiesHeld(); }},
     {.name = "OwlRewardsListedWhole",
      .tell =
          [](sandbox::Player& player, int version) {

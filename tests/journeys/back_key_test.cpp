@@ -975,8 +975,6 @@ struct LayerCase {
   void (*open)(JourneyPlayer&, JourneyServer&);
   const char* layer;
   const char* view;
-  // A panel of the view's own beneath the layer, which the next press closes before the view.
-  const char* under = nullptr;
 };
 
 // The choice of a hero for the farm's first slot explains itself at the first opening of the day.
@@ -1035,14 +1033,6 @@ void TheMillsRingRoundAShortMaterial(JourneyPlayer& player, JourneyServer& serve
   player.WaitUntilGone("CommonMaskTip");
 }
 
-// A recipe of the mill pressed shows its card, which stays up beside the panel.
-void TheMillsRecipe(JourneyPlayer& player, JourneyServer&) {
-  Tapped(player, kFeedMill);
-  player.WaitFor("PlantView2/Recipe2");
-  player.WaitUntilQuiet();
-  player.Tap("PlantView2/Recipe2/ImageIcon");
-}
-
 // The warehouse's ways to more room, which stay up until their button is pressed again.
 void TheWaysToMoreRoom(JourneyPlayer& player, JourneyServer&) {
   player.UseASmallLaptopsWindow();
@@ -1075,10 +1065,7 @@ const LayerCase kLayers[] = {
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
     // The ring is a view of its own over the mill: the first press takes the ring alone.
-    // The recipe pressed for the drag shows its card under the ring.
-    {"TheMillsRing", &TheMillsRingRoundAShortMaterial, "CommonMaskEffTip", "PlantView2",
-     "PlantView2/Left"},
-    {"TheMillsRecipe", &TheMillsRecipe, "PlantView2/Left", "PlantView2"},
+    {"TheMillsRing", &TheMillsRingRoundAShortMaterial, "CommonMaskEffTip", "PlantView2"},
     {"TheWaysToMoreRoom", &TheWaysToMoreRoom, "WareHouseView/WareHouseGotoTip", "WareHouseView"},
     {"AHerosSkill", &AHerosSkill, "RoleListView/SkillTips", "RoleListView"},
 };
@@ -1090,14 +1077,10 @@ TEST_P(BackKeyLayerJourney, ClosesTheViewsOwnPanelBeforeTheView) {
   test.open(player, server);
   player.WaitFor(test.layer);
   player.Wait(1);
-  for (const char* panel : {test.layer, test.under}) {
-    if (!panel) continue;
-    ASSERT_TRUE(player.Sees(panel));
-    player.Back();
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees(panel));
-    EXPECT_TRUE(player.Sees(test.view));
-  }
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(test.layer));
+  EXPECT_TRUE(player.Sees(test.view));
   player.Back();
   player.WaitUntilGone(test.view);
 }

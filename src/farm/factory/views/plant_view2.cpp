@@ -57,7 +57,6 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
-#include "ui/inner_panel.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
@@ -348,14 +347,6 @@ void PlantView2::OnRecipeClick(PointerEvent&, Cell cell) {
 
 void PlantView2::ShowSelection(const Cell& chosen) {
   for (const Cell& cell : _cells) cell->PlayEffect4Click(cell == chosen);
-}
-
-// The chosen recipe's card stands out beside the panel as a tip does by its icon: the back key puts
-// the card away first, with the recipe's highlight, and only the next press closes the factory.
-void PlantView2::OnEscape() {
-  if (!IsShown(Find("Left"))) return BasePopup::OnEscape();
-  ShowSelection({});
-  SetLeft(nullptr, false);
 }
 
 void PlantView2::SetLeft(Ref<Goods_goods> goods, bool isMustRefresh) {

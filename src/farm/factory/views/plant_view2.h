@@ -55,7 +55,6 @@ class PlantView2 : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
-  void OnEscape() override;
 
  private:
   void Open(Ref<thornvale::FactoryBuildData> data);

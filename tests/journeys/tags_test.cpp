@@ -41,6 +41,7 @@ constexpr ScreenPoint kMiddle{960, 540};
 constexpr ScreenPoint kBelowTheStrip{960, 760};
 constexpr Vec2i kScarecrow{27, 140};
 constexpr Vec2i kBogHollow{22, 132};
+constexpr Vec2i kPineByTheFog{43, 144};
 
 // Slow drags that bring the cell to this point of the screen, by default its middle, as far as
 // the camera goes.
@@ -248,10 +249,9 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
 // under the price took it, here the pine, which put its price up again, or the fog or a rock
 // behind. A click there a moment later is theirs.
 TEST_F(TagJourney, AClickAsThePriceGoesReachesNothingBehindIt) {
-  constexpr Vec2i kPine{43, 144};
   const std::string plate = std::string(kUnlockTag) + "/repair";
-  BringToTheMiddle(player, kPine);
-  player.Tap(kPine);
+  BringToTheMiddle(player, kPineByTheFog);
+  player.Tap(kPineByTheFog);
   player.WaitFor(plate);
   player.Wait(0.5);
   const Vec2 price = ScreenRect(player.Find(plate)).center();
@@ -348,6 +348,46 @@ TEST_F(QuickClickJourney, ADoubleClickOnAPriceClearsThatObstacleAndThenOffersThe
   EXPECT_TRUE(player.Sees(kPlate));
   player.Shot("the next obstacle's price");
 }
+
+// A tap on an obstacle and, at once, a double click where its price comes up, as a mouse moves
+// straight on to the price: it is cleared once, and nothing behind the price takes a click. The
+// pine's price stands over the fog, which took a first click that came before the price's top had
+// popped up, and the price then dropped the second as the fog's.
+class TapThenDoubleClickJourney : public QuickClickJourney {};
+
+TEST_P(TapThenDoubleClickJourney, ClearsTheObstacleOnce) {
+  const Vec2i obstacle = GetParam().obstacle;
+  player.EnterIsland();
+  BringToTheMiddle(player, obstacle);
+  player.Tap(obstacle);
+  player.WaitFor(kPlate);
+  player.Wait(1.3);
+  const Vec2 price = OnPlate(ScreenRect(player.Find(kPlate)), GetParam().up);
+  player.WaitUntilGone(kPlate, 6);
+  player.Wait(0.5);
+  const Vec2 tapped = player.OnScreen(obstacle).value();
+  player.Click(ScreenPoint{tapped.x, tapped.y});
+  player.Wait(GetParam().rest);
+  player.DoubleClick(ScreenPoint{price.x, price.y});
+  player.WaitFor(kRing, 1);
+  player.WaitUntilGone(kRing, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+// Seconds from the tap to the double click.
+const QuickClick kTapThenDoubleClicks[] = {
+    {"boulder_at_once", island::kEastBoulder, 0, 0.5f},
+    {"boulder_after_a_fifth", island::kEastBoulder, 0.2, 0.5f},
+    {"boulder_after_two_fifths", island::kEastBoulder, 0.4, 0.5f},
+    {"pine_top_at_once", kPineByTheFog, 0, 0.9f},
+    {"pine_top_after_a_tenth", kPineByTheFog, 0.1, 0.9f},
+    {"pine_middle_after_a_twentieth", kPineByTheFog, 0.05, 0.5f},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachMoment, TapThenDoubleClickJourney,
+                         testing::ValuesIn(kTapThenDoubleClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The washed-up crate opens for a video. Once the ad card's offer is open the tag offers the card
 // beside the video.

@@ -233,12 +233,13 @@ Task<> BuildingUnLockTagLogic::HideNextFrame() {
 // A guide waits for the player's tap on the price, so while one runs the price stays up; else it
 // goes after kShowSeconds, and a later click there reaches what lies behind.
 void BuildingUnLockTagLogic::OnUpdate(float elapseSeconds, float) {
+  // The price, its choice of adverts or its bonus.
+  const std::initializer_list<std::string_view> parts{"repair", "repairAD",
+                                                      "repairBouns/normalRoot"};
+  TagTools::KeepItsPlaceWhileItGrows(GetNode(), parts);
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("BuyCommonItemView")) return;
   if (!showTagTime.Running()) return ExpireNow();
-  // The price, its choice of adverts or its bonus.
-  if (showTagTime.RunsOut(GetNode(), elapseSeconds,
-                          {"repair", "repairAD", "repairBouns/normalRoot"}))
-    RemoveTag();
+  if (showTagTime.RunsOut(GetNode(), elapseSeconds, parts)) RemoveTag();
 }
 
 // A removal that has not hidden the tag by the frame after its time ran out ends here, so that an

@@ -31,6 +31,11 @@ void HideIfShown(int serialId);
 void ShowOnly(const Handle<Node>& parent, std::initializer_list<std::string_view> names);
 // Plays the template's opening tween again, if it has one.
 void PopIn(const Handle<Node>& tag);
+// While the named parts of `tag` pop up, a press where they will stand is not the ground's behind:
+// a quick click on a price that has just been asked for came before its top half had grown, and
+// the fog behind took it. Called in each frame of the tag.
+void KeepItsPlaceWhileItGrows(const Handle<Node>& tag,
+                              std::initializer_list<std::string_view> parts);
 // Leads to the card that spares the player the ads.
 void OpenAdVipOffer();
 

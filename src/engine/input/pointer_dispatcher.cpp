@@ -114,7 +114,7 @@ void PointerDispatcher::Follow(const Touch& touch) {
     return;
   }
   if (began && (RepeatsAGoneClick(touch.position) || LandsWhereSomethingWent(touch.position) ||
-                LandsOnWhatIsOpening(touch.position))) {
+                LandsOnWhatIsOpening(touch.position) || LandsBesideWhatGrows(touch.position))) {
     _strayFinger = touch.fingerId;
     return;
   }
@@ -328,6 +328,25 @@ bool PointerDispatcher::LandsOnWhatIsOpening(Vec2 position) {
   return std::ranges::any_of(_openings, [&](const Opening& opening) {
     return StillOpening(opening) && IsUnder(object, opening.root);
   });
+}
+
+void PointerDispatcher::NoteGrowingOver(Handle<Node> root, Rect area) {
+  std::erase_if(_growing, [&root](const Growing& growing) { return growing.root == root; });
+  _growing.push_back({.root = std::move(root), .area = area, .notedInFrame = Clock::FrameCount()});
+}
+
+// Its note holds for the presses that the next frame deals, which came while it was drawn at the
+// size that it had grown to.
+bool PointerDispatcher::LandsBesideWhatGrows(Vec2 position) {
+  std::erase_if(_growing, [](const Growing& growing) {
+    return !growing.root || Clock::FrameCount() - growing.notedInFrame > 1;
+  });
+  for (const Growing& growing : _growing) {
+    if (!growing.area.Contains(position)) continue;
+    const Handle<Node> object = FrontHit(position).object;
+    if (!object || !object->IsWithin(growing.root)) return true;
+  }
+  return false;
 }
 
 void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {

@@ -102,6 +102,11 @@ class PointerDispatcher {
   void NoteOpening(Handle<Node> root, double seconds);
   // Whether a press there now would land on something still opening.
   bool LandsOnWhatIsOpening(Vec2 position);
+  // Notes that `root` pops up, growing to stand over `area` of the screen, in pixels, as a price
+  // over the ground does: a press in the area that misses it meanwhile was aimed at it, and reaches
+  // nothing, neither here nor in the world behind. It is noted in each frame that it grows, and
+  // holds for the presses of the next.
+  void NoteGrowingOver(Handle<Node> root, Rect area);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
@@ -134,6 +139,12 @@ class PointerDispatcher {
     double dealtAt = 0;                 // When the press was dealt here, on SeenClock.
     bool answersWhileOff = false;
   };
+  // What pops up, and where it stands once grown.
+  struct Growing {
+    Handle<Node> root;
+    Rect area;
+    int64_t notedInFrame = 0;
+  };
   // What has just come on the screen and is still opening.
   struct Opening {
     Handle<Node> root;
@@ -152,6 +163,7 @@ class PointerDispatcher {
   Hit FrontHit(Vec2 screenPoint, HitFor purpose = HitFor::Tap);
   bool AnswersWhileOff(Handle<Node> object) const;
   bool LandsWhereSomethingWent(Vec2 position) const;
+  bool LandsBesideWhatGrows(Vec2 position);
   bool StillOpening(const Opening& opening) const;
   bool CameSinceTheLastClick(Handle<Node> object) const;
   bool OpenedOverSinceThePress(const Pointer& pointer);
@@ -183,6 +195,7 @@ class PointerDispatcher {
   double _goneAt = -INFINITY;
   double _cameInItsPlaceAt = -INFINITY;
   std::vector<Opening> _openings;
+  std::vector<Growing> _growing;
   std::optional<int> _strayFinger;
   bool _enabled = true;
 };

@@ -380,6 +380,49 @@ TEST_P(PressOnAnOpeningTest, ReachesItOnceThePlayerHasSeenIt) {
 INSTANTIATE_TEST_SUITE_P(EachCase, PressOnAnOpeningTest, testing::ValuesIn(kPressesOnAnOpening),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A press where a price pops up, beside what it has grown to so far, was aimed at the price and
+// reaches nothing behind it; on the price it is the price's. Outside where the price will stand,
+// or once it no longer grows, a press is a press.
+struct PressWhereSomethingGrows {
+  const char* name;
+  float at;
+  int framesAfter;  // Frames between the frame of the last note and the press.
+  const char* reaches;
+};
+
+const PressWhereSomethingGrows kPressesWhereSomethingGrows[] = {
+    {"on_it", 0, 0, "price.down price.up price.click "},
+    {"beside_it_where_it_grows", 2, 0, ""},
+    {"beside_where_it_grows", 6, 0, "island.down island.up island.click "},
+    {"beside_it_once_it_is_grown", 2, 1, "ground.down ground.up ground.click "},
+};
+
+class PressWhereSomethingGrowsTest : public PointerTest,
+                                     public testing::WithParamInterface<PressWhereSomethingGrows> {
+};
+
+TEST_P(PressWhereSomethingGrowsTest, ReachesNothingThatTheGrowingThingWillCover) {
+  const PressWhereSomethingGrows& press = GetParam();
+  Listen<Presses>(Box("ground", 2));
+  Listen<Presses>(Box("island", 6));
+  const auto price = Box("price", 0);
+  Listen<Presses>(price);
+  runtime.Step();
+  const Vec2 corner = At(-0.5f, -0.5f);
+  const Vec2 opposite = At(2.5f, 0.5f);
+  PointerDispatcher::Current().NoteGrowingOver(
+      price, Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite)));
+  runtime.StepFrames(press.framesAfter);
+  Input::InjectDown(At(press.at));
+  Input::InjectUp(At(press.at));
+  runtime.StepFrames(2);
+  EXPECT_EQ(notes, press.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, PressWhereSomethingGrowsTest,
+                         testing::ValuesIn(kPressesWhereSomethingGrows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The world behind hears of such a press for as long as it is held, and of no other.
 TEST_F(PointerTest, AStrayPressIsKnownUntilItsRelease) {
   Listen<Presses>(Box("collect", 0))->closes = true;

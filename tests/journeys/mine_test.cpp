@@ -144,6 +144,24 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerLeaves) {
   EXPECT_EQ(server.Balance(kDust), dust);
 }
 
+// A back key while the miner walks to a cell and digs it leaves the mine once the dig is done, and
+// the dig is saved as by any leaving; a second back key meanwhile leaves no more than once.
+TEST_F(MineJourney, TheBackKeyDuringADigLeavesOnceTheDigIsDone) {
+  StartOnLayerOne();
+  player.Tap(Cell({2, 1}));
+  player.Wait(0.2);
+  player.Back();
+  player.Wait(0.3);
+  player.Back();
+  player.WaitUntilGone("RoleMineView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 1);
+  EXPECT_EQ(server.Balance(kPickax), 19);
+  // Nor does the second back key go on to offer to quit the game.
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+}
+
 // Pickaxes bought in the mine's shop count on the layer as soon as the shop closes.
 TEST_F(MineJourney, PickaxesBoughtInTheShopCountOnTheLayer) {
   server.Set(sandbox::Diamonds(100));

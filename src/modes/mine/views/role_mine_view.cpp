@@ -62,6 +62,8 @@ void RoleMineView::InitUI() {
 }
 
 void RoleMineView::onOpen(const Payload&) {
+  // A leaving that waited when the view was last closed by other means ended with it.
+  _leaving = false;
   SelfSetActive(Find("ShopBtn"), IsViewBuilt(MineViewKeys::KeyMineShopView));
   OnClick("ResetBtn", {this, [this] { StartRoutine(OnResetBtnClicked()); }});
   OnClick("EndBtn", {this, [this] { StartRoutine(OnEndProgressBtnClicked()); }});
@@ -249,10 +251,15 @@ void RoleMineView::OnSelectToolsChanged(Ref<IMineTool> mineTool) {
 void RoleMineView::OnEscape() { StartRoutine(OnEndProgressBtnClicked()); }
 
 // A run that the server has ended already leaves nothing to save, and the player leaves all the
-// same.
+// same. Asked while the miner is at work, as the back key often is in the middle of a dig, the
+// leaving waits for the work to end, where it was dropped unseen: the walk may still be asking for
+// the next layer or saving a tool that it found, and a save meanwhile would cross it.
 Task<> RoleMineView::OnEndProgressBtnClicked() {
-  if (_busy) co_return;
-  if (!co_await _mine->TrySaveProgress() && _mine->MineStatus() == MineStatus::Running) co_return;
+  if (std::exchange(_leaving, true)) co_return;
+  while (_busy) co_await NextFrame();
+  const bool saved = co_await _mine->TrySaveProgress();
+  _leaving = false;
+  if (!saved && _mine->MineStatus() == MineStatus::Running) co_return;
   LeaveTheMine();
 }
 

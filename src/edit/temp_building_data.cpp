@@ -28,6 +28,8 @@ struct Store {
   bool hadInit = false;
   // A batch is on its way: until the next Ready no second one goes, though edits are recorded.
   bool sending = false;
+  // The edits that it carries, as they were sent.
+  std::vector<TempBuildBuildingHandleC> onItsWay;
   int stepIndex = 0;
 };
 constinit RunLocal<Store> store;
@@ -97,6 +99,7 @@ void SettleSaved(const std::vector<TempBuildBuildingHandleC>& sent) {
 
 void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
   store->sending = false;
+  store->onItsWay.clear();
   ForgetSent(sent);
   SettleSaved(sent);
   Tip::TL("tip_farm_edit_saveSuccess");
@@ -130,13 +133,45 @@ protos::BuildMoreBuilding_C BatchOf(const std::vector<TempBuildBuildingHandleC>&
 }
 
 // Nothing more goes out until the reply; a refusal opens the way again.
-void Send(const protos::BuildMoreBuilding_C& request,
+void Send(const std::vector<TempBuildBuildingHandleC>& sent,
+          BuildMoreBuilding_SourceType sourceType,
           NetManager::TypedCallback<protos::BuildMoreBuilding_C> saved) {
   store->sending = true;
-  NetManager::Post(request, std::move(saved), {kNoOwner, [](int) {
-                                                 store->sending = false;
-                                                 Touched(!store->playerHandle.empty());
-                                               }});
+  store->onItsWay = sent;
+  NetManager::Post(BatchOf(sent, sourceType), std::move(saved),
+                   {kNoOwner, [](int) {
+                      store->sending = false;
+                      store->onItsWay.clear();
+                      Touched(!store->playerHandle.empty());
+                    }});
+}
+
+bool IsOnItsWay(const TempBuildBuildingHandleC& handle) {
+  return std::ranges::find(store->onItsWay, handle) != store->onItsWay.end();
+}
+
+// The building of that edit goes back where its record has it, on the island when there is one;
+// its record follows the server again in any case.
+void PutBack(const Handle<World>& world, const TempBuildBuildingHandleC& handle) {
+  const std::string& sid = handle.BuildingSid;
+  if (world) world->OnRecoveryBuilding(handle.CellPos, true);
+  const Ref<IBuildingDataModule> buildings = BuildingDataModule();
+  const auto record = buildings ? buildings->GetBuilding(sid) : nullptr;
+  if (!record) return;
+  // One that its record has in the box, taken out and put down, goes back into the box.
+  if (record->Cell() == Vec3i(0, 0, 0)) return buildings->TempRecovery(sid);
+  buildings->TempUse(sid);
+  if (!world) return;
+  world->OnRecoveryBuilding(record->Cell(), true);
+  world->SetBuildingTile(record, true);
+}
+
+std::vector<TempBuildBuildingHandleC> Unsent() {
+  std::vector<TempBuildBuildingHandleC> handles;
+  for (const auto& [sid, handle] : store->playerHandle) {
+    if (!IsOnItsWay(handle)) handles.push_back(handle);
+  }
+  return handles;
 }
 
 }  // namespace
@@ -145,6 +180,7 @@ void Send(const protos::BuildMoreBuilding_C& request,
 void TempBuildingData::Ready() {
   store->hadInit = true;
   store->sending = false;
+  store->onItsWay.clear();
   store->stepIndex = 0;
   Clear();
 }
@@ -203,19 +239,19 @@ bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
   if (!store->hadInit || store->sending) return false;
   const auto sent = SortedHandles();
   // A refused batch keeps its edits, to be saved again or undone.
-  Send(BatchOf(sent, sourceType),
-       {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
-          OnBatchSaved(sent, callBack);
-        }});
+  Send(sent, sourceType, {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
+                            OnBatchSaved(sent, callBack);
+                          }});
   return true;
 }
 
 // Saves that one building as it stands in the edit, and touches nothing else that waits.
 bool TempBuildingData::GMUpdateToServer(const TempBuildBuildingHandleC& handle) {
   if (store->sending) return false;
-  Send(BatchOf({handle}, BuildMoreBuilding_SourceType::None),
+  Send({handle}, BuildMoreBuilding_SourceType::None,
        {kNoOwner, [](const Ref<protos::BuildMoreBuilding_S>&) {
           store->sending = false;
+          store->onItsWay.clear();
           Tip::TL("tip_farm_edit_saveSuccess");
         }});
   return true;
@@ -236,23 +272,17 @@ void TempBuildingData::CancelHandle(Callback<> callBack) {
   // Drawing a building records it again, so the walk goes over a copy.
   std::vector<TempBuildBuildingHandleC> handles;
   for (const auto& [sid, handle] : store->playerHandle) handles.push_back(handle);
-  for (const auto& handle : handles) {
-    if (!world) break;
-    const std::string& sid = handle.BuildingSid;
-    world->OnRecoveryBuilding(handle.CellPos, true);
-    const auto record = BuildingDataModule()->GetBuilding(sid);
-    if (!record) continue;
-    // One that its record has in the box, taken out and put down, goes back into the box.
-    if (record->Cell() == Vec3i(0, 0, 0)) {
-      BuildingDataModule()->TempRecovery(sid);
-      continue;
-    }
-    BuildingDataModule()->TempUse(sid);
-    world->OnRecoveryBuilding(record->Cell(), true);
-    world->SetBuildingTile(record, true);
-  }
+  for (const auto& handle : handles) PutBack(world, handle);
   Clear();
   callBack();
+}
+
+void TempBuildingData::CancelUnsent() {
+  const auto world = World::Current();
+  const std::vector<TempBuildBuildingHandleC> unsent = Unsent();
+  for (const auto& handle : unsent) PutBack(world, handle);
+  for (const auto& handle : unsent) store->playerHandle.erase(handle.BuildingSid);
+  Touched(HasChange());
 }
 
 void TempBuildingData::Clear() {

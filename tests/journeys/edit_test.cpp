@@ -1069,6 +1069,40 @@ TEST_F(EditJourney, ABuildingCarriedWhenTheEditorIsClosedGoesHome) {
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
 }
 
+// Left for a neighbour's island by way of the editor's message button, with a building stored and
+// not saved, the editor undoes what it was not asked to save: home again, the building stands on
+// the client as on the server, and the move that was saved stays.
+TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
+  player.EnterIsland();
+  server.SetLevel(6);
+  player.Restart();
+  player.WaitUntilQuiet();
+  EnterBuildingEditor(player);
+  Carry(kCabin, kCabinSpot);
+  player.Tap("Cur_Btns/confirmBtn");
+  // The saved move's answer brings the news of visitors, and with it the message button.
+  player.WaitFor("dialog_edit/OtherFarmIcon");
+  player.Tap(kBench);
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  ASSERT_TRUE(StoredOnTheClient(kBenchCid));
+
+  player.Click("dialog_edit/OtherFarmIcon");
+  TapWhenShown(player, "OtherFarmMessageView/MessageBoardScrollbar/Content/*[0]/goBtn");
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitUntilQuiet();
+  player.Tap("OtherFarmBuildingMainView/closeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+  EXPECT_FALSE(StoredOnTheClient(kBenchCid));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::Normal);
+}
+
 // Back answers a question of the editor's as its cancel button, and the storage tool under it
 // stays.
 TEST_F(EditJourney, BackAnswersTheEditorsQuestionAndLeavesTheToolOpen) {

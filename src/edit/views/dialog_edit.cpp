@@ -162,6 +162,10 @@ void dialog_edit::OnEditModeChanged(const EventObject& event) {
 
 void dialog_edit::onClose() {
   HideSonPanel();
+  // Closed by anything but its back button, as a visit to a neighbour's island closes it, the
+  // editor keeps nothing that the player did not save: the island stays, and comes home, as the
+  // server has it.
+  TempBuildingData::CancelUnsent();
   // Whatever closes the dialog, the island is not left in an edit mode.
   ChangeEditMode(CConst::EditMode::Normal, false);
   ShowHudAndTags(true);

@@ -545,8 +545,9 @@ void CursorBuilding::PutBack() {
     const auto world = World::Current();
     if (!world || !world->CheckCanCreateBuild(initPos, WorldUtil::Extent(*cfgData, turnFlag)))
       return;
-    world->SetBuildingTile(sid, cfgData, initPos, shown->initTurnFlag, true);
+    // Out of the box first: drawn back where its record has it, it then leaves nothing to save.
     TempBuildingData::ReduceFromBox(sid);
+    world->SetBuildingTile(sid, cfgData, initPos, shown->initTurnFlag, true);
   }
   ShowBombLight(false);
   HideBrightness();

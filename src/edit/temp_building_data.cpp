@@ -44,13 +44,20 @@ TempBuildBuildingHandleC& HandleOf(const std::string& sid) {
   return handles.at(sid);
 }
 
-// A building drawn again where its record has it, as a gift or an upgrade redraws it, has not
-// been moved: recording it would ask the player to save a move that was never made.
+// A building drawn again where its record has it, as a gift or an upgrade redraws it, or as a
+// cancel puts back one picked up, has not been moved: recording it would ask the player to save a
+// move that was never made.
 bool StandsWhereItsRecordSays(const std::string& sid, Vec3i cellPos, bool isTurn) {
   const Ref<IBuildingDataModule> buildings = BuildingDataModule();
-  if (!buildings || store->playerHandle.contains(sid)) return false;
+  if (!buildings) return false;
   const auto record = buildings->GetBuilding(sid);
   return record && !record->IsIdle() && record->Cell() == cellPos && record->isTurn == isTurn;
+}
+
+// What was recorded of it before is undone with it.
+void Unrecord(const std::string& sid) {
+  if (store->playerHandle.erase(sid) == 0) return;
+  Touched(!store->playerHandle.empty());
 }
 
 void MarkRecovered(const std::string& sid) {
@@ -189,7 +196,8 @@ void TempBuildingData::Ready() {
 bool TempBuildingData::IsHadInit() { return store->hadInit && !store->sending; }
 
 void TempBuildingData::Build(const std::string& sid, Vec3i cellPos, bool isTurn, int cid) {
-  if (!store->hadInit || StandsWhereItsRecordSays(sid, cellPos, isTurn)) return;
+  if (!store->hadInit) return;
+  if (StandsWhereItsRecordSays(sid, cellPos, isTurn)) return Unrecord(sid);
   auto& handle = HandleOf(sid);
   handle = {PlayerHandle::Move, sid, cellPos, isTurn, store->stepIndex++, cid};
   Touched(true);

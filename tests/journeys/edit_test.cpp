@@ -1069,6 +1069,39 @@ TEST_F(EditJourney, ABuildingCarriedWhenTheEditorIsClosedGoesHome) {
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
 }
 
+// A building picked up in storage mode and sent back by its cancel button has not been moved:
+// Save stays grey and the tools come back, and back leaves the tool without a question. One moved
+// before it still waits to be saved, and the cancelled one is not sent with it.
+TEST_F(EditJourney, ABuildingPickedUpAndCancelledLeavesNothingToSave) {
+  EnterStorageMode();
+  player.Tap(kScarecrow);
+  TapWhenShown(player, "Cur_Btns/recoveBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+  EXPECT_FALSE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeRoadModeBtn"));
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+
+  TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel/RecoveryBuilding");
+  Carry(kCabin, kCabinSpot);
+  player.Tap(kScarecrow);
+  TapWhenShown(player, "Cur_Btns/recoveBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  const auto batch = server.Only<protos::BuildMoreBuilding_C>();
+  ASSERT_EQ(batch->infos.size(), 1);
+  EXPECT_EQ(batch->infos[0]->cid, kCabinCid);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
+}
+
 // Left for a neighbour's island by way of the editor's message button, with a building stored and
 // not saved, the editor undoes what it was not asked to save: home again, the building stands on
 // the client as on the server, and the move that was saved stays.

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/ranking/ranking_center_module.h"
+#include "core/container.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -26,6 +28,7 @@
 #include "sandbox/rules/assets.h"
 #include "services/activities/activity_type.h"
 #include "services/resources/resource_service_extension.h"
+#include "tables/Champion.h"
 #include "tables/Fishing.h"
 #include "tables/Item.h"
 #include "tests/support/back_steps.h"
@@ -105,6 +108,23 @@ class FishingJourney : public Journey {
   }
 };
 
+// Each step of the reward bar stands where the fill stops once the score reaches it, so that no
+// step looks reached before it is.
+TEST_F(FishingJourney, EachRewardStepStandsWhereTheFillReachesIt) {
+  OpenFromTheHud();
+  const auto steps = Injected<IRankingCenterModule>()->QueryChampion_TimeLimits(
+      static_cast<int>(ActivityType::FiShingReward), 0);
+  ASSERT_GE(steps.size(), 3u);
+  const auto reach = [&](size_t step) {
+    StandingArrives(ActivityType::FiShingReward, steps[step]->Experience);
+    player.WaitUntilQuiet();
+    player.Shot(Format("step {0} reached", step));
+    return BarAndSteps{player.Find("FishingView/ExpSlider"),
+                       screen_search::FindAll("FishingView/RewardGroup/*")};
+  };
+  EXPECT_THAT(StepsOffTheirFill(steps.size(), reach), testing::IsEmpty());
+}
+
 TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneNet) {
   player.Shot("shoal");
   OpenFromTheShoal();
@@ -113,12 +133,10 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   EXPECT_EQ(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"), "0");
   EXPECT_EQ(player.Reads("FishingView/RewardGroup/Step/ValueTxt1"), "0/100");
   EXPECT_THAT(StepsCut(), testing::IsEmpty());
-  // The bar ends under the last step, not past it, and each step stands at the end of its share
-  // of the bar, where the fill reaches when the step is reached.
+  // The bar ends under the last step, not past it.
   const Rect bar = ScreenRect(player.Find("FishingView/ExpSlider"));
   const auto steps = screen_search::FindAll("FishingView/RewardGroup/*");
   EXPECT_LE(bar.max().x, ScreenRect(steps.back()).max().x + 0.5f);
-  EXPECT_THAT(StepsOffTheirShares(player.Find("FishingView/ExpSlider"), steps), testing::IsEmpty());
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.

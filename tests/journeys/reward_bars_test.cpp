@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "activities/ranking/ranking_center_module.h"
+#include "core/container.h"
 #include "navigation/skip.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/scura.h"
 #include "sandbox/sign_in.h"
 #include "services/activities/activity_type.h"
+#include "tables/Champion.h"
 #include "tests/support/bar_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -125,19 +129,63 @@ void OpenTheScurasWindow(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
 }
 
+// Brings an open bar to a score: the player's standing arrives, and the bar shows it, by itself or
+// once the player opens it again.
+using ReachScore = void (*)(JourneyPlayer&, JourneyServer&, int score);
+
+// The wheel's and the order champion's bars follow each standing that arrives.
+void StandingArrivesAtTheWheel(JourneyPlayer& player, JourneyServer&, int score) {
+  StandingArrives(ActivityType::TurnTable, score);
+  player.WaitUntilQuiet();
+}
+
+void ScuraScoreIs(JourneyServer& server, int score) {
+  server.Arrange([score](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::ScuraBoard>();
+    board.total = board.stagesPaidUpTo = score;
+  });
+  StandingArrives(ActivityType::QuenloLibrary, score);
+}
+
+// The Scura bars show the score as their view opens, after the count from the last one shown.
+void ReopenTheScurasBoardAt(JourneyPlayer& player, JourneyServer& server, int score) {
+  ScuraScoreIs(server, score);
+  player.Tap("ScuraActivityView/CloseBtn");
+  player.WaitUntilGone("ScuraActivityView");
+  player.Tap("CommonView/TimeLimitActivityBtn");
+  player.WaitFor("ScuraActivityView/CloseBtn", 3);
+  player.WaitUntilQuiet();
+  player.Wait(4);
+}
+
+void ReopenTheScurasWindowAt(JourneyPlayer& player, JourneyServer& server, int score) {
+  ScuraScoreIs(server, score);
+  player.Tap("TimeLimitActivityView/CloseBtn");
+  player.WaitUntilGone("TimeLimitActivityView");
+  Skip::ByActivity(ActivityType::QuenloLibrary, 0, false, false);
+  player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+  player.WaitUntilQuiet();
+  player.Wait(4);
+}
+
 struct RewardBar {
   const char* name;
   void (*open)(JourneyPlayer&, JourneyServer&);
   const char* bar;
   const char* steps;
+  // The steps' needs are those of the activity's rows in the group.
+  ActivityType type = ActivityType::Unknow;
+  int group = 0;
+  // Null for a bar that no standing drives here, whose steps are held against their shares.
+  ReachScore reach = nullptr;
 };
 
 void PrintTo(const RewardBar& bar, std::ostream* out) { *out << bar.name; }
 
 class RewardBarJourney : public Journey, public testing::WithParamInterface<RewardBar> {};
 
-// Each step of a reward bar stands at the end of its share of the bar, where the fill stands once
-// the step is reached, so that no step looks reached before it is.
+// Each step of a reward bar stands where the fill stops once the step is reached, so that no step
+// looks reached before it is.
 TEST_P(RewardBarJourney, EachStepStandsWhereTheFillReachesIt) {
   const RewardBar& shown = GetParam();
   shown.open(player, server);
@@ -145,7 +193,19 @@ TEST_P(RewardBarJourney, EachStepStandsWhereTheFillReachesIt) {
   player.Shot("steps along the bar");
   const auto steps = screen_search::FindAll(shown.steps);
   ASSERT_GE(steps.size(), 3u);
-  EXPECT_THAT(StepsOffTheirShares(player.Find(shown.bar), steps), testing::IsEmpty());
+  if (!shown.reach) {
+    EXPECT_THAT(StepsOffTheirShares(player.Find(shown.bar), steps), testing::IsEmpty());
+    return;
+  }
+  const auto needs = Injected<IRankingCenterModule>()->QueryChampion_TimeLimits(
+      static_cast<int>(shown.type), shown.group);
+  ASSERT_EQ(needs.size(), steps.size());
+  const auto reach = [&](size_t step) {
+    shown.reach(player, server, needs[step]->Experience);
+    player.Shot(Format("step {0} reached", step));
+    return BarAndSteps{player.Find(shown.bar), screen_search::FindAll(shown.steps)};
+  };
+  EXPECT_THAT(StepsOffTheirFill(needs.size(), reach), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,14 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardBar{"SevenDayCalendar", OpenTheSevenDayCalendar, "SignView/ExpSlider",
                               "SignView/RewardGroup/*"},
                     RewardBar{"WheelRanking", OpenTheWheel, "TurnTableView2/ExpSlider",
-                              "TurnTableView2/RewardGroup/*"},
+                              "TurnTableView2/RewardGroup/*", ActivityType::TurnTable,
+                              kTurnTableGroup, StandingArrivesAtTheWheel},
                     RewardBar{"FestivalTower", OpenTheFestivalTower,
                               "FestivalActivityView/ExpSlider",
                               "FestivalActivityView/RewardGroup/*"},
                     RewardBar{"ScuraBoard", OpenTheScurasBoard, "ScuraActivityView/ExpSlider",
-                              "ScuraActivityView/RewardGroup/*"},
+                              "ScuraActivityView/RewardGroup/*", ActivityType::QuenloLibrary, 0,
+                              ReopenTheScurasBoardAt},
                     RewardBar{"ScuraWindow", OpenTheScurasWindow, "TimeLimitActivityView/ExpSlider",
-                              "TimeLimitActivityView/RewardGroup/*"}),
+                              "TimeLimitActivityView/RewardGroup/*", ActivityType::QuenloLibrary, 0,
+                              ReopenTheScurasWindowAt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

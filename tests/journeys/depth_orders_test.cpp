@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "engine/assets/bitmap.h"
 #include "engine/render/camera.h"
@@ -13,6 +19,7 @@
 #include "tests/support/task_window.h"
 #include "util/world_util.h"
 #include "world/regions/lock_anim.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -49,16 +56,38 @@ class DepthOrderJourney : public Journey {
   }
 
   double ShareShownThroughTheFog(const Handle<Node>& thing) {
+    const std::optional<double> share = ShareShownThroughTheFogIfSeen(thing);
+    EXPECT_TRUE(share) << "a cloud lies over the picture of " << thing->Path();
+    return share.value_or(0);
+  }
+
+  // None when no cloud lies over what is seen of the thing.
+  std::optional<double> ShareShownThroughTheFogIfSeen(const Handle<Node>& thing) {
     const std::vector<Rect> covered = CloudsOver(ScreenRectOf(thing));
-    EXPECT_FALSE(covered.empty()) << "a cloud lies over " << thing->Path();
+    if (covered.empty()) return std::nullopt;
     const int withTheFog = ChangedWithout(thing, covered);
     const std::vector<Handle<CloudInLockPanel>> fog = FindAllInScene<CloudInLockPanel>();
     for (const Handle<CloudInLockPanel>& cloud : fog) cloud->GetNode()->SetActive(false);
     const int withoutTheFog = ChangedWithout(thing, covered);
     for (const Handle<CloudInLockPanel>& cloud : fog) cloud->GetNode()->SetActive(true);
-    EXPECT_GT(withoutTheFog, 0) << "the picture of " << thing->Path();
-    return static_cast<double>(withTheFog) / std::max(withoutTheFog, 1);
+    if (withoutTheFog == 0) return std::nullopt;
+    return static_cast<double>(withTheFog) / withoutTheFog;
   }
+
+  // What stands on locked ground and shows through the clouds over it, as "x_y: share".
+  std::vector<std::string> ShownInTheFog() {
+    std::vector<std::string> shown;
+    const Handle<World> world = World::Current();
+    for (const Handle<BuildingEvent>& building : FindAllInScene<BuildingEvent>()) {
+      const Vec3i cell = building->cellPos;
+      if (!world->IsLockTile(cell)) continue;
+      const std::optional<double> share = ShareShownThroughTheFogIfSeen(building->GetNode());
+      if (share && *share >= kShownThroughTheFog)
+        shown.push_back(fmt::format("{}_{}: {:.2f}", cell.x, cell.y, *share));
+    }
+    return shown;
+  }
+  static constexpr double kShownThroughTheFog = 0.1;
 
  private:
   static Rect ScreenRectOf(const Handle<Node>& node) {
@@ -109,6 +138,7 @@ class DepthOrderJourney : public Journey {
     }
     return changed;
   }
+
   static constexpr int kNoticed = 60;
 };
 
@@ -140,13 +170,15 @@ TEST_F(DepthOrderJourney, AWalkerIsSortedAgainInEachCellAndStaysFrontOnAPlot) {
   EXPECT_EQ(elf->sortingOrder, 14000);
 }
 
-// The trees that stand in the northern fog stay hidden under its clouds.
+// The trees that stand in the northern fog stay hidden under its clouds, and so does all that
+// stands on locked ground, also at the fog's edge and where two locked regions meet.
 TEST_F(DepthOrderJourney, WhatStandsInTheFogStaysHiddenUnderItsClouds) {
   constexpr Vec2i kTreesInTheFog[] = {{27, 156}, {32, 156}};
   LookIntoTheNorth();
   player.Shot("the northern fog");
   for (const Vec2i tree : kTreesInTheFog)
     EXPECT_LT(ShareShownThroughTheFog(tree), 0.1) << tree.x << "_" << tree.y;
+  EXPECT_THAT(ShownInTheFog(), testing::IsEmpty());
 }
 
 class FogBySkyJourney : public DepthOrderJourney {
@@ -154,11 +186,11 @@ class FogBySkyJourney : public DepthOrderJourney {
   void SetUp() override { EnterAtSkysTask(server, player); }
 };
 
-// Sky stands on the grass at the edge of the northern fog, in front of its clouds: it is drawn
-// whole over them, where the fog was drawn over all that stands on the island and hid Sky's hat, as
-// it hid the roof of a bakery built by the fog.
+// Sky stands on the grass at the edge of the northern fog, and at the side of the eastern one, in
+// front of their clouds: it is drawn whole over them, where the fog was drawn over all that stands
+// on the island and hid Sky's hat, as it hid the roof of a bakery built by the fog.
 TEST_F(FogBySkyJourney, AnElfOnTheGrassAtTheFogsEdgeIsDrawnOverTheCloudsBehindIt) {
-  constexpr Vec3i kGrassAtTheFog[] = {{22, 151, 0}, {28, 151, 0}};
+  constexpr Vec3i kGrassAtTheFog[] = {{22, 151, 0}, {28, 151, 0}, {43, 144, 0}, {43, 145, 0}};
   LookIntoTheNorth();
   for (const Vec3i cell : kGrassAtTheFog) {
     StandSkyOn(cell);

@@ -3,12 +3,14 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/device/files.h"
+#include "instances/instance_data_module.h"
 #include "protos/gateway.h"
 #include "protos/purchase.h"
 #include "sdk/store/purchase_records.h"
 #include "sdk/store/purchase_response.h"
 #include "services/platform/sdk_service.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -233,6 +235,37 @@ TEST_F(StorePurchaseJourney, APurchaseWhoseRewardAReturnToTheLoginTookAwayLeaves
   PayAndCloseTheReward();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(earlier, 0);
+}
+
+// An island switch takes away unconfirmed the reward view of a purchase and the rewards of another
+// that waited behind it. The goods came with the server's answers: both purchases end there, their
+// callers hear of them, and both rows can be bought again.
+TEST_F(StorePurchaseJourney, PurchasesWhoseRewardsAnIslandSwitchTookAwayEndAndTheirRowsAreFree) {
+  player.EnterIsland();
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  const int diamonds = server.Diamonds();
+  const int coins = server.Coins();
+  Buy(kDiamondPouch);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  Buy(kFreeGift);
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_isle::kWillow);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(completed, 2);
+
+  Buy(kDiamondPouch);
+  PayAndCloseTheReward();
+  Buy(kFreeGift);
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(completed, 4);
+  EXPECT_EQ(server.Diamonds(), diamonds + 120);
+  EXPECT_EQ(server.Coins(), coins + 200);
 }
 
 TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {

@@ -1,11 +1,16 @@
 // What a completed purchase shows the player: the row's own contents and what the server added.
+#include <memory>
+#include <utility>
+
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "buildings/skins/building_skin_module.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/base/parse.h"
+#include "engine/base/task.h"
 #include "engine/base/text.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
+#include "net/net_manager.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "sdk/sdk_service_impl.h"
 #include "sdk/store/purchase_records.h"
@@ -13,6 +18,7 @@
 #include "tables/ShopMall.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/common/rewards/waiting_openings.h"
 #include "ui/drop_setting.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
@@ -99,6 +105,16 @@ void AnnounceGridBoxes(const ShopMall_Purchase& row, const std::vector<BoxRandom
   }
 }
 
+// A reward view that the game takes away unconfirmed, as a guide's start or an island switch does,
+// ends its purchase all the same: the goods came with the server's answer, and the row is to be
+// bought again. A return to the login forgets the purchase with the rest of that login instead.
+Task<> EndAfterAClose(Callback<> end) {
+  if (NetManager::IsClosing()) co_return;
+  // A confirmed view runs its own callback just after it has closed, and that one ends it first.
+  co_await NextFrame();
+  end();
+}
+
 }  // namespace
 
 void SDKServiceImpl::SendReward(const std::string& orderId, int64_t sid, int purchaseId,
@@ -145,7 +161,12 @@ void SDKServiceImpl::SendRewardNew(const std::string& orderId, int64_t sid, int 
     MeetTheElves(elves);
   };
   if (!rewards.empty()) {
-    OpenView("RewardView", RewardModule(std::move(rewards), {this, finish}));
+    const auto ended = std::make_shared<bool>(false);
+    const Callback<> end{this, [finish, ended] {
+                           if (!std::exchange(*ended, true)) finish();
+                         }};
+    OpenThen("RewardView", RewardModule(std::move(rewards), end),
+             {this, [end] { EndAfterAClose(end); }});
     return;
   }
   finish();

@@ -28,11 +28,17 @@ void WaitingOpenings::Keep(BaseUIView& popup, const Payload& arg) {
 }
 
 void WaitingOpenings::ShowNext(const BaseUIView& popup) {
-  if (!popup.ClosesItself()) _waiting.clear();
+  if (!popup.ClosesItself()) return LetGo();
   if (_waiting.empty()) return;
   Opening next = std::move(_waiting.front());
   _waiting.pop_front();
   OpenInNextFrame(popup.getName(), std::move(next.arg), std::move(next.then));
+}
+
+// What was to run once each of them closed runs, as it does for the one that showed, so that a
+// purchase whose rewards waited ends with them.
+void WaitingOpenings::LetGo() {
+  for (Opening& opening : std::exchange(_waiting, {})) opening.then();
 }
 
 Ref<BaseUIView> OpenThen(const std::string& key, const Payload& arg, Callback<> then) {

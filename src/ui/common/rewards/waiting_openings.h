@@ -31,6 +31,8 @@ class WaitingOpenings {
   void ShowNext(const BaseUIView& popup);
 
  private:
+  void LetGo();
+
   struct Opening {
     Payload arg;
     Callback<> then;

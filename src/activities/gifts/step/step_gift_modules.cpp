@@ -64,7 +64,6 @@ void StepGiftModule::subscribeEvents(EventSystem&) {
   BindEvent(protos::TryGetGongGeFreeData_C::kId, {this, &StepGiftModule::OnFreeClaim});
   BindEvent(kind.buyEvent, {this, &StepGiftModule::OnBuy});
   BindEvent(kind.randomResult, {this, &StepGiftModule::OnRandomResult});
-  BindEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
 }
 
 void StepGiftModule::OnLoginCallBack() {
@@ -80,7 +79,6 @@ void StepGiftModule::ClearAllData(bool) {
   LastIndex = -1;
   lastNum = 0;
   curGongGeId = 0;
-  _isPaying = false;
   _gongGeGiftBagDatas.clear();
 }
 
@@ -197,18 +195,12 @@ void StepGiftModule::OnFreeClaim(const EventObject& event) {
   ShowBoxContents(ProtoToAssets(reply->blindBoxAssets));
 }
 
-// A purchase under way takes no second one: the second click of a double click on a bought step
-// made a second order, which the store turned down, and the first one's result went with it, so
-// the chain stood on the step just bought. A row taken down starts no purchase, nor holds one back.
 void StepGiftModule::OnBuy(const EventObject& event) {
   const int purchaseId = event.Data<int>();
-  if (_isPaying) return;
-  _isPaying = ShopMall_Purchase::Get(purchaseId) != nullptr;
   Game::Sdk()->Purchase<ThreeGift>(purchaseId, {this, &StepGiftModule::OnBought});
 }
 
 void StepGiftModule::OnBought(ThreeGift result) {
-  _isPaying = false;
   if (result.activityType == actType) Place(result.csvId, result.giftId, result.getNum);
   RefreshReds();
   Broadcast(kind.taken);

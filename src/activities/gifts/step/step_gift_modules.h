@@ -101,8 +101,6 @@ class StepGiftModule : public SystemDataModule,
   void ShowBoxContents(std::vector<AssetsEntry> contents);
 
   StepGiftKind kind;
-  // A purchase under way: a second one would fail and lose the first one's result.
-  bool _isPaying = false;
   std::vector<Ref<GongGeGiftBag_Data>> _AllGongGeGiftBag;
   std::vector<Ref<ShopMall_Purchase>> _AllshopmallPurchases;
   std::vector<Ref<GongGeGiftBag_Data>> _gongGeGiftBagDatas;

@@ -176,12 +176,14 @@ bool PointerDispatcher::CameWithThePress(const Pointer& pointer, const Touch& to
 
 // A quick click's release lands where its press found the pointer, but a view that opened there in
 // between, as the answer to a click a moment before may open one, takes it: the click was made on
-// what the view now covers, unseen, and would act on it behind the view's back.
+// what the view now covers, unseen, and would act on it behind the view's back. A view that the
+// press itself opened, as a held tip, was asked for by this click, which keeps it. Both may come
+// in the frame of the press, so their order tells them apart, not their time.
 bool PointerDispatcher::OpenedOverSinceThePress(const Pointer& pointer) {
   if (_openings.empty()) return false;
   const Handle<Node> object = FrontHit(pointer.event.position).object;
   return std::ranges::any_of(_openings, [&](const Opening& opening) {
-    return opening.root && opening.notedAt >= pointer.dealtAt && IsUnder(object, opening.root);
+    return opening.root && opening.order > pointer.openingsBefore && IsUnder(object, opening.root);
   });
 }
 
@@ -249,6 +251,7 @@ void PointerDispatcher::Press(Pointer& pointer) {
   Select(FindHandler<SelectHandler>(object));
   Send(event.pressed, &PointerDownHandler::OnPointerDown, event);
   Send(event.dragged, &DragHandler::OnPotentialDrag, event);
+  pointer.openingsBefore = _openingsNoted;
 }
 
 void PointerDispatcher::Drag(PointerEvent& event) {
@@ -311,7 +314,10 @@ bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
 void PointerDispatcher::NoteComeInItsPlace() { _cameInItsPlaceAt = _seenClock; }
 
 void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
-  _openings.push_back({.root = std::move(root), .seconds = seconds, .notedAt = _seenClock});
+  _openings.push_back({.root = std::move(root),
+                       .seconds = seconds,
+                       .notedAt = _seenClock,
+                       .order = ++_openingsNoted});
 }
 
 // The frame that first shows it deals what came while it was being drawn: a press then counts as

@@ -137,6 +137,7 @@ class PointerDispatcher {
     std::vector<Handle<Node>> entered;  // Innermost first.
     double pressedAt = 0;               // When the window saw the press, on the real clock.
     double dealtAt = 0;                 // When the press was dealt here, on SeenClock.
+    int openingsBefore = 0;             // The openings noted until its handlers were done.
     bool answersWhileOff = false;
   };
   // What pops up, and where it stands once grown.
@@ -150,6 +151,7 @@ class PointerDispatcher {
     Handle<Node> root;
     double seconds = 0;
     double notedAt = 0;             // On SeenClock.
+    int order = 0;                  // Counts the openings noted, from the first.
     std::optional<double> shownAt;  // On SeenClock, at the first frame after its first picture.
   };
 
@@ -196,6 +198,7 @@ class PointerDispatcher {
   double _cameInItsPlaceAt = -INFINITY;
   std::vector<Opening> _openings;
   std::vector<Growing> _growing;
+  int _openingsNoted = 0;
   std::optional<int> _strayFinger;
   bool _enabled = true;
 };

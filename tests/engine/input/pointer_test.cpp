@@ -230,6 +230,27 @@ TEST_F(PointerTest, AQuickClickIsNotLetGoOnWhatAViewOpenedOverMeanwhile) {
   }
 }
 
+// A held tip's button opens its tip over itself at the press: a quick click on it keeps its click,
+// which that very press asked for.
+struct OpensOverItself : Presses {
+  void OnPointerDown(PointerEvent& event) override {
+    Presses::OnPointerDown(event);
+    veil->SetPosition({});
+    PointerDispatcher::Current().NoteOpening(veil->Parent(), 0.2);
+  }
+  Handle<Node> veil;
+};
+
+TEST_F(PointerTest, AQuickClickKeepsWhatItsOwnPressOpenedOverIt) {
+  const auto tip = Listen<OpensOverItself>(Box("tip", 0));
+  tip->veil = Box("veil", 6, Node::Create("view"));
+  runtime.Step();
+  Input::InjectDown(At(0));
+  Input::InjectUp(At(0));
+  runtime.StepFrames(3);
+  EXPECT_EQ(notes, "tip.down tip.up tip.click ");
+}
+
 // The second click of a quick double click, made on the spot of the first: on a button that stays
 // it is a click again; where the first shut its button's view and slid another button under the
 // pointer, where the world behind took the first as a tap that brought a button there, or where

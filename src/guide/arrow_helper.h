@@ -156,6 +156,9 @@ class ArrowHelper {
   // one, for a point of the screen on the pointer's picture or at its fingertip, which the picture
   // bobs below. A tap there reaches the walker, past the bubbles that drift under the pointer.
   static Handle<Node> WalkerUnderTheHandAt(Vec2 screenPoint);
+  // The same for the building that the go-to pointer keeps to: a tap on the pointer reaches the
+  // building, whatever walks in front of it under the fingertip.
+  static Handle<Node> BuildingUnderTheHandAt(Vec2 screenPoint);
   // Whether a point of the screen lies on the picture of the go-to pointer that keeps to a spot
   // that a tap reaches, or at its fingertip, outside a guide: a tap there means what it points at.
   static bool TapOnTheHandAt(Vec2 screenPoint);

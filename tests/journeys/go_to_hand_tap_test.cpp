@@ -12,6 +12,7 @@
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "sandbox/characters.h"
 #include "sandbox/tasks.h"
+#include "tests/support/elf_food_button.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
@@ -205,6 +206,32 @@ TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
   HearTheDialog(player, {kSkysWords});
   player.WaitUntil(
       "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
+}
+
+// An elf stops in front of the stall, at the hand's fingertip, and a player clicks the hand below
+// it: the click visits the market that the hand points at, where the elf took it and opened its
+// food.
+TEST_F(MarketHandTapJourney, AClickOnTheHandPassesTheElfInFrontOfTheMarket) {
+  constexpr int kMoss = 18020;
+  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
+  player.Wait(0.5);
+  const Rect hand = HandsPicture();
+  const Vec2 wrist(hand.center().x, hand.y + hand.height * 0.15f);
+  const auto fingertip = [] {
+    return Vec2(
+        Camera::Main()->WorldToScreen(*FindOpenView<WorkNodeView_ArrowGuide2>()->FollowedPoint()));
+  };
+  elf_food_button::WalkTheFigureOver(player, moss, fingertip());
+  player.Wait(0.3);
+  ASSERT_TRUE(Reaches(fingertip(), moss->GetNode())) << "the elf stands at the fingertip";
+  ASSERT_TRUE(HandsPicture().Contains(wrist));
+  player.Shot("an elf at the fingertip of the hand on the market");
+  player.Click(ScreenPoint{wrist.x, wrist.y});
+  HearTheDialog(player, {kSkysWords});
+  player.WaitUntil(
+      "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
 }  // namespace

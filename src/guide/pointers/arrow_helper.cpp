@@ -105,6 +105,7 @@ bool PassesToWhatTheHandPointsAt(Handle<Node> object, Vec2 screenPoint) {
 void FollowTheBuildingTaps(WorkNodeView_ArrowGuide2& view, Handle<Node> building, Vec3 posWorld,
                            Vec3 offset) {
   if (!building || offset != Vec3(0)) return;
+  view.PointAtBuilding(building);
   TapSpot spot(std::move(building), posWorld);
   view.FollowOnTheMap({kNoOwner, [spot]() mutable { return spot.Now(); }});
   PointerDispatcher::Current().LetTapsPass({kNoOwner, &PassesToWhatTheHandPointsAt});
@@ -169,6 +170,7 @@ Ref<WorkNodeView_ArrowGuide2> ArrowHelper::OpenArrowView() {
   if (view) {
     view->GoWith({});
     view->PointAtWalker({});
+    view->PointAtBuilding({});
   }
   return view;
 }
@@ -401,6 +403,13 @@ Handle<Node> ArrowHelper::WalkerUnderTheHandAt(Vec2 screenPoint) {
   const std::optional<PointedWalker> hand = WalkerPointedAt();
   if (!hand || !hand->walker->ActiveInTree()) return nullptr;
   return TapOnTheHandAt(screenPoint) ? hand->walker : nullptr;
+}
+
+Handle<Node> ArrowHelper::BuildingUnderTheHandAt(Vec2 screenPoint) {
+  const auto view = FindOpenView<WorkNodeView_ArrowGuide2>();
+  const Handle<Node> building = view ? view->Building() : nullptr;
+  if (!building || !building->ActiveInTree()) return nullptr;
+  return TapOnTheHandAt(screenPoint) ? building : nullptr;
 }
 
 bool ArrowHelper::TapOnTheHandAt(Vec2 screenPoint) {

@@ -60,6 +60,9 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // The one who walks about the map that the pointer follows; none while it points at aught else.
   void PointAtWalker(Handle<Node> walker) { _walker = std::move(walker); }
   Handle<Node> Walker() const { return _walker; }
+  // The building whose tap spot the pointer keeps to; none while it points at aught else.
+  void PointAtBuilding(Handle<Node> building) { _building = std::move(building); }
+  Handle<Node> Building() const { return _building; }
 
  protected:
   void InitUI() override {}
@@ -78,6 +81,7 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   ArrowDir _arrowDir = ArrowDir::Center;
   std::string _owner;
   Handle<Node> _walker;
+  Handle<Node> _building;
 };
 
 // Where a pointer at a widget points: the middle of its rectangle, wherever its pivot stands. A

@@ -41,11 +41,24 @@ std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camer
   return RegistTapDown::TakerOfATapNowAt(camera, Input::PointerPosition());
 }
 
+// A building takes its taps through the handler that one of its parts carries.
+std::optional<Handle<OnTapDown>> HandlerOfTheBuilding(const Handle<Node>& building) {
+  if (const auto own = RegistTapDown::HandlerOf(building)) return own;
+  for (const Handle<OnTapDown>& part : building->GetAllInChildren<OnTapDown>()) {
+    if (const auto handler = RegistTapDown::HandlerOf(part->GetNode())) return handler;
+  }
+  return std::nullopt;
+}
+
 // The handler that a touch at a point of the screen reaches where it counts: a touch on the go-to
-// hand that points at a walker reaches the walker, whatever stands over it under the fingertip.
+// hand reaches the walker or the building that it points at, whatever stands over it under the
+// fingertip. An elf that stopped in front of the coop took the tap there and opened its food.
 std::optional<Handle<OnTapDown>> TakerFor(const Handle<Camera>& camera, Vec2 screenPoint) {
   if (const Handle<Node> walker = ArrowHelper::WalkerUnderTheHandAt(screenPoint)) {
     if (const auto handler = RegistTapDown::HandlerOf(walker)) return handler;
+  }
+  if (const Handle<Node> building = ArrowHelper::BuildingUnderTheHandAt(screenPoint)) {
+    if (const auto handler = HandlerOfTheBuilding(building)) return handler;
   }
   return RegistTapDown::TakerOfATapNowAt(camera, Aimed(screenPoint));
 }

@@ -276,6 +276,18 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   EXPECT_TRUE(TaskDone());
 }
 
+// The ask stands over Sky's head and leaves Sky in sight, where its bubble hung from Sky's feet
+// and hid all of Sky but the shoes: a newcomer told to tap Sky saw wheat where Sky had been.
+TEST_F(ElfAskJourney, TheAskStandsOverSkysHead) {
+  TapSky();
+  player.Shot("the ask over Sky's head");
+  const Rect figure = SkysFigureOnScreen();
+  for (const char* part : {"Button", "ItemRoot"}) {
+    const Rect ask = ScreenRect(player.Find(std::string(kSkysAsk) + "/" + part));
+    EXPECT_GE(ask.y, figure.max().y - figure.height * 0.1f) << part << " over Sky's figure";
+  }
+}
+
 // The tap on Sky also opens the food beside it, whose catcher of taps lies over the island: a tap
 // on the ask goes through to the ask, where it only put the food away.
 TEST_F(ElfAskJourney, TheAskTakesATapWhileSkysFoodIsOpen) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "buildings/tags/tag_tools.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/views/elf_feed_view.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
@@ -88,6 +89,7 @@ void LowerUnderTheTopBar(Handle<Node> node) {
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
+  StandOverTheHead();
   if (data->Sid == 0) return HideEntity();
   // A task row without a count names no item to ask for: the elf asks for nothing.
   if (!data->MainTask || data->MainTask->TotalCount().empty()) {
@@ -139,6 +141,23 @@ std::optional<Rect> FarmAskForTaskTagLogic::AskOver(const Handle<Node>& elf) {
 void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
   if (FoodOpenBeside(Data()->Target)) return _showTagTime.Start(kAskSeconds);
   if (_showTagTime.RunsOut(GetNode(), elapseSeconds, {"Button", "ItemRoot"})) HideEntity();
+}
+
+void FarmAskForTaskTagLogic::LateUpdate() {
+  ViewBindEntityLogic::LateUpdate();
+  StandOverTheHead();
+}
+
+// The ask is bound to the elf's feet, and its bubble hung from there over all of the elf but its
+// shoes: a newcomer told to tap Sky saw wheat where Sky stood. It rises until its tip meets the top
+// of the figure, however far the camera is zoomed.
+void FarmAskForTaskTagLogic::StandOverTheHead() {
+  const Handle<Node> bubble = GetNode()->Find("Button");
+  const std::optional<Rect> figure =
+      Data() ? ClickBehaviourShowView::DrawnOnTheInterface(Data()->Target) : std::nullopt;
+  if (!bubble || !figure) return;
+  const float rise = figure->max().y - bubble->WorldRect().y;
+  if (rise > 0) GetNode()->SetPosition(GetNode()->Position() + Vec3(0, rise, 0));
 }
 
 void FarmAskForTaskTagLogic::SubscribeEvent(EventSystem& events) {

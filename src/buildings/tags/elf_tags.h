@@ -33,9 +33,11 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
   void OnHide(bool isShutdown, const Payload& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void SubscribeEvent(EventSystem& eventSystem) override;
+  void LateUpdate() override;
   Vec3 GetOffset() override { return Vec3(0); }
 
  private:
+  void StandOverTheHead();
   void OnMainBtnClicked();
 
   int _owner = 0;

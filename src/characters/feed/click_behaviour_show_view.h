@@ -26,6 +26,8 @@ class ClickBehaviourShowView : public baseUI {
   // not come once `owner` is gone.
   static void GlideToTheFood(CameraController& camera, Owner owner, const ElfFeedTarget& target,
                              bool guidedAtTheTap);
+  // Where a character's pictures are drawn, in the interface's world units.
+  static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
 
  private:
   void LateUpdate() override {
@@ -42,7 +44,6 @@ class ClickBehaviourShowView : public baseUI {
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
   static std::optional<Rect> DrawnOnTheScreen(const Handle<Node>& character);
-  static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
   void OnFoodBtn();
   static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
 

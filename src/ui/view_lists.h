@@ -36,8 +36,7 @@ inline constexpr std::string_view IGNORE_UNLOAD_SCENE_UI[] = {"TimeLineView", "S
 inline constexpr std::string_view IGNORE_SEND_EVENT_UI[] = {"NetLoading", "HudDropView",
                                                             "MainAdView", "MovieView"};
 
-// Are not closed by the back key. The column of buffs beside a factory goes with the factory:
-// slid out, it shows no more than its button, and a back key spent on it closed nothing in sight.
+// Are not closed by the back key.
 inline constexpr std::string_view IGNORE_ANDROID_BACK[] = {"LoginView",
                                                            "TimeLineView",
                                                            "NetLoading",
@@ -72,8 +71,7 @@ inline constexpr std::string_view IGNORE_ANDROID_BACK[] = {"LoginView",
                                                            "RebateView",
                                                            "LevelFundViewModule",
                                                            "SignTyroView",
-                                                           "SignView",
-                                                           "FarmBuffDescribesView"};
+                                                           "SignView"};
 
 // Off the back stack, so that the back key does not close them at once; once nothing on the stack
 // is left to close, it is theirs, and they lead out by their own steps. A crop's growth panel

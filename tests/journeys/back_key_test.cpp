@@ -15,7 +15,6 @@
 #include "modes/explore/chapter/explore_events.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
-#include "sandbox/buffs.h"
 #include "sandbox/characters.h"
 #include "sandbox/explore.h"
 #include "sandbox/festival_buildings.h"
@@ -138,15 +137,6 @@ void TheNextLevel(JourneyPlayer& player, JourneyServer&) {
 void TheMillsBuffs(JourneyPlayer& player, JourneyServer&) {
   Tapped(player, kFeedMill);
   TapWhenShown(player, "PlantView2/BuffBtn");
-}
-
-// The column of buffs beside the mill, while a buff makes mills work faster. It goes with the mill.
-void TheMillsColumnOfBuffs(JourneyPlayer& player, JourneyServer& server) {
-  constexpr int kBusyDay = 1002;
-  player.EnterIsland();
-  server.Arrange([](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kBusyDay, 0); });
-  player.Sync();
-  player.Tap(kFeedMill);
 }
 
 // The warehouse's help, from its button beside the room, which puts the help in the warehouse's
@@ -700,6 +690,7 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("EraUpgrade"),
     ON_THE_ISLAND("EraUpgradeView"),
     ON_THE_ISLAND("FaneActivityTipsView"),
+    ON_THE_ISLAND("FarmBuffDescribesView"),
     ON_THE_ISLAND("FarmStoreNoPoepleView"),
     ON_THE_ISLAND("FarmStoreView"),
     ON_THE_ISLAND("FishingResultTenView"),
@@ -823,7 +814,6 @@ const BackCase kCases[] = {
     {"dialog_farm_grow", &GrowingCrop},
     {"PlantView2", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kFeedMill); }},
     {"ShowBuffView", &TheMillsBuffs},
-    {"FarmBuffDescribesView", &TheMillsColumnOfBuffs, Answer::kClosesIt, "PlantView2"},
     {"FeedCowView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kCoop); }},
     {"BuildUp", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kWarehouse); }},
     {"BuildUpTip", &TheNextLevel},

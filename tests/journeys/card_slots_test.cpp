@@ -55,23 +55,6 @@ class CardSlotJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
-  // Puts a hero to work in the feed mill, then sends another there from the heroes list, which
-  // opens the mill with the choice of heroes in front of its column of buffs.
-  void SendAHeroFromTheListToTheBusyMill() {
-    player.Tap(island::kFeedMill);
-    player.WaitFor("BuildingCardSlotView");
-    ChooseFirstCard();
-    player.Tap("PlantView2/closeBtn");
-    player.WaitUntilGone("PlantView2");
-    player.Tap("FeaturesView/PetsBtn");
-    player.WaitFor("RoleListView");
-    player.Tap("RoleListView/RoleScrol/Viewport/Content/*[1]");
-    player.Tap("RoleListView/skipButton");
-    player.WaitFor("BuildingCardSlotSelectView");
-    player.WaitFor("FarmBuffDescribesView/LeftShowButton");
-    player.WaitUntilQuiet();
-  }
-
   // The heroes that may be sent to the feed mill, past the day's tips.
   void OpenTheMillsChoice() {
     player.Tap(island::kFeedMill);
@@ -277,7 +260,18 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
 // the mill's column of buffs, and the back key puts the choice away first: the column's button
 // stood over the choice's help and its cards.
 TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
-  SendAHeroFromTheListToTheBusyMill();
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  ChooseFirstCard();
+  player.Tap("PlantView2/closeBtn");
+  player.WaitUntilGone("PlantView2");
+  player.Tap("FeaturesView/PetsBtn");
+  player.WaitFor("RoleListView");
+  player.Tap("RoleListView/RoleScrol/Viewport/Content/*[1]");
+  player.Tap("RoleListView/skipButton");
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.WaitFor("FarmBuffDescribesView/LeftShowButton");
+  player.WaitUntilQuiet();
   player.Shot("the choice before the mill's buffs");
 
   const Handle<Node> button = player.Find("FarmBuffDescribesView/LeftShowButton");
@@ -290,19 +284,6 @@ TEST_F(CardSlotJourney, TheHeroChoiceFromTheListStandsInFrontOfTheMillsBuffs) {
   player.Back();
   player.WaitUntilGone("BuildingCardSlotSelectView");
   EXPECT_TRUE(player.Sees("FarmBuffDescribesView/LeftShowButton"));
-}
-
-// Sent from the heroes list to the mill where another hero works, each back key takes away what
-// the player sees: the choice, the heroes at work beside the mill, then the mill with its column
-// of buffs, whose button alone had been left to take a back key of its own.
-TEST_F(CardSlotJourney, EachBackKeyAfterSendingAHeroClosesWhatShows) {
-  SendAHeroFromTheListToTheBusyMill();
-  for (const char* shown : {"BuildingCardSlotSelectView", "BuildingCardSlotView", "PlantView2"}) {
-    player.Wait(1);
-    player.Back();
-    player.WaitUntilGone(shown, 2);
-  }
-  EXPECT_FALSE(player.Sees("FarmBuffDescribesView"));
 }
 
 // The heroes hang beside the mill's header, not over its upgrade button.

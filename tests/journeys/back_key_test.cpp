@@ -72,6 +72,15 @@ struct BackCase {
   const char* layer = nullptr;
 };
 
+// On the island with this much wheat in the warehouse, the client told of it. What is added comes
+// in as any grant does, so the daily tasks that count wheat gained count it too.
+void OnTheIslandWithWheat(JourneyPlayer& player, JourneyServer& server, int wheat) {
+  constexpr int kWheat = 1001;
+  player.EnterIsland();
+  server.Set(sandbox::Items(kWheat, wheat));
+  player.Sync();
+}
+
 void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
   player.EnterIsland();
   OpenView(key);
@@ -119,10 +128,7 @@ void BuyingEnergy(JourneyPlayer& player, JourneyServer&) {
 
 // A good chosen in the warehouse asks how many to sell.
 void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
-  constexpr int kWheat = 1001;
-  player.EnterIsland();
-  server.Set(sandbox::Items(kWheat, 4));
-  player.Sync();
+  OnTheIslandWithWheat(player, server, 4);
   OpenView("WareHouseView");
   player.Tap("WareHouseView/Content/*[0]");
 }
@@ -1132,10 +1138,7 @@ void TheDailyBoardsStageReward(JourneyPlayer& player, JourneyServer&) {
 // A box that its points have reached opens at the tap, and its tip stands while what it gave flies
 // off; the key comes a moment after, the claim's answer and its flights under way.
 void TheDailyBoardsStageRewardAsTheBoxOpens(JourneyPlayer& player, JourneyServer& server) {
-  constexpr int kWheat = 1001;
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 30));
-  player.Sync();
+  OnTheIslandWithWheat(player, server, 30);
   OpenTheDailyBoard(player);
   player.Tap("ActivityDailyTaskView/oneKeyGetBtn");
   player.Wait(2);

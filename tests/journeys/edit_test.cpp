@@ -49,6 +49,8 @@ constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Re
 constexpr char kRecyclingRing[] = "dialog_edit/ModeBtns/clearModeBtn/frame_on";
 constexpr char kBuildingModeBadge[] = "dialog_edit/ModeBtns/changeBuildingModeBtn/Red_Node__";
 constexpr char kHint[] = "dialog_edit/titlePanel/hint";
+// The question at the back key whether to keep what moved.
+constexpr char kKeepQuestion[] = "Popup_tip_twoBtnOneX";
 
 // Where the server has a building of that kind: its cell, or nothing while it is stored.
 struct Placement {
@@ -60,6 +62,14 @@ struct Placement {
 class EditJourney : public Journey {
  protected:
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  // The back key leaves the tool in hand, or the editor, without asking whether to keep what moved:
+  // there was nothing to keep.
+  void BackAsksNothing() {
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees(kKeepQuestion)) << "the back key asked to keep changes";
+  }
 
   // With a building in hand: turn it, carry it to the pond, and pick up the scarecrow.
   void TurnItCarryItToThePondAndTapTheScarecrow() {
@@ -365,7 +375,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   player.OpenBy("dialog_edit/normalBackBtn", "Popup_tip_twoBtnOneX/CloseBtn");
   player.Shot("leaving");
   player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
-  player.WaitUntilGone("Popup_tip_twoBtnOneX");
+  player.WaitUntilGone(kKeepQuestion);
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
   EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
   EXPECT_EQ(BuildingAt(kScarecrow), -1);
@@ -716,17 +726,15 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
   EXPECT_TRUE(player.OnScreen("Cur_Btns/recoveBtn"));
   EXPECT_FALSE(player.Sees("dialog_edit/normalBackBtn"));
 
-  player.Back();
-  player.Wait(0.5);
+  BackAsksNothing();
   EXPECT_FALSE(player.Sees("Cur_Btns/recoveBtn"));
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
 
   player.Back();
   player.WaitUntilGone("dialog_edit");
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_FALSE(player.Sees(kKeepQuestion));
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
 }
@@ -1081,9 +1089,7 @@ TEST_F(EditJourney, ABuildingPickedUpAndCancelledLeavesNothingToSave) {
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
   EXPECT_FALSE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeRoadModeBtn"));
-  player.Back();
-  player.Wait(0.5);
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  BackAsksNothing();
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
 
   TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
@@ -1142,11 +1148,9 @@ TEST_F(EditJourney, BackAnswersTheEditorsQuestionAndLeavesTheToolOpen) {
   EnterStorageMode();
   player.Tap("dialog_edit/building_edit_panel/RecoveryBuilding");
   player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
-  player.Back();
-  player.Wait(0.5);
+  BackAsksNothing();
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn/ConfirmBtn"));
   EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
 }
 
 // Picked up by a long press, a building goes back at the back key, and nothing is sent.
@@ -1158,7 +1162,7 @@ TEST_F(EditJourney, BackPutsALongPressedBuildingBack) {
   player.Wait(0.3);
   player.Back();
   player.WaitUntilGone("dialog_edit_oneBuidling");
-  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_FALSE(player.Sees(kKeepQuestion));
   EXPECT_EQ(BuildingAt(kBench), kBenchCid);
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
 }

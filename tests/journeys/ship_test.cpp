@@ -162,10 +162,22 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Shot("rewards face down");
   EXPECT_FALSE(ACardBackShowsACurrency())
       << "the gift pays coins: a back with a star read as stars";
-  player.Tap(kBesideTheCards);
-  player.Wait(3);
+  // A touch on a card counts as one beside it: the backs turn over, and then the dialog closes,
+  // while the picture on a card's face tells what it is.
+  const std::string card = "ShipOrderRewardView/ItemContent/*[0]/Root";
+  const auto tapOn = [&](const std::string& part) {
+    const Rect shown = ScreenRect(player.Find(card + part));
+    player.Tap(ScreenPoint{shown.center().x, shown.center().y});
+  };
+  tapOn("");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(card + "/Content/NumTxt")) << "turned before the dialog turns it itself";
+  player.Wait(1);
   player.Shot("rewards");
-  player.Tap(kBesideTheCards);
+  player.Tap(card + "/Content/Icon");
+  player.WaitFor("TipCommon", 1);
+  player.WaitUntilGone("TipCommon");
+  tapOn("/Content/NumTxt");
   player.WaitUntilGone("ShipOrderRewardView");
 }
 

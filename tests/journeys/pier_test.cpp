@@ -13,9 +13,11 @@
 #include "protos/elves.h"
 #include "protos/envelope.h"
 #include "protos/hero_records.h"
+#include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
+#include "ui/common/confirm/buy_common_mng.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -172,6 +174,27 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
   ExpectEachElfOfItsOwnCharacter("after a send-away");
+}
+
+// As the served elf goes, the wish of another, who wants what the farmer lacks, takes its place,
+// and Give turns into its price: a slow hand's second click, meant for Give, neither asks nor pays
+// for the goods of an elf that the farmer has not yet seen.
+TEST_F(PierJourney, ASlowDoubleClickOnGiveServesOneElfAndBuysNothing) {
+  server.Give(sandbox::Diamonds(100));
+  const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
+  server.Give(sandbox::Items(elf->needItem, elf->needCount));
+  player.Sync();
+  BuyCommonMng::SetSilencedToday(true);
+  LookAtThePier(player);
+  player.Wait(9);  // The boats come in and the elves walk up.
+  player.OpenBy("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body",
+                "ElvesFeedView/GiveBtn");
+  player.Wait(1);
+  player.DoubleClick("ElvesFeedView/GiveBtn", 0.4);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), 1);
+  EXPECT_EQ(server.Count<protos::PayItem_C>(), 0);
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
 }
 
 // The reward of the track's stage shows by itself as the orders open, for long enough to be read,

@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
@@ -111,7 +112,19 @@ void ElvesFeedView::ShowStageTip() {
 void ElvesFeedView::OnOrdersChanged() {
   if (std::ssize(Pier()->AllElvesList()) < IElvesDataModuleImp::MaxElvesCount())
     Pier()->SendGetElves();
+  const Ref<protos::Elves> served = _elvesData;
   refreshRighOrder();
+  if (served && _elvesData && _elvesData->primaryKey != served->primaryKey)
+    NoteNewcomerInItsPlace();
+}
+
+// The next elf's wish comes where the served one's was, and Give may now stand for its price: a
+// slow hand's second click on the wish's card, meant for the elf that went, reaches nothing, where
+// it bought the newcomer's goods unseen.
+void ElvesFeedView::NoteNewcomerInItsPlace() {
+  PointerDispatcher& pointer = PointerDispatcher::Current();
+  pointer.NoteGoneFromUnder(ScreenRect(Find("GiveBtn")->Parent()));
+  pointer.NoteComeInItsPlace();
 }
 
 void ElvesFeedView::RefreshPlayer() {

@@ -59,6 +59,7 @@ class ElvesFeedView : public BaseDialog {
   void SendRequest();
   void BuyAndSend();
   bool RepeatsTheLastOrderTap();
+  void NoteNewcomerInItsPlace();
   // The selected elf's figure beside its wish. The view does not show it as it opens.
   void SetElvesModule();
 

@@ -197,6 +197,12 @@ bool RecordTimes::Take(std::string_view kind, const std::string& key, int64_t ti
   return true;
 }
 
+bool RecordTimes::SetsTheClock(int64_t time) {
+  if (time < _clockSetAt) return false;
+  _clockSetAt = time;
+  return true;
+}
+
 bool RecordTimes::IsLatest(std::string_view kind, std::string_view key, int64_t time) const {
   const auto found = _times.find(Stamp(kind, key));
   return found == _times.end() || found->second <= time;

@@ -30,8 +30,15 @@ class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
   Ref<protos::Removes> Fresh(const Ref<protos::Removes>& removes, int64_t time);
   // Whether no reply newer than that time has named the record since the reply of that time.
   bool IsLatest(std::string_view kind, std::string_view key, int64_t time) const;
+  // Whether a reply of that server time may set the client's clock: one told earlier than a reply
+  // that already set it, as the first reply told again to a resend, left the server earlier and
+  // would put every timer behind. If so, the time is noted.
+  bool SetsTheClock(int64_t time);
   // At a return to the login: the next login's whole state replaces everything.
-  void Forget() { _times.clear(); }
+  void Forget() {
+    _times.clear();
+    _clockSetAt = 0;
+  }
 
   // The key of a record of the section, as Fresh reads it: "" for one that carries none.
   static std::string KeyOf(std::string_view kind, const protos::Message& record);
@@ -46,6 +53,7 @@ class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
   Ref<protos::AgeTaskBean> FreshEraTasks(const Ref<protos::AgeTaskBean>& tasks, int64_t time);
 
   std::unordered_map<std::string, int64_t> _times;  // By kind and key.
+  int64_t _clockSetAt = 0;                          // The server time of the clock's last reply.
 };
 
 }  // namespace thornvale

@@ -74,7 +74,9 @@ void ResetClock(const Response& response) {
   if (response->unixTime < 1) {
     return Log::Warning(fmt::format("protoid no exit time protoid = {}", response->data->protoId));
   }
-  TimeUtil::ResetOffTime(response->unixTime);
+  if (RecordTimes::Instance().SetsTheClock(response->unixTime)) {
+    TimeUtil::ResetOffTime(response->unixTime);
+  }
 }
 
 void CacheIslandMap(const protos::Updates& updates) {

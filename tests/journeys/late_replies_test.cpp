@@ -1,6 +1,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "account/achievements/achievement_module.h"
 #include "account/head_icon_data_module.h"
@@ -22,6 +23,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/time_util.h"
 #include "farm/crops/plant_data_module.h"
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
@@ -720,6 +722,31 @@ TEST_P(LateReplyJourney, TakesBackNoNewerRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Records, LateReplyJourney, testing::ValuesIn(kRecords),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reply slow on its way comes after the reply to a request sent later. It left the server
+// earlier, and taken up it would put the clock that every timer reads behind the server's by the
+// time that it was on its way, until the next reply.
+TEST_F(Journey, AReplyOvertakenByANewerOneLeavesTheClock) {
+  constexpr double kSlowSeconds = 8;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  bool slowed = false;
+  server.Delay([&slowed](const JourneyServer::Send& send) {
+    if (send.id != protos::LoginLog_C::kId || std::exchange(slowed, true)) return 0.0;
+    return kSlowSeconds;
+  });
+  NetManager::Post(protos::LoginLog_C());
+  player.WaitUntil("the slow request reaches the server",
+                   [&] { return !server.Sends(protos::LoginLog_C::kId).empty(); });
+  player.Wait(1);
+  NetManager::Post(protos::LoginLog_C());
+  player.Wait(kSlowSeconds + 2);
+  player.WaitUntilQuiet();
+
+  ASSERT_EQ(server.Sends(protos::LoginLog_C::kId).size(), 2u);
+  const int64_t serverNow = server.Look([](sandbox::Player& farmer) { return farmer.Now(); });
+  EXPECT_NEAR(TimeUtil::GetServerSeconds(), serverNow, 1000);
+}
 
 // A planting is shown at once and its reply only corrects it. That reply too may come after a newer
 // one, here one that tells the plot empty again, as another device may have left it.

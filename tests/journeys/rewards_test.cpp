@@ -4,8 +4,10 @@
 #include "core/game.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "player/currency_data_module.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
+#include "sandbox/rules/assets.h"
 #include "tables/Item.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -237,6 +239,30 @@ TEST_F(RewardJourney, TheRewardPopupExplainsAndThenFliesItsRewardsEveryTime) {
     EXPECT_FALSE(player.Sees("RewardView"));
     EXPECT_EQ(calls, opening);
     EXPECT_EQ(coins->landed, 120 * opening);
+  }
+}
+
+// The HUD holds a gain back until its drop lands. A popup that the game takes away before its
+// flight, as a guide that starts away from home clears the screen, flies nothing: the bar shows
+// the experience all the same, where it waited for it until the next experience came.
+TEST_F(RewardJourney, RewardsThatThePopupTookAwayUnflownShowOnTheHud) {
+  constexpr int kExperience = 7;
+  const std::vector<AssetsEntry> gains = {AssetsEntry::OfCurrency(CurrencyType::Co, 40),
+                                          AssetsEntry::OfCurrency(CurrencyType::Ex, kExperience)};
+  for (const char* popup : {"RewardView", "RewardView1"}) {
+    SCOPED_TRACE(popup);
+    const int experience = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Ex);
+    server.Give(sandbox::Coins(40));
+    server.Give(sandbox::Experience(kExperience));
+    player.Sync();
+    OpenView(popup, RewardModule(gains, Count()));
+    player.Wait(1);
+    Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel(true);
+    player.Wait(4);
+
+    EXPECT_FALSE(player.Sees(popup));
+    EXPECT_EQ(player.Reads("hud_main/Exp_Text"), Format("{0}/30", experience + kExperience));
+    EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   }
 }
 

@@ -335,9 +335,11 @@ void hud_main::handleEvent(const EventObject& event) {
     case RefreshCurCurrenciesNoAnim:
       OnCurrenciesNoAnim(event);
       break;
-    // What the mine paid flew to its own counter, and no drop of it comes to the HUD's.
+    // What the mine paid flew to its own counter, and no drop of it comes to the HUD's; nor does
+    // one of a reward view closed unconfirmed.
     case ForceSyncCurrenciesOnHudView:
       Resync();
+      FixLevel();
       break;
     case EVENT_ACCOUNT_LEVEL_UP:
       OnLevelUp();

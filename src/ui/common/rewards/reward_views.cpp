@@ -55,6 +55,7 @@ void FlyFrom(Handle<Node> icon, const RewardTemplate& reward) {
 bool RewardRowsView::TakeRewards(const Payload& arg) {
   _showsRewards = arg.HasValue();
   if (!_showsRewards) return false;
+  _seenOff = false;
   _rewardData = arg.Get<RewardModule>();
   _rewardData.RewardLst = ShowableRewards(std::move(_rewardData.RewardLst));
   animationData = {};
@@ -70,7 +71,11 @@ void RewardRowsView::OnEscape() {
   }
 }
 
+// The HUD holds a gain back until its drop lands. Rewards that the game took away with their view
+// unconfirmed, as a guide's start does, fly nowhere: the HUD shows them at once, or the level bar
+// would wait for them until the next experience.
 void RewardRowsView::onClose() {
+  if (_showsRewards && !_seenOff) DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
   _showsRewards = false;
   BaseToast::onClose();
   _waiting.ShowNext(*this);
@@ -125,6 +130,7 @@ void RewardView::UpdateFeatureItems() {
 
 void RewardView::OnBtnClick() {
   if (std::exchange(_confirmed, true)) return;
+  SeeOff();
   PlayNormalUIBtnSound();
   if (!_rewardData.isFlyReward) return OnBtnClickFun();
 
@@ -183,6 +189,7 @@ void RewardView1::ShowContents() {
 
 void RewardView1::StraightLineFlyFun() {
   if (!std::exchange(isCanJump, false)) return;
+  SeeOff();
   RemoveOneTimer(_flightTimer);
   for (size_t i = 0; i < animationData.viewList.size(); ++i) {
     FlyFrom(animationData.viewList[i].iconobj, _rewardData.RewardLst[i]);

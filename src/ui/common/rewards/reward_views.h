@@ -28,6 +28,8 @@ class RewardRowsView : public BaseToast {
   RewardItemViewData AddRow(Handle<Node> area, const RewardTemplate& reward,
                             const std::string& countText);
   void Reveal();
+  // The rewards set off for the HUD, or the player let go of a view that flies none.
+  void SeeOff() { _seenOff = true; }
 
   RewardModule _rewardData;
   RewardAnimationData animationData;
@@ -35,6 +37,7 @@ class RewardRowsView : public BaseToast {
  private:
   // From an opening with rewards to the closing.
   bool _showsRewards = false;
+  bool _seenOff = false;
   WaitingOpenings _waiting;
 };
 

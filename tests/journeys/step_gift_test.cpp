@@ -47,13 +47,21 @@ class StepGiftJourney : public Journey {
     player.WaitUntilQuiet();
     player.Wait(2);
   }
-  // Puts away a box's contents and waits for the hub that comes back on the gift.
+  // Puts away a bought step's rewards, then its box's contents, which wait for them alone, and
+  // waits for the hub that comes back on the gift.
   void CloseTheBoxContents() {
+    player.WaitUntil("a reward shows",
+                     [&] { return player.Sees("RewardView") || player.Sees("RewardView1"); });
+    if (player.Sees("RewardView")) {
+      player.Wait(2);
+      EXPECT_FALSE(player.Sees("RewardView1"));
+      player.Tap("RewardView/confirmBtn");
+    }
     player.WaitFor("RewardView1");
     player.Wait(2.2);
+    EXPECT_FALSE(player.Sees("RewardView"));
     player.Tap(ScreenPoint{200, 300});
     player.WaitUntilGone("RewardView1");
-    if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
     player.WaitFor(kHub + std::string("/") + kThree);
     player.WaitUntilQuiet();
   }
@@ -130,13 +138,18 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   player.Tap(Tile(kThree, 1) + "/BuyBtn");
   player.WaitFor("PopupTipTwoBtn");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  // The purchase's own rewards come first, alone, and the box's contents once they are put away.
+  player.WaitFor("RewardView");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kCollection));
+  EXPECT_FALSE(player.Sees("RewardView1"));
+  player.Tap("RewardView/confirmBtn");
   player.WaitFor("RewardView1");
   player.Wait(2.2);
   player.Shot("three grid box contents");
-  EXPECT_FALSE(player.Sees(kCollection));
+  EXPECT_FALSE(player.Sees("RewardView"));
   player.Tap(ScreenPoint{200, 300});
   player.WaitUntilGone("RewardView1");
-  player.Tap("RewardView/confirmBtn");
   player.WaitFor("OperatingCenterView");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("OperatingCenterView/" + std::string(kThree)));

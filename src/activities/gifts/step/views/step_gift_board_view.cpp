@@ -7,6 +7,7 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/event_object.h"
 #include "engine/anim/tween.h"
+#include "engine/base/task.h"
 #include "net/net_manager.h"
 #include "protos/gong_ge.h"
 #include "services/platform/sdk_service.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kCollection[] = "ActivityCollectionView";
 constexpr char kBoxRewards[] = "RewardView1";
+constexpr char kPurchaseRewards[] = "RewardView";
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kPopInSeconds = 0.2f;
 constexpr float kThreeGridSpacing = 380;
@@ -54,6 +56,14 @@ void DropToHud(const std::vector<AssetsEntry>& contents) {
       flying.push_back(entry);
   }
   if (!flying.empty()) DropHelper::Drop(DropSetting(flying), {});
+}
+
+// A bought step's box is drawn as its purchase is answered, and the purchase's own rewards open
+// their popup just after: the box waits for that popup to be put away, where the two showed at
+// once, one count over the other.
+Task<> AfterThePurchasesRewards() {
+  co_await NextFrame();
+  co_await WaitUntil([] { return !Game::UI()->IsOpened(kPurchaseRewards); });
 }
 
 }  // namespace
@@ -192,6 +202,9 @@ void StepGiftBoardView::ShowBoxRewards(std::vector<AssetsEntry> contents) {
   }
   assets = std::move(contents);
   std::vector<RewardTemplate> rewards(assets.begin(), assets.end());
+  Game::Sequence()->Insert(
+      RunAsyncFuncChunkSetting({kNoOwner, [] { return AfterThePurchasesRewards(); }})
+          .Tagged("wait for the purchase's rewards"));
   Game::Sequence()->Insert(
       ShowUIFormChunkSetting(
           kBoxRewards,

@@ -541,6 +541,19 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   EXPECT_EQ(server.Stock(kWheat), 2);
 }
 
+// The header hangs below the top bar's counters with room between them: it stood with its top on
+// the foot of the happiness bar, which seemed drawn over it.
+TEST_F(FactoryJourney, TheHeaderStandsClearBelowTheTopBar) {
+  constexpr float kRoom = 12;
+  player.EnterIsland();
+  Open(island::kFeedMill);
+  const Rect header = ScreenRect(player.Find("PlantView2/Header"));
+  for (const char* counter : {"hud_main/SatisfactionFill", "hud_main/SatisfactionRoot"}) {
+    const Rect above = ScreenRect(player.Find(counter));
+    EXPECT_GE(above.y - (header.y + header.height), kRoom) << counter;
+  }
+}
+
 // The feed waits in the mill's bubble on the island, after a main task done first as well: the
 // task's news of what is done still counts the beginner guide's end, which the bubble waits for.
 TEST_F(FactoryJourney, TheMillsFeedWaitsInItsBubbleAfterAMainTaskIsDone) {

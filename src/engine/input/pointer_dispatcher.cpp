@@ -17,6 +17,12 @@ constexpr float kLongestDragStep = 20;  // Pixels.
 
 RunLocal<PointerDispatcher> dispatcher;
 
+// How far in front a hit is drawn: by its camera, then its canvas. What no camera shows is laid
+// over all that one does.
+std::pair<float, int64_t> Depth(const Hit& hit) {
+  return {hit.camera ? hit.camera->depth : INFINITY, hit.order};
+}
+
 bool IsUnder(Handle<Node> object, const Handle<Node>& root) {
   for (; object; object = object->Parent()) {
     if (object == root) return true;
@@ -39,10 +45,7 @@ std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint, HitFor purpose) {
     if (!provider || !provider->IsRunning()) continue;
     dynamic_cast<HitProvider&>(*provider).CollectHits(screenPoint, hits, purpose);
   }
-  std::ranges::stable_sort(hits, std::greater(), [](const Hit& hit) {
-    // What no camera shows is laid over all that one does.
-    return std::pair(hit.camera ? hit.camera->depth : INFINITY, hit.order);
-  });
+  std::ranges::stable_sort(hits, std::greater(), &Depth);
   if (purpose == HitFor::Tap && _tapsPass)
     std::erase_if(hits, [&](const Hit& hit) { return _tapsPass(hit.object, screenPoint); });
   return hits;
@@ -349,8 +352,25 @@ bool PointerDispatcher::LandsBesideWhatGrows(Vec2 position) {
   });
   for (const Growing& growing : _growing) {
     if (!growing.area.Contains(position)) continue;
-    const Handle<Node> object = FrontHit(position).object;
-    if (!object || !object->IsWithin(growing.root)) return true;
+    const Hit front = FrontHit(position);
+    if (front.object && front.object->IsWithin(growing.root)) continue;
+    if (!DrawnOver(front, growing.root)) return true;
+  }
+  return false;
+}
+
+// What its own canvas draws it beside is told apart by their sheets; what another canvas that
+// sorts alike draws is not known to be in front.
+bool PointerDispatcher::DrawnOver(const Hit& hit, const Handle<Node>& root) {
+  if (!hit.object) return false;
+  for (const auto& provider : _providers) {
+    if (!provider || !provider->IsRunning()) continue;
+    auto& drawer = dynamic_cast<HitProvider&>(*provider);
+    const std::optional<Hit> place = drawer.PlaceOf(root);
+    if (!place) continue;
+    if (Depth(hit) != Depth(*place)) return Depth(hit) > Depth(*place);
+    const std::optional<Hit> beside = drawer.PlaceOf(hit.object);
+    return beside && beside->sheet > place->sheet;
   }
   return false;
 }

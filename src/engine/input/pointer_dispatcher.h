@@ -26,6 +26,9 @@ class HitProvider {
   // Appends the objects under the point. Hits are then sorted by their camera's depth and by
   // `order`; equal ones stay as appended, so append the front one first.
   virtual void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) = 0;
+  // Where `node` is drawn among what it finds, as a hit on it would be, with its sheet: none when
+  // it draws no such node.
+  virtual std::optional<Hit> PlaceOf(const Handle<Node>& /*node*/) { return std::nullopt; }
 };
 
 // Turns touches into pointer events for the components under them.
@@ -104,8 +107,9 @@ class PointerDispatcher {
   bool LandsOnWhatIsOpening(Vec2 position);
   // Notes that `root` pops up, growing to stand over `area` of the screen, in pixels, as a price
   // over the ground does: a press in the area that misses it meanwhile was aimed at it, and reaches
-  // nothing, neither here nor in the world behind. It is noted in each frame that it grows, and
-  // holds for the presses of the next.
+  // nothing, neither here nor in the world behind. What is drawn in front of it, as a button of
+  // the interface over the prices, it never covered, and keeps its presses. It is noted in each
+  // frame that it grows, and holds for the presses of the next.
   void NoteGrowingOver(Handle<Node> root, Rect area);
 
   Handle<Node> Selected() const { return _selected; }
@@ -166,6 +170,7 @@ class PointerDispatcher {
   bool AnswersWhileOff(Handle<Node> object) const;
   bool LandsWhereSomethingWent(Vec2 position) const;
   bool LandsBesideWhatGrows(Vec2 position);
+  bool DrawnOver(const Hit& hit, const Handle<Node>& root);
   bool StillOpening(const Opening& opening) const;
   bool CameSinceTheLastClick(Handle<Node> object) const;
   bool OpenedOverSinceThePress(const Pointer& pointer);

@@ -16,6 +16,9 @@ struct Hit {
   Handle<Camera> camera;  // The one that shows the object.
   Vec3 worldPosition{};
   int64_t order = 0;  // The highest is in front.
+  // Where a provider places an object: which of the trees that it draws by themselves holds it,
+  // counted from the back. What a later tree holds is drawn over what an earlier one does.
+  int sheet = 0;
 };
 
 // One finger (or the mouse) and what it has touched. Screen points are pixels from the bottom left.

@@ -338,6 +338,21 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpos
   for (Node* node : hit) hits.push_back({node, viewer, point, SortKey(*this)});
 }
 
+std::optional<Hit> Canvas::PlaceOf(const Handle<Node>& node) {
+  const Handle<Camera> viewer = IsRoot() ? WorldCamera() : nullptr;
+  if (!viewer || !node->IsWithin(GetNode())) return std::nullopt;
+  const std::vector<Sheet> sheets = SheetsOf(*this);
+  for (const Node* holder = node.get(); holder; holder = holder->RawParent()) {
+    const auto sheet = std::ranges::find(sheets, holder, &Sheet::node);
+    if (sheet == sheets.end()) continue;
+    return Hit{.object = node,
+               .camera = viewer,
+               .order = SortKey(*this),
+               .sheet = static_cast<int>(sheet - sheets.begin())};
+  }
+  return std::nullopt;
+}
+
 // Among bubbles drawn over one another, the one seen at the point, of those that take taps, takes
 // the tap there: a bubble hidden behind it, or one faded out over it that nobody sees, took the
 // taps aimed at what was drawn.

@@ -47,6 +47,9 @@ class Canvas : public Renderer, public HitProvider {
   void ContentChanged();
   bool IsShownBy(const Camera& other) const override { return !_camera || _camera == &other; }
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits, HitFor purpose) override;
+  // Of a root canvas, where a node of its tree is drawn: in the root's own sheet or in that of a
+  // canvas below that sorts by itself. What a later sheet holds is drawn over an earlier one's.
+  std::optional<Hit> PlaceOf(const Handle<Node>& node) override;
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "engine/input/wheel_cover.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "tests/engine/widgets/widget_test.h"
 
@@ -239,6 +240,44 @@ TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
     group->Find<Image>("Image")->fill = fill;
     EXPECT_GT(PixelAt(inside).r, 100) << EnumName(fill);
     EXPECT_EQ(PixelAt(outside).r, 0) << EnumName(fill);
+  }
+}
+
+// While a price pops up over the prices' sheet, a press where it will stand but off what it has
+// grown to so far reaches nothing drawn there with it or behind it. A button drawn in front of the
+// prices, of the interface's own sheet or of one sorted after theirs, was never under the price,
+// and keeps its click.
+TEST_F(CanvasTest, APriceThatGrowsKeepsPressesFromWhatItWillCoverAndNotFromWhatIsOverIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Bag", "Bag"},
+      {"Bubble", "Bubble"},
+      {"Neighbour", ""},
+      {"", ""},
+  };
+  for (const auto& [pressed, clicked] : cases) {
+    const Handle<Node> island = Show(R"(<Node>
+        <Node name="Tags" with="Canvas" overrideSorting="true" sortingOrder="-1">
+          <Button name="Neighbour" size="100 100" pos="-150 150"/>
+          <Button name="Price" size="200 100"/>
+        </Node>
+        <Node name="Bubbles" with="Canvas" overrideSorting="true" sortingOrder="-1">
+          <Button name="Bubble" size="100 100" pos="0 150"/>
+        </Node>
+        <Button name="Bag" size="100 100" pos="150 150"/>
+      </Node>)");
+    std::string heard;
+    for (const char* name : {"Neighbour", "Price", "Bubble", "Bag"}) {
+      island->FindDeep<Button>(name)->onClick.Add({kNoOwner, [&heard, name] { heard += name; }});
+    }
+    const Vec2 at = *pressed ? ScreenRect(island->FindDeep(pressed)).center()
+                             : LocalToScreen(canvas, {-200, 0});
+    PointerDispatcher::Current().NoteGrowingOver(
+        island->FindDeep("Price"),
+        Rect::FromMinMax(LocalToScreen(canvas, {-250, -50}), LocalToScreen(canvas, {250, 250})));
+    TapAt(at);
+    EXPECT_EQ(heard, clicked) << (*pressed ? pressed : "nothing");
+    island->DestroyNow();
+    Wait(1);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "engine/base/run_local.h"
 #include "instances/instance_data_module.h"
+#include "launch/base_farm_state.h"
 #include "launch/request_data.h"
 #include "net/net_manager.h"
 #include "protos/building.h"
@@ -23,13 +24,20 @@ namespace {
 constexpr int kPlace = 2;
 constexpr int kIntoBox = 0;
 
+// A batch on its way. An editor that closes before its answer leaves its edits to that answer, and
+// keeps what the server has of their buildings, for an island left meanwhile.
+struct Batch : RefCounted {
+  std::vector<TempBuildBuildingHandleC> edits;
+  bool leftToItsAnswer = false;
+  std::vector<Ref<protos::Building>> asTheServerHasThem;
+};
+
 struct Store {
   OrderedMap<std::string, TempBuildBuildingHandleC> playerHandle;
   bool hadInit = false;
   // A batch is on its way: until the next Ready no second one goes, though edits are recorded.
   bool sending = false;
-  // The edits that it carries, as they were sent.
-  std::vector<TempBuildBuildingHandleC> onItsWay;
+  Ref<Batch> onItsWay;
   int stepIndex = 0;
 };
 constinit RunLocal<Store> store;
@@ -106,7 +114,7 @@ void SettleSaved(const std::vector<TempBuildBuildingHandleC>& sent) {
 
 void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
   store->sending = false;
-  store->onItsWay.clear();
+  store->onItsWay = nullptr;
   ForgetSent(sent);
   SettleSaved(sent);
   Tip::TL("tip_farm_edit_saveSuccess");
@@ -139,23 +147,13 @@ protos::BuildMoreBuilding_C BatchOf(const std::vector<TempBuildBuildingHandleC>&
   return request;
 }
 
-// Nothing more goes out until the reply; a refusal opens the way again.
-void Send(const std::vector<TempBuildBuildingHandleC>& sent,
-          BuildMoreBuilding_SourceType sourceType,
-          NetManager::TypedCallback<protos::BuildMoreBuilding_C> saved) {
-  store->sending = true;
-  store->onItsWay = sent;
-  NetManager::Post(BatchOf(sent, sourceType), std::move(saved),
-                   {kNoOwner, [](int) {
-                      store->sending = false;
-                      store->onItsWay.clear();
-                      Touched(!store->playerHandle.empty());
-                    }});
+bool IsOnItsWay(const TempBuildBuildingHandleC& handle) {
+  return store->onItsWay &&
+         std::ranges::find(store->onItsWay->edits, handle) != store->onItsWay->edits.end();
 }
 
-bool IsOnItsWay(const TempBuildBuildingHandleC& handle) {
-  return std::ranges::find(store->onItsWay, handle) != store->onItsWay.end();
-}
+// Whether the server has the building of that record in the box: a stored one has no cell.
+bool StoredOnTheServer(const BuildingData& record) { return record.Cell() == Vec3i(0, 0, 0); }
 
 // The building of that edit goes back where its record has it, on the island when there is one;
 // its record follows the server again in any case.
@@ -166,11 +164,62 @@ void PutBack(const Handle<World>& world, const TempBuildBuildingHandleC& handle)
   const auto record = buildings ? buildings->GetBuilding(sid) : nullptr;
   if (!record) return;
   // One that its record has in the box, taken out and put down, goes back into the box.
-  if (record->Cell() == Vec3i(0, 0, 0)) return buildings->TempRecovery(sid);
+  if (StoredOnTheServer(*record)) return buildings->TempRecovery(sid);
   buildings->TempUse(sid);
   if (!world) return;
   world->OnRecoveryBuilding(record->Cell(), true);
   world->SetBuildingTile(record, true);
+}
+
+// The building of that record as the server has it, the editor's storing or taking out undone.
+Ref<protos::Building> AsTheServerHasIt(const BuildingData& record) {
+  const Ref<protos::Building> building = record.ToProtosBuilding();
+  building->idle = StoredOnTheServer(record) ? 1 : 0;
+  return building;
+}
+
+void KeepAsTheServerHasThem(Batch& batch) {
+  const Ref<IBuildingDataModule> buildings = BuildingDataModule();
+  batch.asTheServerHasThem.clear();
+  for (const auto& edit : batch.edits) {
+    if (const auto record = buildings->GetBuilding(edit.BuildingSid))
+      batch.asTheServerHasThem.push_back(AsTheServerHasIt(*record));
+  }
+}
+
+// With the editor closed, nothing will undo a refused batch but the refusal: its buildings go back
+// as the server has them, on this island if it still shows them, and in the copy kept of an
+// island left meanwhile, which would otherwise bring them home stored or moved.
+void PutBackRefused(const Batch& batch) {
+  const Ref<IBuildingDataModule> buildings = BuildingDataModule();
+  const auto world = World::Current();
+  std::vector<Ref<protos::Building>> kept = batch.asTheServerHasThem;
+  for (const auto& edit : batch.edits) {
+    const auto record = buildings->GetBuilding(edit.BuildingSid);
+    if (!record) continue;
+    PutBack(world, edit);
+    std::erase_if(kept, [&edit](const auto& one) { return one->sid == edit.BuildingSid; });
+    kept.push_back(record->ToProtosBuilding());
+  }
+  ForgetSent(batch.edits);
+  Log::Guard([&kept] { BaseFarmState::UpdateToDataCacheProvider(kept); });
+}
+
+// Nothing more goes out until the reply; a refusal opens the way again.
+void Send(const std::vector<TempBuildBuildingHandleC>& sent,
+          BuildMoreBuilding_SourceType sourceType,
+          NetManager::TypedCallback<protos::BuildMoreBuilding_C> saved) {
+  const auto batch = MakeRef<Batch>();
+  batch->edits = sent;
+  store->sending = true;
+  store->onItsWay = batch;
+  NetManager::Post(BatchOf(sent, sourceType), std::move(saved),
+                   {kNoOwner, [batch](int) {
+                      store->sending = false;
+                      store->onItsWay = nullptr;
+                      if (batch->leftToItsAnswer) PutBackRefused(*batch);
+                      Touched(!store->playerHandle.empty());
+                    }});
 }
 
 std::vector<TempBuildBuildingHandleC> Unsent() {
@@ -187,7 +236,7 @@ std::vector<TempBuildBuildingHandleC> Unsent() {
 void TempBuildingData::Ready() {
   store->hadInit = true;
   store->sending = false;
-  store->onItsWay.clear();
+  store->onItsWay = nullptr;
   store->stepIndex = 0;
   Clear();
 }
@@ -259,7 +308,7 @@ bool TempBuildingData::GMUpdateToServer(const TempBuildBuildingHandleC& handle) 
   Send({handle}, BuildMoreBuilding_SourceType::None,
        {kNoOwner, [](const Ref<protos::BuildMoreBuilding_S>&) {
           store->sending = false;
-          store->onItsWay.clear();
+          store->onItsWay = nullptr;
           Tip::TL("tip_farm_edit_saveSuccess");
         }});
   return true;
@@ -290,6 +339,10 @@ void TempBuildingData::CancelUnsent() {
   const std::vector<TempBuildBuildingHandleC> unsent = Unsent();
   for (const auto& handle : unsent) PutBack(world, handle);
   for (const auto& handle : unsent) store->playerHandle.erase(handle.BuildingSid);
+  if (const Ref<Batch> batch = store->onItsWay) {
+    batch->leftToItsAnswer = true;
+    KeepAsTheServerHasThem(*batch);
+  }
   Touched(HasChange());
 }
 

@@ -46,7 +46,8 @@ class TempBuildingData {
   // The one placement that a purchase sends; null when nothing may be taken.
   static Ref<protos::batchBuildInfo> GetHandler();
   static void CancelHandle(Callback<> callBack = {});
-  // Puts back every edit but those of a batch on its way, which its answer settles.
+  // Puts back every edit but those of a batch on its way, which its answer settles: a refusal
+  // then puts them back too, whatever island shows by then.
   static void CancelUnsent();
   static void Clear();
   // Whether a send would go out now.

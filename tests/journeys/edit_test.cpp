@@ -119,6 +119,33 @@ class EditJourney : public Journey {
     EnterBuildingEditor(player);
   }
 
+  // At level 6, the cabin moved in the editor and saved: the answer brings the news of visitors,
+  // and with it the editor's message button.
+  void SaveTheCabinsMoveInTheEditor() {
+    player.EnterIsland();
+    server.SetLevel(6);
+    player.Restart();
+    player.WaitUntilQuiet();
+    EnterBuildingEditor(player);
+    Carry(kCabin, kCabinSpot);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitFor("dialog_edit/OtherFarmIcon");
+  }
+
+  // By the editor's message button, off to the island of the first visitor.
+  void VisitFromTheEditor() {
+    player.Click("dialog_edit/OtherFarmIcon");
+    TapWhenShown(player, "OtherFarmMessageView/MessageBoardScrollbar/Content/*[0]/goBtn");
+  }
+
+  void ComeHomeFromTheVisit() {
+    player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+    player.WaitUntilQuiet();
+    player.Tap("OtherFarmBuildingMainView/closeButton");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+
   void PullOutOfTheBox(const Place& to) {
     PullOutOfTheList(player, "buildingList/Viewport/Content/*[0]", to);
   }
@@ -1112,27 +1139,14 @@ TEST_F(EditJourney, ABuildingPickedUpAndCancelledLeavesNothingToSave) {
 // not saved, the editor undoes what it was not asked to save: home again, the building stands on
 // the client as on the server, and the move that was saved stays.
 TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
-  player.EnterIsland();
-  server.SetLevel(6);
-  player.Restart();
-  player.WaitUntilQuiet();
-  EnterBuildingEditor(player);
-  Carry(kCabin, kCabinSpot);
-  player.Tap("Cur_Btns/confirmBtn");
-  // The saved move's answer brings the news of visitors, and with it the message button.
-  player.WaitFor("dialog_edit/OtherFarmIcon");
+  SaveTheCabinsMoveInTheEditor();
   player.Tap(kBench);
   TapWhenShown(player, "Cur_Btns/removeBtn");
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   ASSERT_TRUE(StoredOnTheClient(kBenchCid));
 
-  player.Click("dialog_edit/OtherFarmIcon");
-  TapWhenShown(player, "OtherFarmMessageView/MessageBoardScrollbar/Content/*[0]/goBtn");
-  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
-  player.WaitUntilQuiet();
-  player.Tap("OtherFarmBuildingMainView/closeButton");
-  player.WaitFor("hud_main", 30);
-  player.WaitUntilQuiet();
+  VisitFromTheEditor();
+  ComeHomeFromTheVisit();
 
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
   EXPECT_FALSE(StoredOnTheClient(kBenchCid));
@@ -1141,6 +1155,44 @@ TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
   EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::Normal);
 }
+
+// A save of the bench stored and the scarecrow moved is on its way when the player leaves the
+// editor for a neighbour's island, and the server refuses it, as the visit begins or while the
+// player is there: home again, both stand where they stood, on the client as on the server.
+class RefusedOnAVisitJourney : public EditJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
+  const bool refusedThere = GetParam();
+  SaveTheCabinsMoveInTheEditor();
+  player.WaitUntilQuiet();
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap(kBench);
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  server.Refuse<protos::BuildMoreBuilding_C>();
+  server.Hold<protos::BuildMoreBuilding_C>();
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntil("the batch is sent",
+                   [&] { return server.Count<protos::BuildMoreBuilding_C>() == 2; });
+
+  VisitFromTheEditor();
+  player.WaitUntilGone("dialog_edit");
+  if (!refusedThere) server.Release();
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  if (refusedThere) server.Release();
+  ComeHomeFromTheVisit();
+
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+  EXPECT_FALSE(StoredOnTheClient(kBenchCid));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
+  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+  EXPECT_EQ(BuildingAt(kScarecrowSpot), -1);
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "there" : "as_it_begins");
+});
 
 // Back answers a question of the editor's as its cancel button, and the storage tool under it
 // stays.

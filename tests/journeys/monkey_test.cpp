@@ -3,10 +3,15 @@
 #include <string>
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/score/elf_temple_data_module.h"
 #include "core/client_state.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "protos/login.h"
 #include "sandbox/come_back.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/album.h"
@@ -193,6 +198,39 @@ TEST_F(MonkeyJourney, LeavesTheTempleThatOpensBetweenTheLoginsPopups) {
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened(kTemple));
   EXPECT_FALSE(Injected<IEnterGamePopupImpl>()->IsPopped());
+}
+
+// Gives the spirit temple's score when the temple first closes, and lets the client hear of it.
+struct ScoreAfterTheTemple : RefCounted, EventObserver {
+  explicit ScoreAfterTheTemple(JourneyServer& server) : server(server) {}
+  void handleEvent(const EventObject& event) override {
+    if (granted || !event.m_eventData.Is<std::string>() ||
+        event.m_eventData.Get<std::string>() != "ElfTempleView")
+      return;
+    granted = true;
+    const int scoreItem = Injected<ElfTempleDataModule>()->scoreID;
+    server.Arrange(
+        [=](sandbox::Player& farmer) { sandbox::Grant(farmer, sandbox::Items(scoreItem, 400)); });
+    NetManager::Post(protos::LoginLog_C());
+  }
+  JourneyServer& server;
+  bool granted = false;
+};
+
+// Score that fills a level of the spirit temple after back has closed it, while the login's popups
+// go on, has the HUD open the temple anew, which plays the levels passed and answers its close
+// button only once they are paid: when no button is left to try, the settle presses back again,
+// though the screen looks like the one where back was pressed before.
+TEST_F(MonkeyJourney, LeavesTheTempleThatReopensAfterBackClosedIt) {
+  constexpr char kTemple[] = "ElfTempleView";
+  EnterWithTheTempleAndTheComeBackGift();
+  player.WaitFor(std::string(kTemple) + "/ExpText", 30);
+  const auto score = MakeRef<ScoreAfterTheTemple>(server);
+  Game::Event().subscribeEvent(LocalMessageType::EVENT_CLOSE_VIEW, score.get());
+  Monkey(player, server, 1).Settle();
+  Game::Event().unsubscribeEvent(LocalMessageType::EVENT_CLOSE_VIEW, score.get());
+  EXPECT_TRUE(score->granted);
+  EXPECT_FALSE(UIManager::Instance()->IsOpened(kTemple));
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

@@ -700,16 +700,23 @@ void Monkey::RequireAWayOut() {
   std::set<std::tuple<std::vector<std::string>, std::string, std::vector<std::string>>> steps;
   bool repeating = false;
   std::set<std::string> circling;
+  // Once no button is left to try, back is pressed again on a screen that has changed since back
+  // was last pressed: a view that opened anew after back closed it, as the spirit temple that the
+  // HUD reopens when more score lands, looks like the screen that back met, and goes at back all
+  // the same.
+  bool changedSinceBack = false;
   for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
     const size_t open = screen_search::OpenViews().size();
     const std::vector<std::string> before = ViewsInTheWay();
     const std::vector<std::string> screen = ViewsBackMayClose();
     std::string tapped;
-    if (backHelps) {
+    const Handle<Node> button = backHelps ? Handle<Node>() : WayOut(tried, circling);
+    if (backHelps || (!button && changedSinceBack)) {
       Note("leave by the back key");
       backedFrom.insert(screen);
+      changedSinceBack = false;
       _player.Back();
-    } else if (const Handle<Node> button = WayOut(tried, circling)) {
+    } else if (button) {
       tapped = button->Path();
       Note("leave by " + tapped);
       const Vec2 point = screen_search::ScreenCentre(button);
@@ -725,6 +732,7 @@ void Monkey::RequireAWayOut() {
     const auto isNew = [&](const std::string& key) { return std::ranges::count(before, key) == 0; };
     const bool opened = std::ranges::any_of(ViewsInTheWay(), isNew);
     const std::vector<std::string> after = ViewsBackMayClose();
+    if (after != screen) changedSinceBack = true;
     const bool again = !tapped.empty() && !steps.emplace(screen, tapped, after).second;
     if (again && repeating) circling.insert(tapped);
     repeating = again;

@@ -7,6 +7,7 @@
 #include "protos/elf_gift.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/willow_isle.h"
@@ -287,6 +288,31 @@ TEST_F(GenieWishJourney, TheLampTakenDownAtALoginAwayIsGoneBackHome) {
   willow_isle::SailHome(player);
   player.Shot("home without the lamp");
   EXPECT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kLamp, 0)));
+}
+
+// The lamp stands until the next login after the wishes end: a tap on it then says that they are
+// over, and offers no wish that the server would only refuse.
+TEST_F(GenieWishJourney, TheLampLeftStandingAfterTheWishesEndSaysTheyAreOver) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kElfGift, kTerm);
+    run->giftGroupId = kGiftGroup;
+    run->scoreID = kWishStar;
+    run->endTime = farmer.Now() + 60'000;
+  });
+  server.Give(sandbox::Items(kWishStar, 3));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(70);
+  ASSERT_FALSE(player.Sees(kIcon));
+  ASSERT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kLamp, 0)));
+
+  CloseUpOn(player, kLamp);
+  player.Tap(PictureOf(kLamp));
+  player.Wait(1);
+  player.Shot("the lamp after the wishes");
+  EXPECT_TRUE(player.SeesText(Game::Localize("ACTIVITY_IS_CLOSE")));
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(server.Count<protos::exchangeElvesGiftData_C>(), 0);
 }
 
 }  // namespace

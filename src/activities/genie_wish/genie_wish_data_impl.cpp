@@ -207,6 +207,10 @@ bool GenieWishDataImpl::IsUnlock(ActivityType activityType) const {
   return Injected<ILimitTimeActivityImp>()->LimitTimeActivityIsOpen(activityType, false);
 }
 
+bool GenieWishDataImpl::WishesAreOver() const {
+  return Phase() == ActivityState::Close || !WishesRun();
+}
+
 bool GenieWishDataImpl::IsOpen(int) const {
   return Phase() != ActivityState::Close && IsUnlock(ActivityType::ElfGift) && WishesRun();
 }

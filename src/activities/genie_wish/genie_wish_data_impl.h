@@ -45,6 +45,8 @@ class GenieWishDataImpl : public SystemDataModule,
   bool IsOpen(int param) const override;
   bool HaveRed(int) const override { return false; }
   bool IsPopup(const Ref<EnterGame_Popup>&) override { return IsOpen(0); }
+  // The run of wishes has ended, or none runs, whatever the player's level.
+  bool WishesAreOver() const;
   // Opens the view when the item is one that wishes give.
   bool SkipElfGiftByItemId(int itemid);
   // The key of the island's wish energy: the island, and the activity of a duplicate's island.

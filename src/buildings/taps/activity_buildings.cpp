@@ -1,6 +1,7 @@
 // Taps on the buildings of the elves and of activities that name their view, and the ways to the
 // elf temple.
 
+#include "activities/genie_wish/genie_wish_data_impl.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
@@ -21,6 +22,7 @@ using Behaviour = CConst::BuildingTapBehaviour;
 
 constexpr int kElfTemple = static_cast<int>(CConst::BuildingIds::GenieWish);
 constexpr const char* kWishView = "GenieWishView_0";
+constexpr const char* kWishesOver = "ACTIVITY_IS_CLOSE";
 
 void ElvesBuildingEvent(const Ground_tile& row) {
   if (Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(row.InstanceBuildingCharacterId))
@@ -62,6 +64,9 @@ void AddElvesAndNamedViewTaps(BuildingTaps& taps) {
   });
   taps.Add(Behaviour::ElfPalace, [](Handle<BuildingEvent> building, const Ground_tile&) {
     Log::Debug("点击了 精灵圣殿");
+    // The lamp stands until the next login after the wishes end, and a wish made from it then
+    // would only be refused: it says that they are over, as the holiday's building does.
+    if (Injected<GenieWishDataImpl>()->WishesAreOver()) return Tip::T(Game::Localize(kWishesOver));
     GlideToTemple(building->cellPos, [] { OpenView(kWishView); });
   });
   const BuildingTaps::Answer namedView = [](Handle<BuildingEvent> building, const Ground_tile&) {

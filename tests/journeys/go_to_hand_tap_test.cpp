@@ -234,5 +234,49 @@ TEST_F(MarketHandTapJourney, AClickOnTheHandPassesTheElfInFrontOfTheMarket) {
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
+// "Collect 2 eggs" points the hand at the chicken coop, before which the elves walk by.
+class CoopHandTapJourney : public GoToHandTapJourney {
+ protected:
+  static constexpr int kCollectEggs = 10009;
+
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::GiveStartingFarmCharacters(farmer);
+      sandbox::CompleteTask(farmer, kCollectEggs - 1);
+      sandbox::GiveTask(farmer, kCollectEggs);
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words)
+      TapThroughTheDialog(player);
+    PutEveryTaskWindowAway(player);
+    player.Tap(CellOfTask(player, kCollectEggs));
+    player.WaitFor(kFind, 3);
+    player.Tap(kFind);
+    player.WaitFor(kHand, 3);
+    player.Wait(1);
+  }
+};
+
+// An elf stops in front of the coop under the hand, and a player clicks the hand over the elf: the
+// click opens the coop that the hand points at, where the elf took it and opened its food.
+TEST_F(CoopHandTapJourney, AClickOnTheHandOverAnElfOpensTheCoop) {
+  constexpr int kMoss = 18020;
+  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
+  const Handle<Node> coop = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCoop, 0));
+  ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), coop);
+  const Rect hand = HandsPicture();
+  const Vec2 palm = hand.center();
+  elf_food_button::WalkTheFigureOver(player, moss, palm);
+  player.Wait(0.3);
+  ASSERT_TRUE(Reaches(palm, moss->GetNode())) << "the elf stands under the hand's palm";
+  ASSERT_TRUE(HandsPicture().Contains(palm));
+  player.Shot("an elf under the hand on the coop");
+  player.Click(ScreenPoint{palm.x, palm.y});
+  player.WaitFor("FeedCowView", 3);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_picture.h"
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "core/event_system.h"
@@ -204,6 +205,23 @@ TEST_F(SkinJourney, LeavingTheChooserAsItMovesOnKeepsEachBuildingsLook) {
     player.Wait(2);
     EXPECT_EQ(ClientsBenchSkin(), ServersBenchSkin()) << arrow;
   }
+}
+
+// A card's prosperity stands clear of its picture, which is drawn over the card's texts, and of its
+// button.
+TEST_F(SkinJourney, AChoosersCardShowsItsProsperityClearOfItsPicture) {
+  BuyTheSkyBench();
+  LookAtItOnTheBench();
+  player.Wait(0.5);
+  const std::string card = "SkinListView/Content/*[1]";
+  player.Shot("the sky bench's card");
+  ASSERT_TRUE(player.Sees(card + "/pGo"));
+  EXPECT_EQ(player.Reads(card + "/pNum"), "+ 5");
+  const Rect badge = player.Find(card + "/pGo")->WorldRect();
+  const Handle<Node> picture = player.Find(card + "/spineRoot")->Child(0);
+  ASSERT_TRUE(picture);
+  EXPECT_FALSE(GetAllRectByRectTran(picture).Overlaps(badge));
+  EXPECT_FALSE(player.Find(card + "/useBtn")->WorldRect().Overlaps(badge));
 }
 
 // A bench put away in storage wears the skin in the chooser without coming out onto the island.

@@ -25,6 +25,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
+#include "sandbox/sign_in.h"
 #include "services/entities/entity_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Item.h"
@@ -672,6 +673,50 @@ TEST_F(SkinJourney, TooFewSkinCoinsForATabLeadToTheShopsSkinPage) {
   BuyTheFirstSkinCoins(player);
   EXPECT_EQ(server.Stock(kSkinCoin), 50);
   EXPECT_EQ(server.Count<protos::BuildingSkinShopBuy_C>(), 0);
+}
+
+// Too few skin coins for a skin close the shop with a word and lead a newcomer to where skin coins
+// come from: first to the shop's skin page, the next time to the welcome gifts, whose fifth day
+// gives them.
+// A newcomer whose welcome gifts run, with too few skin coins for the sky bench.
+class NewcomerSkinJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(kSkinsLevel);
+    server.Set(sandbox::Items(kSkinCoin, 25));
+    server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    if (player.Sees("SignTyroView")) {
+      player.Tap("SignTyroView/closeBtn");
+      player.WaitUntilGone("SignTyroView");
+    }
+  }
+};
+
+TEST_F(NewcomerSkinJourney, TooFewSkinCoinsForASkinLeadToTheSkinPageAndThenToTheWelcomeGifts) {
+  const auto buyTheSkyBench = [this] {
+    OpenTheShop();
+    player.OpenBy(std::string(kFirstEntry) + "/priceBtn", "BuySkinView/Buy");
+    player.Tap("BuySkinView/Buy");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.SeesText("Not quite enough"));
+    EXPECT_FALSE(player.Sees("BuildingSkinMainView"));
+  };
+  buyTheSkyBench();
+  player.WaitFor("ShopMallView");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("ShopMallView/Tab4/selected"));
+  CloseTheShop(player);
+
+  buyTheSkyBench();
+  player.WaitFor("SignTyroView/Day5");
+  player.Wait(1);
+  player.Shot("the welcome gifts for want of skin coins");
+  EXPECT_THAT(player.Reads("SignTyroView/Day5/AwardTxt"), testing::EndsWith(" 50"));
+  EXPECT_EQ(server.Count<protos::BuildingSkinShopBuy_C>(), 0);
+  EXPECT_EQ(server.Stock(kSkinCoin), 25);
 }
 
 // The specials are paid in coins and in diamonds: each total is shown in its own currency.

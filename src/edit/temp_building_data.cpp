@@ -187,12 +187,19 @@ void KeepAsTheServerHasThem(Batch& batch) {
   }
 }
 
+// The world that shows the player's own buildings, if one does. On the way home from a visit the
+// home's records come back before its map, and the neighbour's island still shows.
+Handle<World> TheWorldOfTheRecords() {
+  const auto world = World::Current();
+  return world && !world->showsAnotherPlayersIsland ? world : Handle<World>();
+}
+
 // With the editor closed, nothing will undo a refused batch but the refusal: its buildings go back
 // as the server has them, on this island if it still shows them, and in the copy kept of an
 // island left meanwhile, which would otherwise bring them home stored or moved.
 void PutBackRefused(const Batch& batch) {
   const Ref<IBuildingDataModule> buildings = BuildingDataModule();
-  const auto world = World::Current();
+  const auto world = TheWorldOfTheRecords();
   std::vector<Ref<protos::Building>> kept = batch.asTheServerHasThem;
   for (const auto& edit : batch.edits) {
     const auto record = buildings->GetBuilding(edit.BuildingSid);

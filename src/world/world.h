@@ -53,6 +53,9 @@ class World : public baseObject {
   Task<> RefreshWorld();
   void Ready();
   void BindAllEvent();
+  // Drawn from another player's records, as on a visit or in the showroom, until the next island
+  // is drawn: an answer about the player's own buildings that comes meanwhile has nothing to draw.
+  bool showsAnotherPlayersIsland = false;
   void Dispose();
   void handleEvent(const EventObject& event) override;
 

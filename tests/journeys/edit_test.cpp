@@ -2,6 +2,8 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
@@ -1157,14 +1159,27 @@ TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
 }
 
 // A save of the bench stored and the scarecrow moved is on its way when the player leaves the
-// editor for a neighbour's island, and the server refuses it, as the visit begins or while the
-// player is there: home again, both stand where they stood, on the client as on the server.
-class RefusedOnAVisitJourney : public EditJourney, public testing::WithParamInterface<bool> {};
+// editor for a neighbour's island, and the server refuses it, as the visit begins, while the
+// player is there, or on the way home, once the home's records are back but the neighbour's island
+// still shows: home again, both stand where they stood, on the client as on the server, and the
+// neighbour's island took nothing of them.
+enum class Refused { AsItBegins, There, OnTheWayHome };
+
+class RefusedOnAVisitJourney : public EditJourney, public testing::WithParamInterface<Refused> {
+ protected:
+  // The sid of what the island on show draws on that cell.
+  static std::string SidAt(Vec2i cell) {
+    const auto building = World::Current()->GetBuildingEvent({cell.x, cell.y, 0});
+    return building && building->GetModel() ? building->GetModel()->sid : "";
+  }
+};
 
 TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
-  const bool refusedThere = GetParam();
+  const Refused moment = GetParam();
   SaveTheCabinsMoveInTheEditor();
   player.WaitUntilQuiet();
+  const std::string benchSid = SidAt(kBench);
+  const std::string scarecrowSid = SidAt(kScarecrow);
   Carry(kScarecrow, kScarecrowSpot);
   player.Tap(kBench);
   TapWhenShown(player, "Cur_Btns/removeBtn");
@@ -1176,23 +1191,48 @@ TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
 
   VisitFromTheEditor();
   player.WaitUntilGone("dialog_edit");
-  if (!refusedThere) server.Release();
+  if (moment == Refused::AsItBegins) server.Release();
   player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
-  if (refusedThere) server.Release();
-  ComeHomeFromTheVisit();
+  if (moment == Refused::There) server.Release();
+  if (moment == Refused::OnTheWayHome) {
+    player.WaitUntilQuiet();
+    const std::string neighboursBench = SidAt(kBench);
+    player.Tap("OtherFarmBuildingMainView/closeButton");
+    ASSERT_TRUE(BuildingDataModule()->GetBuilding(benchSid)) << "the home's records are back";
+    ASSERT_EQ(SidAt(kBench), neighboursBench) << "the neighbour's island still shows";
+    server.Release();
+    player.WaitUntil("the refusal is heard", [&] { return !StoredOnTheClient(kBenchCid); });
+    EXPECT_EQ(SidAt(kBench), neighboursBench);
+    EXPECT_NE(SidAt(kScarecrow), scarecrowSid);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  } else {
+    ComeHomeFromTheVisit();
+  }
 
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
   EXPECT_FALSE(StoredOnTheClient(kBenchCid));
-  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_EQ(SidAt(kBench), benchSid);
   EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
-  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+  EXPECT_EQ(SidAt(kScarecrow), scarecrowSid);
   EXPECT_EQ(BuildingAt(kScarecrowSpot), -1);
   EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney, testing::Bool(), [](const auto& info) {
-  return std::string(info.param ? "there" : "as_it_begins");
-});
+INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney,
+                         testing::Values(Refused::AsItBegins, Refused::There,
+                                         Refused::OnTheWayHome),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Refused::AsItBegins:
+                               return std::string("as_it_begins");
+                             case Refused::There:
+                               return std::string("there");
+                             case Refused::OnTheWayHome:
+                               break;
+                           }
+                           return std::string("on_the_way_home");
+                         });
 
 // Back answers a question of the editor's as its cancel button, and the storage tool under it
 // stays.

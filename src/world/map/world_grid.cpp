@@ -362,6 +362,7 @@ void WorldController::Initialize() {
 void WorldController::ClearCache() { WorldMap->Initialize(); }
 
 Task<> WorldController::RefreshWorld(bool isOtherUserFarm) {
+  WorldMap->showsAnotherPlayersIsland = isOtherUserFarm;
   co_await WorldMap->RefreshWorld();
   LoaderBarUI::SendDownloadParam(1, "Loading_end", 0);
   co_await Ready(isOtherUserFarm);

@@ -15,6 +15,7 @@
 #include "tests/support/island.h"
 #include "tests/support/island_chest.h"
 #include "tests/support/journey.h"
+#include "tests/support/picture_light.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -24,6 +25,8 @@ constexpr char kView[] = "MonsterHpTurnTableView";
 constexpr char kStrike[] = "MonsterHpTurnTableView/hurtBtn";
 constexpr char kHp[] = "MonsterHpTurnTableView/hpText";
 constexpr char kHitNumber[] = "MonsterHpTurnTableView/TurnSelectNumText";
+constexpr char kWheel[] = "MonsterHpTurnTableView/turnTableParent";
+constexpr int kCells = 6;
 constexpr int kTroll = 872001;
 constexpr int kTrollHp = 60;
 constexpr int kSpinEnergy = 5;
@@ -70,6 +73,20 @@ class MonsterWheelJourney : public Journey {
     const float angle = player.Find("MonsterHpTurnTableView/turnTableParent")->LocalAngles().z;
     const float back = std::fmod(std::fmod(-angle, 360.0f) + 360.0f + 30.0f, 360.0f);
     return kCellDamage.at(static_cast<int>(back / 60) % 6);
+  }
+  // The colour of the wedge beside each cell's number, on its side away from the hub, where the
+  // sparkles of a spin do not reach.
+  std::vector<engine::Pixel> WedgesBesideTheNumbers() {
+    const engine::Bitmap picture = player.client().runtime().Picture();
+    const Vec2 hub = ScreenRect(player.Find(kWheel)).center();
+    std::vector<engine::Pixel> colours;
+    for (int cell = 0; cell < kCells; ++cell) {
+      const std::string number = fmt::format("{}/*[{}]/dropHpText", kWheel, cell);
+      const Vec2 spot = hub + (ScreenRect(player.Find(number)).center() - hub) * 1.3f;
+      ForEachPixelIn(picture, Rect{spot.x, spot.y, 1, 1},
+                     [&](const engine::Pixel& pixel) { colours.push_back(pixel); });
+    }
+    return colours;
   }
   int Hurt() {
     return server.Look([this](sandbox::Player& farmer) {
@@ -182,6 +199,32 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
                   })
                   .empty());
   player.Shot("beaten");
+}
+
+// Each number keeps its own wedge while the wheel turns and after it stops, as a wheel painted in
+// one piece would.
+TEST_F(MonsterWheelJourney, TheWedgesTurnWithTheirNumbers) {
+  EnterWithTroll();
+  player.Tap(island::kMeadow);
+  player.WaitFor(kStrike, 5);
+  player.Wait(3);
+  const std::vector<engine::Pixel> atRest = WedgesBesideTheNumbers();
+  ASSERT_EQ(atRest.size(), kCells);
+  const auto sameColours = [&](const std::vector<engine::Pixel>& colours) {
+    return std::ranges::equal(colours, atRest, [](engine::Pixel a, engine::Pixel b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+    });
+  };
+  for (int spin = 0; spin < 3 && TrollStands(); ++spin) {
+    player.Tap(kStrike);
+    player.Wait(1);
+    if (spin == 0) player.Shot("turning");
+    EXPECT_TRUE(sameColours(WedgesBesideTheNumbers())) << "turning, spin " << spin;
+    player.Wait(kSpinSeconds);
+    player.WaitUntilQuiet();
+    if (!TrollStands()) break;
+    EXPECT_TRUE(sameColours(WedgesBesideTheNumbers())) << "stopped, spin " << spin;
+  }
 }
 
 // The last strike leaves the wheel open while the troll falls, with nothing more to strike.

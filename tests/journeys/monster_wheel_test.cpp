@@ -180,10 +180,17 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
     player.WaitUntil("the hit's number", [&] { return player.Sees(kHitNumber); });
     EXPECT_EQ(ScreenRect(player.Find(kStrike)).min(), strike.min()) << "by strike " << spins;
     if (spins == 1) player.Shot("the hit");
+    // The number shown is the one under the pointer, and the strike that beats the troll is one
+    // whose cell takes at least what it had left.
+    const int underPointer = DamageUnderPointer();
+    EXPECT_EQ(player.Reads(kHitNumber), "-" + std::to_string(underPointer));
     player.Wait(kSpinSeconds);
     player.WaitUntilQuiet();
-    if (!TrollStands()) break;
-    EXPECT_EQ(DamageUnderPointer(), Hurt() - before);
+    if (!TrollStands()) {
+      EXPECT_GE(underPointer, kTrollHp - before);
+      break;
+    }
+    EXPECT_EQ(underPointer, Hurt() - before);
     EXPECT_EQ(player.Reads(kHp), std::to_string(kTrollHp - Hurt()));
   }
   EXPECT_EQ(server.Count<protos::TryShootMonsterBuilding_C>(), spins);

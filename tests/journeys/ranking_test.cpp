@@ -583,6 +583,13 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   SeeTheGroupPageAfterItsMilestones("ChampionView", kOrderPoints);
   player.Shot("champion group");
   EXPECT_GE(server.Count<protos::GetRanking_C>(), 1);
+  // The score steps stand inside the column of their bar, the last one too.
+  const Handle<Node> steps = player.Find("ChampionView/Steps");
+  const Rect column = ScreenRect(steps->Parent());
+  for (const Handle<Node>& step : steps->Children()) {
+    const Rect slot = ScreenRect(step);
+    EXPECT_TRUE(slot.x >= column.x - 0.5f && slot.max().x <= column.max().x + 0.5f) << step->name;
+  }
 
   player.Tap("ChampionView/RankTog");
   player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);

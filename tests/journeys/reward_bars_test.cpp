@@ -10,6 +10,7 @@
 #include "sandbox/sign_in.h"
 #include "services/activities/activity_type.h"
 #include "tables/Champion.h"
+#include "tables/DaySign.h"
 #include "tests/support/bar_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -32,6 +33,12 @@ constexpr int kScuraLevel = 4;
 constexpr int kFestival = 44;
 constexpr int kFestivalBatch = 4499;
 constexpr int kFestivalGroup = 4401;
+// The lanterns that raise each of the tower's three stages.
+constexpr int kFestivalLanterns = 44019001;
+constexpr int kLanternsOfAllStages = 5 + 8 + 12;
+constexpr int kFirstSeasonDay = 701;
+// The ranking lists are asked for at most once in ten seconds.
+constexpr double kListThrottleSeconds = 10.5;
 
 void EnterTheSeason(JourneyPlayer& player, JourneyServer& server) {
   server.Arrange(sandbox::OpenRankingSeasons);
@@ -91,10 +98,15 @@ void OpenTheFestivalTower(JourneyPlayer& player, JourneyServer& server) {
   server.Arrange([](sandbox::Player& farmer) {
     RunAlone(farmer, kFestival, kFestivalBatch)->tbGroupId = kFestivalGroup;
   });
+  server.Give(sandbox::Items(kFestivalLanterns, kLanternsOfAllStages));
   player.EnterIsland();
   player.WaitUntilQuiet();
   player.Tap(Vec2i{sandbox::kFestivalBuildingX, sandbox::kFestivalBuildingY});
   player.WaitFor("FestivalActivityView/titleText", 3);
+  // Its first opening shows the rules.
+  player.Wait(1);
+  player.Tap("FestivalActivityView/closeBtn2");
+  player.WaitUntilQuiet();
 }
 
 // The first opening of the activity shows its rules, which are put away.
@@ -129,17 +141,90 @@ void OpenTheScurasWindow(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
 }
 
-// Brings an open bar to a score: the player's standing arrives, and the bar shows it, by itself or
-// once the player opens it again.
-using ReachScore = void (*)(JourneyPlayer&, JourneyServer&, int score);
+// Brings an open bar to the score of one of its steps, as the player meets it: the standing
+// arrives, or the player earns it, and the bar shows it by itself or once it is opened again.
+using ReachStep = void (*)(JourneyPlayer&, JourneyServer&, size_t step);
 
-// The wheel's and the order champion's bars follow each standing that arrives.
-void StandingArrivesAtTheWheel(JourneyPlayer& player, JourneyServer&, int score) {
-  StandingArrives(ActivityType::TurnTable, score);
+// The points at which a scored activity's step pays.
+int StepNeed(ActivityType type, int group, size_t step) {
+  return Injected<IRankingCenterModule>()
+      ->QueryChampion_TimeLimits(static_cast<int>(type), group)
+      .at(step)
+      ->Experience;
+}
+
+// The season's first day counts the player's points from the group list that its views ask for,
+// at most once in ten seconds.
+void SeasonPointsAre(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  const int points = StepNeed(ActivityType::BoatChampion, 0, step);
+  server.Arrange([points](sandbox::Player& farmer) {
+    auto& season = farmer.Part<sandbox::Rankings>();
+    season.scores[kFirstSeasonDay] = season.paidUpTo[kFirstSeasonDay] = points;
+  });
+  player.Wait(kListThrottleSeconds);
+}
+
+// Closed, brought to the step's points and opened again from its entrance, once the list shows.
+void ReopenAtTheSeasonsPoints(JourneyPlayer& player, JourneyServer& server, size_t step,
+                              const std::string& view, const std::string& entrance,
+                              const std::string& list) {
+  player.Tap(view + "/CloseBtn");
+  player.WaitUntilGone(view);
+  SeasonPointsAre(player, server, step);
+  player.Tap(entrance);
+  player.WaitFor(view + "/" + list, 3);
+  player.WaitUntilQuiet();
+  player.Wait(1.5);
+}
+
+void ReopenTheSeasonAt(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  ReopenAtTheSeasonsPoints(player, server, step, "RankingActivityView",
+                           "HudGiftAndActivityView/RankingActivityBtn", "GroupRoot/*/RankBg");
+}
+
+void ReopenTheOrderChampionAt(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  ReopenAtTheSeasonsPoints(player, server, step, "ChampionView",
+                           "HudGiftAndActivityView/BoatChampionBtn", "GroupRoot1/*/RankBg");
+}
+
+// The calendar's track shows the days signed in all calendars that the login brings, on the
+// calendar's page among the tasks and sign-ins.
+void SignedDaysReachTheStage(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  const int days = DaySign_Stage::All().at(step)->Days;
+  server.Arrange(
+      [days](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().stageSignDay = days; });
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor("TaskSignCollectionView/SignBtn");
+  player.OpenBy("TaskSignCollectionView/SignBtn",
+                "TaskSignCollectionView/TaskSignViewRoot/SignView");
+  player.WaitUntilQuiet();
+  player.Wait(1.5);
+}
+
+// Each stage raised fills the tower's strip by one chest; the last plays the final reward first.
+void RaiseTheTowersStage(JourneyPlayer& player, JourneyServer&, size_t step) {
+  const std::string card = Format("FestivalActivityView/ItemRoot/*[{0}]/", step);
+  const std::string buy = player.Sees(card + "specialCard1/buyButton")
+                              ? card + "specialCard1/buyButton"
+                              : card + "normalCard1/buyButton";
+  player.Tap(buy);
+  player.Wait(3);
+  if (player.Sees("FestivalActivityView/spineBtn")) player.Tap("FestivalActivityView/spineBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+}
+
+// The wheel's bar follows each standing that arrives.
+void StandingArrivesAtTheWheel(JourneyPlayer& player, JourneyServer&, size_t step) {
+  StandingArrives(ActivityType::TurnTable,
+                  StepNeed(ActivityType::TurnTable, kTurnTableGroup, step));
   player.WaitUntilQuiet();
 }
 
-void ScuraScoreIs(JourneyServer& server, int score) {
+void ScuraScoreIs(JourneyServer& server, size_t step) {
+  const int score = StepNeed(ActivityType::QuenloLibrary, 0, step);
   server.Arrange([score](sandbox::Player& farmer) {
     auto& board = farmer.Part<sandbox::ScuraBoard>();
     board.total = board.stagesPaidUpTo = score;
@@ -148,8 +233,8 @@ void ScuraScoreIs(JourneyServer& server, int score) {
 }
 
 // The Scura bars show the score as their view opens, after the count from the last one shown.
-void ReopenTheScurasBoardAt(JourneyPlayer& player, JourneyServer& server, int score) {
-  ScuraScoreIs(server, score);
+void ReopenTheScurasBoardAt(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  ScuraScoreIs(server, step);
   player.Tap("ScuraActivityView/CloseBtn");
   player.WaitUntilGone("ScuraActivityView");
   player.Tap("CommonView/TimeLimitActivityBtn");
@@ -158,8 +243,8 @@ void ReopenTheScurasBoardAt(JourneyPlayer& player, JourneyServer& server, int sc
   player.Wait(4);
 }
 
-void ReopenTheScurasWindowAt(JourneyPlayer& player, JourneyServer& server, int score) {
-  ScuraScoreIs(server, score);
+void ReopenTheScurasWindowAt(JourneyPlayer& player, JourneyServer& server, size_t step) {
+  ScuraScoreIs(server, step);
   player.Tap("TimeLimitActivityView/CloseBtn");
   player.WaitUntilGone("TimeLimitActivityView");
   Skip::ByActivity(ActivityType::QuenloLibrary, 0, false, false);
@@ -173,11 +258,7 @@ struct RewardBar {
   void (*open)(JourneyPlayer&, JourneyServer&);
   const char* bar;
   const char* steps;
-  // The steps' needs are those of the activity's rows in the group.
-  ActivityType type = ActivityType::Unknow;
-  int group = 0;
-  // Null for a bar that no standing drives here, whose steps are held against their shares.
-  ReachScore reach = nullptr;
+  ReachStep reach;
 };
 
 void PrintTo(const RewardBar& bar, std::ostream* out) { *out << bar.name; }
@@ -191,43 +272,33 @@ TEST_P(RewardBarJourney, EachStepStandsWhereTheFillReachesIt) {
   shown.open(player, server);
   player.WaitUntilQuiet();
   player.Shot("steps along the bar");
-  const auto steps = screen_search::FindAll(shown.steps);
-  ASSERT_GE(steps.size(), 3u);
-  if (!shown.reach) {
-    EXPECT_THAT(StepsOffTheirShares(player.Find(shown.bar), steps), testing::IsEmpty());
-    return;
-  }
-  const auto needs = Injected<IRankingCenterModule>()->QueryChampion_TimeLimits(
-      static_cast<int>(shown.type), shown.group);
-  ASSERT_EQ(needs.size(), steps.size());
+  const size_t count = screen_search::FindAll(shown.steps).size();
+  ASSERT_GE(count, 3u);
   const auto reach = [&](size_t step) {
-    shown.reach(player, server, needs[step]->Experience);
+    shown.reach(player, server, step);
     player.Shot(Format("step {0} reached", step));
     return BarAndSteps{player.Find(shown.bar), screen_search::FindAll(shown.steps)};
   };
-  EXPECT_THAT(StepsOffTheirFill(needs.size(), reach), testing::IsEmpty());
+  EXPECT_THAT(StepsOffTheirFill(count, reach), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Each, RewardBarJourney,
     testing::Values(RewardBar{"RankingSeason", OpenTheSeason, "RankingActivityView/ExpSlider",
-                              "RankingActivityView/RewardGroup/*"},
+                              "RankingActivityView/RewardGroup/*", ReopenTheSeasonAt},
                     RewardBar{"OrderChampion", OpenTheOrderChampion, "ChampionView/ExpSlider",
-                              "ChampionView/DailyTaskBtn0/../*"},
+                              "ChampionView/DailyTaskBtn0/../*", ReopenTheOrderChampionAt},
                     RewardBar{"SevenDayCalendar", OpenTheSevenDayCalendar, "SignView/ExpSlider",
-                              "SignView/RewardGroup/*"},
+                              "SignView/RewardGroup/*", SignedDaysReachTheStage},
                     RewardBar{"WheelRanking", OpenTheWheel, "TurnTableView2/ExpSlider",
-                              "TurnTableView2/RewardGroup/*", ActivityType::TurnTable,
-                              kTurnTableGroup, StandingArrivesAtTheWheel},
+                              "TurnTableView2/RewardGroup/*", StandingArrivesAtTheWheel},
                     RewardBar{"FestivalTower", OpenTheFestivalTower,
                               "FestivalActivityView/ExpSlider",
-                              "FestivalActivityView/RewardGroup/*"},
+                              "FestivalActivityView/RewardGroup/*", RaiseTheTowersStage},
                     RewardBar{"ScuraBoard", OpenTheScurasBoard, "ScuraActivityView/ExpSlider",
-                              "ScuraActivityView/RewardGroup/*", ActivityType::QuenloLibrary, 0,
-                              ReopenTheScurasBoardAt},
+                              "ScuraActivityView/RewardGroup/*", ReopenTheScurasBoardAt},
                     RewardBar{"ScuraWindow", OpenTheScurasWindow, "TimeLimitActivityView/ExpSlider",
-                              "TimeLimitActivityView/RewardGroup/*", ActivityType::QuenloLibrary, 0,
-                              ReopenTheScurasWindowAt}),
+                              "TimeLimitActivityView/RewardGroup/*", ReopenTheScurasWindowAt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

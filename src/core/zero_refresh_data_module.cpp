@@ -1,6 +1,7 @@
 #include "core/zero_refresh_data_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/log.h"
 #include "core/time_util.h"
@@ -35,6 +36,7 @@ void LogBadRefreshTime(int64_t refreshTime) {
 void ZeroRefreshDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::LoginSuccessful, {this, &ZeroRefreshDataModule::OnLogin});
   BindEvent(protos::getRefreshTimestamp_C::kId, {this, &ZeroRefreshDataModule::OnRefreshTime});
+  BindEvent(LocalMessageType::ServerClockMoved, {this, &ZeroRefreshDataModule::FollowServerClock});
 }
 
 void ZeroRefreshDataModule::ClearAllData(bool) { Timer::CloseOneTimer(_timerId); }
@@ -56,6 +58,18 @@ void ZeroRefreshDataModule::StartZeroTimer(int64_t refreshTime) {
   Timer::CloseOneTimer(_timerId);
   _timerId =
       Timer::OpenOneTimerWithSecond(static_cast<float>(seconds) + kGraceSeconds, &ReqZeroTimer);
+}
+
+// The timer counts the device's time. A reply that moves the server's clock, as days moved on by
+// the developer do, would leave it waiting for a turn of the day that has come already: the
+// countdowns to it at nothing, and the day's refresh unasked for until the device's hours ran out.
+// A request already on its way brings the next turn itself.
+void ZeroRefreshDataModule::FollowServerClock(const EventObject&) {
+  if (zeroTimer <= 0 || !Timer::IsTimerOpen(_timerId)) return;
+  Timer::CloseOneTimer(std::exchange(_timerId, 0));
+  const int seconds = zeroTime();
+  if (seconds == 0) return ReqZeroTimer();
+  _timerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), &ReqZeroTimer);
 }
 
 void ZeroRefreshDataModule::ReqZeroTimer() { NetManager::Post(protos::getRefreshTimestamp_C()); }

@@ -26,6 +26,7 @@ class ZeroRefreshDataModule : public SystemDataModule {
  private:
   void OnLogin(const EventObject& event);
   void OnRefreshTime(const EventObject& event);
+  void FollowServerClock(const EventObject& event);
 
   int _timerId = 0;
 };

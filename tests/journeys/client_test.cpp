@@ -146,6 +146,26 @@ TEST_F(ClientJourney, ATurnOfTheDayThatHasPassedAlreadyBringsTheRefreshAtOnce) {
   EXPECT_EQ(GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer, midnight);
 }
 
+// The device's clock goes on as before while a reply moves the server's a day on: the turn of the
+// day that it passed comes at once, and once.
+TEST_F(ClientJourney, DaysMovedOnBringTheRefreshAtOnce) {
+  constexpr int64_t kDay = 24 * kHour;
+  player.EnterIsland();
+  const int64_t next = GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer;
+  int refreshes = 0;
+  EventSystem::Instance().Listen(LocalMessageType::ZeroRefreshData,
+                                 {GameApp::Instance().get(), [&] { ++refreshes; }});
+  server.ListAsDeveloper();
+  server.Command({"days 1"});
+  player.Sync();
+  player.Wait(1);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer, next + kDay);
+  player.Wait(60);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(server.Count<protos::getRefreshTimestamp_C>(), 1);
+}
+
 TEST_F(ClientJourney, TheServersSwitchesArriveAndOutlastARefusal) {
   player.EnterIsland();
   const auto switches = GameApp::Resolve<SystemConfigInfo>();

@@ -357,6 +357,31 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeIsBackAfterARestart) {
   EXPECT_EQ(player.Reads(badge), "1");
 }
 
+// Days moved on by the developer turn the day over at once: the open page begins afresh, and its
+// countdown reads the time to the next turn, where it stood blank and the page kept yesterday's.
+TEST_F(DailyTaskJourney, DaysMovedOnTurnTheDayOverAndTheCountdownGoesOn) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  ClaimTheTasksFromTheHud();
+  ASSERT_FALSE(player.SeesText("Gather 5 Wheat")) << "claimed";
+  const std::string countdown = player.Reads(View("timeText"));
+
+  server.ListAsDeveloper();
+  server.Command({"days 1"});
+  player.Sync();
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  player.Shot("the next day's page");
+  EXPECT_TRUE(player.Sees(View("=Gather 5 Wheat/../skipButton")));
+  EXPECT_EQ(player.Reads(View("timeText")), countdown);
+  player.Back();
+  player.WaitUntilGone("TaskSignCollectionView");
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(View("timeText"));
+  EXPECT_EQ(player.Reads(View("timeText")), countdown);
+}
+
 // Once every task of the day and both of its boxes are claimed, nothing waits on the daily page:
 // the HUD's entry wears no badge, and none comes back with the next start of the game.
 TEST_F(DailyTaskJourney, TheHudEntrysBadgeStaysAwayOnceTheDayIsClaimedWhole) {

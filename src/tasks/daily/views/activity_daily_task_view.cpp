@@ -132,6 +132,12 @@ void ActivityDailyTaskView::onOpen(const Payload& arg) {
   RefreshUI(page);
 }
 
+// A host opens the shown page again with each page that comes, as the turn of the day brings one;
+// an open view otherwise takes no notice, and the page would go on showing the day before.
+void ActivityDailyTaskView::OnOpenAgain(const Payload& arg) {
+  if (const Ref<ActivityDailyData> page = arg.As<ActivityDailyData>()) RefreshUI(page);
+}
+
 void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   dailydata = page;
   scoreId = 0;

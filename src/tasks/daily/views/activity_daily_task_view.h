@@ -38,6 +38,7 @@ class ActivityDailyTaskView : public BaseDialog {
 
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  void OnOpenAgain(const Payload& arg) override;
   void onClose() override;
   void RefreshUI(const Ref<ActivityDailyData>& page);
   void SetTaskData(const TaskCell& cell);

@@ -16,6 +16,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/farm.h"
+#include "protos/login_data.h"
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -685,6 +686,23 @@ TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdown
 
   player.Wait(121);
   EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);
+}
+
+// The island is drawn well after the login's orders came, as it is behind the opening film: the
+// hungry cabin shows its bubble all the same.
+TEST_F(OrderJourney, AHouseDrawnAfterItsOrderCameShowsItsHunger) {
+  constexpr double kSlowIsland = 3;
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::LoginReqData_C::kId ? kSlowIsland : 0.0;
+  });
+  player.EnterIsland();
+  player.WaitFor("[FeedOrder]/TipBgImage", 3);
+  player.Shot("a house drawn late, hungry");
+  const std::string house = server.Look(
+      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kCabin).at(0)->sid; });
+  EXPECT_EQ(Injected<IFeedOrderImp>()->GetFeedOrderState(house),
+            PeoplehouseBuildFState::Hungerstate);
+  EXPECT_EQ(player.Count("[FeedOrder]"), 1);
 }
 
 TEST_F(OrderJourney, TheElvesOrdersEarnTheBeachMarketsPointsAndTheBoardIsDealtAgainInTime) {

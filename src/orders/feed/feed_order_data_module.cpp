@@ -54,6 +54,7 @@ void FeedOrderDataModule::subscribeEvents(EventSystem&) {
   BindEvent(protos::SaveFeedOrder_C::kId);
   BindEvent(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP);
   BindEvent(LocalMessageType::CC_ON_REFESH_PEOPLE_NUM);
+  BindEvent(LocalMessageType::CC_ENTER_FARMSCENE);
 }
 
 void FeedOrderDataModule::handleEvent(const EventObject& eventObject) {
@@ -71,6 +72,10 @@ void FeedOrderDataModule::handleEvent(const EventObject& eventObject) {
     if (std::ranges::count(_levelLimit, level) > 0) NetManager::Post(protos::GetFeedOrders_C());
   } else if (eventObject.Is(LocalMessageType::CC_ON_REFESH_PEOPLE_NUM)) {
     RefreshRed("");
+    for (const auto& [sid, order] : _allFeedOrderInfoDic) RefreshFeedOrderUI(sid);
+  } else if (eventObject.Is(LocalMessageType::CC_ENTER_FARMSCENE)) {
+    // The orders come with the login, and the island is drawn after them, later still behind the
+    // opening film: a house set up once its order had come would never show its bubble.
     for (const auto& [sid, order] : _allFeedOrderInfoDic) RefreshFeedOrderUI(sid);
   }
 }

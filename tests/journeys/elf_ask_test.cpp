@@ -1062,6 +1062,34 @@ TEST_F(ElfAskOnASmallWindowJourney, TheHandBelowSkyLiesOnNoHousesBubble) {
   EXPECT_FALSE(player.Sees(kCabinsOffer));
 }
 
+// Sky stands still on the weeds, their tuft behind its legs: drawn in front of the weeds, it takes
+// the taps on all of its figure, and the tap where the weeds show behind it shows its ask and
+// offers nothing of the weeds.
+TEST_F(ElfAskJourney, SkyStandingOnTheWeedsTakesTheTapsOnItsFigure) {
+  PutTheTaskWindowAway(player);
+  const Vec3i weeds(island::kWeeds, 0);
+  const Handle<Node> weedsPicture = World::Current()->GetBuildingGameObject(weeds);
+  ASSERT_TRUE(weedsPicture);
+  StandSkyOn(weeds);
+  player.Step();
+  const Rect figure = SkysFigureOnScreen();
+  StandSkyOn(weeds + Vec3i(0, 6, 0));
+  player.Step();
+  std::vector<Vec2> overTheWeeds;
+  for (float height = 0.1f; height < 1; height += 0.1f) {
+    const Vec2 point(figure.center().x, figure.min().y + figure.height * height);
+    const auto taker = RegistTapDown::TakerAt(Camera::Main(), point);
+    if (taker && *taker && (*taker)->GetNode()->IsWithin(weedsPicture))
+      overTheWeeds.push_back(point);
+  }
+  ASSERT_FALSE(overTheWeeds.empty()) << "the weeds show behind Sky's figure";
+  StandSkyOn(weeds);
+  LetSkyStand(player);
+  for (const Vec2 point : overTheWeeds) EXPECT_TRUE(ReachesSky(point)) << point.y;
+  TapShowsSkysAsk(overTheWeeds.front());
+  EXPECT_FALSE(player.Sees("BuildingUnLockTag/repair"));
+}
+
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.
 TEST_F(ElfAskJourney, ATaskThatCountsNoItemShowsNoAsk) {
   constexpr int kDialogTask = 50010001;

@@ -150,17 +150,28 @@ void SendAtLogin(Player& player, Login&) {
   for (const auto& [type, held] : player.Part<Discounts>().byType) Report(player, held);
 }
 
-}  // namespace
-
-// The share of the running diamond discount, rounded down and never below one diamond.
-int DiscountedDiamonds(Player& player, int amount) {
+// The share of the running discount of that type, rounded down and never below one.
+int Discounted(Player& player, int type, int amount) {
   const auto& byType = player.Part<Discounts>().byType;
-  const auto held = byType.find(kDiamondDiscount);
+  const auto held = byType.find(type);
   if (amount < 1 || held == byType.end()) return amount;
   if (!Runs(player, held->second)) return amount;
   const auto row = player.FindRow<CostDiscount_Config>(held->second.id);
   if (!row || row->discount < 0) return amount;
   return std::max(amount * row->discount / kPercent, 1);
+}
+
+}  // namespace
+
+int DiscountedDiamonds(Player& player, int amount) {
+  return Discounted(player, kDiamondDiscount, amount);
+}
+
+// A currency's discount is the one whose type is the currency's id.
+Asset DiscountedPrice(Player& player, Asset price) {
+  if (price.kind == kCurrencyAsset && (price.cid == kDiamonds || price.cid == kEnergy))
+    price.num = Discounted(player, price.cid, price.num);
+  return price;
 }
 
 namespace {

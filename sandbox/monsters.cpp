@@ -1,7 +1,8 @@
 // The monsters on the islands: a building with a `BuildingGift_MonsterBuild` row loses hit points
-// to the spins of its wheel. Each spin takes the row's price and draws a cell by the weights of
-// `Weight` ("damage_weight|..."); at no hit points left the monster pays its reward and is gone,
-// cleared from the way as a locked building is, for the tasks that ask for it.
+// to the spins of its wheel. Each spin takes the row's price, after the running discount of its
+// currency as the wheel shows it, and draws a cell by the weights of `Weight`
+// ("damage_weight|..."); at no hit points left the monster pays its reward and is gone, cleared
+// from the way as a locked building is, for the tasks that ask for it.
 #include "sandbox/monsters.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/base/text.h"
 #include "protos/farm.h"
 #include "protos/login_data.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -79,7 +81,7 @@ void Strike(Player& player, const protos::TryShootMonsterBuilding_C& request,
   int& hurt = player.Part<MonsterDamage>().hurt[building->sid];
   Require(hurt < row->Hp, kNotReady, "the monster is defeated");
   const Assets price = ParseAssets(row->Consume);
-  if (!price.empty()) Pay(player, price.front());
+  if (!price.empty()) Pay(player, DiscountedPrice(player, price.front()));
   std::vector<int> weights;
   for (const Cell& cell : cells) weights.push_back(std::max(cell.weight, 1));
   const int drawn = static_cast<int>(player.PickWeighted(weights).value_or(0));

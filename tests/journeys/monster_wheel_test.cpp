@@ -234,6 +234,26 @@ TEST_F(MonsterWheelJourney, TheWedgesTurnWithTheirNumbers) {
   }
 }
 
+// While energy costs half, a strike costs what its button says, on the server as on the wheel.
+TEST_F(MonsterWheelJourney, AStrikeCostsTheDiscountedPriceThatItsButtonShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kHalfPriceEnergy = 8001;
+  EnterWithTroll();
+  server.Give(sandbox::Asset{kDiscountAsset, kHalfPriceEnergy, 60});
+  player.Sync();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  player.Tap(island::kMeadow);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("MonsterHpTurnTableView/consumeNumTxt"), "2");
+  player.Tap(kStrike);
+  player.Wait(kSpinSeconds);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 200 - 2);
+  EXPECT_EQ(player.Reads("MonsterHpTurnTableView/EnText"), std::to_string(server.Energy()));
+}
+
 // The last strike leaves the wheel open while the troll falls, with nothing more to strike.
 TEST_F(MonsterWheelJourney, AtNoHitPointsLeftStrikeIsGreyAndAsksNothing) {
   EnterWithTroll();

@@ -2,6 +2,7 @@
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_module.h"
+#include "activities/gifts/grid/grid_gift_ids.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/sign_in.h"
+#include "sandbox/activities.h"
 #include "sandbox/sign_in.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "tables/EnterGame.h"
@@ -52,6 +54,17 @@ class OperatingCenterJourney : public Journey {
         [](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = kTyroGroup; });
     player.EnterIsland();
     player.WaitFor(kCalendar);
+  }
+  // The tab whose label reads `label`.
+  std::string TabOf(const std::string& label) {
+    for (int index = 0; index < player.Count(std::string(kTabs) + "/*"); ++index) {
+      if (player.Reads(Tab(index) + "/UnChooseTxt") == label) return Tab(index);
+    }
+    ADD_FAILURE() << "no tab " << label;
+    return Tab(0);
+  }
+  std::string BadgeOf(const std::string& label) {
+    return TabOf(label) + "/Btn/" + RedUtil::redNodeName;
   }
   // As the newcomers' sign-in offers it once its guide is over.
   void OpenTheHub() {
@@ -140,6 +153,49 @@ TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyCloses
   player.Back();
   player.WaitUntilGone(kHub);
   EXPECT_FALSE(player.Sees("ActivityDailyTaskView"));
+}
+
+// A tab's badge stays for as long as its page holds something to take: the gift ladder's for the
+// welcome box at the start of its bar after the free step is taken, the coin cards' until the
+// page has been looked at once.
+TEST_F(OperatingCenterJourney, ATabsBadgeStaysUntilItsPageHasNothingLeftToTake) {
+  // The ladder runs from an hour into the player's schedule of activities.
+  constexpr int64_t kHourMs = 3'600'000;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+  });
+  server.SetLevel(kTyroLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = GridGiftRows::GridGift});
+  player.WaitFor("GridGiftView");
+  player.Wait(1);
+
+  const auto take = [&](const std::string& button) {
+    player.Tap(button);
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Wait(1);
+  };
+  take("GridGiftView/centerRoot/Step1/freeButton");
+  player.Shot("the gift ladder after its free step");
+  EXPECT_TRUE(player.Sees(BadgeOf("Gift ladder"))) << "the welcome box waits";
+  take("GridGiftView/rewardParent/Box1/iconBtn");
+  EXPECT_FALSE(player.Sees(BadgeOf("Gift ladder")));
+
+  EXPECT_TRUE(player.Sees(BadgeOf("Coin cards")));
+  player.Tap(TabOf("Coin cards") + "/Btn");
+  player.WaitFor("GoldMonthCardView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(BadgeOf("Coin cards")));
+  player.Back();
+  player.WaitUntilGone(kHub);
+  OpenView(kHub, OperatingCenterViewData{.itemtype = GridGiftRows::GridGift});
+  player.WaitFor("GridGiftView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(BadgeOf("Coin cards"))) << "once looked at, the page is known";
+  EXPECT_FALSE(player.Sees(BadgeOf("Gift ladder")));
 }
 
 // Whether the login's queue would open the offers on an entry, as each entry's own module says.

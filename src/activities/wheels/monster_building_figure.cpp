@@ -53,7 +53,7 @@ void ShowMonsterHit(const protos::MonsterBuildingInfo& info) {
                     }});
 }
 
-void RemoveFallenMonster(const Handle<BuildingEvent>& building) {
+void MonsterDeathRemove(const Handle<BuildingEvent>& building) {
   building->idlesWhenDisposed = true;
   const auto lock = BuildingLock_tile::Get(building->Cid);
   if (lock->Guide > 0) Game::Guide()->StartGuide(lock->Guide);

@@ -12,6 +12,6 @@ class BuildingEvent;
 void ShowMonsterHit(const protos::MonsterBuildingInfo& info);
 // Starts the guide of the monster's lock, and either fades the monster away or puts up the
 // building that it guarded.
-void RemoveFallenMonster(const Handle<BuildingEvent>& building);
+void MonsterDeathRemove(const Handle<BuildingEvent>& building);
 
 }  // namespace thornvale

@@ -344,7 +344,7 @@ void MonsterHpTurnTableView::Defeated(Ref<protos::TryShootMonsterBuilding_S> rep
   RegTimerOneWithSecond(kDeathDelay, {this, [this, reply](const Payload&) {
                                         SelfSetActive(Find("TurnTableFinish_Effect"), false);
                                         if (monsterBuildData->buildingevent)
-                                          RemoveFallenMonster(monsterBuildData->buildingevent);
+                                          MonsterDeathRemove(monsterBuildData->buildingevent);
                                         Broadcast(LocalMessageType::CC_MONSTERBUILD_HURT_REMOVE,
                                                   reply);
                                         _isRunning = false;

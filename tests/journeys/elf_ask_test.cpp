@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,7 @@
 #include "tests/support/story_dialog.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
+#include "util/text_forms.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/input/gesture_service_impl.h"
@@ -1102,6 +1104,58 @@ TEST_F(ElfAskJourney, ATaskThatCountsNoItemShowsNoAsk) {
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees(kSkysAsk));
 }
+
+// How the camera stands when a newcomer takes the magnifier on Sky at the top of the island.
+struct GlideToTheTop {
+  const char* name;
+  float wheelNotches;  // Out before the magnifier, so that the camera's range stops short of Sky.
+};
+
+class GlideToSkyAtTheTopJourney : public Journey,
+                                  public testing::WithParamInterface<GlideToTheTop> {
+ protected:
+  void SetUp() override { EnterAtSkysTask(server, player); }
+};
+
+// Sky stands on the island's topmost grass, beyond where the zoomed-out camera may rest: the
+// magnifier glides the camera toward Sky in one steady stroke, without ever turning back, and the
+// camera then stands where the glide left it, within its edges, and does not drift on with Sky and
+// the hand. Zoomed out past its spring-back, the zoom springs back while the camera glides.
+TEST_P(GlideToSkyAtTheTopJourney, TheCameraStandsWhereTheGlideLeftIt) {
+  constexpr Vec3i kTopmostGrass{41, 151, 0};
+  const Handle<CameraController> camera = CameraController::Instance();
+  StandSkyOn(kTopmostGrass);
+  LetSkyStand(player);
+  player.WaitFor("MainTaskWindowView/Find", 5);
+  player.Wheel(ScreenPoint{1200, 540}, GetParam().wheelNotches);
+  const Vec3 from = camera->GetNode()->Position();
+  player.Tap("MainTaskWindowView/Find");
+  std::vector<Vec3> glide{from};
+  for (int frame = 0; frame < 120 && (frame == 0 || camera->IsGliding()); ++frame) {
+    glide.push_back(camera->GetNode()->Position());
+    player.Step();
+  }
+  ASSERT_FALSE(camera->IsGliding());
+  const Vec3 stopped = camera->GetNode()->Position();
+  const Vec2 way(stopped - from);
+  ASSERT_GT(glm::length(way), 1) << "the camera glides toward Sky";
+  for (size_t step = 1; step < glide.size(); ++step)
+    EXPECT_GE(glm::dot(Vec2(glide[step] - glide[step - 1]), way), 0) << "turned back at " << step;
+  Vec3 beyond;
+  EXPECT_FALSE(camera->IsOutRange(beyond)) << V3ToStr(beyond);
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    player.Step();
+    EXPECT_LT(glm::distance(camera->GetNode()->Position(), stopped), 1e-3f)
+        << "drifted " << frame / 60.0 << " s after the glide";
+    if (HasFailure()) break;
+  }
+  player.Shot(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachZoom, GlideToSkyAtTheTopJourney,
+                         testing::Values(GlideToTheTop{"ZoomedOut", -4},
+                                         GlideToTheTop{"ZoomedOutPastTheSpringBack", -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

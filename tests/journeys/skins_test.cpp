@@ -466,6 +466,53 @@ TEST_F(SkinJourney, TheOrderBoardLeadsToThePiersChooserAndItsBoatTab) {
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
 }
 
+// The order boat sails in its speedboat look from the start.
+class SpeedboatAtThePierJourney : public SkinJourney {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(kSkinsLevel);
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::BuildingsOfKind(farmer, 822101).front()->skinOtherId = 8221013;
+    });
+    player.EnterIsland();
+  }
+};
+
+// A tab tapped while the camera coasts does not turn the chooser; left then, it puts back the look
+// of the tab it still shows: the pier keeps its own look and the order boat its boat.
+TEST_F(SpeedboatAtThePierJourney, LeavingThePiersChooserAsItTurnsToTheOtherTabKeepsBothLooks) {
+  struct Turn {
+    const char* from;
+    const char* fromCard;
+    const char* to;
+    const char* leaveBy;
+  };
+  for (const Turn turn : {Turn{"Tab1", "=Speedboat", "Tab0", "SkinListView/skinCoinBuyBtn"},
+                          Turn{"Tab0", "=Wooden Pier", "Tab1", "SkinListView/closeBtn"}}) {
+    ASSERT_EQ(BuildingDataModule()->GetBuildingByCid(822101)->SkinOtherId(1), 8221013);
+    const auto pier = BuildingDataModule()->GetBuildingByCid(822101);
+    const int pierLook = pier->skinId;
+    player.OpenBy("FeaturesView/OrderBtn", "OrderView/SkinListViewCallBtn");
+    player.OpenBy("OrderView/SkinListViewCallBtn", "SkinListView/ShipToggleGroup");
+    if (!player.Sees(std::string("SkinListView/Content/") + turn.fromCard))
+      player.OpenBy(std::string("SkinListView/") + turn.from,
+                    std::string("SkinListView/Content/") + turn.fromCard);
+    // The camera still coasts from a swipe over the island, and so refuses the turn's move.
+    player.Press(ScreenPoint{800, 800});
+    player.MoveTo(ScreenPoint{1000, 800}, 0.05);
+    player.Lift();
+    player.Tap(std::string("SkinListView/") + turn.to);
+    player.Tap(turn.leaveBy);
+    player.WaitUntilGone("SkinListView");
+    player.Wait(2);
+    EXPECT_EQ(pier->skinId, pierLook) << turn.from;
+    EXPECT_EQ(pier->SkinOtherId(1), 8221013) << turn.from;
+    if (player.Sees("ShopMallView")) CloseTheShop(player);
+    player.WaitUntilQuiet();
+  }
+}
+
 // The chooser puts a pier's own look back as no skin at all, which leaves the order boat in its
 // default look rather than without a boat.
 TEST_F(SkinJourney, TheOrderBoatPutBackWithNoSkinSailsInItsOwnLook) {

@@ -435,16 +435,14 @@ void BuildingSkinListView::SaveSkinDot(int buildId_, SkinUseType useType) {
   RedManager::Instance().SaveSkinRed(SkinsOf(buildId_, useType));
 }
 
+// The slot shown (`skinUseType`, `_skinIndex`) changes with the cards, when the camera arrives: a
+// camera that still coasts refuses to move, and a restore meanwhile must put the saved look back
+// on the slot whose cards are shown, not a boat's look on the building or the building's on a boat.
 void BuildingSkinListView::OnClickTabButton(int idx) {
   PlayUISound("1067");
   RestorePreview(true);
-  _skinIndex = idx;
   onToggleSelect(idx);
-  if (idx == 0) {
-    skinUseType = SkinUseType::Building;
-    return Jump({.buildId = buildCid, .useType = SkinUseType::Building});
-  }
-  skinUseType = _shipType;
+  if (idx == 0) return Jump({.buildId = buildCid, .useType = SkinUseType::Building});
   Jump({.buildId = buildCid,
         .useType = _shipType,
         .idx = _shipType == SkinUseType::ShopShip ? idx : 1});

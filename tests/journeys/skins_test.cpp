@@ -480,7 +480,7 @@ class SpeedboatAtThePierJourney : public SkinJourney {
 };
 
 // A tab tapped while the camera coasts does not turn the chooser; left then, it puts back the look
-// of the tab it still shows: the pier keeps its own look and the order boat its boat.
+// of the tab it was on: the pier keeps its own look and the order boat its boat.
 TEST_F(SpeedboatAtThePierJourney, LeavingThePiersChooserAsItTurnsToTheOtherTabKeepsBothLooks) {
   struct Turn {
     const char* from;
@@ -503,6 +503,8 @@ TEST_F(SpeedboatAtThePierJourney, LeavingThePiersChooserAsItTurnsToTheOtherTabKe
     player.MoveTo(ScreenPoint{1000, 800}, 0.05);
     player.Lift();
     player.Tap(std::string("SkinListView/") + turn.to);
+    // The cards of the tab left go at once, and none stays to be used for a look put back.
+    EXPECT_FALSE(player.Sees(std::string("SkinListView/Content/") + turn.fromCard)) << turn.from;
     player.Tap(turn.leaveBy);
     player.WaitUntilGone("SkinListView");
     player.Wait(2);

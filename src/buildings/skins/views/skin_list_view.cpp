@@ -435,12 +435,14 @@ void BuildingSkinListView::SaveSkinDot(int buildId_, SkinUseType useType) {
   RedManager::Instance().SaveSkinRed(SkinsOf(buildId_, useType));
 }
 
-// The slot shown (`skinUseType`, `_skinIndex`) changes with the cards, when the camera arrives: a
-// camera that still coasts refuses to move, and a restore meanwhile must put the saved look back
-// on the slot whose cards are shown, not a boat's look on the building or the building's on a boat.
+// The slot shown (`skinUseType`, `_skinIndex`) changes when the camera arrives with the new cards:
+// a camera that still coasts refuses to move, and a restore meanwhile must put the saved look back
+// on the slot it was taken from, not a boat's look on the building or the building's on a boat.
+// The old cards go at once, as at the arrows, so that none is used for a look no longer shown.
 void BuildingSkinListView::OnClickTabButton(int idx) {
   PlayUISound("1067");
   RestorePreview(true);
+  OnRemoveSkinList();
   onToggleSelect(idx);
   if (idx == 0) return Jump({.buildId = buildCid, .useType = SkinUseType::Building});
   Jump({.buildId = buildCid,

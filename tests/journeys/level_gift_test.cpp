@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/game.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
@@ -21,6 +23,9 @@ constexpr char kDrops[] = "HudDropView";
 constexpr int kVisitCottage = 60002;
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitMarket = 10013;
+constexpr const char* kCarrotWords[] = {
+    "A new era on the island! The soil is rich enough for carrots now.",
+    "Plant three of them and see how sweet they grow."};
 
 class LevelGiftJourney : public Journey {
  protected:
@@ -100,6 +105,7 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   const Ref<IMainTask> task = Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots);
   ASSERT_TRUE(task);
   EXPECT_TRUE(task->HasDialog());
+  EXPECT_EQ(Injected<IMainTaskModule>()->_Level2Guide, task);
   EXPECT_FALSE(player.Sees(kStoryDialog));
 
   TakeTheGiftAndHearTheFirstLine();
@@ -108,6 +114,33 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
                          "Plant three of them and see how sweet they grow.", kSkysWords});
   EXPECT_FALSE(task->HasDialog());
+}
+
+// The flowerbed built after the era's gift was taken brings the carrot task with no gift left to
+// wait for: its words are told at once, and planting counts from then on.
+TEST_F(LevelGiftJourney, TheCarrotTaskThatComesAfterTheGiftTellsItsWordsAtOnce) {
+  constexpr int kPlantCarrots = 60005;
+  player.EnterIsland();
+  ReachTheSecondEra();
+  player.WaitFor(std::string(kGift) + "/button", 10);
+  player.Wait(1.5);
+  player.Tap(std::string(kGift) + "/button");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots));
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CompleteTask(farmer, kBuildAFlowerbed); });
+  player.Sync();
+  player.WaitUntil("the carrot task", [] {
+    return static_cast<bool>(Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots));
+  });
+  player.Wait(0.5);
+  player.Shot("the carrot task's words");
+  // The market visit, which the flowerbed opens too, has words of its own before or after.
+  EXPECT_THAT(LinesHeard(player), testing::IsSupersetOf({kCarrotWords[0], kCarrotWords[1]}));
+  EXPECT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots)->HasDialog());
 }
 
 // The era's words come line after line, Sky's kept back while the era was celebrated among them,

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -559,9 +561,9 @@ TEST_F(MainTaskJourney, WordsLeftUnheardAreToldOnceAtTheNextLogin) {
   EXPECT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kVisitMarket)->HasDialog());
 }
 
-// The second era's carrots come with words that wait for the era's gift; with no gift to take,
-// a tap on the task's cell tells them.
-TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
+// The second era's carrots come with words that wait for the era's gift; a level reached with no
+// gift to take tells them at once, beside Sky's, so that the carrots planted next count.
+TEST_F(MainTaskJourney, TheCarrotsWordsAreToldAtOnceWithNoErasGiftToWaitFor) {
   constexpr int kPlantCarrots = 60005;
   server.Arrange([](sandbox::Player& farmer) {
     sandbox::CompleteTask(farmer, kBuildAFlowerbed);
@@ -571,27 +573,16 @@ TEST_F(MainTaskJourney, WordsKeptForTheErasGiftAreToldWhenTheTaskIsTapped) {
   player.WaitUntilQuiet();
   server.SetLevel(2);
   player.Sync();
-  // Sky's task, which the era brings beside the carrots, tells its words at once.
-  HearTheDialog(player, {kSkysWords});
+  EXPECT_THAT(LinesHeard(player),
+              testing::IsSupersetOf({kSkysWords,
+                                     "A new era on the island! The soil is rich enough for carrots "
+                                     "now.",
+                                     "Plant three of them and see how sweet they grow."}));
   player.WaitUntilQuiet();
   const auto module = Injected<IMainTaskModule>();
   const Ref<IMainTask> task = module->GetMainTaskById(kPlantCarrots);
   ASSERT_TRUE(task);
-  EXPECT_EQ(module->_Level2Guide, task);
-  EXPECT_TRUE(task->HasDialog());
-  EXPECT_FALSE(player.Sees(kDialog));
-
-  // Each new task's window comes first.
-  PutEveryTaskWindowAway(player);
-  int place = -1;
-  player.WaitUntil("the carrots' cell", [&] {
-    for (int i = 0; i < player.Count("MainTaskView/Content/*"); ++i)
-      if (CellShows(i, kPlantCarrots)) place = i;
-    return place >= 0;
-  });
-  player.Tap(Format("MainTaskView/Content/*[{0}]", place));
-  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
-                         "Plant three of them and see how sweet they grow."});
+  EXPECT_FALSE(module->_Level2Guide);
   EXPECT_FALSE(task->HasDialog());
 }
 

@@ -53,6 +53,7 @@ constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
 constexpr int kPlantCarrots = 60005;
+constexpr int kPlantCorn = 10007;  // A task that comes with no words.
 constexpr int kBuildAFlowerbed = 10012;
 constexpr int kVisitTheMarket = 10013;
 constexpr int kVisitTheCoop = 60002;
@@ -323,7 +324,7 @@ TEST_F(TaskWindowJourney, AClickMeantForTheCardThatANewCardReplacedLeadsToNoOthe
   OpenTheCoopsCard();
   ASSERT_EQ(player.Reads(Window("Title")), "Visit the Chicken Coop");
   const Vec2 magnifier = player.OnScreen(Window("Find")).value();
-  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCarrots); });
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCorn); });
   NetManager::Post(protos::LoginLog_C{});
   player.WaitUntil("the new task's magnifier where the coop's was", [&] {
     const std::optional<Vec2> find = player.OnScreen(Window("Find"));
@@ -849,9 +850,12 @@ TEST_F(TaskWindowJourney, TheMarketsWordsGoOnWhileTheBoardsGuideWaitsBehindThem)
   player.Back();
   EXPECT_TRUE(Injected<IMainTaskModule>()->GetMainTaskById(kScuraTask));
   player.Shot("the market's words");
+  // The carrots, which the bed brings too, tell their words after the market's.
   HearTheDialog(player,
                 {"Fine flowers, farmer! The traders at the market have heard of them already.",
-                 "Go and say hello. They like a farmer who grows pretty things!"});
+                 "Go and say hello. They like a farmer who grows pretty things!",
+                 "A new era on the island! The soil is rich enough for carrots now.",
+                 "Plant three of them and see how sweet they grow."});
   player.WaitUntil("the screen free of the guide",
                    [] { return !Injected<IGestureService>()->IsGLockUI(); });
 }
@@ -859,7 +863,9 @@ TEST_F(TaskWindowJourney, TheMarketsWordsGoOnWhileTheBoardsGuideWaitsBehindThem)
 // The story that comes with the carrots can be skipped by a button beside its line, which leaves
 // the counters at the top of the screen in sight.
 TEST_F(TaskWindowJourney, AStorysSkipButtonLeavesTheCountersInSight) {
-  TapTheCellOfAHandedTask(kPlantCarrots);
+  EnterAndSeeTheFirstTask();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kPlantCarrots); });
+  player.Sync();
   player.WaitFor(std::string(kStory) + "/SkipBtn");
   player.Wait(1);
   player.Shot("a story's skip");

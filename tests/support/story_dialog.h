@@ -20,6 +20,20 @@ inline void HearTheDialog(JourneyPlayer& player, const std::vector<std::string>&
   player.WaitUntilGone(kStoryDialog);
 }
 
+// Taps on through the story dialogs that follow one another, whatever their order, and returns
+// the lines that they told.
+inline std::vector<std::string> LinesHeard(JourneyPlayer& player, int most = 12) {
+  const std::string text = std::string(kStoryDialog) + "/TextContent";
+  std::vector<std::string> heard;
+  player.WaitFor(text, 5);
+  while (player.Sees(kStoryDialog) && static_cast<int>(heard.size()) < most) {
+    heard.push_back(player.Reads(text));
+    player.Tap(std::string(kStoryDialog) + "/FullScreenBtn");
+    player.Wait(1);
+  }
+  return heard;
+}
+
 // Taps the story dialog's screen until the dialog has gone, whatever its lines, then waits for
 // what its end sends to the server.
 inline void TapThroughTheDialog(JourneyPlayer& player) {

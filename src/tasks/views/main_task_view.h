@@ -118,6 +118,7 @@ class MainTaskView : public BaseHud {
   void OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
   void StartTaskStory(const Ref<IMainTask>& task, bool isAdd);
   void PlayFrontDialog(const Ref<IMainTask>& task, bool eraMayPause);
+  static bool LevelGiftToCome();
   Steps InternalRmGrid(Ref<IMainTask> task, bool isReplace);
   Task<> RmTaskGrid(int index);
   Task<> RmTaskCell(int taskId);

@@ -113,6 +113,11 @@ void MainTaskView::ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task
           .Tagged(Format("Show Task Panel:{0}", id)));
 }
 
+// The era pauses its views from its upgrade until its gift has been taken. A task that comes
+// later, as the carrots do when the flowerbed is built after the gift, has no gift left to wait
+// for: its words would never be told, and a task counts nothing before they are.
+bool MainTaskView::LevelGiftToCome() { return Injected<EraUpgradeImpl>()->GetPauseShowUI(); }
+
 // Kept for later while a login popup shows, or, when `eraMayPause`, while the era pauses the views.
 void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task, bool eraMayPause) {
   const auto module = Injected<IMainTaskModule>();
@@ -130,7 +135,7 @@ void MainTaskView::StartTaskStory(const Ref<IMainTask>& task, bool isAdd) {
   const Ref<MainTask_Data> row = task->MainTaskData();
   if (row->FrontGuide > 0 && IsBelowTarget(*task)) StartTaskGuide(row->FrontGuide, nullptr);
   if (task->HasDialog() && IsBelowTarget(*task)) {
-    if (isAdd && row->FrontDialog == kLevelGiftDialog) {
+    if (isAdd && row->FrontDialog == kLevelGiftDialog && LevelGiftToCome()) {
       Injected<IMainTaskModule>()->_Level2Guide = task;
     } else if ((!isAdd || task->Id() != kSilentTask) && row->FrontDialog > 0) {
       PlayFrontDialog(task, isAdd);

@@ -8,6 +8,7 @@
 #include "protos/activity.h"
 #include "sandbox/rankings.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/era_upgrade.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -148,6 +149,28 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   }
   player.Shot("the calendar's last rows");
   EXPECT_THAT(seen, ::testing::IsSupersetOf({"Gift ladder", "Island baskets"}));
+}
+
+// Before the calendar's level neither the centre nor a bubble over it calls for the calendar, which
+// has nothing to show yet; the level reached, the bubble calls and opens it.
+TEST_F(ActivityCalendarJourney, TheCentresBubbleCallsOnceTheCalendarsLevelIsReached) {
+  ArrangeCalendar();
+  server.SetLevel(kCalendarLevel - 1);
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("clickImage"));
+  player.Tap(PictureOf(island::kActivityCentre));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kCalendar));
+
+  era_upgrade::RaiseTheSecondEraToTheThird(player, server);
+  PutEveryTaskWindowAway(player);
+  player.WaitFor("clickImage", 5);
+  player.Tap("clickImage");
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Tickets"));
 }
 
 // On a newcomer's second day the gifts and the fishing that began with the first visit are on:

@@ -5,9 +5,7 @@
 #include "core/game.h"
 #include "engine/scene/node.h"
 #include "sandbox/characters.h"
-#include "sandbox/rules/assets.h"
-#include "tests/support/building_sight.h"
-#include "tests/support/island.h"
+#include "tests/support/era_upgrade.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
@@ -16,7 +14,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWheat = 1001;
 constexpr int kMoss = 18020;
 constexpr char kBuild[] = "BuildingUpdateTag/reparingNode/BuildBtn";
 constexpr char kEraReward[] = "EraUpgrade2/ReceiveButton";
@@ -27,17 +24,7 @@ class ElfFoodByABuildingJourney : public Journey {
   void SetUp() override {
     server.Arrange(sandbox::GiveStartingFarmCharacters);
     player.EnterIsland();
-    server.Give(sandbox::Items(kWheat, 5));
-    server.Give(sandbox::Coins(100));
-    player.Sync();
-    player.Tap(PictureOf(island::kCottage));
-    player.WaitFor("EraUpgradeView/UpgradeButton");
-    player.Wait(0.5);
-    player.Tap("EraUpgradeView/UpgradeButton");
-    player.WaitFor("EraUpgrade/Image_icon");
-    player.Wait(1);
-    player.Tap("EraUpgrade/heimu");
-    player.WaitUntilGone("EraUpgrade");
+    era_upgrade::UpgradeTheCottageToItsScaffold(player, server, 5, 100);
     player.WaitFor(kBuild, 10);
     moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
     moss->ClearWork();

@@ -14,6 +14,7 @@
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/era_upgrade.h"
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -83,12 +84,7 @@ class EraJourney : public Journey {
 
   // From the second era, the cottage's tasks are done and its upgrade taken to the third era.
   void RaiseTheSecondEraToTheThird() {
-    GiveWheatAndCoins(20, 300);
-    StartTheCottagesUpgrade();
-    BuildTheNewEra();
-    player.Tap(std::string(kReward) + "/ReceiveButton");
-    player.WaitUntilGone(kReward, 5);
-    player.WaitUntilQuiet();
+    era_upgrade::RaiseTheSecondEraToTheThird(player, server);
     ASSERT_EQ(server.Profile()->ageLevel, 3);
   }
 };

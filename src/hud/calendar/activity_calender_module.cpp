@@ -4,6 +4,8 @@
 #include <map>
 
 #include "buildings/building_picture.h"
+#include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
 #include "config/item_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/event_object.h"
@@ -67,8 +69,14 @@ std::vector<T>& ActivityCalenderModule::RandomArray(std::vector<T>& array) {
 }
 
 void ActivityCalenderModule::subscribeEvents(EventSystem&) {
-  BindEvent(LocalMessageType::EVENT_ERA_LEVEL_UP, {this, [this] { RequestData(); }});
+  BindEvent(LocalMessageType::EVENT_ERA_LEVEL_UP, {this, &ActivityCalenderModule::OnLevelUp});
   BindEvent(protos::GetAllActivityCalendar_C::kId, {this, &ActivityCalenderModule::OnCalendar});
+}
+
+// The level that opens the calendar lets the activity centre's bubble call for it.
+void ActivityCalenderModule::OnLevelUp() {
+  RequestData();
+  RedManager::Instance().Refresh(RedConst::farm_activitycenter);
 }
 
 // An empty or failed reply keeps the list that the calendar had.

@@ -75,6 +75,7 @@ class ActivityCalenderModule : public SystemDataModule,
   static std::vector<T>& RandomArray(std::vector<T>& array);
 
  private:
+  void OnLevelUp();
   void OnCalendar(const EventObject& event);
 
   std::vector<Ref<protos::ActivityInfo>> _activityInfos;

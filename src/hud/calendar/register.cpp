@@ -18,9 +18,15 @@ namespace thornvale {
 namespace {
 
 constexpr int kNoCalendarPause = -1;
+constexpr int kCalendarLevel = 3;
 
-// The calendar's building calls until the player pauses it, once its ground is open.
+bool CalendarOpen() { return Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel; }
+
+// The calendar's building calls until the player pauses it, once its ground is open. Before the
+// calendar's level it stays quiet: neither its tap nor the calendar, which asks the server for
+// nothing yet, would answer the call.
 int ActivityCenterRed(const std::string&) {
+  if (!CalendarOpen()) return 0;
   const Vec3i cell =
       BuildingDataModule()->GetCellPosByCid(static_cast<int>(CConst::BuildingIds::ActivityCenter));
   if (!Injected<IRegionDataModule>()->IsUnlockRegion(cell)) return 0;
@@ -32,11 +38,8 @@ int ActivityCenterRed(const std::string&) {
   return 1;
 }
 
-constexpr int kCalendarLevel = 3;
-
 void OpenCalendar(Handle<BuildingEvent>, const Ground_tile&) {
-  if (Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel)
-    OpenView("ActivityCalendarView");
+  if (CalendarOpen()) OpenView("ActivityCalendarView");
 }
 
 }  // namespace

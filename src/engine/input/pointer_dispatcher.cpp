@@ -304,17 +304,22 @@ void PointerDispatcher::NoteRepurposed(Handle<Node> clickable) {
 }
 
 void PointerDispatcher::NoteGoneFromUnder(Rect area) {
-  _goneArea = area;
-  _goneAt = _seenClock;
+  std::erase_if(
+      _gone, [this](const Gone& gone) { return _seenClock - gone.at >= kSlowRepeatClickSeconds; });
+  _gone.push_back({.area = area, .at = _seenClock});
 }
 
 bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
-  if (!_goneArea.Contains(position)) return false;
-  if (WithinRepeatClick(_goneAt)) return true;
-  return _cameInItsPlaceAt >= _goneAt && SeenClock() - _goneAt < kSlowRepeatClickSeconds;
+  return std::ranges::any_of(_gone, [position](const Gone& gone) {
+    if (!gone.area.Contains(position)) return false;
+    if (WithinRepeatClick(gone.at)) return true;
+    return gone.replaced && SeenClock() - gone.at < kSlowRepeatClickSeconds;
+  });
 }
 
-void PointerDispatcher::NoteComeInItsPlace() { _cameInItsPlaceAt = _seenClock; }
+void PointerDispatcher::NoteComeInItsPlace() {
+  if (!_gone.empty()) _gone.back().replaced = true;
+}
 
 void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {
   _openings.push_back({.root = std::move(root),

@@ -198,9 +198,15 @@ class PointerDispatcher {
   bool _lastClickWasBehind = false;
   Vec2 _lastClickPosition{};
   double _lastClickPressTime = -INFINITY;
-  Rect _goneArea{};
-  double _goneAt = -INFINITY;
-  double _cameInItsPlaceAt = -INFINITY;
+  // What went from under the pointer by itself lately, the last last. Things go by themselves all
+  // over the screen, as words said on the island run out, and one that went elsewhere does not
+  // make a press where another went a press again.
+  struct Gone {
+    Rect area;
+    double at;
+    bool replaced = false;
+  };
+  std::vector<Gone> _gone;
   std::vector<Opening> _openings;
   std::vector<Growing> _growing;
   int _openingsNoted = 0;

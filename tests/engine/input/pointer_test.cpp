@@ -258,7 +258,8 @@ TEST_F(PointerTest, AQuickClickKeepsWhatItsOwnPressOpenedOverIt) {
 // time, or 10 pixels away, it is a click on what lies there. On a view that the first click opened,
 // a slow hand's second click, which desktops still count, reaches nothing either, and so does it
 // where the world behind took the first, whose button went from under it, and another of that
-// button came in its place. A frame that the
+// button came in its place, also when something else elsewhere has gone by itself since. A frame
+// that the
 // game was long over counts as a short one: the screen showed nothing new all the while, and the
 // window held back the second click until it ended.
 struct SecondClick {
@@ -271,7 +272,8 @@ struct SecondClick {
     kRepurposed,
     kOpens,
     kGoesFromUnder,
-    kComesInItsPlace
+    kComesInItsPlace,
+    kComesInItsPlaceAsAnotherGoesElsewhere
   } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two, in frames of a 60th of a second.
@@ -311,6 +313,8 @@ const SecondClick kSecondClicks[] = {
      0.4, 0, ""},
     {"on_what_came_in_place_of_its_button_after_a_slow_hands_time", SecondClick::kComesInItsPlace,
      true, PointerDispatcher::kSlowRepeatClickSeconds, 0, "next.down next.up next.click "},
+    {"on_what_came_in_place_of_its_button_as_another_went_elsewhere",
+     SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere, true, 0.4, 0, ""},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -324,8 +328,9 @@ class SecondClickTest : public PointerTest, public testing::WithParamInterface<S
 
 TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const SecondClick& second = GetParam();
-  const bool wentFromUnder =
-      second.first == SecondClick::kGoesFromUnder || second.first == SecondClick::kComesInItsPlace;
+  const bool cameInItsPlace = second.first == SecondClick::kComesInItsPlace ||
+                              second.first == SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere;
+  const bool wentFromUnder = second.first == SecondClick::kGoesFromUnder || cameInItsPlace;
   const bool onAButton = second.first != SecondClick::kOnNothing &&
                          second.first != SecondClick::kTappedBehind && !wentFromUnder;
   const Handle<Node> first = onAButton ? Box("first", 0) : Handle<Node>();
@@ -344,8 +349,12 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
     PointerDispatcher::Current().NoteGoneFromUnder(
         Rect::FromMinMax(At(0) - Vec2(reach), At(0) + Vec2(reach)));
   }
-  if (second.first == SecondClick::kComesInItsPlace)
-    PointerDispatcher::Current().NoteComeInItsPlace();
+  if (cameInItsPlace) PointerDispatcher::Current().NoteComeInItsPlace();
+  if (second.first == SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere) {
+    const Vec2 elsewhere = At(0) + Vec2(200, 0);
+    PointerDispatcher::Current().NoteGoneFromUnder(
+        Rect::FromMinMax(elsewhere - Vec2(10), elsewhere + Vec2(10)));
+  }
   if (second.slidesNextUnder) next->SetPosition({});
   if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
   runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));

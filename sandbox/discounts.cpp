@@ -174,6 +174,11 @@ Asset DiscountedPrice(Player& player, Asset price) {
   return price;
 }
 
+Assets DiscountedPrice(Player& player, Assets prices) {
+  for (Asset& price : prices) price = DiscountedPrice(player, price);
+  return prices;
+}
+
 namespace {
 
 const Feature kDiscounts("discounts", [](Registry& registry) {

@@ -10,5 +10,7 @@ int DiscountedDiamonds(Player& player, int amount);
 // A price as the client shows it: diamonds and energy after the running discount of their kind,
 // anything else as it stands.
 Asset DiscountedPrice(Player& player, Asset price);
+// A cost of several entries as the client shows it, each entry after its own discount.
+Assets DiscountedPrice(Player& player, Assets prices);
 
 }  // namespace sandbox

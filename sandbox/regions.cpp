@@ -10,6 +10,7 @@
 #include "protos/login_data.h"
 #include "protos/map_records.h"
 #include "sandbox/battle.h"
+#include "sandbox/discounts.h"
 #include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -311,7 +312,8 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
     regions.push_back(regionId);
   }
   const int multiple = MultipleOf(player, *lock, request.multiple);
-  Pay(player, Times(ParseAssets(lock->expend), multiple));
+  // The price that the clearing's tag shows: the multiple's, after the running discounts.
+  Pay(player, DiscountedPrice(player, Times(ParseAssets(lock->expend), multiple)));
   Assets given = EmptyHolder(player, building->sid);
   Grant(player, given);
   const Gains gains = GrantWithinRoom(player, Times(ParseAssets(lock->reward), multiple),

@@ -113,7 +113,7 @@ TEST_F(DiscountJourney, NoonOnTheDayOfBoardOrdersBringsAnHourOfCheaperEnergy) {
   player.Shot("cheaper energy at noon");
   EXPECT_EQ(server.Count<protos::TryTriggerActivityDiscount_C>(), 1);
   EXPECT_EQ(Reads("bg_title"), "Cheaper energy");
-  EXPECT_EQ(Reads("num2"), "50") << "diamonds out of every hundred";
+  EXPECT_EQ(Reads("num2"), "50") << "energy in place of a hundred";
   const auto energy = Game::Data().ExpendDiscount->GetActiveDiscountInfo(ExpendDiscountType::Vi);
   ASSERT_EQ(energy.size(), 1u);
   EXPECT_EQ(energy.front()->GetId(), kEnergyDiscount);

@@ -235,7 +235,7 @@ class RankingJourney : public Journey {
   }
 };
 
-// The order day halves the price of energy in two hours of the day: its one buff button lists them.
+// The order day halves prices in energy in two hours of the day: its one buff button lists them.
 TEST_F(RankingJourney, TheOrderDaysBuffButtonListsTheHoursOfCheaperEnergy) {
   EnterTheSeason();
   OpenTheSeason();
@@ -245,7 +245,7 @@ TEST_F(RankingJourney, TheOrderDaysBuffButtonListsTheHoursOfCheaperEnergy) {
   player.Wait(0.5);
   player.Shot("buff hours");
   EXPECT_EQ(player.Reads("RankingActivityBuffTips/TitleText"),
-            "Energy for 50% of its price at these hours");
+            "Prices in energy at 50% at these hours");
   EXPECT_TRUE(player.SeesText("12:00-13:00"));
   EXPECT_TRUE(player.SeesText("19:00-20:00"));
   player.Back();

@@ -324,6 +324,41 @@ TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
   EXPECT_EQ(server.Energy(), 60 - 4);
 }
 
+// While energy costs half, a clearing takes the discounted energy that its tag and the ruin's panel
+// show, and the ruin's coins in full.
+TEST_F(RegionJourney, WhileEnergyCostsHalfAClearingTakesTheEnergyThatItShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kHalfPriceEnergy = 8001;
+  server.Set(sandbox::Energy(20));
+  server.Set(sandbox::Coins(40));
+  server.Give(sandbox::Asset{kDiscountAsset, kHalfPriceEnergy, 60});
+  player.Sync();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+
+  player.Tap(island::kWestBoulder);
+  player.WaitFor("BuildingUnLockTag");
+  player.Shot("the boulder at half price");
+  EXPECT_EQ(player.Reads("BuildingUnLockTag/repair/num"), "2");
+  EXPECT_EQ(player.Reads("BuildingUnLockTag/repair/discountParent/discount/Text"), "5");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 20 - 2);
+
+  const int coins = server.Coins();
+  player.Tap(island::kRuin);
+  player.WaitFor("BuildingUnlockView");
+  EXPECT_EQ(player.Reads("BuildingUnlockView/expend1/num"), std::to_string(coins) + "/30");
+  EXPECT_EQ(player.Reads("BuildingUnlockView/expend2/num"), "18/2");
+  player.Tap("BuildingUnlockView/repairBtn");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 18 - 2);
+  EXPECT_EQ(server.Coins(), coins - 30 + 10);
+  EXPECT_EQ(player.Reads("hud_main/EnText").substr(0, 3), "16/");
+}
+
 // With its honey the hive gives the elves' tea, the island's own food for vigor.
 TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeeds) {
   constexpr int kHoney = 1603;

@@ -137,12 +137,11 @@ Ref<BallonDuplicate_Boss> BalloonTaskToFight() {
   return nullptr;
 }
 
-void PointLater(float seconds, const std::string& view, int binderId,
-                ArrowAnchors side = ArrowAnchors::Center) {
-  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds);
-  setting.ArrowAnchor = static_cast<int>(side);
-  engine::DelayedCall(seconds, {kNoOwner, [view, binderId, setting] {
-                                  ArrowHelper::Handle_To_UI_Only(view, binderId, setting);
+void PointLater(float seconds, const std::string& view, int binderId) {
+  engine::DelayedCall(seconds, {kNoOwner, [view, binderId] {
+                                  ArrowHelper::Handle_To_UI_Only(
+                                      view, binderId,
+                                      ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
                                 }});
 }
 
@@ -171,8 +170,7 @@ void SkipWithHeroPromotion() {
     return;
   }
   OpenView("ShopMallView", kShopHeroTab);
-  // From beneath the books' card: on the card's middle, the hand hung over the price it points at.
-  PointLater(0, "ShopMallView", kShopHeroBinder, ArrowAnchors::DirDown);
+  PointLater(0, "ShopMallView", kShopHeroBinder);
 }
 
 // An animal's product: to the animal of that kind walking on the island.

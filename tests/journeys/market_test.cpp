@@ -1,4 +1,5 @@
-#include "protos/market.h"
+#include <map>
+
 #include "core/game.h"
 #include "core/timer.h"
 #include "engine/widgets/canvas.h"
@@ -6,6 +7,7 @@
 #include "orders/market/market_data_module.h"
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
+#include "protos/market.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Item.h"
 #include "tests/support/back_steps.h"
@@ -120,6 +122,47 @@ TEST_F(MarketJourney, ADoubleTapOnAStallBuysItOnce) {
   player.Tap(Cell(0));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryPayGrid_C>(), 1) << "a sold-out stall asks for nothing";
+}
+
+// What a stall sold stays in the warehouse and the stall stays sold out after the game is quit
+// and started again, whether it was bought with one click or a double click.
+TEST_F(MarketJourney, GoodsBoughtAtAStallOutlastAQuitAndARestart) {
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  player.WaitUntilGone("MarketViewTips");
+  struct Purchase {
+    int stall;
+    bool doubleClick;
+  };
+  std::map<int, int> held;
+  for (const Purchase purchase : {Purchase{0, false}, Purchase{1, true}}) {
+    const AssetsEntry goods = Stall(purchase.stall)->Content().at(0);
+    const int before = server.Stock(goods.id);
+    if (purchase.doubleClick) {
+      player.DoubleClick(Cell(purchase.stall), 0.15);
+    } else {
+      player.Click(Cell(purchase.stall));
+    }
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Stock(goods.id), before + goods.count) << goods.id;
+    held[goods.id] = 0;
+  }
+  for (auto& [item, count] : held) count = server.Stock(item);
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  for (const auto& [item, count] : held) {
+    EXPECT_EQ(Game::DataItem()->getItemNumById(item), count) << item;
+    EXPECT_EQ(server.Stock(item), count) << item;
+  }
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(server.Count<protos::TryPayGrid_C>(), 2) << "nothing is bought again after the restart";
+  OpenMarket();
+  EXPECT_TRUE(player.Sees(Cell(0) + "/Null"));
+  EXPECT_TRUE(player.Sees(Cell(1) + "/Null"));
 }
 
 // The market's help opens by itself at the first visit only, and steps or is swiped page by page,

@@ -6,6 +6,7 @@
 
 #include "protos/market.h"
 #include "protos/order_records.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
@@ -215,7 +216,7 @@ void OpenStall(Player& player, const protos::TryAddNewGrid_C&, protos::TryAddNew
     const auto& stall = market.stalls.at(row->id - 1);
     if (stall->status != kLocked) continue;
     Require(row->Level <= Level(player), kLocked, "the next stall needs a higher level");
-    Pay(player, Diamonds(row->Diamond));
+    Pay(player, DiscountedPrice(player, Diamonds(row->Diamond)));
     Stock(player, *stall);
     ReportStall(player, stall);
     reply.index = stall->index;
@@ -233,7 +234,7 @@ void Refresh(Player& player, const protos::TryRefreshMarketGrid_C& request,
              protos::TryRefreshMarketGrid_S&) {
   Market& market = player.Part<Market>();
   if (request.isPay) {
-    Pay(player, Diamonds(RefreshPrice(player, market.nextRefresh)));
+    Pay(player, DiscountedPrice(player, Diamonds(RefreshPrice(player, market.nextRefresh))));
   } else if (market.nextRefresh > player.Now() + kGraceMilliseconds) {
     // The client's countdown is cut to whole seconds; an early or repeated ask changes nothing.
     Section(player)->nextRefreshGridTime = market.nextRefresh;
@@ -286,7 +287,7 @@ void OpenSlot(Player& player, const protos::TryAddNewWellGrid_C&,
     const auto& slot = market.well.at(row->id - 1);
     if (slot->status != kLocked) continue;
     Require(row->LevelLimit <= Level(player), kLocked, "the next slot needs a higher level");
-    Pay(player, Diamonds(row->Diamond));
+    Pay(player, DiscountedPrice(player, Diamonds(row->Diamond)));
     slot->status = kEmpty;
     ReportSlot(player, slot);
     reply.index = slot->index;

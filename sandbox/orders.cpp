@@ -6,6 +6,7 @@
 
 #include "protos/order.h"
 #include "protos/order_records.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/farm_prices.h"
@@ -279,7 +280,7 @@ bool Refill(Player& player, int orderId, bool isUseDiamond) {
   if (!Waits(*order)) return false;
   const auto slot = player.Row<typename Kind::Slot>(orderId);
   if (isUseDiamond) {
-    Pay(player, Diamonds(slot->SpeedUp));
+    Pay(player, DiscountedPrice(player, Diamonds(slot->SpeedUp)));
   } else {
     Require(order->countDown <= player.Now() + kGraceMilliseconds, kNotReady, "still waiting");
   }

@@ -2,6 +2,7 @@
 // after its time, which diamonds can cut short.
 #include "protos/building.h"
 #include "protos/map_records.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
@@ -140,7 +141,8 @@ void Repair(Player& player, const protos::BuildingRepair_C& request,
       return PutUpRepaired(player, ruin, *row, reply);
     case kSpeedUp:
       Require(timed, kNotReady, "no repair is running");
-      Pay(player, Diamonds(TimeLeftPrice(player, kSpeedUpFormula, running->second->timestamp)));
+      Pay(player, DiscountedPrice(player, Diamonds(TimeLeftPrice(player, kSpeedUpFormula,
+                                                                 running->second->timestamp))));
       running->second->timestamp = player.Now();
       return;
     case kComplete:

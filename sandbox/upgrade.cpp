@@ -1,6 +1,7 @@
 // Upgrading buildings: materials are handed in one by one, the upgrade is started, and it is
 // finished when its time is up or sooner for diamonds.
 #include "protos/factory.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
@@ -105,7 +106,8 @@ void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
           "no upgrade running");
   const int price = TimeLeftPrice(player, kSpeedUpFormula, found->second->buildingUpEndTime);
   Require(price == 0 || request.IsPay, kBadRequest, "not finished yet");
-  if (price > 0) Pay(player, Assets{Diamonds(price)});
+  // The price that the tag's finish button shows, after the running diamond discount.
+  if (price > 0) Pay(player, DiscountedPrice(player, Diamonds(price)));
   upgrades.erase(found);
   GiveTheStepsGift(player, *building);
   ++building->level;

@@ -102,6 +102,36 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// While diamonds cost a fifth less, the next stall and the board's refresh take the discounted
+// prices that their confirmations show.
+TEST_F(MarketJourney, WhileDiamondsCostLessTheStallAndTheRefreshTakeThePricesThatTheyShow) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 120});
+  player.Sync();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  SellOutTheFirstStall();
+
+  const int diamonds = server.Diamonds();
+  player.OpenBy(Cell(3), "ConfirmBuy/currencyGreenBtn");
+  player.Shot("the next stall at a discount");
+  EXPECT_EQ(player.Reads("ConfirmBuy/priceTxt"), "8");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 8);
+
+  player.Wait(600);
+  player.Tap("MarketView/RefreshGrid");
+  player.WaitFor("ConfirmBuy/currencyGreenBtn");
+  const int refresh = std::stoi(player.Reads("ConfirmBuy/priceTxt"));
+  EXPECT_LT(refresh, Injected<IMarketDataModule>()->GetResetPrice());
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 8 - refresh);
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+}
+
 // A quick second tap on a stall, before its purchase is answered, buys nothing more and is told no
 // refusal: the stall is sold out once the first purchase lands.
 TEST_F(MarketJourney, ADoubleTapOnAStallBuysItOnce) {

@@ -830,6 +830,32 @@ TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), "0/30") << "the points after a refresh";
 }
 
+// While diamonds cost a fifth less, the beach market's refresh takes the discounted price that its
+// button shows.
+TEST_F(OrderJourney, WhileDiamondsCostLessTheBeachMarketsRefreshTakesThePriceThatItShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.SetLevel(kBeachLevel);
+  server.Set(sandbox::Diamonds(100));
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  player.EnterIsland();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  player.WaitUntilQuiet();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/DeleteOrderBtn");
+  player.Wait(0.5);
+  player.Tap("BeachMarketView/DeleteOrderBtn");
+  player.WaitUntilQuiet();
+  player.Shot("the refresh at a discount");
+  const int shown = std::stoi(player.Reads("BeachMarketView/StartBtn/Count"));
+
+  player.Tap("BeachMarketView/StartBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("BeachMarketView/OrderTakeRoot"));
+  EXPECT_EQ(server.Diamonds(), 100 - shown);
+}
+
 // The first send's hand waits for a Send to point at: none while the beach market has no slot
 // open, and at the first opening with an order it points at that order's Send.
 TEST_F(OrderJourney, TheFirstSendsHandWaitsForAnOrderToSend) {

@@ -187,6 +187,29 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
 }
 
+// While diamonds cost a fifth less, the finish takes the discounted price that its button shows.
+TEST_F(UpgradeJourney, WhileDiamondsCostLessTheFinishTakesThePriceThatItsButtonShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  player.Sync();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  StartTheUpgrade();
+  player.Wait(10);
+  player.Shot("the finish at a discount");
+  const std::string price = std::string(kTag) + "/reparingNode/SpeedUp/diamondTxt";
+  const int shown = std::stoi(player.Reads(price));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - shown));
+}
+
 // The finish is priced in diamonds until its last seconds, when it costs nothing: then the button
 // reads "Free" with no diamond beside it, which read as a price.
 TEST_F(UpgradeJourney, TheFinishInItsLastSecondsIsFreeWithNoDiamondBesideIt) {

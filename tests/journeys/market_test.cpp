@@ -130,6 +130,8 @@ TEST_F(MarketJourney, WhileDiamondsCostLessTheStallAndTheRefreshTakeThePricesTha
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds - 8 - refresh);
   EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
 // A quick second tap on a stall, before its purchase is answered, buys nothing more and is told no

@@ -854,6 +854,7 @@ TEST_F(OrderJourney, WhileDiamondsCostLessTheBeachMarketsRefreshTakesThePriceTha
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("BeachMarketView/OrderTakeRoot"));
   EXPECT_EQ(server.Diamonds(), 100 - shown);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(100 - shown));
 }
 
 // The first send's hand waits for a Send to point at: none while the beach market has no slot

@@ -2,7 +2,6 @@
 // after its time, which diamonds can cut short.
 #include "protos/building.h"
 #include "protos/map_records.h"
-#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
@@ -141,8 +140,7 @@ void Repair(Player& player, const protos::BuildingRepair_C& request,
       return PutUpRepaired(player, ruin, *row, reply);
     case kSpeedUp:
       Require(timed, kNotReady, "no repair is running");
-      Pay(player, DiscountedPrice(player, Diamonds(TimeLeftPrice(player, kSpeedUpFormula,
-                                                                 running->second->timestamp))));
+      Pay(player, Diamonds(TimeLeftPrice(player, kSpeedUpFormula, running->second->timestamp)));
       running->second->timestamp = player.Now();
       return;
     case kComplete:

@@ -171,6 +171,32 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
   EXPECT_EQ(KindOnTheMeadow(), kBakery);
 }
 
+// While diamonds cost a fifth less, cutting a repair short takes the discounted price that the
+// tag's button shows.
+TEST_F(RepairJourney, WhileDiamondsCostLessARepairIsCutShortForThePriceThatItsTagShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  player.Sync();
+  player.Tap("ExpendDiscountView/close");
+  player.WaitUntilGone("ExpendDiscountView");
+  player.Tap(island::kMeadow);
+  player.WaitFor(std::string(kView) + "/expend3/bg/BtnUp");
+  for (int row = 1; row <= 3; ++row) HandIn(row);
+  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.Wait(2);
+  player.Shot("the repair's finish at a discount");
+  const int shown = std::stoi(player.Reads(std::string(kTag) + "/reparingNode/SpeedUp/diamondTxt"));
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(KindOnTheMeadow(), kBakery);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
 // A lacking material whose hand-in button shows a price is bought with diamonds and handed in.
 TEST_F(RepairJourney, AHandInWithAPriceBuysTheLackingPlanks) {
   server.Set(sandbox::Items(kPlank, 0));

@@ -6,6 +6,7 @@
 #include "protos/factory.h"
 #include "protos/login_data.h"
 #include "sandbox/buffs.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
@@ -265,7 +266,7 @@ struct Job {
     const int place = slot->grid_index - 3;
     Require(place >= 0 && place < std::ssize(prices), kBadRequest, "the slot has no price");
     Change(kLocked, kFree);
-    Pay(player, Diamonds(prices[place]));
+    Pay(player, DiscountedPrice(player, Diamonds(prices[place])));
     Renumber(factory);
   }
 

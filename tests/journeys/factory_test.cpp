@@ -481,6 +481,25 @@ TEST_F(FactoryJourney, ABoughtSlotOpensForItsPriceInDiamonds) {
             "<color=#DF4944>40</color>");
 }
 
+// While diamonds cost a fifth less, a slot opens for the discounted price that its button shows.
+TEST_F(FactoryJourney, WhileDiamondsCostLessABoughtSlotTakesThePriceThatItsButtonShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  OpenDairy();
+  const int diamonds = server.Diamonds();
+  EXPECT_EQ(player.Reads("PlantView2/ImageBottomItem2/AddButton/Text"), "16");
+  player.Tap("PlantView2/ImageBottomItem2/AddButton");
+  player.WaitFor("BuyCommonView/Buy");
+  player.Shot("a slot at a discount");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem2/Bg"));
+  EXPECT_EQ(server.Diamonds(), diamonds - 16);
+  player.Wait(3);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
+}
+
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();
   server.Refuse<protos::FactoryBuildingNewUpdateData_C>();

@@ -7,6 +7,7 @@
 #include "protos/order_records.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
+#include "sandbox/discounts.h"
 #include "sandbox/duplicates.h"
 #include "sandbox/prosperity.h"
 #include "sandbox/rankings.h"
@@ -270,7 +271,9 @@ void Reset(Player& player, const protos::TryResetShipOrder_C&, protos::TryResetS
   Require(Unlocked(player), kLocked, "the ship does not come yet");
   Ship& ship = player.Part<Ship>();
   Require(!ship.package, kBadRequest, "the ship is here");
-  if (const int price = ResetPrice(player, ship.time); price > 0) Pay(player, Diamonds(price));
+  // The price that the question shows, after the running diamond discount.
+  if (const int price = ResetPrice(player, ship.time); price > 0)
+    Pay(player, DiscountedPrice(player, Diamonds(price)));
   Arrive(player);
   Report(player);
 }

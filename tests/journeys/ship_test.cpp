@@ -240,6 +240,42 @@ TEST_F(ShipJourney, AWaitingGiftShowsBesideTheLighthouseAndItsTagCollectsIt) {
   EXPECT_FALSE(gift->ActiveInTree());
 }
 
+// While diamonds cost a fifth less, calling the ship back takes the discounted price that the
+// question shows.
+TEST_F(ShipJourney, WhileDiamondsCostLessCallingTheShipBackTakesThePriceThatTheQuestionShows) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kFifthOffDiamonds = 2001;
+  server.SetLevel(kRankLevel);
+  server.Give(sandbox::Items(kWheat, 7));
+  server.Give(sandbox::Items(kCorn, 5));
+  server.Give(sandbox::Items(kCarrot, 2));
+  server.Give(sandbox::Diamonds(200));
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 120});
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenShip();
+  LoadTheFirstShip();
+  player.WaitFor("ShipOrderRewardView/ItemContent");
+  player.Wait(10);
+  player.Tap(kBesideTheCards);
+  player.WaitUntilGone("ShipOrderRewardView");
+  player.WaitUntilQuiet();
+
+  const int diamonds = server.Diamonds();
+  const int full = Ship()->GetResetShipOrderPrice();
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("PopupTipPriceCurrency/ConfirmBtn");
+  player.Shot("calling the ship back at a discount");
+  const int shown = std::stoi(player.Reads("PopupTipPriceCurrency/CurrencyCount"));
+  EXPECT_LT(shown, full);
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
 TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCountsTheLoads) {
   server.SetLevel(kRankLevel);
   server.Give(sandbox::Items(kWheat, 7));

@@ -342,5 +342,36 @@ TEST_F(MainAdJourney, AfterTheTenOffersThatTheServerCountsADayNoneComesUntilTheN
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 11);
 }
 
+// The offer that runs out lets the energy discount under it slide up into its place: a click aimed
+// at the offer as it went, or a slow hand's second, reaches nothing, and a later one opens the
+// discount.
+TEST_F(MainAdJourney, AClickOnTheOfferAsItRunsOutOpensNotTheDiscountThatSlidesIntoItsPlace) {
+  constexpr int kDiscountAsset = 7;
+  constexpr int kEnergyDiscount = 8001;
+  constexpr char kDiscounts[] = "ExpendDiscountView";
+  player.EnterIsland();
+  server.Give({kDiscountAsset, kEnergyDiscount, 30});
+  player.Sync();
+  player.WaitUntilQuiet();
+  if (player.Sees(kDiscounts)) {
+    player.Tap(std::string(kDiscounts) + "/close");
+    player.WaitUntilGone(kDiscounts);
+  }
+  WaitForOffer();
+  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+  player.WaitUntilGone(kButton, kOfferSeconds + 2);
+  player.Step();
+  ASSERT_TRUE(player.Sees("hud_main/expendDiscount"));
+  player.Click(ScreenPoint{offer.x, offer.y});
+  player.Wait(0.2);
+  player.Click(ScreenPoint{offer.x, offer.y});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kDiscounts));
+
+  const Vec2 discount = screen_search::ScreenCentre(player.Find("hud_main/expendDiscount/bg"));
+  player.Tap(ScreenPoint{discount.x, discount.y});
+  player.WaitFor(kDiscounts);
+}
+
 }  // namespace
 }  // namespace thornvale

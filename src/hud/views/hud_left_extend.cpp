@@ -10,6 +10,8 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/timer.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "hud/views/hud_main.h"
 #include "player/expend_discount_data.h"
 #include "sdk/ads/main_ad_button.h"
@@ -94,6 +96,7 @@ void hud_main::InitLeftExtendOrders() {
 
 // The three entries of highest priority that ask to show are shown, and every other is hidden.
 void hud_main::SetActive(Handle<Node> go, bool show) {
+  const bool leaves = !show && ShownInTheColumn(go);
   int shown = 0;
   for (LeftExtendOrder& entry : _leftExtendOrders) {
     if (entry.go == go) entry.active = show;
@@ -101,6 +104,28 @@ void hud_main::SetActive(Handle<Node> go, bool show) {
     if (entry.go && entry.go->ActiveSelf() != visible) entry.go->SetActive(visible);
     if (visible) ++shown;
   }
+  if (leaves) NoteLeftTheColumn(go);
+}
+
+// Whether the entry is among those that the column shows; an entry may have hidden itself already.
+bool hud_main::ShownInTheColumn(Handle<Node> go) const {
+  int shown = 0;
+  for (const LeftExtendOrder& entry : _leftExtendOrders) {
+    if (!entry.active || shown++ >= kShownAtOnce) continue;
+    if (entry.go == go) return go && go->Parent() && go->Parent()->ActiveInTree();
+  }
+  return false;
+}
+
+// An entry that goes, as the video offer whose seconds ran out, lets the one under it slide up into
+// its place: a click aimed at the entry that went must not open the one that came.
+void hud_main::NoteLeftTheColumn(Handle<Node> go) {
+  PointerDispatcher& pointer = PointerDispatcher::Current();
+  pointer.NoteGoneFromUnder(ScreenRect(go));
+  if (std::ranges::any_of(_leftExtendOrders, [](const LeftExtendOrder& entry) {
+        return entry.go && entry.go->ActiveInTree();
+      }))
+    pointer.NoteComeInItsPlace();
 }
 
 void hud_main::OnOpenLeftExtend() {

@@ -196,6 +196,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
     Handle<Node> go;
   };
   void SetActive(Handle<Node> go, bool show);
+  bool ShownInTheColumn(Handle<Node> go) const;
+  void NoteLeftTheColumn(Handle<Node> go);
   void InitLeftExtendOrders();
   void InitLeftExtend();
   void OnOpenLeftExtend();

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
+#include "edit/cursor_building.h"
 #include "engine/base/run_local.h"
 #include "instances/instance_data_module.h"
 #include "launch/base_farm_state.h"
@@ -194,21 +195,30 @@ Handle<World> TheWorldOfTheRecords() {
   return world && !world->showsAnotherPlayersIsland ? world : Handle<World>();
 }
 
+// Whether an editor opened since the batch went has that building in hand or among its own edits:
+// it then stands where that editor shows it, and that editor's save or undo settles it.
+bool HeldByALaterEdit(const std::string& sid) {
+  if (store->playerHandle.contains(sid)) return true;
+  const auto cursor = CursorBuilding::Current();
+  return cursor && cursor->GetCurrentData().sid == sid;
+}
+
 // With the editor closed, nothing will undo a refused batch but the refusal: its buildings go back
 // as the server has them, on this island if it still shows them, and in the copy kept of an
-// island left meanwhile, which would otherwise bring them home stored or moved.
-void PutBackRefused(const Batch& batch) {
+// island left meanwhile, which would otherwise bring them home stored or moved. An editor opened
+// again before the refusal came has no edits of that batch left; what it carries stays as it is.
+void PutBackRefused(const Batch& batch, bool inALaterEdit) {
   const Ref<IBuildingDataModule> buildings = BuildingDataModule();
   const auto world = TheWorldOfTheRecords();
   std::vector<Ref<protos::Building>> kept = batch.asTheServerHasThem;
   for (const auto& edit : batch.edits) {
     const auto record = buildings->GetBuilding(edit.BuildingSid);
-    if (!record) continue;
+    if (!record || (inALaterEdit && HeldByALaterEdit(edit.BuildingSid))) continue;
     PutBack(world, edit);
     std::erase_if(kept, [&edit](const auto& one) { return one->sid == edit.BuildingSid; });
     kept.push_back(record->ToProtosBuilding());
   }
-  ForgetSent(batch.edits);
+  if (!inALaterEdit) ForgetSent(batch.edits);
   Log::Guard([&kept] { BaseFarmState::UpdateToDataCacheProvider(kept); });
 }
 
@@ -222,9 +232,13 @@ void Send(const std::vector<TempBuildBuildingHandleC>& sent,
   store->onItsWay = batch;
   NetManager::Post(BatchOf(sent, sourceType), std::move(saved),
                    {kNoOwner, [batch](int) {
-                      store->sending = false;
-                      store->onItsWay = nullptr;
-                      if (batch->leftToItsAnswer) PutBackRefused(*batch);
+                      // Ready lets go of a batch on its way; a later one may be on its way now.
+                      const bool inALaterEdit = store->onItsWay != batch;
+                      if (!inALaterEdit) {
+                        store->sending = false;
+                        store->onItsWay = nullptr;
+                      }
+                      if (batch->leftToItsAnswer) PutBackRefused(*batch, inALaterEdit);
                       Touched(!store->playerHandle.empty());
                     }});
 }

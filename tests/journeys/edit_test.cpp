@@ -108,6 +108,12 @@ class EditJourney : public Journey {
     });
   }
 
+  // The sid of what the island on show draws on that cell.
+  static std::string SidAt(Vec2i cell) {
+    const auto building = World::Current()->GetBuildingEvent({cell.x, cell.y, 0});
+    return building && building->GetModel() ? building->GetModel()->sid : "";
+  }
+
   static bool StoredOnTheClient(int cid) {
     for (const Ref<BuildingData>& building :
          Injected<IBuildingDataModule>()->GetAllBuildingDates(false)) {
@@ -1165,14 +1171,7 @@ TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
 // neighbour's island took nothing of them.
 enum class Refused { AsItBegins, There, OnTheWayHome };
 
-class RefusedOnAVisitJourney : public EditJourney, public testing::WithParamInterface<Refused> {
- protected:
-  // The sid of what the island on show draws on that cell.
-  static std::string SidAt(Vec2i cell) {
-    const auto building = World::Current()->GetBuildingEvent({cell.x, cell.y, 0});
-    return building && building->GetModel() ? building->GetModel()->sid : "";
-  }
-};
+class RefusedOnAVisitJourney : public EditJourney, public testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
   const Refused moment = GetParam();
@@ -1233,6 +1232,45 @@ INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney,
                            }
                            return std::string("on_the_way_home");
                          });
+
+// A save refused only after the editor was left without keeping it and opened again puts back its
+// buildings as the server has them, but leaves the one that the new edit has in hand to that edit.
+TEST_F(EditJourney, ARefusalHeardInALaterEditLeavesWhatItCarries) {
+  EnterStorageMode();
+  const std::string scarecrowSid = SidAt(kScarecrow);
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap(kBench);
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  server.Refuse<protos::BuildMoreBuilding_C>();
+  server.Hold<protos::BuildMoreBuilding_C>();
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntil("the batch is sent",
+                   [&] { return server.Count<protos::BuildMoreBuilding_C>() == 1; });
+  player.Tap("dialog_edit/normalBackBtn");
+  TapWhenShown(player, "Popup_tip_twoBtnOneX/CancelBtn");
+  player.WaitUntilGone("Popup_tip_twoBtnOneX");
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  ASSERT_EQ(SidAt(kScarecrow), scarecrowSid) << "leaving without keeping puts it back";
+
+  EnterBuildingEditor(player);
+  Carry(kScarecrow, kScarecrowSpot);
+  server.Release();
+  player.WaitUntil("the refusal is heard", [&] { return !StoredOnTheClient(kBenchCid); });
+  player.WaitUntilQuiet();
+  player.Shot("refused with the scarecrow in hand");
+  EXPECT_EQ(SidAt(kScarecrow), "") << "the scarecrow in hand is drawn where it was";
+  EXPECT_TRUE(player.Sees("Cur_Btns/confirmBtn"));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(SidAt(kScarecrowSpot), scarecrowSid);
+  EXPECT_EQ(BuildingAt(kScarecrow), -1);
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+}
 
 // Back answers a question of the editor's as its cancel button, and the storage tool under it
 // stays.

@@ -158,6 +158,19 @@ class EditJourney : public Journey {
     PullOutOfTheList(player, "buildingList/Viewport/Content/*[0]", to);
   }
 
+  // The scarecrow moved and the bench stored, saved in one batch whose refusal the server holds.
+  void SendARefusalToComeOfTheScarecrowAndTheBench() {
+    const int sentBefore = server.Count<protos::BuildMoreBuilding_C>();
+    Carry(kScarecrow, kScarecrowSpot);
+    player.Tap(kBench);
+    TapWhenShown(player, "Cur_Btns/removeBtn");
+    server.Refuse<protos::BuildMoreBuilding_C>();
+    server.Hold<protos::BuildMoreBuilding_C>();
+    TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
+    player.WaitUntil("the batch is sent",
+                     [&] { return server.Count<protos::BuildMoreBuilding_C>() == sentBefore + 1; });
+  }
+
   // Picks the building up and sets it down on that cell, without confirming.
   void Carry(Vec2i from, const Place& to) {
     player.Tap(from);
@@ -1179,14 +1192,7 @@ TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
   player.WaitUntilQuiet();
   const std::string benchSid = SidAt(kBench);
   const std::string scarecrowSid = SidAt(kScarecrow);
-  Carry(kScarecrow, kScarecrowSpot);
-  player.Tap(kBench);
-  TapWhenShown(player, "Cur_Btns/removeBtn");
-  server.Refuse<protos::BuildMoreBuilding_C>();
-  server.Hold<protos::BuildMoreBuilding_C>();
-  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
-  player.WaitUntil("the batch is sent",
-                   [&] { return server.Count<protos::BuildMoreBuilding_C>() == 2; });
+  SendARefusalToComeOfTheScarecrowAndTheBench();
 
   VisitFromTheEditor();
   player.WaitUntilGone("dialog_edit");
@@ -1238,14 +1244,7 @@ INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney,
 TEST_F(EditJourney, ARefusalHeardInALaterEditLeavesWhatItCarries) {
   EnterStorageMode();
   const std::string scarecrowSid = SidAt(kScarecrow);
-  Carry(kScarecrow, kScarecrowSpot);
-  player.Tap(kBench);
-  TapWhenShown(player, "Cur_Btns/removeBtn");
-  server.Refuse<protos::BuildMoreBuilding_C>();
-  server.Hold<protos::BuildMoreBuilding_C>();
-  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
-  player.WaitUntil("the batch is sent",
-                   [&] { return server.Count<protos::BuildMoreBuilding_C>() == 1; });
+  SendARefusalToComeOfTheScarecrowAndTheBench();
   player.Tap("dialog_edit/normalBackBtn");
   TapWhenShown(player, "Popup_tip_twoBtnOneX/CancelBtn");
   player.WaitUntilGone("Popup_tip_twoBtnOneX");

@@ -82,12 +82,21 @@ void BuildingModel::handleEvent(const EventObject& event) {
   if (!IsBeingPlaced() || !event.Is(LocalMessageType::EVENT_UPDATE)) return;
   for (const auto& record : event.Data<std::vector<Ref<protos::Building>>>()) {
     if (record->x != cellPos.x || record->y != cellPos.y || record->cid != cid) continue;
-    const Ref<BuildingModel> held(this);
-    sid = record->sid;
-    Release();
-    EventSystem::Instance().Dispatch(LocalMessageType::OnChangeBuildingSidBySimul, {}, this);
-    return;
+    return TakeTheServersSid(record->sid);
   }
+}
+
+void BuildingModel::TakeTheSidOfItsRecord() {
+  if (!IsBeingPlaced()) return;
+  const auto record = BuildingDataModule()->GetBuilding(Vec3i(cellPos.x, cellPos.y, 0));
+  if (record && record->cid == cid) TakeTheServersSid(record->sid);
+}
+
+void BuildingModel::TakeTheServersSid(std::string serverSid) {
+  const Ref<BuildingModel> held(this);
+  sid = std::move(serverSid);
+  Release();
+  EventSystem::Instance().Dispatch(LocalMessageType::OnChangeBuildingSidBySimul, {}, this);
 }
 
 }  // namespace thornvale

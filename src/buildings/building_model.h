@@ -27,6 +27,10 @@ class BuildingModel : public RefCounted, public EventObserver {
   void UpdateSelf();
   // Stops waiting for the server's sid.
   void Release();
+  // A building being placed that is put down only after the update that named it, as one bought in
+  // the shop is, takes the sid of the record of its kind on its cell, as that update would have
+  // given it.
+  void TakeTheSidOfItsRecord();
   Ref<BuildingModel> DeepCopy() const;
 
   bool IsBeingPlaced() const;
@@ -49,6 +53,9 @@ class BuildingModel : public RefCounted, public EventObserver {
   ModelType modelType = ModelType::BuildingModelType;
   bool isShowHand = false;  // The upgrade popup should point at a missing material.
   Ref<BuildingData> data;   // None for a beach object, and while being placed.
+
+ private:
+  void TakeTheServersSid(std::string serverSid);
 };
 
 }  // namespace thornvale

@@ -9,15 +9,18 @@
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "protos/assets.h"
+#include "protos/building.h"
 #include "protos/envelope.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "services/platform/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 #include "tests/support/journey.h"
+#include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -585,6 +588,29 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kButterflyBedOffer);
   EXPECT_EQ(server.Owned(kButterflyBed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+}
+
+// A building bought and placed in this run is the server's building from then on: stored in the
+// editor, it goes into the box on the server too.
+TEST_F(ShopMallJourney, ABuildingBoughtInTheShopAndStoredInTheEditorGoesIntoTheBox) {
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  TakeUpTheButterflyBed();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  const auto [sid, cell] = server.Look([](sandbox::Player& farmer) {
+    const auto beds = sandbox::BuildingsOfKind(farmer, kButterflyBed);
+    return std::pair{beds.back()->sid, Vec2i{beds.back()->x, beds.back()->y}};
+  });
+
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(cell);
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::BuildMoreBuilding_C>()->infos.size(), 1);
+  EXPECT_TRUE(server.Look(
+      [&sid](sandbox::Player& farmer) { return sandbox::FindBuilding(farmer, sid)->idle != 0; }));
 }
 
 // The tick's second tap of a quick double tap comes while the purchase is on its way.

@@ -1,6 +1,7 @@
 #include "activities/shop_mall/shop_mall_placement.h"
 
 #include "buildings/building_event.h"
+#include "buildings/building_model.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
@@ -59,7 +60,12 @@ void OnPlaced(Vec3i cell) {
                          .From(Vec2(state.lastWorldPosition), PosType::World));
   }
   if (const auto world = World::Current()) {
-    if (const auto event = world->GetBuildingEvent(cell)) event->GeneralBuildingByServerCallBack();
+    if (const auto event = world->GetBuildingEvent(cell)) {
+      // The reply's updates brought its record before it was put down: without the record's sid,
+      // the editor would store a building that the server still has on the island.
+      event->GetModel()->TakeTheSidOfItsRecord();
+      event->GeneralBuildingByServerCallBack();
+    }
   }
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
   BackToLastMode();

@@ -23,6 +23,7 @@
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/text.h"
@@ -199,6 +200,10 @@ void CursorBuilding::PutBackTheOneInHand() {
 
 void CursorBuilding::Remove() {
   if (shown->cursorSerialId <= 0) return;
+  // The buttons go also when an answer comes, as the one to a purchase's tick does: a quick second
+  // click meant for them would reach what they stood over.
+  if (const auto cursor = Current(); cursor && cursor->PointerIsOnTheButtons())
+    OnTapDown::NoteGoneFromUnderThePointer();
   Injected<IEntityService>()->HideEntity(std::exchange(shown->cursorSerialId, 0));
   Game::Sequence()->RemovePlaceholder("");
 }
@@ -768,6 +773,13 @@ void CursorBuilding::ShowGuideArrow(Handle<Node> bar) {
 }
 
 Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep(btnNodeName); }
+
+bool CursorBuilding::PointerIsOnTheButtons() const {
+  const auto bar = ButtonBar();
+  if (!bar || !bar->ActiveInTree()) return false;
+  const auto taker = RegistTapDown::TakerAt(Camera::Main(), Input::PointerPosition());
+  return taker && *taker && (*taker)->GetNode()->IsWithin(bar);
+}
 
 // Once the building is let go where it stands, its buttons come into view: the finger may leave it
 // by the screen's edge, or a place be offered there, with its tick, turn and cancel beyond it. A

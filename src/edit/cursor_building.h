@@ -125,6 +125,7 @@ class CursorBuilding : public DropBuilding {
   // Outlines the buildings that the bomb would reach, or takes the outline away.
   void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
+  bool PointerIsOnTheButtons() const;
   void KeepButtonsInView();
   std::optional<Rect> ButtonsBounds() const;
   Vec3 WithinReachOfTheCamera(Vec3 pos) const;

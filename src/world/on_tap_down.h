@@ -20,6 +20,9 @@ class OnTapDown : public baseObject {
   // Gives the object a plain handler unless it has one. `isFirst` counts only for a fresh handler.
   static void RegisterTapDown(Handle<Node> object, bool isFirst, Callback<> mouseDown);
   static void UnRegisterTapDown(Handle<Node> object);
+  // What stood under the pointer went: the second click of a double click there, meant for it,
+  // reaches nothing behind.
+  static void NoteGoneFromUnderThePointer();
 
   void UnRegist();
   // A tap, which the guide or the edit mode may refuse.

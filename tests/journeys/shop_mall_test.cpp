@@ -19,6 +19,7 @@
 #include "services/resources/resources_service.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
@@ -52,6 +53,8 @@ const std::string kFreeCard = SmallCard(kOffers, 1);
 const std::string kDailyCard = SmallCard(kOffers, 2);
 const std::string kChestCard = SmallCard(kOffers, 5);  // After the invitations' card.
 const std::string kButterflyBedCard = SmallCard(kDiamonds, 5);
+// What the market puts up when it is tapped on a new island.
+constexpr char kMarketsLock[] = "FarmUnLockTag";
 
 class ShopMallJourney : public Journey {
  protected:
@@ -67,6 +70,17 @@ class ShopMallJourney : public Journey {
     CloseTheReward();
   }
   // The butterfly bed on the diamonds' page, taken up to be placed.
+  // With diamonds for it, the bed taken up and carried where its tick stands over the market;
+  // the tick's place on the screen.
+  Vec2 PutTheBedWhereItsTickStandsOverTheMarket() {
+    constexpr Vec2i kBesideTheMarket{38, 136};
+    server.Set(sandbox::Diamonds(100));
+    player.EnterIsland();
+    TakeUpTheButterflyBed();
+    player.Tap(kBesideTheMarket);
+    player.Wait(0.5);
+    return player.OnScreen("Cur_Btns/confirmBtn").value();
+  }
   void TakeUpTheButterflyBed() {
     OpenShop();
     player.Tap("ShopMallView/Tab3");
@@ -628,6 +642,35 @@ TEST_F(ShopMallJourney, ADoubleTapOnTheTickPaysForTheBuildingOnce) {
   EXPECT_EQ(server.Diamonds(), 85);
   EXPECT_EQ(server.Owned(kButterflyBed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+}
+
+// The answer to the tick takes the building's buttons away between the two clicks of a quick
+// double click; the second, meant for the tick, reaches nothing of what stood behind it, here the
+// market, which would have put up its lock. A click there a moment later is the market's.
+TEST_F(ShopMallJourney, ADoubleClickOnTheTickPlacesTheBuildingAndReachesNothingBehind) {
+  PutTheBedWhereItsTickStandsOverTheMarket();
+  const int beds = server.Owned(kButterflyBed);
+  player.DoubleClick("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+  EXPECT_FALSE(player.Sees(kMarketsLock)) << "the second click reached the market";
+  EXPECT_EQ(server.Owned(kButterflyBed), beds + 1);
+  player.Tap(island::kMarket);
+  player.WaitFor(kMarketsLock);
+}
+
+// The answer may come while the second click is down, after its press and before its release.
+TEST_F(ShopMallJourney, ASecondClickOnTheTickThatItsAnswerTakesAwayReachesNothingBehind) {
+  const Vec2 tick = PutTheBedWhereItsTickStandsOverTheMarket();
+  server.Hold<protos::ShopMallBuilding_C>();
+  player.Click(ScreenPoint{tick.x, tick.y});
+  player.Press(ScreenPoint{tick.x, tick.y});
+  server.Release();
+  player.Wait(0.05);
+  ASSERT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+  player.Lift();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kMarketsLock)) << "the second click reached the market";
 }
 
 // The back key puts a building bought in the shop back, as the cancel button does, and the shop

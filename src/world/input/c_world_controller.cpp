@@ -189,15 +189,26 @@ Vec3 CWorldController::WorldPoint(Vec2 screenPoint) {
 void CWorldController::on_tap(TapRecognizer& tap) {
   const std::optional<Vec2> fingertip = ArrowHelper::FingertipOfTheHandAt(Input::PointerPosition());
   const Vec3 point = WorldPoint(fingertip.value_or(tap.StartFocus()));
+  if (PressedWhatWent(tap)) return;
   if (_onPreTap) _onPreTap(point);
   if (TapHandler(TakerFor(GetCamera(), Input::PointerPosition()), false)) return;
   if (onTap) onTap(point);
+}
+
+// The buttons of a building in hand go when the answer to their tick comes, which may fall between
+// the press and the release of a quick second click: that tap was meant for what went, and reaches
+// nothing of what it left under the pointer.
+bool CWorldController::PressedWhatWent(const TapRecognizer& tap) const {
+  if (!_pressedATaker || tap.StartFocus() != _pressedAt) return false;
+  return !_pressed || !_pressed->GetNode()->ActiveInTree();
 }
 
 void CWorldController::on_down(Vec2 position) {
   const Vec3 point = WorldPoint(Aimed(position));
   const std::optional<Handle<OnTapDown>> pressed = TakerFor(GetCamera(), position);
   _pressed = pressed.value_or(Handle<OnTapDown>());
+  _pressedATaker = static_cast<bool>(_pressed);
+  _pressedAt = position;
   if (pressed) return;
   if (downAction) downAction(point);
 }

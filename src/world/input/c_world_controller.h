@@ -122,9 +122,12 @@ class CWorldController : public CBaseController {
   Vec3 WorldPoint(Vec2 screenPoint);
   // Hands the tap to the handler found, else to what the finger went down on.
   bool TapHandler(std::optional<Handle<OnTapDown>> found, bool longPress) const;
+  bool PressedWhatWent(const TapRecognizer& tap) const;
 
   // What the finger went down on, which keeps the tap if it walks away before the finger lifts.
   Handle<OnTapDown> _pressed;
+  bool _pressedATaker = false;
+  Vec2 _pressedAt{};
 };
 
 }  // namespace thornvale

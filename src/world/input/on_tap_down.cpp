@@ -257,9 +257,13 @@ void OnTapDown::PreOnMouseDown() {
 // stood behind them is then under the pointer: the second click of a double click there, meant for
 // the button, must not tap it.
 void OnTapDown::PressCursorButton() {
-  const Vec2 pointer = Input::PointerPosition();
   OnMyMouseDown();
   if (GetNode() && GetNode()->ActiveInTree()) return;
+  NoteGoneFromUnderThePointer();
+}
+
+void OnTapDown::NoteGoneFromUnderThePointer() {
+  const Vec2 pointer = Input::PointerPosition();
   constexpr float kReach = PointerDispatcher::kDragThreshold;
   PointerDispatcher::Current().NoteGoneFromUnder(
       Rect::FromMinMax(pointer - Vec2(kReach), pointer + Vec2(kReach)));

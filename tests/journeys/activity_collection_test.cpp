@@ -91,9 +91,7 @@ TEST_F(ActivityCollectionJourney, APageLeavesTheTabsInReach) {
 TEST_F(ActivityCollectionJourney, TheGiftPacksAndTheOffersBearTitlesOfTheirOwn) {
   constexpr int64_t kHourMs = 3'600'000;
   // The step gifts start an hour after the first login.
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
-  });
+  server.StartActivitiesAgo(kHourMs);
   server.SetLevel(kGiftCentreLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();

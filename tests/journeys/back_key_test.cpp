@@ -605,9 +605,7 @@ void TheChristmasReward(JourneyPlayer& player, JourneyServer& server) {
 void TheGiftIcons(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kGiftCentreLevel = 4;
   constexpr int64_t kHourMs = 3'600'000;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
-  });
+  server.StartActivitiesAgo(kHourMs);
   OnTheIslandAtLevel(player, server, kGiftCentreLevel);
   // The window of the first task, which stands aside while a view is open and comes back after.
   player.Back();

@@ -837,9 +837,7 @@ class SeasideCharactersJourney : public Journey {
   void SetUp() override {
     server.SetLevel(10);
     server.Arrange(sandbox::GiveStartingFarmCharacters);
-    server.Arrange([](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
-    });
+    server.StartActivitiesAgo(kSixWeeksMs + 60'000);
     player.EnterIsland();
     player.WaitUntilQuiet();
     CloseTheLoginPopups(player);

@@ -77,9 +77,7 @@ TEST_F(DoubleClickJourney, OnAFreeStepTakesItAndLeavesTheNextStepsPriceUnasked) 
     const char* freeStep;
     double gap;
   };
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
-  });
+  server.StartActivitiesAgo(kHourMs);
   player.EnterIsland();
   player.WaitUntilQuiet();
   for (const Board board : {Board{"ThreegridactivityView", "Ditu/Tile1/BuyBtn", 0.08},

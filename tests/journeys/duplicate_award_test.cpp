@@ -168,9 +168,7 @@ constexpr int kSeaside = 301001;
 void AtHomeAsTheSeasideRuns(JourneyServer& server, JourneyPlayer& player) {
   constexpr int64_t kSixWeeksMs = 42LL * 86'400'000;
   server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kSixWeeksMs - 60'000;
-  });
+  server.StartActivitiesAgo(kSixWeeksMs + 60'000);
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);

@@ -322,9 +322,7 @@ TEST_F(FestivalBuildingJourney, TheStarryPassBesideTheFestivalPaysLanternsWithNo
 // A festival that begins while the player looks at the island puts its tower on the map at once.
 // Its start falls within a second, so the client, which counts whole seconds, asks a moment early.
 TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere) {
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 33 * 86'400'000LL + 30'500;
-  });
+  server.StartActivitiesAgo(33 * 86'400'000LL - 30'500);
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
@@ -339,9 +337,7 @@ TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere
 // The sample schedule lists the group's later festival while its first runs: the tower's bubble
 // still shows what the running one offers, the lock while the lanterns are short of the stage.
 TEST_F(FestivalBuildingJourney, TheTowerBubbleShowsItsFaceWhileALaterFestivalIsListed) {
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 120'000;
-  });
+  server.StartActivitiesAgo(120'000);
   player.EnterIsland();
   player.WaitUntilQuiet();
   ASSERT_EQ(TowerLevel(), 1);

@@ -46,11 +46,7 @@ class GridGiftJourney : public Journey {
   GridGiftJourney() { ScheduleBegan(kHourMs); }
 
   // The player's schedule of activities began this long ago.
-  void ScheduleBegan(int64_t agoMs) {
-    server.Arrange([agoMs](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - agoMs;
-    });
-  }
+  void ScheduleBegan(int64_t agoMs) { server.StartActivitiesAgo(agoMs); }
   // At level 5, on the given day of the schedule, the grid of that day greets the login.
   void MeetTheGridOfDay(int day) {
     ScheduleBegan(day * 24 * kHourMs);

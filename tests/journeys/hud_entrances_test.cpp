@@ -159,9 +159,7 @@ class HudRowsJourney : public HudEntrances {
   }
   void ArriveAt(int level, int64_t scheduleAgoMs) {
     server.SetLevel(level);
-    server.Arrange([scheduleAgoMs](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - scheduleAgoMs;
-    });
+    server.StartActivitiesAgo(scheduleAgoMs);
     player.EnterIsland();
     player.WaitUntilQuiet();
     CloseTheLoginPopups(player);

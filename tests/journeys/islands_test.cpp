@@ -120,9 +120,7 @@ class IslandsJourney : public Journey {
   // The sample schedule as it stands a minute after its runs that open so long after the first
   // login, and the game started again there.
   void StartTheSampleScheduleAfter(int64_t opened) {
-    server.Arrange([opened](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - opened - 60'000;
-    });
+    server.StartActivitiesAgo(opened + 60'000);
     player.Restart();
     player.WaitUntilQuiet();
     while (player.Sees("EnterGamePopupView")) player.Back();

@@ -161,9 +161,7 @@ TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyCloses
 TEST_F(OperatingCenterJourney, ATabsBadgeStaysUntilItsPageHasNothingLeftToTake) {
   // The ladder runs from an hour into the player's schedule of activities.
   constexpr int64_t kHourMs = 3'600'000;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
-  });
+  server.StartActivitiesAgo(kHourMs);
   server.SetLevel(kTyroLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();

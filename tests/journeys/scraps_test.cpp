@@ -366,10 +366,7 @@ TEST_F(ScrapsJourney, DaysMovedOnToTheRunShowItsScrapsOnTheStripInAPictureOfThei
     return player.Find(path)->Get<Image>()->sprite->texture->Pixels().pixels;
   };
   server.SetLevel(30);
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from =
-        farmer.Now() - kSixWeeksMs + 2 * 86'400'000 - 60'000;
-  });
+  server.StartActivitiesAgo(kSixWeeksMs - 2 * 86'400'000 + 60'000);
   server.ListAsDeveloper();
   player.EnterIsland();
   player.WaitUntilQuiet();

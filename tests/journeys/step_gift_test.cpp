@@ -30,11 +30,7 @@ std::string Tile(const std::string& board, int index) {
 class StepGiftJourney : public Journey {
  protected:
   // The step gifts start an hour after the first login: this player's schedule began an hour ago.
-  StepGiftJourney() {
-    server.Arrange([](sandbox::Player& farmer) {
-      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
-    });
-  }
+  StepGiftJourney() { server.StartActivitiesAgo(kHourMs); }
 
   void OpenTheBoard(const char* board) {
     OpenView(kCollection, std::string(board));
@@ -353,10 +349,7 @@ TEST_F(StepGiftJourney, TheHubsTabOfTheBoardLosesItsBadgeWithTheFreeStep) {
 TEST_F(StepGiftJourney, TheBoardAndItsIconGoWhenTheGiftEnds) {
   constexpr int64_t kWeekMs = 604'800'000;
   constexpr int64_t kSecondsLeft = 20;
-  server.Arrange([](sandbox::Player& farmer) {
-    farmer.Part<sandbox::ActivitySchedule>().from =
-        farmer.Now() - kHourMs - kWeekMs + kSecondsLeft * 1000;
-  });
+  server.StartActivitiesAgo(kHourMs + kWeekMs - kSecondsLeft * 1000);
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheBoard(kThree);

@@ -8,6 +8,7 @@
 #include "engine/base/text.h"
 #include "net/messages/proto_map.h"
 #include "protos/map_tools.h"
+#include "sandbox/activities.h"
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
@@ -153,6 +154,12 @@ int64_t JourneyServer::Uid() {
 void JourneyServer::Arrange(const std::function<void(sandbox::Player&)>& change) {
   const int64_t uid = Uid();
   Backend().Arrange(uid, change);
+}
+
+void JourneyServer::StartActivitiesAgo(int64_t ms) {
+  Arrange([ms](sandbox::Player& player) {
+    player.Part<sandbox::ActivitySchedule>().from = player.Now() - ms;
+  });
 }
 
 void JourneyServer::Give(const sandbox::Asset& asset) {

@@ -43,6 +43,9 @@ class JourneyServer {
   // The player's state. Before the login, changes are simply there; after it, the client learns of
   // them with its next reply (see JourneyPlayer::Sync).
   void Arrange(const std::function<void(sandbox::Player&)>& change);
+  // The player's schedule of activities began that long ago, so that those that open some time
+  // into it are running, or have ended.
+  void StartActivitiesAgo(int64_t ms);
   void Give(const sandbox::Asset& asset);
   // Makes the held amount just so: `server.Set(sandbox::Coins(0))`.
   void Set(const sandbox::Asset& asset);

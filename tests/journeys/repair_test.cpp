@@ -171,8 +171,8 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
   EXPECT_EQ(KindOnTheMeadow(), kBakery);
 }
 
-// While diamonds cost a fifth less, cutting a repair short takes the discounted price that the
-// tag's button shows.
+// While diamonds cost a fifth less, cutting a repair short takes the price that the tag's button
+// shows, which no discount lowers.
 TEST_F(RepairJourney, WhileDiamondsCostLessARepairIsCutShortForThePriceThatItsTagShows) {
   constexpr int kDiscountAsset = 7;
   constexpr int kFifthOffDiamonds = 2001;

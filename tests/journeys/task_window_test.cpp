@@ -158,6 +158,8 @@ class TaskWindowJourney : public Journey {
     player.Sync();
     player.Wait(3);
     player.WaitUntilQuiet();
+    // A task handed out with no era's gift to wait for tells its words as it comes.
+    if (player.Sees(kStory)) TapThroughTheDialog(player);
     player.Tap(kOpenGround);
     player.Wait(1);
     player.Tap(kFirstCell);

@@ -14,6 +14,7 @@
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 
 namespace thornvale {
 namespace {
@@ -105,12 +106,7 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
 // While diamonds cost a fifth less, the next stall and the board's refresh take the discounted
 // prices that their confirmations show.
 TEST_F(MarketJourney, WhileDiamondsCostLessTheStallAndTheRefreshTakeThePricesThatTheyShow) {
-  constexpr int kDiscountAsset = 7;
-  constexpr int kFifthOffDiamonds = 2001;
-  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 120});
-  player.Sync();
-  player.Tap("ExpendDiscountView/close");
-  player.WaitUntilGone("ExpendDiscountView");
+  RunADiscount(server, player, kFifthOffDiamonds, 120);
   SellOutTheFirstStall();
 
   const int diamonds = server.Diamonds();

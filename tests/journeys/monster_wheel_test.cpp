@@ -16,6 +16,7 @@
 #include "tests/support/island_chest.h"
 #include "tests/support/journey.h"
 #include "tests/support/picture_light.h"
+#include "tests/support/price_discount.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -236,13 +237,8 @@ TEST_F(MonsterWheelJourney, TheWedgesTurnWithTheirNumbers) {
 
 // While energy costs half, a strike costs what its button says, on the server as on the wheel.
 TEST_F(MonsterWheelJourney, AStrikeCostsTheDiscountedPriceThatItsButtonShows) {
-  constexpr int kDiscountAsset = 7;
-  constexpr int kHalfPriceEnergy = 8001;
   EnterWithTroll();
-  server.Give(sandbox::Asset{kDiscountAsset, kHalfPriceEnergy, 60});
-  player.Sync();
-  player.Tap("ExpendDiscountView/close");
-  player.WaitUntilGone("ExpendDiscountView");
+  RunADiscount(server, player, kHalfPriceEnergy, 60);
   player.Tap(island::kMeadow);
   player.WaitFor(kStrike, 5);
   player.Wait(1);

@@ -30,6 +30,7 @@
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -327,14 +328,9 @@ TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
 // While energy costs half, a clearing takes the discounted energy that its tag and the ruin's panel
 // show, and the ruin's coins in full.
 TEST_F(RegionJourney, WhileEnergyCostsHalfAClearingTakesTheEnergyThatItShows) {
-  constexpr int kDiscountAsset = 7;
-  constexpr int kHalfPriceEnergy = 8001;
   server.Set(sandbox::Energy(20));
   server.Set(sandbox::Coins(40));
-  server.Give(sandbox::Asset{kDiscountAsset, kHalfPriceEnergy, 60});
-  player.Sync();
-  player.Tap("ExpendDiscountView/close");
-  player.WaitUntilGone("ExpendDiscountView");
+  RunADiscount(server, player, kHalfPriceEnergy, 60);
 
   player.Tap(island::kWestBoulder);
   player.WaitFor("BuildingUnLockTag");

@@ -10,6 +10,7 @@
 #include "tables/ItemSkip.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/replace_table.h"
 #include "world/world.h"
 
@@ -174,12 +175,7 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
 // While diamonds cost a fifth less, cutting a repair short takes the price that the tag's button
 // shows, which no discount lowers.
 TEST_F(RepairJourney, WhileDiamondsCostLessARepairIsCutShortForThePriceThatItsTagShows) {
-  constexpr int kDiscountAsset = 7;
-  constexpr int kFifthOffDiamonds = 2001;
-  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
-  player.Sync();
-  player.Tap("ExpendDiscountView/close");
-  player.WaitUntilGone("ExpendDiscountView");
+  RunADiscount(server, player, kFifthOffDiamonds, 60);
   player.Tap(island::kMeadow);
   player.WaitFor(std::string(kView) + "/expend3/bg/BtnUp");
   for (int row = 1; row <= 3; ++row) HandIn(row);

@@ -25,6 +25,7 @@
 #include "sandbox/rules/profile.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/willow_isle.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -189,12 +190,7 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
 
 // While diamonds cost a fifth less, the finish takes the discounted price that its button shows.
 TEST_F(UpgradeJourney, WhileDiamondsCostLessTheFinishTakesThePriceThatItsButtonShows) {
-  constexpr int kDiscountAsset = 7;
-  constexpr int kFifthOffDiamonds = 2001;
-  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
-  player.Sync();
-  player.Tap("ExpendDiscountView/close");
-  player.WaitUntilGone("ExpendDiscountView");
+  RunADiscount(server, player, kFifthOffDiamonds, 60);
   StartTheUpgrade();
   player.Wait(10);
   player.Shot("the finish at a discount");

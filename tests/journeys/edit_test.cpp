@@ -140,6 +140,16 @@ class EditJourney : public Journey {
     player.WaitFor("dialog_edit/OtherFarmIcon");
   }
 
+  // Home again after the visit: the bench stands where it stood and is stored on neither side,
+  // and the cabin's saved move stays.
+  void ExpectTheBenchWhereItStoodAndTheCabinsMoveSaved() {
+    EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+    EXPECT_FALSE(StoredOnTheClient(kBenchCid));
+    EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+    EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+    EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  }
+
   // By the editor's message button, off to the island of the first visitor.
   void VisitFromTheEditor() {
     player.Click("dialog_edit/OtherFarmIcon");
@@ -1169,11 +1179,7 @@ TEST_F(EditJourney, AVisitFromTheEditorUndoesWhatWasNotSaved) {
   VisitFromTheEditor();
   ComeHomeFromTheVisit();
 
-  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
-  EXPECT_FALSE(StoredOnTheClient(kBenchCid));
-  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
-  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
-  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  ExpectTheBenchWhereItStoodAndTheCabinsMoveSaved();
   EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::Normal);
 }
 
@@ -1215,13 +1221,11 @@ TEST_P(RefusedOnAVisitJourney, LeavesTheIslandAsTheServerHasIt) {
     ComeHomeFromTheVisit();
   }
 
-  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
-  EXPECT_FALSE(StoredOnTheClient(kBenchCid));
+  ExpectTheBenchWhereItStoodAndTheCabinsMoveSaved();
   EXPECT_EQ(SidAt(kBench), benchSid);
   EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
   EXPECT_EQ(SidAt(kScarecrow), scarecrowSid);
   EXPECT_EQ(BuildingAt(kScarecrowSpot), -1);
-  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMoment, RefusedOnAVisitJourney,

@@ -51,6 +51,31 @@ class GoToHandTapJourney : public Journey {
   }
 
   void TapAt(Vec2 point) { player.Tap(ScreenPoint{point.x, point.y}); }
+
+  // The player, with the island's first characters, is handed `task` once `done` is done, and
+  // comes to the island with no words or task window in the way.
+  void EnterHandedTask(int done, int task, int level = 0) {
+    server.Arrange([done, task](sandbox::Player& farmer) {
+      sandbox::GiveStartingFarmCharacters(farmer);
+      sandbox::CompleteTask(farmer, done);
+      sandbox::GiveTask(farmer, task);
+    });
+    if (level > 0) server.SetLevel(level);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words)
+      TapThroughTheDialog(player);
+    PutEveryTaskWindowAway(player);
+  }
+
+  // The task's magnifier puts the go-to hand up.
+  void FollowTheMagnifierOf(int task) {
+    player.Tap(CellOfTask(player, task));
+    player.WaitFor(kFind, 3);
+    player.Tap(kFind);
+    player.WaitFor(kHand, 3);
+    player.Wait(1);
+  }
 };
 
 // In the second era, once the first chain is done, Sky asks for two sheaves of wheat for a task of
@@ -159,31 +184,18 @@ TEST_F(SkysHandOnASmallWindowJourney, SkyStandsInSightAboveTheHand) {
 // at the market's stall, whose picture is small beside the hand's.
 class MarketHandTapJourney : public GoToHandTapJourney {
  protected:
+  static constexpr int kBuildAFlowerbed = 10012;
   static constexpr int kVisitTheMarket = 10013;
 
   void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::GiveStartingFarmCharacters(farmer);
-      sandbox::CompleteTask(farmer, 10012);
-      sandbox::GiveTask(farmer, kVisitTheMarket);
-    });
-    server.SetLevel(2);
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-    for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words)
-      TapThroughTheDialog(player);
-    PutEveryTaskWindowAway(player);
+    EnterHandedTask(kBuildAFlowerbed, kVisitTheMarket, 2);
     // A player who looks over the island from farther away sees the stall smaller still.
     player.Wheel(ScreenPoint{1300, 600}, -2);
     player.Wait(1);
     // The visit's cell stands lowest, under the strip's edge, till the strip is pulled up.
     player.Wheel("MainTaskView/Content/*[0]", -5);
     player.Wait(1);
-    player.Tap(CellOfTask(player, kVisitTheMarket));
-    player.WaitFor(kFind, 3);
-    player.Tap(kFind);
-    player.WaitFor(kHand, 3);
-    player.Wait(1);
+    FollowTheMagnifierOf(kVisitTheMarket);
   }
 
   static Handle<Node> Market() {
@@ -240,21 +252,8 @@ class CoopHandTapJourney : public GoToHandTapJourney {
   static constexpr int kCollectEggs = 10009;
 
   void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::GiveStartingFarmCharacters(farmer);
-      sandbox::CompleteTask(farmer, kCollectEggs - 1);
-      sandbox::GiveTask(farmer, kCollectEggs);
-    });
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-    for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words)
-      TapThroughTheDialog(player);
-    PutEveryTaskWindowAway(player);
-    player.Tap(CellOfTask(player, kCollectEggs));
-    player.WaitFor(kFind, 3);
-    player.Tap(kFind);
-    player.WaitFor(kHand, 3);
-    player.Wait(1);
+    EnterHandedTask(kCollectEggs - 1, kCollectEggs);
+    FollowTheMagnifierOf(kCollectEggs);
   }
 };
 

@@ -798,6 +798,35 @@ INSTANTIATE_TEST_SUITE_P(Each, AnElfUnderTheClickJourney,
                                          ElfUnderTheClick{"ElfThatStood", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The player aims at an elf's food button standing over the warehouse, and as the click comes the
+// elf begins to speak and the button steps aside from its words: the click was meant for the
+// button, and reaches neither its food nor the warehouse behind, where it opened the building
+// that stood there. A click a moment later, aimed anew, reaches the warehouse.
+TEST_F(CharactersJourney, AClickOnAnElfsButtonAsItStepsAsideReachesNothingBehind) {
+  const Handle<FarmElf_AI> moss = Elf(kMoss);
+  const Handle<ClickBehaviourShowView> food = elf_food_button::StillAndHushed(moss);
+  ASSERT_TRUE(food);
+  player.Wait(0.5);
+  const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
+  const Vec2 warehouse(
+      Camera::Main()->WorldToScreen(WorldUtil::CellPos2WorldPos(Vec3i(island::kWarehouse, 0))));
+  elf_food_button::WalkOver(player, moss, *food, warehouse);
+  player.Wait(PointerDispatcher::kAimSeconds);
+  ASSERT_TRUE(ScreenRect(button).Contains(warehouse));
+
+  ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
+  player.Step();
+  ASSERT_FALSE(screen_search::IsVisible(button));
+  player.Click(ScreenPoint{warehouse.x, warehouse.y});
+  player.Wait(1.5);
+  player.Shot("after the click");
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  EXPECT_FALSE(player.Sees("BuildUp"));
+
+  player.Click(ScreenPoint{warehouse.x, warehouse.y});
+  player.WaitFor("BuildUp", 3);
+}
+
 }  // namespace
 }  // namespace thornvale
 

@@ -13,6 +13,7 @@
 #include "engine/base/run_local.h"
 #include "engine/base/task.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/button.h"
@@ -142,9 +143,25 @@ void ClickBehaviourShowView::Follow() {
   const Handle<Node> center = GetNode()->Find("Center");
   if (!center) return;
   KeepAboveTheHead(center);
-  center->SetActive(!BuildingUnLockTagLogic::IsShow() && !Game::UI()->IsOpened("ElfFeedView") &&
-                    !MeetsWords(center) && !OverABuildingsButton(center) &&
-                    !UnderTheHandOnAnother(center));
+  // A price or the food that the player's tap brought up: the double click's rules keep the
+  // presses that come after that tap.
+  const bool makesWayForThePlayer =
+      BuildingUnLockTagLogic::IsShow() || Game::UI()->IsOpened("ElfFeedView");
+  const bool makesWayByItself =
+      !makesWayForThePlayer &&
+      (MeetsWords(center) || OverABuildingsButton(center) || UnderTheHandOnAnother(center));
+  if (makesWayByItself && center->ActiveSelf()) NoteTheSteppingAside();
+  center->SetActive(!makesWayForThePlayer && !makesWayByItself);
+}
+
+// A player who saw the button stand a moment aims at it, and a press that comes as it makes way by
+// itself, as soon as a double click's second click would, was meant for it: it reaches nothing,
+// where a click on an elf's cup of tea that made way for the elf's words opened the lantern tower
+// behind. A button that had only just come there, or only just shown, was aimed at by nobody, and
+// what the press finds takes it.
+void ClickBehaviourShowView::NoteTheSteppingAside() const {
+  if (const std::optional<Rect> stood = _buttonSeen.StoodThroughTheAim())
+    PointerDispatcher::Current().NoteGoneFromUnder(*stood);
 }
 
 // The button rests a fixed height over the elf's feet, while the elf grows as the camera comes

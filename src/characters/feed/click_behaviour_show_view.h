@@ -40,6 +40,7 @@ class ClickBehaviourShowView : public baseUI {
   void KeepAboveTheHead(const Handle<Node>& button);
   void HoldWhileAGuideRuns();
   void ShowFood();
+  void NoteTheSteppingAside() const;
   static bool MeetsWords(const Handle<Node>& button);
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;

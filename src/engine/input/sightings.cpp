@@ -21,4 +21,14 @@ bool Sightings::CameUnder(Vec2 point) const {
   return !_seen.empty() && !_seen.front().where.Contains(point);
 }
 
+std::optional<Rect> Sightings::StoodThroughTheAim() const {
+  if (_seen.empty() ||
+      _seen.front().at > PointerDispatcher::SeenClock() - PointerDispatcher::kAimSeconds)
+    return std::nullopt;
+  Rect stood = _seen.front().where;
+  for (const Sighting& sighting : _seen) stood = stood.Intersection(sighting.where);
+  if (stood.width <= 0 || stood.height <= 0) return std::nullopt;
+  return stood;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/base/math.h"
 
@@ -17,6 +18,9 @@ class Sightings {
   void Forget() { _seen.clear(); }
   // Whether a press at `point` now lands where it stands only since a moment ago.
   bool CameUnder(Vec2 point) const;
+  // Where it stood all through the last moment of aiming, so that a player may have aimed at it
+  // there: none when it came on the screen since, or walked clear of where it stood.
+  std::optional<Rect> StoodThroughTheAim() const;
 
  private:
   struct Sighting {

@@ -2,11 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/runtime.h"
 
 namespace engine {
 namespace {
+
+// A box 100 pixels wide and 40 high, seen frame by frame as it moves on by `pixelsAFrame` from
+// the left edge of the screen; where its left edge stands last.
+float WatchABoxWalk(Runtime& runtime, Sightings& sightings, int frames, float pixelsAFrame) {
+  float left = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    runtime.StepFrames(1);
+    left += pixelsAFrame;
+    sightings.See(Rect{left, 0, 100, 40});
+  }
+  return left;
+}
 
 // A box 100 pixels wide, seen for half a second while it moves on by `pixelsAFrame`, and pressed at
 // `pressAt` pixels from its left edge as it stands last. Only a press where it had not yet come a
@@ -34,12 +48,7 @@ class SightingsTest : public testing::TestWithParam<Press> {
 TEST_P(SightingsTest, TellWhetherAPressCameBeforeTheBoxDid) {
   const Press& press = GetParam();
   Sightings sightings;
-  float left = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    runtime.StepFrames(1);
-    left += press.pixelsAFrame;
-    sightings.See(Rect{left, 0, 100, 40});
-  }
+  const float left = WatchABoxWalk(runtime, sightings, 30, press.pixelsAFrame);
   EXPECT_EQ(sightings.CameUnder({left + press.pressAt, 20}), press.cameUnder);
 }
 
@@ -71,6 +80,7 @@ TEST(SightingsAfterAGapTest, TakeTheFirstPressWhereTheBoxNowStands) {
   runtime.StepFrames(60);
   sightings.See(Rect{300, 0, 100, 40});
   EXPECT_FALSE(sightings.CameUnder({350, 20}));
+  EXPECT_FALSE(sightings.StoodThroughTheAim()) << "nobody has aimed at it there yet";
   // Walking on from there, its leading edge is new under the pointer again.
   for (int frame = 0; frame < 30; ++frame) {
     runtime.StepFrames(1);
@@ -78,6 +88,48 @@ TEST(SightingsAfterAGapTest, TakeTheFirstPressWhereTheBoxNowStands) {
   }
   EXPECT_TRUE(sightings.CameUnder({455, 20}));
 }
+
+// Where a box 100 pixels wide stood through the moment of aiming, after it was seen for so many
+// frames moving on by `pixelsAFrame`: a player who saw it there may have aimed at it, and a press
+// there as it goes was meant for it. A box that walks has stood only where it still stands and
+// also stood a moment before.
+struct Stood {
+  const char* name;
+  int frames;
+  float pixelsAFrame;
+  std::optional<float> left;  // Of where it stood, if it stood.
+  float shortestWidth;
+  float longestWidth;
+};
+
+const Stood kStoods[] = {
+    {"a_box_that_stays", 30, 0, 0, 100, 100},
+    {"a_box_that_walks_slowly", 30, 1, 30, 85, 95},
+    {"a_box_just_come", 3, 0, std::nullopt, 0, 0},
+    {"a_box_that_walks_clear_of_itself", 30, 20, std::nullopt, 0, 0},
+};
+
+class StoodThroughTheAimTest : public testing::TestWithParam<Stood> {
+ protected:
+  Runtime runtime;
+};
+
+TEST_P(StoodThroughTheAimTest, IsWhereTheBoxStoodAllTheWhile) {
+  const Stood& box = GetParam();
+  Sightings sightings;
+  WatchABoxWalk(runtime, sightings, box.frames, box.pixelsAFrame);
+  runtime.StepFrames(1);
+  const std::optional<Rect> stood = sightings.StoodThroughTheAim();
+  ASSERT_EQ(stood.has_value(), box.left.has_value());
+  if (!stood) return;
+  EXPECT_FLOAT_EQ(stood->x, *box.left);
+  EXPECT_GE(stood->width, box.shortestWidth);
+  EXPECT_LE(stood->width, box.longestWidth);
+  EXPECT_FLOAT_EQ(stood->height, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, StoodThroughTheAimTest, testing::ValuesIn(kStoods),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -42,6 +42,8 @@ using namespace island;
 
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedPrice = 10;
+constexpr int kCabinCid = 830101;
+constexpr int kRuinCid = 842001;
 // The houses of people that the sample island may have.
 const std::set<int> kHouseCids = {830101, 831101};
 
@@ -285,6 +287,44 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.WaitUntilGone("Cur_Btns");
   EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// The ruin is an obstacle standing on cells of its own: a bought cabin held over one of them is
+// red there and cannot be put down, and held on the cells in front of it, beside the ruin, it is
+// put down there, clear of the ruin's cells.
+TEST_F(StoreJourney, ABoughtBuildingGoesBesideTheRuinButNotOnIt) {
+  server.Set(sandbox::Coins(2000));
+  player.EnterIsland();
+  OpenTheHouses();
+  player.Tap("FarmStoreView/=Cabin/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  // Taken there from the meadow, far from the buttons that ride with it.
+  const auto heldAt = [this](Vec2i cell) {
+    for (const Vec2i step : {kMeadow, cell}) {
+      player.Tap(step);
+      player.Wait(0.5);
+    }
+    ASSERT_TRUE(CursorBuilding::Current());
+    EXPECT_EQ(CursorBuilding::Current()->AnchorCell(), Vec3i(cell, 0));
+  };
+  heldAt(kRuin - Vec2i(1, 1));
+  player.Shot("a cabin over the ruin");
+  EXPECT_FALSE(CursorBuilding::Current()->CanBuilding());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 0);
+
+  const Vec2i beside = kRuin + Vec2i(0, 2);
+  heldAt(beside);
+  player.Shot("a cabin beside the ruin");
+  ASSERT_TRUE(CursorBuilding::Current()->CanBuilding());
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
+  const auto placed = server.Only<protos::BuildingBuyNew_C>()->infos;
+  EXPECT_EQ(Vec2i(placed->x, placed->y), beside);
+  for (const Vec2i cell : {kRuin, kRuin + Vec2i(1, 1)}) EXPECT_EQ(BuildingAt(cell), kRuinCid);
+  EXPECT_EQ(BuildingAt(beside), kCabinCid);
 }
 
 // A cell that refuses the building shows red over its picture, which would hide it; a free one

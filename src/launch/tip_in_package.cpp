@@ -186,6 +186,14 @@ void TipInPackage::OnTimeEnd() {
 }
 
 void TipInPackage::HideTip() { HideIfAllowed(*s_onlyPanel<TipInPackage>); }
+
+void TipInPackage::Withdraw() {
+  const Handle<TipInPackage>& panel = *s_onlyPanel<TipInPackage>;
+  if (!panel) return;
+  panel->_callBack = {};
+  panel->_cancelCallBack = {};
+  panel->GetNode()->SetActive(false);
+}
 void TipInPackage::SetSibling() { BringToFront(*s_onlyPanel<TipInPackage>); }
 
 void TipCommonInPackage::Awake() {

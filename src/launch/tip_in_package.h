@@ -56,6 +56,9 @@ class TipInPackage : public InPackagePanel {
                           const std::string& title, const std::string& describe,
                           const std::string& btn, Callback<> callBack, Callback<> endtimeCall);
   static void HideTip();
+  // Hides the panel even where it may not close by itself: the wait that showed it is over, and
+  // its button would answer for a wait that no longer is.
+  static void Withdraw();
   // Brings the panel in front of the other toasts.
   static void SetSibling();
   // Ends a countdown that is still running, without its restart: for its caller, once the wait

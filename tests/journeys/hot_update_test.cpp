@@ -14,6 +14,7 @@
 #include "launch/hot_update_helper.h"
 #include "launch/loader_bar_ui.h"
 #include "sandbox/server/listener.h"
+#include "services/platform/sdk_service.h"
 #include "tests/support/journey.h"
 #include "util/json.h"
 #include "util/md5_helper.h"
@@ -58,15 +59,25 @@ class SigningKey {
 struct SplitTransport : HttpTransport {
   void Start(Ref<HttpTransfer> transfer) override {
     if (!stallsAt.empty() && transfer->Request().url.ends_with(stallsAt)) return;
+    if (!holdsAt.empty() && transfer->Request().url.ends_with(holdsAt))
+      return held.push_back(transfer);
     if (!transfer->Request().url.starts_with("https://127.")) return simulated->Start(transfer);
     for (real->Start(transfer); !transfer->IsDone(); real->Poll())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void Poll() override { simulated->Poll(); }
 
+  // Fetches what was held, and from now on whatever is asked.
+  void Release() {
+    holdsAt.clear();
+    for (const Ref<HttpTransfer>& transfer : std::exchange(held, {})) Start(transfer);
+  }
+
   std::shared_ptr<HttpTransport> simulated;
   std::shared_ptr<HttpTransport> real;
   std::string stallsAt;  // The name of a file that never comes.
+  std::string holdsAt;   // The name of a file that comes when released.
+  std::vector<Ref<HttpTransfer>> held;
 };
 
 // The content server speaks real HTTPS.
@@ -81,7 +92,9 @@ class HotUpdateJourney : public Journey {
       transport->simulated = server.Connect();
       transport->real = MakeCurlTransport(_certificate.certificateFile);
       transport->stallsAt = std::exchange(stallsAt, {});
+      transport->holdsAt = std::exchange(holdsAt, {});
       Http::SetTransport(transport);
+      this->transport = transport;
       log.clear();
       LogListeners().Add({kNoOwner, [this](LogKind, std::string_view line) { log += line; }});
     };
@@ -127,7 +140,9 @@ class HotUpdateJourney : public Journey {
 
   SigningKey key;
   std::string log;
-  std::string stallsAt;  // For the next run.
+  std::string stallsAt;                       // For the next run.
+  std::string holdsAt;                        // For the next run.
+  std::shared_ptr<SplitTransport> transport;  // The last run's.
 
  private:
   VersionConfig _list;
@@ -163,6 +178,30 @@ TEST_F(HotUpdateJourney, AnInterruptedUpdateResumesWithOnlyWhatIsMissing) {
 
   player.Restart();
   EXPECT_THAT(TakeFetched(), testing::IsEmpty());
+}
+
+// The restart that the connection tip offers, taken while the notice that the update was left out
+// waits, starts the check over in sight, with the earlier notice gone. Only the new check's notice
+// then leads on, to one login.
+TEST_F(HotUpdateJourney, ARestartAtTheNoticeStartsTheCheckOverAndLogsInOnce) {
+  ExpectError("could not be completed");
+  Publish("table.bytes", "right");
+  Serve("table.bytes", "wrong");
+  player.Launch();
+  player.WaitUntil("the notice", [&] { return player.SeesText(Notice()); });
+  transport->holdsAt = "VersionConfig.version";
+  Game::Sdk()->RestartGame();
+  player.WaitUntil("the list asked for again", [&] { return transport->held.size() == 1; });
+  EXPECT_FALSE(player.SeesText(Notice()));
+  EXPECT_FALSE(player.Sees("ScreenMaskView"));
+
+  transport->Release();
+  player.WaitUntil("the new check's notice", [&] { return player.SeesText(Notice()); });
+  player.Tap("Tip/MainBtn");
+  player.EnterIsland();
+  player.Wait(5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::LoginByAuth_C>() + server.Count<protos::LoginByToken_C>(), 1);
 }
 
 TEST_F(HotUpdateJourney, AFileWithTheWrongDigestIsGivenUpAndTheOldVersionStarts) {

@@ -21,6 +21,7 @@
 #include "services/platform/sdk_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
+#include "ui/ui_service.h"
 #include "util/path_helper.h"
 
 namespace thornvale {
@@ -84,14 +85,19 @@ Ref<protos::GameServerData>& DownLoadState::GameServerData() {
 void DownLoadState::onEnter(const Payload&) {
   GameServerData() = nullptr;
   Note("start to check download");
+  // The fade of a restart taken at the update's notice would cover the check that starts over.
+  Game::UI()->CloseView("ScreenMaskView");
   _routines.StopAll();
   _routines.Start(ShowDownloadProgress());
-  checkIfDownLoad();
+  _routines.Start(checkIfDownLoad());
 }
 
 void DownLoadState::onExit() {
   // A maintenance countdown left running would restart a game that has moved on.
   TipInPackage::CloseCountdown();
+  // A check that is left, as by a restart, goes no further: its late files and its notice would
+  // carry it on to a login beside the check that starts over.
+  TipInPackage::Withdraw();
   _routines.StopAll();
   if (const auto update = std::exchange(_hotUpdateHelper, nullptr)) update->Dispose();
 }
@@ -106,7 +112,7 @@ Task<> DownLoadState::checkIfDownLoad() {
     const int result = co_await requestServerInfo();
     Note(Format("request server result:{0}", result));
     if (result < 0) co_return;
-    if (result == kHotUpdate) co_return StartHotUpdate();
+    if (result == kHotUpdate) co_return co_await StartHotUpdate();
   } else {
     co_await Delay(1);
   }
@@ -169,18 +175,19 @@ void DownLoadState::CreateHotUpdateHelper(std::vector<std::string> versionAddres
                                               Split(_cdnAssetsUrl, '|'));
 }
 
-void DownLoadState::StartHotUpdate() {
+Task<> DownLoadState::StartHotUpdate() {
   Note("return 4 get cdn url");
   if (_cdnAssetsUrl.empty()) {
     Note("Hotupdate url get failed");
     Step("36_1");
-    return ShowGatewayFailure();
+    ShowGatewayFailure();
+    co_return;
   }
   CreateHotUpdateHelper({});
   _hotUpdateHelper->SetRemoteVersion({_minorAppVersion, {}});
   _hotUpdateHelper->SetLocalVersioni(_localConfig);
   Note("hotfix start");
-  HotfixTypeInHotfix();
+  co_await HotfixTypeInHotfix();
   Note("hotfix end");
 }
 

@@ -193,3 +193,35 @@ TEST_F(HoleMaskTest, TheVeilDarkensAllButTheHole) {
 
 }  // namespace
 }  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// The red of the screen at a point, pixels from the bottom left.
+int RedAt(Runtime& runtime, Vec2 point) {
+  return runtime.Picture().At(RoundToInt(point.x), Screen::Height() - RoundToInt(point.y)).r;
+}
+
+// A square hole is a spotlight, the circle in its square, with the square's corners shaded; a hole
+// that keeps its control's rectangle lights that rectangle to its rounded corners.
+TEST_F(HoleMaskTest, ASquareHoleLightsTheCircleInItAndARectangleItsRoundedRectangle) {
+  SpawnXml(R"(<Image name="White" anchor="stretch" color="#ffffff"/>)", Game::UI()->DialogNode())
+      ->SetAsFirstSibling();
+  for (const auto& [isHole, size, cornerLit] :
+       {std::tuple(true, Vec2(100, 40), false), std::tuple(false, Vec2(300, 120), true)}) {
+    SCOPED_TRACE(isHole ? "square" : "rectangle");
+    mask->CutMaskHole(isHole, target, size.x, size.y, 0);
+    Wait(1);
+    const Rect hole = ScreenRect(mask->Find("MaskAniHole"));
+    const Vec2 inset = hole.size() * 0.1f;
+    EXPECT_GT(RedAt(runtime, hole.center()), 200);
+    EXPECT_GT(RedAt(runtime, {hole.center().x, hole.max().y - inset.y}), 200);
+    EXPECT_GT(RedAt(runtime, {hole.min().x + inset.x, hole.center().y}), 200);
+    for (const Vec2 corner : {hole.min() + inset, hole.max() - inset}) {
+      EXPECT_EQ(RedAt(runtime, corner) > 200, cornerLit) << corner.x << ' ' << corner.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

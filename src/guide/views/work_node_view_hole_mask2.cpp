@@ -16,6 +16,9 @@ namespace {
 constexpr float kControlRounding = 0.3f;
 // How far the outline stands out from the hole, as the template has it.
 constexpr float kOutlineMargin = 10;
+// The outline of a control's frame, and the ring round a spotlight that frames the whole hole.
+constexpr char kFrameSprite[] = "Atlas/Guide/hole_outline";
+constexpr char kRingSprite[] = "Atlas/Guide/hole_ring";
 // How much the outline grows as it pulses: around a control it keeps within the control's width,
 // as its neighbours stand beside it, and clear of its label.
 constexpr float kOutlinePulse = 1.1f;
@@ -119,8 +122,9 @@ void WorkNodeView_HoleMask2::CutMaskHole(bool isHole, Handle<Node> centerInCanva
 
 // Around a control the outline keeps to the control and the label that hangs below it: the square
 // hole may reach over its neighbours' labels, and a frame over them would mark them too. Around a
-// building it frames the whole hole.
+// building a ring frames the whole spotlight.
 void WorkNodeView_HoleMask2::FrameOutline(Handle<Node> control) {
+  LoadSprite(_outlineOnMask->Get<Image>(), control ? kFrameSprite : kRingSprite, false);
   if (!control) {
     _outlineOnMask->SetAnchors(Vec2(0), Vec2(1));
     _outlineOnMask->SetAnchoredPosition(Vec2(0));
@@ -139,7 +143,10 @@ void WorkNodeView_HoleMask2::SizeHole(bool isHole, float width, float height, fl
   const float side = std::max({width, height, MIN_SIZE_DELTA});
   const Vec2 target = isHole ? Vec2(side) : Vec2(width, height);
   _mask->SetSize(target);
-  // The kit's controls are rounded; a hole that keeps their rectangle follows their corners.
+  // A square hole is a spotlight, the circle in its square: the square itself lit bright corners
+  // far beyond a round button. A hole that keeps its control's rectangle follows the kit's rounded
+  // corners instead.
+  _maskImage->round = isHole;
   _maskImage->cornerRadius = isHole ? 0 : std::min(width, height) * kControlRounding;
   Timer::CloseOneTimer(_timer);
   _timer = 0;

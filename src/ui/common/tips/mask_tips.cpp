@@ -6,6 +6,7 @@
 #include "core/event_object.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/hole_veil.h"
 #include "guide/work_node_view_define.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -64,12 +65,10 @@ Task<> CommonMaskTip::Shrink(float side) {
   CloseView();
 }
 
-float CommonMaskTip::Alpha() const { return Find<Image>("Mask/Image")->color.a; }
+float CommonMaskTip::Alpha() const { return Find<engine::HoleVeil>("Mask/Image")->color.a; }
 
 void CommonMaskTip::SetAlpha(float alpha) {
-  for (const auto& image : Find("MaskAniHole")->GetAllInChildren<Image>()) {
-    image->color = kBlack.WithAlpha(alpha);
-  }
+  Find<engine::HoleVeil>("Mask/Image")->color = kBlack.WithAlpha(alpha);
 }
 
 bool CommonMaskTip::IncludeRect(Vec2 screenPoint) const {

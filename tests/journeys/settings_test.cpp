@@ -244,6 +244,31 @@ TEST_F(SettingsJourney, TheTabsAndEachTabsPageStandInsideTheSettingsFrame) {
   }
 }
 
+// Each tab's window title stands over the middle of the settings' frame, as a window's title
+// does, rather than over its page beside the tabs: in a big window and in a small laptop's.
+TEST_F(SettingsJourney, EachTabsTitleStandsOverTheMiddleOfTheFrame) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "a small laptop's window" : "a big window");
+    if (small) player.UseASmallLaptopsWindow();
+    player.EnterIsland();
+    player.Tap("hud_main/yuan");
+    player.WaitFor("AccountSelectHeadIconView/Root");
+    const float middle = ScreenRect(player.Find("SettingToggleView/Frame")).center().x;
+    for (const auto& [tab, view] :
+         {std::pair("FrameToggle", "AccountSelectHeadIconView"),
+          std::pair("EmailToggle", "MailView"), std::pair("SettingToggle", "SettingAllView"),
+          std::pair("HeadToggle", "AccountSelectHeadIconView")}) {
+      player.Tap(std::string("SettingToggleView/") + tab);
+      player.WaitFor(std::string(view) + "/TitleBar");
+      player.Wait(1);
+      player.Shot(Format("{0} title{1}", tab, small ? ", small window" : ""));
+      EXPECT_NEAR(ScreenRect(player.Find(std::string(view) + "/TitleBar")).center().x, middle, 1)
+          << tab;
+    }
+    player.Quit();
+  }
+}
+
 // The mail, once a tab of the hub, is opened later from the HUD on its own, after the hub has
 // been let go: the back key closes the mail alone.
 TEST_F(SettingsJourney, TheBackKeyClosesTheMailOpenedFromTheHudAfterItWasATabOfTheHub) {
@@ -548,7 +573,7 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.Wait(3);
   player.EnterIsland();
   player.Tap("CommonView/MailBtn");
-  EXPECT_EQ(player.Reads("MailView/MailPanel/Title/Text"), "邮件");
+  EXPECT_EQ(player.Reads("MailView/MailPanel/TitleBar/Text"), "邮件");
   player.Back();
   player.WaitUntilGone("MailView");
   player.Tap("FeaturesView/OrderBtn");

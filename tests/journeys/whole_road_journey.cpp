@@ -422,7 +422,7 @@ class WholeRoadJourney : public Journey {
     player.Tap("CommonView/MailBtn");
     WaitOpened("MailView/MailInfo/HasMail");
     player.WaitUntilQuiet();
-    return player.Reads("MailView/MailPanel/Title/Text");
+    return player.Reads("MailView/MailPanel/TitleBar/Text");
   }
   void ClaimTheMailsGifts() {
     const int coins = server.Coins();

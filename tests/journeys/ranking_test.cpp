@@ -505,6 +505,34 @@ TEST_F(RankingJourney, TheMilestoneArrowStepsTheRowToItsEnd) {
   EXPECT_NEAR(scroll->Offset().x, scroll->MaxOffset().x, 1);
 }
 
+// The milestone row fades out under each edge of its window past which it runs on, rather than
+// show its bar cut flat there: at its start only under the edge by the arrow, at its end only
+// under the other. In a big window and in a small laptop's.
+TEST_F(RankingJourney, TheMilestoneRowFadesUnderTheEdgesItRunsPast) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "a small laptop's window" : "a big window");
+    if (small) player.UseASmallLaptopsWindow();
+    EnterTheSeason();
+    if (small) {
+      // Its rules were put away in the big window.
+      player.Tap(kEntrance);
+      player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
+      player.WaitUntilQuiet();
+    } else {
+      OpenTheSeason();
+    }
+    player.Shot(small ? "milestones at the start, small window" : "milestones at the start");
+    EXPECT_FALSE(player.Sees("LeftFade"));
+    EXPECT_TRUE(player.Sees("RightFade"));
+    for (int tap = 0; tap < 5; ++tap) player.Tap("ArrowBg");
+    player.Wait(0.5);
+    player.Shot(small ? "milestones at the end, small window" : "milestones at the end");
+    EXPECT_TRUE(player.Sees("LeftFade"));
+    EXPECT_FALSE(player.Sees("RightFade"));
+    player.Quit();
+  }
+}
+
 // A robot's head in the group offers a trip to its island: refused below the level of visits, and
 // taken once they open. The bubble hides by itself.
 TEST_F(RankingJourney, ARobotsHeadOffersATripToItsIslandOnceVisitsOpen) {

@@ -110,6 +110,19 @@ void RankingActivityGroupPanel::SetData(IRankingActivityView& view) {
   _rewardScroll->Get<ScrollView>()->onScrollingChanged.Add({this, [](bool scrolling) {
                                                               if (scrolling) RewardTips::Close();
                                                             }});
+  _leftFade = view.Item("LeftFade");
+  _rightFade = view.Item("RightFade");
+  _rewardScroll->Get<ScrollView>()->onValueChanged.Add({this, [this](Vec2) { ShowEdgeFades(); }});
+}
+
+// The milestone row fades out under each edge of its window past which it runs on, so that its bar
+// is not seen to end there, cut flat.
+void RankingActivityGroupPanel::ShowEdgeFades() {
+  constexpr float kSlack = 1;
+  const auto scroll = _rewardScroll->Get<ScrollView>();
+  const float at = scroll->Offset().x;
+  SelfSetActive(_leftFade, at > kSlack);
+  SelfSetActive(_rightFade, at < scroll->MaxOffset().x - kSlack);
 }
 
 void RankingActivityGroupPanel::UpdateView(ActivityType type) {
@@ -195,6 +208,7 @@ void RankingActivityGroupPanel::FitTrack(float progress) {
   const auto scroll = _rewardScroll->Get<ScrollView>();
   const float visible = scroll->Viewport()->Size().x;
   scroll->SetOffset({progress * sliderWidth - visible / 2, scroll->Offset().y});
+  ShowEdgeFades();
 }
 
 void RankingActivityGroupPanel::ShowMilestones(

@@ -43,11 +43,13 @@ class RankingActivityGroupPanel : public Component, public IRankingActivityPanel
   void CountPoints(int score);
   void OnSkipButton();
   void OnArrow();
+  void ShowEdgeFades();
 
   IRankingActivityView* goDic = nullptr;
   Handle<engine::Text> _titleTxt, _valueTxt, _skipTxt;
   Handle<engine::Image> _capBg, _valueImg;
   Handle<Node> _buffRoot, _timerTxt, _progressRoot, _rewardContent, _rewardGroup, _rewardScroll;
+  Handle<Node> _leftFade, _rightFade;
   Handle<engine::Button> _descBtn, _skipButton, _arrowBtn;
   Handle<RankingActivityScroll> _rankingScroll;
   Handle<engine::Slider> _expSlider;

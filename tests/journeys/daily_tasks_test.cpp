@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_pool.h"
 #include "ui/ui_service.h"
 
@@ -474,6 +476,35 @@ TEST_F(DailyTaskJourney, ABoxsTipShowsWhatItGaveWhileItOpens) {
   openBox(2, {"200", "10"});
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("TaskSignCollectionView/DailyTaskBtn/Red_Node__"));
+}
+
+// Each reward of a box leaves from the box, the energy too, on its way to the top bar, rather than
+// from a place of its own beside the page's star.
+TEST_F(DailyTaskJourney, ABoxsEnergyLeavesFromTheBox) {
+  EnterWithBothTasksFinished();
+  ClaimTheTasksFromTheHud();
+  const std::string box = View("rewardParent/*[2]/iconBtn");
+  const Vec2 boxAt = ScreenRect(player.Find(box)).center();
+  player.Click(box);
+  std::optional<Vec2> energySeen;
+  player.WaitUntil(
+      "the energy on its way",
+      [&] {
+        for (const Handle<Node>& icon : screen_search::FindAll("HudDropView/Icon")) {
+          const Handle<Image> image = icon->Get<Image>();
+          if (!icon->ActiveInTree() || !image || !image->sprite ||
+              image->sprite->name.find("energy") == std::string::npos) {
+            continue;
+          }
+          energySeen = ScreenRect(icon).center();
+          return true;
+        }
+        return false;
+      },
+      5);
+  player.Shot("the energy leaving the box");
+  EXPECT_LT(glm::distance(*energySeen, boxAt), 120) << energySeen->x << ' ' << energySeen->y;
+  player.WaitUntilQuiet();
 }
 
 using DailyBoardJourney = Journey;

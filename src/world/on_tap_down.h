@@ -23,6 +23,8 @@ class OnTapDown : public baseObject {
   // What stood under the pointer went: the second click of a double click there, meant for it,
   // reaches nothing behind.
   static void NoteGoneFromUnderThePointer();
+  // The pointer's spot, with the reach of a hand that stays on it.
+  static Rect AreaUnderThePointer();
 
   void UnRegist();
   // A tap, which the guide or the edit mode may refuse.

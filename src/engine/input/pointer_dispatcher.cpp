@@ -317,8 +317,10 @@ bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {
   });
 }
 
-void PointerDispatcher::NoteComeInItsPlace() {
-  if (!_gone.empty()) _gone.back().replaced = true;
+void PointerDispatcher::NoteComeInItsPlace(Rect area) {
+  for (Gone& gone : _gone) {
+    if (gone.area.Overlaps(area)) gone.replaced = true;
+  }
 }
 
 void PointerDispatcher::NoteOpening(Handle<Node> root, double seconds) {

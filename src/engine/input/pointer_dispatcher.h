@@ -94,10 +94,11 @@ class PointerDispatcher {
   // whose time ran out: a press there that comes as soon after as the second click of a double
   // click would was meant for it, and reaches nothing, neither here nor in the world behind.
   void NoteGoneFromUnder(Rect area);
-  // Notes that another of what last went from under the pointer has come in its place, as the next
-  // building to place comes with its buttons where the last one's were: there, a slow hand's
-  // second click is the double click's too, and reaches nothing.
-  void NoteComeInItsPlace();
+  // Notes that another of what went from under `area` has come in its place, as the next building
+  // to place comes with its buttons where the last one's were: there, a slow hand's second click is
+  // the double click's too, and reaches nothing. What went elsewhere meanwhile, as words on the
+  // island running out, is left as it was.
+  void NoteComeInItsPlace(Rect area);
   // Notes that `root` and what lies beneath it have just come on the screen and go on opening for
   // `seconds`, counted from their first picture: until the player has seen them whole, a press on
   // them was not aimed at them, and reaches nothing, neither here nor in the world behind. A view

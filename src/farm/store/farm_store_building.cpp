@@ -42,6 +42,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
+#include "world/on_tap_down.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -132,7 +133,7 @@ void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFir
   InitCursorBuildingBtns();
   // The next one comes in beside the last, with its tick where the last one's was: a slow hand's
   // second click of a double click on that tick would otherwise pay for it too.
-  if (!isFirst) PointerDispatcher::Current().NoteComeInItsPlace();
+  if (!isFirst) PointerDispatcher::Current().NoteComeInItsPlace(_confirmedAt);
   _cursorBuilding->SetTilesState();
   ShowHud(false);
   HoldBackKey();
@@ -165,6 +166,7 @@ void FarmStoreBuilding::OnConfirm() {
   if (!_cursorBuilding) return;
   PlayNormalUIBtnSound();
   lastPos = _cursorBuilding->GetCurrentData().pos;
+  _confirmedAt = OnTapDown::AreaUnderThePointer();
   if (_buyNewOne) {
     _currencyType == CurrencyType::Item ? PayWithItem() : PayWithCurrency();
   } else {

@@ -68,6 +68,7 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   int _buyitemid = 0;
   Handle<CursorBuilding> _cursorBuilding;
   int _backKeyHold = 0;  // While a building is in hand.
+  Rect _confirmedAt{};   // Where the pointer stood as the last building's tick was taken.
 };
 
 }  // namespace thornvale

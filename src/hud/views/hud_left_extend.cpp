@@ -121,11 +121,12 @@ bool hud_main::ShownInTheColumn(Handle<Node> go) const {
 // its place: a click aimed at the entry that went must not open the one that came.
 void hud_main::NoteLeftTheColumn(Handle<Node> go) {
   PointerDispatcher& pointer = PointerDispatcher::Current();
-  pointer.NoteGoneFromUnder(ScreenRect(go));
+  const Rect place = ScreenRect(go);
+  pointer.NoteGoneFromUnder(place);
   if (std::ranges::any_of(_leftExtendOrders, [](const LeftExtendOrder& entry) {
         return entry.go && entry.go->ActiveInTree();
       }))
-    pointer.NoteComeInItsPlace();
+    pointer.NoteComeInItsPlace(place);
 }
 
 void hud_main::OnOpenLeftExtend() {

@@ -372,8 +372,9 @@ void BoardView<Kind>::SelectByKey(int orderId) {
 template <class Kind>
 void BoardView<Kind>::NoteSendComesInItsPlace() {
   PointerDispatcher& pointer = PointerDispatcher::Current();
-  pointer.NoteGoneFromUnder(ScreenRect(_orderTake_Btn->GetNode()));
-  pointer.NoteComeInItsPlace();
+  const Rect send = ScreenRect(_orderTake_Btn->GetNode());
+  pointer.NoteGoneFromUnder(send);
+  pointer.NoteComeInItsPlace(send);
 }
 
 template <class Kind>

@@ -263,10 +263,13 @@ void OnTapDown::PressCursorButton() {
 }
 
 void OnTapDown::NoteGoneFromUnderThePointer() {
+  PointerDispatcher::Current().NoteGoneFromUnder(AreaUnderThePointer());
+}
+
+Rect OnTapDown::AreaUnderThePointer() {
   const Vec2 pointer = Input::PointerPosition();
   constexpr float kReach = PointerDispatcher::kDragThreshold;
-  PointerDispatcher::Current().NoteGoneFromUnder(
-      Rect::FromMinMax(pointer - Vec2(kReach), pointer + Vec2(kReach)));
+  return Rect::FromMinMax(pointer - Vec2(kReach), pointer + Vec2(kReach));
 }
 
 void OnTapDown::OnMyMouseDown() {

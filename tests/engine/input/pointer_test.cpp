@@ -258,10 +258,9 @@ TEST_F(PointerTest, AQuickClickKeepsWhatItsOwnPressOpenedOverIt) {
 // time, or 10 pixels away, it is a click on what lies there. On a view that the first click opened,
 // a slow hand's second click, which desktops still count, reaches nothing either, and so does it
 // where the world behind took the first, whose button went from under it, and another of that
-// button came in its place, also when something else elsewhere has gone by itself since. A frame
-// that the
-// game was long over counts as a short one: the screen showed nothing new all the while, and the
-// window held back the second click until it ended.
+// button came in its place, also when something else elsewhere has gone by itself before it came
+// or since. A frame that the game was long over counts as a short one: the screen showed nothing
+// new all the while, and the window held back the second click until it ended.
 struct SecondClick {
   const char* name;
   enum {
@@ -273,7 +272,8 @@ struct SecondClick {
     kOpens,
     kGoesFromUnder,
     kComesInItsPlace,
-    kComesInItsPlaceAsAnotherGoesElsewhere
+    kComesInItsPlaceAsAnotherGoesElsewhere,
+    kComesInItsPlaceAfterAnotherWentElsewhere
   } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two, in frames of a 60th of a second.
@@ -315,6 +315,8 @@ const SecondClick kSecondClicks[] = {
      true, PointerDispatcher::kSlowRepeatClickSeconds, 0, "next.down next.up next.click "},
     {"on_what_came_in_place_of_its_button_as_another_went_elsewhere",
      SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere, true, 0.4, 0, ""},
+    {"on_what_came_in_place_of_its_button_after_another_went_elsewhere",
+     SecondClick::kComesInItsPlaceAfterAnotherWentElsewhere, true, 0.4, 0, ""},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -328,8 +330,11 @@ class SecondClickTest : public PointerTest, public testing::WithParamInterface<S
 
 TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const SecondClick& second = GetParam();
-  const bool cameInItsPlace = second.first == SecondClick::kComesInItsPlace ||
-                              second.first == SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere;
+  const bool anotherWentBefore =
+      second.first == SecondClick::kComesInItsPlaceAfterAnotherWentElsewhere;
+  const bool anotherWentAfter = second.first == SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere;
+  const bool cameInItsPlace =
+      second.first == SecondClick::kComesInItsPlace || anotherWentBefore || anotherWentAfter;
   const bool wentFromUnder = second.first == SecondClick::kGoesFromUnder || cameInItsPlace;
   const bool onAButton = second.first != SecondClick::kOnNothing &&
                          second.first != SecondClick::kTappedBehind && !wentFromUnder;
@@ -344,17 +349,17 @@ TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
     PointerDispatcher::Current().NoteClickBehind(At(0), PointerDispatcher::SeenClock());
   if (second.first == SecondClick::kRepurposed) PointerDispatcher::Current().NoteRepurposed(first);
   if (second.first == SecondClick::kOpens) PointerDispatcher::Current().NoteOpening(next, 0);
-  if (wentFromUnder) {
-    const float reach = PointerDispatcher::kDragThreshold;
-    PointerDispatcher::Current().NoteGoneFromUnder(
-        Rect::FromMinMax(At(0) - Vec2(reach), At(0) + Vec2(reach)));
-  }
-  if (cameInItsPlace) PointerDispatcher::Current().NoteComeInItsPlace();
-  if (second.first == SecondClick::kComesInItsPlaceAsAnotherGoesElsewhere) {
-    const Vec2 elsewhere = At(0) + Vec2(200, 0);
+  const float reach = PointerDispatcher::kDragThreshold;
+  const Rect here = Rect::FromMinMax(At(0) - Vec2(reach), At(0) + Vec2(reach));
+  const Vec2 elsewhere = At(0) + Vec2(200, 0);
+  const auto goElsewhere = [&] {
     PointerDispatcher::Current().NoteGoneFromUnder(
         Rect::FromMinMax(elsewhere - Vec2(10), elsewhere + Vec2(10)));
-  }
+  };
+  if (wentFromUnder) PointerDispatcher::Current().NoteGoneFromUnder(here);
+  if (anotherWentBefore) goElsewhere();
+  if (cameInItsPlace) PointerDispatcher::Current().NoteComeInItsPlace(here);
+  if (anotherWentAfter) goElsewhere();
   if (second.slidesNextUnder) next->SetPosition({});
   if (second.longFrame > 0) runtime.Step(static_cast<float>(second.longFrame));
   runtime.StepFrames(static_cast<int>(std::ceil(second.later * 60)));

@@ -304,8 +304,10 @@ void MailView::RefreshAllBtn() {
 // Once the last gift is claimed, by its own Claim say, Delete read comes where Claim all stood: a
 // click on its way to Claim all as it went would otherwise ask to delete the mail.
 void MailView::NoteDeleteComesInClaimAllsPlace() {
-  PointerDispatcher::Current().NoteGoneFromUnder(ScreenRect(Find("BtnAllReceive")));
-  PointerDispatcher::Current().NoteComeInItsPlace();
+  PointerDispatcher& pointer = PointerDispatcher::Current();
+  const Rect claimAll = ScreenRect(Find("BtnAllReceive"));
+  pointer.NoteGoneFromUnder(claimAll);
+  pointer.NoteComeInItsPlace(claimAll);
 }
 
 void MailView::OnBtnAllReceive() {

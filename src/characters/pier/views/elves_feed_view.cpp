@@ -123,8 +123,9 @@ void ElvesFeedView::OnOrdersChanged() {
 // it bought the newcomer's goods unseen.
 void ElvesFeedView::NoteNewcomerInItsPlace() {
   PointerDispatcher& pointer = PointerDispatcher::Current();
-  pointer.NoteGoneFromUnder(ScreenRect(Find("GiveBtn")->Parent()));
-  pointer.NoteComeInItsPlace();
+  const Rect give = ScreenRect(Find("GiveBtn")->Parent());
+  pointer.NoteGoneFromUnder(give);
+  pointer.NoteComeInItsPlace(give);
 }
 
 void ElvesFeedView::RefreshPlayer() {

@@ -6,6 +6,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
+#include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/story_dialog.h"
@@ -141,6 +142,27 @@ TEST_F(LevelGiftJourney, TheCarrotTaskThatComesAfterTheGiftTellsItsWordsAtOnce) 
   // The market visit, which the flowerbed opens too, has words of its own before or after.
   EXPECT_THAT(LinesHeard(player), testing::IsSupersetOf({kCarrotWords[0], kCarrotWords[1]}));
   EXPECT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots)->HasDialog());
+}
+
+// A guide that runs as the era's gift would come keeps the gift shut; the carrots' words, which
+// waited for the gift, are told once the guide is over, so that the carrots planted next count.
+TEST_F(LevelGiftJourney, TheCarrotsWordsAreToldWhenAGuideKeepsTheErasGiftShut) {
+  constexpr int kPlantCarrots = 60005;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::CompleteTask(farmer, kVisitMarket);
+  });
+  player.EnterIsland();
+  ReachTheSecondEra();
+  const Ref<FakeGuide> guide = FakeGuide::Install();
+  player.Wait(5);
+  ASSERT_FALSE(player.Sees(kGift));
+  const Ref<IMainTask> task = Injected<IMainTaskModule>()->GetMainTaskById(kPlantCarrots);
+  ASSERT_TRUE(task);
+
+  guide->isRunning = false;
+  EXPECT_THAT(LinesHeard(player), testing::IsSupersetOf({kCarrotWords[0], kCarrotWords[1]}));
+  EXPECT_FALSE(task->HasDialog());
 }
 
 // The era's words come line after line, Sky's kept back while the era was celebrated among them,

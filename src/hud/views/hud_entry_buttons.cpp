@@ -29,6 +29,13 @@ constexpr Color kLevelGiftOutline = Color::FromBytes(82, 42, 0);
 
 void PauseEraViews(bool pause) { Injected<IEraUpgradeModule>()->SetPauseShowUI(pause); }
 
+// With no gift to open, the words that a new task kept for it are told as any task's words are,
+// once nothing holds them back: else they would wait for a gift that never comes.
+void TellWordsKeptForTheGift() {
+  const auto tasks = Injected<IMainTaskModule>();
+  tasks->SetMFrontDialogQueue(std::exchange(tasks->_Level2Guide, nullptr));
+}
+
 RedManager& Reds() { return RedManager::Instance(); }
 
 int PlayerLevel() {
@@ -234,11 +241,13 @@ void HudGiftAndActivityView::ShowLevelGiftParts(bool show) {
 void HudGiftAndActivityView::OpenLevelGiftReward() {
   if (GuideRuns()) {
     PauseEraViews(false);
+    TellWordsKeptForTheGift();
     return;
   }
   const auto row = AgeLevelUp_Data::Get(PlayerLevel() - 1);
   if (row && row->LevelReward.empty()) {
     PauseEraViews(false);
+    TellWordsKeptForTheGift();
     Injected<IMainTaskModule>()->PlayMFrontDialogQueue();
     return;
   }

@@ -479,8 +479,9 @@ class SpeedboatAtThePierJourney : public SkinJourney {
   }
 };
 
-// A tab tapped while the camera coasts does not turn the chooser; left then, it puts back the look
-// of the tab it was on: the pier keeps its own look and the order boat its boat.
+// A tab tapped while the camera coasts does not turn the chooser, which stays lit on the tab it
+// shows, over that tab's cards; left then, it puts back the look of the tab it was on: the pier
+// keeps its own look and the order boat its boat.
 TEST_F(SpeedboatAtThePierJourney, LeavingThePiersChooserAsItTurnsToTheOtherTabKeepsBothLooks) {
   struct Turn {
     const char* from;
@@ -503,8 +504,12 @@ TEST_F(SpeedboatAtThePierJourney, LeavingThePiersChooserAsItTurnsToTheOtherTabKe
     player.MoveTo(ScreenPoint{1000, 800}, 0.05);
     player.Lift();
     player.Tap(std::string("SkinListView/") + turn.to);
-    // The cards of the tab left go at once, and none stays to be used for a look put back.
-    EXPECT_FALSE(player.Sees(std::string("SkinListView/Content/") + turn.fromCard)) << turn.from;
+    player.Shot(std::string("a refused turn from ") + turn.from);
+    EXPECT_TRUE(player.Sees(std::string("SkinListView/") + turn.from + "/selectedRoot"))
+        << turn.from;
+    EXPECT_FALSE(player.Sees(std::string("SkinListView/") + turn.to + "/selectedRoot"))
+        << turn.from;
+    EXPECT_TRUE(player.Sees(std::string("SkinListView/Content/") + turn.fromCard)) << turn.from;
     player.Tap(turn.leaveBy);
     player.WaitUntilGone("SkinListView");
     player.Wait(2);

@@ -174,7 +174,7 @@ void BuildingSkinModule::Dress(const Ref<BuildingData>& building, int skin, Skin
 void BuildingSkinModule::CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useTp,
                                               int skinID, int shopTp, Handle<Node>,
                                               Callback<void(OpenSkinListParams, bool)> action,
-                                              int idx) {
+                                              int idx, Callback<> refused) {
   const auto building = FindBuilding(cid, sid);
   const auto camera = CameraController::Instance();
   if (!building || !camera) return;
@@ -194,11 +194,12 @@ void BuildingSkinModule::CameraToSkinBuilding(int cid, const std::string& sid, S
                            }};
   // The beach market comes to the pier this way too, and covers no part of the island.
   const float cover = !action || Game::UI()->IsOpened("SkinListView") ? kChooserCover : 0;
-  const Callback<> move = {this, [camera, target, open, cover] {
+  const Callback<> move = {this, [camera, target, open, cover, refused] {
                              if (!camera) return;
                              camera->CoverBottom(cover);
-                             if (!camera->SmoothMove(target, kCameraSeconds, open, true))
-                               camera->CoverBottom(0);
+                             if (camera->SmoothMove(target, kCameraSeconds, open, true)) return;
+                             camera->CoverBottom(0);
+                             if (refused) refused();
                            }};
   const auto main = camera->MainCamera();
   if (main && main->orthographicSize == kSkinCameraSize) return move();

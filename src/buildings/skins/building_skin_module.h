@@ -37,10 +37,12 @@ class BuildingSkinModule : public SystemDataModule {
   void AddPurchasedPayId(int purchaseId);
 
   // Centres the camera on the building or the ship's slot, then opens the chooser, or hands its
-  // parameters to `action`. Nothing happens without such a building.
+  // parameters to `action`. Nothing happens without such a building; `refused` hears of a camera
+  // that still coasts and refuses to move.
   void CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useTp, int skinID = 0,
                             int shopTp = -1, Handle<Node> transf_ = {},
-                            Callback<void(OpenSkinListParams, bool)> action = {}, int idx = 0);
+                            Callback<void(OpenSkinListParams, bool)> action = {}, int idx = 0,
+                            Callback<> refused = {});
 
   // How many buildings the skin can be worn on, how many wear it and how many wait in the
   // inventory; a skin is complete when it is owned for every one.

@@ -438,7 +438,8 @@ void BuildingSkinListView::SaveSkinDot(int buildId_, SkinUseType useType) {
 // The slot shown (`skinUseType`, `_skinIndex`) changes when the camera arrives with the new cards:
 // a camera that still coasts refuses to move, and a restore meanwhile must put the saved look back
 // on the slot it was taken from, not a boat's look on the building or the building's on a boat.
-// The old cards go at once, as at the arrows, so that none is used for a look no longer shown.
+// The old cards go at once, as at the arrows, so that none is used for a look no longer shown; a
+// refused move brings them back.
 void BuildingSkinListView::OnClickTabButton(int idx) {
   PlayUISound("1067");
   RestorePreview(true);
@@ -480,7 +481,15 @@ void BuildingSkinListView::Jump(const OpenSkinListParams& params) {
       params.buildId, params.buildSid, params.useType, params.defaultSkinId, params.shopToggleIdx,
       {},
       {this, [this](OpenSkinListParams next, bool) { OnRefreshList(next, isNeedBackLastView); }},
-      params.idx);
+      params.idx, {this, &BuildingSkinListView::KeepTheSlotShown});
+}
+
+// The camera stays where it was, and so does the chooser: the slot that it shows keeps its tab lit
+// and its cards, where the tab or arrow tapped would leave no card to choose from.
+void BuildingSkinListView::KeepTheSlotShown() {
+  OnRefreshList(
+      {.buildId = buildCid, .buildSid = buildSid, .useType = skinUseType, .idx = _skinIndex},
+      isNeedBackLastView);
 }
 
 void BuildingSkinListView::RefreshCurrency() {

@@ -46,6 +46,7 @@ class BuildingSkinListView : public baseObject {
   void OnClickTabButton(int idx);
   void OnSelectedBuilding(bool isleft);
   void Jump(const OpenSkinListParams& params);
+  void KeepTheSlotShown();
   void GoToShop(int page);
   void resetSid();
   int& SlotOf(BuildingData& building) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
@@ -19,6 +21,7 @@
 #include "util/node_extensions.h"
 #include "util/ui_coordinates.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -84,6 +87,13 @@ void FarmBuildingRedTip::Bind(const RedTipBinding& binding, OnCount onCount) {
     if (onCount) (this->*onCount)(binding, node.pointNum);
   };
   RedManager::Instance().SetRedCallBack(binding.redType, {this, onChange}, binding.sid);
+}
+
+void FarmBuildingRedTip::TapTheBuilding(const std::string& sid) {
+  const auto building = BuildingDataModule()->GetBuildingBySid(sid);
+  const auto world = World::Current();
+  if (!building || !world) return;
+  world->OnTapBuilding(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), building->cid));
 }
 
 bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplate& bubble) {

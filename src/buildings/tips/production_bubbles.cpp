@@ -1,9 +1,7 @@
 #include <algorithm>
 
-#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
-#include "buildings/building_utils.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_manager.h"
@@ -25,7 +23,6 @@
 #include "util/node_extensions.h"
 #include "util/ui_util.h"
 #include "util/widget_extensions.h"
-#include "world/world.h"
 
 // The bubbles of factories, pastures and the warehouse, and the plain bubble that shows a count.
 namespace thornvale {
@@ -65,12 +62,6 @@ void RefreshBuildingChookState(const Handle<Node>& animals, const std::string& s
       spinePlay(animals->Child(i), AnimalAnimation(state));
     }
   }
-}
-
-void TapFactory(const std::string& sid) {
-  const auto factory = BuildingDataModule()->GetBuildingBySid(sid);
-  World::Current()->OnTapBuilding(
-      BuildingUtils::GetBuildingCenterWorldPos(factory->Cell(), factory->cid));
 }
 
 // The bubble stands where a task's arrow points at the warehouse, so its tap is a tap on the
@@ -222,7 +213,7 @@ void FarmBuildingRedTip::ShowTipLock(const RedTipBinding& binding, int count) {
   _lockTip = Find("locktip");
   Handle<Node>& bubble = redTipLockNode[binding.sid];
   if (Create(bubble, RedUtil::SetRedTipLock)) {
-    SetOnClick(bubble->Find<Button>("Image"), {this, [sid = binding.sid] { TapFactory(sid); }});
+    SetOnClick(bubble->Find<Button>("Image"), {this, [sid = binding.sid] { TapTheBuilding(sid); }});
   }
   // Without that anchor it would stand in the middle of the screen.
   bubble->SetActive(count > 0 && _lockTip);

@@ -95,8 +95,11 @@ void FarmBuildingRedTip::InitMarketRedNode(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowMarket);
 }
 
-void FarmBuildingRedTip::ShowMarket(const RedTipBinding&, int count) {
-  if (count == 1) Create(redTipNode, RedUtil::SetMarketWill);
+void FarmBuildingRedTip::ShowMarket(const RedTipBinding& binding, int count) {
+  if (count == 1 && Create(redTipNode, RedUtil::SetMarketWill)) {
+    SetOnClick(redTipNode->Find<Button>("MarketHeart"),
+               {this, [sid = binding.sid] { TapTheBuilding(sid); }});
+  }
   SelfSetActive(redTipNode, count == 1);
 }
 

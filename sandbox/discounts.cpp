@@ -13,6 +13,7 @@
 #include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
 #include "tables/CostDiscount.h"
 
@@ -181,7 +182,12 @@ Assets DiscountedPrice(Player& player, Assets prices) {
 
 namespace {
 
+void DiscountDiamondPrice(Player& player, PricedInDiamonds& price) {
+  price.diamonds = DiscountedDiamonds(player, price.diamonds);
+}
+
 const Feature kDiscounts("discounts", [](Registry& registry) {
+  registry.On(DiscountDiamondPrice);
   registry.On(GrantDiscount);
   registry.On(ImproveOrRenew);
   registry.On(SendAtLogin);

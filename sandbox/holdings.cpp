@@ -101,9 +101,8 @@ void BuyCoinsForDiamonds(Player& player, const protos::CurrencyChangedUseDi_C& r
                          protos::CurrencyChangedUseDi_S& reply) {
   Assets goods;
   for (const auto& entry : request.content) goods.push_back(Currency(entry->type, entry->num));
-  BuyForDiamonds(player, {Diamonds(request.useDi)}, goods);
+  reply.diValue = BuyForDiamonds(player, {Diamonds(request.useDi)}, goods);
   reply.result = true;
-  reply.diValue = request.useDi;
   reply.newCurrency = Balances(player);
 }
 

@@ -5,6 +5,7 @@
 
 #include "protos/hero.h"
 #include "protos/login_data.h"
+#include "sandbox/discounts.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
@@ -104,7 +105,8 @@ void Act(Player& player, const Request& request, protos::FlowerBuildingNewUpdate
           ToMessages(Collect(player, RequireBuilding(player, request.buildingSid), *farm, animal));
       return;
     case kUnlock:
-      Pay(player, Diamonds(farm->GetAnimalGoldNum));
+      // The client offers the full price and shows the discounted one, which is what is taken.
+      Pay(player, DiscountedPrice(player, Diamonds(farm->GetAnimalGoldNum)));
       return Change(animal, kNoAnimal, kHungry);
     default:
       Refuse(kBadRequest, "unknown action");

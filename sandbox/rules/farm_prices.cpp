@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tables/Currency.h"
 #include "tables/Formula.h"
@@ -13,13 +14,27 @@ namespace {
 constexpr int64_t kLongestDelivery = 120'000;
 constexpr int kFarmSpeedUpFormula = 3;
 
-void PayAtLeast(Player& player, const Assets& offer, int64_t diamonds) {
+int64_t OfferedDiamonds(const Assets& offer) {
   int64_t offered = 0;
   for (const Asset& asset : offer) {
     if (asset.kind == kCurrencyAsset && asset.cid == kDiamonds) offered += asset.num;
   }
-  Require(offered >= diamonds, kBadRequest, "too few diamonds offered");
-  Pay(player, offer);
+  return offered;
+}
+
+int AfterDiscount(Player& player, int64_t diamonds) {
+  Require(std::in_range<int>(diamonds), kBadRequest, "not for sale");
+  return player.Raise(PricedInDiamonds{static_cast<int>(diamonds)}).diamonds;
+}
+
+// Some clients offer the price before the discount that they show, and are charged no more than
+// the discounted price; an offer under `least` is refused.
+int PayOffered(Player& player, const Assets& offer, int least, int most) {
+  const int64_t offered = OfferedDiamonds(offer);
+  Require(offered >= least, kBadRequest, "too few diamonds offered");
+  const int paid = static_cast<int>(std::min<int64_t>(offered, most));
+  if (paid > 0) Pay(player, Diamonds(paid));
+  return paid;
 }
 
 int64_t WorthInDiamonds(Player& player, const Asset& asset) {
@@ -56,15 +71,22 @@ int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds) {
   return TimePrice(player, formulaId, endMilliseconds - kGraceMilliseconds - player.Now());
 }
 
+// The client prices the time left on its own clock, which may run ahead of this one.
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds) {
-  PayAtLeast(player, offer, TimeLeftPrice(player, kFarmSpeedUpFormula, endMilliseconds));
+  const int least =
+      AfterDiscount(player, TimeLeftPrice(player, kFarmSpeedUpFormula, endMilliseconds));
+  const int most =
+      AfterDiscount(player, TimePrice(player, kFarmSpeedUpFormula, endMilliseconds - player.Now()));
+  PayOffered(player, offer, least, most);
 }
 
-void BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods) {
+int BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods) {
   int64_t worth = 0;
   for (const Asset& asset : goods) worth += WorthInDiamonds(player, asset);
-  PayAtLeast(player, offer, worth);
+  const int price = AfterDiscount(player, worth);
+  const int paid = PayOffered(player, offer, price, price);
   Grant(player, goods);
+  return paid;
 }
 
 }  // namespace sandbox

@@ -18,10 +18,17 @@ int TimePrice(Player& player, int formulaId, int64_t leftMilliseconds);
 // The diamonds of the time left until then, by that row of Formula_Data.
 int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds);
 
-// Takes what is offered for finishing at once; refuses less than the price of the time left.
+// Raised for a price in diamonds, which a running discount of diamonds lowers.
+struct PricedInDiamonds {
+  int diamonds;
+};
+
+// Takes the diamonds offered for finishing at once, up to the discounted price of the time left;
+// refuses less than that price was a moment ago.
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds);
 
-// Exchanges the offered diamonds for coins or items; refuses less than these are worth.
-void BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods);
+// Exchanges diamonds for coins or items at their discounted worth; refuses an offer under it.
+// Gives the diamonds taken.
+int BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods);
 
 }  // namespace sandbox

@@ -36,6 +36,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
@@ -499,6 +500,50 @@ TEST_F(FactoryJourney, WhileDiamondsCostLessABoughtSlotTakesThePriceThatItsButto
   player.Wait(3);
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
 }
+
+// While diamonds cost a fifth less, the dairy's speed-up and the milk bought for a dragged recipe
+// take the discounted prices that their questions show, which the server once refused as too few.
+struct DiscountedDairyCase {
+  const char* name;
+  int milk;  // Held at the start: none leaves the recipe's milk to be bought.
+  const char* question;
+};
+
+class DiscountedDairyJourney : public FactoryJourney,
+                               public testing::WithParamInterface<DiscountedDairyCase> {};
+
+TEST_P(DiscountedDairyJourney, TakesThePriceThatItsQuestionShows) {
+  const DiscountedDairyCase& c = GetParam();
+  server.SetLevel(2);
+  Build(kDairy);
+  server.Set(sandbox::Items(kMilk, c.milk));
+  player.EnterIsland();
+  RunADiscount(server, player, kFifthOffDiamonds, 60);
+  Open(island::kMeadow);
+  if (c.milk > 0) {
+    MakeASlowCheese();
+    player.Tap("PlantView2/ButtonDiamond");
+  } else {
+    Make("Recipe1");
+  }
+  player.WaitFor(c.question);
+  player.Shot("at a discount");
+  const std::string price = std::string(c.question) + "/currencyNumText";
+  const int shown = std::stoi(player.Reads(price));
+  EXPECT_LT(shown, std::stoi(player.Reads(price + "/diamondDiscount/FullPrice")));
+  const int diamonds = server.Diamonds();
+  player.Tap(c.question);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, DiscountedDairyJourney,
+                         testing::Values(DiscountedDairyCase{"SpeedUp", 12, "BuyCommonView/Buy"},
+                                         DiscountedDairyCase{"MissingMilk", 0,
+                                                             "BuyCommonItemView/Buy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();

@@ -30,6 +30,7 @@
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/willow_isle.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/ui_service.h"
@@ -912,6 +913,46 @@ TEST_F(FarmJourney, AFedHensFinishPaysItsDiamondsAndTheEggIsReadyAtOnce) {
   const auto hens = GameApp::Resolve<IFeedCowDataModule>()->GetBuildingByCid(kCoopCid, false);
   ASSERT_FALSE(hens.empty());
   EXPECT_EQ(hens.front()->State(), CowState::ProductState);
+}
+
+// While diamonds cost a fifth less, a fourth hen and the finish of a hen that eats for an hour take
+// the discounted prices that the coop shows, where the server took the full ones.
+TEST_F(FarmJourney, WhileDiamondsCostLessAHenAndAFinishTakeThePricesThatTheCoopShows) {
+  constexpr char kTip[] = "FeedCowView/FeedStateTips";
+  server.Arrange([](sandbox::Player& farmer) {
+    const std::string coop = sandbox::BuildingsOfKind(farmer, kCoopCid).at(0)->sid;
+    protos::FlowerBuildingGridData& hen = *sandbox::Pasture(farmer, coop)->gridData.at(0);
+    hen.cow_state = sandbox::kEating;
+    hen.start_date = farmer.Now();
+    hen.end_date = farmer.Now() + 3'600'000;
+  });
+  player.EnterIsland();
+  RunADiscount(server, player, kFifthOffDiamonds, 60);
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field4/*[0]");
+
+  int diamonds = server.Diamonds();
+  EXPECT_EQ(player.Reads("FeedCowView/Field4/*[0]/GoldText"), "4");
+  player.Tap("FeedCowView/Field4/*[0]");
+  player.WaitFor("BuyCommonView/Buy");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(CoopActions(CowBehaver::Unlock), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 4);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - 4));
+
+  diamonds = server.Diamonds();
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.WaitFor(kTip, 1);
+  player.Wait(0.3);  // The tip pops up.
+  player.Shot("a finish at a discount");
+  const int shown = std::stoi(player.Reads(std::string(kTip) + "/currencyNumText"));
+  EXPECT_EQ(shown, 12);  // Sixteen diamonds for the hour, a fifth off.
+  player.Tap(std::string(kTip) + "/currencyButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(CoopActions(CowBehaver::PayForTimerEnd), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - shown));
 }
 
 TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {

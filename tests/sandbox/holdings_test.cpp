@@ -20,7 +20,7 @@ protos::CurrencyChangedUseDi_C CoinsForDiamonds(int coins, int diamonds) {
 }
 
 // A planting drag that has run out of coins buys the rest with diamonds before it plants.
-TEST(HoldingsSandbox, SellsCoinsForNoFewerDiamondsThanTheyAreWorth) {
+TEST(HoldingsSandbox, SellsCoinsForTheDiamondsThatTheyAreWorth) {
   WiredSandbox wired;
   auto& [server, client] = wired;
   client.LogIn();
@@ -36,15 +36,20 @@ TEST(HoldingsSandbox, SellsCoinsForNoFewerDiamondsThanTheyAreWorth) {
   const int coinsBefore = coins;
   const int diamondsBefore = diamonds;
 
+  constexpr int kCoinsForADiamond = 20;
   EXPECT_EQ(client.Ask(CoinsForDiamonds(3, 0))->state, kBadRequest);
-  EXPECT_EQ(client.Ask(CoinsForDiamonds(3, diamondsBefore + 1))->state, kNotEnoughDiamonds);
+  const int tooDear = diamondsBefore + 1;
+  EXPECT_EQ(client.Ask(CoinsForDiamonds(kCoinsForADiamond * tooDear, tooDear))->state,
+            kNotEnoughDiamonds);
   balances();
   EXPECT_EQ(coins, coinsBefore);
 
-  const auto bought = client.Ask(CoinsForDiamonds(3, 1));
+  // Three coins are worth one diamond, and an offer of more takes no more.
+  const auto bought = client.Ask(CoinsForDiamonds(3, 2));
   ASSERT_EQ(bought->state, 0);
   const auto reply = ReplyOf<protos::CurrencyChangedUseDi_S>(bought);
   EXPECT_TRUE(reply->result);
+  EXPECT_EQ(reply->diValue, 1);
   balances();
   EXPECT_EQ(coins, coinsBefore + 3);
   EXPECT_EQ(diamonds, diamondsBefore - 1);

@@ -13,6 +13,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kGroup = 401;
+constexpr int kDiscountAsset = 7;
+constexpr int kFifthOffDiamonds = 2001;
 
 int Claim(WireClient& client, int way) {
   protos::getRebate_C claim;
@@ -48,6 +50,32 @@ TEST(RebateSandbox, ClaimsAStepOnceAtItsMarkInAWayItsRowLists) {
   // The step that it bought is claimed already, and the next one is not reached.
   EXPECT_EQ(client.Ask(order)->state, kNotReady);
   EXPECT_EQ(Claim(client, 1), kNotReady);
+}
+
+// The jar's diamond price reads lower while diamonds cost less, and the claim takes what it reads.
+TEST(RebateSandbox, ADiamondClaimTakesThePriceThatARunningDiscountLeaves) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  int diamonds = 0;
+  const auto spend = [&](int coins) {
+    server.Arrange(client.uid, [&, coins](Player& player) {
+      Grant(player, Coins(coins));
+      Pay(player, Coins(coins));
+      diamonds = Balance(player, kDiamonds);
+    });
+  };
+  server.Arrange(client.uid, [](Player& player) {
+    thornvale::RunAlone(player, 4, kGroup);
+    Grant(player, Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  });
+  spend(100);
+  ASSERT_EQ(Claim(client, 1), 0);
+  spend(200);
+  ASSERT_EQ(Claim(client, 3), 0);
+  server.Inspect(client.uid, [&](Player& player) {
+    EXPECT_EQ(Balance(player, kDiamonds), diamonds - 16);  // Twenty, a fifth off.
+  });
 }
 
 }  // namespace

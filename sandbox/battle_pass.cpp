@@ -7,6 +7,7 @@
 #include "protos/battle_pass.h"
 #include "protos/login_data.h"
 #include "sandbox/activities.h"
+#include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/pass_claims.h"
@@ -149,7 +150,8 @@ void LevelUp(Player& player, const protos::TryGetBattlePassUpLev_C&,
   const auto next =
       std::ranges::find_if(levels, [score](const auto& row) { return row->AllExperience > score; });
   Require(next != levels.end(), kBadRequest, "every level is reached");
-  Pay(player, ParseAssets((*next)->UpLevNeed));
+  // The level's line shows its price after a running discount of diamonds.
+  Pay(player, DiscountedPrice(player, ParseAssets((*next)->UpLevNeed)));
   Grant(player, Items(config->PointID, (*next)->AllExperience - score));
   Report(player);
 }

@@ -7,6 +7,7 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
@@ -132,6 +133,24 @@ TEST_F(BattlePassJourney, ALevelBoughtForDiamondsLiftsThePointsToIt) {
   EXPECT_EQ(server.Stock(kMedal), 300);
   EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "4");
   EXPECT_TRUE(player.Sees(Place(3, "freeItem_red")));
+}
+
+// While diamonds cost a fifth less, the level takes the discounted price that its line shows.
+TEST_F(BattlePassJourney, WhileDiamondsCostLessALevelTakesThePriceThatItsLineShows) {
+  PassRuns(250);
+  server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  EXPECT_EQ(player.Reads(Place(3, "line_diamondNum")), "12");  // Sixteen, a fifth off.
+  const int diamonds = server.Diamonds();
+  player.Tap(Place(3, "line_diamondBtn"));
+  player.WaitFor("BuyCommonView/Buy");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kMedal), 300);
+  EXPECT_EQ(server.Diamonds(), diamonds - 12);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - 12));
 }
 
 // Past the last level, the paid row's trophy flies to the middle and its reward is taken once.

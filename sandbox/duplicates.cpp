@@ -21,6 +21,7 @@
 #include "protos/task_records.h"
 #include "sandbox/activities.h"
 #include "sandbox/blind_boxes.h"
+#include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -418,7 +419,9 @@ void BuyDelay(Player& player, const protos::BuyActivityDelay_C& request,
   const auto run = OfferedRun(player, [&](const protos::ActivityInfo& activity) {
     return activity.icon == request.activityId;
   });
-  const Assets cost = ParseAssets(RowOf(player, run->instanceId)->delayCost);
+  // The offer shows its price after a running discount of diamonds.
+  const Assets cost =
+      DiscountedPrice(player, ParseAssets(RowOf(player, run->instanceId)->delayCost));
   Require(CanPay(player, cost), kNotEnoughItems, "cannot pay the extension");
   Pay(player, cost);
   Extend(player, *run);

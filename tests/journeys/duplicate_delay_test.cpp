@@ -2,6 +2,7 @@
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
+#include "tests/support/price_discount.h"
 #include "tests/support/store_sheet.h"
 
 namespace thornvale {
@@ -51,6 +52,25 @@ TEST_F(DuplicateDelayJourney, ADoubleTapOnThePriceExtendsTheRunOnce) {
   EXPECT_GT(ExtendedTo(), 2 * kDayMs);
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// The offer opens while diamonds cost a fifth less.
+class DiscountedDelayJourney : public DuplicateDelayJourney {
+ protected:
+  void SetUp() override {
+    server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 60});
+    DuplicateDelayJourney::SetUp();
+  }
+};
+
+TEST_F(DiscountedDelayJourney, TheExtensionTakesThePriceThatItsButtonShows) {
+  EXPECT_EQ(player.Reads(std::string(kView) + "/costNumText"), "x24");  // Thirty, a fifth off.
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kView) + "/costButton");
+  player.WaitUntilQuiet();
+  EXPECT_GT(ExtendedTo(), 2 * kDayMs);
+  EXPECT_EQ(server.Diamonds(), diamonds - 24);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - 24));
 }
 
 // Bought in the store with a double tap: one order, one extension.

@@ -180,6 +180,14 @@ Assets DiscountedPrice(Player& player, Assets prices) {
   return prices;
 }
 
+Assets WithDiscountedDiamonds(Player& player, Assets prices) {
+  for (Asset& price : prices) {
+    if (price.kind == kCurrencyAsset && price.cid == kDiamonds)
+      price.num = DiscountedDiamonds(player, price.num);
+  }
+  return prices;
+}
+
 namespace {
 
 void DiscountDiamondPrice(Player& player, PricedInDiamonds& price) {

@@ -12,5 +12,7 @@ int DiscountedDiamonds(Player& player, int amount);
 Asset DiscountedPrice(Player& player, Asset price);
 // A cost of several entries as the client shows it, each entry after its own discount.
 Assets DiscountedPrice(Player& player, Assets prices);
+// A cost as a client shows it that discounts its diamonds alone.
+Assets WithDiscountedDiamonds(Player& player, Assets prices);
 
 }  // namespace sandbox

@@ -203,7 +203,8 @@ Ref<protos::MarketGridBean> RequireStall(Player& player, int index) {
 void BuyStall(Player& player, const protos::TryPayGrid_C& request, protos::TryPayGrid_S& reply) {
   const auto stall = RequireStall(player, request.index);
   Require(stall->status == kForSale, kBadRequest, "nothing for sale");
-  Pay(player, FromMessages({stall->sellingPrice}));
+  // A box's price in diamonds shows after a running discount of diamonds.
+  Pay(player, WithDiscountedDiamonds(player, FromMessages({stall->sellingPrice})));
   Grant(player, FromMessages(stall->assetsBean));
   stall->status = kSoldOut;
   ReportStall(player, stall);

@@ -107,16 +107,6 @@ Assets Drawn(Player& player, const RebatePitcher_data& step) {
   return {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
 }
 
-// The jar shows its price in diamonds after a running discount of diamonds, and takes that.
-Assets DiamondPrice(Player& player, const RebatePitcher_data& step) {
-  Assets price = ParseAssets(step.DiValue);
-  for (Asset& asset : price) {
-    if (asset.kind == kCurrencyAsset && asset.cid == kDiamonds)
-      asset.num = DiscountedDiamonds(player, asset.num);
-  }
-  return price;
-}
-
 void MoveOn(Player& player, const Running& running, const RebatePitcher_data& step) {
   JarOf(player, running).current = step.NextID;
   Send(player, running);
@@ -130,7 +120,9 @@ void Claim(Player& player, const protos::getRebate_C& request, protos::getRebate
   Require(request.getType == kFree || request.getType == kAd || request.getType == kDiamond,
           kBadRequest, "a way of claiming that needs the store");
   Require(Allows(*step, request.getType), kBadRequest, "the step is not claimed that way");
-  if (request.getType == kDiamond) Pay(player, DiamondPrice(player, *step));
+  // The jar shows its price in diamonds after a running discount of diamonds.
+  if (request.getType == kDiamond)
+    Pay(player, WithDiscountedDiamonds(player, ParseAssets(step->DiValue)));
   const Assets reward = ParseAssets(step->Reward);
   const Assets drawn = Drawn(player, *step);
   Grant(player, reward);

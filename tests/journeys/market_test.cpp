@@ -10,11 +10,13 @@
 #include "protos/market.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Item.h"
+#include "tables/Market.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/price_discount.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {
@@ -126,6 +128,36 @@ TEST_F(MarketJourney, WhileDiamondsCostLessTheStallAndTheRefreshTakeThePricesTha
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds - 8 - refresh);
   EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// Every stall fills with a box of goods for diamonds.
+class MarketOfBoxesJourney : public MarketJourney {
+ protected:
+  void SetUp() override {
+    ReplaceTable<Market_Data>(
+        "id,WishingWellRefreshTime,MarketRefreshTime,MarketRefresnBoxProbability,BoxItemCount,"
+        "BoxItemDiscount,WishingWellItemTypes",
+        {"1,600,1800,100,3,80,13|1"});
+    MarketJourney::SetUp();
+  }
+};
+
+// While diamonds cost a fifth less, a box takes the discounted price that its stall shows.
+TEST_F(MarketOfBoxesJourney, WhileDiamondsCostLessABoxTakesThePriceThatItsStallShows) {
+  RunADiscount(server, player, kFifthOffDiamonds, 120);
+  OpenMarket();
+  player.Tap("MarketViewTips/CloseBtn");
+  player.WaitUntilGone("MarketViewTips");
+  ASSERT_TRUE(Stall(0)->IsBox());
+  const int shown = std::stoi(player.Reads(Cell(0) + "/SellingCount"));
+  EXPECT_LT(shown, Stall(0)->SellingPrice().count);
+  const int diamonds = server.Diamonds();
+  player.Tap(Cell(0));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
   player.Wait(3);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }

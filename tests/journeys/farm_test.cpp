@@ -928,20 +928,24 @@ TEST_F(FarmJourney, WhileDiamondsCostLessAHenAndAFinishTakeThePricesThatTheCoopS
   });
   player.EnterIsland();
   RunADiscount(server, player, kFifthOffDiamonds, 60);
+  // Just enough for the hen at its discounted price.
+  server.Set(sandbox::Diamonds(4));
+  player.Sync();
   player.Tap(kCoop);
   player.WaitFor("FeedCowView/Field4/*[0]");
 
-  int diamonds = server.Diamonds();
   EXPECT_EQ(player.Reads("FeedCowView/Field4/*[0]/GoldText"), "4");
   player.Tap("FeedCowView/Field4/*[0]");
   player.WaitFor("BuyCommonView/Buy");
   player.Tap("BuyCommonView/Buy");
   player.WaitUntilQuiet();
   EXPECT_EQ(CoopActions(CowBehaver::Unlock), 1);
-  EXPECT_EQ(server.Diamonds(), diamonds - 4);
-  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - 4));
+  EXPECT_EQ(server.Diamonds(), 0);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), "0");
 
-  diamonds = server.Diamonds();
+  server.Set(sandbox::Diamonds(50));
+  player.Sync();
+  const int diamonds = server.Diamonds();
   player.Tap("FeedCowView/Field1/*[0]");
   player.WaitFor(kTip, 1);
   player.Wait(0.3);  // The tip pops up.

@@ -107,6 +107,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   void Show(const Ref<Showing>& showing, const Payload& arg);
   void PlaceUnderPassingToasts(Handle<Node> instance) const;
   static bool TakesTouches(const Handle<Node>& instance);
+  void JoinBackStack(const Ref<Showing>& showing);
   Task<> SendEventOnAniOver(Ref<Showing> showing, float openSeconds);
 
   // Closing, in ui_service_closing.cpp.

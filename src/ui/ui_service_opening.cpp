@@ -78,6 +78,7 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
   showing->instance = instance;
   showing->openedAs = ++_openings;
   Show(showing, arg);
+  JoinBackStack(showing);
   const float openSeconds = GetUITweenLifeAniTime(instance, TweentriggerType::_onOpen);
   // A press that comes while the view still opens, as a quick click made at once where one of its
   // buttons would be, was not aimed at it; nor was a slow double click's second on a view that its
@@ -163,6 +164,18 @@ void UIServiceImpl::PlaceUnderPassingToasts(Handle<Node> instance) const {
   if (lowestPassing) instance->SetSiblingIndex(*lowestPassing);
 }
 
+// A view is on the back stack from its opening on, not only once its tweens are over: the back key
+// pressed as it still opens is meant for it, and would otherwise close the view beneath it, or
+// nothing. The stack keeps the order of the openings, so a view opened in answer lies above it.
+void UIServiceImpl::JoinBackStack(const Ref<Showing>& showing) {
+  if (showing->isClosing || showing->isOver) return;
+  if (ViewLists::Has(ViewLists::IGNORE_ANDROID_BACK, showing->key)) return;
+  if (IsHudLayer(showing->param.layer)) return;
+  const auto place = std::ranges::upper_bound(
+      _curStack, showing->openedAs, {}, [](const Ref<Showing>& entry) { return entry->openedAs; });
+  _curStack.insert(place, showing);
+}
+
 Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing, float openSeconds) {
   if (openSeconds > 0) {
     co_await Delay(openSeconds);
@@ -171,15 +184,6 @@ Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing, float openSeconds
   // A view closed while it was still opening is not announced as open: its closing may have been
   // announced already, and what waits for it to open would find it gone.
   if (showing->isClosing || showing->isOver) co_return;
-  // On the stack before it is announced, so that a view opened in answer lies above it.
-  const bool goesBack = !ViewLists::Has(ViewLists::IGNORE_ANDROID_BACK, showing->key) &&
-                        !IsHudLayer(showing->param.layer);
-  if (goesBack) {
-    const auto place =
-        std::ranges::upper_bound(_curStack, showing->openedAs, {},
-                                 [](const Ref<Showing>& entry) { return entry->openedAs; });
-    _curStack.insert(place, showing);
-  }
   if (!ViewLists::Has(ViewLists::IGNORE_SEND_EVENT_UI, showing->key)) {
     Broadcast(LocalMessageType::EVENT_OPEN_VIEW, showing->key);
   }

@@ -41,7 +41,9 @@
 #include "tests/support/task_window.h"
 #include "tests/support/willow_isle.h"
 #include "tests/support/willow_ruin.h"
+#include "ui/base_ui_view.h"
 #include "ui/common/tip.h"
+#include "ui/tween/ui_tweener.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -937,7 +939,7 @@ TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
   const BackCase& test = GetParam();
   test.open(player, server);
   player.WaitFor(test.top);
-  // A view joins the back stack once it has opened.
+  // What comes with the view, as its reply and what it opens over itself, comes first.
   player.Wait(1);
   const std::vector<std::string> before = screen_search::OpenViews();
   player.Back();
@@ -1194,6 +1196,34 @@ TEST_F(BackKeyTipJourney, LeavesANoticeThatMustBeAnsweredAndTheViewBeneathIt) {
   player.WaitUntilGone("PopupTipOneBtn");
   EXPECT_TRUE(player.Sees("WareHouseView"));
 }
+
+// The back key pressed as a view is still opening closes that view, not the one beneath it, and not
+// nothing where nothing lies beneath it.
+class BackKeyAsAViewOpensJourney : public Journey,
+                                   public testing::WithParamInterface<std::string> {};
+
+TEST_P(BackKeyAsAViewOpensJourney, ClosesTheViewThatOpens) {
+  constexpr char kBoard[] = "OrderView";
+  const std::string& beneath = GetParam();
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  if (!beneath.empty()) {
+    OpenView(beneath);
+    player.Wait(1);
+  }
+  const Ref<BaseUIView> board = OpenView(kBoard);
+  ASSERT_GT(GetUITweenLifeAniTime(board->gameobject, TweentriggerType::_onOpen), 0);
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kBoard));
+  if (!beneath.empty()) EXPECT_TRUE(player.Sees(beneath));
+  EXPECT_FALSE(player.Sees(kQuitOffer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beneath, BackKeyAsAViewOpensJourney, testing::Values("", "WareHouseView"),
+                         [](const auto& info) {
+                           return std::string(info.param.empty() ? "TheIsland" : "TheWarehouse");
+                         });
 
 // The window of the running task opens by itself on reaching another island, and the back key
 // shuts it alone there as at home, with no offer to quit over what came with the island.

@@ -48,6 +48,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
 #include "world/world.h"
@@ -589,6 +590,25 @@ TEST_F(CharactersJourney, ElvesHiddenForAStoryWanderAgainOnceShown) {
   Characters().ShowAllAi();
   const Vec2i start = CellOf(Elf(kMoss));
   player.WaitUntil("Moss walks on", [&] { return CellOf(Elf(kMoss)) != start; }, 40);
+}
+
+// Each elf comes home from another island with its food button over it, where the elves stood bare
+// after a sail, until the game started again, and a farmer took the buttons for a festival's that
+// had ended.
+TEST_F(CharactersJourney, EachElfComesHomeFromAnotherIslandWithItsFoodButton) {
+  constexpr int kLevelWithWillow = 17;
+  server.SetLevel(kLevelWithWillow);
+  player.Sync();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(elf_food_button::Over(Elf(kMoss)->GetNode()));
+  willow_isle::SailFromHome(player);
+  willow_isle::SailHome(player);
+  player.Shot("the elves at home after a sail");
+
+  for (const int elf : {kMoss, kBerry, kSky}) {
+    ASSERT_TRUE(Elf(elf)) << elf;
+    EXPECT_TRUE(elf_food_button::Over(Elf(elf)->GetNode())) << elf;
+  }
 }
 
 // With the elves away for a story, the weeds are cleared all the same: the ring runs down in their

@@ -12,18 +12,24 @@ inline constexpr int kWillow = 102001;
 inline constexpr char kGo[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
 
-// From the home island at `level`, through the HUD's islands, until Willow's HUD is up.
-inline void SailThere(JourneyPlayer& player, JourneyServer& server, int level) {
-  player.EnterIsland();
-  server.SetLevel(level);
-  player.Sync();
-  player.WaitUntilQuiet();
+// From the home island that the player stands on, through the HUD's islands, until Willow's HUD is
+// up.
+inline void SailFromHome(JourneyPlayer& player) {
   player.Tap("CommonView/DuplicateShowBtn");
   player.WaitFor("InstanceEntryView");
   player.Wait(2);
   player.Tap(kGo);
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
+}
+
+// From the home island at `level`, through the HUD's islands, until Willow's HUD is up.
+inline void SailThere(JourneyPlayer& player, JourneyServer& server, int level) {
+  player.EnterIsland();
+  server.SetLevel(level);
+  player.Sync();
+  player.WaitUntilQuiet();
+  SailFromHome(player);
 }
 
 // From Willow Isle, or any other island, through the HUD's islands, until home's HUD is up.

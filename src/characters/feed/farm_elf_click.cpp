@@ -16,7 +16,15 @@ namespace thornvale {
 
 void FarmElf_Click::Start() {
   OnTapDown::Start();
+  _started = true;
   Init();
+}
+
+// The figure comes back from its pool when the player comes home from another island, and the
+// switch of islands emptied the layer that held its button: without a new one the elf stood bare
+// from then on.
+void FarmElf_Click::OnEnable() {
+  if (_started && !_clickBehaviourShowView) Init();
 }
 
 Handle<FarmElfAI_Common> FarmElf_Click::Ai() const { return GetNode()->Get<FarmElfAI_Common>(); }

@@ -23,12 +23,14 @@ class FarmElf_Click : public OnTapDown {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
   Handle<FarmElfAI_Common> Ai() const;
 
   Handle<ClickBehaviourShowView> _clickBehaviourShowView;
+  bool _started = false;
 };
 
 }  // namespace thornvale

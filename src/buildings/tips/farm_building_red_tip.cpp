@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "buildings/building_data.h"
-#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/building_manager.h"
+#include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
@@ -15,11 +15,13 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
 #include "util/ui_coordinates.h"
+#include "util/widget_extensions.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 
@@ -89,11 +91,18 @@ void FarmBuildingRedTip::Bind(const RedTipBinding& binding, OnCount onCount) {
   RedManager::Instance().SetRedCallBack(binding.redType, {this, onChange}, binding.sid);
 }
 
-void FarmBuildingRedTip::TapTheBuilding(const std::string& sid) {
-  const auto building = BuildingDataModule()->GetBuildingBySid(sid);
+void FarmBuildingRedTip::TapTheBuilding(const Handle<BuildingEvent>& building) {
   const auto world = World::Current();
-  if (!building || !world) return;
-  world->OnTapBuilding(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), building->cid));
+  const Ref<BuildingModel> model = building ? building->GetModel() : nullptr;
+  if (!model || !world) return;
+  world->OnTapBuilding(BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid));
+}
+
+// Let through, the tap would reach the grass above the building, or another building behind.
+void FarmBuildingRedTip::PassTapsToTheBuilding(const Handle<Node>& part,
+                                               const Handle<BuildingEvent>& building) {
+  if (!part) return;
+  SetOnClick(part->GetOrAdd<Button>(), {this, [building] { TapTheBuilding(building); }});
 }
 
 bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplate& bubble) {

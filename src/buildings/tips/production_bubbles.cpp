@@ -79,8 +79,10 @@ void FarmBuildingRedTip::Init(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowPlainTip);
 }
 
-void FarmBuildingRedTip::ShowPlainTip(const RedTipBinding&, int count) {
-  Create(redTipNode, {CPath::RedTipPrefabPath});
+void FarmBuildingRedTip::ShowPlainTip(const RedTipBinding& binding, int count) {
+  if (Create(redTipNode, {CPath::RedTipPrefabPath})) {
+    PassTapsToTheBuilding(redTipNode->Find("bgImage"), binding.building);
+  }
   redTipNode->SetActive(count > 0);
 }
 
@@ -213,7 +215,7 @@ void FarmBuildingRedTip::ShowTipLock(const RedTipBinding& binding, int count) {
   _lockTip = Find("locktip");
   Handle<Node>& bubble = redTipLockNode[binding.sid];
   if (Create(bubble, RedUtil::SetRedTipLock)) {
-    SetOnClick(bubble->Find<Button>("Image"), {this, [sid = binding.sid] { TapTheBuilding(sid); }});
+    PassTapsToTheBuilding(bubble->Find("Image"), binding.building);
   }
   // Without that anchor it would stand in the middle of the screen.
   bubble->SetActive(count > 0 && _lockTip);

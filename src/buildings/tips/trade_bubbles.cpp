@@ -97,8 +97,7 @@ void FarmBuildingRedTip::InitMarketRedNode(const RedTipBinding& binding) {
 
 void FarmBuildingRedTip::ShowMarket(const RedTipBinding& binding, int count) {
   if (count == 1 && Create(redTipNode, RedUtil::SetMarketWill)) {
-    SetOnClick(redTipNode->Find<Button>("MarketHeart"),
-               {this, [sid = binding.sid] { TapTheBuilding(sid); }});
+    PassTapsToTheBuilding(redTipNode->Find("MarketHeart"), binding.building);
   }
   SelfSetActive(redTipNode, count == 1);
 }

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "activities/sign_in/action_sequence.h"
 #include "core/game.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "player/currency_data_module.h"
@@ -11,6 +16,7 @@
 #include "tables/Item.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/common/rewards/fly_reward_view.h"
@@ -204,6 +210,60 @@ TEST_F(RewardJourney, ADropWhoseTargetIsMissingLandsOnTheItemTarget) {
   player.Wait(0.1);
   EXPECT_EQ(calls, 1);
   EXPECT_LT(glm::distance(last, target), 40) << "last seen at " << last.x << ", " << last.y;
+}
+
+// What is won at a place leaves from there, stars and energy as well as coins and goods, and stays
+// in sight on its way, though the place is at the edge of the screen; the view's own places to
+// start from stand in for a drop that names none.
+TEST_F(RewardJourney, EachKindOfDropLeavesFromWhereItWasWon) {
+  const Handle<Node> barn = player.Find("FeaturesView/WareHouseBtn");
+  const struct {
+    const char* kind;
+    DropSetting drop;
+    // Where it appears; none for the drop's own place, the barn's button.
+    const char* startsAt = nullptr;
+  } cases[] = {
+      {"experience", DropSetting(CurrencyType::Ex, 5)},
+      {"energy", DropSetting(CurrencyType::Vi, 5)},
+      {"coins", DropSetting(CurrencyType::Co, 50)},
+      {"diamonds", DropSetting(CurrencyType::Di, 2)},
+      {"wheat", DropSetting(kWheat, 1)},
+      {"experience won nowhere", DropSetting(CurrencyType::Ex, 5), "ExpStartTarget"},
+      {"energy won nowhere", DropSetting(CurrencyType::Vi, 5), "PowerStartTarget"},
+  };
+  for (const auto& [kind, drop, startsAt] : cases) {
+    DropSetting from = drop;
+    if (!startsAt) from.From(Vec2(barn->Position()));
+    DropHelper::Drop(from, Count());
+    Vec2 seen{};
+    player.WaitUntil(
+        "the drop to appear",
+        [&] {
+          const auto icons = screen_search::FindAll("HudDropView/Icon");
+          const auto shown = std::ranges::find_if(icons, screen_search::IsVisible);
+          if (shown != icons.end()) seen = screen_search::ScreenCentre(*shown);
+          return shown != icons.end();
+        },
+        3);
+    const Vec2 start = screen_search::ScreenCentre(
+        startsAt ? player.Find(std::string("HudDropView/") + startsAt) : barn);
+    EXPECT_LT(glm::distance(seen, start), 40)
+        << kind << " appeared at " << seen.x << ", " << seen.y;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()),
+                      static_cast<float>(Screen::Height())};
+    std::optional<Vec2> outOfSight;
+    player.WaitUntil(
+        "the drop to land",
+        [&] {
+          for (const Handle<Node>& icon : screen_search::FindAll("HudDropView/Icon")) {
+            const Rect drawn = ScreenRect(icon);
+            if (icon->ActiveInTree() && !screen.Overlaps(drawn)) outOfSight = drawn.center();
+          }
+          return !player.Sees("HudDropView");
+        },
+        10);
+    EXPECT_FALSE(outOfSight) << kind << " went out of sight at " << outOfSight->x;
+  }
 }
 
 TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {

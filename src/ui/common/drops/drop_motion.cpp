@@ -54,13 +54,15 @@ DropMotion::DropMotion(Handle<Node> tuning) {
 Ref<Tween> DropMotion::JumpToTarget(Handle<Node> icon, TipDirection direction,
                                     float endScale) const {
   const float side = direction == TipDirection::Right ? -1 : 1;
-  const Vec2 landing = Vec2(icon->Position()) + side * (2.0f * RandomInUnitDisc() + Vec2(4, 0));
+  const Vec2 hop = Vec2(icon->Position()) + side * (2.0f * RandomInUnitDisc() + Vec2(4, 0));
+  // From near an edge of the screen the hop would carry the icon out of sight before its flight.
+  const Vec3 landing = KeepOnScreen(Vec3(hop, 0));
   const auto start = [*this, icon, endScale] {
     PlayUISound("1023");
     Fade(icon, _jumpStartAlpha, _jumpEndAlpha, _jumpDuration, _jumpAlphaCurve);
     Scale(icon, _jumpStartScale, endScale, _jumpDuration, _jumpScaleCurve);
   };
-  return TweenJump(icon, Vec3(landing, 0), _jumpPower / 100, _jumpCount, _jumpDuration)
+  return TweenJump(icon, landing, _jumpPower / 100, _jumpCount, _jumpDuration)
       ->OnStart({icon, start});
 }
 

@@ -673,6 +673,17 @@ TEST_F(ShopMallJourney, ASecondClickOnTheTickThatItsAnswerTakesAwayReachesNothin
   EXPECT_FALSE(player.Sees(kMarketsLock)) << "the second click reached the market";
 }
 
+// Or it may come in the very frame that deals the second click's press, before the island has
+// heard of it: a double click 80 ms apart whose answer takes 40 ms.
+TEST_F(ShopMallJourney, ASecondClickDealtAsTheTicksAnswerTakesItAwayReachesNothingBehind) {
+  const Vec2 tick = PutTheBedWhereItsTickStandsOverTheMarket();
+  server.Delay([](const auto&) { return 0.04; });
+  player.DoubleClick(ScreenPoint{tick.x, tick.y}, 0.08);
+  player.Wait(0.5);
+  ASSERT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+  EXPECT_FALSE(player.Sees(kMarketsLock)) << "the second click reached the market";
+}
+
 // The back key puts a building bought in the shop back, as the cancel button does, and the shop
 // opens again; once it is closed, the key offers to quit again.
 TEST_F(ShopMallJourney, TheBackKeyPutsABuildingBoughtInTheShopBackInsteadOfOfferingToQuit) {

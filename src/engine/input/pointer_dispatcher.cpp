@@ -307,6 +307,26 @@ void PointerDispatcher::NoteGoneFromUnder(Rect area) {
   std::erase_if(
       _gone, [this](const Gone& gone) { return _seenClock - gone.at >= kSlowRepeatClickSeconds; });
   _gone.push_back({.area = area, .at = _seenClock});
+  TakeBackPressesDealtIn(area);
+}
+
+// What went may go in the frame of a quick second click, after that press was dealt and before the
+// world behind has heard of it, as an answer that takes away the button that the first click
+// pressed: the press ends here without a click and is stray from then on.
+void PointerDispatcher::TakeBackPressesDealtIn(Rect area) {
+  std::vector<int> fingers;
+  for (const auto& [finger, pointer] : _pointers) {
+    if (pointer.dealtAt == _seenClock && area.Contains(pointer.event.pressPosition))
+      fingers.push_back(finger);
+  }
+  // Its handlers hear it end, and may note more as they do.
+  for (const int finger : fingers) {
+    const auto pointer = _pointers.find(finger);
+    if (pointer == _pointers.end()) continue;
+    _strayFinger = finger;
+    Release(pointer->second, true);
+    _pointers.erase(finger);
+  }
 }
 
 bool PointerDispatcher::LandsWhereSomethingWent(Vec2 position) const {

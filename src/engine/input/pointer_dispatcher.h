@@ -92,7 +92,9 @@ class PointerDispatcher {
   void NoteRepurposed(Handle<Node> clickable);
   // Notes that what stood over `area` of the screen, in pixels, went away by itself, as a card
   // whose time ran out: a press there that comes as soon after as the second click of a double
-  // click would was meant for it, and reaches nothing, neither here nor in the world behind.
+  // click would was meant for it, and reaches nothing, neither here nor in the world behind. So
+  // does one there that this frame has already dealt, before what it found went: the press came
+  // while that was still on the screen.
   void NoteGoneFromUnder(Rect area);
   // Notes that another of what went from under `area` has come in its place, as the next building
   // to place comes with its buttons where the last one's were: there, a slow hand's second click is
@@ -185,6 +187,7 @@ class PointerDispatcher {
   static void Drag(PointerEvent& event);
   void Release(Pointer& pointer, bool cancelled);
   void NoteClick(const Pointer& pointer);
+  void TakeBackPressesDealtIn(Rect area);
 
   std::vector<Handle<Component>> _providers;
   std::map<int, Pointer> _pointers;

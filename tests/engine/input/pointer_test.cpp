@@ -474,6 +474,36 @@ TEST_F(PointerTest, AStrayPressIsKnownUntilItsRelease) {
   EXPECT_FALSE(PointerDispatcher::Current().PressIsStray());
 }
 
+// What goes by itself in the frame that has just dealt a press on its spot, as the button that an
+// answer takes away between the two clicks of a double click, takes that press back: the press came
+// while it still stood there, and neither what lies behind nor the world hears a click of it. A
+// press held since an earlier frame keeps what it found.
+TEST_F(PointerTest, WhatGoesInTheFrameOfAPressTakesThePressBack) {
+  struct Case {
+    int framesHeldBefore;
+    const char* reaches;
+    bool stray;
+  };
+  for (const Case& press : {Case{0, "behind.down behind.up ", true},
+                            Case{1, "behind.down behind.up behind.click ", false}}) {
+    SCOPED_TRACE(press.framesHeldBefore);
+    const auto behind = Box("behind", 0);
+    Listen<Presses>(behind);
+    Input::InjectDown(At(0));
+    runtime.Step();
+    runtime.StepFrames(press.framesHeldBefore);
+    const Vec2 reach(PointerDispatcher::kDragThreshold);
+    PointerDispatcher::Current().NoteGoneFromUnder(Rect::FromMinMax(At(0) - reach, At(0) + reach));
+    EXPECT_EQ(PointerDispatcher::Current().PressIsStray(), press.stray);
+    Input::InjectUp(At(0));
+    runtime.StepFrames(2);
+    EXPECT_FALSE(PointerDispatcher::Current().PressIsStray());
+    EXPECT_EQ(std::exchange(notes, {}), press.reaches);
+    behind->DestroyNow();
+    runtime.StepFrames(40);
+  }
+}
+
 // The wheel over the interface is kept from the world behind: over what lies on the interface
 // layer, and over what the game counts as covering the world; elsewhere the world has it.
 TEST_F(PointerTest, TheWheelOverTheInterfaceIsKeptFromTheWorld) {

@@ -114,8 +114,6 @@ void SettleSaved(const std::vector<TempBuildBuildingHandleC>& sent) {
 }
 
 void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
-  store->sending = false;
-  store->onItsWay = nullptr;
   ForgetSent(sent);
   SettleSaved(sent);
   Tip::TL("tip_farm_edit_saveSuccess");
@@ -222,22 +220,31 @@ void PutBackRefused(const Batch& batch, bool inALaterEdit) {
   Log::Guard([&kept] { BaseFarmState::UpdateToDataCacheProvider(kept); });
 }
 
+// A batch's answer opens the way for the next one, unless a Ready let go of it and a later batch is
+// on its way by then: that one keeps the way shut, and its edits are its own answer's to settle.
+// True in that case.
+bool LetGoOf(const Ref<Batch>& batch) {
+  if (store->onItsWay != batch) return true;
+  store->sending = false;
+  store->onItsWay = nullptr;
+  return false;
+}
+
 // Nothing more goes out until the reply; a refusal opens the way again.
 void Send(const std::vector<TempBuildBuildingHandleC>& sent,
-          BuildMoreBuilding_SourceType sourceType,
-          NetManager::TypedCallback<protos::BuildMoreBuilding_C> saved) {
+          BuildMoreBuilding_SourceType sourceType, Callback<> saved) {
   const auto batch = MakeRef<Batch>();
   batch->edits = sent;
   store->sending = true;
   store->onItsWay = batch;
-  NetManager::Post(BatchOf(sent, sourceType), std::move(saved),
+  NetManager::Post(BatchOf(sent, sourceType),
+                   {kNoOwner,
+                    [batch, saved](const Ref<protos::BuildMoreBuilding_S>&) {
+                      LetGoOf(batch);
+                      saved();
+                    }},
                    {kNoOwner, [batch](int) {
-                      // Ready lets go of a batch on its way; a later one may be on its way now.
-                      const bool inALaterEdit = store->onItsWay != batch;
-                      if (!inALaterEdit) {
-                        store->sending = false;
-                        store->onItsWay = nullptr;
-                      }
+                      const bool inALaterEdit = LetGoOf(batch);
                       if (batch->leftToItsAnswer) PutBackRefused(*batch, inALaterEdit);
                       Touched(!store->playerHandle.empty());
                     }});
@@ -317,9 +324,7 @@ bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
   if (!store->hadInit || store->sending) return false;
   const auto sent = SortedHandles();
   // A refused batch keeps its edits, to be saved again or undone.
-  Send(sent, sourceType, {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
-                            OnBatchSaved(sent, callBack);
-                          }});
+  Send(sent, sourceType, {kNoOwner, [sent, callBack] { OnBatchSaved(sent, callBack); }});
   return true;
 }
 
@@ -327,11 +332,7 @@ bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
 bool TempBuildingData::GMUpdateToServer(const TempBuildBuildingHandleC& handle) {
   if (store->sending) return false;
   Send({handle}, BuildMoreBuilding_SourceType::None,
-       {kNoOwner, [](const Ref<protos::BuildMoreBuilding_S>&) {
-          store->sending = false;
-          store->onItsWay = nullptr;
-          Tip::TL("tip_farm_edit_saveSuccess");
-        }});
+       {kNoOwner, [] { Tip::TL("tip_farm_edit_saveSuccess"); }});
   return true;
 }
 

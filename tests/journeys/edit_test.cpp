@@ -181,6 +181,17 @@ class EditJourney : public Journey {
                      [&] { return server.Count<protos::BuildMoreBuilding_C>() == sentBefore + 1; });
   }
 
+  // From the start, where each building goes as it is put down: the scarecrow, put down by picking
+  // up the bench, and then the bench, confirmed on the meadow.
+  void PutDownTheScarecrowAndThenTheBenchOnTheMeadow() {
+    Carry(kScarecrow, kScarecrowSpot);
+    player.Tap(kBench);
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(kMeadow);
+    player.Wait(0.3);
+    player.Tap("Cur_Btns/confirmBtn");
+  }
+
   // Picks the building up and sets it down on that cell, without confirming.
   void Carry(Vec2i from, const Place& to) {
     player.Tap(from);
@@ -382,6 +393,31 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
   EXPECT_EQ(server.All<protos::BuildMoreBuilding_C>().back()->infos.size(), 1);
   EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+}
+
+// The answer to the save of a building put down by picking up another comes while the save of the
+// second is still on its way: leaving the editor then leaves the second to its own answer, and
+// the bench stands where it was put down, as the server has it.
+TEST_F(EditJourney, AnEarlierSavesAnswerLeavesTheNextOnItsWay) {
+  constexpr int kBuildMoreBuilding = protos::BuildMoreBuilding_C::kId;
+  int saves = 0;
+  server.Delay([&saves](const auto& send) {
+    if (send.id != kBuildMoreBuilding) return 0.0;
+    return ++saves == 1 ? 0.5 : 4.0;
+  });
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  PutDownTheScarecrowAndThenTheBenchOnTheMeadow();
+  player.WaitUntil("the first save is saved", [&] { return server.OnTheirWay() == 1; });
+  ASSERT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kMeadow}));
+  EXPECT_EQ(BuildingAt(kMeadow), kBenchCid) << "the bench went back where it stood";
+  EXPECT_EQ(BuildingAt(kBench), -1);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
 }
 
 // Skins open at their level; until then the editor has no skin button.
@@ -668,12 +704,7 @@ TEST_F(EditJourney, ABuildingPutDownByPickingAnotherDoesNotHoldUpTheNext) {
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
   server.Hold<protos::BuildMoreBuilding_C>();
-  Carry(kScarecrow, kScarecrowSpot);
-  player.Tap(kBench);
-  player.WaitFor("Cur_Btns/confirmBtn");
-  player.Tap(kMeadow);
-  player.Wait(0.3);
-  player.Tap("Cur_Btns/confirmBtn");
+  PutDownTheScarecrowAndThenTheBenchOnTheMeadow();
   player.Wait(0.3);
   server.Release();
   player.WaitUntilQuiet();

@@ -163,6 +163,30 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
 }
 
 // A player with no skin coins gets them where the shop's "+" leads: its skin page, for diamonds.
+// Looked at from the editor's skin shop, a skin leaves the HUD and the island's bubbles hidden
+// under the editor once its chooser closes; they come back with the editor's leaving.
+TEST_F(SkinJourney, TheChooserOpenedFromTheEditorLeavesTheHudHiddenUnderIt) {
+  BuyTheSkyBench();
+  player.Back();
+  player.WaitUntilGone("BuildingSkinMainView");
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/ModeBtns/SkinBtn");
+  player.OpenBy("dialog_edit/ModeBtns/SkinBtn", "BuildingSkinMainView");
+  LookAtItOnTheBench();
+  player.Tap("SkinListView/closeBtn");
+  player.WaitUntilGone("SkinListView");
+  player.Wait(1);
+  player.Shot("the editor after the chooser");
+  EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+  EXPECT_FALSE(player.Sees("CommonView/ChangedModeBtn")) << "the HUD came back over the editor";
+  EXPECT_FALSE(Game::UI()->PendNode()->ActiveInTree()) << "the bubbles came back in the editor";
+
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.WaitFor("CommonView/ChangedModeBtn");
+  EXPECT_TRUE(Game::UI()->PendNode()->ActiveInTree());
+}
+
 TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   server.Set(sandbox::Items(kSkinCoin, 0));
   server.Set(sandbox::Diamonds(100));

@@ -8,6 +8,7 @@
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/skins/skin_view_args.h"
 #include "characters/pier/elves_data_module.h"
+#include "edit/edit_mode_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
@@ -87,6 +88,12 @@ Task<> TellOpenLater() {
 void HideShip(int entityId) {
   const Injected<IEntityService> entities;
   if (entities->HasEntity(entityId)) entities->HideEntity(entityId);
+}
+
+// Opened from the editor's skin shop, the chooser leaves the HUD and the island's bubbles hidden
+// under the editor, which shows neither: a tap on a bubble there would finish its order.
+bool TheIslandIsEdited() {
+  return EditModeManager::Instance().CurrentMode() != CConst::EditMode::Normal;
 }
 
 }  // namespace
@@ -514,7 +521,7 @@ void BuildingSkinListView::OnClose() {
   if (const auto close = Find<Button>("closeBtn")) close->onClick.Clear();
   _index = -1;
   RestorePreview();
-  Game::UI()->DisplayHud(!isNeedBackLastView);
+  Game::UI()->DisplayHud(!isNeedBackLastView && !TheIslandIsEdited());
   _allClose = false;
   Game::Event().Dispatch(LocalMessageType::BigShip_Skin_Refresh);
   if (!buildSid.empty()) Game::Event().Dispatch(LocalMessageType::BuildingUpdateReset, buildSid);
@@ -558,7 +565,7 @@ void SkinListView::onClose() {
     camera->CoverBottom(0);
     camera->SmoothScale(kZoomOutSize, 0.5f);
   }
-  DispatchEvent(LocalMessageType::HideOrShowHudView, true);
+  if (!TheIslandIsEdited()) DispatchEvent(LocalMessageType::HideOrShowHudView, true);
   BaseDialog::onClose();
 }
 

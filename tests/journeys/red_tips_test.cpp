@@ -83,5 +83,21 @@ TEST_F(RedTipJourney, TheIslandsBubblesShrinkAsTheCameraMovesAway) {
   EXPECT_NEAR(scaleAt(5), 1, 1e-3f);
 }
 
+// A turn of the wheel in the editor gives the bubbles their size for the new zoom, but they stay
+// out of sight with the layer that holds them until the editor is left.
+TEST_F(RedTipJourney, TheIslandsBubblesStayAwayInTheEditorThoughTheCameraZooms) {
+  player.EnterIsland();
+  const Handle<UIBubble> bubble = player.Find(kUpgradeArrow)->GetInParents<UIBubble>();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Wheel(ScreenPoint{700, 500}, -1);
+  player.Wait(0.5);
+  EXPECT_NE(bubble->GetNode()->LocalScale().x, 0);
+  EXPECT_FALSE(player.Sees(kUpgradeArrow));
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_TRUE(player.Sees(kUpgradeArrow));
+}
+
 }  // namespace
 }  // namespace thornvale

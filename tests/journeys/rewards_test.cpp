@@ -212,29 +212,26 @@ TEST_F(RewardJourney, ADropWhoseTargetIsMissingLandsOnTheItemTarget) {
   EXPECT_LT(glm::distance(last, target), 40) << "last seen at " << last.x << ", " << last.y;
 }
 
-// What is won at a place leaves from there, stars and energy as well as coins and goods, and stays
-// in sight on its way, though the place is at the edge of the screen; the view's own places to
-// start from stand in for a drop that names none.
-TEST_F(RewardJourney, EachKindOfDropLeavesFromWhereItWasWon) {
+// Coins, diamonds and goods leave from where they were won, stars and energy from the view's own
+// places to start from, as their curved flights do; and each stays in sight on its way, though the
+// place it was won at is at the edge of the screen.
+TEST_F(RewardJourney, EachKindOfDropLeavesFromItsPlaceAndStaysInSight) {
   const Handle<Node> barn = player.Find("FeaturesView/WareHouseBtn");
   const struct {
     const char* kind;
     DropSetting drop;
-    // Where it appears; none for the drop's own place, the barn's button.
+    // Where it appears; none for the place it was won at, the barn's button.
     const char* startsAt = nullptr;
   } cases[] = {
-      {"experience", DropSetting(CurrencyType::Ex, 5)},
-      {"energy", DropSetting(CurrencyType::Vi, 5)},
+      {"experience", DropSetting(CurrencyType::Ex, 5), "ExpStartTarget"},
+      {"energy", DropSetting(CurrencyType::Vi, 5), "PowerStartTarget"},
       {"coins", DropSetting(CurrencyType::Co, 50)},
       {"diamonds", DropSetting(CurrencyType::Di, 2)},
       {"wheat", DropSetting(kWheat, 1)},
-      {"experience won nowhere", DropSetting(CurrencyType::Ex, 5), "ExpStartTarget"},
-      {"energy won nowhere", DropSetting(CurrencyType::Vi, 5), "PowerStartTarget"},
   };
   for (const auto& [kind, drop, startsAt] : cases) {
     DropSetting from = drop;
-    if (!startsAt) from.From(Vec2(barn->Position()));
-    DropHelper::Drop(from, Count());
+    DropHelper::Drop(from.From(Vec2(barn->Position())), Count());
     Vec2 seen{};
     player.WaitUntil(
         "the drop to appear",

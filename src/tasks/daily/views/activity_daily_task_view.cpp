@@ -364,8 +364,8 @@ void ActivityDailyTaskView::OnBoxClaimed(Ref<protos::TryGetDailyTaskGift_S> repl
     if (!cell.box || cell.box->localrewardData->id != reply->giftId) continue;
     SetRewardData(cell);
     const Handle<Node> icon = cell.node->FindDeep("iconBtn");
-    // Straight from the box: a curved flight hops aside first, and from the boxes at the page's
-    // right end the rewards would bunch against the edge of the screen before they flew.
+    // Straight from the box: a curved flight sets energy off from a fixed place of its own, and
+    // the box's energy would seem to come from wherever that lies on the page.
     DropHelper::Drop(DropSetting(reply->assets, true).From(Vec2(icon->Position())));
   }
 }

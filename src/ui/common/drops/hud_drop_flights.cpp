@@ -201,12 +201,13 @@ void HudDropView::DropCurrencyOne(const DropVisual& visual) {
   const auto row = Currency_currency::Get(visual.drop.AssetId);
   const bool isExp = type == CurrencyType::Ex;
   const bool isEnergy = type == CurrencyType::Vi || type == CurrencyType::ViMax;
-  // Stars and energy leave from where they were won, as coins and goods do: from their own start
-  // places they seemed to come out of nowhere, away from the field, the order or the chest.
-  const char* start = isExp ? "ExpStartTarget" : isEnergy ? "PowerStartTarget" : "";
   const Handle<Node> icon =
-      CreateDrop(isExp ? ExpTemplatePath : TemplatePath, "CurrencyRoot", visual, start);
+      CreateDrop(isExp ? ExpTemplatePath : TemplatePath, "CurrencyRoot", visual);
   Dress(icon, row->ImageUrl, row->dropScale);
+  if (const auto start = Find(isExp ? "ExpStartTarget" : "PowerStartTarget");
+      start && (isExp || isEnergy)) {
+    icon->SetPosition(start->Position());
+  }
 
   const auto arrive = [this, icon, arrival, type, sound = row->flySound] {
     ReleaseDrop(icon);

@@ -23,6 +23,8 @@ enum Status : int { kChanged = 0, kAdded = 1, kEnded = 2 };
 constexpr int kBindBuilding = 1;
 constexpr int kBuildingScope = 2;
 constexpr int kSpeedUp = 1;
+constexpr int kMoreOfAHarvest = 2;
+constexpr int kLargerHarvest = 5;
 constexpr int kRingsRange = 2;
 
 std::vector<int> Numbers(const std::string& text) {
@@ -97,8 +99,8 @@ std::vector<Ref<FarmBuff_Data>> Counted(std::vector<Ref<FarmBuff_Data>> rows) {
   return counted;
 }
 
-// The percent that a speed-up row gives to every scope.
-int SpeedUpOfAll(const FarmBuff_Data& row) {
+// The value that a speed-up or share row gives to every scope.
+int ValueOfAll(const FarmBuff_Data& row) {
   if (row.BuffParam.find(':') == std::string::npos) return std::stoi(row.BuffParam);
   std::stringstream entries(row.BuffParam);
   for (std::string entry; std::getline(entries, entry, '|');) {
@@ -221,6 +223,25 @@ const Feature kBuffs("buffs", [](Registry& registry) {
   registry.On(ShowBuffs);
 });
 
+// The rows of the buffs in force that reach the building, each type counted as the client counts.
+std::vector<Ref<FarmBuff_Data>> RowsOn(Player& player, const protos::Building& building) {
+  std::vector<Ref<FarmBuff_Data>> rows;
+  for (const auto& [sid, buff] : player.Part<Buffs>().bySid) {
+    if (buff->instanceId != building.instanceId || !InForce(player, *buff)) continue;
+    const auto row = player.FindRow<FarmBuff_Data>(buff->cid);
+    if (row && Reaches(player, *buff, *row, building)) rows.push_back(row);
+  }
+  return Counted(rows);
+}
+
+int SumOfAll(const std::vector<Ref<FarmBuff_Data>>& rows, int type) {
+  int sum = 0;
+  for (const auto& row : rows) {
+    if (row->BuffType == type) sum += ValueOfAll(*row);
+  }
+  return sum;
+}
+
 }  // namespace
 
 int GrantBuff(Player& player, int cid, int seconds) {
@@ -249,19 +270,20 @@ int GrantBuffByRow(Player& player, int cid, int seconds) {
 }
 
 float BuffedSeconds(Player& player, const protos::Building& building, float seconds) {
-  std::vector<Ref<FarmBuff_Data>> rows;
-  for (const auto& [sid, buff] : player.Part<Buffs>().bySid) {
-    if (buff->instanceId != building.instanceId || !InForce(player, *buff)) continue;
-    const auto row = player.FindRow<FarmBuff_Data>(buff->cid);
-    if (row && Reaches(player, *buff, *row, building)) rows.push_back(row);
-  }
-  int percent = 0;
-  for (const auto& row : Counted(rows)) {
-    if (row->BuffType == kSpeedUp) percent += SpeedUpOfAll(*row);
-  }
+  const int percent = SumOfAll(RowsOn(player, building), kSpeedUp);
   if (percent < 1) return seconds;
   const float saved = static_cast<float>(percent) * seconds * -0.01f;
   return std::max(0.0f, std::ceil(seconds + saved));
+}
+
+int BuffedHarvest(Player& player, const protos::Building& building, int count) {
+  const auto rows = RowsOn(player, building);
+  const int more = SumOfAll(rows, kMoreOfAHarvest);
+  if (more > 0) count += more;
+  const int percent = SumOfAll(rows, kLargerHarvest);
+  if (percent < 1) return count;
+  const float grown = static_cast<float>(percent * count) * 0.01f + static_cast<float>(count);
+  return static_cast<int>(std::ceil(grown));
 }
 
 }  // namespace sandbox

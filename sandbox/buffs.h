@@ -31,4 +31,8 @@ int GrantBuffByRow(Player& player, int cid, int seconds);
 // What the buffs in force on the building make of a duration in seconds, as the client reckons it.
 float BuffedSeconds(Player& player, const protos::Building& building, float seconds);
 
+// What the buffs in force on the building make of a harvest: one more for each that adds one, then
+// larger by the shares that reach every crop, rounded up as the client reckons it.
+int BuffedHarvest(Player& player, const protos::Building& building, int count);
+
 }  // namespace sandbox

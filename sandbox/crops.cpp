@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/buffs.h"
 #include "sandbox/card_slots.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
@@ -61,7 +62,8 @@ void Reap(Player& player, const protos::Plant_Reap_C& request, protos::Plant_Rea
   for (const std::string& sid : request.sids) {
     const Ref<protos::PlantCrop> crop = RequireCrop(player, sid);
     Require(crop->et * 1000 <= player.Now() + kGraceMilliseconds, kNotReady, "not ripe");
-    const int harvest = std::stoi(player.Row<Crop_Crop>(crop->CropCid)->ReapProduce);
+    const int harvest = BuffedHarvest(player, *RequireBuilding(player, sid),
+                                      std::stoi(player.Row<Crop_Crop>(crop->CropCid)->ReapProduce));
     Grant(player, Items(crop->CropCid, harvest));
     player.Raise(CropReaped{crop->CropCid, harvest});
     Grant(player, Experience(player.Row<thornvale::Item_items>(crop->CropCid)->exp));

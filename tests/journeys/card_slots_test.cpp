@@ -1,10 +1,13 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "core/game.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "farm/crops/plant_data_module.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/manual/manual_guide.h"
+#include "player/item_data_module.h"
 #include "protos/building.h"
 #include "protos/farm.h"
 #include "sandbox/buffs.h"
@@ -254,6 +257,47 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
   player.Shot("the hero's rare finds selected");
   EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "+10%");
   EXPECT_EQ(player.Reads("ShowBuffView/info"), "A hero's luck brings more extra finds: +3%");
+}
+
+// What a reap flies to the warehouse is what the server puts there: with a hero at work in the
+// farm's slot, whose speed-up and rare finds leave the harvest as it is, and with the rich soil
+// under it, which brings one more of each crop.
+TEST_F(CardSlotJourney, AReapBringsTheHarvestThatItsDropShows) {
+  constexpr int kWheat = 1001;
+  constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
+  const struct {
+    const char* name;
+    bool hero;
+    int buff;
+    int harvest;
+  } cases[] = {
+      {"nothing", false, 0, 1}, {"a hero", true, 0, 1}, {"the hero and rich soil", false, 1005, 2}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.buff) {
+      server.Arrange([&](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, test.buff, 3600); });
+      player.Sync();
+    }
+    OpenPlanting(kPlotA);
+    if (test.hero) ChooseFirstCard();
+    player.Drag(kSeed, {kPlotA});
+    player.WaitUntilQuiet();
+    const int stock = server.Stock(kWheat);
+    player.Wait(20);
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag("dialog_farm_reap/Scroll View/*[0]", {kPlotA});
+    std::string shown;
+    for (int frame = 0; frame < 600 && (shown.empty() || player.Sees(kNumber)); ++frame) {
+      if (player.Sees(kNumber)) shown = player.Reads(kNumber);
+      player.Step();
+    }
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Stock(kWheat), stock + test.harvest);
+    EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), stock + test.harvest);
+    EXPECT_EQ(shown, std::to_string(Game::DataItem()->CurWareHouseCapacity()) + "/" +
+                         std::to_string(WareHouseSpace::GetWareHouseSumCapacity()));
+  }
 }
 
 // Sent from the heroes list to the mill where another hero works, the player chooses in front of

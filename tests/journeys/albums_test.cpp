@@ -7,6 +7,8 @@
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "heroes/photos/views/card_pack_shop_views.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
 #include "protos/photo.h"
@@ -124,6 +126,40 @@ TEST_F(AlbumsJourney, TheWayBackThroughAPacksOpeningStillShowsItsPhotosAndThenTh
   player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
   player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
   EXPECT_EQ(player.Count(std::string(kReveal) + "/Content/*"), 2);
+}
+
+// The pack's popup flies nothing to the top bar, so the experience that came with the pack shows
+// there once the popup is put away, by its Collect as by the back key.
+TEST_F(AlbumsJourney, ThePacksPopupPutAwayLeavesTheTopBarAtTheServersExperience) {
+  constexpr int kExperience = 7;
+  const auto shownExperience = [&] {
+    const std::string shown = player.Reads("hud_main/Exp_Text");
+    return std::stoi(shown.substr(0, shown.find('/')));
+  };
+  AlbumRuns();
+  player.EnterIsland();
+  for (const bool byTheBackKey : {false, true}) {
+    SCOPED_TRACE(byTheBackKey ? "the back key" : "Collect");
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::Grant(farmer, sandbox::Asset{kCardPack, kSmallPack, 1});
+      sandbox::Grant(farmer, sandbox::Experience(kExperience));
+    });
+    player.Sync();
+    WaitForThePacksCollect();
+    if (byTheBackKey) {
+      player.Back();
+    } else {
+      player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+    }
+    player.WaitFor(std::string(kReveal) + "/Content", 10);
+    player.Wait(1);
+    const Ref<UserData> user = Injected<IUserDataModule>()->GetSelfUser();
+    EXPECT_EQ(user->Exp, server.Profile()->exp);
+    EXPECT_EQ(shownExperience(), user->GetSumExp());
+    player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
+    player.Tap(std::string(kReveal) + "/confirmBtn");
+    player.WaitUntilGone(kReveal, 5);
+  }
 }
 
 // The skip turns every photo at once, also those not yet dealt.

@@ -17,8 +17,9 @@ class FarmElf_Talker : public baseObject {
   static constexpr Vec3 OFFSET{0.6f, 0, 0};
   static constexpr float TALK_SHOW_TIME = 1;
   static constexpr const char* kBubble = "Prefab/Effect/TalkBg";
-  // Where a character's talk bubble stands over it, clear of its food button.
-  static constexpr Vec3 kLineOffset{30, 760, 0};
+  // Where a character's talk bubble stands over its feet; the bubble then rests on the character's
+  // head or food button.
+  static constexpr Vec3 kLineOffset{30, 130, 0};
 
   // Throws "Interval time min error," when TalkInternal is not two numbers joined by "_".
   void Init(const Ref<CharacterStatic_Data>& config);

@@ -11,6 +11,7 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
+#include "characters/feed/farm_elf_click.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "core/constants/c_const_enums.h"
@@ -150,6 +151,12 @@ class CharactersJourney : public Journey {
           return stillFrames > 20;
         },
         30);
+  }
+
+  // A speaker that draws no figure, as a building elf's speaking spot, standing at the elf's feet:
+  // its words stand where it is, over the elf's food button.
+  static Handle<Node> BesideTheFeet(const Handle<FarmElf_AI>& elf) {
+    return Node::Create("Speaker", elf->GetNode());
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -512,6 +519,31 @@ TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
   EXPECT_EQ(FarmElf_Talker::talk_Num, 0);
 }
 
+// Moss's bubble rests on Moss as it speaks, the tip of its tail just over the head, or over the
+// food button while that hangs there, at the usual zoom and closer: hung a fixed height over the
+// feet, the tail pointed at the grass above Moss once the button had stepped aside.
+TEST_F(CharactersJourney, MossesBubblePointsDownAtMossAtAnyZoom) {
+  const auto entities = GameApp::Resolve<IEntityService>();
+  for (const float zoom : {0.0f, 4.0f}) {
+    SCOPED_TRACE(zoom == 0 ? "the usual zoom" : "zoomed in");
+    if (zoom != 0) player.Wheel(ScreenPoint{960, 540}, zoom);
+    player.WaitUntil("Moss says a line", [] { return FarmElf_Talker::talk_Num > 0; }, 90);
+    player.Wait(0.2);
+    player.Shot(zoom == 0 ? "Moss speaks" : "Moss speaks zoomed in");
+    const Handle<Node> moss = Elf(kMoss)->GetNode();
+    const auto bubbles = entities->GetEntities(EntityUtilKeys::KeyFarmElfTalkTag);
+    ASSERT_EQ(bubbles.size(), 1u);
+    const Rect tail = bubbles.front()->GetNode()->FindDeep("Tail")->WorldRect();
+    const Rect figure = ClickBehaviourShowView::DrawnOnTheInterface(moss).value();
+    const std::optional<Rect> food = moss->Get<FarmElf_Click>()->FoodButtonShown();
+    const float top = food ? std::max(figure.max().y, food->max().y) : figure.max().y;
+    EXPECT_NEAR(tail.y, top, tail.height / 2) << (food ? "over the food" : "over the head");
+    EXPECT_GT(tail.center().x, figure.x);
+    EXPECT_LT(tail.center().x, figure.max().x);
+    player.WaitUntil("the bubble goes", [] { return FarmElf_Talker::talk_Num == 0; }, 10);
+  }
+}
+
 // A line said as the game starts again in another language goes with the old island: the new
 // island shows no bubble of it, and Moss goes on speaking in the new language.
 TEST_F(CharactersJourney, MossSpeaksTheNewLanguageAfterTheGameStartsAgainInIt) {
@@ -735,7 +767,7 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheWordsThatItMeets) {
   const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
-  const int line = ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
+  const int line = ShowTalkTag(BesideTheFeet(moss), Vec3(0), "building_elf_miller_3");
   player.Wait(0.2);
   player.Shot("a line over an elf's food button");
   const Handle<Node> words = Injected<IEntityService>()->GetEntity(line)->GetNode();
@@ -834,7 +866,7 @@ TEST_F(CharactersJourney, AClickOnAnElfsButtonAsItStepsAsideReachesNothingBehind
   player.Wait(PointerDispatcher::kAimSeconds);
   ASSERT_TRUE(ScreenRect(button).Contains(warehouse));
 
-  ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
+  ShowTalkTag(BesideTheFeet(moss), Vec3(0), "building_elf_miller_3");
   player.Step();
   ASSERT_FALSE(screen_search::IsVisible(button));
   player.Click(ScreenPoint{warehouse.x, warehouse.y});

@@ -5,6 +5,7 @@
 
 #include "buildings/tags/tag_tools.h"
 #include "characters/feed/click_behaviour_show_view.h"
+#include "characters/feed/farm_elf_click.h"
 #include "characters/feed/views/elf_feed_view.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
@@ -75,6 +76,19 @@ float TopBarEdge() {
 }
 
 bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
+
+// How far over the top of its speaker a bubble's tail ends, as a share of the tail's height.
+constexpr float kTailClearance = 0.15f;
+
+// The top of what the player sees of a speaker: its food button while that hangs over its head,
+// or else its figure; none for a speaker that draws no figure.
+std::optional<float> TopOfTheSpeaker(const Handle<Node>& speaker) {
+  const std::optional<Rect> figure = ClickBehaviourShowView::DrawnOnTheInterface(speaker);
+  if (!figure) return std::nullopt;
+  const Handle<FarmElf_Click> click = speaker->Get<FarmElf_Click>();
+  const std::optional<Rect> food = click ? click->FoodButtonShown() : std::nullopt;
+  return food ? std::max(figure->max().y, food->max().y) : figure->max().y;
+}
 
 // Brings the bubble down until its top meets the top bar's lower edge.
 void LowerUnderTheTopBar(Handle<Node> node) {
@@ -181,6 +195,7 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   // player has just brought up.
   GetNode()->SetAsFirstSibling();
   ShownBubbles().emplace_back(this);
+  RestOnTheSpeaker();
   StandAboveEarlierBubbles();
 }
 
@@ -191,7 +206,20 @@ void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
 
 void FarmElfTalkTagLogic::LateUpdate() {
   ViewBindEntityLogic::LateUpdate();
+  RestOnTheSpeaker();
   StandAboveEarlierBubbles();
+}
+
+// The tail's tip rests on the speaker, on its food button or its head, however far the camera is
+// zoomed: hung a fixed height over the feet, clear of a button that was not always there, the tail
+// pointed at the grass above a speaker whose button had stepped aside.
+void FarmElfTalkTagLogic::RestOnTheSpeaker() {
+  const Handle<Node> tail = GetNode()->FindDeep("Tail");
+  const std::optional<float> top = Data() ? TopOfTheSpeaker(Data()->Target) : std::nullopt;
+  if (!tail || !top) return;
+  const Rect tip = tail->WorldRect();
+  const float rise = *top + tip.height * kTailClearance - tip.y;
+  GetNode()->SetPosition(GetNode()->Position() + Vec3(0, rise, 0));
 }
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead, and a bubble

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/on_tap_down.h"
 
 namespace thornvale {
@@ -20,6 +22,8 @@ class FarmElf_Click : public OnTapDown {
   bool LetsTapPass(Vec2 screenPoint) const override;
   // The character's CharacterStatic_Data id; 0 without one.
   int Id() const;
+  // Its food button where it shows over it now, in the interface's world units.
+  std::optional<Rect> FoodButtonShown() const;
 
  protected:
   void Start() override;

@@ -373,6 +373,33 @@ TEST_F(OrderJourney, TheSelectedCellStandsInFrontOfTheCellAfterIt) {
   EXPECT_GT(pointsInFront(0), 0) << "the cell left behind still stands in front";
 }
 
+// The beach market's locked slots are its own, each named by the era that opens it: its third
+// slot waits for the fourth era, and with that slot open none is left to wait for.
+TEST_F(OrderJourney, TheBeachMarketsLockedSlotsAreThoseThatItsNextEraOpens) {
+  const struct {
+    int era;
+    std::vector<std::string> cells;
+  } eras[] = {{kBeachLevel, {"open", "open", "Era 4"}},
+              {kBeachLevel + 1, {"open", "open", "open"}}};
+  for (const auto& [era, expected] : eras) {
+    SCOPED_TRACE(era);
+    server.SetLevel(era);
+    player.Restart();
+    player.EnterIsland();
+    player.Tap(island::kBeachStall);
+    player.WaitFor("BeachMarketView/Cells");
+    std::vector<std::string> cells;
+    for (int cell = 0; cell < player.Count("BeachMarketView/Cells/*"); ++cell) {
+      const std::string lock = "BeachMarketView/Cells/*[" + std::to_string(cell) + "]/LockRoot";
+      cells.push_back(player.Sees(lock) ? player.Reads(lock + "/LockLevel") : "open");
+    }
+    player.Shot("the beach market at era " + std::to_string(era));
+    EXPECT_EQ(cells, expected);
+    player.Tap("BeachMarketView/closeButton");
+    player.WaitUntilGone("BeachMarketView");
+  }
+}
+
 TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 5));

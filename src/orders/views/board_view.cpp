@@ -293,13 +293,14 @@ void BoardView<Kind>::RefreshOrderDates() {
   if constexpr (kBeach) RefreshRewardState();
 }
 
-// Both boards show the slots that the pier's next unlock level opens.
+// Each board shows the slots that its own next unlock level opens: counted from the pier's
+// table, the beach market showed a slot locked until an era that opened none of its own.
 template <class Kind>
 void BoardView<Kind>::InsertNextUnlockOrder(std::vector<Ref<Record>>& list) const {
   const int level = Injected<IUserDataModule>()->GetSelfUser()->Level;
   int nextLevel = 0;
   int count = 0;
-  for (const auto& row : Order_Data::All()) {
+  for (const auto& row : Kind::Row::All()) {
     if (row->UnlockLevel <= level) continue;
     if (nextLevel != 0 && row->UnlockLevel > nextLevel) break;
     nextLevel = row->UnlockLevel;

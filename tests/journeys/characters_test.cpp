@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -48,6 +49,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/plots.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
@@ -520,24 +522,38 @@ TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
 }
 
 // Moss's bubble rests on Moss as it speaks, the tip of its tail just over the head, or over the
-// food button while that hangs there, at the usual zoom and closer: hung a fixed height over the
-// feet, the tail pointed at the grass above Moss once the button had stepped aside.
-TEST_F(CharactersJourney, MossesBubblePointsDownAtMossAtAnyZoom) {
+// food button while that shows there: at the usual zoom, closer, and while a crop is reaped, which
+// puts the buttons away. Hung a fixed height over the feet, the tail pointed at the grass above
+// Moss once the button had stepped aside.
+TEST_F(CharactersJourney, MossesBubblePointsDownAtMossWhereverItSpeaks) {
   const auto entities = GameApp::Resolve<IEntityService>();
-  for (const float zoom : {0.0f, 4.0f}) {
-    SCOPED_TRACE(zoom == 0 ? "the usual zoom" : "zoomed in");
-    if (zoom != 0) player.Wheel(ScreenPoint{960, 540}, zoom);
+  const auto zoomIn = [this] { player.Wheel(ScreenPoint{960, 540}, 4); };
+  const auto reap = [this] {
+    plots::Sow(player, {island::kPlotA});
+    player.Wait(20);
+    player.Tap(island::kPlotA);
+    player.WaitFor("dialog_farm_reap", 30);
+  };
+  const struct {
+    const char* where;
+    std::function<void()> go;
+  } places[] = {{"at the usual zoom", [] {}}, {"zoomed in", zoomIn}, {"while reaping", reap}};
+  for (const auto& [where, go] : places) {
+    SCOPED_TRACE(where);
+    go();
     player.WaitUntil("Moss says a line", [] { return FarmElf_Talker::talk_Num > 0; }, 90);
     player.Wait(0.2);
-    player.Shot(zoom == 0 ? "Moss speaks" : "Moss speaks zoomed in");
+    player.Shot(std::string("Moss speaks ") + where);
     const Handle<Node> moss = Elf(kMoss)->GetNode();
     const auto bubbles = entities->GetEntities(EntityUtilKeys::KeyFarmElfTalkTag);
     ASSERT_EQ(bubbles.size(), 1u);
     const Rect tail = bubbles.front()->GetNode()->FindDeep("Tail")->WorldRect();
     const Rect figure = ClickBehaviourShowView::DrawnOnTheInterface(moss).value();
-    const std::optional<Rect> food = moss->Get<FarmElf_Click>()->FoodButtonShown();
-    const float top = food ? std::max(figure.max().y, food->max().y) : figure.max().y;
-    EXPECT_NEAR(tail.y, top, tail.height / 2) << (food ? "over the food" : "over the head");
+    const Handle<Node> food = elf_food_button::Over(moss)->GetNode()->FindDeep("Center");
+    const bool foodShows = screen_search::IsVisible(food);
+    const float top =
+        foodShows ? std::max(figure.max().y, food->WorldRect().max().y) : figure.max().y;
+    EXPECT_NEAR(tail.y, top, tail.height / 2) << (foodShows ? "over the food" : "over the head");
     EXPECT_GT(tail.center().x, figure.x);
     EXPECT_LT(tail.center().x, figure.max().x);
     player.WaitUntil("the bubble goes", [] { return FarmElf_Talker::talk_Num == 0; }, 10);

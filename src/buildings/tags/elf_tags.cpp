@@ -80,6 +80,13 @@ bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopB
 // How far over the top of its speaker a bubble's tail ends, as a share of the tail's height.
 constexpr float kTailClearance = 0.15f;
 
+// The button stands over the figure, as it does while it shows; while the layer of the buttons is
+// put away, as in the planting and reaping, it is far off the screen.
+bool HangsOver(const Rect& button, const Rect& figure) {
+  return button.x < figure.max().x && figure.x < button.max().x &&
+         button.y <= figure.max().y + button.height && button.max().y >= figure.y;
+}
+
 // The top of what the player sees of a speaker: its food button while that hangs over its head,
 // or else its figure; none for a speaker that draws no figure.
 std::optional<float> TopOfTheSpeaker(const Handle<Node>& speaker) {
@@ -87,7 +94,8 @@ std::optional<float> TopOfTheSpeaker(const Handle<Node>& speaker) {
   if (!figure) return std::nullopt;
   const Handle<FarmElf_Click> click = speaker->Get<FarmElf_Click>();
   const std::optional<Rect> food = click ? click->FoodButtonShown() : std::nullopt;
-  return food ? std::max(figure->max().y, food->max().y) : figure->max().y;
+  if (!food || !HangsOver(*food, *figure)) return figure->max().y;
+  return std::max(figure->max().y, food->max().y);
 }
 
 // Brings the bubble down until its top meets the top bar's lower edge.

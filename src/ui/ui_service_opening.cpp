@@ -75,6 +75,10 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
   showing->key = key;
   showing->view = view;
   showing->param = known.param;
+  // A view that was a page of another a moment before, without a backdrop there, is dimmed behind
+  // when it opens by itself again: the backdrop follows this opening, while the layer and the
+  // group stay those of its making.
+  showing->param.maskType = param.maskType;
   showing->instance = instance;
   showing->openedAs = ++_openings;
   Show(showing, arg);

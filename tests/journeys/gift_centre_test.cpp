@@ -8,10 +8,12 @@
 #include "player/item_data_module.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "tests/support/backdrop.h"
 #include "tests/support/flying_drops.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
+#include "tests/support/task_window.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
@@ -224,6 +226,30 @@ TEST_F(GiftCentreJourney, TheWheelOverTheCentreLeavesTheIslandBehindIt) {
   player.Wheel(ScreenPoint{960, 540}, 2);
   player.Wait(1);
   EXPECT_LT(zoom(), before);
+}
+
+// The centre that was a page of the offers a moment before, without a veil of its own there, dims
+// the island behind it when the strip's gift opens it by itself.
+TEST_F(GiftCentreJourney, TheCentreDimsTheIslandAfterItWasAPageOfTheOffers) {
+  constexpr int64_t kHourMs = 3'600'000;
+  // The step gifts, whose bow opens the gift packs, start an hour after the first login.
+  server.StartActivitiesAgo(kHourMs);
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  PutAnOpenTaskWindowAway(player);
+  ShowTheGiftRow(player);
+  player.OpenBy("HudGiftAndActivityView/ThreegridBtn", "ActivityCollectionView");
+  player.Tap("ActivityCollectionView/ActivityGiftBtn");
+  player.WaitFor(kGifts);
+  player.Back();
+  player.WaitUntilGone("ActivityCollectionView");
+  player.WaitUntilGone(kGifts);
+
+  OpenTheGiftCentre();
+  player.Wait(1);
+  player.Shot("gift centre after the offers");
+  EXPECT_TRUE(IsDimmedBehind(kGifts));
 }
 
 }  // namespace

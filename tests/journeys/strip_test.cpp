@@ -1,11 +1,11 @@
 #include "core/game.h"
-#include "engine/widgets/image.h"
 #include "hud/strip/icon_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
 #include "protos/all.h"
 #include "sandbox/activities.h"
 #include "tables/LimitTimeActivity.h"
+#include "tests/support/backdrop.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "ui/ui_service.h"
@@ -251,12 +251,7 @@ TEST_F(StripJourney, TheViewsOfItsButtonsDimTheIslandBehindThem) {
     SCOPED_TRACE(key);
     OpenView(key);
     player.WaitFor(key);
-    const Handle<Node> view = Game::UI()->GetOpenedView(key);
-    ASSERT_GT(view->SiblingIndex(), 0);
-    const Handle<Node> behind = view->Parent()->Children().at(view->SiblingIndex() - 1);
-    const auto veil = behind->Find<RawImage>("[Mask]");
-    ASSERT_TRUE(veil) << behind->name;
-    EXPECT_GT(veil->color.a, 0.5f);
+    EXPECT_TRUE(IsDimmedBehind(key));
     Game::UI()->CloseView(std::string(key));
     player.WaitUntilGone(key);
   }

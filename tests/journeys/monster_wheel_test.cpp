@@ -399,5 +399,20 @@ TEST_F(MonsterWheelJourney, TheLevelCommandLeavesTheSailToThornIsleWhole) {
             1);
 }
 
+// On the isle the top bar reads the energy over the cap of the cottage at home, as it does at
+// home, though the isle has no cottage of its own.
+TEST_F(MonsterWheelJourney, ThornIslesTopBarReadsTheEnergyOverTheCapOfTheCottageAtHome) {
+  OpenTheIslandsAtLevelThree();
+  player.Back();
+  const std::string atHome = player.Reads("hud_main/EnText");
+  ASSERT_THAT(atHome, testing::MatchesRegex("[0-9]+/[0-9]+"));
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  SailToThornIsle();
+  player.Shot("top bar on thorn isle");
+  EXPECT_EQ(player.Reads("hud_main/EnText"), atHome);
+}
+
 }  // namespace
 }  // namespace thornvale

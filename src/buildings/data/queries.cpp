@@ -3,6 +3,7 @@
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
+#include "buildings/home_buildings.h"
 #include "core/constants/c_const.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
@@ -312,9 +313,13 @@ Vec3 BuildingDataModuleImpl::GetBuildingCenterWorldPos(Vec3i cell, int buildingI
   return BuildingUtils::GetBuildingCenterWorldPos(cell, buildingId);
 }
 
+// The cap is the player's, set by the cottage at home: another island's map has no cottage of its
+// own, and there the cottage counts as it was left at home.
 int BuildingDataModuleImpl::GetMaxVigor() const {
   const auto cottage = GetBuildingByCid(kCottage, true);
-  return cottage ? VigorOfRow(cottage->UpgradeRowId()) : 0;
+  if (cottage) return VigorOfRow(cottage->UpgradeRowId());
+  const auto atHome = HomeBuildingAsLeft(kCottage);
+  return atHome ? VigorOfRow(atHome->UpgradeRowId()) : 0;
 }
 
 VigorCaps BuildingDataModuleImpl::GetVigors(int offset) const {

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "sandbox/activities.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
@@ -103,6 +104,37 @@ TEST_F(ActivityCollectionJourney, TheGiftPacksAndTheOffersBearTitlesOfTheirOwn) 
   player.WaitUntilGone("ActivityCollectionView");
   player.OpenBy("HudGiftAndActivityView/OperatingCenterBtn", "OperatingCenterView");
   EXPECT_EQ(player.Reads("OperatingCenterView/Title"), "Offers");
+}
+
+// The gift trail wears one picture on the strip, in the gift packs and in the offers, and no other
+// icon of the strip's gift row wears it.
+TEST_F(ActivityCollectionJourney, TheGiftTrailWearsOnePictureWhereverItIsOffered) {
+  constexpr int64_t kHourMs = 3'600'000;
+  server.StartActivitiesAgo(kHourMs);
+  server.SetLevel(kGiftCentreLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  PutAnOpenTaskWindowAway(player);
+  ShowTheGiftRow(player);
+  const auto pictureOf = [](const Handle<Node>& node) {
+    const auto image = node->Get<Image>();
+    return image && image->sprite ? image->sprite->name : std::string();
+  };
+  const auto picture = [&](const std::string& path) { return pictureOf(player.Find(path)); };
+  // A plated icon's picture stands on its plate.
+  const std::string trail = picture("HudGiftAndActivityView/SixgridBtn/Icon");
+  ASSERT_FALSE(trail.empty());
+  for (const Handle<Node>& icon : player.Find("HudGiftAndActivityView/GitIconRoot")->Children()) {
+    if (icon->name != "SixgridBtn" && icon->ActiveSelf())
+      EXPECT_NE(pictureOf(icon->Find("Icon")), trail) << icon->name;
+  }
+
+  player.OpenBy("HudGiftAndActivityView/SixgridBtn", "ActivityCollectionView");
+  EXPECT_EQ(picture("ActivityCollectionView/SixgridBtn/SixgridIcon"), trail);
+  player.Back();
+  player.WaitUntilGone("ActivityCollectionView");
+  player.OpenBy("HudGiftAndActivityView/OperatingCenterBtn", "OperatingCenterView");
+  EXPECT_EQ(picture("OperatingCenterView/=Gift trail/../../iconImage"), trail);
 }
 
 }  // namespace

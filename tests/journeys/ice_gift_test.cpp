@@ -120,6 +120,12 @@ TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCo
   player.Wait(10);
   ASSERT_TRUE(player.Sees(kPacks));
   CloseWhatIsOpen(kPacks);
+  // The day's one greeting at a login is spent: the next start of the day opens on the island.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  EXPECT_FALSE(player.Sees(kPacks));
   for (const double idle : {kFirstIdleSeconds, kNextIdleSeconds}) {
     player.Wait(idle - 10);
     EXPECT_FALSE(player.Sees(kPacks));

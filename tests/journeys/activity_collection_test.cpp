@@ -9,13 +9,26 @@
 namespace thornvale {
 namespace {
 
-using ActivityCollectionJourney = Journey;
+constexpr int kGiftCentreLevel = 4;
+
+class ActivityCollectionJourney : public Journey {
+ protected:
+  // On the island with the step gifts running, which start an hour after the first login, and
+  // the strip's row of gift icons out.
+  void EnterWithTheStepGiftsRunning() {
+    constexpr int64_t kHourMs = 3'600'000;
+    server.StartActivitiesAgo(kHourMs);
+    server.SetLevel(kGiftCentreLevel);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    PutAnOpenTaskWindowAway(player);
+    ShowTheGiftRow(player);
+  }
+};
 
 bool Selected(const Ref<BaseUIView>& view, const char* tab) {
   return view->Find(std::string(tab) + "/selectEffect")->ActiveSelf();
 }
-
-constexpr int kGiftCentreLevel = 4;
 
 // The frame marks the tab of the page asked for, falls back to the first-purchase gift for a page
 // it does not hold, and offers the tabs of features that do not run only while they run.
@@ -90,14 +103,7 @@ TEST_F(ActivityCollectionJourney, APageLeavesTheTabsInReach) {
 // The step gift's bow opens the frame of gift packs and the tent the offers: two windows that hold
 // other pages, and say so in their titles.
 TEST_F(ActivityCollectionJourney, TheGiftPacksAndTheOffersBearTitlesOfTheirOwn) {
-  constexpr int64_t kHourMs = 3'600'000;
-  // The step gifts start an hour after the first login.
-  server.StartActivitiesAgo(kHourMs);
-  server.SetLevel(kGiftCentreLevel);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  PutAnOpenTaskWindowAway(player);
-  ShowTheGiftRow(player);
+  EnterWithTheStepGiftsRunning();
   player.OpenBy("HudGiftAndActivityView/ThreegridBtn", "ActivityCollectionView");
   EXPECT_EQ(player.Reads("ActivityCollectionView/Title"), "Gift packs");
   player.Back();
@@ -109,13 +115,7 @@ TEST_F(ActivityCollectionJourney, TheGiftPacksAndTheOffersBearTitlesOfTheirOwn) 
 // The gift trail wears one picture on the strip, in the gift packs and in the offers, and no other
 // icon of the strip's gift row wears it.
 TEST_F(ActivityCollectionJourney, TheGiftTrailWearsOnePictureWhereverItIsOffered) {
-  constexpr int64_t kHourMs = 3'600'000;
-  server.StartActivitiesAgo(kHourMs);
-  server.SetLevel(kGiftCentreLevel);
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  PutAnOpenTaskWindowAway(player);
-  ShowTheGiftRow(player);
+  EnterWithTheStepGiftsRunning();
   const auto pictureOf = [](const Handle<Node>& node) {
     const auto image = node->Get<Image>();
     return image && image->sprite ? image->sprite->name : std::string();

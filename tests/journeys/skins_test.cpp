@@ -283,8 +283,12 @@ TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventor
 
   // Worn on the only bench, the skin offers the default look back.
   OpenTheShop();
+  constexpr char kCount[] = "BuildingSkinMainView/=Sky Blue Bench/../Itemnum";
+  EXPECT_EQ(player.Reads(kCount), "1/1");
   player.Tap("BuildingSkinMainView/=Sky Blue Bench/../resetBtn");
   player.WaitUntilQuiet();
+  // Taken off, the one skin waits in the inventory: it is still one of one.
+  EXPECT_EQ(player.Reads(kCount), "1/1");
   const auto reset = server.All<protos::BuildingSkinOperation_C>().back();
   EXPECT_EQ(reset->type, 0);
   EXPECT_EQ(reset->skinId, kWoodenBench);
@@ -684,6 +688,7 @@ TEST_F(StallBoatsJourney, SwanBoatsAreWornBoatByBoatAndTheFirstIsResetInTheShop)
   EXPECT_EQ(serversBoat(2), kSwan);
   EXPECT_EQ(BuildingDataModule()->GetBuildingByCid(824101)->SkinOtherId(1), kCanoe);
   EXPECT_EQ(server.Stock(kSwan), 1);
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/=Swan Boat/../Itemnum"), "5/5");
 }
 
 // On a display with a notch at its left, the ship tabs' strip starts clear of it.

@@ -352,6 +352,10 @@ void BuildingSkinMainView::OnBtnResetDelegate(int skinID, std::string sid,
   const int skin = request.skinId;
   NetManager::Post(request, {this, [this, skin, sid, skinUseType, slot](const auto&) {
                                OnChangeSkin(skin, sid, skinUseType, slot);
+                               // The reply's items were counted before the look came off: drawn
+                               // again, the skin is no longer counted both worn and held.
+                               refreshCurrentShopItems();
+                               refreshCurrentPrice();
                              }});
 }
 

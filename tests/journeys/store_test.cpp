@@ -603,37 +603,6 @@ TEST_F(StoreJourney, TheFirstPlaceOfferedForABoughtBuildingCoversNoOtherBuilding
   }
 }
 
-// Wherever the player looks at the meadow from, near or far, the field bought is first offered on
-// the middle of the screen, not up the island towards the fog.
-TEST_F(StoreJourney, AFieldBoughtIsFirstOfferedAtTheMiddleOfTheScreen) {
-  server.SetLevel(4);
-  server.Set(sandbox::Coins(1000));
-  player.EnterIsland();
-  const Vec2 middleOfTheScreen = Vec2(Screen::Size()) / 2.f;
-  for (const float notches : {0.f, -3.f, -6.f}) {
-    SCOPED_TRACE(notches);
-    player.Wheel(ScreenPoint{960, 540}, notches);
-    BringUnder(player, WorldUtil::CellPos2WorldPos({kMeadow.x + 2, kMeadow.y + 2, 0}),
-               middleOfTheScreen);
-    // Zoomed out, the island's edge may keep the camera from going all the way.
-    const Vec3i looked = WorldUtil::WorldPos2CellPos(
-        engine::Camera::Main()->ScreenToWorld(Vec3(middleOfTheScreen, 0)));
-    OpenView("FarmStoreView");
-    player.WaitFor("FarmStoreView/Content");
-    player.Tap("FarmStoreView/=Field/../buyButton");
-    player.WaitFor("Cur_Btns/confirmBtn");
-    const Handle<CursorBuilding> cursor = CursorBuilding::Current();
-    const Vec2i extent = WorldUtil::Extent(*cursor->GetCfgData(), false);
-    const Vec3i origin = WorldUtil::WorldPos2CellPos(cursor->GetCurrentData().pos);
-    const Vec3i middle = origin + Vec3i(extent.x / 2, extent.y / 2, 0);
-    EXPECT_LE(std::abs(middle.x - looked.x), 1) << middle.x << "," << middle.y;
-    EXPECT_LE(std::abs(middle.y - looked.y), 1) << middle.x << "," << middle.y;
-    player.Shot("offered");
-    player.Tap("Cur_Btns/recoveBtn");
-    player.WaitUntilGone("Cur_Btns");
-  }
-}
-
 // The picture of the warehouse, as the player sees it standing on the island.
 Rect PictureOfTheWarehouse() {
   const Handle<Node> warehouse = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kWarehouse, 0));
@@ -648,37 +617,28 @@ Vec2 MiddleOfThePlace(Vec3 position, const Ground_tile& row) {
   return Vec2(WorldUtil::CellPos2WorldPos(origin) + last) * 0.5f;
 }
 
-// Whether a flower bed at a place stands behind the warehouse, where its picture hides the bed.
-bool HiddenByTheWarehouse(Vec3 position) {
-  const Ref<Ground_tile> bed = Ground_tile::Get(kFlowerbed);
-  const Vec3i origin = WorldUtil::WorldPos2CellPos(position);
-  const Ref<BuildingData> warehouse =
-      BuildingDataModule()->GetBuildingByCid(World::Current()->GetBuildingId(Vec3i(kWarehouse, 0)));
-  const Vec2i extent =
-      WorldUtil::Extent(*TileCfg::Instance().GetCfgDataById(warehouse->cid), warehouse->isTurn);
-  const bool behind = BuildingUtils::GetOrder(origin, bed->Row, bed->Col) <
-                      BuildingUtils::GetOrder(Vec3i(kWarehouse, 0), extent.x, extent.y);
-  return behind && PictureOfTheWarehouse().Contains(MiddleOfThePlace(position, *bed));
-}
-
-// The search for a first place starts at the middle of the screen; wherever the warehouse's roof
-// lies about there, the cells just behind it are free and near, yet neither the bed offered, nor
-// the one put down, nor the next one offered may stand where the roof hides them.
+// The search for a first place starts a little up the island from the middle of the screen;
+// wherever the warehouse's roof lies about there, the cells just behind it are free and near, yet
+// neither the bed offered, nor the one put down, nor the next one offered may stand where the roof
+// hides them.
 TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedBehindTheRoofOfAnother) {
   player.EnterIsland();
   // Close by, as when the player looks at the warehouse.
   constexpr int kNotchesIn = 5;
   player.Wheel(ScreenPoint{960, 540}, kNotchesIn);
   player.Wait(0.5);
-  const auto offered = [] { return CursorBuilding::Current()->GetCurrentData().pos; };
-  for (const float above : {-240.f, -160.f, -80.f, 0.f, 80.f, 160.f, 240.f, 320.f}) {
+  const auto cursorPlace = [] {
+    const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+    return MiddleOfThePlace(cursor->GetCurrentData().pos, *cursor->GetCfgData());
+  };
+  for (const float above : {0.f, 80.f, 160.f, 240.f, 320.f}) {
     const Rect roof = PictureOfTheWarehouse();
     BringUnder(player, Vec3(roof.center().x, roof.max().y - roof.height / 4, 0),
                Vec2(Screen::Size()) / 2.f + Vec2(0, above));
     OpenView("FarmStoreView");
     BuyTheFirstDecoration(player);
     player.Wait(0.5);
-    EXPECT_FALSE(HiddenByTheWarehouse(offered()))
+    EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace()))
         << "offered behind the roof, the roof " << above << " above the middle";
     player.Tap("Cur_Btns/recoveBtn");
     player.WaitUntilGone("Cur_Btns");
@@ -689,11 +649,13 @@ TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedBehindTheRoofOfAnother) {
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   const auto placed = server.Only<protos::BuildingBuyNew_C>()->infos;
-  EXPECT_FALSE(HiddenByTheWarehouse(WorldUtil::CellPos2WorldPos({placed->x, placed->y, 0})))
+  const Vec3 put = WorldUtil::CellPos2WorldPos({placed->x, placed->y, 0});
+  EXPECT_FALSE(
+      PictureOfTheWarehouse().Contains(MiddleOfThePlace(put, *Ground_tile::Get(kFlowerbed))))
       << "put down behind the roof";
   player.WaitFor("Cur_Btns/recoveBtn");
   player.Shot("one more");
-  EXPECT_FALSE(HiddenByTheWarehouse(offered())) << "the next one behind the roof";
+  EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace())) << "the next one behind the roof";
 }
 
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {

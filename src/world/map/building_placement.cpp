@@ -164,16 +164,13 @@ std::optional<Vec3i> World::NearestFreeOrigin(Vec3i centre, Vec2i footprint) {
   return std::nullopt;
 }
 
-// Ring by ring out from the footprint centred on the middle of the screen. The square searched is
-// centred there too: shifted by only a third of its side, its middle would lie cells up and to the
-// right, the more the further the camera is zoomed out, and a new building would come at the fog's
-// edge above the place the player looks at, the camera gliding off to it.
 Vec3 World::SearchEmptyGridFromScreenCenterWithBuilding(int cid) {
   const Ref<Ground_tile> row = cid > 0 ? TileCfg::Instance().GetCfgDataById(cid) : nullptr;
   if (!row) return Vec3(0);
   const Vec3i c = CellAtScreen(ScreenSize() * 0.5f);
-  const int n = 3 * GetScreenCellLength() / 2;
-  const int h = (n - 1) / 2;
+  const int a = GetScreenCellLength();
+  const int n = 3 * a / 2;
+  const int h = a / 2;
   const Vec3i base(c.x - row->Row / 2, c.y - row->Col / 2, 0);
   const Vec2i footprint(row->Row, row->Col);
   std::optional<Vec3i> hidden;

@@ -264,6 +264,30 @@ TEST_F(TagJourney, AClickAsThePriceGoesReachesNothingBehindIt) {
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
 }
 
+// A double click on the boulder's price a moment after its five seconds ran out: the first click
+// is the fog's, whose tap puts the boulder's price up again, and the second lands on that price
+// as it comes, unseen, and pays nothing. The player's next click on it clears the boulder.
+TEST_F(TagJourney, ADoubleClickWhereThePriceWentPutsItUpAgainAndPaysNothing) {
+  const std::string plate = std::string(kUnlockTag) + "/repair";
+  const int energy = server.Energy();
+  player.Tap(island::kWestBoulder);
+  player.WaitFor(plate);
+  player.Wait(0.5);
+  const Vec2 price = ScreenRect(player.Find(plate)).center();
+  player.WaitUntilGone(plate, 6);
+  player.Wait(0.4);
+  player.DoubleClick(ScreenPoint{price.x, price.y}, 0.12);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(plate));
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
+  player.Click(ScreenPoint{price.x, price.y});
+  player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
+  player.WaitUntilGone(kUnlockTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(server.Energy(), energy - 5);
+}
+
 // A mouse's quick click on an obstacle's price, handed over as the window does with no hover
 // before, starts the clearing wherever on the plate it lands: the moment the price shows, while it
 // pops up, and once it stands at its full size.

@@ -277,5 +277,64 @@ TEST_F(CoopHandTapJourney, AClickOnTheHandOverAnElfOpensTheCoop) {
   EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
+// "Upgrade the Cottage" points the hand at the cottage, before whose door the elves walk by.
+class CottageHandTapJourney : public GoToHandTapJourney {
+ protected:
+  static constexpr int kVisitTheCottage = 10003;
+  static constexpr int kUpgradeTheCottage = 61001;
+
+  void SetUp() override {
+    EnterHandedTask(kVisitTheCottage, kUpgradeTheCottage);
+    FollowTheMagnifierOf(kUpgradeTheCottage);
+  }
+};
+
+// An elf steps in front of the cottage after the hand came, and a player clicks the hand over the
+// elf: the click is the cottage's, where the elf took it and opened its food.
+TEST_F(CottageHandTapJourney, AClickOnTheHandOverAnElfIsTheCottages) {
+  constexpr int kMoss = 18020;
+  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
+  const Handle<Node> cottage = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCottage, 0));
+  ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), cottage);
+  const Vec2 palm = HandsPalm();
+  elf_food_button::WalkTheFigureOver(player, moss, palm);
+  player.Wait(0.3);
+  ASSERT_TRUE(Reaches(palm, moss->GetNode())) << "the elf stands under the hand's palm";
+  ASSERT_TRUE(HandsPicture().Contains(palm));
+  player.Shot("an elf under the hand on the cottage");
+  player.Click(ScreenPoint{palm.x, palm.y});
+  player.WaitFor("EraUpgradeView", 3);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
+// On a laptop's window an elf that steps in front of the cottage covers the hand's spot, and the
+// hand steps up off it: a click on the hand where the player saw it a moment before is the
+// cottage's still, where the elf took it and opened its food.
+class CottageHandOnALaptopJourney : public CottageHandTapJourney {
+ protected:
+  void SetUp() override {
+    player.screenWidth = 1366;
+    player.screenHeight = 768;
+    CottageHandTapJourney::SetUp();
+  }
+};
+
+TEST_F(CottageHandOnALaptopJourney, AClickWhereTheHandWasAMomentBeforeIsTheCottages) {
+  constexpr int kMoss = 18020;
+  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
+  const Rect seen = HandsPicture();
+  const Vec2 wrist(seen.center().x, seen.y + seen.height * 0.15f);
+  elf_food_button::WalkTheFigureOver(player, moss, seen.center());
+  player.Wait(0.3);
+  ASSERT_TRUE(Reaches(wrist, moss->GetNode())) << "the elf stands under the hand";
+  ASSERT_FALSE(HandsPicture().Contains(wrist)) << "the hand stepped off the spot the elf covers";
+  player.Shot("the hand stepped up from the elf in front of the cottage");
+  player.Click(ScreenPoint{wrist.x, wrist.y});
+  player.WaitFor("EraUpgradeView", 3);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -421,7 +421,12 @@ bool ArrowHelper::TapOnTheHandAt(Vec2 screenPoint) {
   if (!fingertip || !view->Pointer() || !camera) return false;
   const Rect picture = ScreenRect(view->Pointer());
   const float top = std::max(picture.max().y, camera->WorldToScreen(*fingertip).y + kFingerRoom);
-  return Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top)).Contains(screenPoint);
+  if (Rect::FromMinMax(picture.min(), Vec2(picture.max().x, top)).Contains(screenPoint))
+    return true;
+  // The hand steps off a spot that a walker comes to cover: a click on it where the player saw it
+  // a moment before fell where it had just left, and the elf there took it and opened its food.
+  const std::optional<Vec3> left = view->PointJustLeft();
+  return left && TappingHandAt(Vec2(camera->WorldToScreen(*left))).Contains(screenPoint);
 }
 
 Rect ArrowHelper::TappingHandAt(Vec2 fingertipOnScreen) {

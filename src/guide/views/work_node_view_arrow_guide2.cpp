@@ -4,6 +4,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"
+#include "engine/base/clock.h"
 #include "tables/Arrow.h"
 #include "tables/AssetsUtil.h"
 #include "ui/effects/spine_tools.h"
@@ -239,6 +240,16 @@ bool WorkNodeView_ArrowGuide2::PointsOnTheMap() const {
   return follower && !follower->_flag && !gameobject->Get<WorkNodeView_ArrowGuide2WorldMono>();
 }
 
+std::optional<Vec3> WorkNodeView_ArrowGuide2::PointJustLeft() const {
+  // As long as a player takes between seeing the pointer and clicking it.
+  constexpr double kMoment = 0.5;
+  if (!FollowedPoint()) return std::nullopt;
+  const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
+  if (!follower->leftPoint || engine::Clock::Time() - follower->leftAt > kMoment)
+    return std::nullopt;
+  return follower->leftPoint;
+}
+
 std::optional<Vec3> WorkNodeView_ArrowGuide2::FollowedPoint() const {
   if (!PointsOnTheMap()) return std::nullopt;
   const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>();
@@ -275,7 +286,7 @@ Vec3 PointedSpot(Handle<Node> widget) {
 void WorkNodeView_ArrowGuide2Mono::LateUpdate() {
   if (mTargetGameobject) posWorld = PointedSpot(mTargetGameobject);
   if (mTargetPoint) {
-    if (const std::optional<Vec3> point = mTargetPoint()) posWorld = *point;
+    if (const std::optional<Vec3> point = mTargetPoint()) Follow(*point);
   }
   if (!view) return;
   const Handle<Node> node = GetNode();
@@ -284,6 +295,13 @@ void WorkNodeView_ArrowGuide2Mono::LateUpdate() {
   } else {
     node->SetLocalPosition(UIUtil::WorldPos2CanvasPos(posWorld, Game::UI()->GetCanvas()) + _offset);
   }
+}
+
+void WorkNodeView_ArrowGuide2Mono::Follow(Vec3 point) {
+  if (point == posWorld) return;
+  leftPoint = posWorld;
+  leftAt = engine::Clock::Time();
+  posWorld = point;
 }
 
 void WorkNodeView_ArrowGuide2WorldMono::LateUpdate() {

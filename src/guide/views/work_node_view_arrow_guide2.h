@@ -42,6 +42,9 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // The point of the map where the pointer's tip stands while it keeps to a moving point, such as
   // the spot of an elf or a building that a tap reaches; none while it points at aught else.
   std::optional<Vec3> FollowedPoint() const;
+  // The point of the map that the pointer followed until it moved off it a moment ago, as a walker
+  // stepped in front of its spot; none once the moment is over.
+  std::optional<Vec3> PointJustLeft() const;
 
   Vec2 ArrowAnchorPos() const;
   void SetArrowAnchorPos(Vec2 position);
@@ -99,9 +102,13 @@ class WorkNodeView_ArrowGuide2Mono : public Component {
   Handle<Node> mTargetGameobject;
   // A moving point of the map, while it has one.
   Callback<std::optional<Vec3>()> mTargetPoint;
+  // Where the followed point stood before it last moved, and when it moved.
+  std::optional<Vec3> leftPoint;
+  double leftAt = 0;
 
  private:
   void LateUpdate() override;
+  void Follow(Vec3 point);
 };
 
 // Keeps the arrow view where a node of the interface is.

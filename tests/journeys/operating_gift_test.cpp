@@ -2,8 +2,10 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/views/operating_center_view.h"
 #include "buildings/red/red_util.h"
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "player/item_data_module.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
@@ -12,6 +14,7 @@
 #include "tests/support/gift_row.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
@@ -119,6 +122,31 @@ TEST_F(OperatingGiftJourney, TheFactoryWeekBoughtShowsItsBuffBesideWhatAFactoryM
   const std::string buff = "PlantView2/Image/ImageSpeed/Root/BuffEffIcon";
   EXPECT_TRUE(player.Sees(buff));
   EXPECT_TRUE(player.Sees(buff + "/Text"));
+}
+
+// The fields week's richer soil shows in the reap: the wheat's one crop grows by a fifth, to two,
+// on the client's drop and in the server's warehouse alike.
+TEST_F(OperatingGiftJourney, TheFieldsWeekBoughtMakesAReapLarger) {
+  constexpr int kWheat = 1001;
+  constexpr int kFieldsBuff = 1061;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheOffer(OperatingItemType::OperatingGift2);
+  player.Tap(Page("GiftL/BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(Injected<IOperatingGiftImp>()->TryGetBuffID(MonthActivityType::Six), kFieldsBuff);
+  BaseUIView::CloseView(kHub);
+  player.WaitUntilGone(kHub);
+  player.WaitUntilQuiet();
+
+  const int stock = server.Stock(kWheat);
+  plots::Sow(player, {island::kPlotA});
+  player.Wait(20);
+  plots::Reap(player, {island::kPlotA});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWheat), stock + 2);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), stock + 2);
 }
 
 // At level 30 the hub's tabs fill more than its column, and the offers' stand below its fold: the

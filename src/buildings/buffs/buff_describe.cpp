@@ -45,8 +45,8 @@ std::vector<int> HeroesOf(const BuildingData& building) {
 }
 
 // The scope that a parameter describes: All for a whole number; of several entries, All when one
-// is for All, else the first. The monthly gifts join their scopes this way, and a popup that
-// raised on them would show nothing at all.
+// is for All, else the first, as a popup that raised on a row of joined scopes would show nothing
+// at all.
 int DescribedScope(const FarmBuff_Data& row) {
   if (TryParseInt(row.BuffParam)) return static_cast<int>(FarmBuffScope::All);
   std::optional<int> first;

@@ -58,18 +58,36 @@ class AnalyticsJourney : public Journey {
   }
 };
 
+// A relaunch in the same process reports its loading as a fresh start does: the new account that
+// the run before logged in is not known before the login.
 TEST_F(AnalyticsJourney, LoadingStepsFromBeforeTheNetworkLeaveFirstAndInOrder) {
   server.Gateway().collectLogs = true;
+  const auto expectStepsInOrder = [&] {
+    std::vector<std::string> steps;
+    for (const JsonValue& point : Points("LoadingProgress"))
+      steps.push_back(point["progress_index"]);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), "1");
+    const auto at = [&](const char* step) {
+      return std::ranges::find(steps, step) - steps.begin();
+    };
+    EXPECT_LT(at("4_1"), at("4_2"));
+    EXPECT_LT(at("4_2"), at("4_3"));
+    EXPECT_LT(at("4_3"), static_cast<long>(steps.size()));
+    EXPECT_EQ(Points("LoadingProgress").front()["isFirst"], false);
+  };
   player.EnterIsland();
-  std::vector<std::string> steps;
-  for (const JsonValue& point : Points("LoadingProgress")) steps.push_back(point["progress_index"]);
-  ASSERT_FALSE(steps.empty());
-  EXPECT_EQ(steps.front(), "1");
-  const auto at = [&](const char* step) { return std::ranges::find(steps, step) - steps.begin(); };
-  EXPECT_LT(at("4_1"), at("4_2"));
-  EXPECT_LT(at("4_2"), at("4_3"));
-  EXPECT_LT(at("4_3"), static_cast<long>(steps.size()));
-  EXPECT_EQ(Points("LoadingProgress").front()["isFirst"], false);
+  {
+    SCOPED_TRACE("the first launch");
+    expectStepsInOrder();
+  }
+  player.Quit();
+  server.Forget();
+  player.EnterIsland();
+  {
+    SCOPED_TRACE("the relaunch");
+    expectStepsInOrder();
+  }
 
   // Once the first island has loaded, a loading is a switch to another.
   SDKServiceImpl::TrackInBeforeServerInitialize("35_1");

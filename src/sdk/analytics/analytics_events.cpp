@@ -7,6 +7,7 @@
 #include "core/global_property.h"
 #include "core/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/run_local.h"
 #include "engine/device/device.h"
 #include "launch/states/login_state.h"
 #include "net/http_tool.h"
@@ -57,15 +58,21 @@ struct AE_LoadingProgress : LoadingStep {};
 // Every loading after that.
 struct AE_SwitchLoadingProgress : LoadingStep {};
 
-bool isNewAccount = false;
-// Set once a run, by the analysis module's start report.
-bool analysisModuleInit = false;
-std::string staticAnalyticsDeviceid;
+// What the analytics learn in one run of the client, gone with it: a client started afresh in the
+// same process reports its loading as a new run does, not with the steps or the account of the
+// last.
+struct AnalyticsRun {
+  bool isNewAccount = false;
+  // Set by the analysis module's start report.
+  bool analysisModuleInit = false;
+  std::string staticAnalyticsDeviceid;
+  // Steps reported before the log path is ready, oldest first.
+  std::deque<std::pair<std::string, std::string>> loadingSteps;
+};
 
-// Steps reported before the log path is ready, oldest first.
-std::deque<std::pair<std::string, std::string>>& LoadingProgressQueue() {
-  static std::deque<std::pair<std::string, std::string>> queue;
-  return queue;
+AnalyticsRun& Run() {
+  static constinit engine::RunLocal<AnalyticsRun> run;
+  return *run;
 }
 
 JsonValue ToJson(const Payload& value) {
@@ -143,7 +150,7 @@ Ref<ISdkService> LogPath() {
 }
 
 void SendLoadingStep(ISdkService& sdk, std::string progress, std::string msg) {
-  LoadingStep step{isNewAccount, std::move(progress), std::move(msg)};
+  LoadingStep step{Run().isNewAccount, std::move(progress), std::move(msg)};
   if (LoginState::LoginIsIndeedOver()) {
     sdk.AnalyticsTrigger(AE_SwitchLoadingProgress{std::move(step)});
   } else {
@@ -171,7 +178,7 @@ void SDKServiceImpl::SetFireBaseData(const std::string&, const JsonValue& data) 
 
 void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string& progress,
                                                    const std::string& msg) {
-  auto& queue = LoadingProgressQueue();
+  auto& queue = Run().loadingSteps;
   queue.emplace_back(progress, msg);
   const Ref<ISdkService> sdk = LogPath();
   if (!sdk) return;
@@ -200,13 +207,14 @@ void SDKServiceImpl::SetFireBaseData(const std::string& eventName) {
   Log::Guard([&] { _sdkCall->Track(JsonValue{{"eventName", eventName}}.dump()); });
 }
 
-void SDKServiceImpl::SetisNewAccount(bool newAccount) { isNewAccount = newAccount; }
+void SDKServiceImpl::SetisNewAccount(bool newAccount) { Run().isNewAccount = newAccount; }
 
 std::string SDKServiceImpl::GetDistinctId() const { return _sdkCall->GetDistinctId(); }
 
 std::string SDKServiceImpl::GetAnalyticsDeviceID() const {
-  if (!staticAnalyticsDeviceid.empty()) return staticAnalyticsDeviceid;
-  return analysisModuleInit ? _sdkCall->GetAnalyticsDeviceID() : std::string();
+  const AnalyticsRun& run = Run();
+  if (!run.staticAnalyticsDeviceid.empty()) return run.staticAnalyticsDeviceid;
+  return run.analysisModuleInit ? _sdkCall->GetAnalyticsDeviceID() : std::string();
 }
 
 void SDKServiceImpl::ThinkingAnalyticsInit() {
@@ -215,22 +223,22 @@ void SDKServiceImpl::ThinkingAnalyticsInit() {
   Log::Debug("ThinkingAnalyticsInit over wait init Success");
 }
 
-bool SDKServiceImpl::isAnalysisModuleInit() { return analysisModuleInit; }
+bool SDKServiceImpl::isAnalysisModuleInit() { return Run().analysisModuleInit; }
 
 std::string SDKServiceImpl::GetStaticAnalyticsDeviceID() {
-  if (staticAnalyticsDeviceid.empty()) {
+  std::string& deviceId = Run().staticAnalyticsDeviceid;
+  if (deviceId.empty()) {
     Log::Debug("SdkCallStatic GetAnalyticsDeviceID");
-    staticAnalyticsDeviceid = Device::UniqueId();
-    Log::Debug("SdkCallStatic GetAnalyticsDeviceID staticAnalyticsDeviceid = {0}",
-               staticAnalyticsDeviceid);
+    deviceId = Device::UniqueId();
+    Log::Debug("SdkCallStatic GetAnalyticsDeviceID staticAnalyticsDeviceid = {0}", deviceId);
   }
-  return staticAnalyticsDeviceid;
+  return deviceId;
 }
 
 void SDKServiceImpl::onAnalysisInitSuccess(const std::string&) {
   Log::Debug("ThinkingAnalyticsInit init Success");
-  analysisModuleInit = true;
-  staticAnalyticsDeviceid = Device::UniqueId();
+  Run().analysisModuleInit = true;
+  Run().staticAnalyticsDeviceid = Device::UniqueId();
   Broadcast(LocalMessageType::AnalysisModuleInitComplete, true);
 }
 

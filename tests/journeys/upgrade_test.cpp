@@ -442,6 +442,20 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "30% chance of a double yield");
 }
 
+// The top level's page has no upgrade button, and its arrow still stands where the next page's
+// does.
+TEST_F(TopLevelJourney, TheArrowFromTheTopLevelStandsWhereTheNextPagesDoes) {
+  OpenTheDairysUpgrade(3);
+  player.WaitFor("BuildUp/FullState");
+  player.Wait(1.5);
+  const auto arrow = player.OnScreen("BuildUp/rightBtn");
+  player.Tap("BuildUp/rightBtn");
+  player.WaitUntilGone("BuildUp/FullState");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Sees("BuildUp/BtnGroup"));
+  EXPECT_EQ(player.OnScreen("BuildUp/rightBtn"), arrow);
+}
+
 TEST_F(TopLevelJourney, TheDairysNextLevelWritesItsChanceOfADoubleYieldWithOnePercentSign) {
   constexpr int kEraOfTheSecondLevel = 2;
   OpenTheDairysUpgrade(1, kEraOfTheSecondLevel);
@@ -577,6 +591,27 @@ TEST_F(UpgradeJourney, APressThatFindsNoBuildingLeavesTheNextPressWhereItWas) {
   player.Shot("the magic sandbox");
   EXPECT_TRUE(player.SeesText("Magic Sandbox Lv.1"));
   EXPECT_FALSE(player.Sees("BuildUp/rightBtn"));
+}
+
+// The warehouse's four materials and the magic sandbox's gift take layouts of different heights,
+// and the arrows, the page points and the building stand still across the switch, so that a quick
+// second press lands on the arrow where the first found it.
+TEST_F(UpgradeJourney, TheArrowsKeepTheirPlaceAsThePopupSwitchesLayout) {
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/rightBtn");
+  player.Wait(1.5);
+  const auto arrow = player.OnScreen("BuildUp/rightBtn");
+  const auto points = player.OnScreen("BuildUp/processPointParent");
+  const auto building = player.OnScreen("BuildUp/buildingNextIcon");
+  player.Tap("BuildUp/rightBtn");
+  player.WaitFor("BuildUp/leftBtn");
+  player.Wait(1.5);
+  player.Shot("the magic sandbox's page");
+  ASSERT_TRUE(player.SeesText("Magic Sandbox Lv.1"));
+  ASSERT_TRUE(arrow && points && building);
+  EXPECT_EQ(player.OnScreen("BuildUp/leftBtn")->y, arrow->y);
+  EXPECT_EQ(player.OnScreen("BuildUp/processPointParent"), points);
+  EXPECT_EQ(player.OnScreen("BuildUp/buildingNextIcon"), building);
 }
 
 // The magic sandbox's description is its own: back on the warehouse, it goes. Its level adds

@@ -507,11 +507,12 @@ void TheBenchsSkins(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("BuildingSkinMainView/=" + Game::Localize("skin_bench_sky") + "/../useBtn");
 }
 
-// The holiday's gifts, from the activity centre's calendar while the holiday runs.
-void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
+constexpr char kCalendar[] = "ActivityCalendarView";
+
+// The holiday's card in the activity centre's calendar, while the holiday runs.
+void TheHolidaysCard(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kHoliday = 22;
   constexpr int kGroup = 2201;
-  constexpr char kCalendar[] = "ActivityCalendarView";
   server.SetLevel(6);
   server.Arrange([](sandbox::Player& farmer) {
     const auto run = RunAlone(farmer, kHoliday, 2299);
@@ -530,6 +531,11 @@ void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor(kCalendar, 5);
   player.Wait(0.5);
   player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");
+}
+
+// The holiday's gifts, from its card in the calendar.
+void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
+  TheHolidaysCard(player, server);
   player.Wait(0.3);
   player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
 }
@@ -1074,6 +1080,8 @@ const LayerCase kLayers[] = {
     {"TheMillsRing", &TheMillsRingRoundAShortMaterial, "CommonMaskEffTip", "PlantView2"},
     {"TheWaysToMoreRoom", &TheWaysToMoreRoom, "WareHouseView/WareHouseGotoTip", "WareHouseView"},
     {"AHerosSkill", &AHerosSkill, "RoleListView/SkillTips", "RoleListView"},
+    {"AnActivitysCard", &TheHolidaysCard, "ActivityCalendarView/ActivityCalendarTips",
+     "ActivityCalendarView"},
 };
 
 class BackKeyLayerJourney : public Journey, public testing::WithParamInterface<LayerCase> {};

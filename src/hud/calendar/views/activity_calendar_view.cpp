@@ -14,6 +14,7 @@
 #include "hud/calendar/views/activity_calendar_tips.h"
 #include "protos/activity_records.h"
 #include "tables/LimitTimeActivity.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -102,6 +103,12 @@ void ActivityCalendarView::ShowTips(int index, Handle<Node> trans) {
 void ActivityCalendarView::CloseTips() {
   _tips->Hide();
   _talkTips->SetActive(false);
+}
+
+void ActivityCalendarView::OnEscape() {
+  if (!IsShown(_tips ? _tips->GetNode() : Handle<Node>()) && !IsShown(_talkTips))
+    return BasePopup::OnEscape();
+  CloseTips();
 }
 
 void ActivityCalendarView::OnCalendar() {

@@ -31,6 +31,8 @@ class ActivityCalendarView : public BasePopup {
   void onOpen(const Payload& arg) override;
   void onClose() override;
   Handle<Node> ChangeRootParent() override;
+  // An activity's card, or the bubble of today's hints, goes before the calendar.
+  void OnEscape() override;
 
  private:
   void RefreshHeader();

@@ -415,15 +415,6 @@ TEST_F(MarketJourney, AWishChosenFromTheWellShowsItsOffersInTheWell) {
   EXPECT_NE(player.Reads("MarketView/WishingWellBtn/Text"), "Wishing well");
 }
 
-// The heart over the market, which hangs above its awning, calls the player to the stalls: a tap on
-// it opens the market as a tap on the stalls does.
-TEST_F(MarketJourney, TheHeartOverTheMarketOpensIt) {
-  constexpr char kHeart[] = "MarketHeart";
-  player.WaitFor(kHeart);
-  player.Shot("the market's heart");
-  player.OpenBy(kHeart, "MarketView/RefreshGrid");
-}
-
 TEST_F(Journey, TheStallsWithoutAPriceOpenWithTheEraThatOpensTheMarket) {
   player.EnterIsland();
   server.ListAsDeveloper();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/building_event.h"
 #include "buildings/building_manager.h"
-#include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
@@ -15,15 +13,12 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
 #include "util/ui_coordinates.h"
-#include "util/widget_extensions.h"
 #include "world/camera_controller.h"
-#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -89,20 +84,6 @@ void FarmBuildingRedTip::Bind(const RedTipBinding& binding, OnCount onCount) {
     if (onCount) (this->*onCount)(binding, node.pointNum);
   };
   RedManager::Instance().SetRedCallBack(binding.redType, {this, onChange}, binding.sid);
-}
-
-void FarmBuildingRedTip::TapTheBuilding(const Handle<BuildingEvent>& building) {
-  const auto world = World::Current();
-  const Ref<BuildingModel> model = building ? building->GetModel() : nullptr;
-  if (!model || !world) return;
-  world->OnTapBuilding(BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid));
-}
-
-// Let through, the tap would reach the grass above the building, or another building behind.
-void FarmBuildingRedTip::PassTapsToTheBuilding(const Handle<Node>& part,
-                                               const Handle<BuildingEvent>& building) {
-  if (!part) return;
-  SetOnClick(part->GetOrAdd<Button>(), {this, [building] { TapTheBuilding(building); }});
 }
 
 bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplate& bubble) {

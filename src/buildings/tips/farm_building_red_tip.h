@@ -109,11 +109,6 @@ class FarmBuildingRedTip : public Component {
   void Bind(const RedTipBinding& binding, OnCount onCount);
   // Fills an empty slot; says whether it was empty.
   bool Create(Handle<Node>& slot, const RedUtil::BubbleTemplate& bubble);
-  // A tap on a bubble that hangs above its building, where a tap would reach what lies behind it,
-  // is a tap on the building.
-  static void TapTheBuilding(const Handle<BuildingEvent>& building);
-  // Gives the drawn part of a bubble that has no tap of its own the building's tap.
-  void PassTapsToTheBuilding(const Handle<Node>& part, const Handle<BuildingEvent>& building);
   void Release(Handle<Node>& slot);
   void ReleaseSideBubbles();
   void ReleaseItems();

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
+#include "buildings/building_utils.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_manager.h"
@@ -23,6 +25,7 @@
 #include "util/node_extensions.h"
 #include "util/ui_util.h"
 #include "util/widget_extensions.h"
+#include "world/world.h"
 
 // The bubbles of factories, pastures and the warehouse, and the plain bubble that shows a count.
 namespace thornvale {
@@ -64,6 +67,12 @@ void RefreshBuildingChookState(const Handle<Node>& animals, const std::string& s
   }
 }
 
+void TapFactory(const std::string& sid) {
+  const auto factory = BuildingDataModule()->GetBuildingBySid(sid);
+  World::Current()->OnTapBuilding(
+      BuildingUtils::GetBuildingCenterWorldPos(factory->Cell(), factory->cid));
+}
+
 // The bubble stands where a task's arrow points at the warehouse, so its tap is a tap on the
 // warehouse for the tasks as well.
 void TapWareHouse(const Handle<BuildingEvent>& building) {
@@ -79,10 +88,8 @@ void FarmBuildingRedTip::Init(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowPlainTip);
 }
 
-void FarmBuildingRedTip::ShowPlainTip(const RedTipBinding& binding, int count) {
-  if (Create(redTipNode, {CPath::RedTipPrefabPath})) {
-    PassTapsToTheBuilding(redTipNode->Find("bgImage"), binding.building);
-  }
+void FarmBuildingRedTip::ShowPlainTip(const RedTipBinding&, int count) {
+  Create(redTipNode, {CPath::RedTipPrefabPath});
   redTipNode->SetActive(count > 0);
 }
 
@@ -215,7 +222,7 @@ void FarmBuildingRedTip::ShowTipLock(const RedTipBinding& binding, int count) {
   _lockTip = Find("locktip");
   Handle<Node>& bubble = redTipLockNode[binding.sid];
   if (Create(bubble, RedUtil::SetRedTipLock)) {
-    PassTapsToTheBuilding(bubble->Find("Image"), binding.building);
+    SetOnClick(bubble->Find<Button>("Image"), {this, [sid = binding.sid] { TapFactory(sid); }});
   }
   // Without that anchor it would stand in the middle of the screen.
   bubble->SetActive(count > 0 && _lockTip);

@@ -95,10 +95,8 @@ void FarmBuildingRedTip::InitMarketRedNode(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowMarket);
 }
 
-void FarmBuildingRedTip::ShowMarket(const RedTipBinding& binding, int count) {
-  if (count == 1 && Create(redTipNode, RedUtil::SetMarketWill)) {
-    PassTapsToTheBuilding(redTipNode->Find("MarketHeart"), binding.building);
-  }
+void FarmBuildingRedTip::ShowMarket(const RedTipBinding&, int count) {
+  if (count == 1) Create(redTipNode, RedUtil::SetMarketWill);
   SelfSetActive(redTipNode, count == 1);
 }
 

@@ -162,7 +162,6 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Shot("the sky bench after a restart");
 }
 
-// A player with no skin coins gets them where the shop's "+" leads: its skin page, for diamonds.
 // Looked at from the editor's skin shop, a skin leaves the HUD and the island's bubbles hidden
 // under the editor once its chooser closes; they come back with the editor's leaving.
 TEST_F(SkinJourney, TheChooserOpenedFromTheEditorLeavesTheHudHiddenUnderIt) {
@@ -187,6 +186,7 @@ TEST_F(SkinJourney, TheChooserOpenedFromTheEditorLeavesTheHudHiddenUnderIt) {
   EXPECT_TRUE(Game::UI()->PendNode()->ActiveInTree());
 }
 
+// A player with no skin coins gets them where the shop's "+" leads: its skin page, for diamonds.
 TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   server.Set(sandbox::Items(kSkinCoin, 0));
   server.Set(sandbox::Diamonds(100));

@@ -112,7 +112,7 @@ Task<> DownLoadState::checkIfDownLoad() {
     const int result = co_await requestServerInfo();
     Note(Format("request server result:{0}", result));
     if (result < 0) co_return;
-    if (result == kHotUpdate) co_return co_await StartHotUpdate();
+    if (result == kHotUpdate) co_return StartHotUpdate();
   } else {
     co_await Delay(1);
   }
@@ -175,19 +175,19 @@ void DownLoadState::CreateHotUpdateHelper(std::vector<std::string> versionAddres
                                               Split(_cdnAssetsUrl, '|'));
 }
 
-Task<> DownLoadState::StartHotUpdate() {
+void DownLoadState::StartHotUpdate() {
   Note("return 4 get cdn url");
   if (_cdnAssetsUrl.empty()) {
     Note("Hotupdate url get failed");
     Step("36_1");
-    ShowGatewayFailure();
-    co_return;
+    return ShowGatewayFailure();
   }
   CreateHotUpdateHelper({});
   _hotUpdateHelper->SetRemoteVersion({_minorAppVersion, {}});
   _hotUpdateHelper->SetLocalVersioni(_localConfig);
   Note("hotfix start");
-  co_await HotfixTypeInHotfix();
+  // Among the state's own tasks, so that a restart stops it.
+  _routines.Start(HotfixTypeInHotfix());
   Note("hotfix end");
 }
 

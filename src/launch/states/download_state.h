@@ -37,7 +37,7 @@ class DownLoadState : public State {
   // The reply's state, or one of the negative results, with which a tip is on the screen.
   Task<int> requestServerInfo();
   int TakeServerInfo(const protos::GetServerInfo_S& info, double sentAt);
-  Task<> StartHotUpdate();
+  void StartHotUpdate();
   void CreateHotUpdateHelper(std::vector<std::string> versionAddresses);
   Task<HotfixType> AwaitRemoteVersion();
   Task<> HotfixTypeInHotfix();

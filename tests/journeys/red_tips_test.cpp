@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "protos/task.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -90,9 +92,10 @@ TEST_F(RedTipJourney, TheIslandsBubblesStayAwayInTheEditorThoughTheCameraZooms) 
   const Handle<UIBubble> bubble = player.Find(kUpgradeArrow)->GetInParents<UIBubble>();
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
+  const float before = bubble->GetNode()->LocalScale().x;
   player.Wheel(ScreenPoint{700, 500}, -1);
   player.Wait(0.5);
-  EXPECT_NE(bubble->GetNode()->LocalScale().x, 0);
+  EXPECT_GT(std::abs(bubble->GetNode()->LocalScale().x - before), 1e-3f);
   EXPECT_FALSE(player.Sees(kUpgradeArrow));
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");

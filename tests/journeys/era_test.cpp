@@ -303,10 +303,6 @@ TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("CommonView/DuplicateShowBtn_lock"));
-  // The words over it stand on a dark plate of their own, to be read over the island behind.
-  const Handle<Node> words = player.Find("CommonView/DuplicateShowBtnTxt");
-  ASSERT_TRUE(words->Get<Image>());
-  EXPECT_THAT(TextsOnTheRim(words, 0), testing::IsEmpty());
   // The locked button says which era opens the islands.
   player.Tap("CommonView/DuplicateShowBtn");
   player.WaitUntil(

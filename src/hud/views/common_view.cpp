@@ -457,7 +457,7 @@ void CommonView::RefreshDuplicateText() {
   if (mDuplicateShowBtn_Txt && mDuplicateShowBtn_Txt->ActiveSelf()) {
     const auto user = Self();
     const int level = user ? user->Level : 0;
-    if (const auto text = Find<Text>("DuplicateShowBtnTxt/Text")) {
+    if (const auto text = mDuplicateShowBtn_Txt->Get<Text>()) {
       text->SetText(level < 2 ? Game::Localize("jiesuo_piaozi_2", level + 1)
                               : Game::Localize("jiesuo_piaozi_btn"));
     }

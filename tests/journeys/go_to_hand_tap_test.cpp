@@ -52,6 +52,24 @@ class GoToHandTapJourney : public Journey {
 
   void TapAt(Vec2 point) { player.Tap(ScreenPoint{point.x, point.y}); }
 
+  // Moss, standing still with no words, walks in front of whatever shows at `spot`.
+  static Handle<FarmElf_AI> Moss() {
+    constexpr int kMoss = 18020;
+    return FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
+  }
+  void WalkMossOver(Vec2 spot) {
+    ASSERT_TRUE(elf_food_button::StillAndHushed(Moss()));
+    elf_food_button::WalkTheFigureOver(player, Moss(), spot);
+    player.Wait(0.3);
+  }
+
+  // A click at `point` opens `view`, and not the food of the elf in front.
+  void ClickOpens(Vec2 point, const char* view) {
+    player.Click(ScreenPoint{point.x, point.y});
+    player.WaitFor(view, 3);
+    EXPECT_FALSE(player.Sees("ElfFeedView"));
+  }
+
   // The player, with the island's first characters, is handed `task` once `done` is done, and
   // comes to the island with no words or task window in the way.
   void EnterHandedTask(int done, int task, int level = 0) {
@@ -224,9 +242,6 @@ TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
 // it: the click visits the market that the hand points at, where the elf took it and opened its
 // food.
 TEST_F(MarketHandTapJourney, AClickOnTheHandPassesTheElfInFrontOfTheMarket) {
-  constexpr int kMoss = 18020;
-  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
-  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
   player.Wait(0.5);
   const Rect hand = HandsPicture();
   const Vec2 wrist(hand.center().x, hand.y + hand.height * 0.15f);
@@ -234,9 +249,8 @@ TEST_F(MarketHandTapJourney, AClickOnTheHandPassesTheElfInFrontOfTheMarket) {
     return Vec2(
         Camera::Main()->WorldToScreen(*FindOpenView<WorkNodeView_ArrowGuide2>()->FollowedPoint()));
   };
-  elf_food_button::WalkTheFigureOver(player, moss, fingertip());
-  player.Wait(0.3);
-  ASSERT_TRUE(Reaches(fingertip(), moss->GetNode())) << "the elf stands at the fingertip";
+  ASSERT_NO_FATAL_FAILURE(WalkMossOver(fingertip()));
+  ASSERT_TRUE(Reaches(fingertip(), Moss()->GetNode())) << "the elf stands at the fingertip";
   ASSERT_TRUE(HandsPicture().Contains(wrist));
   player.Shot("an elf at the fingertip of the hand on the market");
   player.Click(ScreenPoint{wrist.x, wrist.y});
@@ -260,21 +274,14 @@ class CoopHandTapJourney : public GoToHandTapJourney {
 // An elf stops in front of the coop under the hand, and a player clicks the hand over the elf: the
 // click opens the coop that the hand points at, where the elf took it and opened its food.
 TEST_F(CoopHandTapJourney, AClickOnTheHandOverAnElfOpensTheCoop) {
-  constexpr int kMoss = 18020;
-  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
-  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
   const Handle<Node> coop = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCoop, 0));
   ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), coop);
-  const Rect hand = HandsPicture();
-  const Vec2 palm = hand.center();
-  elf_food_button::WalkTheFigureOver(player, moss, palm);
-  player.Wait(0.3);
-  ASSERT_TRUE(Reaches(palm, moss->GetNode())) << "the elf stands under the hand's palm";
+  const Vec2 palm = HandsPalm();
+  ASSERT_NO_FATAL_FAILURE(WalkMossOver(palm));
+  ASSERT_TRUE(Reaches(palm, Moss()->GetNode())) << "the elf stands under the hand's palm";
   ASSERT_TRUE(HandsPicture().Contains(palm));
   player.Shot("an elf under the hand on the coop");
-  player.Click(ScreenPoint{palm.x, palm.y});
-  player.WaitFor("FeedCowView", 3);
-  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  ClickOpens(palm, "FeedCowView");
 }
 
 // "Upgrade the Cottage" points the hand at the cottage, before whose door the elves walk by.
@@ -292,20 +299,14 @@ class CottageHandTapJourney : public GoToHandTapJourney {
 // An elf steps in front of the cottage after the hand came, and a player clicks the hand over the
 // elf: the click is the cottage's, where the elf took it and opened its food.
 TEST_F(CottageHandTapJourney, AClickOnTheHandOverAnElfIsTheCottages) {
-  constexpr int kMoss = 18020;
-  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
-  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
   const Handle<Node> cottage = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCottage, 0));
   ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), cottage);
   const Vec2 palm = HandsPalm();
-  elf_food_button::WalkTheFigureOver(player, moss, palm);
-  player.Wait(0.3);
-  ASSERT_TRUE(Reaches(palm, moss->GetNode())) << "the elf stands under the hand's palm";
+  ASSERT_NO_FATAL_FAILURE(WalkMossOver(palm));
+  ASSERT_TRUE(Reaches(palm, Moss()->GetNode())) << "the elf stands under the hand's palm";
   ASSERT_TRUE(HandsPicture().Contains(palm));
   player.Shot("an elf under the hand on the cottage");
-  player.Click(ScreenPoint{palm.x, palm.y});
-  player.WaitFor("EraUpgradeView", 3);
-  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  ClickOpens(palm, "EraUpgradeView");
 }
 
 // On a laptop's window an elf that steps in front of the cottage covers the hand's spot, and the
@@ -321,19 +322,13 @@ class CottageHandOnALaptopJourney : public CottageHandTapJourney {
 };
 
 TEST_F(CottageHandOnALaptopJourney, AClickWhereTheHandWasAMomentBeforeIsTheCottages) {
-  constexpr int kMoss = 18020;
-  const Handle<FarmElf_AI> moss = FarmElfAIController::Instance().GetHeroByCid(kMoss)->FarmAi();
-  ASSERT_TRUE(elf_food_button::StillAndHushed(moss));
   const Rect seen = HandsPicture();
   const Vec2 wrist(seen.center().x, seen.y + seen.height * 0.15f);
-  elf_food_button::WalkTheFigureOver(player, moss, seen.center());
-  player.Wait(0.3);
-  ASSERT_TRUE(Reaches(wrist, moss->GetNode())) << "the elf stands under the hand";
+  ASSERT_NO_FATAL_FAILURE(WalkMossOver(seen.center()));
+  ASSERT_TRUE(Reaches(wrist, Moss()->GetNode())) << "the elf stands under the hand";
   ASSERT_FALSE(HandsPicture().Contains(wrist)) << "the hand stepped off the spot the elf covers";
   player.Shot("the hand stepped up from the elf in front of the cottage");
-  player.Click(ScreenPoint{wrist.x, wrist.y});
-  player.WaitFor("EraUpgradeView", 3);
-  EXPECT_FALSE(player.Sees("ElfFeedView"));
+  ClickOpens(wrist, "EraUpgradeView");
 }
 
 }  // namespace

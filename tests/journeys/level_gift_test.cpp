@@ -23,7 +23,6 @@ constexpr char kTaskWindow[] = "MainTaskWindowView";
 constexpr char kDrops[] = "HudDropView";
 constexpr int kVisitCottage = 60002;
 constexpr int kBuildAFlowerbed = 10012;
-constexpr int kVisitMarket = 10013;
 constexpr const char* kCarrotWords[] = {
     "A new era on the island! The soil is rich enough for carrots now.",
     "Plant three of them and see how sweet they grow."};
@@ -55,10 +54,7 @@ class LevelGiftJourney : public Journey {
   }
   // With the flowerbed built and the market visited, the second era brings the carrots and Sky.
   void ReachTheSecondEraPastTheFirstChain() {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::CompleteTask(farmer, kBuildAFlowerbed);
-      sandbox::CompleteTask(farmer, kVisitMarket);
-    });
+    FinishTheFirstEraTasks(server);
     player.EnterIsland();
     ReachTheSecondEra();
     player.WaitFor(std::string(kGift) + "/button", 10);
@@ -148,10 +144,7 @@ TEST_F(LevelGiftJourney, TheCarrotTaskThatComesAfterTheGiftTellsItsWordsAtOnce) 
 // waited for the gift, are told once the guide is over, so that the carrots planted next count.
 TEST_F(LevelGiftJourney, TheCarrotsWordsAreToldWhenAGuideKeepsTheErasGiftShut) {
   constexpr int kPlantCarrots = 60005;
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
-    sandbox::CompleteTask(farmer, kVisitMarket);
-  });
+  FinishTheFirstEraTasks(server);
   player.EnterIsland();
   ReachTheSecondEra();
   const Ref<FakeGuide> guide = FakeGuide::Install();

@@ -565,10 +565,7 @@ TEST_F(MainTaskJourney, WordsLeftUnheardAreToldOnceAtTheNextLogin) {
 // gift to take tells them at once, beside Sky's, so that the carrots planted next count.
 TEST_F(MainTaskJourney, TheCarrotsWordsAreToldAtOnceWithNoErasGiftToWaitFor) {
   constexpr int kPlantCarrots = 60005;
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
-    sandbox::CompleteTask(farmer, kVisitMarket);
-  });
+  FinishTheFirstEraTasks(server);
   player.EnterIsland();
   player.WaitUntilQuiet();
   server.SetLevel(2);

@@ -22,6 +22,17 @@
 
 namespace thornvale {
 
+// A farm that has built the flowerbed and visited the market, the first era's last tasks: the
+// second era brings it the carrots and Sky.
+inline void FinishTheFirstEraTasks(JourneyServer& server) {
+  constexpr int kBuildAFlowerbed = 10012;
+  constexpr int kVisitTheMarket = 10013;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CompleteTask(farmer, kBuildAFlowerbed);
+    sandbox::CompleteTask(farmer, kVisitTheMarket);
+  });
+}
+
 // The window of the first task, which the login pops beside the strip and which stands over the
 // island for a while; the back key puts it away, and put away first, it stays away.
 inline void PutTheTaskWindowAway(JourneyPlayer& player) {

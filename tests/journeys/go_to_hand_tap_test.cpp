@@ -70,6 +70,19 @@ class GoToHandTapJourney : public Journey {
     EXPECT_FALSE(player.Sees("ElfFeedView"));
   }
 
+  // With the hand on the building at `cell`, Moss stops under its palm, and a click there opens
+  // `view`, the building's.
+  void ClickTheHandOverMossOn(Vec2i cell, const char* view) {
+    const Handle<Node> building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
+    ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), building);
+    const Vec2 palm = HandsPalm();
+    ASSERT_NO_FATAL_FAILURE(WalkMossOver(palm));
+    ASSERT_TRUE(Reaches(palm, Moss()->GetNode())) << "the elf stands under the hand's palm";
+    ASSERT_TRUE(HandsPicture().Contains(palm));
+    player.Shot("an elf under the hand");
+    ClickOpens(palm, view);
+  }
+
   // The player, with the island's first characters, is handed `task` once `done` is done, and
   // comes to the island with no words or task window in the way.
   void EnterHandedTask(int done, int task, int level = 0) {
@@ -274,14 +287,7 @@ class CoopHandTapJourney : public GoToHandTapJourney {
 // An elf stops in front of the coop under the hand, and a player clicks the hand over the elf: the
 // click opens the coop that the hand points at, where the elf took it and opened its food.
 TEST_F(CoopHandTapJourney, AClickOnTheHandOverAnElfOpensTheCoop) {
-  const Handle<Node> coop = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCoop, 0));
-  ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), coop);
-  const Vec2 palm = HandsPalm();
-  ASSERT_NO_FATAL_FAILURE(WalkMossOver(palm));
-  ASSERT_TRUE(Reaches(palm, Moss()->GetNode())) << "the elf stands under the hand's palm";
-  ASSERT_TRUE(HandsPicture().Contains(palm));
-  player.Shot("an elf under the hand on the coop");
-  ClickOpens(palm, "FeedCowView");
+  ClickTheHandOverMossOn(island::kCoop, "FeedCowView");
 }
 
 // "Upgrade the Cottage" points the hand at the cottage, before whose door the elves walk by.
@@ -299,14 +305,7 @@ class CottageHandTapJourney : public GoToHandTapJourney {
 // An elf steps in front of the cottage after the hand came, and a player clicks the hand over the
 // elf: the click is the cottage's, where the elf took it and opened its food.
 TEST_F(CottageHandTapJourney, AClickOnTheHandOverAnElfIsTheCottages) {
-  const Handle<Node> cottage = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kCottage, 0));
-  ASSERT_EQ(FindOpenView<WorkNodeView_ArrowGuide2>()->Building(), cottage);
-  const Vec2 palm = HandsPalm();
-  ASSERT_NO_FATAL_FAILURE(WalkMossOver(palm));
-  ASSERT_TRUE(Reaches(palm, Moss()->GetNode())) << "the elf stands under the hand's palm";
-  ASSERT_TRUE(HandsPicture().Contains(palm));
-  player.Shot("an elf under the hand on the cottage");
-  ClickOpens(palm, "EraUpgradeView");
+  ClickTheHandOverMossOn(island::kCottage, "EraUpgradeView");
 }
 
 // On a laptop's window an elf that steps in front of the cottage covers the hand's spot, and the

@@ -428,6 +428,7 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   player.WaitFor("BuildUp/FullState");
   player.Shot("the dairy at its top level");
   EXPECT_EQ(player.Reads("BuildUp/FullState"), "This building is at its top level.");
+  EXPECT_EQ(player.Reads("BuildUp/TileText"), "Top level");
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "30% chance of a double yield");
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[1]"), "Makes goods 20% faster");
   EXPECT_FALSE(player.Sees("BuildUp/BtnGroup"));
@@ -443,7 +444,7 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
 }
 
 // The top level's page has no upgrade button, and its arrow still stands where the next page's
-// does.
+// does; the next page's title names the level it leads to again.
 TEST_F(TopLevelJourney, TheArrowFromTheTopLevelStandsWhereTheNextPagesDoes) {
   OpenTheDairysUpgrade(3);
   player.WaitFor("BuildUp/FullState");
@@ -454,6 +455,7 @@ TEST_F(TopLevelJourney, TheArrowFromTheTopLevelStandsWhereTheNextPagesDoes) {
   player.Wait(1.5);
   ASSERT_TRUE(player.Sees("BuildUp/BtnGroup"));
   EXPECT_EQ(player.OnScreen("BuildUp/rightBtn"), arrow);
+  EXPECT_EQ(player.Reads("BuildUp/TileText"), "Upgrade to level 2");
 }
 
 TEST_F(TopLevelJourney, TheDairysNextLevelWritesItsChanceOfADoubleYieldWithOnePercentSign) {

@@ -58,6 +58,7 @@ constexpr float kGuideArrowSeconds = 3;
 constexpr int kUpgradeButtonBinder = -4;
 constexpr char kChestGuideGroup[] = "dabaoxiang";
 constexpr char kBusy[] = "btn_tryAgainLater";
+constexpr char kTopLevelTitle[] = "62";  // "Top level"
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
@@ -191,7 +192,12 @@ void BuildUp::OnClose() { BaseUIView::CloseView(kKey); }
 
 void BuildUp::RefreshTitle() {
   const int level = modelData->level;
-  SetTips(Find<Text>("TileText"), "ui_buildUp_tileTxt", level + 1);
+  // A building at its top level has no next level for the title to name.
+  if (NextRow()) {
+    SetTips(Find<Text>("TileText"), "ui_buildUp_tileTxt", level + 1);
+  } else {
+    SetTips(Find<Text>("TileText"), kTopLevelTitle);
+  }
   SetTips(Find<Text>("TileText_1"), "ui_buildUp_conditionTxt", level + 1);
   const auto tile = Ground_tile::Get(modelData->cid);
   SetContent(Find<Text>("leftBuildNameText"),

@@ -4,6 +4,7 @@
 
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
 #include "protos/gift.h"
@@ -46,7 +47,64 @@ class GiftCentreJourney : public Journey {
     ShowTheGiftRow(player);
     player.OpenBy("HudGiftAndActivityView/ActivityGiftBtn", kGifts);
   }
+
+  void OpenItInTheOffers() {
+    OperatingCenterViewData data{OperatingUIType::ActivityCollectionUI,
+                                 OperatingItemType::ActivityGift};
+    OpenView("OperatingCenterView", data);
+    player.WaitFor(kGifts);
+  }
+
+  // The centre as the player meets it: on its own from the gift row, and as a page of the offers.
+  struct Opening {
+    const char* how;
+    std::function<void()> open;
+  };
+  std::vector<Opening> Openings() {
+    return {{"on its own", [this] { OpenTheGiftCentre(); }},
+            {"in the offers", [this] { OpenItInTheOffers(); }}};
+  }
 };
+
+// The window shows the current pack whole, and not a strip of the next one cut off in the middle of
+// the panel, wherever the centre stands and whichever pack the arrows have turned to.
+TEST_F(GiftCentreJourney, TheWindowShowsTheCurrentPackWholeAndNoPieceOfAnother) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const Opening& opening : Openings()) {
+    SCOPED_TRACE(opening.how);
+    opening.open();
+    player.Wait(1);
+    const int packs = player.Count(Gifts("ItemContent/*"));
+    ASSERT_GE(packs, 2);
+    for (int shown = 0; shown < packs; ++shown) {
+      SCOPED_TRACE(shown);
+      if (shown > 0) {
+        player.Tap(Gifts("RightBtn"));
+        player.Wait(1);
+      }
+      player.Shot(std::string(opening.how) + ", pack " + std::to_string(shown));
+      const Rect window = engine::ScreenRect(player.Find(Gifts("Window")));
+      for (int i = 0; i < packs; ++i) {
+        const Rect card =
+            engine::ScreenRect(player.Find(Gifts("ItemContent/*[" + std::to_string(i) + "]")));
+        if (i != shown) {
+          EXPECT_FALSE(window.Overlaps(card)) << "pack " << i;
+          continue;
+        }
+        EXPECT_NEAR(window.Intersection(card).width, card.width, 1);
+        for (const char* arrow : {"LeftBtn", "RightBtn"}) {
+          if (player.Sees(Gifts(arrow))) {
+            EXPECT_FALSE(engine::ScreenRect(player.Find(Gifts(arrow))).Overlaps(card)) << arrow;
+          }
+        }
+      }
+    }
+    player.Back();
+    player.WaitUntilGone(kGifts);
+  }
+}
 
 TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce) {
   server.SetLevel(kGiftLevel);
@@ -195,20 +253,7 @@ TEST_F(GiftCentreJourney, TheWheelOverTheCentreLeavesTheIslandBehindIt) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   const float before = zoom();
-  const struct {
-    const char* how;
-    std::function<void()> open;
-  } cases[] = {
-      {"on its own", [this] { OpenTheGiftCentre(); }},
-      {"in the hub",
-       [this] {
-         OperatingCenterViewData data{OperatingUIType::ActivityCollectionUI,
-                                      OperatingItemType::ActivityGift};
-         OpenView("OperatingCenterView", data);
-         player.WaitFor(kGifts);
-       }},
-  };
-  for (const auto& c : cases) {
+  for (const Opening& c : Openings()) {
     SCOPED_TRACE(c.how);
     c.open();
     player.Wait(1);

@@ -271,8 +271,19 @@ TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
   player.Shot("the elves wandering");
 }
 
-// The miser digs about its home cell and the pineapple elf ambles, each under its own tree.
+// What the miser has dug up and holds aloft: the copies of its finds' templates.
+std::vector<Handle<Node>> DugUpFinds() {
+  std::vector<Handle<Node>> finds;
+  for (const Handle<Node>& root : engine::SceneRoots()) {
+    if (root->name.starts_with("miser")) finds.push_back(root);
+  }
+  return finds;
+}
+
+// The miser digs about its home cell and the pineapple elf ambles, each under its own tree. What
+// the miser digs up rises a moment over it and goes: none is left standing on the grass.
 TEST_F(CharactersJourney, TheMiserDigsNearHomeAndThePineappleAmbles) {
+  constexpr int kFindsRiseFrames = 60 * 2;
   const Handle<FarmElf_AI> miser = Elf(kMiser);
   const Handle<FarmElf_AI> pineapple = Elf(kPineapple);
   EXPECT_EQ(miser->GetNode()->Get<engine::BehaviorTree>()->behaviorName, "Miser");
@@ -280,8 +291,16 @@ TEST_F(CharactersJourney, TheMiserDigsNearHomeAndThePineappleAmbles) {
   const Vec3i home = miser->ResetPos();
   std::set<std::string> digs;
   std::set<std::pair<int, int>> pineappleCells;
+  std::vector<std::pair<Handle<Node>, int>> finds;
   for (int frame = 0; frame < 60 * 40; ++frame) {
     player.Step();
+    for (const Handle<Node>& find : DugUpFinds()) {
+      if (std::ranges::none_of(finds,
+                               [&](const auto& seen) { return seen.first && seen.first == find; }))
+        finds.emplace_back(find, frame);
+    }
+    for (const auto& [find, since] : finds)
+      ASSERT_FALSE(find && frame - since > kFindsRiseFrames) << "a find left on the grass";
     const Vec3i at = WorldUtil::WorldPos2CellPos(miser->GetNode()->Position());
     ASSERT_LE(std::abs(at.x - home.x), 3) << "the miser keeps near home";
     ASSERT_LE(std::abs(at.y - home.y), 3) << "the miser keeps near home";
@@ -293,6 +312,7 @@ TEST_F(CharactersJourney, TheMiserDigsNearHomeAndThePineappleAmbles) {
   }
   player.Shot("the miser and the pineapple elf");
   EXPECT_FALSE(digs.empty()) << "the miser dug";
+  EXPECT_FALSE(finds.empty()) << "the miser dug something up";
   EXPECT_GE(pineappleCells.size(), 2u) << "the pineapple elf walked";
 }
 

@@ -14,7 +14,6 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
-#include "tests/support/lantern_cove.h"
 #include "tests/support/running_activity.h"
 
 namespace thornvale {
@@ -357,22 +356,6 @@ TEST_F(HeroJourney, AHeroAtWorkIsStillAtWorkAfterARestart) {
   EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Fennel");
   EXPECT_EQ(player.Reads("RoleListView/roleStateText"), "At work");
   EXPECT_FALSE(player.Sees("RoleListView/skipButton"));
-}
-
-// Away from home, where no building takes heroes, the way to work says where the work is, and the
-// list stays open: the button did nothing there.
-TEST_F(HeroJourney, SendingAWorkerFromAnotherIslandSaysTheWorkIsAtHome) {
-  server.SetLevel(3);
-  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
-  player.EnterIsland();
-  lantern_cove::LandPastTheGreeting(player);
-  player.Tap("CommonView/PetsBtn");
-  player.WaitFor("RoleListView");
-  player.Tap("RoleListView/skipButton");
-  player.Wait(0.3);
-  player.Shot("sent to work away from home");
-  EXPECT_TRUE(player.SeesText("Go back to your home island first."));
-  EXPECT_TRUE(player.Sees("RoleListView"));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "heroes/player_data.h"
 #include "heroes/role_list_view_param.h"
 #include "heroes/views/role_list_cells.h"
-#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -37,7 +36,6 @@
 #include "tables/CharacterStatic.h"
 #include "tables/Item.h"
 #include "tasks/main_task_module.h"
-#include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -83,13 +81,6 @@ int Quality(const PlayerData& hero) {
 bool IsFarmRole(const PlayerData& hero) { return IsFarmWorkerCard(hero.CardID); }
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
-
-// Where the worker's building is when it is not on this island: at home, or not built yet. The
-// button said nothing away from home, as though it were broken.
-void SayWhereTheWorkIs() {
-  const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
-  Tip::T(Game::Localize(home ? "lxb_tiaozhuan_01" : "fanhui_jiayuan"));
-}
 
 }  // namespace
 
@@ -399,7 +390,7 @@ void RoleListView::OpenShop() { Injected<HeroPhotosShopDataModule>()->RequestPho
 void RoleListView::SkipToBuilding() {
   PlayNormalUIBtnSound();
   const auto buildings = Injected<IBuildingDataModule>()->GetBuildingsByCid(skipBuildingCid, true);
-  if (buildings.empty()) return SayWhereTheWorkIs();
+  if (buildings.empty()) return;
   BuildingCardSlotView::isAutoOpenCardSlotView = true;
   const auto& building = buildings.front();
   if (const Handle<World> world = World::Current())

@@ -260,8 +260,9 @@ TEST_F(CardSlotJourney, EachBuffOfTheFarmShowsItsOwnGain) {
 }
 
 // What a reap flies to the warehouse is what the server puts there: with a hero at work in the
-// farm's slot, whose speed-up and rare finds leave the harvest as it is, and with the rich soil
-// under it, which brings one more of each crop.
+// farm's slot, whose speed-up and rare finds leave the harvest as it is, with the rich soil under
+// it, which brings one more of each crop, and with a good rain besides, which makes those two a
+// fifth larger, rounded up to three.
 TEST_F(CardSlotJourney, AReapBringsTheHarvestThatItsDropShows) {
   constexpr int kWheat = 1001;
   constexpr char kNumber[] = "HudDropView/InventoryRoot/Num";
@@ -270,8 +271,10 @@ TEST_F(CardSlotJourney, AReapBringsTheHarvestThatItsDropShows) {
     bool hero;
     int buff;
     int harvest;
-  } cases[] = {
-      {"nothing", false, 0, 1}, {"a hero", true, 0, 1}, {"the hero and rich soil", false, 1005, 2}};
+  } cases[] = {{"nothing", false, 0, 1},
+               {"a hero", true, 0, 1},
+               {"the hero and rich soil", false, 1005, 2},
+               {"the hero, rich soil and good rain", false, 1007, 3}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     if (test.buff) {

@@ -17,8 +17,8 @@ class FarmElf_Talker : public baseObject {
   static constexpr Vec3 OFFSET{0.6f, 0, 0};
   static constexpr float TALK_SHOW_TIME = 1;
   static constexpr const char* kBubble = "Prefab/Effect/TalkBg";
-  // Where a character's talk bubble stands over its feet; the bubble then rests on the character's
-  // head or food button.
+  // Where a character's talk bubble stands over its feet, in the interface's units at a zoom of
+  // one; farther out it comes closer to them.
   static constexpr Vec3 kLineOffset{30, 130, 0};
 
   // Throws "Interval time min error," when TalkInternal is not two numbers joined by "_".

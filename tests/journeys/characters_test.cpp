@@ -12,7 +12,6 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/feed/click_behaviour_show_view.h"
-#include "characters/feed/farm_elf_click.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "core/constants/c_const_enums.h"
@@ -53,7 +52,9 @@
 #include "tests/support/screen_search.h"
 #include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
+#include "ui/view_tools.h"
 #include "util/world_util.h"
+#include "world/camera_controller.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -153,12 +154,6 @@ class CharactersJourney : public Journey {
           return stillFrames > 20;
         },
         30);
-  }
-
-  // A speaker that draws no figure, as a building elf's speaking spot, standing at the elf's feet:
-  // its words stand where it is, over the elf's food button.
-  static Handle<Node> BesideTheFeet(const Handle<FarmElf_AI>& elf) {
-    return Node::Create("Speaker", elf->GetNode());
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -541,10 +536,9 @@ TEST_F(CharactersJourney, MossSaysItsLinesAsItStandsAbout) {
   EXPECT_EQ(FarmElf_Talker::talk_Num, 0);
 }
 
-// Moss's bubble rests on Moss as it speaks, the tip of its tail just over the head, or over the
-// food button while that shows there: at the usual zoom, closer, and while a crop is reaped, which
-// puts the buttons away. Hung a fixed height over the feet, the tail pointed at the grass above
-// Moss once the button had stepped aside.
+// Moss's bubble stands over Moss as it speaks, a fixed 50 over the feet and a part that shrinks as
+// the camera zooms out, so that the tip of its tail comes down on Moss: at the usual zoom, closer,
+// and while a crop is reaped, which puts the food buttons away.
 TEST_F(CharactersJourney, MossesBubblePointsDownAtMossWhereverItSpeaks) {
   const auto entities = GameApp::Resolve<IEntityService>();
   const auto zoomIn = [this] { player.Wheel(ScreenPoint{960, 540}, 4); };
@@ -567,13 +561,14 @@ TEST_F(CharactersJourney, MossesBubblePointsDownAtMossWhereverItSpeaks) {
     const Handle<Node> moss = Elf(kMoss)->GetNode();
     const auto bubbles = entities->GetEntities(EntityUtilKeys::KeyFarmElfTalkTag);
     ASSERT_EQ(bubbles.size(), 1u);
-    const Rect tail = bubbles.front()->GetNode()->FindDeep("Tail")->WorldRect();
+    const Handle<Node> bubble = bubbles.front()->GetNode();
+    const float zoom = CameraController::Instance()->MainCamera()->orthographicSize;
+    const float rise = bubble->LocalPosition().y - ViewTools::WorldToUI(moss->Position()).y;
+    EXPECT_NEAR(rise, 50 + (4 + FarmElf_Talker::kLineOffset.y) / zoom, 1) << zoom;
+    const Rect tail = bubble->FindDeep("Tail")->WorldRect();
     const Rect figure = ClickBehaviourShowView::DrawnOnTheInterface(moss).value();
-    const Handle<Node> food = elf_food_button::Over(moss)->GetNode()->FindDeep("Center");
-    const bool foodShows = screen_search::IsVisible(food);
-    const float top =
-        foodShows ? std::max(figure.max().y, food->WorldRect().max().y) : figure.max().y;
-    EXPECT_NEAR(tail.y, top, tail.height / 2) << (foodShows ? "over the food" : "over the head");
+    EXPECT_GT(tail.y, figure.y);
+    EXPECT_LT(tail.y, figure.max().y) << "the tip stands on Moss, not over it";
     EXPECT_GT(tail.center().x, figure.x);
     EXPECT_LT(tail.center().x, figure.max().x);
     player.WaitUntil("the bubble goes", [] { return FarmElf_Talker::talk_Num == 0; }, 10);
@@ -803,7 +798,7 @@ TEST_F(CharactersJourney, AnElfsFoodButtonStepsAsideFromTheWordsThatItMeets) {
   const Handle<ClickBehaviourShowView> food = elf_food_button::Over(moss->GetNode());
   ASSERT_TRUE(food);
   const Handle<Node> button = food->GetNode()->FindDeep("FoodBtn");
-  const int line = ShowTalkTag(BesideTheFeet(moss), Vec3(0), "building_elf_miller_3");
+  const int line = ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
   player.Wait(0.2);
   player.Shot("a line over an elf's food button");
   const Handle<Node> words = Injected<IEntityService>()->GetEntity(line)->GetNode();
@@ -902,7 +897,7 @@ TEST_F(CharactersJourney, AClickOnAnElfsButtonAsItStepsAsideReachesNothingBehind
   player.Wait(PointerDispatcher::kAimSeconds);
   ASSERT_TRUE(ScreenRect(button).Contains(warehouse));
 
-  ShowTalkTag(BesideTheFeet(moss), Vec3(0), "building_elf_miller_3");
+  ShowTalkTag(moss->GetNode(), Vec3(0), "building_elf_miller_3");
   player.Step();
   ASSERT_FALSE(screen_search::IsVisible(button));
   player.Click(ScreenPoint{warehouse.x, warehouse.y});

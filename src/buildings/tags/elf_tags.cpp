@@ -5,7 +5,6 @@
 
 #include "buildings/tags/tag_tools.h"
 #include "characters/feed/click_behaviour_show_view.h"
-#include "characters/feed/farm_elf_click.h"
 #include "characters/feed/views/elf_feed_view.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
@@ -76,27 +75,6 @@ float TopBarEdge() {
 }
 
 bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
-
-// How far over the top of its speaker a bubble's tail ends, as a share of the tail's height.
-constexpr float kTailClearance = 0.15f;
-
-// The button stands over the figure, as it does while it shows; while the layer of the buttons is
-// put away, as in the planting and reaping, it is far off the screen.
-bool HangsOver(const Rect& button, const Rect& figure) {
-  return button.x < figure.max().x && figure.x < button.max().x &&
-         button.y <= figure.max().y + button.height && button.max().y >= figure.y;
-}
-
-// The top of what the player sees of a speaker: its food button while that hangs over its head,
-// or else its figure; none for a speaker that draws no figure.
-std::optional<float> TopOfTheSpeaker(const Handle<Node>& speaker) {
-  const std::optional<Rect> figure = ClickBehaviourShowView::DrawnOnTheInterface(speaker);
-  if (!figure) return std::nullopt;
-  const Handle<FarmElf_Click> click = speaker->Get<FarmElf_Click>();
-  const std::optional<Rect> food = click ? click->FoodButtonShown() : std::nullopt;
-  if (!food || !HangsOver(*food, *figure)) return figure->max().y;
-  return std::max(figure->max().y, food->max().y);
-}
 
 // Brings the bubble down until its top meets the top bar's lower edge.
 void LowerUnderTheTopBar(Handle<Node> node) {
@@ -203,7 +181,6 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   // player has just brought up.
   GetNode()->SetAsFirstSibling();
   ShownBubbles().emplace_back(this);
-  RestOnTheSpeaker();
   StandAboveEarlierBubbles();
 }
 
@@ -214,20 +191,7 @@ void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
 
 void FarmElfTalkTagLogic::LateUpdate() {
   ViewBindEntityLogic::LateUpdate();
-  RestOnTheSpeaker();
   StandAboveEarlierBubbles();
-}
-
-// The tail's tip rests on the speaker, on its food button or its head, however far the camera is
-// zoomed: hung a fixed height over the feet, clear of a button that was not always there, the tail
-// pointed at the grass above a speaker whose button had stepped aside.
-void FarmElfTalkTagLogic::RestOnTheSpeaker() {
-  const Handle<Node> tail = GetNode()->FindDeep("Tail");
-  const std::optional<float> top = Data() ? TopOfTheSpeaker(Data()->Target) : std::nullopt;
-  if (!tail || !top) return;
-  const Rect tip = tail->WorldRect();
-  const float rise = *top + tip.height * kTailClearance - tip.y;
-  GetNode()->SetPosition(GetNode()->Position() + Vec3(0, rise, 0));
 }
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead, and a bubble
@@ -270,6 +234,9 @@ bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
 
 std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() { return RectsOfShown(ShownBubbles()); }
 
+// A fixed height over the speaker's feet and a part that shrinks as the camera zooms out, as the
+// speaker does: the tail comes down on the speaker's head at every zoom, and the food button that
+// hangs there steps aside while the words last.
 Vec3 FarmElfTalkTagLogic::GetOffset() {
   const auto controller = CameraController::Instance();
   const Handle<Camera> camera = controller ? controller->MainCamera() : nullptr;

@@ -62,7 +62,6 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   Vec3 GetOffset() override;
 
  private:
-  void RestOnTheSpeaker();
   void StandAboveEarlierBubbles();
   void StepClearOfEarlierBubbles(bool up);
   // True when it met one.

@@ -234,12 +234,6 @@ std::optional<Rect> ClickBehaviourShowView::DrawnOnTheInterface(const Handle<Nod
   return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
 }
 
-std::optional<Rect> ClickBehaviourShowView::ShownButton() const {
-  const Handle<Node> center = GetNode()->Find("Center");
-  if (!center || !center->ActiveInTree()) return std::nullopt;
-  return center->WorldRect();
-}
-
 // The button and the elf walk about on their own: a press where either has only just come was
 // aimed at what lay there before them.
 void ClickBehaviourShowView::WatchTheWalk() {

@@ -28,8 +28,6 @@ class ClickBehaviourShowView : public baseUI {
                              bool guidedAtTheTap);
   // Where a character's pictures are drawn, in the interface's world units.
   static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
-  // The button where it shows over the elf now, in the interface's world units.
-  std::optional<Rect> ShownButton() const;
 
  private:
   void LateUpdate() override {

@@ -34,10 +34,6 @@ int FarmElf_Click::Id() const {
   return ai && ai->Config() ? ai->Config()->ID : 0;
 }
 
-std::optional<Rect> FarmElf_Click::FoodButtonShown() const {
-  return _clickBehaviourShowView ? _clickBehaviourShowView->ShownButton() : std::nullopt;
-}
-
 void FarmElf_Click::Init() {
   const auto resources = Injected<IResourcesService>();
   if (!resources->TryLoadAsset(CLICK_BEHAVIOUR_SHOW_VIEW))

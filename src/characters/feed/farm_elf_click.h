@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "world/on_tap_down.h"
 
 namespace thornvale {
@@ -22,8 +20,6 @@ class FarmElf_Click : public OnTapDown {
   bool LetsTapPass(Vec2 screenPoint) const override;
   // The character's CharacterStatic_Data id; 0 without one.
   int Id() const;
-  // Its food button where it shows over it now, in the interface's world units.
-  std::optional<Rect> FoodButtonShown() const;
 
  protected:
   void Start() override;

@@ -161,6 +161,28 @@ TEST_F(PlayerJourney, ARiseOfSeveralLevelsShowsTheRewardsOfEach) {
   EXPECT_FALSE(player.Sees("AccountLevelUpView"));
 }
 
+// The top bar keeps a level's coins back while its dialog is read, however long, and counts them as
+// the Collect flies them in.
+TEST_F(PlayerJourney, ALevelsCoinsClimbOnTheBarWhenTheyAreCollected) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  server.Give(sandbox::Experience(30));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Wait(8);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+  player.Tap("AccountLevelUpView/CollectBtn");
+  std::vector<int> shown;
+  player.WaitUntil("the coins have landed", [&] {
+    const int now = std::stoi(player.Reads("hud_main/CoText"));
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
+    return now == coins + 150;
+  });
+  EXPECT_GT(shown.size(), 2u) << "the counter climbs as the coins land";
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+}
+
 TEST_F(PlayerJourney, AShortageIsBoughtWithDiamondsUnlessTheServerRefuses) {
   player.EnterIsland();
   Currency_currency::Get(static_cast<int>(Co))->DiamondPrice = 2;

@@ -8,6 +8,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
+#include "hud/drop_targets.h"
 #include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountLevelUp.h"
@@ -57,6 +58,7 @@ void AccountLevelUpView::onOpen(const Payload& arg) {
     cell->GetNode()->SetLocalScale(Vec3(0));
   }
   RebuildLayout(Find("AwardRoot")->Parent());
+  HoldRewardsOnTheBar();
 
   if (!std::exchange(_locksInput, true)) Injected<IGestureService>()->LockScreen(LockType::OnlyUI);
   PlayUISound(kFanfare);
@@ -65,6 +67,7 @@ void AccountLevelUpView::onOpen(const Payload& arg) {
 }
 
 void AccountLevelUpView::onClose() {
+  LetTheBarShowRewards();
   UnlockInput();
   rewardList.clear();
   DispatchEvent(LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP, _level);
@@ -117,6 +120,7 @@ void AccountLevelUpView::Collect() {
 }
 
 Task<> AccountLevelUpView::FlyRewards() {
+  LetTheBarShowRewards();
   for (size_t i = 0; i < rewardList.size(); ++i) {
     DropSetting drop(_rewards[i].type, _rewards[i].id, _rewards[i].count, true);
     drop.straightLineFlyDirection = TipDirection::Up;
@@ -125,6 +129,23 @@ Task<> AccountLevelUpView::FlyRewards() {
   co_await DelayReal(kCloseDelay);
   CloseView();
   DispatchEvent(LocalMessageType::CC_GUIDE_CLICK_ACCOUNT_LEVELUP);
+}
+
+// The server granted the level's currencies with the rise, but they are the player's when the
+// Collect flies them in: until then the top bar keeps them back, or its re-sync would count them
+// under the dialog's shade and they would land on a counter that showed them already.
+void AccountLevelUpView::HoldRewardsOnTheBar() {
+  LetTheBarShowRewards();
+  for (const AssetsEntry& reward : _rewards) {
+    const auto currency = static_cast<CurrencyType>(reward.id);
+    if (reward.count <= 0 || !CounterComesBackToTheBalance(currency)) continue;
+    _heldOnTheBar.push_back(HoldFlyingCurrency(currency, reward.count));
+  }
+}
+
+// The flight holds what it carries again as it sets off.
+void AccountLevelUpView::LetTheBarShowRewards() {
+  for (const int hold : std::exchange(_heldOnTheBar, {})) ReleaseHeldCurrency(hold);
 }
 
 }  // namespace thornvale

@@ -23,11 +23,14 @@ class AccountLevelUpView : public BaseDialog {
   void UnlockInput();
   void Collect();
   Task<> FlyRewards();
+  void HoldRewardsOnTheBar();
+  void LetTheBarShowRewards();
 
   int _level = 0;
   int _fromLevel = 0;
   bool _locksInput = false;
   std::vector<AssetsEntry> _rewards;
+  std::vector<int> _heldOnTheBar;
   std::vector<Handle<Node>> rewardList;  // Their cells.
 };
 

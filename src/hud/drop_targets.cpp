@@ -1,5 +1,7 @@
 #include "hud/drop_targets.h"
 
+#include <utility>
+
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -9,6 +11,7 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
 #include "player/utility.h"
+#include "protos/assets.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -77,5 +80,21 @@ int HoldFlyingCurrency(CurrencyType type, int amount) {
 }
 
 void ReleaseHeldCurrency(int holdId) { hud_main::RmCacheDropCurrencies(holdId); }
+
+std::vector<int> HoldCurrenciesOnTheBar(const std::vector<Ref<protos::Assets>>& assets) {
+  std::vector<int> holds;
+  for (const auto& asset : assets) {
+    const auto type = static_cast<CurrencyType>(asset->AssetsCid);
+    if (asset->AssetsType != static_cast<int>(AssetsType::Currency) || asset->AssetsNum <= 0 ||
+        !CounterComesBackToTheBalance(type))
+      continue;
+    holds.push_back(HoldFlyingCurrency(type, asset->AssetsNum));
+  }
+  return holds;
+}
+
+void ReleaseHeldCurrencies(std::vector<int>& holdIds) {
+  for (const int hold : std::exchange(holdIds, {})) ReleaseHeldCurrency(hold);
+}
 
 }  // namespace thornvale

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
+#include "protos/fwd.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -40,5 +42,9 @@ int HoldFlyingCurrency(CurrencyType type, int amount);
 // Lets the counter show what was held under that id without a landing: the gain is to fly with
 // another drop, which holds it again.
 void ReleaseHeldCurrency(int holdId);
+// Holds back the gains among `assets` whose counters come back to the balance by themselves, for a
+// flight that is to set off later; the ids, for ReleaseHeldCurrencies as it sets off.
+std::vector<int> HoldCurrenciesOnTheBar(const std::vector<Ref<protos::Assets>>& assets);
+void ReleaseHeldCurrencies(std::vector<int>& holdIds);
 
 }  // namespace thornvale

@@ -2,6 +2,9 @@
 // rewards just granted whose chests wait to be shown, the progress marks of the entry view, the
 // card packs that a reward brought, and the drop of a score gift that turned received.
 
+#include <algorithm>
+#include <iterator>
+
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
@@ -271,13 +274,7 @@ void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& 
   if (!Game::UI()->IsOpened(UiUtilKeys::KeyInstanceEntryView)) return;
   std::vector<int>& holds = _heldOnTheBar[granted.instanceId];
   const auto hold = [&holds](const std::vector<Ref<protos::Assets>>& assets) {
-    for (const auto& asset : assets) {
-      const auto type = static_cast<CurrencyType>(asset->AssetsCid);
-      if (asset->AssetsType != static_cast<int>(AssetsType::Currency) || asset->AssetsNum <= 0 ||
-          !CounterComesBackToTheBalance(type))
-        continue;
-      holds.push_back(HoldFlyingCurrency(type, asset->AssetsNum));
-    }
+    std::ranges::copy(HoldCurrenciesOnTheBar(assets), std::back_inserter(holds));
   };
   hold(granted.assets);
   for (const auto& box : granted.blindBoxAssets) hold(box->assets);
@@ -286,7 +283,7 @@ void TimeLimitDuplicateDataModule::HoldOnTheBar(const protos::FinishRewardBean& 
 void TimeLimitDuplicateDataModule::ReleaseFromTheBar(int instanceId) {
   const auto found = _heldOnTheBar.find(instanceId);
   if (found == _heldOnTheBar.end()) return;
-  for (const int hold : found->second) ReleaseHeldCurrency(hold);
+  ReleaseHeldCurrencies(found->second);
   _heldOnTheBar.erase(found);
 }
 

@@ -23,6 +23,7 @@
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "tables/Order.h"
+#include "tests/support/flying_drops.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -713,6 +714,29 @@ TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdown
 
   player.Wait(121);
   EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);
+}
+
+// The meal is paid at once but its reward flies when the house has eaten: the top bar shows the
+// energy and coins as they land, not before, however the energy stands to its cap.
+TEST_F(OrderJourney, AMealsEnergyAndCoinsClimbOnTheBarAsTheyLand) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 10));
+  server.Give(sandbox::Items(kCorn, 10));
+  player.Sync();
+  player.WaitFor("TipBgImage");
+  const std::string energy = player.Reads("hud_main/EnText");
+  const std::string coins = player.Reads("hud_main/CoText");
+  player.Tap("TipBgImage");
+  player.WaitUntil("the meal's reward flies", [] { return !FlyingDrops().empty(); });
+  player.Shot("the meal's reward flies");
+  EXPECT_EQ(player.Reads("hud_main/EnText"), energy);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), coins);
+  player.WaitUntil("the reward has landed", [] { return FlyingDrops().empty(); });
+  player.Wait(1);  // The counters count up to what landed.
+  const std::string shownEnergy = player.Reads("hud_main/EnText");
+  EXPECT_EQ(shownEnergy.substr(0, shownEnergy.find('/')), std::to_string(server.Energy()));
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_NE(player.Reads("hud_main/CoText"), coins);
 }
 
 // The island is drawn well after the login's orders came, as it is behind the opening film: the

@@ -11,6 +11,7 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/text.h"
+#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/user_data_module.h"
@@ -159,10 +160,15 @@ void FeedOrderDataModule::RollBack(const std::string& sid) {
   RefreshRed(sid);
 }
 
+// The server pays the meal at once, but its reward flies only once the house has eaten: until then
+// the top bar keeps its coins and energy back, or its re-sync would count them with nothing landing
+// and the flight would then land on counters that did not move.
 Task<> FeedOrderDataModule::Eat(Ref<protos::TryFinishFeedOrder_S> reply) {
+  std::vector<int> heldOnTheBar = HoldCurrenciesOnTheBar(reply->assets);
   const SoundId sound = co_await PlayUISound(kEatSound);
   co_await DelayReal(kEatingSeconds);
   if (sound) Game::Audio()->StopSound(*sound);
+  ReleaseHeldCurrencies(heldOnTheBar);
   if (!reply->info) co_return;
   _recordState.erase(reply->info->sid);
   RefreshFeedOrder(reply->info);

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "farm/pasture/feed_cow_field_data.h"
 #include "protos/farm.h"
+#include "sandbox/rules/assets.h"
 #include "services/entities/entity_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -86,6 +87,34 @@ TEST_F(BuildingElvesJourney, TheMillerSpeaksNowAndThen) {
   player.Wait(4.5);
   EXPECT_FALSE(MillerSpeaks());
   player.WaitUntil("the next line", [&] { return MillerSpeaks(); }, 20);
+}
+
+// The feed waiting over the mill stays in sight while the miller speaks, his line standing above it
+// and not over the feed: the feed's bubble made way for his words, and a newcomer who looked at
+// the mill then saw nothing to collect.
+TEST_F(BuildingElvesJourney, TheMillsFeedStaysInSightWhileTheMillerSpeaks) {
+  constexpr int kWheat = 1001;
+  constexpr int kCowFeed = 1202;
+  server.Set(sandbox::Items(kWheat, 6));
+  player.EnterIsland();
+  player.Tap(island::kFeedMill);
+  player.WaitFor("PlantView2/Recipe1");
+  player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("PlantView2");
+  player.WaitFor("CollectTip/ImageBG");
+  player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
+  player.Wait(0.5);
+  player.Shot("the miller speaks over his feed");
+  EXPECT_TRUE(player.Sees("CollectTip/ImageBG"));
+  EXPECT_FALSE(
+      ScreenRect(player.Find(kBubble)).Overlaps(ScreenRect(player.Find("CollectTip/ImageBG"))));
+  const int feed = server.Stock(kCowFeed);
+  player.Wait(2);
+  player.Tap("CollectTip/iconImage");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCowFeed), feed + 1);
 }
 
 // Someone else speaks at the mill while the miller does: the later line stands above his, and

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "buildings/tags/tag_tools.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/views/elf_feed_view.h"
 #include "core/log.h"
@@ -219,10 +220,7 @@ void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {
 bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
   const Handle<Node> node = GetNode();
   bool stepped = false;
-  for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
-    if (earlier.get() == this) break;
-    if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
-    const Rect theirs = earlier->GetNode()->WorldRect();
+  for (const Rect& theirs : EarlierBubbles()) {
     const Rect mine = node->WorldRect();
     if (!mine.Overlaps(theirs)) continue;
     const float step = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
@@ -232,7 +230,40 @@ bool FarmElfTalkTagLogic::StepPastEarlierBubbles(bool up) {
   return stepped;
 }
 
+// The goods come first: a newcomer who looked at the mill while the miller spoke saw no feed over
+// it, as its bubble had made way for his words.
+std::vector<Rect> FarmElfTalkTagLogic::EarlierBubbles() const {
+  std::vector<Rect> rects;
+  const Handle<Node> target = Data() ? Data()->Target : nullptr;
+  const Handle<FarmBuildingRedTip> building =
+      target ? target->GetInParents<FarmBuildingRedTip>() : nullptr;
+  if (const std::optional<Rect> goods = building ? building->GoodsShown() : std::nullopt)
+    rects.push_back(*goods);
+  for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
+    if (earlier.get() == this) break;
+    if (earlier && earlier->GetNode()->ActiveInTree())
+      rects.push_back(earlier->GetNode()->WorldRect());
+  }
+  return rects;
+}
+
+bool FarmElfTalkTagLogic::SaidAt(const Handle<Node>& building) const {
+  const Handle<Node> target = Data() ? Data()->Target : nullptr;
+  for (Handle<Node> node = target; node; node = node->Parent()) {
+    if (node == building) return true;
+  }
+  return false;
+}
+
 std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() { return RectsOfShown(ShownBubbles()); }
+
+std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMapBesides(const Handle<Node>& building) {
+  std::vector<Handle<FarmElfTalkTagLogic>> others;
+  for (const Handle<FarmElfTalkTagLogic>& bubble : ShownBubbles()) {
+    if (bubble && !bubble->SaidAt(building)) others.push_back(bubble);
+  }
+  return RectsOfShown(others);
+}
 
 // A fixed height over the speaker's feet and a part that shrinks as the camera zooms out, as the
 // speaker does: the tail comes down on the speaker's head at every zoom, and the food button that

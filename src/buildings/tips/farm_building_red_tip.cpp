@@ -203,8 +203,10 @@ void FarmBuildingRedTip::GiveWayToSpeech() {
   const std::vector<Rect> speech = FarmElfTalkTagLogic::SpeechOnTheMap();
   if (speech.empty() && !_gaveWay) return;
   _gaveWay = false;
+  const std::vector<Rect> others = FarmElfTalkTagLogic::SpeechOnTheMapBesides(GetNode());
   for (const Handle<Node>& bubble : Bubbles()) {
-    const bool back = MeetsSpeech(bubble, speech);
+    const bool goods = bubble == redTipNode && ListsGoods();
+    const bool back = MeetsSpeech(bubble, goods ? others : speech);
     StepBack(bubble, back, StillTakesTaps(bubble, back));
     _gaveWay = _gaveWay || back;
   }
@@ -217,6 +219,25 @@ bool FarmBuildingRedTip::StillTakesTaps(const Handle<Node>& bubble, bool back) {
   }
   const double now = Clock::Time();
   return now - _steppedBackAt.try_emplace(bubble, now).first->second < kTapsKeptSeconds;
+}
+
+bool FarmBuildingRedTip::ListsGoods() const {
+  return IsOn(redTipNode) && std::ranges::any_of(_factoryItems, [](const Handle<Node>& item) {
+           return item && item->ActiveInTree();
+         });
+}
+
+std::optional<Rect> FarmBuildingRedTip::GoodsShown() const {
+  if (!ListsGoods()) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const Handle<Node>& item : _factoryItems) {
+    if (!item || !item->ActiveInTree()) continue;
+    const Rect own = item->WorldRect();
+    drawn = drawn ? Rect::FromMinMax(glm::min(drawn->min(), own.min()),
+                                     glm::max(drawn->max(), own.max()))
+                  : own;
+  }
+  return drawn;
 }
 
 std::vector<Handle<Node>> FarmBuildingRedTip::Bubbles() const {

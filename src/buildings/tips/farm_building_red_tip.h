@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,9 @@ class FarmBuildingRedTip : public Component {
   void RemoveAirportMutualRedNode();
   // The idle figure's height, over which the mutual-help bubble floats when it finds no head.
   void GetBuildIdleHeight();
+  // Where the goods that the main bubble lists are drawn, in world units; none while it lists
+  // none. A line said at the building stands above them.
+  std::optional<Rect> GoodsShown() const;
 
   // The item row's scale at the two ends of the camera's range, and its overlap at the far end.
   Vec2 cameraSizeRange{2.5f, 25};
@@ -127,8 +131,9 @@ class FarmBuildingRedTip : public Component {
   void PlaceBubbles();
   // Speech on the map is drawn under the bubbles, so those that it meets step back while it
   // lasts, at the speaker's building or at any other, save an elf's words for help, which are
-  // speech too.
+  // speech too, and the goods waiting over the speaker's own building, which its line stands above.
   void GiveWayToSpeech();
+  bool ListsGoods() const;
   std::vector<Handle<Node>> Bubbles() const;
   static bool MeetsSpeech(const Handle<Node>& bubble, const std::vector<Rect>& speech);
   bool StillTakesTaps(const Handle<Node>& bubble, bool back);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kElvesAskForHelp = 4;  // The level at which the elves call at the factories.
 constexpr int kHenFood = 1201;
+constexpr int kWheat = 1001;
+constexpr int kCowFeed = 1202;
 constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
 
 class BuildingElvesJourney : public Journey {
@@ -27,6 +29,19 @@ class BuildingElvesJourney : public Journey {
     return player.SeesText("Fresh feed, fresh from the stones!") ||
            player.SeesText("Round and round the sails go.") ||
            player.SeesText("Bring me grain and I will grind it.");
+  }
+
+  // The mill's first feed of all, which is ready at once, waiting in its bubble over the mill.
+  void MakeTheMillsFirstFeed() {
+    server.Set(sandbox::Items(kWheat, 6));
+    player.EnterIsland();
+    player.Tap(island::kFeedMill);
+    player.WaitFor("PlantView2/Recipe1");
+    player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("PlantView2");
+    player.WaitFor("CollectTip/ImageBG");
   }
 
   // The coop's first hen fed, and her egg waiting over the coop.
@@ -93,17 +108,7 @@ TEST_F(BuildingElvesJourney, TheMillerSpeaksNowAndThen) {
 // and not over the feed: the feed's bubble made way for his words, and a newcomer who looked at
 // the mill then saw nothing to collect.
 TEST_F(BuildingElvesJourney, TheMillsFeedStaysInSightWhileTheMillerSpeaks) {
-  constexpr int kWheat = 1001;
-  constexpr int kCowFeed = 1202;
-  server.Set(sandbox::Items(kWheat, 6));
-  player.EnterIsland();
-  player.Tap(island::kFeedMill);
-  player.WaitFor("PlantView2/Recipe1");
-  player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
-  player.WaitUntilQuiet();
-  player.Back();
-  player.WaitUntilGone("PlantView2");
-  player.WaitFor("CollectTip/ImageBG");
+  MakeTheMillsFirstFeed();
   player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
   player.Wait(0.5);
   player.Shot("the miller speaks over his feed");
@@ -115,6 +120,20 @@ TEST_F(BuildingElvesJourney, TheMillsFeedStaysInSightWhileTheMillerSpeaks) {
   player.Tap("CollectTip/iconImage");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kCowFeed), feed + 1);
+}
+
+// An elf's call for help at the mill stands above the feed waiting there, where it hid the feed.
+TEST_F(BuildingElvesJourney, AnElfsCallForHelpAtTheMillStandsAboveItsFeed) {
+  server.SetLevel(kElvesAskForHelp);
+  MakeTheMillsFirstFeed();
+  player.WaitFor("HintObj");
+  player.WaitUntil("the miller's quiet", [&] { return !MillerSpeaks(); }, 5);
+  player.Shot("a call for help over the feed");
+  EXPECT_TRUE(player.Sees("CollectTip/ImageBG"));
+  EXPECT_FALSE(
+      ScreenRect(player.Find("HintObj")).Overlaps(ScreenRect(player.Find("CollectTip/ImageBG"))));
+  player.Tap("HintObj");
+  player.WaitFor("ContentTxt");
 }
 
 // Someone else speaks at the mill while the miller does: the later line stands above his, and

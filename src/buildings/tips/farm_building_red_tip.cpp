@@ -42,6 +42,22 @@ Handle<Node> FindHead(const Handle<Node>& figure) {
   return nullptr;
 }
 
+Rect Around(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// Where a bubble is drawn, in world units, its root being a bare point or a part of its own.
+std::optional<Rect> DrawnRect(const Handle<Node>& bubble) {
+  if (!bubble || !bubble->ActiveInTree()) return std::nullopt;
+  if (const Rect own = bubble->WorldRect(); own.width > 0 && own.height > 0) return own;
+  std::optional<Rect> drawn;
+  for (const Handle<Node>& part : bubble->Children()) {
+    if (const std::optional<Rect> rect = DrawnRect(part))
+      drawn = drawn ? Around(*drawn, *rect) : *rect;
+  }
+  return drawn;
+}
+
 // A bubble's root may be a bare point, with the parts that show below it.
 bool Meets(const Handle<Node>& bubble, const Rect& other) {
   if (!bubble->ActiveInTree()) return false;
@@ -195,7 +211,9 @@ void FarmBuildingRedTip::PlaceBubbles() {
       return;
     }
   }
-  if (IsOn(redMutualObj)) PlaceMutualBubble();
+  if (!IsOn(redMutualObj)) return;
+  PlaceMutualBubble();
+  StandAboveTheGoods(redMutualObj);
 }
 
 // Most of the time nobody speaks, and no building has anything to bring back.
@@ -231,13 +249,19 @@ std::optional<Rect> FarmBuildingRedTip::GoodsShown() const {
   if (!ListsGoods()) return std::nullopt;
   std::optional<Rect> drawn;
   for (const Handle<Node>& item : _factoryItems) {
-    if (!item || !item->ActiveInTree()) continue;
-    const Rect own = item->WorldRect();
-    drawn = drawn ? Rect::FromMinMax(glm::min(drawn->min(), own.min()),
-                                     glm::max(drawn->max(), own.max()))
-                  : own;
+    if (const std::optional<Rect> own = DrawnRect(item))
+      drawn = drawn ? Around(*drawn, *own) : *own;
   }
   return drawn;
+}
+
+// An elf's call for help hangs over the worker's head or the roof, where the goods waiting over
+// the building stand as well: it stands above them, where it hid the mill's feed.
+void FarmBuildingRedTip::StandAboveTheGoods(const Handle<Node>& bubble) {
+  const std::optional<Rect> goods = GoodsShown();
+  const std::optional<Rect> own = DrawnRect(bubble);
+  if (!goods || !own || !own->Overlaps(*goods)) return;
+  bubble->SetPosition(bubble->Position() + Vec3(0, goods->max().y - own->y, 0));
 }
 
 std::vector<Handle<Node>> FarmBuildingRedTip::Bubbles() const {

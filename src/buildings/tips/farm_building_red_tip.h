@@ -128,6 +128,7 @@ class FarmBuildingRedTip : public Component {
   bool PlaceAtBody();
   bool FigureIsTurned() const;
   void PlaceMutualBubble();
+  void StandAboveTheGoods(const Handle<Node>& bubble);
   void PlaceBubbles();
   // Speech on the map is drawn under the bubbles, so those that it meets step back while it
   // lasts, at the speaker's building or at any other, save an elf's words for help, which are

@@ -154,5 +154,36 @@ TEST_F(GrowGiftJourney, InsideTheHubOnlyTheHubsCloseShowsAndAloneTheGiftsKeepThe
   EXPECT_FALSE(player.Sees(kGifts));
 }
 
+// The arrow slides the paid page in where the free one stood. A click that finds its price button
+// only just come under a pointer held still was aimed at the free page that went, and opens no
+// store; one aimed at it once it stands there does.
+TEST_F(GrowGiftJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  player.Tap(Gifts("RightBtn"));
+  player.Wait(1);
+  const Vec2 free = engine::ScreenRect(player.Find(Centre("BuyBtn"))).center();
+  for (const double after : {0.3, 0.4}) {
+    SCOPED_TRACE(after);
+    player.Click(Gifts("LeftBtn"));
+    player.Wait(after);
+    player.Click(ScreenPoint{free.x, free.y});
+    player.Wait(1);
+    EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
+    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+    player.Tap(Gifts("RightBtn"));
+    player.Wait(1);
+  }
+
+  player.Tap(Gifts("LeftBtn"));
+  player.Wait(1);
+  player.Click(ScreenPoint{free.x, free.y});
+  player.WaitFor("PopupTipTwoBtn");
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,6 +4,8 @@
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "protos/offer_records.h"
 #include "services/platform/sdk_service.h"
@@ -41,6 +43,7 @@ constexpr int kPhotoAssets = 10;
 }  // namespace
 
 void GrowGiftViewItem::SetData(const Ref<protos::AgeLevelPurchaseIdBean>& offer) {
+  if (offer->purchaseId != _recordTemplate) _buySeen.Forget();
   curIAPStorer = offer;
   if (_background) ReleaseItem(_background);
   _background = {};
@@ -102,7 +105,22 @@ void GrowGiftViewItem::SetIcon(Handle<Node> slot, const AssetsEntry& asset,
   }
 }
 
+// A page slides in under a pointer held still, and a claimed offer leaves its page to the next:
+// a buy button that has only just come under the pointer, or only just stood for this offer, was
+// not what the press was aimed at, which was the page that went, and it would start the purchase
+// of an offer the player had not yet seen.
+void GrowGiftViewItem::WatchTheBuyButton() {
+  const Handle<Node> buy = Find("BG/BuyBtn");
+  buy && buy->ActiveInTree() ? _buySeen.See(ScreenRect(buy)) : _buySeen.Forget();
+}
+
+bool GrowGiftViewItem::BuyButtonWasAimedAt() const {
+  const std::optional<Rect> stood = _buySeen.StoodThroughTheAim();
+  return stood && stood->Contains(Input::PointerPosition());
+}
+
 void GrowGiftViewItem::OnBuyBtnClick() {
+  if (!BuyButtonWasAimedAt()) return;
   PlayNormalUIBtnSound();
   dataModule->BuyGrowGiftFun(_recordTemplate);
 }

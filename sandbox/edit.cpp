@@ -6,6 +6,7 @@
 
 #include "protos/building.h"
 #include "sandbox/island_ground.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
@@ -63,6 +64,7 @@ void Arrange(Player& player, const protos::BuildMoreBuilding_C& request,
     Require(info->options == kPlace || info->options == kIntoStorage, kBadRequest, "no such edit");
     const bool place = info->options == kPlace;
     Require(!place || (info->x > 0 && info->y > 0), kBadRequest, "no cell given");
+    if (place) RequireGroundToBuildOn(player, building->cid, info->x, info->y, info->isTurn != 0);
     building->idle = place ? 0 : 1;
     building->x = place ? info->x : 0;
     building->y = place ? info->y : 0;

@@ -11,6 +11,7 @@
 #include "protos/map_records.h"
 #include "sandbox/battle.h"
 #include "sandbox/discounts.h"
+#include "sandbox/island_ground.h"
 #include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -372,6 +373,56 @@ std::vector<const thornvale::Map_Tile*> GrassCells(Player& player, int island) {
     if (cell->InstanceId == island && cell->Cids == kGrass) cells.push_back(cell.get());
   }
   return cells;
+}
+
+namespace {
+
+// The client's layer of water, where nothing stands.
+constexpr int kWaterLayer = 100;
+
+std::vector<Cell> FootprintOf(Player& player, int cid, int x, int y, bool turned) {
+  const auto ground = player.FindRow<thornvale::Ground_tile>(cid);
+  const int row = ground ? ground->Row : 1;
+  const int col = ground ? ground->Col : 1;
+  std::vector<Cell> cells;
+  for (int dx = 0; dx < (turned ? col : row); ++dx) {
+    for (int dy = 0; dy < (turned ? row : col); ++dy) cells.emplace_back(x + dx, y + dy);
+  }
+  return cells;
+}
+
+// Whether the ground drawn on the island's cell, with what the player painted over it, is water.
+bool IsUnderWater(Player& player, int island, Cell cell) {
+  for (const auto& tile : player.Rows<thornvale::Map_Tile>()) {
+    if (tile->InstanceId != island || tile->x != cell.first || tile->y != cell.second) continue;
+    const auto ground = GroundCell(player, *tile, player.Uid());
+    return std::ranges::any_of(ground->infos,
+                               [](const auto& info) { return info->layer == kWaterLayer; });
+  }
+  return false;
+}
+
+}  // namespace
+
+void RequireGroundToBuildOn(Player& player, int cid, int x, int y, bool turned) {
+  const int island = Profile(player).instanceId;
+  for (const Cell cell : FootprintOf(player, cid, x, y, turned)) {
+    Require(IsOpenGround(player, island, cell.first, cell.second), kBadRequest,
+            "a building set down on closed ground");
+    Require(!IsUnderWater(player, island, cell), kBadRequest, "a building set down on water");
+  }
+}
+
+void RequireFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned,
+                                const std::string& sid) {
+  RequireGroundToBuildOn(player, cid, x, y, turned);
+  const std::vector<Cell> cells = FootprintOf(player, cid, x, y, turned);
+  for (const Building& other : Buildings(player)) {
+    if (other->sid == sid || other->idle != 0) continue;
+    const bool meets =
+        std::ranges::any_of(cells, [&](Cell cell) { return Covers(player, other, cell); });
+    Require(!meets, kBadRequest, "a building set down on " + other->sid);
+  }
 }
 
 bool IsBuiltOn(Player& player, int x, int y) {

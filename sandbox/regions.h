@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "sandbox/rules/building_records.h"
@@ -17,5 +18,11 @@ bool IsBuiltOn(Player& player, int x, int y);
 std::vector<const thornvale::Map_Tile*> GrassCells(Player& player, int island);
 // Whether the building's footprint takes in the cell.
 bool Covers(Player& player, const Building& building, int x, int y);
+// Refuses a building of kind `cid` set down with its first cell at `x`, `y` where the client would
+// not let it stand: on a cell that no opened region takes in, or under water.
+void RequireGroundToBuildOn(Player& player, int cid, int x, int y, bool turned);
+// The same, and on a cell that a building on the island, other than `sid`, stands on.
+void RequireFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned,
+                                const std::string& sid = {});
 
 }  // namespace sandbox

@@ -9,6 +9,7 @@
 #include "protos/shop.h"
 #include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -183,6 +184,8 @@ void BuyBuilding(Player& player, const protos::ShopMallBuilding_C& request,
   Require(!goods.empty() && goods.front().kind == kBuildingAsset &&
               goods.front().cid == request.buildingParam->cid,
           kBadRequest, "not the offer's building");
+  const auto& place = *request.buildingParam;
+  RequireFreeGroundToBuildOn(player, place.cid, place.x, place.y, place.turn != 0);
   if (const auto charge = ChargeOf(player, *row); charge && charge->num > 0) Pay(player, *charge);
   const Building building = AddBuilding(player, request.buildingParam->cid,
                                         request.buildingParam->x, request.buildingParam->y);

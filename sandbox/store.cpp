@@ -4,6 +4,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/building.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -68,6 +69,8 @@ void MoveIn(Player& player, int cid) {
 void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::BuildingBuyNew_S& reply) {
   const Asset price = NextPrice(player, request.cid);
   Require(request.infos && request.infos->options == kPlace, kBadRequest, "no place given");
+  RequireFreeGroundToBuildOn(player, request.cid, request.infos->x, request.infos->y,
+                             request.infos->isTurn != 0);
   Pay(player, price);
   const Building building = AddBuilding(player, request.cid, request.infos->x, request.infos->y);
   building->turnFlag = request.infos->isTurn;

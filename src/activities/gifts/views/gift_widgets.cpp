@@ -45,7 +45,9 @@ void GiftItemTemplate::Awake() {
   _buyPriceTxt = Find<Text>("BG/BuyBtn/Text");
   _downloadingRoot = Find("Downloading");
   _progressTex = Find<Text>("Downloading/Progress");
-  SetOnClick(_buyBtn, {this, [this] { OnBuyBtnClick(); }});
+  SetOnClick(_buyBtn, {this, [this] {
+                         if (_buySeen.WasAimedAt()) OnBuyBtnClick();
+                       }});
   SelfSetActive(_bg ? _bg->GetNode() : Handle<Node>(), false);
   Init();
 }
@@ -59,9 +61,14 @@ void GiftItemTemplate::OnDisable() {
   BaseItem::OnDisable();
 }
 
+void GiftItemTemplate::LateUpdate() {
+  _buySeen.Watch(_buyBtn ? _buyBtn->GetNode() : Handle<Node>());
+}
+
 void GiftItemTemplate::SetUIJsonInfo(const std::string& bg, int purchaseId, bool isPay,
                                      const std::string& price) {
   Price = price;
+  if (purchaseId != _recordTemplate) _buySeen.Forget();
   _recordTemplate = purchaseId;
   SelfSetActive(_bg ? _bg->GetNode() : Handle<Node>(), false);
   SelfSetActive(_progressTex ? _progressTex->GetNode() : Handle<Node>(), false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/base_item.h"
+#include "ui/input/button_sightings.h"
 
 namespace engine {
 class Button;
@@ -31,6 +32,7 @@ class GiftItemTemplate : public BaseItem {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
   virtual void Init() = 0;
   virtual void OnBuyBtnClick() = 0;
 
@@ -42,6 +44,9 @@ class GiftItemTemplate : public BaseItem {
   Handle<Node> _downloadingRoot;
   Handle<Text> _progressTex;
   int _recordTemplate = 0;
+
+ private:
+  ButtonSightings _buySeen;
 };
 
 // A page's dot in the paged views; its chosen look shows while its page is the current one.

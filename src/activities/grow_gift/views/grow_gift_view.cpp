@@ -4,8 +4,6 @@
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
-#include "engine/input/input.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "protos/offer_records.h"
 #include "services/platform/sdk_service.h"
@@ -105,22 +103,8 @@ void GrowGiftViewItem::SetIcon(Handle<Node> slot, const AssetsEntry& asset,
   }
 }
 
-// A page slides in under a pointer held still, and a claimed offer leaves its page to the next:
-// a buy button that has only just come under the pointer, or only just stood for this offer, was
-// not what the press was aimed at, which was the page that went, and it would start the purchase
-// of an offer the player had not yet seen.
-void GrowGiftViewItem::WatchTheBuyButton() {
-  const Handle<Node> buy = Find("BG/BuyBtn");
-  buy && buy->ActiveInTree() ? _buySeen.See(ScreenRect(buy)) : _buySeen.Forget();
-}
-
-bool GrowGiftViewItem::BuyButtonWasAimedAt() const {
-  const std::optional<Rect> stood = _buySeen.StoodThroughTheAim();
-  return stood && stood->Contains(Input::PointerPosition());
-}
-
 void GrowGiftViewItem::OnBuyBtnClick() {
-  if (!BuyButtonWasAimedAt()) return;
+  if (!_buySeen.WasAimedAt()) return;
   PlayNormalUIBtnSound();
   dataModule->BuyGrowGiftFun(_recordTemplate);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "activities/grow_gift/grow_gift_data_module.h"
-#include "engine/input/sightings.h"
 #include "ui/base_item.h"
+#include "ui/input/button_sightings.h"
 #include "ui/layer_bases.h"
 #include "util/assets_entry.h"
 
@@ -19,11 +19,9 @@ class GrowGiftViewItem : public BaseItem {
   void SetData(const Ref<protos::AgeLevelPurchaseIdBean>& offer);
 
  protected:
-  void LateUpdate() override { WatchTheBuyButton(); }
+  void LateUpdate() override { _buySeen.Watch(Find("BG/BuyBtn")); }
 
  private:
-  void WatchTheBuyButton();
-  bool BuyButtonWasAimedAt() const;
   void SetOverallSituationPrefab();
   void ShowRewards();
   void SetIcon(Handle<Node> slot, const AssetsEntry& asset, const std::string& prefix);
@@ -34,8 +32,7 @@ class GrowGiftViewItem : public BaseItem {
   Ref<protos::AgeLevelPurchaseIdBean> curIAPStorer;
   Handle<Node> _background;
   int _recordTemplate = 0;
-  // Where the buy button has stood for this offer: the page slides, and another offer may take it.
-  engine::Sightings _buySeen;
+  ButtonSightings _buySeen;
 };
 
 // The carousel of offers: a left, a centre and a right page, and a spare that slides in.

@@ -139,6 +139,40 @@ TEST_F(OperatingCenterJourney, ATabColumnAlongTheScreensEdgeKeepsClearOfANotch) 
   EXPECT_TRUE(player.Sees(Tab(0) + "/Choose"));
 }
 
+// The tabs pop in one after another, each a tenth of a second after the one above and growing at
+// an even pace over its own tenth: a picture taken meanwhile shows the lower tabs small or not yet
+// there, and a moment later all of them whole.
+TEST_F(OperatingCenterJourney, EachTabGrowsEvenlyATenthOfASecondAfterTheOneAbove) {
+  constexpr double kFrame = 1.0 / 60;
+  ReachTheSignIn();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::SignTryo});
+  std::vector<float> first, second;
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Step(kFrame);
+    first.push_back(player.Find(Tab(0))->LocalScale().x);
+    second.push_back(player.Find(Tab(1))->LocalScale().x);
+  }
+  const auto growing = [](const std::vector<float>& scales) {
+    std::vector<float> steps;
+    for (size_t frame = 1; frame < scales.size(); ++frame) {
+      if (scales[frame - 1] > 0 && scales[frame] < 1)
+        steps.push_back(scales[frame] - scales[frame - 1]);
+    }
+    return steps;
+  };
+  const auto firstFrame = [](const std::vector<float>& scales) {
+    return std::ranges::find_if(scales, [](float scale) { return scale > 0; }) - scales.begin();
+  };
+  for (const auto& scales : {first, second}) {
+    const std::vector<float> steps = growing(scales);
+    ASSERT_GE(steps.size(), 3u);
+    for (const float step : steps) EXPECT_NEAR(step, kFrame / 0.1, 0.01);
+  }
+  EXPECT_NEAR(firstFrame(second) - firstFrame(first), 0.1 / kFrame, 1);
+  EXPECT_EQ(first.back(), 1);
+  EXPECT_EQ(second.back(), 1);
+}
+
 TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyClosesIt) {
   ReachTheSignIn();
   OpenTheHub();

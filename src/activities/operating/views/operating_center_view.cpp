@@ -228,19 +228,7 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
       firstRed = type;
     }
     tab->SetHideRoot(index != 0);
-    const Handle<Node> node = tab->GetNode();
-    node->SetLocalScale(0);
-    const float delay = static_cast<float>(index) * kTabEntrance;
-    TweenScale(node, 1, kTabEntrance)->SetDelay(delay);
-    if (const auto fade = node->GetOrAdd<CanvasGroup>()) {
-      fade->alpha = 0;
-      TweenValue(0.f, 1.f, kTabEntrance,
-                 {this,
-                  [fade](float a) {
-                    if (fade) fade->alpha = a;
-                  }})
-          ->SetDelay(delay);
-    }
+    PopIn(tab->GetNode(), index);
   }
   OperatingItemType chosen = list.front().first;
   if (_operatingBtnDic.contains(_initType)) {
@@ -251,6 +239,23 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
   _operatingBtnDic.at(chosen)->SetBtnClick(true);
   ShowTab(_operatingBtnDic.at(chosen)->GetNode());
   FitTabColumn();
+}
+
+// Each tab grows and fades in at an even pace, a tenth of a second after the one above it.
+void OperatingCenterView::PopIn(const Handle<Node>& tab, size_t index) {
+  const float delay = static_cast<float>(index) * kTabEntrance;
+  tab->SetLocalScale(0);
+  TweenScale(tab, 1, kTabEntrance)->SetDelay(delay)->SetEase(Ease::Linear);
+  const auto fade = tab->GetOrAdd<CanvasGroup>();
+  if (!fade) return;
+  fade->alpha = 0;
+  TweenValue(0.f, 1.f, kTabEntrance,
+             {this,
+              [fade](float a) {
+                if (fade) fade->alpha = a;
+              }})
+      ->SetDelay(delay)
+      ->SetEase(Ease::Linear);
 }
 
 // A hub whose column of tabs runs along the screen's edge keeps the column clear of a notch and

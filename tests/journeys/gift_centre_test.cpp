@@ -298,21 +298,28 @@ TEST_F(GiftCentreJourney, TheCentreDimsTheIslandAfterItWasAPageOfTheOffers) {
 }
 
 // The arrow slides the starter pack in where the free pack stood. A click that finds its price
-// button only just come under a pointer held still was aimed at the free pack, and opens no store;
-// one aimed at it once it stands there does.
+// button only just come under a pointer held still, or only just come to rest there, was aimed at
+// the free pack, and opens no store; one aimed at it once it stands there does.
 TEST_F(GiftCentreJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheGiftCentre();
   const Vec2 middle = engine::ScreenRect(player.Find(Card(0, "BuyBtn"))).center();
-  player.Click(Gifts("RightBtn"));
-  player.Wait(0.3);
-  player.Click(ScreenPoint{middle.x, middle.y});
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
-  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+  for (const double after : {0.3, 0.5}) {
+    SCOPED_TRACE(after);
+    player.Click(Gifts("RightBtn"));
+    player.Wait(after);
+    player.Click(ScreenPoint{middle.x, middle.y});
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+    player.Tap(Gifts("LeftBtn"));
+    player.Wait(1);
+  }
 
+  player.Tap(Gifts("RightBtn"));
+  player.Wait(1);
   player.Click(ScreenPoint{middle.x, middle.y});
   player.WaitFor("PopupTipTwoBtn");
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);

@@ -155,8 +155,8 @@ TEST_F(GrowGiftJourney, InsideTheHubOnlyTheHubsCloseShowsAndAloneTheGiftsKeepThe
 }
 
 // The arrow slides the paid page in where the free one stood. A click that finds its price button
-// only just come under a pointer held still was aimed at the free page that went, and opens no
-// store; one aimed at it once it stands there does.
+// only just come under a pointer held still, or only just come to rest there, was aimed at the
+// free page that went, and opens no store; one aimed at it once it stands there does.
 TEST_F(GrowGiftJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
@@ -165,7 +165,7 @@ TEST_F(GrowGiftJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore) 
   player.Tap(Gifts("RightBtn"));
   player.Wait(1);
   const Vec2 free = engine::ScreenRect(player.Find(Centre("BuyBtn"))).center();
-  for (const double after : {0.3, 0.4}) {
+  for (const double after : {0.3, 0.5}) {
     SCOPED_TRACE(after);
     player.Click(Gifts("LeftBtn"));
     player.Wait(after);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/input/sightings.h"
 
 namespace engine {
@@ -19,12 +20,14 @@ class ButtonSightings {
   void Watch(const engine::Handle<engine::Node>& button);
   // The button stands for another offer from now on.
   void Forget() { _seen.Forget(); }
-  // Whether the press now was aimed at the button: it stood under the pointer, for its offer, all
-  // through the moment of aiming.
+  // Whether the press now was aimed at the button: it stood still under the pointer, for its
+  // offer, all through the moment of aiming. A page that still slides is no aim, even where its
+  // button has covered the pointer for a while.
   bool WasAimedAt() const;
 
  private:
   engine::Sightings _seen;
+  engine::Rect _last;
 };
 
 }  // namespace thornvale

@@ -10,6 +10,9 @@ namespace thornvale {
 struct TipParam {
   std::string content;
   std::optional<TipStyle> style;
+  // The key of the view that the toast speaks of, which must be in front while it shows; empty
+  // for a toast on its own.
+  std::string over;
 };
 
 // The toasts that are showing or waiting.
@@ -17,9 +20,11 @@ class TipQueue {
  public:
   static constexpr int MAX_SHOW = 3;
 
-  static void Add(const std::string& str, std::optional<TipStyle> style = {});
+  static void Add(const std::string& str, std::optional<TipStyle> style = {},
+                  const std::string& over = {});
   static bool IsRepeat(const TipParam& param);
-  // Shows the oldest waiting toast, if there is room.
+  // Shows the oldest waiting toast, if there is room. One whose view is no longer in front is
+  // dropped unsaid.
   static void Execute();
   // Those on the screen play to their end.
   static void Clear();

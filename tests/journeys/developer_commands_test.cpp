@@ -66,8 +66,12 @@ TEST_F(DeveloperCommandsJourney, ALevelCommandsNewsOutlivesARestartOfTheSandbox)
   server.Start();
   player.Sync();
   EXPECT_GT(server.Coins(), coins);
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
   EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 3);
+  // The top bar holds the level's coins back until its dialog flies them in.
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 }
 
 // A farmer at level thirty whose days a command moved on keeps the running tasks, as the server

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -369,6 +370,33 @@ TEST_F(CharactersJourney, ALineSaidOverTheCostOfClearingStandsBehindIt) {
   player.Tap("BuildingUnLockTag/repair");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+// A line said at either side of the screen moves in to stand wholly on it, where it was cut at the
+// screen's edge, and its tail moves back toward the speaker.
+TEST_F(CharactersJourney, ALineSaidAtTheScreensSideStandsWhollyOnIt) {
+  const Handle<Node> weeds =
+      World::Current()->GetBuildingGameObject(Vec3i(island::kWeeds.x, island::kWeeds.y, 0));
+  ASSERT_TRUE(weeds);
+  const Handle<Camera> camera = CameraController::Instance()->MainCamera();
+  const auto width = static_cast<float>(Screen::Width());
+  for (const float x : {10.0f, width - 10}) {
+    SCOPED_TRACE(x);
+    const Handle<Node> speaker = Node::Create("Speaker", weeds->Parent());
+    speaker->SetPosition(camera->ScreenToWorld(Vec3(x, Screen::Height() / 2.0f, 0)));
+    const int line = ShowTalkTag(speaker, Vec3(0), "building_elf_miller_3");
+    player.Wait(0.2);
+    player.Shot("a line said at the screen's side");
+    const Handle<Node> words = Injected<IEntityService>()->GetEntity(line)->GetNode();
+    const Rect drawn = ScreenRect(words);
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.max().x, width);
+    const Rect tail = ScreenRect(words->FindDeep("Tail"));
+    EXPECT_LT(std::abs(tail.center().x - x), 60) << "the tail points at the speaker";
+    Injected<IEntityService>()->HideEntity(line);
+    speaker->Destroy();
+    player.Wait(0.2);
+  }
 }
 
 TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {

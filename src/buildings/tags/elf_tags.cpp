@@ -86,6 +86,21 @@ void LowerUnderTheTopBar(Handle<Node> node) {
   node->SetPosition(node->Position() - Vec3(0, over * worldPerPixel, 0));
 }
 
+// How far the bubble keeps from the screen's sides, in pixels.
+constexpr float kSideMargin = 8;
+// How near the tail comes to the bubble's rounded corners, in pixels.
+constexpr float kTailRim = 40;
+
+// The pixels that the bubble must move sideways to stand wholly on the screen: a speaker at the
+// screen's side said "What a sunny da".
+float SidewaysIntoTheScreen(const Rect& onScreen) {
+  const float width = static_cast<float>(Screen::Width());
+  if (onScreen.width + 2 * kSideMargin >= width) return width / 2 - onScreen.center().x;
+  if (onScreen.x < kSideMargin) return kSideMargin - onScreen.x;
+  const float over = onScreen.max().x - (width - kSideMargin);
+  return over > 0 ? -over : 0;
+}
+
 }  // namespace
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
@@ -182,7 +197,10 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   // player has just brought up.
   GetNode()->SetAsFirstSibling();
   ShownBubbles().emplace_back(this);
+  // The node comes back from the pool with the tail where its last showing left it.
+  if (const Handle<Node> tail = Find("Tail"); tail && !_tailRest) _tailRest = tail->LocalPosition();
   StandAboveEarlierBubbles();
+  KeepWithinTheScreensSides();
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
@@ -193,6 +211,24 @@ void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
 void FarmElfTalkTagLogic::LateUpdate() {
   ViewBindEntityLogic::LateUpdate();
   StandAboveEarlierBubbles();
+  KeepWithinTheScreensSides();
+}
+
+// The bubble moves in from the screen's side and its tail moves back the other way, as far as the
+// bubble's corners let it, so that it still points at the speaker.
+void FarmElfTalkTagLogic::KeepWithinTheScreensSides() {
+  const Handle<Node> node = GetNode();
+  const Handle<Node> tail = Find("Tail");
+  if (tail && _tailRest) tail->SetLocalPosition(*_tailRest);
+  const Rect onScreen = ScreenRect(node);
+  const float shift = SidewaysIntoTheScreen(onScreen);
+  if (shift == 0 || onScreen.width <= 0) return;
+  const float worldPerPixel = node->WorldRect().width / onScreen.width;
+  node->SetPosition(node->Position() + Vec3(shift * worldPerPixel, 0, 0));
+  if (!tail) return;
+  const float room = std::max(0.0f, onScreen.width / 2 - kTailRim);
+  const float back = std::clamp(-shift, -room, room);
+  tail->SetPosition(tail->Position() + Vec3(back * worldPerPixel, 0, 0));
 }
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead, and a bubble

@@ -73,6 +73,10 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   // shown before it.
   std::vector<Rect> EarlierBubbles() const;
   bool SaidAt(const Handle<Node>& building) const;
+  void KeepWithinTheScreensSides();
+
+  // Where the template puts the tail, under the bubble's middle.
+  std::optional<Vec3> _tailRest;
 };
 
 }  // namespace thornvale

@@ -1,3 +1,5 @@
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "protos/story.h"
@@ -233,6 +235,27 @@ TEST_F(FishingTackleOnTheCove, TheWayToMoreBaitSaysItIsFoundAtHome) {
                    [&] { return player.SeesText("Go back to your home island to find this."); });
   player.Shot("more bait is found at home");
   EXPECT_TRUE(player.Sees(kTackle));
+}
+
+// A press that reaches nothing, as one on the spot where a bubble of the island behind went a
+// moment before, leaves the way to more bait up, where it shut the tip and took its Go away; the
+// next click on the Go leads to the elves.
+TEST_F(FishingTackleJourney, APressThatReachesNothingLeavesTheWayToMoreBaitUp) {
+  constexpr char kGo[] = "TipCommon/Bg/SkipButton";
+  OpenTackle();
+  player.Tap("FishingSettingView/BaitGetPathBtn");
+  player.WaitFor(kGo, 2);
+  player.Wait(1);
+  const Rect go = engine::ScreenRect(player.Find(kGo));
+  PointerDispatcher::Current().NoteGoneFromUnder(go);
+  player.Click(ScreenPoint{go.center().x, go.center().y});
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees(kGo));
+  player.Click(kGo);
+  player.WaitUntilGone(kTackle);
+  player.WaitUntilGone("FishingView");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  EXPECT_LT(player.FromMiddle(island::kBeachStall), 300);
 }
 
 }  // namespace

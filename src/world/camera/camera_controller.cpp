@@ -326,7 +326,10 @@ void CameraController::DragStep() {
   if (oneTouch && phase == TouchPhase::Began && Gestures()->ReturnIsTouchOnUGUi()) {
     touchDownFlag = false;
     if (!Gestures()->CurEventSystem().Enabled()) return;
-    Game::Event().Dispatch(LocalMessageType::OnTapUGUIEvent);
+    // A press that reaches nothing leaves an open tip as it is: one that landed on the tackle's
+    // Go as a bubble behind went from there shut the tip, and the Go with it.
+    if (!Gestures()->CurEventSystem().PressIsStray())
+      Game::Event().Dispatch(LocalMessageType::OnTapUGUIEvent);
   }
   if (oneTouch && phase == TouchPhase::Began && !Gestures()->ReturnIsTouchOnUGUi()) {
     if (!BeginDrag()) return;

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "protos/farm.h"
 #include "sandbox/rules/profile.h"
 #include "sdk/native/sdk_interface_server.h"
 #include "sdk/share/capture_item.h"
@@ -149,25 +150,55 @@ TEST_F(ShareJourney, TheShareIconsViewOfTheIslandTakesItsPicture) {
   EXPECT_TRUE(Game::UI()->IsOpened("dialog_edit"));
 }
 
-TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {
+// The desktop has nowhere to post the picture: the share goes out as a phone would send it, and
+// is answered as one that could not be made. The view says so, stays for another try, and the share
+// is not paid for.
+TEST_F(ShareJourney, AShareThatTheDesktopCannotMakeIsToldAndNotPaidFor) {
   server.Arrange([](sandbox::Player& player) { sandbox::Profile(player).bindFacebookId = "fb-7"; });
   player.EnterIsland();
   const int diamonds = server.Diamonds();
   OpenShare();
-  player.OpenBy("GameFeed/facebookbtn", "GameFeedReward");
+  player.DoubleClick("GameFeed/facebookbtn");
+  player.WaitUntil("the word that it was not shared",
+                   [&] { return player.SeesText("The picture could not be shared"); });
+  player.Shot("share-not-made");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("GameFeed"));
+  EXPECT_FALSE(player.Sees("GameFeedReward"));
+  EXPECT_EQ(server.Count<protos::GetShareReward_C>(), 0);
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  ASSERT_FALSE(Shares().empty());
+  EXPECT_EQ(Shares().front()["platform"], "Facebook");
+  EXPECT_EQ(Shares().front()["shareId"], "1");
+  EXPECT_FALSE(Shares().front()["content"].get<std::string>().empty());
+}
+
+// Without a bound account the share leads to the settings' account page, where one is bound.
+TEST_F(ShareJourney, AShareWithoutABoundAccountOpensTheAccountSettings) {
+  player.EnterIsland();
+  OpenShare();
+  player.DoubleClick("GameFeed/facebookbtn");
+  player.WaitFor("SettingView");
+  EXPECT_TRUE(Shares().empty());
+}
+
+// A phone that has shared the picture says so: the share is paid for once a day, and the view
+// closes.
+TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  OpenShare();
+  SDKInterfaceServer::Send("OnShareSuccess", "1");
+  player.WaitFor("GameFeedReward");
   player.Shot("share-reward");
   EXPECT_FALSE(player.Sees("GameFeed"));
   EXPECT_EQ(player.Reads("GameFeedReward/Num"), "X5");
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
-  ASSERT_EQ(Shares().size(), 1u);
-  EXPECT_EQ(Shares().front()["platform"], "Facebook");
-  EXPECT_EQ(Shares().front()["shareId"], "1");
-  EXPECT_FALSE(Shares().front()["content"].get<std::string>().empty());
   player.Tap("GameFeedReward/confirmBtn");
   player.WaitUntilGone("GameFeedReward");
 
   OpenShare();
-  player.Tap("GameFeed/facebookbtn");
+  SDKInterfaceServer::Send("OnShareSuccess", "1");
   player.WaitFor("GameFeedReward");
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
 }

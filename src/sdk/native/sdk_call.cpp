@@ -134,6 +134,9 @@ void SdkCall::GetNotchInfo() {
   SDKInterfaceServer::Send("OnGetNotchInfoResult", answer.dump());
 }
 
+// The desktop has no social network to post the picture to: the share is answered as one that
+// could not be made, so the view says so and pays nothing, where it reported a share that went
+// nowhere as made and paid for it.
 void SdkCall::SharePlantForm(ThirdPlatform platform, const std::string& shareId,
                              const std::string& content) {
   const JsonValue share = {{"platform", EnumName(platform)},
@@ -141,7 +144,7 @@ void SdkCall::SharePlantForm(ThirdPlatform platform, const std::string& shareId,
                            {"content", content},
                            {"url", ShareUrl()}};
   WritePhoneRecord("shares", "SharePlantForm", share.dump());
-  SDKInterfaceServer::Send("OnShareSuccess", shareId);
+  SDKInterfaceServer::Send("OnShareError", shareId);
 }
 
 // The desktop has no share sheet: the text goes to the clipboard, to be pasted wherever the player

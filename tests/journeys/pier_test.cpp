@@ -197,6 +197,50 @@ TEST_F(PierJourney, ASlowDoubleClickOnGiveServesOneElfAndBuysNothing) {
   EXPECT_FALSE(player.Sees("BuyCommonItemView"));
 }
 
+// However late the answer that brings the newcomer, and however quick or slow the second click of
+// a double click on Give, that click, meant for the elf who went, buys nothing for the newcomer.
+TEST_F(PierJourney, NoDoubleClickOnGiveBuysTheNewcomersGoodsWhateverTheAnswersPace) {
+  server.Give(sandbox::Diamonds(100));
+  BuyCommonMng::SetSilencedToday(true);
+  LookAtThePier(player);
+  player.Wait(9);  // The boats come in and the elves walk up.
+  struct Pace {
+    double answerLag, gap;
+  };
+  for (const Pace pace : {Pace{0, 0.1}, Pace{0, 0.35}, Pace{0, 0.45}, Pace{0.2, 0.25},
+                          Pace{0.2, 0.45}, Pace{0.2, 0.65}, Pace{0.4, 0.5}, Pace{0.4, 0.85}}) {
+    player.Wait(12);  // The newcomer of the last round walks up.
+    const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
+    // The farmer holds the goods of this elf alone, so that whoever comes next has a price.
+    const auto stock =
+        server.Look([](sandbox::Player& farmer) { return sandbox::AllStock(farmer); });
+    for (const auto& [item, count] : stock) server.Set(sandbox::Items(item, 0));
+    server.Set(sandbox::Items(elf->needItem, elf->needCount));
+    player.Sync();
+    server.Delay([lag = pace.answerLag](const JourneyServer::Send& send) {
+      return send.id == protos::TryFinishOrder_C::kId ? lag : 0.0;
+    });
+    const int finishesBefore = server.Count<protos::TryFinishOrder_C>();
+    player.OpenBy("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body",
+                  "ElvesFeedView/GiveBtn");
+    player.Wait(1);
+    player.DoubleClick("ElvesFeedView/GiveBtn", pace.gap);
+    player.WaitUntilQuiet();
+    player.Wait(2);  // The track's stage reward comes a moment after the answer.
+    EXPECT_TRUE(player.Sees("ElvesFeedView/Price"));
+    EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), finishesBefore + 1)
+        << pace.answerLag << " " << pace.gap;
+    EXPECT_EQ(server.Count<protos::PayItem_C>(), 0) << pace.answerLag << " " << pace.gap;
+    EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+    if (player.Sees("RewardView/confirmBtn")) {  // A stage of the track was reached.
+      player.Tap("RewardView/confirmBtn");
+      player.WaitUntilGone("RewardView");
+    }
+    player.Tap("ElvesFeedView/CloseButton");
+    player.WaitUntilGone("ElvesFeedView");
+  }
+}
+
 // The reward of the track's stage shows by itself as the orders open, for long enough to be read,
 // and then goes: it went in a second.
 TEST_F(PierJourney, TheStagesRewardStaysLongEnoughToBeRead) {

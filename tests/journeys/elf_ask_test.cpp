@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/feed/click_behaviour_show_view.h"
 #include "core/game.h"
+#include "engine/input/collider.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -1090,6 +1093,39 @@ TEST_F(ElfAskJourney, SkyStandingOnTheWeedsTakesTheTapsOnItsFigure) {
   for (const Vec2 point : overTheWeeds) EXPECT_TRUE(ReachesSky(point)) << point.y;
   TapShowsSkysAsk(overTheWeeds.front());
   EXPECT_FALSE(player.Sees("BuildingUnLockTag/repair"));
+}
+
+// Sky stands in front of the barn: wherever its figure shows over the barn, its hat and elbows
+// too, a tap reaches Sky, where the box about its feet, narrower than the figure and short of its
+// hat, left those to the barn behind it, and a tap on Sky opened the barn's upgrade.
+TEST_F(ElfAskJourney, SkyInFrontOfTheBarnTakesTheTapsWhereverItsFigureShows) {
+  constexpr Vec3i kBeforeTheBarn{34, 143, 0};
+  PutTheTaskWindowAway(player);
+  const Handle<Node> barn = World::Current()->GetBuildingGameObject(Vec3i(island::kWarehouse, 0));
+  ASSERT_TRUE(barn);
+  StandSkyOn(kBeforeTheBarn);
+  LetSkyStand(player);
+  const auto shows = [](const Handle<Node>& picture, Vec2 point) {
+    const Vec2 world(Camera::Main()->ScreenToGround(point));
+    return std::ranges::any_of(
+        picture->GetAllInChildren<engine::SpriteRenderer>(),
+        [&](const auto& sprite) { return engine::IsOpaqueAt(*sprite, world); });
+  };
+  const Handle<Node> figure = SkysAI()->GetNode()->Find("Body/Figure");
+  const Rect drawn = SkysFigureOnScreen();
+  std::vector<Vec2> overTheBarn;
+  for (float across = 0.02f; across < 1; across += 0.04f) {
+    for (float up = 0.02f; up < 1; up += 0.04f) {
+      const Vec2 point(drawn.x + drawn.width * across, drawn.y + drawn.height * up);
+      if (!LandsOnTheInterface(point) && shows(figure, point) && shows(barn, point))
+        overTheBarn.push_back(point);
+    }
+  }
+  ASSERT_GT(overTheBarn.size(), 20u) << "Sky stands in front of the barn";
+  for (const Vec2 point : overTheBarn) EXPECT_TRUE(ReachesSky(point)) << point.x << "," << point.y;
+  const Vec2 hat = *std::ranges::max_element(overTheBarn, {}, &Vec2::y);
+  TapShowsSkysAsk(hat);
+  EXPECT_FALSE(player.Sees("BuildUp"));
 }
 
 // A task that counts no item, as a dialog task does, gives the elf nothing to ask for.

@@ -25,6 +25,19 @@ std::optional<Vec2> ToLocal(const Node& node, Vec2 worldPoint) {
   return placement.Inverse().Apply(worldPoint);
 }
 
+// Greater is in front.
+std::tuple<int, int, float, float> DrawingOrder(const Node& node) {
+  const Vec3 at = node.Position();
+  const auto orderOf = [&](const auto& sorted) {
+    return std::tuple(SortingLayerRank(sorted->sortingLayer), sorted->sortingOrder, -at.z, -at.y);
+  };
+  if (const auto group = node.GetInParents<SortGroup>()) return orderOf(group);
+  if (const auto renderer = node.GetInChildren<Renderer>()) return orderOf(renderer);
+  return {0, 0, -at.z, -at.y};
+}
+
+}  // namespace
+
 bool IsOpaqueAt(const SpriteRenderer& renderer, Vec2 worldPoint) {
   constexpr int kLeastAlpha = 64;
   const auto point = ToLocal(*renderer.GetNode(), worldPoint);
@@ -41,19 +54,6 @@ bool IsOpaqueAt(const SpriteRenderer& renderer, Vec2 worldPoint) {
                  pixel(renderer.FlipY() ? share.y : 1 - share.y, picture.height))
              .a >= kLeastAlpha;
 }
-
-// Greater is in front.
-std::tuple<int, int, float, float> DrawingOrder(const Node& node) {
-  const Vec3 at = node.Position();
-  const auto orderOf = [&](const auto& sorted) {
-    return std::tuple(SortingLayerRank(sorted->sortingLayer), sorted->sortingOrder, -at.z, -at.y);
-  };
-  if (const auto group = node.GetInParents<SortGroup>()) return orderOf(group);
-  if (const auto renderer = node.GetInChildren<Renderer>()) return orderOf(renderer);
-  return {0, 0, -at.z, -at.y};
-}
-
-}  // namespace
 
 bool Collider::Contains(Vec2 worldPoint) const {
   const auto point = ToLocal(*GetNode(), worldPoint);

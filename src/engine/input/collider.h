@@ -66,6 +66,10 @@ class PolygonCollider : public Collider {
   bool ContainsLocal(Vec2 point) const override;
 };
 
+class SpriteRenderer;
+// Whether the sprite shows at a point of the world, as a polygon collider without points sees it.
+bool IsOpaqueAt(const SpriteRenderer& renderer, Vec2 worldPoint);
+
 // The colliders that hold a point, front first: by the sorting layer and order of what their nodes
 // draw. One that draws nothing sorts as order 0 of the default layer.
 std::vector<Handle<Collider>> CollidersAt(Vec2 worldPoint, LayerBits layers = kAllLayers);

@@ -185,11 +185,15 @@ class ElfAskJourney : public Journey {
     player.Step(0.1);
   }
 
-  // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays.
+  // The tap also offers to feed Sky: the back key shuts that offer, and the ask stays. Another elf
+  // that walks by below Sky hangs its own food over Sky for a moment: the player waits for it to
+  // pass.
   void TapSky() {
     StandSkyInTheOpen();
     LetSkyStand(player);
-    player.Tap(SkysAI()->GetNode()->Find("Body/Figure"));
+    const Vec2 middle = SkysFigureOnScreen().center();
+    player.WaitUntil("Sky clear of the other elves' food", [middle] { return ReachesSky(middle); });
+    player.Tap(ScreenPoint{middle.x, middle.y});
     player.WaitFor(std::string(kSkysAsk) + "/ItemRoot/Text", 5);
     player.WaitFor("ElfFeedView", 2);
     PutTheFoodAway();
@@ -279,6 +283,26 @@ TEST_F(ElfAskJourney, SkyAsksForTheWheatOfItsTaskAndTakesItOnceThePlayerHasEnoug
   EXPECT_EQ(server.Count<protos::TrySpendItem_C>(), 1);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_TRUE(TaskDone());
+}
+
+// The orders and the feed mill have taken a newcomer's last sheaf before the second era: Hazel's
+// words on Sky say where more wheat grows, where the ask's count of nought and the word that there
+// was too little were all that the newcomer met.
+using SkysWordsJourney = Journey;
+
+TEST_F(SkysWordsJourney, TellAFarmerWithNoWheatLeftWhereMoreGrows) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveStartingFarmCharacters(farmer);
+    sandbox::CompleteTask(farmer, 10013);
+  });
+  if (const int held = server.Stock(kWheat); held > 0) {
+    server.Arrange(
+        [held](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Items(kWheat, held)); });
+  }
+  server.SetLevel(2);
+  player.EnterIsland();
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
+  EXPECT_EQ(server.Stock(kWheat), 0);
 }
 
 // The ask stands over Sky's head and leaves Sky in sight, where its bubble hung from Sky's feet

@@ -246,7 +246,7 @@ TEST_F(MarketHandTapJourney, ATapOnTheHandsPalmVisitsTheMarket) {
       << "nor on the stall's ground";
   player.Shot("the hand on the market, its palm over the grass");
   TapAt(palm);
-  HearTheDialog(player, {kSkysWords});
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
   player.WaitUntil(
       "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
 }
@@ -267,7 +267,7 @@ TEST_F(MarketHandTapJourney, AClickOnTheHandPassesTheElfInFrontOfTheMarket) {
   ASSERT_TRUE(HandsPicture().Contains(wrist));
   player.Shot("an elf at the fingertip of the hand on the market");
   player.Click(ScreenPoint{wrist.x, wrist.y});
-  HearTheDialog(player, {kSkysWords});
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
   player.WaitUntil(
       "the market", [&] { return player.Sees("MarketViewTips") || player.Sees("MarketView"); }, 3);
   EXPECT_FALSE(player.Sees("ElfFeedView"));

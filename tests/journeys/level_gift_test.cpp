@@ -108,8 +108,9 @@ TEST_F(LevelGiftJourney, TheErasNewTaskTellsItsWordsOnceTheGiftIsTaken) {
   TakeTheGiftAndHearTheFirstLine();
   player.Shot("the second era's words");
   // The era is greeted first; Sky's words, kept back while the era was celebrated, follow.
-  HearTheDialog(player, {"A new era on the island! The soil is rich enough for carrots now.",
-                         "Plant three of them and see how sweet they grow.", kSkysWords});
+  HearTheDialog(
+      player, {"A new era on the island! The soil is rich enough for carrots now.",
+               "Plant three of them and see how sweet they grow.", kSkysWords, kSkysWordsOnWheat});
   EXPECT_FALSE(task->HasDialog());
 }
 

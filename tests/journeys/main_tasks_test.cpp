@@ -591,7 +591,7 @@ TEST_F(MainTaskJourney, TheHarboursNewsComesWithItsTaskUntilThePlayerHasConfirme
   server.SetLevel(2);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  HearTheDialog(player, {kSkysWords});
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
   EXPECT_FALSE(player.Sees(kTips));
 
   server.Arrange(

@@ -68,6 +68,10 @@ inline void PutEveryTaskWindowAway(JourneyPlayer& player) {
 inline constexpr char kSkysWords[] =
     "Sky, the elf in blue, is hungry. Tap Sky: a bubble asks for two sheaves of wheat. Tap the "
     "wheat to hand them over!";
+// And where more wheat grows, for a farmer whose orders have taken the last sheaf.
+inline constexpr char kSkysWordsOnWheat[] =
+    "No wheat left in the warehouse? Sow a plot with wheat and reap it, then bring Sky two "
+    "sheaves.";
 
 // In the second era, once the first chain is done, Sky asks for two sheaves of wheat for a task of
 // its own, and its words come as the player enters the island.
@@ -78,7 +82,7 @@ inline void EnterAtSkysTask(JourneyServer& server, JourneyPlayer& player) {
   });
   server.SetLevel(2);
   player.EnterIsland();
-  HearTheDialog(player, {kSkysWords});
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
 }
 
 // Sky, the elf in blue, and its task of two sheaves of wheat.
@@ -112,7 +116,7 @@ inline void VisitTheMarketForSkysTask(JourneyPlayer& player) {
   for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words) TapThroughTheDialog(player);
   PutEveryTaskWindowAway(player);
   player.Tap(island::kMarket);
-  HearTheDialog(player, {kSkysWords});
+  HearTheDialog(player, {kSkysWords, kSkysWordsOnWheat});
   player.Shot("the market open after Sky's words");
   for (int view = 0; view < 5 && (player.Sees("MarketViewTips") || player.Sees("MarketView"));
        ++view) {

@@ -183,20 +183,26 @@ TEST_F(MainAdJourney, ATapOnTheOfferOverAFactoryClosesTheFactoryAndTheNextTakesI
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
 }
 
-// The island slides under the offer: a bubble of a building beneath it, drawn under the offer, does
-// not take the tap meant for the offer, nor does the press held on it while its seconds run out.
-TEST_F(MainAdJourney, ATapOnTheOfferOverABuildingsBubbleTakesTheOfferAlone) {
-  constexpr char kAppleTreeGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
-  player.EnterIsland();
-  WaitForOffer();
-  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+constexpr char kAppleTreeGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+
+// Drags the island by its meadow until the apple tree's gift lies under the screen's `spot`.
+void SlideTheGiftUnder(JourneyPlayer& player, Vec2 spot) {
   const Vec2 gift = screen_search::ScreenCentre(player.Find(kAppleTreeGift));
   const ScreenPoint meadow{1300, 600};
   player.Press(meadow);
-  player.MoveTo(ScreenPoint{meadow.x + offer.x - gift.x, meadow.y + offer.y - gift.y}, 0.5);
+  player.MoveTo(ScreenPoint{meadow.x + spot.x - gift.x, meadow.y + spot.y - gift.y}, 0.5);
   player.Wait(0.3);
   player.Lift();
   player.Wait(0.3);
+}
+
+// The island slides under the offer: a bubble of a building beneath it, drawn under the offer, does
+// not take the tap meant for the offer, nor does the press held on it while its seconds run out.
+TEST_F(MainAdJourney, ATapOnTheOfferOverABuildingsBubbleTakesTheOfferAlone) {
+  player.EnterIsland();
+  WaitForOffer();
+  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+  SlideTheGiftUnder(player, offer);
   ASSERT_LT(glm::distance(screen_search::ScreenCentre(player.Find(kAppleTreeGift)), offer), 10);
   player.Shot("the apple tree's gift under the offer");
 
@@ -371,6 +377,26 @@ TEST_F(MainAdJourney, AClickOnTheOfferAsItRunsOutOpensNotTheDiscountThatSlidesIn
   const Vec2 discount = screen_search::ScreenCentre(player.Find("hud_main/expendDiscount/bg"));
   player.Tap(ScreenPoint{discount.x, discount.y});
   player.WaitFor(kDiscounts);
+}
+
+// The offer that runs out goes from over the bubbles of the island: a click aimed at any part of
+// it as it went, its plate, its seconds or its energy, hands nothing over to the apple tree's gift
+// that it leaves in sight beneath.
+TEST_F(MainAdJourney, AClickOnTheOfferAsItRunsOutTakesNotTheGiftBeneath) {
+  player.EnterIsland();
+  for (const char* part : {"AdBtn", "time", "num"}) {
+    SCOPED_TRACE(part);
+    WaitForOffer();
+    const Vec2 spot =
+        screen_search::ScreenCentre(player.Find(Format("hud_main/MainAdView/{0}", part)));
+    SlideTheGiftUnder(player, spot);
+    ASSERT_LT(glm::distance(screen_search::ScreenCentre(player.Find(kAppleTreeGift)), spot), 30);
+    player.WaitUntilGone(kButton, kOfferSeconds + 2);
+    player.Click(ScreenPoint{spot.x, spot.y});
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees("RewardView"));
+    EXPECT_EQ(server.Count<protos::ReceiveGiftBuilding_C>(), 0);
+  }
 }
 
 }  // namespace

@@ -306,23 +306,8 @@ TEST_F(GiftCentreJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore
   player.WaitUntilQuiet();
   OpenTheGiftCentre();
   const Vec2 middle = engine::ScreenRect(player.Find(Card(0, "BuyBtn"))).center();
-  for (const double after : {0.3, 0.5}) {
-    SCOPED_TRACE(after);
-    player.Click(Gifts("RightBtn"));
-    player.Wait(after);
-    player.Click(ScreenPoint{middle.x, middle.y});
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
-    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
-    player.Tap(Gifts("LeftBtn"));
-    player.Wait(1);
-  }
-
-  player.Tap(Gifts("RightBtn"));
-  player.Wait(1);
-  player.Click(ScreenPoint{middle.x, middle.y});
-  player.WaitFor("PopupTipTwoBtn");
-  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  ExpectOnlyAStandingPriceButtonOpensTheStore(player, server, Gifts("RightBtn"), Gifts("LeftBtn"),
+                                              ScreenPoint{middle.x, middle.y});
 }
 
 }  // namespace

@@ -165,24 +165,9 @@ TEST_F(GrowGiftJourney, APriceButtonThatHasJustSlidUnderThePointerOpensNoStore) 
   player.Tap(Gifts("RightBtn"));
   player.Wait(1);
   const Vec2 free = engine::ScreenRect(player.Find(Centre("BuyBtn"))).center();
-  for (const double after : {0.3, 0.5}) {
-    SCOPED_TRACE(after);
-    player.Click(Gifts("LeftBtn"));
-    player.Wait(after);
-    player.Click(ScreenPoint{free.x, free.y});
-    player.Wait(1);
-    EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
-    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
-    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
-    player.Tap(Gifts("RightBtn"));
-    player.Wait(1);
-  }
-
-  player.Tap(Gifts("LeftBtn"));
-  player.Wait(1);
-  player.Click(ScreenPoint{free.x, free.y});
-  player.WaitFor("PopupTipTwoBtn");
-  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  ExpectOnlyAStandingPriceButtonOpensTheStore(
+      player, server, Gifts("LeftBtn"), Gifts("RightBtn"), ScreenPoint{free.x, free.y},
+      [&] { EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99"); });
 }
 
 }  // namespace

@@ -675,6 +675,32 @@ TEST_F(HudJourney, AButtonShowingThroughTheFadingLoadingScreenTakesTheFirstTap) 
   player.WaitFor("MailView", 2);
 }
 
+// The word under a round HUD button reads as a part of it: a tap on the word, below the plate's
+// circle, opens what the button opens, on a large screen and in a small laptop's window alike.
+class HudButtonWordJourney : public HudJourney {
+ protected:
+  void TapTheMailWordBelowItsPlate() {
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    const Rect plate = ScreenRect(player.Find("CommonView/MailBtn"));
+    const Rect word = ScreenRect(player.Find("CommonView/MailBtn/Text"));
+    const ScreenPoint belowThePlate{plate.x + plate.width / 2, word.y + word.height / 4};
+    ASSERT_LT(belowThePlate.y, plate.y) << "the point is on the plate, not below it";
+    player.Tap(belowThePlate);
+    player.WaitFor("MailView", 2);
+  }
+};
+
+TEST_F(HudButtonWordJourney, ATapOnTheMailWordOpensMailOnALargeScreen) {
+  TapTheMailWordBelowItsPlate();
+}
+
+TEST_F(HudButtonWordJourney, ATapOnTheMailWordOpensMailInASmallWindow) {
+  player.screenWidth = 1366;
+  player.screenHeight = 768;
+  TapTheMailWordBelowItsPlate();
+}
+
 class NoticeJourney : public HudJourney {
  protected:
   void Announce(int64_t id, const std::string& message, int passes = 1) {

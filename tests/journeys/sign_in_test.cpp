@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kGift[] = "LeaveReturnRewardView";
 constexpr char kCalendar[] = "SignTyroView";
+constexpr char kCollection[] = "TaskSignCollectionView";
 constexpr int kCalendarLevel = 3;
 constexpr int kTyroGroup = 1;
 constexpr int kGiftRow = 1;
@@ -50,6 +51,21 @@ class SignInJourney : public Journey {
     const float track = ScreenRect(player.Find(view + "/ProgressRoot")).y;
     const float window = ScreenRect(player.Find(view + "/Panel")).y;
     EXPECT_LT(track - window, kFramesFoot) << view;
+  }
+  // A day after the calendar's first was claimed, a minute before the second opens.
+  void ArriveAMinuteBeforeMidnight() {
+    constexpr int64_t kDayMs = 86'400'000;
+    ArrivePastTheCalendar();
+    const int64_t untilMidnight = kDayMs - server.Now() % kDayMs;
+    player.Restart(static_cast<double>(untilMidnight) / 1000 - 60);
+    player.WaitUntilQuiet();
+  }
+  // The strip's collection, on the calendar's page.
+  void OpenTheCalendarsPage() {
+    player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+    player.WaitFor(std::string(kCollection) + "/SignBtn");
+    player.OpenBy(std::string(kCollection) + "/SignBtn",
+                  std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
   }
   bool ChainRuns() { return GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped(); }
   int DaysClaimed() {
@@ -159,20 +175,12 @@ TEST_F(SignInJourney, ADaysBadgeNamesItsPrizeWhileItIsHeld) {
 // waiting day, and the collection stays for the claim's flight before it closes; the back key
 // meanwhile asks nothing more.
 TEST_F(SignInJourney, TheCalendarsPageClaimsOnlyWhenItIsLeft) {
-  constexpr char kCollection[] = "TaskSignCollectionView";
-  constexpr int64_t kDayMs = 86'400'000;
-  ArrivePastTheCalendar();
-  const int64_t untilMidnight = kDayMs - server.Now() % kDayMs;
-  player.Restart(static_cast<double>(untilMidnight) / 1000 - 60);
-  player.WaitUntilQuiet();
+  ArriveAMinuteBeforeMidnight();
   player.Wait(90);
   player.WaitUntilQuiet();
   server.Forget();
 
-  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
-  player.WaitFor(std::string(kCollection) + "/SignBtn");
-  player.OpenBy(std::string(kCollection) + "/SignBtn",
-                std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  OpenTheCalendarsPage();
   player.Wait(10);
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 0);
 
@@ -238,7 +246,6 @@ TEST_F(SignInJourney, PastTheLastStageTheTrackSaysEveryPrizeIsWon) {
 // again.
 TEST_F(SignInJourney, TheSevenDayCalendarsTrackCountsTheDayClaimed) {
   constexpr char kSevenDay[] = "SignView";
-  constexpr char kCollection[] = "TaskSignCollectionView";
   const std::string label = std::string(kSevenDay) + "/ProgressRoot/RankValue/ValueTxt";
   server.SetLevel(kCalendarLevel + 3);
   server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>() = {}; });
@@ -279,23 +286,15 @@ TEST_F(SignInJourney, TheSevenDayCalendarsTrackCountsTheDayClaimed) {
 
 // The day turns while the game runs: the calendar is asked for again, and its next day opens.
 TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
-  constexpr char kCollection[] = "TaskSignCollectionView";
-  constexpr int64_t kDayMs = 86'400'000;
-  ArrivePastTheCalendar();
+  ArriveAMinuteBeforeMidnight();
   ASSERT_EQ(DaysClaimed(), 1);
-  const int64_t untilMidnight = kDayMs - server.Now() % kDayMs;
-  player.Restart(static_cast<double>(untilMidnight) / 1000 - 60);
-  player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kCalendar)) << "day 1 is claimed, day 2 still locked";
   server.Forget();
   player.Wait(90);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetSignWithSevenDayInfo_C>(), 1) << "asked for at midnight";
 
-  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
-  player.WaitFor(std::string(kCollection) + "/SignBtn");
-  player.OpenBy(std::string(kCollection) + "/SignBtn",
-                std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  OpenTheCalendarsPage();
   // In the collection the calendar leaves the top bar in place, which counts the day's energy.
   EXPECT_TRUE(player.Sees("hud_main/EnText"));
   player.Tap(std::string(kCalendar) + "/Day2/Content");
@@ -307,9 +306,30 @@ TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
   EXPECT_EQ(std::stoi(player.Reads("hud_main/EnText")), server.Energy());
 }
 
+// The collection stands open over midnight: its tabs count down to the new day's reset, as the
+// calendar does, and the day that opens is counted on the track once its claim has flown.
+TEST_F(SignInJourney, TheCollectionOpenOverMidnightCountsDownToTheNextDay) {
+  ArriveAMinuteBeforeMidnight();
+  OpenTheCalendarsPage();
+  player.Wait(90);
+  player.WaitUntilQuiet();
+  player.Shot("the collection past midnight");
+  // The tabs write the hours large and their letters small.
+  for (const char* tab : {"DailyTaskBtn", "SignBtn"}) {
+    EXPECT_EQ(player.Reads(std::string(kCollection) + "/" + tab + "/GiftTime").substr(0, 18),
+              "<size=24>23</size>")
+        << tab;
+  }
+
+  player.Tap(std::string(kCalendar) + "/Day2/Content");
+  player.Wait(4);
+  EXPECT_EQ(DaysClaimed(), 2);
+  EXPECT_EQ(player.Reads(std::string(kCalendar) + "/ProgressRoot/RankValue/ValueTxt").substr(0, 14),
+            "Days signed: 2");
+}
+
 // The strip's collection shows the newbie calendar and the daily tasks, one page at a time.
 TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtATime) {
-  constexpr char kCollection[] = "TaskSignCollectionView";
   constexpr char kDaily[] = "ActivityDailyTaskView";
   ArrivePastTheCalendar();
   ASSERT_FALSE(ChainRuns());
@@ -340,7 +360,6 @@ TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtAT
 // An argument names the page: a calendar by its view, or an entry of the hub that opens nothing by
 // itself.
 TEST_F(SignInJourney, TheCollectionOpensOnThePageThatItsArgumentNames) {
-  constexpr char kCollection[] = "TaskSignCollectionView";
   ArrivePastTheCalendar();
 
   OpenView(kCollection, std::string(kCalendar));

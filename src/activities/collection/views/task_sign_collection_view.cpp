@@ -67,7 +67,8 @@ void TaskSignCollectionView::onOpen(const Payload& given) {
   SelfSetActive(Find("TaskRoot"), Injected<IEnterGamePopupImpl>()->ShowTabs());
   for (const LocalMessageType id :
        {LocalMessageType::EVENT_HAS_FES, LocalMessageType::ResponseActivityDailyTask,
-        LocalMessageType::BattleGuideEvent, LocalMessageType::CloseOperatingCenter}) {
+        LocalMessageType::BattleGuideEvent, LocalMessageType::CloseOperatingCenter,
+        LocalMessageType::ZeroRefreshData}) {
     BindEvent(id);
   }
 }
@@ -104,8 +105,7 @@ void TaskSignCollectionView::InitHubTabs() {
 void TaskSignCollectionView::WatchTabRed(const Ref<OperatingCenter_Data>& row, const char* button,
                                          OperatingItemType kind) {
   SelfSetActive(Find(button), true);
-  AddTimerComponent(Find(std::string(button) + "/GiftTime"),
-                    Injected<ZeroRefreshDataModule>()->ZeroTimerID());
+  CountDownToTheDailyReset(button);
   if (row->RedConst.empty()) return;
   redtypelist.push_back(row->RedConst);
   RedManager& reds = RedManager::Instance();
@@ -113,6 +113,13 @@ void TaskSignCollectionView::WatchTabRed(const Ref<OperatingCenter_Data>& row, c
   reds.SetRedCallBack(
       row->RedConst,
       {this, [this, button, kind](const RedNode& node) { OnTabRed(node, button, kind); }}, kNoSid);
+}
+
+// Each day's reset has a timer of its own: a label left on the one that has run out would read
+// nothing left beside the new day's countdown.
+void TaskSignCollectionView::CountDownToTheDailyReset(const char* button) {
+  AddTimerComponent(Find(std::string(button) + "/GiftTime"),
+                    Injected<ZeroRefreshDataModule>()->ZeroTimerID());
 }
 
 void TaskSignCollectionView::OnTabRed(const RedNode& node, const char* button,
@@ -247,6 +254,10 @@ void TaskSignCollectionView::handleEvent(const EventObject& event) {
       break;
     case BattleGuideEvent:
       BindCloseButton(kGuardedClose);
+      break;
+    case ZeroRefreshData:
+      if (dailytaskData) CountDownToTheDailyReset(kDailyTaskBtn);
+      if (signTyrotaskData) CountDownToTheDailyReset(kSignBtn);
       break;
     // A page that leads the player elsewhere closes its host, as it would close the operating
     // center; otherwise its pointer would point behind this view.

@@ -41,6 +41,7 @@ class TaskSignCollectionView : public BasePopup, public ITabView, public PageHos
   void InitHubTabs();
   void WatchTabRed(const Ref<OperatingCenter_Data>& row, const char* button,
                    OperatingItemType kind);
+  void CountDownToTheDailyReset(const char* button);
   void OnTabRed(const RedNode& node, const char* button, OperatingItemType kind);
   bool OpenFirstPage(const Payload& arg);
   void BindCloseButton(float delay);

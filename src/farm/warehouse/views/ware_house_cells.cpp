@@ -35,6 +35,15 @@ void ReportGuideClick() {
 
 }  // namespace
 
+ArrowSetting PointerAtAGood() {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+  setting.ArrowAnchor = 0;
+  setting.Offset_x = 70;
+  setting.Offset_y = -120;
+  setting.DelayedTime = 3;
+  return setting;
+}
+
 void WareHouseToggle::SetData(const Ref<WareHouse_toggle>& row,
                               Callback<void(const std::string&)> action) {
   SelfToggle = Get<Toggle>();
@@ -103,11 +112,23 @@ void WareHouseView_ItemScript::ShowFirstCellArrow(int idx) {
   ArrowAtSellButton();
 }
 
-// On real time, so that a slowed game does not hold the pointer back.
+// On real time, so that a slowed game does not hold the pointer back. Where no sale stands open,
+// the pointer would stand unplaced over whatever good lies beneath it: it points at this first good
+// instead, whose tap opens its sale, or, when it is not for sale, nowhere. The good is looked up
+// again, as the goods that filled the warehouse may have moved it to another cell meanwhile.
 Task<> WareHouseView_ItemScript::ArrowAtSellButton() {
+  const Ref<ItemData> good = itemdata;
+  const Ref<WareHouseView> view = warehouseview;
   co_await DelayReal(1);
-  ArrowHelper::Handle_To_UI_Only(kSellPanel, kSellButtonBinder,
-                                 ArrowSetting::DelayedTimeSetting(3));
+  if (Game::UI()->IsOpened(kSellPanel)) {
+    ArrowHelper::Handle_To_UI_Only(kSellPanel, kSellButtonBinder,
+                                   ArrowSetting::DelayedTimeSetting(3));
+    co_return;
+  }
+  if (!good || good->localItemData->deal != 0 || !view || !view->IsOpen()) co_return;
+  if (const Handle<Node> cell = view->CellOf(good->id)) {
+    ArrowHelper::Handle_To_UI_Only(cell, ArrowSetting::DelayedTimeSetting(3), kView);
+  }
 }
 
 void WareHouseView_ItemScript::iconClickHandler() {

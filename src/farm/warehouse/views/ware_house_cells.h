@@ -13,6 +13,10 @@ namespace thornvale {
 
 class ItemData;
 class WareHouseView;
+struct ArrowSetting;
+
+// How the pointer stands beside a good's cell when the warehouse opens on it.
+ArrowSetting PointerAtAGood();
 
 // One tab of the warehouse, for the item types of a WareHouse_toggle row.
 class WareHouseToggle : public BaseItem {

@@ -187,19 +187,21 @@ Task<> WareHouseView::PointAtGood(int goodId) {
   const auto list = Find<RecyclingList>("AllScroll");
   if (!list || list->Count() == 0) co_return;
   Log::Debug("小手开启 genieWishCiew  ");
+  const Handle<Node> cell = CellOf(goodId);
+  if (!cell) co_return;
+  ArrowHelper::Handle_To_UI_Only(cell, PointerAtAGood(), kView);
+  if (!Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_CellItem2))
+    cell->Get<WareHouseView_ItemScript>()->WareHouseIsFullShowHandler();
+}
+
+Handle<Node> WareHouseView::CellOf(int goodId) const {
+  const auto list = Find<RecyclingList>("AllScroll");
+  if (!list) return {};
   for (const auto& cell : list->Cells()) {
     const auto script = cell->Get<WareHouseView_ItemScript>();
-    if (!script || !script->Shows(goodId)) continue;
-    ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
-    setting.ArrowAnchor = 0;
-    setting.Offset_x = 70;
-    setting.Offset_y = -120;
-    setting.DelayedTime = 3;
-    ArrowHelper::Handle_To_UI_Only(cell, setting, kView);
-    if (!Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_CellItem2))
-      script->WareHouseIsFullShowHandler();
-    co_return;
+    if (script && script->Shows(goodId) && cell->ActiveSelf()) return cell;
   }
+  return {};
 }
 
 void WareHouseView::OnToggleChange(const std::string& goodsType) {
@@ -238,9 +240,11 @@ void WareHouseView::UpdateData(std::vector<Ref<ItemData>> list) {
               }});
 }
 
+// Goods that arrive or leave while the view is open, as a harvest's do, change the room in use
+// too; a room line drawn only at the opening and after a sale would count what was held then.
 void WareHouseView::OnItemsChanged() {
   OnToggleChange(_curSelectItemType);
-  RedManager::Instance().Refresh(RedConst::farm_wareHouse);
+  RefreshUI();
 }
 
 void WareHouseView::SetScrolling(bool vertical) {

@@ -24,6 +24,9 @@ class WareHouseView : public BasePopup {
   void OpenCellTips(const Ref<ItemData>& itemdata, Vec3 position);
   void OnSwitchItemNumCallBack(int itemId, int number);
   void SetScrolling(bool vertical);
+  // The cell that shows the good now: the list is sorted by count, and its cells are reused as the
+  // goods change. Absent while the good is not shown.
+  Handle<Node> CellOf(int goodId) const;
 
   // To the warehouses, and on to their upgrade or repair. Also the go-to panel's.
   static void gotoWareHouse();

@@ -361,6 +361,7 @@ TEST_F(WarehouseJourney, AFullWarehouseKeepsExploreClosedAndSaysWhereToMakeRoom)
   EXPECT_FALSE(player.Sees("BattleChapterSelectedView"));
 }
 
+// The first time, a hand then points at its Sell.
 TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   server.Set(sandbox::Items(kWheat, 60));
   player.Sync();
@@ -368,6 +369,10 @@ TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   player.WaitFor("SwitchNumView/cellButton", 3);
   player.Shot("full");
   EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+  player.Wait(1);
+  const Handle<Node> hand = player.Find("WorkNodeView_ArrowGuide2/Root/Hand");
+  ASSERT_TRUE(hand && hand->ActiveInTree());
+  EXPECT_TRUE(hand->WorldRect().Overlaps(player.Find("SwitchNumView/cellButton")->WorldRect()));
 }
 
 // A sickle swept over ripe wheat into a full warehouse opens the warehouse on the sale of a good.

@@ -6,6 +6,7 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
@@ -25,9 +26,8 @@ bool PlacePetBox(Player& player, const std::string& order,
           "the dog digs on the home island");
   const int x = engine::ParseInt(parts[0]);
   const int y = engine::ParseInt(parts[1]);
-  Require(std::ranges::none_of(Buildings(player),
-                               [x, y](const Building& b) { return b->x == x && b->y == y; }),
-          kBadRequest, "that cell is taken");
+  const int turn = engine::ParseInt(parts[3]);
+  RequireFreeGroundToBuildOn(player, cid, x, y, turn > 0);
   const Building building = AddBuilding(player, cid, x, y);
   ReportBuilding(player, building);
   const auto& placed = reply.buildingInfos.emplace_back(MakeRef<protos::batchBuildInfo>());
@@ -35,7 +35,7 @@ bool PlacePetBox(Player& player, const std::string& order,
   placed->cid = cid;
   placed->x = x;
   placed->y = y;
-  placed->isTurn = engine::ParseInt(parts[3]);
+  placed->isTurn = turn;
   return true;
 }
 

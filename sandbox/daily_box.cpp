@@ -1,9 +1,8 @@
 // The box that a farm elf drops on a free cell of the home island, once in a while.
-#include <algorithm>
-
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/elves.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
@@ -27,22 +26,16 @@ Ref<thornvale::DailyBuildingBox_Data> RowFor(Player& player, int level) {
   return nullptr;
 }
 
-bool IsTaken(Player& player, int x, int y) {
-  return std::ranges::any_of(Buildings(player), [&](const Building& building) {
-    return building->x == x && building->y == y;
-  });
-}
-
 void CreateBox(Player& player, const protos::TryCreateBuildingBox_C& request,
                protos::TryCreateBuildingBox_S& reply) {
   DailyBox& box = player.Part<DailyBox>();
   Require(Profile(player).instanceId == kHomeIsland, kBadRequest, "boxes fall on the home island");
   Require(player.Now() >= box.nextAt, kBadRequest, "the next box is not due yet");
-  Require(!IsTaken(player, request.x, request.y), kBadRequest, "that cell is taken");
   const auto row = RowFor(player, Profile(player).level);
   Require(row != nullptr, kBadRequest, "no box for this level");
   const std::vector<std::string> kinds = engine::Split(row->RandomBox, '|');
   const int cid = engine::ParseInt(kinds.at(player.Roll(0, int(kinds.size()) - 1)));
+  RequireFreeGroundToBuildOn(player, cid, request.x, request.y, false);
   const Building building = AddBuilding(player, cid, request.x, request.y);
   const int64_t wait = int64_t(row->CountDown * 1000);
   box.nextAt = player.Now() + wait;

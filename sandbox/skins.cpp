@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "protos/building.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/feature.h"
@@ -129,6 +130,7 @@ void ShopBuy(Player& player, const protos::BuildingSkinShopBuy_C& request,
   if (entry->CommodityType != kDecoration) return Buy(player, *entry, request.num);
   // A decoration is put down where the player placed it.
   Require(request.x > 0 && request.y > 0, kBadRequest, "no cell for the decoration");
+  RequireFreeGroundToBuildOn(player, entry->Reward, request.x, request.y, request.turn != 0);
   Pay(player, ParseAssets(entry->PresentPrice).at(0));
   const Building placed = AddBuilding(player, entry->Reward, request.x, request.y);
   placed->turnFlag = request.turn;

@@ -1,9 +1,11 @@
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/math.h"
 #include "protos/building.h"
+#include "protos/elves.h"
 #include "protos/shop.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -20,6 +22,10 @@ constexpr int kFlowerbed = 850001;  // One cell, sold in the farm store.
 constexpr int kButterflyBed = 43050034;
 constexpr int kButterflyBedOffer = 3301;
 constexpr int kCabin = 830101;
+constexpr int kDailyBox = 870101;
+constexpr int kPetBox = 870201;
+constexpr int kSkinDecoration = 850003;
+constexpr int kSkinDecorationEntry = 8;
 
 // On a new player's island: four by four free cells, and cells where no building may stand.
 constexpr Cell kMeadow{33, 133};
@@ -83,6 +89,41 @@ class BuildingGroundSandbox : public testing::Test, protected WiredSandbox {
     info->y = cell.y;
     return client.Ask(batch)->state;
   }
+
+ public:
+  // The routes of the table below.
+  int DropTheDailyBox(Cell cell) {
+    protos::TryCreateBuildingBox_C drop;
+    drop.x = cell.x;
+    drop.y = cell.y;
+    drop.sid = 1;
+    return client.Ask(drop)->state;
+  }
+  int DigUpAPetBox(Cell cell) {
+    protos::ReplaceOrnamentBuilding_C dig;
+    dig.strStream = fmt::format("{}_{}_{}_0", cell.x, cell.y, kPetBox);
+    return client.Ask(dig)->state;
+  }
+  int BuyASkinDecoration(Cell cell) {
+    protos::BuildingSkinShopBuy_C buy;
+    buy.skinShopCsvId = kSkinDecorationEntry;
+    buy.num = 1;
+    buy.x = cell.x;
+    buy.y = cell.y;
+    return client.Ask(buy)->state;
+  }
+};
+
+// The other ways a building comes down on cells that the client names.
+struct PlacingRoute {
+  const char* name;
+  int cid;
+  int (BuildingGroundSandbox::*place)(Cell);
+};
+constexpr PlacingRoute kPlacingRoutes[] = {
+    {"the daily box", kDailyBox, &BuildingGroundSandbox::DropTheDailyBox},
+    {"a pet box", kPetBox, &BuildingGroundSandbox::DigUpAPetBox},
+    {"a skin shop decoration", kSkinDecoration, &BuildingGroundSandbox::BuyASkinDecoration},
 };
 
 TEST_F(BuildingGroundSandbox, TheStoreSellsNoBuildingWhereItCannotStandNorTwiceOnOneCell) {
@@ -118,6 +159,26 @@ TEST_F(BuildingGroundSandbox, NoBuildingIsMovedOntoWaterOrClosedGround) {
     EXPECT_EQ(MoveTheCabin(refused.cell), kBadRequest) << refused.what;
   }
   EXPECT_EQ(MoveTheCabin(kMeadow), 0);
+}
+
+TEST_F(BuildingGroundSandbox, NoOtherRoutePutsABuildingWhereItCannotStandNorTwiceOnOneCell) {
+  Cell free = kMeadow;
+  for (const PlacingRoute& route : kPlacingRoutes) {
+    const auto place = [&](Cell cell) { return (this->*route.place)(cell); };
+    const int coins = Coins();
+    const int owned = Owned(route.cid);
+    for (const Refused& refused : kNoGround) {
+      EXPECT_EQ(place(refused.cell), kBadRequest) << route.name << " on " << refused.what;
+    }
+    EXPECT_EQ(Owned(route.cid), owned) << route.name;
+    EXPECT_EQ(Coins(), coins) << route.name;
+
+    EXPECT_EQ(place(free), 0) << route.name;
+    EXPECT_EQ(Owned(route.cid), owned + 1) << route.name;
+    EXPECT_EQ(place(free), kBadRequest) << route.name << " twice on one cell";
+    EXPECT_EQ(Owned(route.cid), owned + 1) << route.name;
+    free.x += 1;
+  }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ using namespace island;
 constexpr int kCabinCid = 830101;
 constexpr int kScarecrowCid = 850004;
 constexpr int kBenchCid = 850003;
+constexpr int kAirportCid = 43080012;
 constexpr Vec2i kCabinSpot = kMeadow;
 constexpr Vec2i kScarecrow{27, 140};
 constexpr Vec2i kScarecrowSpot = kFreeCell;
@@ -505,6 +506,34 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");
+}
+
+// A tab's count stands on its corner, clear of its word: over "Special" it hid the last letter.
+TEST_F(EditJourney, ATabsCountLeavesItsWordWhole) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::BuildingsOfKind(farmer, kCabinCid).front()->idle = 1;
+    sandbox::BuildingsOfKind(farmer, kAirportCid).front()->idle = 1;
+  });
+  EnterStorageMode();
+  player.Shot("two tabs counted");
+  for (const char* tab : {"*[0]", "*[3]"}) {
+    SCOPED_TRACE(tab);
+    const std::string path = Format("dialog_edit/building_edit_panel/front/{0}", tab);
+    ASSERT_TRUE(player.Sees(path + "/Red_Node__"));
+    const Handle<Text> word = player.Find(path + "/*[0]")->GetInChildren<Text>();
+    // The red disc, which its box holds.
+    const Rect badge = engine::ScreenRect(player.Find(path + "/Red_Node__/bg"));
+    const Vec2 middle = badge.min() + badge.size() / 2.f;
+    const float radius = std::min(badge.width, badge.height) / 2;
+    int overWord = 0;
+    for (float x = badge.x; x <= badge.x + badge.width; x += 2) {
+      for (float y = badge.y; y <= badge.y + badge.height; y += 2) {
+        if (glm::distance(Vec2(x, y), middle) > radius) continue;
+        overWord += word->Shows(engine::ScreenToLocal(word->GetNode(), {x, y}));
+      }
+    }
+    EXPECT_EQ(overWord, 0);
+  }
 }
 
 TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {

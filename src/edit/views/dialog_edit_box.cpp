@@ -34,8 +34,9 @@ void Click(const std::string& label) { Game::Sdk()->ViewButtonClick("dialog_edit
 
 bool InBox(int cid) { return BuildingDataModule()->GetIdleBuildingsCount(cid) > 0; }
 
-// Inside the tab's corner, where the next tab does not cover it.
-constexpr float kTabBadgeOffset = -18;
+// Inside the tab's corner, where the next tab does not cover it, and raised onto its rim: lower, it
+// stood over the end of the tab's word.
+constexpr Vec2 kTabBadgeOffset{-14, 16};
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void dialog_edit::InitBuildingRed() {
                         {this,
                          [this, t](const RedNode& node) {
                            RedUtil::SetRedNum(Find(kTabs)->Child(t - 1), node.pointNum,
-                                              kTabBadgeOffset, 0, 1, true);
+                                              kTabBadgeOffset.x, kTabBadgeOffset.y, 1, true);
                          }},
                         sid);
   }

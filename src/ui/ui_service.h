@@ -69,8 +69,6 @@ class IUIService {
   virtual void ReleaseClosedViews() = 0;
 
   virtual bool IsOpened(const std::string& key) const = 0;
-  // Whether the view is open and no window that is not closing stands over it on the back stack.
-  virtual bool IsInFront(const std::string& key) const = 0;
   // Also gives a view that is closed but not yet released.
   virtual Ref<BaseUIView> GetVmByName(const std::string& key) const = 0;
   virtual Handle<Node> GetOpenedView(const std::string& key) const = 0;

@@ -1,7 +1,6 @@
 #include "ui/ui_service_impl.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/constants/c_const.h"
 #include "core/game.h"
@@ -124,17 +123,6 @@ bool UIServiceImpl::HasOpenViewInTheWay() const {
     if (IsHudLayer(layer)) return false;
     return layer != ViewLayer::Toast || TakesTouches(showing->instance);
   });
-}
-
-// Of the back stack, newest first: a view on its way out, or an overlay that no touch lands on,
-// such as gains flying to the top bar, stands over nothing.
-bool UIServiceImpl::IsInFront(const std::string& key) const {
-  for (const Ref<Showing>& showing : _curStack | std::views::reverse) {
-    if (showing->isClosing || showing->isOver) continue;
-    if (showing->param.layer == ViewLayer::Toast && !TakesTouches(showing->instance)) continue;
-    return showing->key == key;
-  }
-  return false;
 }
 
 bool UIServiceImpl::HaveViewOpen() const {

@@ -46,7 +46,6 @@ class UIServiceImpl : public SystemService, public IUIService {
   void ReleaseClosedViews() override;
 
   bool IsOpened(const std::string& key) const override { return _open.contains(key); }
-  bool IsInFront(const std::string& key) const override;
   Ref<BaseUIView> GetVmByName(const std::string& key) const override;
   Handle<Node> GetOpenedView(const std::string& key) const override;
   std::string ViewHolding(Handle<Node> node) const override;

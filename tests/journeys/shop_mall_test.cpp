@@ -497,36 +497,6 @@ TEST_F(ShopMallJourney, TheOffersLeadToTheInvitations) {
   player.WaitFor("InvitationView");
 }
 
-// The word that the goods are the player's speaks of the shop's purchase. A window opened from
-// the shop while the goods fly, or while the word still rises, does not have it said over it.
-TEST_F(ShopMallJourney, TheWordOfAPurchaseIsNotSaidOverTheWindowOpenedAfterIt) {
-  const std::string invitations = std::string(kOffers) + "/ShopMallSmallCard_1";
-  server.Set(sandbox::Diamonds(100));
-  player.EnterIsland();
-  OpenShop();
-  for (const bool whileTheGoodsFly : {true, false}) {
-    SCOPED_TRACE(whileTheGoodsFly ? "while the goods fly" : "once the word is said");
-    player.Tap(kEnergyCard + "/Button");
-    player.WaitFor("ConfirmBuy");
-    player.OpenBy("ConfirmBuy/currencyGreenBtn", "RewardView");
-    player.Tap("RewardView/confirmBtn");
-    if (!whileTheGoodsFly) {
-      player.WaitUntil("the purchase's word", [this] { return player.SeesText("It's yours!"); }, 5);
-    }
-    player.OpenBy(invitations, "InvitationView");
-    for (int i = 0; i < 8; ++i) {
-      player.Wait(0.25);
-      ASSERT_FALSE(player.SeesText("It's yours!")) << "after " << (i + 1) * 0.25 << " s";
-    }
-    player.Shot(whileTheGoodsFly ? "invitations opened as the goods flew"
-                                 : "invitations opened under the word");
-    player.Back();
-    player.WaitUntilGone("InvitationView");
-    player.WaitUntilQuiet();
-  }
-  EXPECT_EQ(server.Count<protos::ShopMallBuy_C>(), 2);
-}
-
 TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {
   server.Set(sandbox::Coins(5000));
   player.EnterIsland();

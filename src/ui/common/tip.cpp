@@ -68,8 +68,6 @@ void Tip::T(const std::string& str, std::optional<TipStyle> style) { TipQueue::A
 
 void Tip::TL(Key langKey, std::optional<TipStyle> style) { T(Game::Localize(langKey), style); }
 
-void Tip::TLOver(Key viewKey, Key langKey) { TipQueue::Add(Game::Localize(langKey), {}, viewKey); }
-
 void Tip::P1(const std::string& content, Callback<> confirmCb, Key confirmStr, Key title) {
   OpenView<PopupTipOneBtn>()->Init(content, ConfirmCaption(confirmStr), Heading(title),
                                    std::move(confirmCb), false);

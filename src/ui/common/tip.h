@@ -43,9 +43,6 @@ class Tip {
   // A toast, unless the same text is showing or waiting already.
   static void T(const std::string& str, std::optional<TipStyle> style = {});
   static void TL(Key langKey, std::optional<TipStyle> style = {});
-  // The word on what was just done in the view of that key: said only while that view is in front,
-  // and gone as soon as another window opens over it, whose own word it would seem to be.
-  static void TLOver(Key viewKey, Key langKey);
 
   // One button. P1Mask darkens the screen, and does nothing while such a popup is open.
   static void P1(const std::string& content, Callback<> confirmCb = {}, Key confirmStr = "btn_ok",

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "core/game.h"
 #include "engine/base/run_local.h"
 #include "ui/common/tips/toast_tip.h"
-#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -32,19 +30,6 @@ int FirstFreeLine() {
   return line;
 }
 
-bool IsStillInPlace(const TipParam& param) {
-  return param.over.empty() || Game::UI()->IsInFront(param.over);
-}
-
-std::optional<TipParam> TakeNext() {
-  while (!toasts->queue.empty()) {
-    TipParam param = std::move(toasts->queue.front());
-    toasts->queue.pop_front();
-    if (IsStillInPlace(param)) return param;
-  }
-  return std::nullopt;
-}
-
 void OnToastOver(const std::string& content) {
   const auto found = std::ranges::find(toasts->curList, content, &Showing::content);
   if (found != toasts->curList.end()) toasts->curList.erase(found);
@@ -53,8 +38,8 @@ void OnToastOver(const std::string& content) {
 
 }  // namespace
 
-void TipQueue::Add(const std::string& str, std::optional<TipStyle> style, const std::string& over) {
-  TipParam param{str, style, over};
+void TipQueue::Add(const std::string& str, std::optional<TipStyle> style) {
+  TipParam param{str, style};
   if (!IsRepeat(param)) toasts->queue.push_back(std::move(param));
   Execute();
 }
@@ -65,13 +50,11 @@ bool TipQueue::IsRepeat(const TipParam& param) {
 }
 
 void TipQueue::Execute() {
-  if (std::ssize(toasts->curList) >= MAX_SHOW) return;
-  std::optional<TipParam> next = TakeNext();
-  if (!next) return;
-  const TipParam param = std::move(*next);
+  if (std::ssize(toasts->curList) >= MAX_SHOW || toasts->queue.empty()) return;
+  const TipParam param = std::move(toasts->queue.front());
+  toasts->queue.pop_front();
   const Handle<ToastTip> toast = ToastTip::CreateTip(param.content, param.style);
   if (!toast) return;
-  toast->StayOver(param.over);
 
   const int line = FirstFreeLine();
   toast->GetNode()->SetLocalPosition({0, -line * (toast->Height() + kLineGap), 0});

@@ -10,9 +10,6 @@ namespace thornvale {
 struct TipParam {
   std::string content;
   std::optional<TipStyle> style;
-  // The key of the view that the toast speaks of, which must be in front while it shows; empty
-  // for a toast on its own.
-  std::string over;
 };
 
 // The toasts that are showing or waiting.
@@ -20,11 +17,9 @@ class TipQueue {
  public:
   static constexpr int MAX_SHOW = 3;
 
-  static void Add(const std::string& str, std::optional<TipStyle> style = {},
-                  const std::string& over = {});
+  static void Add(const std::string& str, std::optional<TipStyle> style = {});
   static bool IsRepeat(const TipParam& param);
-  // Shows the oldest waiting toast, if there is room. One whose view is no longer in front is
-  // dropped unsaid.
+  // Shows the oldest waiting toast, if there is room.
   static void Execute();
   // Those on the screen play to their end.
   static void Clear();

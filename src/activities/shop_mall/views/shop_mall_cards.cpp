@@ -477,11 +477,8 @@ void ShopMallBaseCardView::ShowBoxView(const std::vector<AssetsEntry>& granted) 
     rewards.emplace_back(kind, entry.id, entry.count);
   }
   // The word that the purchase is complete comes once its goods are collected, as after a store
-  // purchase: shown at once, it lay under the screen of the goods. It is the shop's word: a window
-  // opened from the shop as the goods flew, or as it rose, would read it as its own.
-  const std::string shop = parentView ? parentView->getName() : kShopView;
-  OpenView("RewardView",
-           RewardModule(std::move(rewards), {kNoOwner, [shop] { Tip::TLOver(shop, "10"); }}, true));
+  // purchase: shown at once, it lay under the screen of the goods.
+  OpenView("RewardView", RewardModule(std::move(rewards), {kNoOwner, [] { Tip::TL("10"); }}, true));
 }
 
 void ShopMallBaseCardView::refreshSelf() {

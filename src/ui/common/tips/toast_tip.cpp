@@ -32,7 +32,6 @@ Handle<ToastTip> ToastTip::CreateTip(const std::string& content, std::optional<T
 }
 
 void ToastTip::Init(const std::string& content, std::optional<TipStyle> style) {
-  _over.clear();
   const Handle<Text> text = Find<Text>("Text");
   if (!_ownLook) _ownLook = Look{text->color, text->outlineWidth, text->shadow};
   const TipStyle look = style.value_or(TipStyle{.Color = _ownLook->color});
@@ -54,10 +53,6 @@ void ToastTip::Leave() {
   motion->Kill();
   const float shrink = SerializableData::GetFloat(GetNode(), "UniFadeScalTime", 0.35f);
   TweenScale(Moving(), 0.0f, shrink)->OnComplete({this, &ToastTip::onClose});
-}
-
-void ToastTip::Update() {
-  if (!_over.empty() && !Game::UI()->IsInFront(_over)) Leave();
 }
 
 Handle<Node> ToastTip::Moving() const {

@@ -26,8 +26,6 @@ class ToastTip : public baseObject {
   float Height() const { return Moving()->Size().y; }
   // Shrinks away at once, as at the end of its motion, and goes back to the pool.
   void Leave();
-  // Leaves once the view of that key is no longer in front; an empty key, never.
-  void StayOver(std::string viewKey) { _over = std::move(viewKey); }
 
  private:
   struct Look {
@@ -41,13 +39,11 @@ class ToastTip : public baseObject {
   Ref<Sequence> Rise(Handle<Node> label);
   Ref<Sequence> SlideFromTop(Handle<Node> label);
   void onClose();
-  void Update() override;
 
   Ref<Sequence> _motion;
   Callback<> CloseCallBack;
   // The template's, which a styled use of this pooled instance must not spoil.
   std::optional<Look> _ownLook;
-  std::string _over;
 };
 
 }  // namespace thornvale

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "protos/building.h"
-#include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 
@@ -71,23 +70,6 @@ TEST_F(GiftBuildingJourney, TheAppleTreeBearsWithoutEndAlsoWhereProsperityAddsTi
   player.Tap(kGift);
   player.WaitFor("RewardView/confirmBtn");
   EXPECT_GT(server.Stock(kApple), apples);
-}
-
-// The apple tree's reward shows when a level-up comes: the level waits until the reward has been
-// collected, and then shows alone, where both showed at once, each with its Collect.
-TEST_F(GiftBuildingJourney, ALevelUpThatComesWhileTheTreesRewardShowsWaitsForItsCollect) {
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  player.Tap(kGift);
-  player.WaitFor("RewardView/confirmBtn");
-  server.Give(sandbox::Experience(30 - server.Profile()->exp));
-  player.Sync();
-  player.Wait(2);
-  player.Shot("a level-up waits behind the tree's reward");
-  EXPECT_FALSE(player.Sees("AccountLevelUpView"));
-  player.Tap("RewardView/confirmBtn");
-  player.WaitFor("AccountLevelUpView/CollectBtn");
-  EXPECT_FALSE(player.Sees("RewardView"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "buildings/building_lock_cfg.h"
 #include "buildings/gift_building_data.h"
 #include "buildings/tags/tag_tools.h"
-#include "core/game.h"
 #include "engine/base/parse.h"
 #include "player/assets_extension.h"
 #include "player/item_data_module.h"
@@ -14,8 +13,6 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
-#include "ui/sequence/chunk_settings.h"
-#include "ui/sequence/sequence_line_service.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
 #include "util/world_util.h"
@@ -48,24 +45,18 @@ void ShowPrice(const Handle<Image>& icon, const Handle<Text>& label,
   label->SetText(price.GetExpendContent());
 }
 
-// The reward waits its turn on the sequence line with the level-up and the other popups, and they
-// wait for it: opened at once, it showed over a level-up that came meanwhile, two Collects at once.
-void ShowInTurn(RewardModule rewards) {
-  Game::Sequence()->Insert(
-      ShowUIFormChunkSetting("RewardView", std::move(rewards)).Tagged("Building Gift").Forced());
-}
-
-// A blind box shows first, and what it held once it has been collected.
 void ShowRewards(const protos::ReceiveGiftBuilding_S& reply, Vec3i cell) {
   const auto row = BuildingGift_MainCity::Get(reply.buildinfo->cid);
   if (!row || row->ShowUI == 0) {
     return DropHelper::DropSync(
         DropSetting(reply.assets).From(Vec2(WorldUtil::CellPos2WorldPos(cell)), PosType::World));
   }
-  if (!row->BlindBoxID.empty()) {
-    ShowInTurn(RewardModule(AssetsEntry::OfItem(ParseInt(row->BlindBoxID), 1)));
-  }
-  ShowInTurn(RewardModule(ProtoToAssets(reply.assets)));
+  const auto showContents = [rewards = ProtoToAssets(reply.assets)] {
+    OpenView("RewardView", RewardModule(rewards));
+  };
+  if (row->BlindBoxID.empty()) return showContents();
+  OpenView("RewardView", RewardModule(AssetsEntry::OfItem(ParseInt(row->BlindBoxID), 1),
+                                      {kNoOwner, showContents}));
 }
 
 // Takes the show's data, as the reply's updates may have hidden the tag and handed it on.

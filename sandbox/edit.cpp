@@ -32,11 +32,8 @@ struct Footprint {
 };
 
 std::optional<Footprint> FootprintOf(Player& player, const protos::Building& building) {
-  const auto row = player.FindRow<Ground_tile>(building.cid);
-  if (!row || building.idle != 0) return std::nullopt;
-  const bool turned = building.turnFlag != 0;
-  const int alongX = turned ? row->Col : row->Row;
-  const int alongY = turned ? row->Row : row->Col;
+  if (!player.FindRow<Ground_tile>(building.cid) || building.idle != 0) return std::nullopt;
+  const auto [alongX, alongY] = SpanOf(player, building.cid, building.turnFlag != 0);
   return Footprint{building.x, building.y, building.x + alongX, building.y + alongY};
 }
 

@@ -105,11 +105,7 @@ std::vector<Cell> KeyCells(const thornvale::GroundLock_tile& row, bool& allOf) {
 }
 
 bool Covers(Player& player, const Building& building, Cell cell) {
-  const auto ground = player.FindRow<thornvale::Ground_tile>(building->cid);
-  const int row = ground ? ground->Row : 1;
-  const int col = ground ? ground->Col : 1;
-  const int width = building->turnFlag ? col : row;
-  const int height = building->turnFlag ? row : col;
+  const auto [width, height] = SpanOf(player, building->cid, building->turnFlag != 0);
   return cell.first >= building->x && cell.first < building->x + width &&
          cell.second >= building->y && cell.second < building->y + height;
 }
@@ -363,6 +359,13 @@ bool IsOpenGround(Player& player, int island, int x, int y) {
   return false;
 }
 
+std::pair<int, int> SpanOf(Player& player, int cid, bool turned) {
+  const auto ground = player.FindRow<thornvale::Ground_tile>(cid);
+  const int row = ground ? ground->Row : 1;
+  const int col = ground ? ground->Col : 1;
+  return turned ? std::pair{col, row} : std::pair{row, col};
+}
+
 bool Covers(Player& player, const Building& building, int x, int y) {
   return Covers(player, building, Cell{x, y});
 }
@@ -381,12 +384,10 @@ namespace {
 constexpr int kWaterLayer = 100;
 
 std::vector<Cell> FootprintOf(Player& player, int cid, int x, int y, bool turned) {
-  const auto ground = player.FindRow<thornvale::Ground_tile>(cid);
-  const int row = ground ? ground->Row : 1;
-  const int col = ground ? ground->Col : 1;
+  const auto [width, height] = SpanOf(player, cid, turned);
   std::vector<Cell> cells;
-  for (int dx = 0; dx < (turned ? col : row); ++dx) {
-    for (int dy = 0; dy < (turned ? row : col); ++dy) cells.emplace_back(x + dx, y + dy);
+  for (int dx = 0; dx < width; ++dx) {
+    for (int dy = 0; dy < height; ++dy) cells.emplace_back(x + dx, y + dy);
   }
   return cells;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/rules/building_records.h"
@@ -16,6 +17,9 @@ bool IsOpenGround(Player& player, int island, int x, int y);
 bool IsBuiltOn(Player& player, int x, int y);
 // The cells of bare grass on the island's map, where a plant or a thing may be put down.
 std::vector<const thornvale::Map_Tile*> GrassCells(Player& player, int island);
+// How many cells a building of kind `cid` spans along x and along y, its rows and columns trading
+// places when it is turned; a kind with no ground row spans one cell.
+std::pair<int, int> SpanOf(Player& player, int cid, bool turned);
 // Whether the building's footprint takes in the cell.
 bool Covers(Player& player, const Building& building, int x, int y);
 // Refuses a building of kind `cid` set down with its first cell at `x`, `y` where the client would

@@ -87,16 +87,24 @@ int HoldFlyingCurrency(CurrencyType type, int amount) {
 
 void ReleaseHeldCurrency(int holdId) { hud_main::RmCacheDropCurrencies(holdId); }
 
-std::vector<int> HoldCurrenciesOnTheBar(const std::vector<Ref<protos::Assets>>& assets) {
+std::vector<int> HoldCurrenciesOnTheBar(const std::vector<AssetsEntry>& rewards) {
   std::vector<int> holds;
-  for (const auto& asset : assets) {
-    const auto type = static_cast<CurrencyType>(asset->AssetsCid);
-    if (asset->AssetsType != static_cast<int>(AssetsType::Currency) || asset->AssetsNum <= 0 ||
+  for (const AssetsEntry& reward : rewards) {
+    const auto type = static_cast<CurrencyType>(reward.id);
+    if (reward.type != AssetsType::Currency || reward.count <= 0 ||
         !CounterComesBackToTheBalance(type))
       continue;
-    holds.push_back(HoldFlyingCurrency(type, asset->AssetsNum));
+    holds.push_back(HoldFlyingCurrency(type, reward.count));
   }
   return holds;
+}
+
+std::vector<int> HoldCurrenciesOnTheBar(const std::vector<Ref<protos::Assets>>& assets) {
+  std::vector<AssetsEntry> rewards;
+  for (const auto& asset : assets)
+    rewards.push_back(
+        {static_cast<AssetsType>(asset->AssetsType), asset->AssetsCid, asset->AssetsNum});
+  return HoldCurrenciesOnTheBar(rewards);
 }
 
 void ReleaseHeldCurrencies(std::vector<int>& holdIds) {

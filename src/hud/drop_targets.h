@@ -48,6 +48,7 @@ int HoldFlyingCurrency(CurrencyType type, int amount);
 void ReleaseHeldCurrency(int holdId);
 // Holds back the gains among `assets` whose counters come back to the balance by themselves, for a
 // flight that is to set off later; the ids, for ReleaseHeldCurrencies as it sets off.
+std::vector<int> HoldCurrenciesOnTheBar(const std::vector<AssetsEntry>& rewards);
 std::vector<int> HoldCurrenciesOnTheBar(const std::vector<Ref<protos::Assets>>& assets);
 void ReleaseHeldCurrencies(std::vector<int>& holdIds);
 

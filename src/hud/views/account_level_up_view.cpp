@@ -136,16 +136,10 @@ Task<> AccountLevelUpView::FlyRewards() {
 // under the dialog's shade and they would land on a counter that showed them already.
 void AccountLevelUpView::HoldRewardsOnTheBar() {
   LetTheBarShowRewards();
-  for (const AssetsEntry& reward : _rewards) {
-    const auto currency = static_cast<CurrencyType>(reward.id);
-    if (reward.count <= 0 || !CounterComesBackToTheBalance(currency)) continue;
-    _heldOnTheBar.push_back(HoldFlyingCurrency(currency, reward.count));
-  }
+  _heldOnTheBar = HoldCurrenciesOnTheBar(_rewards);
 }
 
 // The flight holds what it carries again as it sets off.
-void AccountLevelUpView::LetTheBarShowRewards() {
-  for (const int hold : std::exchange(_heldOnTheBar, {})) ReleaseHeldCurrency(hold);
-}
+void AccountLevelUpView::LetTheBarShowRewards() { ReleaseHeldCurrencies(_heldOnTheBar); }
 
 }  // namespace thornvale

@@ -364,21 +364,14 @@ void MainTaskView::DropReward(const Ref<IMainTask>& task) {
 void MainTaskView::HoldRewardOnTheBar(const IMainTask& task) {
   if (task.Status() != MainTaskStatus::Completed) return;
   LetTheBarShowReward(task.Id());
-  std::vector<int>& holds = _rewardsHeldOnTheBar[task.Id()];
-  for (const AssetsEntry& reward : FlownRewards(task)) {
-    const auto currency = static_cast<CurrencyType>(reward.id);
-    if (reward.type != AssetsType::Currency || reward.count <= 0 ||
-        !CounterComesBackToTheBalance(currency))
-      continue;
-    holds.push_back(HoldFlyingCurrency(currency, reward.count));
-  }
+  _rewardsHeldOnTheBar[task.Id()] = HoldCurrenciesOnTheBar(FlownRewards(task));
 }
 
 // The flight holds what it carries again as it sets off.
 void MainTaskView::LetTheBarShowReward(int taskId) {
   const auto held = _rewardsHeldOnTheBar.find(taskId);
   if (held == _rewardsHeldOnTheBar.end()) return;
-  for (const int hold : held->second) ReleaseHeldCurrency(hold);
+  ReleaseHeldCurrencies(held->second);
   _rewardsHeldOnTheBar.erase(held);
 }
 

@@ -438,9 +438,8 @@ TEST_F(WarehouseJourney, TheFirstFullWarehousePointsAtTheSaleOnRealTime) {
 }
 
 // A harvest fills the warehouse while it stands open, as the way a full warehouse opens it does:
-// the room line counts the goods that came, and the first good, whose sale no panel shows yet,
-// is what the pointer points at.
-TEST_F(WarehouseJourney, GoodsThatFillTheOpenWarehouseAreCountedAndItsFirstGoodIsPointedAt) {
+// the room line counts the goods that came.
+TEST_F(WarehouseJourney, GoodsThatFillTheOpenWarehouseAreCountedOnItsRoomLine) {
   constexpr int kCargoTicket = 43020001;
   server.Set(sandbox::Items(kCargoTicket, 1));
   player.Sync();
@@ -450,19 +449,12 @@ TEST_F(WarehouseJourney, GoodsThatFillTheOpenWarehouseAreCountedAndItsFirstGoodI
   OpenView("WareHouseView");
   player.WaitFor("WareHouseView/Content/*[0]");
   player.Wait(1.5);
-  ASSERT_FALSE(player.Sees("WorkNodeView_ArrowGuide2")) << "not full yet";
 
   server.Give(sandbox::Items(kEgg, 1));
   player.Sync();
   player.Wait(1.5);
   player.Shot("filled while open");
   EXPECT_EQ(player.Reads("WareHouseView/desc"), Format("Room: {0}/{0}", total));
-  EXPECT_FALSE(player.Sees("SwitchNumView"));
-  const Handle<Node> hand = player.Find("WorkNodeView_ArrowGuide2/Root/Hand");
-  ASSERT_TRUE(hand);
-  ASSERT_EQ(player.Reads("WareHouseView/Content/*[0]/numText"),
-            Format("x{0}", server.Stock(kWheat)));
-  EXPECT_TRUE(hand->WorldRect().Overlaps(player.Find("WareHouseView/Content/*[0]")->WorldRect()));
 }
 
 // A harvest flying to a nearly full warehouse counts on a counter over its button, which the

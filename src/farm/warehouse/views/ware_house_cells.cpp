@@ -112,23 +112,11 @@ void WareHouseView_ItemScript::ShowFirstCellArrow(int idx) {
   ArrowAtSellButton();
 }
 
-// On real time, so that a slowed game does not hold the pointer back. Where no sale stands open,
-// the pointer would stand unplaced over whatever good lies beneath it: it points at this first good
-// instead, whose tap opens its sale, or, when it is not for sale, nowhere. The good is looked up
-// again, as the goods that filled the warehouse may have moved it to another cell meanwhile.
+// On real time, so that a slowed game does not hold the pointer back.
 Task<> WareHouseView_ItemScript::ArrowAtSellButton() {
-  const Ref<ItemData> good = itemdata;
-  const Ref<WareHouseView> view = warehouseview;
   co_await DelayReal(1);
-  if (Game::UI()->IsOpened(kSellPanel)) {
-    ArrowHelper::Handle_To_UI_Only(kSellPanel, kSellButtonBinder,
-                                   ArrowSetting::DelayedTimeSetting(3));
-    co_return;
-  }
-  if (!good || good->localItemData->deal != 0 || !view || !view->IsOpen()) co_return;
-  if (const Handle<Node> cell = view->CellOf(good->id)) {
-    ArrowHelper::Handle_To_UI_Only(cell, ArrowSetting::DelayedTimeSetting(3), kView);
-  }
+  ArrowHelper::Handle_To_UI_Only(kSellPanel, kSellButtonBinder,
+                                 ArrowSetting::DelayedTimeSetting(3));
 }
 
 void WareHouseView_ItemScript::iconClickHandler() {

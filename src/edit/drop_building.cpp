@@ -74,11 +74,6 @@ void DropBuilding::UpdateCollider2D() {
     colliders.push_back(tempGo->GetOrAdd<PolygonCollider>());
     colliders.push_back(BuildingGo->GetOrAdd<PolygonCollider>());
   }
-  // Where the building's own art takes a tap on the island, as a balloon between its basket and
-  // its envelope, where only ropes are drawn, the carried building is taken too.
-  if (BuildingGo) {
-    for (const auto& area : BuildingGo->GetAllInChildren<BoxCollider>()) colliders.push_back(area);
-  }
   colliderHelper = GetNode()->GetOrAdd<DropBuildingColliderHelper>();
   colliderHelper->Init(Handle<DropBuilding>(this), std::move(colliders));
 }

@@ -128,29 +128,6 @@ class EditJourney : public Journey {
     EnterBuildingEditor(player);
   }
 
-  // The balloon picked up in the editor, once it has been lifted.
-  Handle<CursorBuilding> PickUpTheBalloon() {
-    player.EnterIsland();
-    player.Tap("CommonView/ChangedModeBtn");
-    player.WaitFor("dialog_edit/normalBackBtn");
-    player.Tap(kAirport);
-    player.WaitFor("Cur_Btns/confirmBtn");
-    player.Wait(0.5);
-    return CursorBuilding::Current();
-  }
-
-  // A drag from `from` carries the building in hand along, and the island stays where it was.
-  void ExpectADragCarriesIt(const CursorBuilding& cursor, Vec2 from, double seconds) {
-    const Vec3i before = cursor.AnchorCell();
-    const Vec3 camera = CameraController::Instance()->GetNode()->Position();
-    player.Press(ScreenPoint{from.x, from.y});
-    player.MoveTo(ScreenPoint{from.x + 90, from.y + 45}, seconds);
-    player.Lift();
-    player.Wait(0.3);
-    EXPECT_NE(cursor.AnchorCell(), before);
-    EXPECT_LT(glm::distance(CameraController::Instance()->GetNode()->Position(), camera), 0.1f);
-  }
-
   // At level 6, the cabin moved in the editor and saved: the answer brings the news of visitors,
   // and with it the editor's message button.
   void SaveTheCabinsMoveInTheEditor() {
@@ -1461,17 +1438,30 @@ TEST_F(SmallWindowEditJourney, ACarriedBalloonFollowsTheFingerAtAnySpeed) {
     double seconds;  // For the whole way of 100 pixels: a frame's time is a single jump.
   };
   constexpr Hand kHands[] = {{"a jump", 0.01}, {"a quick hand", 0.05}, {"a slow hand", 0.4}};
-  const Handle<CursorBuilding> cursor = PickUpTheBalloon();
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kAirport);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);  // Until it has been lifted.
+  const Handle<CursorBuilding> cursor = CursorBuilding::Current();
   const Handle<Node> envelope = cursor->GetNode()->FindDeep("BalloonArt");
   ASSERT_TRUE(envelope);
   for (const Hand& hand : kHands) {
     SCOPED_TRACE(hand.name);
+    const Vec3i before = cursor->AnchorCell();
+    const Vec3 camera = CameraController::Instance()->GetNode()->Position();
     const Rect art = envelope->Get<SpriteRenderer>()->WorldBounds();
     // Well above the pad and the cells, which take a finger as they always did.
     const Vec3 from = engine::Camera::Main()->WorldToScreen(
         Vec3(art.x + art.width / 2, art.y + art.height * 0.6f, 0));
-    ExpectADragCarriesIt(*cursor, Vec2(from), hand.seconds);
+    player.Press(ScreenPoint{from.x, from.y});
+    player.MoveTo(ScreenPoint{from.x + 90, from.y + 45}, hand.seconds);
+    player.Lift();
+    player.Wait(0.3);
     player.Shot(hand.name);
+    EXPECT_NE(cursor->AnchorCell(), before);
+    EXPECT_LT(glm::distance(CameraController::Instance()->GetNode()->Position(), camera), 0.1f);
   }
   // The line over the island speaks of the balloon in hand until it is let go.
   EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint_carry"));
@@ -1501,25 +1491,6 @@ TEST_F(SmallWindowEditJourney, ABuildingLetGoByTheEdgeBringsItsButtonsIntoView) 
   player.Wait(1);
   EXPECT_GT(glm::distance(CameraController::Instance()->GetNode()->Position(), away), 1);
   EXPECT_FALSE(player.OnScreen("Cur_Btns/turnBtn"));
-}
-
-// The balloon takes a press anywhere up its picture, as it takes a tap on the island: between
-// its basket and its envelope, where only its ropes are drawn, the camera panned instead.
-TEST_F(EditJourney, ACarriedBalloonIsTakenAnywhereUpItsPicture) {
-  const Handle<CursorBuilding> cursor = PickUpTheBalloon();
-  const Rect art = cursor->GetNode()->FindDeep("BalloonArt")->Get<SpriteRenderer>()->WorldBounds();
-  const Camera& camera = *engine::Camera::Main();
-  const Vec3 bottom = camera.WorldToScreen(Vec3(art.x + art.width / 2, art.y, 0));
-  const Vec3 top = camera.WorldToScreen(Vec3(art.x + art.width / 2, art.y + art.height, 0));
-  for (float y = bottom.y + 10; y < top.y - 10; y += 10) {
-    SCOPED_TRACE(y - bottom.y);
-    ExpectADragCarriesIt(*cursor, {bottom.x, y}, 0.2);
-    // And back, for the next press to find it where it was.
-    player.Press(ScreenPoint{bottom.x + 90, y + 45});
-    player.MoveTo(ScreenPoint{bottom.x, y}, 0.2);
-    player.Lift();
-    player.Wait(0.3);
-  }
 }
 
 }  // namespace

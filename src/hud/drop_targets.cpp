@@ -44,12 +44,6 @@ bool WarehouseButtonSeen(Handle<Node> passing) {
   return false;
 }
 
-void ShowWarehouseCounter(bool shown) {
-  WareHouseGauge::GiveWayToTheDropCounter(shown);
-  if (const auto features = FindOpenView<FeaturesView>()) features->UpdateWareHouseGauge();
-  if (const auto common = FindOpenView<CommonView>()) common->UpdateWareHouseGauge();
-}
-
 Vec3 ActivityStripDropTarget(int binderId) {
   return HudGiftAndActivityView::GetHudDropTargetPosition(binderId);
 }

@@ -22,10 +22,6 @@ Vec3 FeaturesViewDropTarget(int binderId);
 // middle but what lies under `passing`, as the goods flying to it do: not while its layer is away
 // or a window's shade lies over it.
 bool WarehouseButtonSeen(Handle<Node> passing);
-// While the counter of the goods flying to the warehouse's button shows over it, the button's gauge
-// of the room in use, which stands in the same place with the number the server already counts,
-// gives way.
-void ShowWarehouseCounter(bool shown);
 Vec3 ActivityStripDropTarget(int binderId);
 // The strip's button that stands for `type`; throws for a special that the strip does not show.
 Vec3 ActivityStripDropTarget(CConst::SpecialType type);

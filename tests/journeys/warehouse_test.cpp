@@ -457,35 +457,6 @@ TEST_F(WarehouseJourney, GoodsThatFillTheOpenWarehouseAreCountedOnItsRoomLine) {
   EXPECT_EQ(player.Reads("WareHouseView/desc"), Format("Room: {0}/{0}", total));
 }
 
-// A harvest flying to a nearly full warehouse counts on a counter over its button, which the
-// button's gauge of the room, that stands in the same place, gives way to until the last has
-// landed.
-TEST_F(WarehouseJourney, AHarvestFlyingToANearlyFullWarehouseCountsOnOneCounter) {
-  using enum WarehouseOverGuideType;
-  for (const auto step :
-       {WarehouseOver_UpFree, WarehouseOver_CellItem, WarehouseOver_Order, WarehouseOver_CellItem2})
-    Game::Storage()->UserSave(EnumName(step), true);
-  plots::SowThree(player);
-  const int total = WareHouseSpace::GetWareHouseSumCapacity();
-  server.Give(sandbox::Items(kEgg, total - Game::DataItem()->CurWareHouseCapacity() - 4));
-  player.Sync();
-  player.Wait(3);
-  ASSERT_TRUE(player.Sees("FeaturesView/WareHouseProgress"));
-  player.Tap(island::kPlotA);
-  player.WaitFor("dialog_farm_reap", 120);
-  player.Drag(plots::kSickle, {island::kPlotA, island::kPlotB, island::kPlotC});
-  player.WaitFor("HudDropView/InventoryRoot");
-  player.Wait(0.3);
-  player.Shot("one counter on the warehouse");
-  EXPECT_FALSE(player.Sees("FeaturesView/WareHouseProgress"));
-
-  player.WaitUntilGone("HudDropView");
-  player.Wait(0.5);
-  EXPECT_TRUE(player.Sees("FeaturesView/WareHouseProgress"));
-  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMin"),
-            std::to_string(Game::DataItem()->CurWareHouseCapacity()));
-}
-
 TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayOfAnotherMonth) {
   server.Set(sandbox::Items(kPlank, 2));
   server.Set(sandbox::Items(kNail, 1));

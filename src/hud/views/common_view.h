@@ -39,7 +39,6 @@ class CommonView : public BaseHud, public IHandleView {
   void RefreshGenieWishIcon();
   void refreshDuplicate();
   void refreshPhotoCardIcon();
-  void UpdateWareHouseGauge() const { _gauge.Update(); }
   void ShowUnclockAni();
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;

@@ -26,7 +26,6 @@ class FeaturesView : public BaseHud {
   // Goes on to a feature that a jump led to before the island had loaded.
   void OpenView(GameFunc viewType);
   void refreshPhotoCardIcon();
-  void UpdateWareHouseGauge() const { _gauge.Update(); }
 
   // Handlers of buttons that the template may carry.
   void OnToBattleBtnClick2();

@@ -3,7 +3,6 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
-#include "engine/base/run_local.h"
 #include "engine/widgets/slider.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "heroes/jounery_photos_module.h"
@@ -19,8 +18,6 @@ namespace {
 
 constexpr float kNearlyFull = 0.9f;
 constexpr float kSlideSeconds = 0.3f;
-
-RunLocal<bool> dropCounterShown;
 
 }  // namespace
 
@@ -55,7 +52,7 @@ void WareHouseGauge::Update() const {
   const int usedRoom = Game::DataItem()->CurWareHouseCapacity();
   const int totalRoom = WareHouseSpace::GetWareHouseSumCapacity();
   const float fraction = totalRoom > 0 ? static_cast<float>(usedRoom) / totalRoom : 0;
-  SelfSetActive(root, fraction > kNearlyFull && !*dropCounterShown);
+  SelfSetActive(root, fraction > kNearlyFull);
   if (fraction <= kNearlyFull) return;
   const bool unlimited = Injected<WareHouseFreeDomDataModule>()->CountDownDays() >= 1;
   for (const Handle<Text>& text : {used, total}) {
@@ -70,10 +67,6 @@ void WareHouseGauge::Update() const {
   if (slider) slider->SetValue(fraction);
   if (used) used->SetText(std::to_string(usedRoom));
   if (total) total->SetText(std::to_string(totalRoom));
-}
-
-void WareHouseGauge::GiveWayToTheDropCounter(bool counterShown) {
-  *dropCounterShown = counterShown;
 }
 
 void PhotoAlbumButton::Find(const BaseUIView& view) {

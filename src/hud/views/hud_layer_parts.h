@@ -27,9 +27,6 @@ struct WareHouseGauge {
 
   void Find(const BaseUIView& view);
   void Update() const;
-  // While the goods flying to the warehouse's button count on a counter of their own, which stands
-  // where the gauge does, the gauge gives way to it.
-  static void GiveWayToTheDropCounter(bool counterShown);
 };
 
 // The button of the photo album, with its countdown and its mark of something new.

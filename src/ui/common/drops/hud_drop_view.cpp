@@ -125,7 +125,7 @@ void HudDropView::InitUI() {
 void HudDropView::onOpen(const Payload&) {
   _accumulateViStarCount = 0;
   _countsGoods = false;
-  HideCounter();
+  Find("InventoryRoot")->SetActive(false);
 }
 
 void HudDropView::Drop(const DropSetting& request) {
@@ -181,7 +181,6 @@ void HudDropView::onClose() {
   _goodsInFlight = 0;
   _inventoryCounted = false;
   _countsGoods = false;
-  HideCounter();
   _heldSeen = 0;
   NotifyDropCompleted(std::exchange(_callBack, {}));
 }
@@ -212,18 +211,8 @@ void HudDropView::SetInventoryNum(int used) {
 
 // The counter labels the warehouse's button, so it goes with the button: off the screen while the
 // HUD is away, and under a window's shade where the button is, rather than bright over it.
-// The button's own gauge of the room gives way to the counter while it shows.
 void HudDropView::ShowCounterWhereSeen() {
-  const Handle<Node> counter = Find("InventoryRoot");
-  const bool seen = WarehouseButtonSeen(gameobject);
-  if (counter->ActiveSelf() == seen) return;
-  counter->SetActive(seen);
-  ShowWarehouseCounter(seen);
-}
-
-void HudDropView::HideCounter() {
-  Find("InventoryRoot")->SetActive(false);
-  ShowWarehouseCounter(false);
+  Find("InventoryRoot")->SetActive(WarehouseButtonSeen(gameobject));
 }
 
 void HudDropView::CountLanded(const DropVisual& visual) {

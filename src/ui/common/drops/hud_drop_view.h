@@ -39,7 +39,6 @@ class HudDropView : public BaseToast {
   void SetInventoryNum(int used);
   void CountLanded(const DropVisual& visual);
   void ShowCounterWhereSeen();
-  void HideCounter();
 
   // A hidden icon at the drop's origin, or else at the node named `start`.
   Handle<Node> CreateDrop(const std::string& path, std::string_view root, const DropVisual& visual,

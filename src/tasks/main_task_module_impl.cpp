@@ -28,7 +28,6 @@
 #include "tasks/task_handler.h"
 #include "tasks/views/gameplay_tips.h"
 #include "tasks/views/main_task_view.h"
-#include "ui/android_phone_info.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 
@@ -68,14 +67,7 @@ TaskNotice NoticeOf(const protos::Task& record) {
 
 }  // namespace
 
-MainTaskModule::MainTaskModule() {
-  _taskExtras.push_back(MakeRef<TaskExtra10011049>());
-  BackKeyWaits::For({this, &MainTaskModule::RecordsWaitForTheStrip});
-}
-
-// The login's tasks that wait on the strip for the chain of popups to end: their cells and the
-// first task's window come as soon as it has.
-bool MainTaskModule::RecordsWaitForTheStrip() const { return !_updateData.empty() && StripOpen(); }
+MainTaskModule::MainTaskModule() { _taskExtras.push_back(MakeRef<TaskExtra10011049>()); }
 
 MainTaskModule::~MainTaskModule() = default;
 

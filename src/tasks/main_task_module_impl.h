@@ -94,7 +94,6 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
 
  private:
   bool CanApply() const;
-  bool RecordsWaitForTheStrip() const;
   int NewTargetTasksHere(const std::vector<Ref<protos::Task>>& records) const;
   void ApplyRecord(const protos::Task& record, bool& added, bool& completed);
   void LocalSecondPass(const std::vector<Ref<protos::Task>>& setAside);

@@ -32,7 +32,6 @@ struct HeldPanels {
   std::vector<HeldPanel> open;
 };
 RunLocal<HeldPanels> panels;
-RunLocal<std::vector<Callback<bool()>>> comings;
 
 int HoldPanel(Callback<> close, bool overEditors) {
   panels->open.push_back({++panels->last, std::move(close), overEditors});
@@ -68,13 +67,6 @@ bool BackKeyPanels::CloseNewestOverEditors() {
   return CloseNewestWhere([](const HeldPanel& panel) { return panel.overEditors; });
 }
 
-void BackKeyWaits::For(Callback<bool()> coming) { comings->push_back(std::move(coming)); }
-
-bool BackKeyWaits::SomethingComes() {
-  std::erase_if(*comings, [](const Callback<bool()>& coming) { return !coming.IsLive(); });
-  return std::ranges::any_of(*comings, [](const Callback<bool()>& coming) { return coming(); });
-}
-
 void AndroidPhoneInfo::Update() {
   FingerAction();
   CheckAndroidBackBtn();
@@ -104,10 +96,7 @@ bool AndroidPhoneInfo::OnAnIsland() { return Utility::IsCityScene() || Utility::
 
 // While the screen takes no touch, as in the glide that a tap on a plot starts before its panel
 // opens, what the player asked for is on its way: offered now, the question would come up under it.
-// So it would under what opens by itself a moment later.
-bool AndroidPhoneInfo::SomethingIsOnItsWay() {
-  return Injected<IGestureService>()->IsGLockUI() || BackKeyWaits::SomethingComes();
-}
+bool AndroidPhoneInfo::SomethingIsOnItsWay() { return Injected<IGestureService>()->IsGLockUI(); }
 
 // A question or a notice asked over the screen, which the back stack does not hold, is answered
 // as by its cancel button, shut as by its cross where it has one (the offer to quit among them),

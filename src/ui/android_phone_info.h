@@ -20,17 +20,6 @@ class BackKeyPanels {
   static bool CloseNewestOverEditors();
 };
 
-// What is about to open by itself, as the next of the login's popups or the first task's window
-// after them: meanwhile the back key offers no quitting, which would come up with it, so that the
-// next click, meant for the window or the island, fell on the question.
-class BackKeyWaits {
- public:
-  // `coming` answers whether something of the caller's is on its way now; it is asked while its
-  // owner lives.
-  static void For(Callback<bool()> coming);
-  static bool SomethingComes();
-};
-
 // Announces each new touch of one finger, and answers the back key. It sits on the interface's
 // root.
 class AndroidPhoneInfo : public Component {

@@ -1267,41 +1267,5 @@ TEST_F(BackKeyOnAnIslandReachedFromAnotherJourney, OffersToQuitOverTheBareIsland
   EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
-// The login's offers, closed by their crosses, leave the island bare for a moment while the next
-// one, or the first task's window after the last, is on its way: the back key pressed then offers
-// no quitting, which would come up with them, and the next click reaches the mail.
-class BackKeyAtTheLoginJourney : public Journey {};
-
-TEST_F(BackKeyAtTheLoginJourney, OffersNoQuittingWhileTheNextPopupIsOnItsWay) {
-  constexpr int64_t kHourMs = 3'600'000;
-  constexpr int kStepGiftsGreet = 10;
-  constexpr char kCalendarsCross[] = "SignTyroView/closeBtn";
-  constexpr char kHubsCross[] = "OperatingCenterView/Close";
-  server.StartActivitiesAgo(kHourMs);
-  server.SetLevel(kStepGiftsGreet);
-  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  int crossed = 0;
-  for (int popup = 0; popup < 8 && !player.Sees("MainTaskWindowView"); ++popup) {
-    if (player.Sees("RewardView")) {
-      player.Tap("RewardView/confirmBtn");
-    } else if (player.Sees(kCalendarsCross)) {
-      player.Tap(kCalendarsCross);
-    } else if (player.Sees(kHubsCross)) {
-      player.Tap(kHubsCross);
-      player.Back();
-      ++crossed;
-    }
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees(kQuitOffer)) << "after popup " << popup;
-  }
-  EXPECT_EQ(crossed, 2);
-  EXPECT_TRUE(player.Sees("MainTaskWindowView"));
-  player.Tap("CommonView/MailBtn");
-  player.WaitFor("MailView");
-  EXPECT_FALSE(engine::Application::QuitRequested());
-}
-
 }  // namespace
 }  // namespace thornvale

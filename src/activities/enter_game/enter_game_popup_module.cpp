@@ -23,7 +23,6 @@
 #include "tables/Common.h"
 #include "tables/EnterGame.h"
 #include "tables/Guide2.h"
-#include "ui/android_phone_info.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 
@@ -42,13 +41,7 @@ Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 
 }  // namespace
 
-EnterGamePopupModule::EnterGamePopupModule() {
-  Reset(true);
-  BackKeyWaits::For({this, &EnterGamePopupModule::WalksOn});
-}
-
-// Between two of the chain's popups, the next, or what waits for the chain's end, is on its way.
-bool EnterGamePopupModule::WalksOn() const { return _firstTime && (_popupNext || _walkTimer); }
+EnterGamePopupModule::EnterGamePopupModule() { Reset(true); }
 
 void EnterGamePopupModule::Reset(bool includeCollections) {
   _firstTime = true;

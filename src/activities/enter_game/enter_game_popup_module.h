@@ -54,7 +54,6 @@ class EnterGamePopupModule : public SystemDataModule,
   bool IsBeBeingPopup() const;
   // A popup open, or a guide running: the next one waits for it.
   bool MustWait() const;
-  bool WalksOn() const;
   bool IsLevelLimit(const EnterGame_Popup& row) const;
   bool HasTimesPerDay(const EnterGame_Popup& row);
   std::string CounterKey(int rowId) const;

@@ -29,7 +29,6 @@
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_window_param.h"
-#include "ui/android_phone_info.h"
 #include "ui/built_views.h"
 #include "ui/common/asset_icons.h"
 #include "ui/lists/scroll_rect_decorator.h"
@@ -111,12 +110,6 @@ Task<> MainTaskView::JumpTo(int mainTaskId) {
 void MainTaskView::InitUI() {
   _leftRoot = Find("Left");
   CalibrationScreen(_leftRoot);
-  BackKeyWaits::For({this, &MainTaskView::CellsOrWindowToCome});
-}
-
-// The strip's steps play in turn: cells that come or move, and the windows that they open.
-bool MainTaskView::CellsOrWindowToCome() const {
-  return _sequenceLineChunkGroup && _sequenceLineChunkGroup->HasChunk();
 }
 
 void MainTaskView::onOpen(const Payload&) {

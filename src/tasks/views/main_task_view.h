@@ -111,7 +111,6 @@ class MainTaskView : public BaseHud {
   void AskForDuplicateRewards(const Ref<IMainTask>& task);
   void FinishByTap(const Ref<IMainTask>& task);
   void OnEnterFarmScene();
-  bool CellsOrWindowToCome() const;
 
   // The choreography of cells as the module's list changes.
   void OnTaskAdd(Ref<IMainTask> task);

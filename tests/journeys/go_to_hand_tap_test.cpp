@@ -314,8 +314,7 @@ TEST_F(CottageHandTapJourney, AClickOnTheHandOverAnElfIsTheCottages) {
 class CottageHandOnALaptopJourney : public CottageHandTapJourney {
  protected:
   void SetUp() override {
-    player.screenWidth = 1366;
-    player.screenHeight = 768;
+    player.UseALaptopsWindow();
     CottageHandTapJourney::SetUp();
   }
 };

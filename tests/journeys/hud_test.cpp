@@ -696,8 +696,7 @@ TEST_F(HudButtonWordJourney, ATapOnTheMailWordOpensMailOnALargeScreen) {
 }
 
 TEST_F(HudButtonWordJourney, ATapOnTheMailWordOpensMailInASmallWindow) {
-  player.screenWidth = 1366;
-  player.screenHeight = 768;
+  player.UseALaptopsWindow();
   TapTheMailWordBelowItsPlate();
 }
 

@@ -50,6 +50,14 @@ constexpr float kTileRim = 12;
 class OrderJourney : public Journey {
  protected:
   void OpenBoard() { OpenOrderBoard(player); }
+  // The first house grows hungry on a new island, with wheat and corn enough for its meal.
+  void ShowAHungryHouseWithItsFoodInStock() {
+    player.EnterIsland();
+    server.Give(sandbox::Items(kWheat, 10));
+    server.Give(sandbox::Items(kCorn, 10));
+    player.Sync();
+    player.WaitFor("TipBgImage");
+  }
   // The first order asks for two wheat, which the warehouse then holds.
   void OpenBoardWithTheFirstOrderFillable() {
     player.EnterIsland();
@@ -688,11 +696,7 @@ TEST_F(OrderJourney, ATapOnTheBoatOpensNothing) {
 }
 
 TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdownEnds) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 10));
-  server.Give(sandbox::Items(kCorn, 10));
-  player.Sync();
-  player.WaitFor("TipBgImage");
+  ShowAHungryHouseWithItsFoodInStock();
   player.Shot("hungry_house");
   const Injected<IFeedOrderImp> feed;
   const std::string house = server.Look(
@@ -719,11 +723,7 @@ TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdown
 // The meal is paid at once but its reward flies when the house has eaten: the top bar shows the
 // energy and coins as they land, not before, however the energy stands to its cap.
 TEST_F(OrderJourney, AMealsEnergyAndCoinsClimbOnTheBarAsTheyLand) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 10));
-  server.Give(sandbox::Items(kCorn, 10));
-  player.Sync();
-  player.WaitFor("TipBgImage");
+  ShowAHungryHouseWithItsFoodInStock();
   const std::string energy = player.Reads("hud_main/EnText");
   const std::string coins = player.Reads("hud_main/CoText");
   player.Tap("TipBgImage");

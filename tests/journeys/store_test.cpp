@@ -384,8 +384,7 @@ TEST_F(StoreJourney, ABoughtBuildingDraggedByWholeCellsKeepsTheSpotTakenUnderThe
 }
 
 TEST_F(StoreJourney, OnASmallScreenABoughtBuildingKeepsTheSpotTakenUnderTheFinger) {
-  player.screenWidth = 1366;
-  player.screenHeight = 768;
+  player.UseALaptopsWindow();
   DragTheFlowerBedByWholeCells();
 }
 

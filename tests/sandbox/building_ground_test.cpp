@@ -10,6 +10,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
+#include "tests/support/island.h"
 #include "tests/support/wire_client.h"
 #include "tests/support/wired_sandbox.h"
 
@@ -28,11 +29,11 @@ constexpr int kSkinDecoration = 850003;
 constexpr int kSkinDecorationEntry = 8;
 
 // On a new player's island: four by four free cells, and cells where no building may stand.
-constexpr Cell kMeadow{33, 133};
-constexpr Cell kCottage{28, 143};
-constexpr Cell kPond{25, 133};
-constexpr Cell kFog{46, 139};
-constexpr Cell kSea{19, 129};
+using thornvale::island::kCottage;
+using thornvale::island::kFog;
+using thornvale::island::kMeadow;
+using thornvale::island::kPond;
+using thornvale::island::kSea;
 
 struct Refused {
   const char* what;

@@ -60,6 +60,11 @@ class JourneyPlayer {
     screenWidth = 1228;
     screenHeight = 691;
   }
+  // Plays the next launch in the window of a common laptop's screen, 1366 by 768.
+  void UseALaptopsWindow() {
+    screenWidth = 1366;
+    screenHeight = 768;
+  }
   // Whether the island's first-time hands count as seen, which keeps them out of journeys that are
   // about something else.
   bool firstTimeHintsSeen = true;

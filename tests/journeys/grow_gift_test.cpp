@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "activities/operating/operating_center_view_data.h"
 #include "core/event_system.h"
 #include "protos/purchase.h"
@@ -130,6 +133,34 @@ TEST_F(GrowGiftJourney, TheGrowGiftsTakeTheirTurnInTheStripsCarousel) {
   EXPECT_EQ(heard->offers, before + 1);
   WaitForCarouselPanel(player, "ThreeAndOneGiftBtn");
   EXPECT_EQ(heard->offers, before + 1) << "only the grow gifts' turn offers them";
+}
+
+// Each turn of the strip's carousel slides the offer shown out of its window as the next one slides
+// in one window's width behind it, so that the two never lie over one another; the offer leaving
+// leaves from the window, where it had crossed it from the right over the one coming in.
+TEST_F(GrowGiftJourney, EachTurnOfTheCarouselSlidesTheShownOfferOutAsTheNextComesIn) {
+  constexpr char kCarousel[] = "HudGiftAndActivityView/CarouselActivityRoot";
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 45, 4501); });
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto panels = player.Find(kCarousel)->Children();
+  const float width = player.Find(kCarousel)->Size().x;
+  int slidingFrames = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    player.Wait(0.05f);
+    std::vector<float> inWindow;
+    for (const Handle<Node>& panel : panels) {
+      const float x = panel->AnchoredPosition().x;
+      if (panel->ActiveSelf() && std::abs(x) < width - 0.5f) inWindow.push_back(x);
+    }
+    ASSERT_LE(inWindow.size(), 2u);
+    if (inWindow.size() < 2) continue;
+    ++slidingFrames;
+    if (slidingFrames == 2) player.Shot("a turn of the carousel");
+    EXPECT_NEAR(std::abs(inWindow[0] - inWindow[1]), width, 0.5f) << "at frame " << frame;
+  }
+  EXPECT_GT(slidingFrames, 0) << "no turn of the carousel was seen";
 }
 
 // Inside the hub only the hub's close shows, so that no close empties the hub; alone, the gifts

@@ -397,8 +397,10 @@ int HudGiftAndActivityView::CarouselPeriod() const {
 void HudGiftAndActivityView::StartCarousel() {
   Handle<Node> current, next;
   const int count = static_cast<int>(carouselList.size());
+  // The walk goes once round from where the last turn left off, though the turn moves the index.
+  const int start = carouselIndex;
   for (int step = 0; step < count; ++step) {
-    const int index = (carouselIndex + step) % count;
+    const int index = (start + step) % count;
     const Handle<Node>& panel = carouselList.at(index);
     // A turn that comes in the middle of a slide, from the biology timers, places every panel
     // anew: the slide left running would carry its panel over the one shown.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "activities/operating/operating_center_view_data.h"
@@ -136,8 +138,9 @@ TEST_F(GrowGiftJourney, TheGrowGiftsTakeTheirTurnInTheStripsCarousel) {
 }
 
 // Each turn of the strip's carousel slides the offer shown out of its window as the next one slides
-// in one window's width behind it, so that the two never lie over one another; the offer leaving
-// leaves from the window, where it had crossed it from the right over the one coming in.
+// in one window's width behind it, so that the two never lie over one another, and the offers come
+// in their order round and round; the offer leaving leaves from the window, where it had crossed it
+// from the right over the one coming in, and a turn had skipped the offer after the one shown.
 TEST_F(GrowGiftJourney, EachTurnOfTheCarouselSlidesTheShownOfferOutAsTheNextComesIn) {
   constexpr char kCarousel[] = "HudGiftAndActivityView/CarouselActivityRoot";
   server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 45, 4501); });
@@ -147,12 +150,15 @@ TEST_F(GrowGiftJourney, EachTurnOfTheCarouselSlidesTheShownOfferOutAsTheNextCome
   const auto panels = player.Find(kCarousel)->Children();
   const float width = player.Find(kCarousel)->Size().x;
   int slidingFrames = 0;
+  std::vector<std::string> shown;
   for (int frame = 0; frame < 240; ++frame) {
     player.Wait(0.05f);
     std::vector<float> inWindow;
     for (const Handle<Node>& panel : panels) {
       const float x = panel->AnchoredPosition().x;
       if (panel->ActiveSelf() && std::abs(x) < width - 0.5f) inWindow.push_back(x);
+      if (panel->ActiveSelf() && x == 0 && (shown.empty() || shown.back() != panel->name))
+        shown.push_back(panel->name);
     }
     ASSERT_LE(inWindow.size(), 2u);
     if (inWindow.size() < 2) continue;
@@ -161,6 +167,17 @@ TEST_F(GrowGiftJourney, EachTurnOfTheCarouselSlidesTheShownOfferOutAsTheNextCome
     EXPECT_NEAR(std::abs(inWindow[0] - inWindow[1]), width, 0.5f) << "at frame " << frame;
   }
   EXPECT_GT(slidingFrames, 0) << "no turn of the carousel was seen";
+  std::vector<std::string> order;
+  for (const Handle<Node>& panel : panels) {
+    if (panel->ActiveSelf()) order.push_back(panel->name);
+  }
+  ASSERT_GE(shown.size(), 2u);
+  const auto first = std::ranges::find(order, shown.front());
+  ASSERT_NE(first, order.end());
+  for (size_t turn = 0; turn < shown.size(); ++turn) {
+    const size_t place = (first - order.begin() + turn) % order.size();
+    EXPECT_EQ(shown[turn], order[place]) << "turn " << turn;
+  }
 }
 
 // Inside the hub only the hub's close shows, so that no close empties the hub; alone, the gifts

@@ -28,6 +28,14 @@ void Veil(Handle<RawImage> backdrop, Handle<RawImage> mask) {
   mask->color = kVeil;
 }
 
+// What fades on once its view has gone is a picture only: a tap on the island or the HUD beneath
+// it is the player's next move, not one to swallow.
+void LetTapsThrough(Handle<Node> backdrop) {
+  for (const Handle<Graphic>& sheet : backdrop->GetAllInChildren<Graphic>()) {
+    sheet->raycastTarget = false;
+  }
+}
+
 }  // namespace
 
 void Backdrops::LoadMaterials() { _backBlurMat = LoadAsset<Material>("Shader/BackBlur"); }
@@ -82,6 +90,7 @@ void Backdrops::Destroy(const std::string& key) {
   const Handle<Node> backdrop = record.mapped();
   if (key != kFadingView) return backdrop->DestroyNow();
   if (const auto blur = backdrop->Get<PopupBlurBackground>()) blur->BeginClose();
+  LetTapsThrough(backdrop);
   backdrop->Destroy(kFadeOutSeconds);
 }
 

@@ -1267,5 +1267,30 @@ TEST_F(BackKeyOnAnIslandReachedFromAnotherJourney, OffersToQuitOverTheBareIsland
   EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
+// The hub of offers lets its veil fade on for a moment after it has gone. A click right after the
+// back key shuts it, or after its cross does, reaches the HUD beneath the fading veil.
+class BackKeyAndTheNextClickJourney : public Journey,
+                                      public testing::WithParamInterface<std::string> {};
+
+TEST_P(BackKeyAndTheNextClickJourney, ReachesTheHudAsTheHubsVeilFades) {
+  constexpr char kHub[] = "OperatingCenterView";
+  TheGiftCentreInTheHub(player, server);
+  player.Wait(1);
+  const std::optional<Vec2> mail = player.OnScreen("CommonView/MailBtn");
+  ASSERT_TRUE(mail);
+  if (GetParam() == "Back") {
+    player.Back();
+  } else {
+    player.Tap("OperatingCenterView/Close");
+  }
+  // Not the veil, which bears the hub's name.
+  player.WaitUntil("the hub has closed", [&] { return !Game::UI()->IsOpened(kHub); });
+  player.Click(ScreenPoint{mail->x, mail->y});
+  player.WaitFor("MailView", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShutBy, BackKeyAndTheNextClickJourney, testing::Values("Back", "Cross"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
 }  // namespace thornvale

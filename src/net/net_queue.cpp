@@ -104,7 +104,9 @@ Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
   ++_pausing;
   co_await DelayReal(RESEND_PROTO_TIME);
   --_pausing;
-  if (IsOfAnEarlierSession(*request)) co_return;
+  // A repeat that took its place meanwhile is sent instead; sending this one as well would apply
+  // it once more, after the repeat, as an island entered before the one the player is on now.
+  if (IsOfAnEarlierSession(*request) || !IsInFlight(request)) co_return;
   request->queuedResends = request->reSendTimes;
   RequestQueue.push_back(request);
 }

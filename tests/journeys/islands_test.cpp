@@ -203,6 +203,24 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   player.Shot("home");
 }
 
+// The island's word that the player stands on it is lost on the way, and the player sails home
+// before it is sent again: home's own word takes its place, and the server keeps the player home.
+TEST_F(IslandsJourney, HomeReachedBeforeTheIslandLeftIsToldAgainStaysHomeOnTheServer) {
+  server.Intercept(protos::EnterInstance_C::kId, 1, [](const JourneyServer::Send&, const auto&) {
+    return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+  });
+  Islands()->TrySwitchInstance(kWillow);
+  player.WaitUntil("the island's word to be lost",
+                   [&] { return server.Count<protos::EnterInstance_C>() > 0; });
+  Islands()->TrySwitchInstance(kHome);
+  WaitForIsland();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  ExpectFreeAt(kHome);
+  EXPECT_EQ(server.Profile()->instanceId, kHome);
+}
+
 // The cards of the list stand where they stood at its last opening, wherever the player is: the
 // card of the island left selected went back to the pool at its selected size, the next list
 // measured its cards by it and spread them, and a go was no longer where it had been.

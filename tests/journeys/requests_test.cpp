@@ -211,6 +211,24 @@ TEST_F(RequestJourney, ARequestOnItsWayIsResentBesideItsRepeat) {
   EXPECT_THAT(resent, ElementsAre(1, 20));
 }
 
+// The first send never reached the server, and the repeat comes while it waits to be resent: the
+// repeat stands for it, and the server applies the request once.
+TEST_F(RequestJourney, ARepeatPostedWhileItsTwinWaitsToBeResentIsSentInItsPlace) {
+  server.Intercept(Change::kId, 1, [](const JourneyServer::Send&, const auto&) {
+    return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+  });
+  Post(Coins(5));
+  player.WaitUntil("the first send to fail", [&] { return !server.Sends(Change::kId).empty(); });
+  player.Wait(0.5);
+  Post(Coins(5));
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Sends(Change::kId).size(), 2u);
+  EXPECT_EQ(server.Coins(), coins + 5);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
 TEST_F(RequestJourney, RequestsThatShareASerialNumberAreResentEachForItself) {
   // Before the login every request carries the same serial number.
   HttpTool::Instance().IsGameServer = false;

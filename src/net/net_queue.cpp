@@ -16,6 +16,7 @@
 #include "net/net_manager.h"
 #include "net/net_tips.h"
 #include "net/prediction/data_cache_provider.h"
+#include "protos/envelope.h"
 #include "protos/gateway.h"
 #include "services/resources/resources_service.h"
 #include "ui/tip_service.h"
@@ -42,6 +43,10 @@ bool MayHaveBeenKept(const RequsetMsg& request) {
   return request.reSendTimes > 0 && request.protoId > 0;
 }
 
+int IslandOf(const RequsetMsg& request) {
+  return protos::Parse<protos::Common_request_C>(request.protoPkg)->instanceId;
+}
+
 int ResendBudget(int protoId) {
   const bool oneMore = NetManager::HasLoginSyncAllData(protoId) || IsGatewayCall(protoId);
   return ProtoMap::NeedResend(protoId) + (oneMore ? 1 : 0);
@@ -66,8 +71,9 @@ void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
     const bool sameSerial = twin->serialId == request->serialId;
     if (sameSerial && isRecent) return;
     // One still on its way keeps its resends: the server may have applied it, and only its reply
-    // brings what that changed, which a repeat that the server refuses does not.
-    if (sameSerial || !twin->awaitingReply) Forget(twin);
+    // brings what that changed, which a repeat that the server refuses does not. A repeat sent on
+    // another island tells the server where the player is now, which a resend of the older undoes.
+    if (sameSerial || !twin->awaitingReply || IslandOf(*twin) != IslandOf(*request)) Forget(twin);
   }
   RequestQueue.push_back(request);
 }

@@ -203,22 +203,31 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   player.Shot("home");
 }
 
-// The island's word that the player stands on it is lost on the way, and the player sails home
-// before it is sent again: home's own word takes its place, and the server keeps the player home.
+// The island's word that the player stands on it is lost on the way, at once or after a while,
+// and the player sails home before it is sent again: home's own word takes its place, and the
+// server keeps the player home.
 TEST_F(IslandsJourney, HomeReachedBeforeTheIslandLeftIsToldAgainStaysHomeOnTheServer) {
-  server.Intercept(protos::EnterInstance_C::kId, 1, [](const JourneyServer::Send&, const auto&) {
-    return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
-  });
-  Islands()->TrySwitchInstance(kWillow);
-  player.WaitUntil("the island's word to be lost",
-                   [&] { return server.Count<protos::EnterInstance_C>() > 0; });
-  Islands()->TrySwitchInstance(kHome);
-  WaitForIsland();
-  player.Wait(3);
-  player.WaitUntilQuiet();
+  for (const double lag : {0.0, 3.0}) {
+    SCOPED_TRACE(lag);
+    server.Delay([lag](const JourneyServer::Send& send) {
+      return send.id == protos::EnterInstance_C::kId && !send.isResend ? lag : 0;
+    });
+    server.Intercept(protos::EnterInstance_C::kId, 1, [](const JourneyServer::Send&, const auto&) {
+      return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+    });
+    server.Forget();
+    Islands()->TrySwitchInstance(kWillow);
+    player.WaitUntil("the island's word to be sent",
+                     [&] { return server.Count<protos::EnterInstance_C>() > 0; });
+    Islands()->TrySwitchInstance(kHome);
+    WaitForIsland();
+    player.Wait(lag + 3);
+    player.WaitUntilQuiet();
 
-  ExpectFreeAt(kHome);
-  EXPECT_EQ(server.Profile()->instanceId, kHome);
+    ExpectFreeAt(kHome);
+    EXPECT_EQ(server.Profile()->instanceId, kHome);
+    server.Mend();
+  }
 }
 
 // The cards of the list stand where they stood at its last opening, wherever the player is: the

@@ -586,6 +586,36 @@ TEST_F(DailyBoardJourney, ADoubleClickOnAClaimAsksForTheTaskOnce) {
   EXPECT_TRUE(player.Sees("DailyTaskView/DailyTask_ItemContent/*[0]/finishIcon"));
 }
 
+// A box glows until the answer to its opening comes: the second click of a double click opens it
+// no second time, so the prize shows once and no refusal over it.
+TEST_F(DailyBoardJourney, ADoubleClickOnAGlowingBoxOpensItOnce) {
+  constexpr char kBox[] = "DailyTaskView/box1CanOpen";
+  DoOnTheBoardToday(server, {{kPlantWheat, 5}});
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.OpenBy("FeaturesView/DailyTaskBtn",
+                "DailyTaskView/DailyTask_ItemContent/*[0]/ReceiveButton");
+  player.Tap("DailyTaskView/DailyTask_ItemContent/*[0]/ReceiveButton");
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(player.Sees("DailyTaskView/box1Eff"));
+  const int coins = server.Coins();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TakeOutResult_C::kId ? 0.2 : 0.0;
+  });
+  player.DoubleClick(kBox, 0.15);
+  player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TakeOutResult_C>(), 2) << "the task's claim and the box's";
+  EXPECT_EQ(player.Count("RewardView/RewardItem(Clone)"), 1);
+  EXPECT_FALSE(player.SeesText(Game::Localize("Exl_ErrorCode_NOT_READY"))) << "no word over it";
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 50);
+  EXPECT_TRUE(player.Sees("DailyTaskView/box1Opened"));
+}
+
 // Claimed tasks fill the liveness bar, and each box along it opens once the bar has reached it;
 // a box further on only shows what it holds.
 // The board's copy may be freed while it is closed; opened again, it shows its boxes in a new one.

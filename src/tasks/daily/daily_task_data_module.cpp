@@ -33,6 +33,17 @@ bool DailyTaskDataModule::IsOpen() {
 
 void DailyTaskDataModule::RequestBoard() const { NetManager::Post(protos::TaskDarty_C()); }
 
+void DailyTaskDataModule::Claim(ClaimKind kind, int id) {
+  const std::pair claim{kind, id};
+  if (!_claimsOnTheirWay.insert(claim).second) return;
+  const auto answered = [this, claim] { _claimsOnTheirWay.erase(claim); };
+  protos::TakeOutResult_C request;
+  request.taskType = static_cast<int>(kind);
+  request.taskOutId = id;
+  NetManager::Post(request, {this, [answered](const auto&) { answered(); }},
+                   {this, [answered](int) { answered(); }});
+}
+
 void DailyTaskDataModule::Loaded() {
   RedManager::Instance().RegisterRedType(
       kRedPath, {this, [this](const std::string&) { return GetRedCount(); }}, "noSid");
@@ -89,6 +100,7 @@ void DailyTaskDataModule::ClearAllData(bool) {
   dayLiveness = 0;
   dayLivenessList.clear();
   taskList.clear();
+  _claimsOnTheirWay.clear();
   _curShowRedNum = 0;
 }
 

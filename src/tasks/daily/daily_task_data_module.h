@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/system_data_module.h"
@@ -27,6 +29,11 @@ class DailyTaskDataModule : public SystemDataModule {
   // Counts down to the next day of the board; 0 before the first answer.
   int DailtyTimer() const { return _dailtyTimer; }
   void RequestBoard() const;
+  // What a claim of the board asks for: a finished task, or a box that the liveness has reached.
+  enum class ClaimKind : int { Box = 1, Task = 2 };
+  // Asks for a task's rewards or a box's contents, unless the same claim is still on its way: asked
+  // again before its answer, the server would refuse what the first one pays.
+  void Claim(ClaimKind kind, int id);
 
   void Loaded() override;
   void subscribeEvents(EventSystem& events) override;
@@ -46,6 +53,7 @@ class DailyTaskDataModule : public SystemDataModule {
 
   int _curShowRedNum = 0;
   int _dailtyTimer = 0;
+  std::set<std::pair<ClaimKind, int>> _claimsOnTheirWay;
 };
 
 }  // namespace thornvale

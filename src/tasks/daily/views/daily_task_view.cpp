@@ -5,7 +5,6 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "navigation/skip.h"
-#include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/daily_task.h"
 #include "services/resources/ui_util_keys.h"
@@ -25,8 +24,8 @@
 namespace thornvale {
 namespace {
 
-constexpr int kBoxClaim = 1;
-constexpr int kTaskClaim = 2;
+using ClaimKind = DailyTaskDataModule::ClaimKind;
+
 constexpr int kRewardCells = 4;
 constexpr float kPointerTurn = -90;
 constexpr float kPointerPeriod = 1.5f;
@@ -53,7 +52,6 @@ void DailyTask_ItemScript::Refresh(const Ref<protos::TaskDartyEntity>& data, boo
   OnClick("ReceiveButton", {this, &DailyTask_ItemScript::OnReceive});
   OnClick("jupmToButton", {this, &DailyTask_ItemScript::OnJump});
   _taskDartyData = data;
-  _claiming = false;
   const Ref<DailyTask_DailyTask> row = RowOf(*data);
   if (row) FillTexts(*row);
   const float done = data->finishTimes == 0 || data->playTimes <= 0
@@ -105,13 +103,9 @@ void DailyTask_ItemScript::ShowButtons(int takeOutState, int taskType) {
 }
 
 void DailyTask_ItemScript::OnReceive() {
-  if (!_taskDartyData || _claiming) return;
-  _claiming = true;
+  if (!_taskDartyData) return;
   PlayNormalUIBtnSound();
-  protos::TakeOutResult_C request;
-  request.taskType = kTaskClaim;
-  request.taskOutId = _taskDartyData->taskId;
-  NetManager::Post(request);
+  Injected<DailyTaskDataModule>()->Claim(ClaimKind::Task, _taskDartyData->taskId);
 }
 
 void DailyTask_ItemScript::OnJump() {
@@ -194,7 +188,8 @@ void DailyTaskView::onOpen(const Payload&) {
                RefreshData();
                const auto reply =
                    event.Data<NetResponsePackage>().GetData<protos::TakeOutResult_S>();
-               if (reply && reply->taskType == kBoxClaim) ShowBoxOpened(*reply);
+               if (reply && reply->taskType == static_cast<int>(ClaimKind::Box))
+                 ShowBoxOpened(*reply);
              }});
   time = 0;
   RefreshData();
@@ -277,10 +272,7 @@ void DailyTaskView::OpenBox(size_t box) {
   if (box >= boxes.size() || !boxes[box]) return;
   if (boxes[box]->takeOutState != DailyTaskDataModule::kClaimable) return;
   PlayNormalUIBtnSound();
-  protos::TakeOutResult_C request;
-  request.taskType = kBoxClaim;
-  request.taskOutId = boxes[box]->livenessId;
-  NetManager::Post(request);
+  datamodule->Claim(ClaimKind::Box, boxes[box]->livenessId);
 }
 
 // An opened box presents what it held, as every prize is presented, and the prize flies to where

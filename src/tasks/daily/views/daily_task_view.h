@@ -32,9 +32,6 @@ class DailyTask_ItemScript : public BaseItem {
   void OnJump();
 
   Ref<protos::TaskDartyEntity> _taskDartyData;
-  // The claim is on its way: asked again before its answer redraws the row, the server would refuse
-  // the task that the first pays.
-  bool _claiming = false;
 };
 
 // The older board of daily tasks: the tasks, the day's liveness with its bar and four boxes along

@@ -4,6 +4,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/assets/bitmap.h"
 #include "engine/assets/content.h"
+#include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
@@ -20,7 +22,9 @@
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
 #include "services/sound/play_sound_params.h"
+#include "tables/Ground.h"
 #include "tests/support/building_editor.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/picture_light.h"
@@ -64,6 +68,9 @@ struct Placement {
 
 class EditJourney : public Journey {
  protected:
+  // The scarecrow's picture, where a player taps it: at its foot the balloon's envelope, in front
+  // of it, takes the tap.
+  static Handle<Node> Scarecrow() { return PictureOf(kScarecrow); }
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
   // The back key leaves the tool in hand, or the editor, without asking whether to keep what moved:
@@ -80,7 +87,7 @@ class EditJourney : public Journey {
     player.Wait(0.3);
     player.Tap(kPond);
     player.Wait(0.3);
-    player.Tap(kScarecrow);
+    player.Tap(Scarecrow());
   }
 
   void PickUpTheCabinInTheEditor() {
@@ -172,7 +179,7 @@ class EditJourney : public Journey {
   // The scarecrow moved and the bench stored, saved in one batch whose refusal the server holds.
   void SendARefusalToComeOfTheScarecrowAndTheBench() {
     const int sentBefore = server.Count<protos::BuildMoreBuilding_C>();
-    Carry(kScarecrow, kScarecrowSpot);
+    Carry(Scarecrow(), kScarecrowSpot);
     player.Tap(kBench);
     TapWhenShown(player, "Cur_Btns/removeBtn");
     server.Refuse<protos::BuildMoreBuilding_C>();
@@ -185,7 +192,7 @@ class EditJourney : public Journey {
   // From the start, where each building goes as it is put down: the scarecrow, put down by picking
   // up the bench, and then the bench, confirmed on the meadow.
   void PutDownTheScarecrowAndThenTheBenchOnTheMeadow() {
-    Carry(kScarecrow, kScarecrowSpot);
+    Carry(Scarecrow(), kScarecrowSpot);
     player.Tap(kBench);
     player.WaitFor("Cur_Btns/confirmBtn");
     player.Tap(kMeadow);
@@ -194,7 +201,7 @@ class EditJourney : public Journey {
   }
 
   // Picks the building up and sets it down on that cell, without confirming.
-  void Carry(Vec2i from, const Place& to) {
+  void Carry(const Place& from, const Place& to) {
     player.Tap(from);
     player.WaitFor("Cur_Btns/confirmBtn");
     player.Tap(to);
@@ -209,7 +216,7 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   // Only decorations go into the box from the map.
   EXPECT_FALSE(player.Sees("Cur_Btns/removeBtn"));
   EXPECT_TRUE(player.Sees("Cur_Btns/turnBtn"));
-  Carry(kScarecrow, kScarecrowSpot);
+  Carry(Scarecrow(), kScarecrowSpot);
   player.Shot("carrying");
   // Picking the bench up sets the scarecrow down; the bench goes into the box.
   player.Tap(kBench);
@@ -322,13 +329,13 @@ TEST_F(EditJourney, TheWaitingBuildingsAreTakenOutOfTheBoxTogether) {
 TEST_F(EditJourney, ARefusedSaveCanBeMadeAgainAndTheSavedLayoutOutlivesARestart) {
   server.Refuse<protos::BuildMoreBuilding_C>();
   EnterStorageMode();
-  const auto moveTheScarecrow = [this](Vec2i from, Vec2i to) {
+  const auto moveTheScarecrow = [this](const Place& from, Vec2i to) {
     Carry(from, to);
     player.Tap("Cur_Btns/confirmBtn");
     player.WaitUntilQuiet();
     player.Wait(1);
   };
-  moveTheScarecrow(kScarecrow, kScarecrowSpot);
+  moveTheScarecrow(Scarecrow(), kScarecrowSpot);
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 1);
   EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
 
@@ -347,7 +354,7 @@ TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSaveWhichOutlivesARest
   server.Refuse<protos::BuildMoreBuilding_C>();
   EnterStorageMode();
   Carry(kCabin, kCabinSpot);
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   TapWhenShown(player, "Cur_Btns/removeBtn");
   TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntilQuiet();
@@ -380,7 +387,7 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
   TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntil("the batch is sent",
                    [&] { return server.Count<protos::BuildMoreBuilding_C>() == 1; });
-  Carry(kScarecrow, kScarecrowSpot);
+  Carry(Scarecrow(), kScarecrowSpot);
   player.Tap("Cur_Btns/confirmBtn");
   player.Wait(1);
   server.Release();
@@ -465,7 +472,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
 
   // Leaving with a change unsaved asks first; closing the question keeps the change, and saving
   // sends it.
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.OpenBy("dialog_edit/normalBackBtn", "Popup_tip_twoBtnOneX/CloseBtn");
   player.Shot("leaving");
@@ -621,7 +628,7 @@ TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
   EnterStorageMode();
   PullOutOfTheBox(kCabinSpot);
   player.WaitFor("Cur_Btns/confirmBtn");
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   player.WaitFor("Cur_Btns/recoveBtn");
   EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
   player.Tap("Cur_Btns/recoveBtn");
@@ -643,7 +650,7 @@ TEST_F(EditJourney, UndoAsksNothingOnceEverythingIsSaved) {
     if (player.Sees("PopupTipTwoBtn")) player.Tap("PopupTipTwoBtn/CancelBtn");
   };
   StoreTheBenchFromTheStart();
-  Carry(kScarecrow, kScarecrowSpot);
+  Carry(Scarecrow(), kScarecrowSpot);
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitUntilQuiet();
   TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
@@ -664,7 +671,7 @@ TEST_F(EditJourney, UndoAsksNothingOnceEverythingIsSaved) {
 // The building tool empties the batch, so it stays out of reach while anything waits to be saved.
 TEST_F(EditJourney, TheToolsStayHiddenWhileABuildingWaitsInTheBox) {
   EnterStorageMode();
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   TapWhenShown(player, "Cur_Btns/removeBtn");
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.Wait(0.5);
@@ -699,7 +706,7 @@ TEST_F(EditJourney, ABuildingSentHomeByPickingAnotherIsNotLeftInTheBox) {
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
   Carry(kCabin, kPond);
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   player.WaitFor("Cur_Btns/recoveBtn");
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
@@ -716,7 +723,7 @@ TEST_F(EditJourney, ABuildingPutDownByPickingAnotherIsSent) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
-  Carry(kScarecrow, kScarecrowSpot);
+  Carry(Scarecrow(), kScarecrowSpot);
   player.Tap(kBench);
   TapWhenShown(player, "Cur_Btns/recoveBtn");
   TapWhenShown(player, "dialog_edit/normalBackBtn");
@@ -744,7 +751,7 @@ TEST_F(EditJourney, ABuildingPutDownByPickingAnotherDoesNotHoldUpTheNext) {
 
 TEST_F(EditJourney, ABuildingPutDownByLongPressingAnotherIsSent) {
   player.EnterIsland();
-  player.LongPress(kScarecrow, 3);
+  player.LongPress(Scarecrow(), 3);
   player.WaitFor("Cur_Btns/recoveBtn");
   player.Tap(kScarecrowSpot);
   player.Wait(0.3);
@@ -1054,7 +1061,7 @@ TEST_F(EditJourney, GroundOpenToWalkingOnlyTakesNoBuilding) {
   World::Current()->SetTileUnlockStatus({kFreeCell.x, kFreeCell.y, 0}, 1);
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
-  Carry(kScarecrow, kFreeCell);
+  Carry(Scarecrow(), kFreeCell);
   EXPECT_EQ(
       CursorBuilding::Current()->Find("IconMaps")->Child(0)->Get<SpriteRenderer>()->GetSprite(),
       DropBuilding::RedTile());
@@ -1200,7 +1207,7 @@ TEST_F(EditJourney, ABuildingCarriedWhenTheEditorIsClosedGoesHome) {
 // before it still waits to be saved, and the cancelled one is not sent with it.
 TEST_F(EditJourney, ABuildingPickedUpAndCancelledLeavesNothingToSave) {
   EnterStorageMode();
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   TapWhenShown(player, "Cur_Btns/recoveBtn");
   player.Wait(0.5);
   EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
@@ -1213,7 +1220,7 @@ TEST_F(EditJourney, ABuildingPickedUpAndCancelledLeavesNothingToSave) {
   TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
   player.WaitFor("dialog_edit/building_edit_panel/RecoveryBuilding");
   Carry(kCabin, kCabinSpot);
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   TapWhenShown(player, "Cur_Btns/recoveBtn");
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
@@ -1317,7 +1324,7 @@ TEST_F(EditJourney, ARefusalHeardInALaterEditLeavesWhatItCarries) {
   ASSERT_EQ(SidAt(kScarecrow), scarecrowSid) << "leaving without keeping puts it back";
 
   EnterBuildingEditor(player);
-  Carry(kScarecrow, kScarecrowSpot);
+  Carry(Scarecrow(), kScarecrowSpot);
   server.Release();
   player.WaitUntil("the refusal is heard", [&] { return !StoredOnTheClient(kBenchCid); });
   player.WaitUntilQuiet();
@@ -1401,7 +1408,7 @@ TEST_F(EditJourney, AStoredDecorationStaysInTheBoxWhenTheServerSpeaksOfIt) {
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");
   player.Wait(0.5);
   EXPECT_EQ(player.Reads(kHint), Game::Localize("edit_hint_recycle"));
-  player.Tap(kScarecrow);
+  player.Tap(Scarecrow());
   player.Wait(0.5);
   ASSERT_TRUE(StoredOnTheClient(kScarecrowCid));
   server.Arrange([](sandbox::Player& farmer) {
@@ -1491,6 +1498,57 @@ TEST_F(SmallWindowEditJourney, ABuildingLetGoByTheEdgeBringsItsButtonsIntoView) 
   player.Wait(1);
   EXPECT_GT(glm::distance(CameraController::Instance()->GetNode()->Position(), away), 1);
   EXPECT_FALSE(player.OnScreen("Cur_Btns/turnBtn"));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+bool DrawsOver(const Handle<Node>& building, Vec2 worldPoint) {
+  for (const auto& collider : engine::CollidersAt(worldPoint)) {
+    for (Handle<Node> node = collider->GetNode(); node; node = node->Parent()) {
+      if (node == building) return true;
+    }
+  }
+  return false;
+}
+
+// Where the balloon stands in front of the cabin, a tap on its envelope, which hides the cabin's
+// wall there, picks the balloon up: the cabin behind took it.
+TEST_F(EditJourney, ATapOnTheBalloonsEnvelopeBeforeTheCabinPicksTheBalloon) {
+  constexpr Vec2i kBeforeTheCabin{22, 140};
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto balloon = sandbox::BuildingsOfKind(farmer, kAirportCid).front();
+    balloon->x = kBeforeTheCabin.x;
+    balloon->y = kBeforeTheCabin.y;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  const Handle<Node> cabin = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kCabin, 0));
+  const Handle<SpriteRenderer> envelope =
+      BuildingUtils::GetBuildingGoByCellPos(Vec3i(kBeforeTheCabin, 0))
+          ->FindDeep("BalloonArt")
+          ->Get<SpriteRenderer>();
+  const Rect art = envelope->WorldBounds();
+  std::optional<Vec2> overTheCabin;
+  for (float up = 0.9f; up > 0.1f && !overTheCabin; up -= 0.05f) {
+    for (float along = 0.1f; along < 0.9f && !overTheCabin; along += 0.05f) {
+      const Vec2 at(art.x + art.width * along, art.y + art.height * up);
+      if (engine::IsOpaqueAt(*envelope, at) && DrawsOver(cabin, at)) overTheCabin = at;
+    }
+  }
+  ASSERT_TRUE(overTheCabin) << "the envelope covers none of the cabin";
+  const Vec3 on = engine::Camera::Main()->WorldToScreen(Vec3(*overTheCabin, 0));
+  player.Tap(ScreenPoint{on.x, on.y});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Shot("the balloon before the cabin picked up");
+  EXPECT_EQ(CursorBuilding::Current()->GetCfgData()->ID, kAirportCid);
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid) << "the cabin stays where it stands";
 }
 
 }  // namespace

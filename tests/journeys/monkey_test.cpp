@@ -90,7 +90,7 @@ TEST_F(MonkeyJourney, LeavesAPanelWhoseBackAsksAQuestionThatBackShuts) {
   EnterBuildingEditor(player);
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");
   player.Wait(0.3);
-  player.Tap(kScarecrow);
+  player.Tap(PictureOf(kScarecrow));
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("dialog_edit"));

@@ -107,7 +107,7 @@ TEST_F(TagJourney, ThePlateGoesWhenTheCameraMovesOrAnotherBuildingIsTapped) {
 
   player.Tap(island::kBench);
   player.WaitFor(kNameText);
-  player.Tap(kScarecrow);
+  player.Tap(PictureOf(kScarecrow));
   EXPECT_EQ(player.Count(kNamePlate), 1);
   EXPECT_EQ(player.Reads(kNameText), "Scarecrow");
 }

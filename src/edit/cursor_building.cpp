@@ -292,6 +292,8 @@ Handle<CursorBuilding> CursorBuilding::ChangeNewBuilding(Vec3 worldPos) {
   const bool turned = world->BuildingIsTurn(origin);
   const std::string sid = BuildingUtils::GetSidByCellpos(origin);
   world->OnRecoveryBuilding(centre, true);
+  // As a building lifted first: a quick second click is not for what stood behind it.
+  OnTapDown::NoteGoneFromUnderThePointer();
   return CreateOne(kind, sid, centre, origin, false, false, turned);
 }
 

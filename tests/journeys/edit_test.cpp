@@ -1515,40 +1515,60 @@ bool DrawsOver(const Handle<Node>& building, Vec2 worldPoint) {
   return false;
 }
 
-// Where the balloon stands in front of the cabin, a tap on its envelope, which hides the cabin's
-// wall there, picks the balloon up: the cabin behind took it.
-TEST_F(EditJourney, ATapOnTheBalloonsEnvelopeBeforeTheCabinPicksTheBalloon) {
-  constexpr Vec2i kBeforeTheCabin{22, 140};
-  player.EnterIsland();
-  server.Arrange([](sandbox::Player& farmer) {
-    const auto balloon = sandbox::BuildingsOfKind(farmer, kAirportCid).front();
-    balloon->x = kBeforeTheCabin.x;
-    balloon->y = kBeforeTheCabin.y;
-  });
-  player.Restart();
-  player.WaitUntilQuiet();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  const Handle<Node> cabin = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kCabin, 0));
-  const Handle<SpriteRenderer> envelope =
-      BuildingUtils::GetBuildingGoByCellPos(Vec3i(kBeforeTheCabin, 0))
-          ->FindDeep("BalloonArt")
-          ->Get<SpriteRenderer>();
-  const Rect art = envelope->WorldBounds();
-  std::optional<Vec2> overTheCabin;
-  for (float up = 0.9f; up > 0.1f && !overTheCabin; up -= 0.05f) {
-    for (float along = 0.1f; along < 0.9f && !overTheCabin; along += 0.05f) {
-      const Vec2 at(art.x + art.width * along, art.y + art.height * up);
-      if (engine::IsOpaqueAt(*envelope, at) && DrawsOver(cabin, at)) overTheCabin = at;
+// The balloon stands in front of the cabin, whose wall its envelope hides in places.
+class BalloonBeforeTheCabinJourney : public EditJourney {
+ protected:
+  static constexpr Vec2i kBeforeTheCabin{22, 140};
+
+  // In the editor, a point of the envelope where the cabin stands behind it.
+  ScreenPoint EnvelopeOverTheCabin() {
+    player.EnterIsland();
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto balloon = sandbox::BuildingsOfKind(farmer, kAirportCid).front();
+      balloon->x = kBeforeTheCabin.x;
+      balloon->y = kBeforeTheCabin.y;
+    });
+    player.Restart();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/normalBackBtn");
+    const Handle<Node> cabin = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kCabin, 0));
+    const Handle<SpriteRenderer> envelope =
+        BuildingUtils::GetBuildingGoByCellPos(Vec3i(kBeforeTheCabin, 0))
+            ->FindDeep("BalloonArt")
+            ->Get<SpriteRenderer>();
+    const Rect art = envelope->WorldBounds();
+    for (float up = 0.9f; up > 0.1f; up -= 0.05f) {
+      for (float along = 0.1f; along < 0.9f; along += 0.05f) {
+        const Vec2 at(art.x + art.width * along, art.y + art.height * up);
+        if (!engine::IsOpaqueAt(*envelope, at) || !DrawsOver(cabin, at)) continue;
+        const Vec3 on = engine::Camera::Main()->WorldToScreen(Vec3(at, 0));
+        return {on.x, on.y};
+      }
     }
+    throw std::logic_error("the envelope covers none of the cabin");
   }
-  ASSERT_TRUE(overTheCabin) << "the envelope covers none of the cabin";
-  const Vec3 on = engine::Camera::Main()->WorldToScreen(Vec3(*overTheCabin, 0));
-  player.Tap(ScreenPoint{on.x, on.y});
-  player.WaitFor("Cur_Btns/confirmBtn");
+
+  void ExpectTheBalloonInHand() {
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Wait(0.5);
+    EXPECT_EQ(CursorBuilding::Current()->GetCfgData()->ID, kAirportCid);
+    EXPECT_EQ(BuildingAt(kCabin), kCabinCid) << "the cabin stays where it stands";
+  }
+};
+
+// A tap on the envelope picks the balloon up, where the cabin behind it took the tap.
+TEST_F(BalloonBeforeTheCabinJourney, ATapOnTheEnvelopePicksTheBalloon) {
+  player.Tap(EnvelopeOverTheCabin());
   player.Shot("the balloon before the cabin picked up");
-  EXPECT_EQ(CursorBuilding::Current()->GetCfgData()->ID, kAirportCid);
-  EXPECT_EQ(BuildingAt(kCabin), kCabinCid) << "the cabin stays where it stands";
+  ExpectTheBalloonInHand();
+}
+
+// The first click lifts the balloon off the cabin, and the second, meant for the balloon too,
+// reaches nothing: it put the balloon down and took the cabin up.
+TEST_F(BalloonBeforeTheCabinJourney, ADoubleClickOnTheEnvelopePicksTheBalloonOnce) {
+  player.DoubleClick(EnvelopeOverTheCabin());
+  ExpectTheBalloonInHand();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/view_kit.h"
 #include "util/node_extensions.h"
 #include "util/world_util.h"
+#include "world/on_tap_down.h"
 #include "world/regions/unlock_const.h"
 #include "world/regions/unlock_util.h"
 #include "world/world.h"
@@ -244,6 +245,9 @@ bool dialog_edit::LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position) 
   if (!row) return false;
   const std::string sid = BuildingUtils::GetSidByCellpos(origin);
   world->OnRecoveryBuilding(position, false);
+  // Lifted, it leaves what stood behind it under the pointer, which the second click of a double
+  // click, meant for it too, would take up in its place.
+  OnTapDown::NoteGoneFromUnderThePointer();
   CreateCursorBuilding(row, sid, position, origin, turned);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "protos/login_data.h"
 #include "protos/map_objects.h"
 #include "protos/map_records.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
@@ -35,6 +36,15 @@ int64_t& CollectionDue(Player& player, int type) {
 }
 
 bool IsDue(Player& player, int64_t due) { return player.Now() + 1000 >= due; }
+
+// The client tests the cell that the server picked before it asks to keep the drop there, but the
+// island may have changed since the server saw it free, and the layout is the server's to keep: a
+// drop lands only on the home island where the server sees it may stand, and a cell taken since
+// is answered as one that the client found taken.
+bool MayLand(Player& player, int cid, bool clientSawItFree, int x, int y) {
+  return clientSawItFree && Profile(player).instanceId == kHomeIsland &&
+         IsFreeGroundToBuildOn(player, cid, x, y, false);
+}
 
 Ref<protos::PVection3> Pick(Player& player, const std::vector<Ref<protos::PVection3>>& grids) {
   if (grids.empty()) return nullptr;
@@ -87,7 +97,7 @@ void CollectionSave(Player& player, const protos::CanSaveCollectionToDB_C& reque
   int64_t& due = CollectionDue(player, request.dropType);
   reply.dropType = request.dropType;
   reply.groupId = request.groupId;
-  if (request.isSave && IsDue(player, due) && Profile(player).instanceId == kHomeIsland) {
+  if (IsDue(player, due) && MayLand(player, kCollectable, request.isSave, request.x, request.y)) {
     AddBuilding(player, kCollectable, request.x, request.y);
     reply.x = request.x;
     reply.y = request.y;
@@ -123,7 +133,9 @@ void DropPlace(Player& player, const protos::GetRandomDropBuildingXY_C& request,
 
 void DropSave(Player& player, const protos::CanSaveToDB_C& request, protos::CanSaveToDB_S& reply) {
   RandomDrops& drops = player.Part<RandomDrops>();
-  if (!request.isSave || !IsDue(player, drops.dropDue)) return;
+  if (!IsDue(player, drops.dropDue) ||
+      !MayLand(player, kDropped, request.isSave, request.x, request.y))
+    return;
   AddBuilding(player, kDropped, request.x, request.y);
   reply.x = request.x;
   reply.y = request.y;

@@ -405,25 +405,46 @@ bool IsUnderWater(Player& player, int island, Cell cell) {
 
 }  // namespace
 
-void RequireGroundToBuildOn(Player& player, int cid, int x, int y, bool turned) {
+namespace {
+
+// Why a building of kind `cid` may not stand with its first cell at `x`, `y`; nothing when it may.
+std::optional<std::string> GroundFault(Player& player, int cid, int x, int y, bool turned) {
   const int island = Profile(player).instanceId;
   for (const Cell cell : FootprintOf(player, cid, x, y, turned)) {
-    Require(IsOpenGround(player, island, cell.first, cell.second), kBadRequest,
-            "a building set down on closed ground");
-    Require(!IsUnderWater(player, island, cell), kBadRequest, "a building set down on water");
+    if (!IsOpenGround(player, island, cell.first, cell.second))
+      return "a building set down on closed ground";
+    if (IsUnderWater(player, island, cell)) return "a building set down on water";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> FreeGroundFault(Player& player, int cid, int x, int y, bool turned,
+                                           const std::string& sid) {
+  if (auto fault = GroundFault(player, cid, x, y, turned)) return fault;
+  const std::vector<Cell> cells = FootprintOf(player, cid, x, y, turned);
+  for (const Building& other : Buildings(player)) {
+    if (other->sid == sid || other->idle != 0) continue;
+    if (std::ranges::any_of(cells, [&](Cell cell) { return Covers(player, other, cell); }))
+      return "a building set down on " + other->sid;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RequireGroundToBuildOn(Player& player, int cid, int x, int y, bool turned) {
+  const auto fault = GroundFault(player, cid, x, y, turned);
+  Require(!fault, kBadRequest, fault.value_or(""));
 }
 
 void RequireFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned,
                                 const std::string& sid) {
-  RequireGroundToBuildOn(player, cid, x, y, turned);
-  const std::vector<Cell> cells = FootprintOf(player, cid, x, y, turned);
-  for (const Building& other : Buildings(player)) {
-    if (other->sid == sid || other->idle != 0) continue;
-    const bool meets =
-        std::ranges::any_of(cells, [&](Cell cell) { return Covers(player, other, cell); });
-    Require(!meets, kBadRequest, "a building set down on " + other->sid);
-  }
+  const auto fault = FreeGroundFault(player, cid, x, y, turned, sid);
+  Require(!fault, kBadRequest, fault.value_or(""));
+}
+
+bool IsFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned) {
+  return !FreeGroundFault(player, cid, x, y, turned, {});
 }
 
 bool IsBuiltOn(Player& player, int x, int y) {

@@ -28,5 +28,7 @@ void RequireGroundToBuildOn(Player& player, int cid, int x, int y, bool turned);
 // The same, and on a cell that a building on the island, other than `sid`, stands on.
 void RequireFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned,
                                 const std::string& sid = {});
+// Whether a building of kind `cid` may stand there, where the one above would let it.
+bool IsFreeGroundToBuildOn(Player& player, int cid, int x, int y, bool turned);
 
 }  // namespace sandbox

@@ -18,6 +18,7 @@
 #include "engine/widgets/layout_check.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 #include "hud/views/hud_main.h"
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
@@ -656,6 +657,36 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   player.Drag(kSeed, {kPlotA, kPlotE, kPlotF});
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+}
+
+// The seeds open with a hand that drags the wheat out of its cell and along the plots, and that
+// makes way for the player's own drag.
+TEST_F(FirstGuideJourney, TheSeedsOpenWithAHandThatDragsTheWheatAlongThePlots) {
+  MeetTheSeeds();
+  player.WaitFor("WorkNodeView_UIAnimation2/*[0]/Picture");
+  player.Wait(1);
+  player.Shot("the hand dragging the wheat");
+  const Handle<GuideInDaoXiaoShou> hand =
+      player.Find("WorkNodeView_UIAnimation2/*[0]")->Get<GuideInDaoXiaoShou>();
+  ASSERT_TRUE(hand);
+  const auto at = [](const Handle<Node>& node) { return engine::ScreenRect(node).center(); };
+  EXPECT_TRUE(engine::ScreenRect(player.Find(kSeed)).Contains(at(hand->startPoint)))
+      << "the drag starts on the wheat";
+  // The drag runs from the field's first plot to its last.
+  constexpr float kOnAPlot = 40;
+  EXPECT_LT(glm::distance(at(hand->point1), player.OnScreen(kPlotA).value()), kOnAPlot);
+  EXPECT_LT(glm::distance(at(hand->point3), player.OnScreen(kPlotF).value()), kOnAPlot);
+
+  player.Press(kSeed);
+  player.MoveTo(kPlotA);
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("WorkNodeView_UIAnimation2"));
+  player.MoveTo(kPlotB);
+  for (const Vec2i plot : {kPlotC, kPlotD, kPlotE, kPlotF}) player.MoveTo(plot);
+  player.Lift();
+  WaitForStep(1008);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+  EXPECT_FALSE(player.Sees("WorkNodeView_UIAnimation2"));
 }
 
 // The field's last plot sends the sowing, whose answer is foreseen at once: its coins are taken

@@ -20,6 +20,7 @@
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
+#include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -41,6 +42,9 @@ constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kVisitCottage = 10003;
 constexpr int kMakeFeed = 10004;
+// The corn that the chicken feed is ground from, sown and reaped before the feed is asked for.
+constexpr int kPlantCorn = 10007;
+constexpr int kHarvestCorn = 10008;
 constexpr int kUpgradeWarehouse = 60001;
 // The coop's visit, which the second era opens beside the chain.
 constexpr int kCoopVisit = 60002;
@@ -119,6 +123,12 @@ class MainTaskJourney : public Journey {
     const std::string tag = std::string(kFirstCell) + "/Root/Tag";
     if (!player.Sees(tag)) return {};
     return player.Find(tag + "/mask/Icon")->Get<Image>()->sprite->name;
+  }
+  void ReapTwo() {
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag(kSickle, {kPlotA, kPlotB});
+    player.WaitUntilQuiet();
   }
   void ReapThreeWheat() {
     player.Tap(kPlotA);
@@ -209,8 +219,8 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TaskTryFinish_C>(), 1);
   EXPECT_EQ(server.Only<protos::TaskTryFinish_C>()->taskId, kVisitCottage);
-  EXPECT_EQ(Running(), std::vector{kMakeFeed});
-  EXPECT_EQ(FirstCount(), "0/1");
+  EXPECT_EQ(Running(), std::vector{kPlantCorn});
+  EXPECT_EQ(FirstCount(), "0/2");
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
@@ -326,6 +336,37 @@ TEST_F(MainTaskJourney, AQuietNewPlayerIsPointedAtTheTasks) {
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView");
   EXPECT_FALSE(player.Sees("MainTaskView/ArrowAni"));
+}
+
+// The first chain asks for nothing that the tasks before it did not bring: the corn is sown and
+// reaped before the feed mill is asked for the chicken feed that is ground from it, and the corn
+// of the harvest makes the feed.
+TEST_F(MainTaskJourney, TheChickenFeedIsAskedForOnceTheCornForItIsReaped) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const int done : {kPlantWheat, kHarvestWheat}) sandbox::CompleteTask(farmer, done);
+    sandbox::HandOutTask(farmer, kPlantCorn, kVisitCottage);
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCorn), 0);
+
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag("DialogFarmCropsPlant/Seed2", {kPlotA, kPlotB});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Running(), std::vector{kHarvestCorn});
+  player.Wait(40);
+  ReapTwo();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Running(), std::vector{kMakeFeed});
+  EXPECT_EQ(server.Stock(kCorn), 2);
+
+  first_steps::GrindFeed(player, "PlantView2/Recipe2");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_THAT(Completed(), testing::Contains(kMakeFeed));
 }
 
 // A record that cannot be applied is reported, and the records after it in its batch still apply.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "protos/player_records.h"
@@ -17,12 +18,12 @@ inline constexpr int kFirstLevelExperience = 30;
 // Over the island, away from the workshop's lists.
 inline constexpr ScreenPoint kOverTheIsland{960, 640};
 
-// Drops the feed mill's first recipe on the island, takes the feed out once it is ground and
-// leaves.
-inline void GrindFeed(JourneyPlayer& player) {
+// Drops a recipe of the feed mill, its first unless told, on the island, takes the feed out once
+// it is ground and leaves.
+inline void GrindFeed(JourneyPlayer& player, const std::string& recipe = "PlantView2/Recipe1") {
   player.Tap(island::kFeedMill);
-  player.WaitFor("PlantView2/Recipe1");
-  player.Drag("PlantView2/Recipe1/ImageIcon", {kOverTheIsland});
+  player.WaitFor(recipe);
+  player.Drag(recipe + "/ImageIcon", {kOverTheIsland});
   player.WaitUntilQuiet();
   player.WaitFor("PlantView2/completeRoot", 120);
   player.Tap("PlantView2/bgButton");

@@ -274,6 +274,8 @@ TEST_F(PanelGuideJourney, TheFirstStepOfAPanelGuideIsItsOwn) {
 // The first guide of the sample content, as a new player meets it.
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+// The hand that the guide shows dragging a seed or the sickle.
+constexpr char kDragHand[] = "WorkNodeView_UIAnimation2/*[0]";
 constexpr int kWheat = 1001;
 // More wheat than the first warehouse holds.
 constexpr int kOverFull = 200;
@@ -363,6 +365,29 @@ class FirstGuideJourney : public GuideJourney {
     const Rect hand = engine::ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Hand"));
     const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/ScreenMaskHole"));
     EXPECT_TRUE(hole.Overlaps(hand)) << "the hand points into the hole";
+  }
+  // The guide's hand drags from the tool's cell to the field's first plot and on to its last.
+  void ExpectAHandDraggingAlongThePlots(const std::string& tool) {
+    player.WaitFor(std::string(kDragHand) + "/Picture");
+    player.Wait(1);
+    const Handle<GuideInDaoXiaoShou> hand = player.Find(kDragHand)->Get<GuideInDaoXiaoShou>();
+    ASSERT_TRUE(hand);
+    const auto at = [](const Handle<Node>& node) { return engine::ScreenRect(node).center(); };
+    EXPECT_TRUE(engine::ScreenRect(player.Find(tool)).Contains(at(hand->startPoint))) << tool;
+    constexpr float kOnAPlot = 40;
+    EXPECT_LT(glm::distance(at(hand->point1), player.OnScreen(kPlotA).value()), kOnAPlot);
+    EXPECT_LT(glm::distance(at(hand->point3), player.OnScreen(kPlotF).value()), kOnAPlot);
+  }
+  // The player's own drag takes the hand away as it begins.
+  void DragAlongThePlotsAndSeeTheHandGo(const std::string& tool) {
+    player.Press(tool);
+    player.MoveTo(kPlotA);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees(kDragHand));
+    for (const Vec2i plot : {kPlotB, kPlotC, kPlotD, kPlotE, kPlotF}) player.MoveTo(plot);
+    player.Lift();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees(kDragHand));
   }
   // A new player who has sown every plot and swept the sickle over them all.
   void SowAndSweepEveryPlot() {
@@ -659,34 +684,22 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
 }
 
-// The seeds open with a hand that drags the wheat out of its cell and along the plots, and that
-// makes way for the player's own drag.
-TEST_F(FirstGuideJourney, TheSeedsOpenWithAHandThatDragsTheWheatAlongThePlots) {
+// The seeds and the sickle open with a hand that drags them out of their cell and along the
+// plots, and that makes way for the player's own drag.
+TEST_F(FirstGuideJourney, TheSeedsAndTheSickleOpenWithAHandThatDragsThemAlongThePlots) {
   MeetTheSeeds();
-  player.WaitFor("WorkNodeView_UIAnimation2/*[0]/Picture");
-  player.Wait(1);
+  ExpectAHandDraggingAlongThePlots(kSeed);
   player.Shot("the hand dragging the wheat");
-  const Handle<GuideInDaoXiaoShou> hand =
-      player.Find("WorkNodeView_UIAnimation2/*[0]")->Get<GuideInDaoXiaoShou>();
-  ASSERT_TRUE(hand);
-  const auto at = [](const Handle<Node>& node) { return engine::ScreenRect(node).center(); };
-  EXPECT_TRUE(engine::ScreenRect(player.Find(kSeed)).Contains(at(hand->startPoint)))
-      << "the drag starts on the wheat";
-  // The drag runs from the field's first plot to its last.
-  constexpr float kOnAPlot = 40;
-  EXPECT_LT(glm::distance(at(hand->point1), player.OnScreen(kPlotA).value()), kOnAPlot);
-  EXPECT_LT(glm::distance(at(hand->point3), player.OnScreen(kPlotF).value()), kOnAPlot);
-
-  player.Press(kSeed);
-  player.MoveTo(kPlotA);
-  player.Wait(0.2);
-  EXPECT_FALSE(player.Sees("WorkNodeView_UIAnimation2"));
-  player.MoveTo(kPlotB);
-  for (const Vec2i plot : {kPlotC, kPlotD, kPlotE, kPlotF}) player.MoveTo(plot);
-  player.Lift();
+  DragAlongThePlotsAndSeeTheHandGo(kSeed);
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
-  EXPECT_FALSE(player.Sees("WorkNodeView_UIAnimation2"));
+
+  OpenTheSickle();
+  ExpectAHandDraggingAlongThePlots(kSickle);
+  player.Shot("the hand sweeping the sickle");
+  DragAlongThePlotsAndSeeTheHandGo(kSickle);
+  WaitForStep(1010);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
 }
 
 // The field's last plot sends the sowing, whose answer is foreseen at once: its coins are taken

@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas.h"
 #include "guide/manual/manual_guide.h"
 #include "guide/manual/manual_guide_view.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/tasks.h"
@@ -68,6 +69,23 @@ TEST_F(ManualHintsJourney, TheSowingHandShowsOnTheFirstPlantingOnlyAndGoesAtATou
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   EXPECT_FALSE(HandShows());
+}
+
+// The first guide's drag moves the shared hand along the plots; the first sowing after it still
+// shows the hand pressing on the seed, not where that drag left off.
+TEST_F(ManualHintsJourney, TheSowingHandPressesOnTheSeedAfterTheGuidesDragHasMovedIt) {
+  player.firstTimeHintsSeen = false;
+  player.EnterIsland();
+  WorkNodeView_UIAnimation2::PlayUiAnimation(GuideConst::ProductPromptPath,
+                                             WorkNodeView_UIAnimation2::kDragGesture);
+  player.Wait(2.4);
+  WorkNodeView_UIAnimation2::CloseUiAnimation();
+  player.Wait(0.5);
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  ASSERT_TRUE(HandShows());
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1", "DialogFarmCropsPlant/Seed2"));
 }
 
 // Sent from the feed mill for the corn that its chicken feed lacks, the hand sows corn, not wheat.

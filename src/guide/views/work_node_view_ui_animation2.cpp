@@ -23,9 +23,21 @@ bool IsDragGesture(const std::string& name) {
 
 void GuideInDaoXiaoShou::OnEnable() { _sequence = nullptr; }
 
+// The hand is pooled and shared by every gesture: once a drag has moved it, a later press of the
+// same template would otherwise be shown where the drag left off.
 void GuideInDaoXiaoShou::OnDisable() {
   if (const Ref<Sequence> sequence = std::exchange(_sequence, nullptr)) sequence->Kill();
   StopRoutines();
+  ReturnToRest();
+}
+
+void GuideInDaoXiaoShou::ReturnToRest() {
+  const std::optional<RestingPlace> rest = std::exchange(_rest, std::nullopt);
+  if (!rest || !hand) return;
+  const Handle<Node> node = hand->GetNode();
+  node->SetLocalPosition(rest->position);
+  node->SetLocalAngles(rest->angles);
+  hand->color.a = rest->alpha;
 }
 
 void GuideInDaoXiaoShou::SetIcon(const std::string& iconName) {
@@ -40,6 +52,7 @@ void GuideInDaoXiaoShou::PlayFrom(Handle<Node> from, bool throughFirstPoint) {
   if (const Handle<Animator> animator = Get<Animator>()) animator->SetEnabled(false);
   if (_sequence) _sequence->Kill();
   const Handle<Node> node = hand->GetNode();
+  if (!_rest) _rest = RestingPlace{node->LocalPosition(), node->LocalAngles(), hand->color.a};
   hand->color.a = 0;
   node->SetLocalPosition(from->LocalPosition());
   node->SetLocalAngles(Vec3(0));

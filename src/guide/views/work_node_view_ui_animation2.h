@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -41,9 +42,18 @@ class GuideInDaoXiaoShou : public Component {
   void OnDisable() override;
 
  private:
+  // Where the hand stands between gestures: its template's place, upright and seen.
+  struct RestingPlace {
+    Vec3 position;
+    Vec3 angles;
+    float alpha = 1;
+  };
+
   void PlayFrom(Handle<Node> from, bool throughFirstPoint);
+  void ReturnToRest();
 
   Ref<Sequence> _sequence;
+  std::optional<RestingPlace> _rest;
 };
 
 // The guide's animation over the screen: one template, playing one of its states.

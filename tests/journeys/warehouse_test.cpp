@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/date_time.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "farm/warehouse/warehouse_space.h"
 #include "launch/loader_bar_ui.h"
 #include "navigation/skip.h"
@@ -292,6 +293,9 @@ TEST_F(WarehouseJourney, UpgradingFromTheGoToPanelPaysTheCoinsAndGivesTheShownGi
   EXPECT_EQ(player.Reads("WareHouseView/skipBtnText"), "More room");
   player.Tap("WareHouseView/skipButton");
   player.WaitFor("WareHouseView/=Upgrade the warehouse");
+  for (const char* button : {"NormalBtn", "WareHouseGotoTip/Upgrade"})
+    EXPECT_FALSE(player.Find("WareHouseView/" + std::string(button))->Get<Image>()->material)
+        << button;
   player.OpenBy("WareHouseView/=Upgrade the warehouse", "BuildUp/BtnNoCostOrCostEoughUpLevel");
   player.Shot("upgrade from the go-to panel");
   const int gifts = server.Stock(kGift);
@@ -511,6 +515,14 @@ TEST_F(TopWarehouseJourney, EnlargeSaysTheWarehouseIsAtItsTopLevel) {
   player.OpenBy("FeaturesView/WareHouseBtn", "WareHouseView/NormalBtn");
   player.Wait(1);
   EXPECT_EQ(player.Reads("WareHouseView/NormalBtn/Text"), "Top level");
+  // Grey, as a button with nothing left to do, rather than the green of a way to go.
+  const auto grey = [&](const std::string& button) {
+    return static_cast<bool>(player.Find("WareHouseView/" + button)->Get<Image>()->material);
+  };
+  EXPECT_TRUE(grey("NormalBtn"));
+  player.Tap("WareHouseView/skipButton");
+  EXPECT_TRUE(grey("WareHouseGotoTip/Upgrade"));
+  player.Tap("WareHouseView/skipButton");
   for (const std::vector<std::string>& taps :
        {std::vector<std::string>{"NormalBtn"}, {"skipButton", "=Upgrade the warehouse"}}) {
     ExpectTheTapsToSay(taps, "This building is at its top level.");

@@ -45,6 +45,7 @@
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/inner_panel.h"
 #include "ui/view_kit.h"
+#include "util/widget_extensions.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 
@@ -375,6 +376,10 @@ void WareHouseView::ShowCardButtons() {
   // to be measured, and the button keeps its name for the tap that sends the player home.
   const bool atTheTop = Utility::IsMajorCityScene() && !AnyWarehouseToEnlarge();
   SetTips(Find<Text>("NormalBtn/Text"), atTheTop ? "62" : "warehouse_free");
+  // Both ways to enlarge are drawn grey there, as a button with nothing to do, so that "Top level"
+  // reads as the warehouse's state; their taps still say why.
+  SetGray(Find<Button>("NormalBtn"), atTheTop, true);
+  SetGray(Find<Button>("WareHouseGotoTip/Upgrade"), atTheTop, true);
 }
 
 void WareHouseView::OnEscape() {

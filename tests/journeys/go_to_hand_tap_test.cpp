@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,16 +318,26 @@ class CottageHandOnALaptopJourney : public CottageHandTapJourney {
     player.UseALaptopsWindow();
     CottageHandTapJourney::SetUp();
   }
+
+  // The lowest point up the middle of the hand's picture, as the player saw it, that the elf now
+  // covers; below it the balloon's envelope may stand in front of the elf.
+  static std::optional<Vec2> LowestSpotMossCovers(const Rect& seen) {
+    for (float up = 0.05f; up < 1; up += 0.05f) {
+      const Vec2 spot(seen.center().x, seen.y + seen.height * up);
+      if (Reaches(spot, Moss()->GetNode())) return spot;
+    }
+    return std::nullopt;
+  }
 };
 
 TEST_F(CottageHandOnALaptopJourney, AClickWhereTheHandWasAMomentBeforeIsTheCottages) {
   const Rect seen = HandsPicture();
-  const Vec2 wrist(seen.center().x, seen.y + seen.height * 0.15f);
   ASSERT_NO_FATAL_FAILURE(WalkMossOver(seen.center()));
-  ASSERT_TRUE(Reaches(wrist, Moss()->GetNode())) << "the elf stands under the hand";
-  ASSERT_FALSE(HandsPicture().Contains(wrist)) << "the hand stepped off the spot the elf covers";
+  const auto wrist = LowestSpotMossCovers(seen);
+  ASSERT_TRUE(wrist) << "the elf stands under the hand";
+  ASSERT_FALSE(HandsPicture().Contains(*wrist)) << "the hand stepped off the spot the elf covers";
   player.Shot("the hand stepped up from the elf in front of the cottage");
-  ClickOpens(wrist, "EraUpgradeView");
+  ClickOpens(*wrist, "EraUpgradeView");
 }
 
 }  // namespace

@@ -203,6 +203,23 @@ TEST_F(AirportHelpJourney, ADoubleClickOnTheGiftForHelpOpensItOnce) {
   EXPECT_EQ(server.Coins(), coins + 50);
 }
 
+// The second click of a double click on Help comes while the help is on its way: the help is given
+// once, and no word comes that it was given already.
+TEST_F(AirportHelpJourney, ADoubleClickOnHelpHelpsOnce) {
+  server.Give(sandbox::Items(kWheat, 3));
+  server.Give(sandbox::Items(kEgg, 2));
+  FlyToMira();
+  OpenARequest();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::MutualBubbleComplete_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleClick(std::string(kView) + "/GiveBtn");
+  player.WaitUntilGone(kView);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 1);
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
+}
+
 // Visits open with the era, as the client counts them: a farmer in the airport's era helps at a
 // lower level of experience all the same.
 TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {

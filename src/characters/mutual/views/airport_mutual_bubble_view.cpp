@@ -1,5 +1,7 @@
 #include "characters/mutual/views/airport_mutual_bubble_view.h"
 
+#include <utility>
+
 #include "buildings/tips/help_bubbles.h"
 #include "characters/mutual/airport_mutual.h"
 #include "core/data_manager.h"
@@ -78,7 +80,10 @@ void AirportMutualBubbleView::SetGiveBtnState(int owned) {
 
 void AirportMutualBubbleView::OnGiveBtnClick() {
   PlayNormalUIBtnSound();
-  if (_enough) return Complete();
+  if (_enough) {
+    Complete();
+    return;
+  }
   if (Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) < _price)
     return Tip::CommonDiamondTip(_price, {this, [this] { CloseView(); }});
   BuyCommonMng::ShowBuyCommonItemUI(
@@ -95,13 +100,16 @@ void AirportMutualBubbleView::BuyAndComplete() {
                                      }});
 }
 
-void AirportMutualBubbleView::Complete() {
+// The view waits for the server before it goes, so the second click of a double click on Help
+// finds it still open: the help is asked for once, not refused as given already.
+Task<> AirportMutualBubbleView::Complete() {
+  if (std::exchange(_helping, true)) co_return;
   protos::MutualBubbleComplete_C request;
   request.userId = Injected<IOtherBuildFarmDataModule>()->OtherUserId();
   request.bubbleId = _bubbleData->bubbleId;
-  NetManager::Post(request, {this, [this](const Ref<protos::MutualBubbleComplete_S>& reply) {
-                               if (reply) OnCompleted();
-                             }});
+  const auto reply = co_await NetManager::Ask(request);
+  _helping = false;
+  if (reply) OnCompleted();
 }
 
 void AirportMutualBubbleView::OnCompleted() {

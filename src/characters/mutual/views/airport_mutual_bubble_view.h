@@ -21,7 +21,7 @@ class AirportMutualBubbleView : public BaseDialog {
   void SetGiveBtnState(int owned);
   void OnGiveBtnClick();
   void BuyAndComplete();
-  void Complete();
+  Task<> Complete();
   void OnCompleted();
   void OnAwaitBtnClick();
   // The elf who asks, as the pier's orders show theirs. Opening the view does not show it.
@@ -32,6 +32,8 @@ class AirportMutualBubbleView : public BaseDialog {
   bool _enough = false;
   int _missing = 0;
   int _price = 0;
+  // A help is on its way to the server.
+  bool _helping = false;
   RoleDress _elfModel;
 };
 

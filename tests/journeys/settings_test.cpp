@@ -457,12 +457,13 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   EXPECT_EQ(NameOnServer(), "Mira");
   EXPECT_EQ(server.Diamonds(), diamonds);
 
-  // The page shows no price, so a paid name is asked for with it first; turned down, it is not
-  // sent, and the field shows the saved name again.
+  // The page shows no price, so a paid name is asked for with it first, named, with a button that
+  // pays; turned down, it is not sent, and the field shows the saved name again.
   const int price = 50;
   Rename("Tomas");
   EXPECT_EQ(player.Reads("PopupTipPriceAssets/ItemsRoot/*/Count"), std::to_string(price));
-  EXPECT_EQ(player.Reads("PopupTipPriceAssets/Title"), "Change your name?");
+  EXPECT_EQ(player.Reads("PopupTipPriceAssets/Title"), "Rename to “Tomas”?");
+  EXPECT_EQ(player.Reads("PopupTipPriceAssets/ConfirmBtn/Text"), "Pay and rename");
   player.Tap("PopupTipPriceAssets/CancelBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
@@ -476,12 +477,13 @@ TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
   player.Wait(3);
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - price));
 
-  // Closing the settings with a paid name typed asks as well.
+  // Closing the settings with a paid name typed asks as well, naming the name that has gone.
   server.Set(sandbox::Diamonds(price));
   player.Sync();
   TypeName("Ada");
   player.Tap("SettingView/closeBtn");
   player.WaitFor("PopupTipPriceAssets/CancelBtn");
+  EXPECT_EQ(player.Reads("PopupTipPriceAssets/Title"), "Rename to “Ada”?");
   player.Back();
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::Rename_C>(), 2);

@@ -31,12 +31,13 @@ void PutBack(Handle<engine::InputField> input, const std::string& lastAccepted) 
 }
 
 // The price as the server takes it: a running diamond discount does not lower a rename. The
-// question has a title of its own: the rename popup's "Rename for" is the start of a button's
-// words that its price ends, and alone over the question it read as cut off.
-Task<bool> AgreeToPrice() {
+// question names the new name and its button pays, so that the diamonds read as what that name
+// costs, also when the question comes at the close of the settings, after the field has gone.
+Task<bool> AgreeToPrice(std::string name) {
   const CompletionSource<bool> agreed;
   Tip::PPriceAssets(AssetsEntry::OfCurrency(CurrencyType::Di, Price()), agreed.Setter(),
-                    Game::Localize("ui_rename_price_title"));
+                    Game::Localize("ui_rename_price_title", name),
+                    Game::Localize("ui_rename_price_pay"));
   co_return co_await agreed.task();
 }
 
@@ -76,7 +77,7 @@ Task<bool> Save(std::string text, Callback<> onShort, PriceQuestion question,
     Tip::CommonDiamondTip(Price(), onShort);
     co_return false;
   }
-  if (question == PriceQuestion::Ask && IsPay() && !co_await AgreeToPrice()) {
+  if (question == PriceQuestion::Ask && IsPay() && !co_await AgreeToPrice(text)) {
     onDeclined();
     co_return false;
   }

@@ -97,6 +97,9 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
 
   OpenTheGift();
   EXPECT_EQ(player.Reads(Gift("Day2/GetBtn/Text")), "Get");
+  // With the second day here, the third counts down to midnight, and its word keeps to that.
+  EXPECT_TRUE(player.Sees(Gift("Day3/Time")));
+  EXPECT_EQ(player.Reads(Gift("Day3/lockBtnText")), "Comes after day 2");
   const int coins = server.Coins();
   player.Tap(Gift("Day2/GetBtn"));
   player.WaitUntilQuiet();

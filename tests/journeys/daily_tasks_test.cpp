@@ -5,6 +5,8 @@
 
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/sprite.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -408,8 +410,9 @@ TEST_F(DailyTaskJourney, TheHudEntrysBadgeStaysAwayOnceTheDayIsClaimedWhole) {
   EXPECT_FALSE(player.Sees(badge));
 }
 
-// A quick double tap opens a box once; the opened box shows that it is open, and a further tap on
-// it, then or when the page is opened again, asks the server for nothing.
+// A quick double tap opens a box once; the opened box wears the tick of what is done, where a
+// closed carton read as a box still to be opened, and a further tap on it, then or when the page is
+// opened again, asks the server for nothing.
 TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
   player.EnterIsland();
   server.Give(sandbox::Items(kWheat, 30));
@@ -424,6 +427,9 @@ TEST_F(DailyTaskJourney, ABoxDoubleTappedOpensOnceAndIsNotAskedForAgain) {
   player.Wait(2);
   player.Shot("an opened box");
   EXPECT_EQ(player.Find(box)->Get<Image>()->sprite->name, "daily_box_open");
+  // The same picture as the tick, drawn from the same drawing.
+  EXPECT_TRUE(player.Find(box)->Get<Image>()->sprite->texture->Pixels().pixels ==
+              LoadAsset<Sprite>("Kit/Art/check")->texture->Pixels().pixels);
   player.Tap(box);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);

@@ -189,5 +189,21 @@ TEST_F(IceGiftJourney, TheWelcomePacksWaitForTheBuildingInHand) {
   EXPECT_TRUE(player.Sees(kPacks));
 }
 
+// The gift's countdowns, on its icon and in its window, follow the day's reset without stopping it:
+// bought, the gift turned its countdown to another timer and, in doing so, closed the reset that
+// the other countdowns of the day follow, which then read nothing, as the tabs of the tasks and
+// sign-ins did, and the day was no longer turned over while the game ran.
+TEST_F(IceGiftJourney, BuyingTheGiftLeavesTheDaysResetRunning) {
+  BuyTheThreeDayGift();
+  OpenTheGift();
+  player.Wait(2);
+  player.Back();
+  player.WaitUntilGone("OperatingCenterView");
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor("TaskSignCollectionView/DailyTaskBtn/GiftTime");
+  player.Wait(1);
+  EXPECT_NE(player.Reads("TaskSignCollectionView/DailyTaskBtn/GiftTime"), "-");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -73,9 +73,11 @@ void IceGiftNewIcon::SetIceGiftNewBtn() {
   SelfSetActive(iceGiftNewRed, waiting > 0);
 }
 
+// The timers shown belong to the gift and to the day's reset: passing from one to the other leaves
+// both running, where closing the one shown before stopped the reset that the whole game counts to.
 void IceGiftNewIcon::OnTimer(int timerId) {
   if (!timerText) return;
-  AddTimerComponent(timerText->GetNode(), timerId, true, "");
+  AddTimerComponent(timerText->GetNode(), timerId, false, "");
   timerText->GetNode()->SetActive(timerId != 0);
 }
 

@@ -308,9 +308,10 @@ void IceGiftNewView::OnBuyBtnClick() {
   Tip::TL("tip_icegiftnewbtn");
 }
 
+// As on the gift's icon, the countdown shows timers that it does not own, and closes none of them.
 void IceGiftNewView::OnTimer(int timerId) {
   if (!_timerTxt) return;
-  AddTimerComponent(_timerTxt->GetNode(), timerId);
+  AddTimerComponent(_timerTxt->GetNode(), timerId, false);
   SelfSetActive(_timerTxt->GetNode()->Parent(), timerId != 0);
 }
 

@@ -71,12 +71,15 @@ int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds) {
   return TimePrice(player, formulaId, endMilliseconds - kGraceMilliseconds - player.Now());
 }
 
-// The client prices the time left on its own clock, which may run ahead of this one.
+// The client prices the time left on its own clock, which may run ahead of this one, and its offer
+// comes a moment after the player read the price: a diamond asked in the last seconds before the
+// price falls is taken, as it was shown.
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds) {
   const int least =
       AfterDiscount(player, TimeLeftPrice(player, kFarmSpeedUpFormula, endMilliseconds));
-  const int most =
-      AfterDiscount(player, TimePrice(player, kFarmSpeedUpFormula, endMilliseconds - player.Now()));
+  const int most = AfterDiscount(
+      player,
+      TimePrice(player, kFarmSpeedUpFormula, endMilliseconds + kGraceMilliseconds - player.Now()));
   PayOffered(player, offer, least, most);
 }
 

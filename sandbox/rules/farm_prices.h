@@ -23,8 +23,8 @@ struct PricedInDiamonds {
   int diamonds;
 };
 
-// Takes the diamonds offered for finishing at once, up to the discounted price of the time left;
-// refuses less than that price was a moment ago.
+// Takes the diamonds offered for finishing at once, up to the discounted price that the time left
+// had a moment ago; refuses less than that price will be in a moment.
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds);
 
 // Exchanges diamonds for coins or items at their discounted worth; refuses an offer under it.

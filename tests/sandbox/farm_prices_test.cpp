@@ -22,18 +22,25 @@ constexpr int kFifthOffDiamonds = 2001;
 constexpr int kHourPrice = 16;
 
 // Finishing a hen that eats for an hour costs its price whatever more is offered, and a running
-// discount lowers it as the client shows it.
+// discount lowers it as the client shows it. In its last seconds a finish costs nothing, and the
+// one diamond that it cost just before is still taken when the offer arrives a moment after the
+// price fell, as the player was asked it.
 TEST(FarmPricesSandbox, AFinishTakesItsPriceAfterTheDiscountAndNoMoreThanThat) {
   struct Case {
     bool discounted;
+    int leftMilliseconds;
     int offered;
     int paid;  // Or the refusal's state when negative.
   };
+  constexpr int kHour = 3'600'000;
   for (const Case& c :
-       {Case{false, kHourPrice - 1, -kBadRequest}, Case{false, kHourPrice, kHourPrice},
-        Case{false, 100, kHourPrice}, Case{true, kHourPrice, 12}, Case{true, 12, 12},
-        Case{true, 11, -kBadRequest}}) {
-    SCOPED_TRACE(std::to_string(c.offered) + (c.discounted ? " at a discount" : ""));
+       {Case{false, kHour, kHourPrice - 1, -kBadRequest},
+        Case{false, kHour, kHourPrice, kHourPrice}, Case{false, kHour, 100, kHourPrice},
+        Case{true, kHour, kHourPrice, 12}, Case{true, kHour, 12, 12},
+        Case{true, kHour, 11, -kBadRequest}, Case{false, 4'500, 1, 1}, Case{false, 3'500, 1, 1},
+        Case{false, 3'500, 0, 0}, Case{false, 1'500, 1, 0}, Case{false, 1'500, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.offered) + " offered " + std::to_string(c.leftMilliseconds) +
+                 " ms before the end" + (c.discounted ? " at a discount" : ""));
     WiredSandbox wired;
     auto& [server, client] = wired;
     client.LogIn();
@@ -43,7 +50,7 @@ TEST(FarmPricesSandbox, AFinishTakesItsPriceAfterTheDiscountAndNoMoreThanThat) {
       coop = BuildingsOfKind(player, kCoop).at(0)->sid;
       protos::FlowerBuildingGridData& hen = *Pasture(player, coop)->gridData.at(0);
       hen.cow_state = kEating;
-      hen.end_date = player.Now() + 3'600'000;
+      hen.end_date = player.Now() + c.leftMilliseconds;
       if (c.discounted) Grant(player, Asset{kDiscountAsset, kFifthOffDiamonds, 60});
       diamonds = Balance(player, kDiamonds);
     });

@@ -218,6 +218,33 @@ TEST_F(DoubleClickJourney, OnTheOnlineRewardsLastStepClaimsItOnceAndTouchesNothi
   EXPECT_THAT(heard.opened, testing::IsEmpty());
 }
 
+// A player long online finds every step of the ladder ready. The answer to a claim shows the next
+// step's reward on the button at once; the second click of a double click, made after it, was
+// meant for the reward claimed, and the next waits for a click of its own.
+TEST_F(DoubleClickJourney, OnTheOnlineRewardClaimsTheStepItShowsAndLeavesTheNextToBeSeen) {
+  constexpr char kClock[] = "CommonView/OnlineReward/mainBtn";
+  const auto step = [](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::OnlineReward>().step;
+  };
+  server.SetLevel(3);
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::OnlineReward>().counted = 1800 * 1000; });
+  player.EnterIsland();
+  player.WaitFor(kClock);
+  player.Wait(2);
+  ASSERT_EQ(player.Reads("CommonView/OnlineReward/count"), "50");
+  player.DoubleClick(kClock, 0.25);
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 1);
+  EXPECT_EQ(server.Look(step), 2);
+  EXPECT_EQ(player.Reads("CommonView/OnlineReward/count"), "10");
+  player.Click(kClock);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 2);
+  EXPECT_EQ(server.Look(step), 3);
+}
+
 // The coop's pen shows the next hen that it can take where the coop may lie on the screen. A double
 // click on the coop opens the pen with its first click, and its second asks nothing of that hen.
 TEST_F(DoubleClickJourney, OnTheCoopOpensItsPenAndAsksNoPriceOfTheNextHen) {

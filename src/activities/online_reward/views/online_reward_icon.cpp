@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
+#include "net/net_response_package.h"
 #include "protos/online_reward.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -66,6 +67,16 @@ void OnlineRewardIcon::handleEvent(const EventObject& event) {
     return;
   }
   SetOnlineRewardInfo();
+  if (event.Is(protos::GetOnlineReward_C::kId)) AfterClaim(event);
+}
+
+// A claim's answer puts the next step's reward on the button, which was ready already when the
+// player stayed away long: the quick second click of a double click was meant for the reward just
+// claimed, and claims none that the button has not shown.
+void OnlineRewardIcon::AfterClaim(const EventObject& event) {
+  if (!event.m_eventData.Is<NetResponsePackage>()) return;
+  if (!event.Data<NetResponsePackage>().GetData<protos::GetOnlineReward_S>()) return;
+  if (OnlineRewardImp->IsOpen()) PointerDispatcher::Current().NoteRepurposed(mainBtn->GetNode());
 }
 
 void OnlineRewardIcon::ShowWait() {

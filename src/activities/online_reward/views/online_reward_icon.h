@@ -36,6 +36,7 @@ class OnlineRewardIcon : public ActivityIconBaseView {
   void StartCounting();
   Task<> CountSeconds();
   void OnOnlineRewardBtnClick();
+  void AfterClaim(const EventObject& event);
 
   Injected<IOnlineRewardImp> OnlineRewardImp;
   Handle<engine::Image> icon;

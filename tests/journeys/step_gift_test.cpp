@@ -218,6 +218,56 @@ TEST_F(StepGiftJourney, ABoughtStepStandsWhereThePaymentLeftItThroughAKill) {
   EXPECT_EQ(server.Diamonds(), diamonds + 2 * kStepDiamonds);
 }
 
+// A step taken slides the row on and draws the next step's button where the last one's stood. A
+// click that finds the button only just come under a pointer held still was meant for the step that
+// went, and takes nothing: neither the bought step after the free one, nor a free one after
+// another, whose tile may be one that the board drew before. A click aimed at the button once it
+// stands there takes its step.
+TEST_F(StepGiftJourney, AButtonThatHasJustComeUnderThePointerAfterAStepTakesNothing) {
+  struct Case {
+    int current;       // The step that stands first on the board, a free one.
+    const char* next;  // What the next step's button reads.
+    int nextStep;
+  };
+  for (const Case& step : {Case{1601, "$0.99", 1602}, Case{1608, "Free", 1609}}) {
+    SCOPED_TRACE(step.current);
+    server.Arrange([&](sandbox::Player& farmer) {
+      const int batch = sandbox::RunningActivity(farmer, kThreeGrid)->icon;
+      farmer.Part<sandbox::StepGifts>().byType[kThreeGrid] = {.batch = batch,
+                                                              .current = step.current};
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenTheBoard(kThree);
+    const Vec2 button = ScreenRect(player.Find(Tile(kThree, 1) + "/BuyBtn")).center();
+    const ScreenPoint spot{button.x, button.y};
+    const int claims = server.Count<protos::TryGetGongGeFreeData_C>();
+    const int orders = server.Count<protos::CreateOrder_C>();
+    player.Click(spot);
+    player.WaitUntil("the next step stands first", [&] {
+      return Progress(kThreeGrid).current == step.nextStep &&
+             player.Sees(Tile(kThree, 1) + "/BuyBtn") &&
+             player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText") == step.next;
+    });
+    player.Click(spot);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+    EXPECT_EQ(server.Count<protos::CreateOrder_C>(), orders);
+    EXPECT_EQ(server.Count<protos::TryGetGongGeFreeData_C>(), claims + 1);
+    EXPECT_EQ(Progress(kThreeGrid).current, step.nextStep);
+
+    player.Click(spot);
+    player.Wait(1);
+    if (std::string(step.next) == "Free") {
+      EXPECT_EQ(server.Count<protos::TryGetGongGeFreeData_C>(), claims + 2);
+    } else {
+      EXPECT_TRUE(player.Sees("PopupTipTwoBtn"));
+      EXPECT_EQ(server.Count<protos::CreateOrder_C>(), orders + 1);
+    }
+    player.Quit();
+  }
+}
+
 TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   player.EnterIsland();
   player.WaitUntilQuiet();

@@ -70,6 +70,9 @@ void StepGiftTile::OnEnable() {
 void StepGiftTile::SetData(const Ref<GongGeGiftBag_Data>& step, bool isCurrent,
                            const Ref<ShopMall_Purchase>& purchase, int index) {
   _index = index;
+  // Each drawing of the board makes its tiles afresh, a tile taken again from the pool too, so that
+  // one that stood at this place for another step is not counted as aimed at.
+  _buySeen.Forget();
   // A tile made again from the pool starts with its bubble closed.
   SelfSetActive(_rewardView, false);
   HadTouchScreenToTarget = false;
@@ -118,8 +121,12 @@ void StepGiftTile::ShowRewards() {
   }
 }
 
+// A step taken slides the row on and draws it anew, the next step's button where the last one's
+// was: a click that finds it only just come there was aimed at the step that went.
+void StepGiftTile::LateUpdate() { _buySeen.Watch(BuyBtn ? BuyBtn->GetNode() : Handle<Node>()); }
+
 void StepGiftTile::BuyClick() {
-  if (_board) _board->BuyStep(Ispay, LbID, purchase_id);
+  if (_board && _buySeen.WasAimedAt()) _board->BuyStep(Ispay, LbID, purchase_id);
 }
 
 void StepGiftTile::OnBoxClick() {

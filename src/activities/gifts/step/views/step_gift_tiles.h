@@ -6,6 +6,7 @@
 #include "engine/base/ordered_map.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
+#include "ui/input/button_sightings.h"
 
 namespace engine {
 class Button;
@@ -46,6 +47,7 @@ class StepGiftTile : public BaseItem {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void LateUpdate() override;
   void handleEvent(const EventObject& event) override;
   virtual TilePaths Paths() const = 0;
   virtual TileLayout Layout() const = 0;
@@ -77,6 +79,7 @@ class StepGiftTile : public BaseItem {
   Ref<ActivityBlindbox_Data> _activityBlindboxData;
   bool HadTouchScreenToTarget = false;
   int64_t _openedInFrame = -1;
+  ButtonSightings _buySeen;
 };
 
 // The three-grid board's tiles, named after their kinds of `ItemNum`.

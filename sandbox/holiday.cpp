@@ -74,6 +74,18 @@ void RaisePavilion(Player& player, Asked asked) {
   PlaceAtOnce(player, AddHomeBuilding(player, pavilion, kPavilionX, kPavilionY, asked));
 }
 
+// Each answer of the gifts tells of the pavilion that stands: the reply that told of its raising
+// may have been lost, and the client's next ask for the gifts, a new request that stands for the
+// lost one, would else leave it without the pavilion until its next login.
+void TellOfPavilion(Player& player) {
+  const int pavilion = PavilionOf(player);
+  if (pavilion <= 0) return;
+  for (const Building& standing : IslandBuildingsOfKind(player, kHomeIsland, pavilion)) {
+    ReportBuilding(player, standing);
+    PlaceAtOnce(player, standing);
+  }
+}
+
 // Every pavilion of a holiday that no longer runs.
 void TakeDownPavilions(Player& player) {
   const int running = PavilionOf(player);
@@ -95,6 +107,7 @@ void SendGifts(Player& player, const protos::TryHolidayGiftDatas_C&,
   const HolidayRun* run = Settle(player);
   Require(run != nullptr, kLocked, "the holiday is not running");
   RaisePavilion(player, Asked::InPlay);
+  TellOfPavilion(player);
   reply.curGiftId = run->curGiftId;
   reply.curGiftState = run->claimable ? 1 : 0;
   reply.rewardTriple = run->rewardTriple;

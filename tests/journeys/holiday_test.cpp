@@ -51,6 +51,15 @@ class HolidayJourney : public Journey {
                                                                   .giftGroupId = kGroup});
     });
   }
+  // The holiday begins that long after the login, while the player looks at the island.
+  void HolidayBeginsIn(int seconds) {
+    HolidayRuns();
+    server.Arrange([=](sandbox::Player& farmer) {
+      const auto run = farmer.Part<sandbox::ActivitySchedule>().announced.back();
+      run->startTime = farmer.Now() + seconds * 1000;
+      farmer.Part<sandbox::ActivityCalendar>().entries.back().startTime = run->startTime;
+    });
+  }
   // From the calendar of the activity centre, as a player reaches the gifts once the login's
   // offers, the holiday's own ladder among them, are closed.
   void OpenGifts() {
@@ -224,6 +233,29 @@ TEST_F(HolidayJourney, ThePavilionStandsWhileTheHolidayRunsAndLeadsToTheNewYearL
   player.WaitUntilQuiet();
   EXPECT_FALSE(PavilionStands());
   EXPECT_FALSE(PavilionIsSaved());
+}
+
+// The holiday begins in play and the reply that put its pavilion down is lost; the client asks for
+// the gifts again before it would have sent the first ask once more, and the repeat's answer shows
+// the pavilion that the server already holds.
+TEST_F(HolidayJourney, APavilionWhoseWordWasLostStandsOnceTheGiftsAreAskedForAgain) {
+  HolidayBeginsIn(30);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(PavilionIsSaved());
+  server.Drop<protos::TryHolidayGiftDatas_C>();
+  player.WaitUntil(
+      "the holiday to begin", [&] { return server.Count<protos::TryHolidayGiftDatas_C>() > 0; },
+      60);
+  ASSERT_TRUE(PavilionIsSaved());
+  // As a main task done meanwhile asks.
+  Module()->holidayActivityRefresh();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_TRUE(Module()->holidaySeverData.has_value());
+  EXPECT_TRUE(PavilionStands());
 }
 
 }  // namespace

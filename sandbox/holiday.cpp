@@ -22,9 +22,10 @@ using thornvale::HolidayActivity_RewardGroups;
 
 constexpr int kHoliday = 22;
 constexpr int kTriple = 3;
-// On the grass beside the crop plots, in front of the coop.
+// On the grass beside the crop plots, in front of the coop and clear of the path before it, where
+// a pavilion raised in play can be put down.
 constexpr int kPavilionX = 34;
-constexpr int kPavilionY = 137;
+constexpr int kPavilionY = 138;
 
 int FirstGift(Player& player, int groupId) {
   for (const auto& row : player.Rows<HolidayActivity_RewardGroups>()) {

@@ -29,7 +29,7 @@ constexpr int kDaySeconds = 86400;
 constexpr char kCalendar[] = "ActivityCalendarView";
 constexpr char kView[] = "HolidayView";
 constexpr int kPavilion = 22010001;
-constexpr Vec2i kPavilionCell{34, 137};
+constexpr Vec2i kPavilionCell{34, 138};
 // The bubble over the pavilion that offers the ladder's gifts.
 constexpr char kPavilionBubble[] = "Pend/*/getParent/../bgButton";
 
@@ -256,6 +256,8 @@ TEST_F(HolidayJourney, APavilionWhoseWordWasLostStandsOnceTheGiftsAreAskedForAga
 
   EXPECT_TRUE(Module()->holidaySeverData.has_value());
   EXPECT_TRUE(PavilionStands());
+  EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kPavilionCell, 0)));
+  player.Shot("the pavilion raised in play");
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ std::string RaiseBuilding(Player& player, const FestivalActivity_Config_Stage& c
   return raised->sid;
 }
 
+// Each answer of the records tells of the building that stands, which the client would else go
+// without until its next login when the reply that told of its raising was lost.
+void TellOfBuilding(Player& player, const protos::QingRenJieDataBean& record) {
+  if (const Building standing = FindBuilding(player, record.curSid)) TellAgain(player, standing);
+}
+
 int StagesDone(Player& player, const protos::QingRenJieDataBean& record) {
   const auto stages = RowsOf<FestivalActivity_Reward_Stage>(player, record.groupId);
   const auto current =
@@ -137,7 +143,9 @@ void SendAll(Player& player, const protos::TryGetQingRenJieDatas_C&,
              protos::TryGetQingRenJieDatas_S& reply) {
   const auto& bought = player.Part<FestivalProgress>().bought;
   for (const auto& activity : RunningFestivals(player)) {
-    reply.qingRenJieDataBean.push_back(RecordOf(player, *activity));
+    const auto record = RecordOf(player, *activity);
+    reply.qingRenJieDataBean.push_back(record);
+    TellOfBuilding(player, *record);
     const auto packs = bought.find(activity->icon);
     if (packs != bought.end() && !packs->second.empty())
       TellBought(player, activity->icon, packs->second);

@@ -75,16 +75,13 @@ void RaisePavilion(Player& player, Asked asked) {
   PlaceAtOnce(player, AddHomeBuilding(player, pavilion, kPavilionX, kPavilionY, asked));
 }
 
-// Each answer of the gifts tells of the pavilion that stands: the reply that told of its raising
-// may have been lost, and the client's next ask for the gifts, a new request that stands for the
-// lost one, would else leave it without the pavilion until its next login.
+// Each answer of the gifts tells of the pavilion that stands, which the client would else go
+// without until its next login when the reply that told of its raising was lost.
 void TellOfPavilion(Player& player) {
   const int pavilion = PavilionOf(player);
   if (pavilion <= 0) return;
-  for (const Building& standing : IslandBuildingsOfKind(player, kHomeIsland, pavilion)) {
-    ReportBuilding(player, standing);
-    PlaceAtOnce(player, standing);
-  }
+  for (const Building& standing : IslandBuildingsOfKind(player, kHomeIsland, pavilion))
+    TellAgain(player, standing);
 }
 
 // Every pavilion of a holiday that no longer runs.

@@ -112,6 +112,11 @@ void PlaceAtOnce(Player& player, const Building& building) {
   ReportBuilding(player, placed);
 }
 
+void TellAgain(Player& player, const Building& building) {
+  ReportBuilding(player, building);
+  PlaceAtOnce(player, building);
+}
+
 Building AddScenery(Player& player, int cid, int x, int y) {
   return PutDown(player, IslandOf(player), cid, x, y, 1, true);
 }

@@ -73,6 +73,9 @@ Building AddHomeBuilding(Player& player, int cid, int x, int y, Asked asked);
 // A building that goes up while the player looks at its island goes down on the map at once,
 // without waiting for the island to be drawn again.
 void PlaceAtOnce(Player& player, const Building& building);
+// A building that went up by itself, told again with the answer to a later ask: the reply that
+// told of it may have been lost, and a repeat of the ask stands for the lost one.
+void TellAgain(Player& player, const Building& building);
 // The same for a thing that the island's map stands there at the first landing.
 Building AddScenery(Player& player, int cid, int x, int y);
 void ReportBuilding(Player& player, const Building& building);

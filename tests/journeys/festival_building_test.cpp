@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "buildings/building_utils.h"
 #include "buildings/tips/special_building_bubbles.h"
 #include "protos/festival.h"
@@ -332,6 +334,21 @@ TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere
   EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
   player.Shot("tower raised while looking on");
   OpenTower();
+}
+
+// The reply that raised the tower of a festival beginning in play is lost, and the client's next
+// ask for the festivals stands for the lost one: its answer puts the tower on the map.
+TEST_F(FestivalBuildingJourney, ATowerWhoseWordWasLostStandsOnceTheFestivalsAreAskedForAgain) {
+  server.StartActivitiesAgo(33 * 86'400'000LL - 30'500);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Drop<protos::TryGetQingRenJieDatas_C>();
+  player.Wait(40);
+  player.WaitUntilQuiet();
+  const auto asks = server.Sends(protos::TryGetQingRenJieDatas_C::kId);
+  ASSERT_GT(std::ranges::count(asks, false, &JourneyServer::Send::isResend), 1);
+  EXPECT_TRUE(BuildingUtils::GetBuildingEventBySid(Record()->curSid));
+  EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
 }
 
 // The sample schedule lists the group's later festival while its first runs: the tower's bubble

@@ -20,6 +20,7 @@
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
+#include "tests/support/era_upgrade.h"
 #include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -367,6 +368,45 @@ TEST_F(MainTaskJourney, TheChickenFeedIsAskedForOnceTheCornForItIsReaped) {
   player.Wait(3);
   player.WaitUntilQuiet();
   EXPECT_THAT(Completed(), testing::Contains(kMakeFeed));
+}
+
+// Nails are made nowhere: the warehouse's second upgrade, which the third era asks for, is paid
+// with the nails that the opening stock, the levels and the eras' gifts bring on the way there,
+// less those of its first upgrade. A new player who plays there holds all that it asks.
+TEST_F(MainTaskJourney, TheWarehousesSecondUpgradeFindsItsNailsOnTheWayToIt) {
+  constexpr char kRows[] = "BuildUp/ItemsContent";
+  constexpr int kExperienceToTheThirdLevel = 100;
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  player.Tap(kWarehouse);
+  player.WaitFor(std::string(kRows) + "/*[1]/bg/BtnUp");
+  for (const char* row : {"/*[0]", "/*[1]"}) {
+    player.Tap(std::string(kRows) + row + "/bg/BtnUp");
+    player.WaitFor(std::string(kRows) + row + "/bg/enoughIcon");
+  }
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilGone("BuildUp", 5);
+  player.WaitUntilQuiet();
+
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::AddExperience(farmer, kExperienceToTheThirdLevel); });
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView", 5);
+  era_upgrade::RaiseTheFirstEraToTheSecond(player, server);
+  era_upgrade::CollectTheErasGift(player);
+  era_upgrade::RaiseTheSecondEraToTheThird(player, server);
+  era_upgrade::CollectTheErasGift(player);
+  ASSERT_EQ(server.Profile()->ageLevel, 3);
+
+  Pick(kUpgradeWarehouse);
+  player.Tap(CellOfTask(player, kUpgradeWarehouse));
+  player.WaitFor("MainTaskWindowView/ItemRoot2");
+  player.Wait(0.5);
+  player.Shot("the warehouse's second upgrade, its nails in hand");
+  EXPECT_EQ(player.Reads("MainTaskWindowView/ItemRoot2/*[1]/Text"), "<color=#FFFFFF>4</color>/4");
+  EXPECT_GE(server.Stock(kNail), 4);
 }
 
 // A record that cannot be applied is reported, and the records after it in its batch still apply.

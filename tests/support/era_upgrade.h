@@ -30,16 +30,37 @@ inline void UpgradeTheCottageToItsScaffold(JourneyPlayer& player, JourneyServer&
   player.WaitUntilGone("EraUpgrade");
 }
 
-// From the second era, the cottage's tasks are done and its upgrade taken to the third era: the
-// framing, the building of the new cottage and the era's box, put away.
-inline void RaiseTheSecondEraToTheThird(JourneyPlayer& player, JourneyServer& server) {
-  UpgradeTheCottageToItsScaffold(player, server, 20, 300);
+// The era's tasks done by the wheat and coins given, the cottage's upgrade taken to the next era:
+// the framing, the building of the new cottage and the era's box, put away.
+inline void RaiseTheEra(JourneyPlayer& player, JourneyServer& server, int wheat, int coins) {
+  UpgradeTheCottageToItsScaffold(player, server, wheat, coins);
   player.Wait(5);
   player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
   player.WaitFor("EraUpgrade2/ReceiveButton", 60);
   player.Wait(1);
   player.Tap("EraUpgrade2/ReceiveButton");
   player.WaitUntilGone("EraUpgrade2", 5);
+  player.WaitUntilQuiet();
+}
+
+inline void RaiseTheFirstEraToTheSecond(JourneyPlayer& player, JourneyServer& server) {
+  RaiseTheEra(player, server, 5, 100);
+}
+
+inline void RaiseTheSecondEraToTheThird(JourneyPlayer& player, JourneyServer& server) {
+  RaiseTheEra(player, server, 20, 300);
+}
+
+// The gift that a new era opens, after its box: its button, then the reward it shows.
+inline void CollectTheErasGift(JourneyPlayer& player) {
+  player.WaitFor("LevelGiftView/button", 10);
+  player.Wait(1);
+  player.Tap("LevelGiftView/button");
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.WaitUntilGone("LevelGiftView", 2);
+  player.Wait(1);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
   player.WaitUntilQuiet();
 }
 

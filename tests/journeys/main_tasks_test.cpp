@@ -47,6 +47,9 @@ constexpr int kMakeFeed = 10004;
 constexpr int kPlantCorn = 10007;
 constexpr int kHarvestCorn = 10008;
 constexpr int kUpgradeWarehouse = 60001;
+constexpr int kVisitWarehouse = 10006;
+constexpr int kCollectEggs = 10009;
+constexpr int kEgg = 1101;
 // The coop's visit, which the second era opens beside the chain.
 constexpr int kCoopVisit = 60002;
 constexpr int kPlank = 1503;
@@ -407,6 +410,45 @@ TEST_F(MainTaskJourney, TheWarehousesSecondUpgradeFindsItsNailsOnTheWayToIt) {
   player.Shot("the warehouse's second upgrade, its nails in hand");
   EXPECT_EQ(player.Reads("MainTaskWindowView/ItemRoot2/*[1]/Text"), "<color=#FFFFFF>4</color>/4");
   EXPECT_GE(server.Stock(kNail), 4);
+}
+
+// One bag of feed makes one egg, and the chain asks for two eggs after one bag is made: the hens
+// are fed from the bags that a new farm starts with, and the coop that the task leads to lays
+// both eggs.
+TEST_F(MainTaskJourney, TheTwoEggsAreLaidFromTheFeedThatANewFarmHolds) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::HandOutTask(farmer, kCollectEggs, kVisitWarehouse); });
+  player.EnterIsland();
+  PutAnOpenTaskWindowAway(player);
+  player.WaitUntilQuiet();
+  player.Tap(CellOfTask(player, kCollectEggs));
+  player.WaitFor("MainTaskWindowView/Find");
+  player.Wait(0.5);
+  player.Tap("MainTaskWindowView/Find");
+  player.WaitUntilGone("MainTaskWindowView", 2);
+  player.Wait(1.5);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_LT(player.FromMiddle(kCoop), 300);
+
+  const std::vector<std::string> hens = {"FeedCowView/Field1/*[0]", "FeedCowView/Field2/*[0]",
+                                         "FeedCowView/Field3/*[0]"};
+  player.Tap(kCoop);
+  player.WaitFor(hens.back());
+  player.Drag("FeedCowView/FoodIcon", {hens[0], hens[1], hens[2]});
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("FeedCowView");
+  player.Wait(40);
+  player.Tap(kCoop);
+  player.WaitFor(hens.back());
+  player.Press(hens[0]);
+  player.MoveTo(hens[1]);
+  player.MoveTo(hens[2]);
+  player.Lift();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_GE(server.Stock(kEgg), 2);
+  EXPECT_THAT(Completed(), testing::Contains(kCollectEggs));
 }
 
 // A record that cannot be applied is reported, and the records after it in its batch still apply.

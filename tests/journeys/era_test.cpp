@@ -504,12 +504,7 @@ TEST_F(EraJourney, EachBoxOfANewEraShowsOnceAndGoesWithOneCollect) {
   player.Wait(1);
   player.Shot("the era's gift after its box");
   EXPECT_FALSE(player.Sees(kReward)) << "the era's box came back";
-  player.Tap("LevelGiftView/button");
-  player.WaitFor("RewardView/confirmBtn", 5);
-  player.WaitUntilGone("LevelGiftView", 2);
-  player.Wait(1);
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView", 5);
+  era_upgrade::TakeTheErasGift(player);
   player.Wait(3);
   for (const char* box : {kReward, "LevelGiftView", "RewardView"}) {
     EXPECT_FALSE(player.Sees(box)) << box << " came back";

@@ -51,16 +51,21 @@ inline void RaiseTheSecondEraToTheThird(JourneyPlayer& player, JourneyServer& se
   RaiseTheEra(player, server, 20, 300);
 }
 
-// The gift that a new era opens, after its box: its button, then the reward it shows.
-inline void CollectTheErasGift(JourneyPlayer& player) {
-  player.WaitFor("LevelGiftView/button", 10);
-  player.Wait(1);
+// The gift that a new era opens, standing after its box: its button, then the reward it shows.
+inline void TakeTheErasGift(JourneyPlayer& player) {
   player.Tap("LevelGiftView/button");
   player.WaitFor("RewardView/confirmBtn", 5);
   player.WaitUntilGone("LevelGiftView", 2);
   player.Wait(1);
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilGone("RewardView", 5);
+}
+
+// The same gift, once it has come.
+inline void CollectTheErasGift(JourneyPlayer& player) {
+  player.WaitFor("LevelGiftView/button", 10);
+  player.Wait(1);
+  TakeTheErasGift(player);
   player.WaitUntilQuiet();
 }
 

@@ -1,16 +1,20 @@
+#include "buildings/tags/tag_shortcuts.h"
 #include "characters/mutual/airport_mutual.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/mutual_help.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "services/entities/entity_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -184,6 +188,25 @@ TEST_F(AirportHelpJourney, ADoubleClickOnABubbleKeepsItsRequestOpen) {
   ASSERT_TRUE(player.Sees(std::string(kView) + "/GiveBtn"));
   player.Click(ScreenPoint{200, 950});
   player.WaitUntilGone(kView);
+}
+
+// Lines come every few seconds over the buildings of Mira's island. Her request, what the player
+// flew there for, stays in front of one and opens at a tap however long the line has stood over it:
+// it stepped back, and a tap on it a moment and a half later went through and opened the mill.
+TEST_F(AirportHelpJourney, ARequestUnderALineStillOpensAtATap) {
+  FlyToMira();
+  const Handle<Node> request = player.Find("bubbleBtn");
+  const Vec2 middle = screen_search::ScreenCentre(request);
+  const Handle<Node> passer = Node::Create("PasserBy", World::Current()->GetNode());
+  passer->SetPosition(Camera::Main()->ScreenToWorld({middle.x, middle.y, 0}));
+  const int line = ShowTalkTag(passer, Vec3(0), "elf_talk_moss_walk");
+  player.Wait(2);
+  ASSERT_TRUE(ScreenRect(player.Find("FarmElfTalkTag(Clone)")).Overlaps(ScreenRect(request)));
+  EXPECT_TRUE(screen_search::IsVisible(request));
+  player.Tap(ScreenPoint{middle.x, middle.y});
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  Injected<IEntityService>()->HideEntity(line);
+  passer->Destroy();
 }
 
 // The second click of a double click on the gift for help at home comes while the first is on its

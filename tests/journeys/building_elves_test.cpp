@@ -84,8 +84,8 @@ class BuildingElvesJourney : public Journey {
     player.Shot("a line over the coop's egg");
     const Rect drawn = ScreenRect(egg->Find("iconImage"));
     ASSERT_TRUE(ScreenRect(player.Find(kBubble)).Overlaps(drawn));
-    const Handle<CanvasGroup> stepBack = egg->GetInParents<CanvasGroup>();
-    ASSERT_TRUE(stepBack && stepBack->alpha == 0) << "the egg makes way";
+    EXPECT_TRUE(screen_search::IsVisible(egg->Find("iconImage")))
+        << "the egg stays in front of the words";
     player.Tap(ScreenPoint{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
     player.WaitUntilQuiet();
     Injected<IEntityService>()->HideEntity(line);
@@ -252,26 +252,21 @@ TEST_F(BuildingElvesJourney, AnElfsCallForHelpMakesWayForAPasserBysLine) {
 }
 
 // A line said beside the coop, as by the miller's words hung below the top bar once the mill is
-// panned up to it, meets the egg over the coop. The egg makes way for the words, yet still takes a
-// tap where it stands: the tap went through to the coop, which opened its pen in place of
-// collecting the egg.
-TEST_F(BuildingElvesJourney, AnEggThatMakesWayForALineIsStillCollectedByATap) {
+// panned up to it, meets the egg over the coop. The egg, what the player came to the coop for,
+// stays in front of the words and takes a tap however long they have stood there: it made way,
+// and a tap on it a moment and a half later went through and opened the coop's pen.
+class EggUnderALineJourney : public BuildingElvesJourney,
+                             public testing::WithParamInterface<float> {};
+
+TEST_P(EggUnderALineJourney, TheEggIsStillCollectedByATap) {
   const Handle<Node> egg = AnEggOverTheCoop();
   const int asked = EggsAskedFor();
-  TapTheEggSecondsIntoALineOverIt(egg, 0.3f);
+  TapTheEggSecondsIntoALineOverIt(egg, GetParam());
   EXPECT_FALSE(player.Sees("FeedCowView"));
   EXPECT_EQ(EggsAskedFor(), asked + 1);
 }
 
-// Once the words have stood over it a while, the egg nobody sees no longer takes the taps aimed at
-// the coop drawn where it hid.
-TEST_F(BuildingElvesJourney, AnEggLongHiddenByALineLetsATapReachTheCoop) {
-  const Handle<Node> egg = AnEggOverTheCoop();
-  const int asked = EggsAskedFor();
-  TapTheEggSecondsIntoALineOverIt(egg, 2);
-  EXPECT_TRUE(player.Sees("FeedCowView"));
-  EXPECT_EQ(EggsAskedFor(), asked);
-}
+INSTANTIATE_TEST_SUITE_P(SecondsIntoTheLine, EggUnderALineJourney, testing::Values(0.3f, 2.0f));
 
 }  // namespace
 }  // namespace thornvale

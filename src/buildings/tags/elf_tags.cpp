@@ -283,23 +283,7 @@ std::vector<Rect> FarmElfTalkTagLogic::EarlierBubbles() const {
   return rects;
 }
 
-bool FarmElfTalkTagLogic::SaidAt(const Handle<Node>& building) const {
-  const Handle<Node> target = Data() ? Data()->Target : nullptr;
-  for (Handle<Node> node = target; node; node = node->Parent()) {
-    if (node == building) return true;
-  }
-  return false;
-}
-
 std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMap() { return RectsOfShown(ShownBubbles()); }
-
-std::vector<Rect> FarmElfTalkTagLogic::SpeechOnTheMapBesides(const Handle<Node>& building) {
-  std::vector<Handle<FarmElfTalkTagLogic>> others;
-  for (const Handle<FarmElfTalkTagLogic>& bubble : ShownBubbles()) {
-    if (bubble && !bubble->SaidAt(building)) others.push_back(bubble);
-  }
-  return RectsOfShown(others);
-}
 
 // A fixed height over the speaker's feet and a part that shrinks as the camera zooms out, as the
 // speaker does: the tail comes down on the speaker's head at every zoom, and the food button that

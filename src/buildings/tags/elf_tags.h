@@ -48,15 +48,12 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
 // elf passing the mill, would say their lines over each other: a bubble stands on top of those
 // shown before it, or hangs below them where the top bar would hide it. The buildings' bubbles,
-// drawn over speech, make way for it, save the goods waiting over the building that it is said
-// at, which it stands above as well.
+// drawn over speech, make way for it, save those that hold what the player came for.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  public:
   // Where speech shows on the map, in world units: what is drawn over it, the buildings' bubbles
   // and the elves' food buttons, steps back where it meets it while it lasts.
   static std::vector<Rect> SpeechOnTheMap();
-  // The same, without the lines said at that building.
-  static std::vector<Rect> SpeechOnTheMapBesides(const Handle<Node>& building);
 
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
@@ -72,7 +69,6 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   // What it stands clear of: the goods waiting over the building it is said at, and the lines
   // shown before it.
   std::vector<Rect> EarlierBubbles() const;
-  bool SaidAt(const Handle<Node>& building) const;
   void KeepWithinTheScreensSides();
 
   // Where the template puts the tail, under the bubble's middle.

@@ -221,13 +221,19 @@ void FarmBuildingRedTip::GiveWayToSpeech() {
   const std::vector<Rect> speech = FarmElfTalkTagLogic::SpeechOnTheMap();
   if (speech.empty() && !_gaveWay) return;
   _gaveWay = false;
-  const std::vector<Rect> others = FarmElfTalkTagLogic::SpeechOnTheMapBesides(GetNode());
   for (const Handle<Node>& bubble : Bubbles()) {
-    const bool goods = bubble == redTipNode && ListsGoods();
-    const bool back = MeetsSpeech(bubble, goods ? others : speech);
+    const bool back = !WaitsForATap(bubble) && MeetsSpeech(bubble, speech);
     StepBack(bubble, back, StillTakesTaps(bubble, back));
     _gaveWay = _gaveWay || back;
   }
+}
+
+// The bubbles are drawn in front of the words, and those that hold what the player came for, the
+// goods to collect and a neighbour's request, stay there: hidden under lines that come every few
+// seconds, they were seldom seen, and a tap on one reached the building behind.
+bool FarmBuildingRedTip::WaitsForATap(const Handle<Node>& bubble) const {
+  if (bubble == redTipNode && ListsGoods()) return true;
+  return static_cast<bool>(bubble->Get<RedNode_AirportMutualNubble>());
 }
 
 bool FarmBuildingRedTip::StillTakesTaps(const Handle<Node>& bubble, bool back) {

@@ -132,9 +132,10 @@ class FarmBuildingRedTip : public Component {
   void PlaceBubbles();
   // Speech on the map is drawn under the bubbles, so those that it meets step back while it
   // lasts, at the speaker's building or at any other, save an elf's words for help, which are
-  // speech too, and the goods waiting over the speaker's own building, which its line stands above.
+  // speech too, and the bubbles that wait for the player's tap.
   void GiveWayToSpeech();
   bool ListsGoods() const;
+  bool WaitsForATap(const Handle<Node>& bubble) const;
   std::vector<Handle<Node>> Bubbles() const;
   static bool MeetsSpeech(const Handle<Node>& bubble, const std::vector<Rect>& speech);
   bool StillTakesTaps(const Handle<Node>& bubble, bool back);

@@ -39,6 +39,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/picture_light.h"
+#include "tests/support/pressing_hand.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
 #include "ui/sequence/sequence_line_service.h"
@@ -682,6 +683,16 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   player.Drag(kSeed, {kPlotA, kPlotE, kPlotF});
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+}
+
+// A seed pressed and let go without a drag brings the hand that presses on it, its fingertip on
+// the seed's middle, where it came down on the cell's corner.
+TEST_F(FirstGuideJourney, ASeedLetGoWithoutADragShowsTheHandPressingOnIt) {
+  MeetTheSeeds();
+  player.Tap(kSeed);
+  player.Wait(0.3);
+  player.Shot("the hand pressing on the wheat");
+  EXPECT_TRUE(PressesOnTheMiddleOf(player.Find(kDragHand), player.Find(kSeed)));
 }
 
 // The seeds and the sickle open with a hand that drags them out of their cell and along the

@@ -11,6 +11,7 @@
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/pressing_hand.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 
@@ -28,14 +29,9 @@ constexpr int kHarvestWheat = 10002;
 class ManualHintsJourney : public Journey {
  protected:
   bool HandShows() { return player.Sees(kHand); }
-  // Whether the hand stands nearer the one seed than the other.
-  bool HandOn(const std::string& seed, const std::string& other) {
-    const auto middle = [this](const std::string& path) {
-      const Rect rect = ScreenRect(player.Find(path));
-      return rect.x + rect.width / 2;
-    };
-    const float hand = middle(std::string(kHand) + "/Picture");
-    return std::abs(hand - middle(seed)) < std::abs(hand - middle(other));
+  // Whether the hand presses on the middle of the seed.
+  bool HandOn(const std::string& seed) {
+    return PressesOnTheMiddleOf(player.Find(kHand), player.Find(seed));
   }
   Ref<BuildingDispatchInfo> Jumped(int cid, int searchTimes, bool dispatched = false) {
     const auto info = MakeRef<BuildingDispatchInfo>();
@@ -55,6 +51,7 @@ TEST_F(ManualHintsJourney, TheSowingHandShowsOnTheFirstPlantingOnlyAndGoesAtATou
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   EXPECT_TRUE(HandShows());
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1"));
   player.Shot("sowing-hand");
   EXPECT_EQ(Game::Storage()->UserLoad<int>(FarmBuildingProductArguments::GuideKey), 1);
 
@@ -85,7 +82,7 @@ TEST_F(ManualHintsJourney, TheSowingHandPressesOnTheSeedAfterTheGuidesDragHasMov
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   ASSERT_TRUE(HandShows());
-  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1", "DialogFarmCropsPlant/Seed2"));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1"));
 }
 
 // Sent from the feed mill for the corn that its chicken feed lacks, the hand sows corn, not wheat.
@@ -102,7 +99,7 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatARecipeLacks) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn");
-  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2"));
 }
 
 // A plot tapped while the card asks for corn: the hand sows corn, though no go-to led there.
@@ -116,7 +113,7 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedOfThePlantingTaskThatRuns
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn of the task");
-  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2"));
 }
 
 // The card asks for chicken feed and the barn holds none of its corn: a plot tapped long after the
@@ -132,7 +129,7 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheSeedThatTheTasksGoodsLack) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the corn that the feed lacks");
-  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2", "DialogFarmCropsPlant/Seed1"));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed2"));
 }
 
 // The card says "Harvest 3 Wheat" while the chicken feed of another task lacks its corn. The
@@ -156,7 +153,7 @@ TEST_F(ManualHintsJourney, TheSowingHandStartsOnTheCropOfTheHarvestWhoseMagnifie
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   player.Shot("sowing-hand on the wheat of the harvest");
-  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1", "DialogFarmCropsPlant/Seed2"));
+  EXPECT_TRUE(HandOn("DialogFarmCropsPlant/Seed1"));
 }
 
 TEST_F(ManualHintsJourney, TheReapingHandPressesOnTheSickle) {

@@ -44,6 +44,14 @@ void GuideInDaoXiaoShou::SetIcon(const std::string& iconName) {
   if (icon) icon->sprite = LoadAsset<Sprite>(iconName);
 }
 
+// The hand's picture hangs from its fingertip.
+void GuideInDaoXiaoShou::PressOn(const Handle<Node>& target) {
+  if (!hand || !target) return;
+  const Vec3 fingertip = hand->GetNode()->Position();
+  const Vec3 middle(target->WorldRect().center(), fingertip.z);
+  GetNode()->SetPosition(GetNode()->Position() + middle - fingertip);
+}
+
 void GuideInDaoXiaoShou::Play() { PlayFrom(startPoint, true); }
 void GuideInDaoXiaoShou::Play2() { PlayFrom(point1, false); }
 

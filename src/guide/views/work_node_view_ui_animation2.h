@@ -30,6 +30,9 @@ class GuideInDaoXiaoShou : public Component {
   void Play();
   void Play2();
   void PlayAnimation(const std::string& animationName);
+  // Moves the whole gesture so that the tip of the resting hand's finger stands on the target's
+  // middle: the template's own place suits one layout of what it points at.
+  void PressOn(const Handle<Node>& target);
 
   Handle<Node> startPoint;
   Handle<Node> point1;

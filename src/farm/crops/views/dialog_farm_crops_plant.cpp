@@ -22,6 +22,7 @@
 #include "farm/farm_analytics.h"
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 #include "instances/instance_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
@@ -218,7 +219,6 @@ void DialogFarmCropsPlant::PointAtWantedSeed() {
   const int index = static_cast<int>(crop - _islandCrops.begin());
   SetCurBatch(index / RightCropsMaxCount());
   const Seed cell = _allCropsEntities.at(index % RightCropsMaxCount());
-  RebuildLayout(transform);
   PlaceSowingHand(cell);
   if (taskSeed <= 0) return;
   cell->iconEffect(true);
@@ -264,15 +264,12 @@ int DialogFarmCropsPlant::RunningTaskSeed() const {
   return 0;
 }
 
-// The first-time sowing hand is drawn from the first seed; it starts from the wanted one instead.
+// The first-time sowing hand presses on the wanted seed, or else on the first one.
 void DialogFarmCropsPlant::PlaceSowingHand(const Seed& cell) {
-  const Handle<Node> hand = Find("GuideHand");
-  hand->SetAnchoredPosition({0, 0});
-  if (!cell) return;
-  const Handle<Node> parent = hand->Parent();
-  const Vec3 shift = parent->WorldToLocal(cell->GetNode()->Position()) -
-                     parent->WorldToLocal(_allCropsEntities.front()->GetNode()->Position());
-  hand->SetAnchoredPosition({shift.x, shift.y});
+  RebuildLayout(transform);
+  const Handle<GuideInDaoXiaoShou> hand = Find("GuideHand")->GetInChildren<GuideInDaoXiaoShou>();
+  if (!hand) return;
+  hand->PressOn((cell ? cell : _allCropsEntities.front())->GetNode());
 }
 
 void DialogFarmCropsPlant::PointAtNextButton() {

@@ -52,6 +52,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   void BeginPlanting(Seed seed, Vec2 point);
   void OnSeedEndDrag(Seed seed);
   void OnSeedUp(Seed seed);
+  void ShowTheHandPressing(const Seed& seed);
   void OnSeedDoubleClick(Seed seed);
   void CreateDragIcon(const Ref<Crop_Crop>& crop);
   void RemoveDragIcon();

@@ -86,11 +86,18 @@ void DialogFarmCropsPlant::OnSeedEndDrag(Seed seed) {
 }
 
 void DialogFarmCropsPlant::OnSeedUp(Seed seed) {
-  if (InGuide() && TempPlantData::GetCount() < kPlotsOfTheGuide) {
-    WorkNodeView_UIAnimation2::PlayUiAnimation("Prefab/UI/Guide/YinDao_xiaoshou",
-                                               "YinDao_xiaoshou_zhongshou");
-  }
+  if (InGuide() && TempPlantData::GetCount() < kPlotsOfTheGuide) ShowTheHandPressing(seed);
   LogGuideStep(WheateHandlerEnum::OnPointUp, *seed);
+}
+
+void DialogFarmCropsPlant::ShowTheHandPressing(const Seed& seed) {
+  WorkNodeView_UIAnimation2::PlayUiAnimation("Prefab/UI/Guide/YinDao_xiaoshou",
+                                             "YinDao_xiaoshou_zhongshou");
+  const auto shown =
+      RefCast<WorkNodeView_UIAnimation2>(Game::UI()->GetVmByName(WorkNodeView_UIAnimation2::kKey));
+  const Handle<Node> gesture = shown ? shown->Child() : nullptr;
+  const Handle<GuideInDaoXiaoShou> hand = gesture ? gesture->Get<GuideInDaoXiaoShou>() : nullptr;
+  if (hand) hand->PressOn(seed->GetNode());
 }
 
 void DialogFarmCropsPlant::OnSeedDoubleClick(Seed seed) {

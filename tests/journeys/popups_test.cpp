@@ -136,6 +136,20 @@ TEST_F(PopupJourney, APriceThatCannotBePaidCannotBeConfirmed) {
   EXPECT_EQ(heard, "yes yes no no ");
 }
 
+// The back key answers either price question as its cancel does, where a question shut with no
+// answer left its asker waiting.
+TEST_F(PopupJourney, TheBackKeyTurnsDownAPrice) {
+  Tip::PPriceCurrency(CurrencyType::Di, 5, NoteAnswer());
+  player.WaitFor("PopupTipPriceCurrency/CancelBtn");
+  player.Back();
+  player.WaitUntilGone("PopupTipPriceCurrency");
+  Tip::PPriceAssets(AssetsEntry::OfCurrency(CurrencyType::Di, 5), NoteAnswer());
+  player.WaitFor("PopupTipPriceAssets/CancelBtn");
+  player.Back();
+  player.WaitUntilGone("PopupTipPriceAssets");
+  EXPECT_EQ(heard, "no no ");
+}
+
 TEST_F(PopupJourney, NotAgainTodayHoldsForThatDayAlone) {
   const auto offer = [this] {
     Tip::CommonItemTip({MakeRef<ItemData>(kWheat, 25)}, Note("bought "), {}, true, 80);

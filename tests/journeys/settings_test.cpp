@@ -530,6 +530,27 @@ TEST_F(SettingsJourney, ANameTurnedDownAtItsPriceIsNotAskedForAgainAtTheClose) {
   EXPECT_EQ(NameOnServer(), "Mira");
 }
 
+// The back key on a name's price turns the name down as the cancel button does: the field shows
+// the saved name again, and the close of the settings asks nothing.
+TEST_F(SettingsJourney, TheBackKeyTurnsDownANamesPrice) {
+  player.EnterIsland();
+  OpenSettings();
+  Rename("Mira");
+  TypeName("Tomas");
+  player.Tap("SettingView/Btn");
+  player.WaitFor("PopupTipPriceAssets/CancelBtn");
+  player.Back();
+  player.WaitUntilGone("PopupTipPriceAssets");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(NameTyped(), "Mira");
+  player.Tap("SettingView/closeBtn");
+  player.WaitUntilGone("SettingView");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
+  EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
+  EXPECT_EQ(NameOnServer(), "Mira");
+}
+
 TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {
   player.EnterIsland();
   OpenSettings();

@@ -15,10 +15,13 @@ struct PopupTipPriceParam {
   std::vector<AssetsEntry> Assets;
 };
 
-// Asks whether the player agrees to a price. A tap outside says no.
+// Asks whether the player agrees to a price. A tap outside says no, and so does the back key: shut
+// with no answer, the question would leave its asker waiting for one for good.
 class PricePopup : public BaseBlocker {
  protected:
   void InitUI() override;
+  using BaseBlocker::OnEscape;
+  void OnEscape() override { OnCloseBtnClicked(); }
   void onClose() override;
   virtual void OnSureBtnClicked() { Answer(true); }
   void OnCloseBtnClicked() { Answer(false); }

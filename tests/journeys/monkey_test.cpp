@@ -22,6 +22,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/merge_board.h"
 #include "tests/support/mine_grid.h"
 #include "tests/support/monkey.h"
 #include "tests/support/running_activity.h"
@@ -120,6 +121,23 @@ TEST_F(MonkeyJourney, ComesHomeFromAnIslandReachedFromAnother) {
   ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   Monkey(player, server, 1).Settle();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+}
+
+// Off the island the back key does nothing, and a skill taken in hand on the merge board hides the
+// board's way home: the settle puts the skill away at its icon, as a player does, and leaves the
+// board by its own button.
+TEST_F(MonkeyJourney, PutsAwayAMergeSkillAndLeavesTheBoard) {
+  constexpr int kAcorn = 4308101;
+  constexpr int kSwap = 43015002;
+  ArrangeMergeGame(server, {{15, 15, kAcorn}, {16, 16, kAcorn}}, 20);
+  server.Give(sandbox::Items(kSwap, 1));
+  player.EnterIsland();
+  EnterTheRunningMergeGame(player);
+  player.OpenBy("MergeGameMainView/SkillItem2/icon", "MergeGameUseSkillView");
+  player.Tap(Vec2i(15, 15));
+  Monkey(player, server, 1).Settle();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_EQ(server.Stock(kSwap), 1);
 }
 
 // The developer's commands are answered to the command tool, and the running game hears of the days

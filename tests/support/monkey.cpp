@@ -788,6 +788,12 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried,
   for (const Handle<Node>& button : buttons) {
     if (button->name == "EndBtn") return button;
   }
+  // A skill taken in hand on the merge board is put away at a tap on its icon; there, off the
+  // island, the back key does nothing.
+  const Handle<Node> skillMode = UIManager::Instance()->GetOpenedView("MergeGameUseSkillView");
+  for (const Handle<Node>& button : buttons) {
+    if (skillMode && button->name == "icon" && button->IsWithin(skillMode)) return button;
+  }
   return {};
 }
 

@@ -899,17 +899,17 @@ TEST_F(FactoryJourney, TheMillsSpeedUpTakesThePriceItShows) {
   }
 }
 
-// The question of the mill's speed-up follows its price: answered while it still asks a diamond,
-// it takes that diamond; left open, it goes by itself once the price has fallen to nothing, before
-// the feed has finished, and nothing is taken.
-TEST_F(FactoryJourney, TheMillsSpeedUpQuestionTakesWhatItAsksAndGoesOnceTheSpeedUpIsFree) {
+// The question of the mill's speed-up keeps the price that it was opened at while the time runs
+// on. Answered once the price has fallen to nothing, it finishes the feed for nothing; answered
+// once the feed has finished, it asks nothing of the server, and the feed waits to be collected.
+TEST_F(FactoryJourney, TheMillsSpeedUpAnsweredLateTakesWhatItCostsThen) {
   struct Case {
     const char* then;
-    bool answered;
-    int paid;
+    double answeredAfter;
+    int asks;  // Of the server, at the answer.
   };
   OpenTheMillPastItsFirstFeed();
-  for (const Case& c : {Case{"answered", true, 1}, Case{"left open", false, 0}}) {
+  for (const Case& c : {Case{"free", 6, 1}, Case{"finished", 12, 0}}) {
     SCOPED_TRACE(c.then);
     Make("Recipe1");
     player.Wait(10);
@@ -917,20 +917,14 @@ TEST_F(FactoryJourney, TheMillsSpeedUpQuestionTakesWhatItAsksAndGoesOnceTheSpeed
     player.Tap("PlantView2/bgButton");
     player.WaitFor("BuyCommonView/Buy");
     EXPECT_EQ(player.Reads("BuyCommonView/Buy"), "1");
-    if (c.answered) {
-      player.Wait(2);
-      EXPECT_EQ(player.Reads("BuyCommonView/Buy"), "1");
-      player.Tap("BuyCommonView/Buy");
-    } else {
-      player.WaitUntilGone("BuyCommonView", 8);
-      EXPECT_FALSE(player.Sees("PlantView2/completeRoot")) << "the feed still runs";
-      EXPECT_EQ(player.Reads("PlantView2/currencyText"), "Free");
-      player.Wait(4);
-    }
+    player.Wait(c.answeredAfter);
+    const int asked = server.Count<protos::FactoryBuildingNewUpdateData_C>();
+    player.Tap("BuyCommonView/Buy");
     player.WaitUntilQuiet();
+    EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), asked + c.asks);
     EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
-    EXPECT_EQ(server.Diamonds(), diamonds - c.paid);
-    EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - c.paid));
+    EXPECT_EQ(server.Diamonds(), diamonds);
+    EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds));
     player.Tap("PlantView2/bgButton");
     player.WaitUntilQuiet();
   }

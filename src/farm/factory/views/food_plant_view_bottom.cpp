@@ -25,7 +25,6 @@
 #include "tables/Goods.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/confirm/buy_common_mng.h"
-#include "ui/common/confirm/buy_common_view.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
@@ -126,13 +125,6 @@ void FoodPlantViewBottom::Update() {
   SetCurrencyText(price.text);
   // In its last seconds the speed-up costs nothing, and a diamond beside "Free" read as a cost.
   SelfSetActive(Find("currencyIcon"), price.count >= 1);
-  QuestionFollowsPrice(price.count);
-}
-
-// The answer pays the price of the moment, so an open question shows that price as it falls, and
-// goes once the speed-up is free: a question kept at its first price took less than it asked.
-void FoodPlantViewBottom::QuestionFollowsPrice(int price) {
-  if (_question) _question->RefreshCurrency(price, {this, [this] { _question = nullptr; }});
 }
 
 void FoodPlantViewBottom::SetCurrencyText(const std::string& text) {
@@ -187,16 +179,13 @@ void FoodPlantViewBottom::OnSpeedBtnClicked() {
     return ReportSpeedUp();
   }
   const std::optional<PropInfo> product = ProductOf(_curFactoryFieldData);
-  BuyCommonMng::ShowBuyCommonUI(
-      {.title = Game::Localize("54"),
-       .desc = Game::Localize("53"),
-       .buttondes = std::to_string(_needConsumeDiamond),
-       .iconPath = product ? product->GetIcon() : std::string(),
-       .buttonHandlerAction = {this, [this](int) { ConfirmSpeedUp(); }},
-       .functionEnum = BtnFunctionEnum::ConsumeDiamond,
-       .isSkipFun = true,
-       .closeCallBackAction = {this, [this] { _question = nullptr; }}},
-      {this, [this](Ref<BuyCommonView> popup) { _question = std::move(popup); }});
+  BuyCommonMng::ShowBuyCommonUI({.title = Game::Localize("54"),
+                                 .desc = Game::Localize("53"),
+                                 .buttondes = std::to_string(_needConsumeDiamond),
+                                 .iconPath = product ? product->GetIcon() : std::string(),
+                                 .buttonHandlerAction = {this, [this](int) { ConfirmSpeedUp(); }},
+                                 .functionEnum = BtnFunctionEnum::ConsumeDiamond,
+                                 .isSkipFun = true});
 }
 
 // The question stays open while the time runs on: goods that finished meanwhile have nothing left

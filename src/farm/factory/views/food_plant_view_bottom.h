@@ -6,8 +6,6 @@
 
 namespace thornvale {
 
-class BuyCommonView;
-
 // The one slot of a food factory: its product, its progress and price every frame, and buttons to
 // speed it up and to collect it.
 class FoodPlantViewBottom : public BasePlantBottom {
@@ -45,10 +43,8 @@ class FoodPlantViewBottom : public BasePlantBottom {
  private:
   void ConfirmSpeedUp();
   void ReportSpeedUp() const;
-  void QuestionFollowsPrice(int price);
 
   Handle<Node> _bg;
-  Ref<BuyCommonView> _question;  // The speed-up's question while it is open.
   bool _wired = false;
 };
 

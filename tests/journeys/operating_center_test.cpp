@@ -338,31 +338,5 @@ TEST_F(CardPackBoxJourney, TheBlindBoxsTabShowsTheLastCardPackItHolds) {
   EXPECT_EQ(std::ranges::count(icons, "pack_hero"), 1) << "the other tabs keep their icons";
 }
 
-// The strip's icon opens the hub on the month's factory offer, low in a long column of tabs at a
-// laptop's size: the column is scrolled to its tab, and the tabs in sight come in one after another
-// from the first of them, as a column at its top does, where the column stood empty beside the
-// page for over a second while the tabs above the fold came in unseen.
-TEST_F(OperatingCenterJourney, ATabChosenFarDownTheColumnComesInWithTheTabsInSight) {
-  player.screenWidth = 1366;
-  player.screenHeight = 768;
-  server.SetLevel(6);
-  player.EnterIsland();
-  CloseTheLoginPopups(player);
-  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
-  player.WaitFor(std::string(kHub) + "/GiftRoot/OperatingGiftView");
-  // The seven tabs in sight take seven tenths.
-  player.Wait(0.8);
-  player.Shot("the hub from the strip");
-  const std::string factory = TabOf("Busy factory");
-  ASSERT_EQ(factory, Tab(11)) << "far enough down to be scrolled to";
-  EXPECT_TRUE(player.Sees(factory + "/Btn/Choose"));
-  EXPECT_EQ(player.Find(factory)->LocalScale().x, 1);
-  EXPECT_EQ(player.Find(factory)->Get<CanvasGroup>()->alpha, 1);
-  const Rect column = ScreenRect(player.Find(std::string(kHub) + "/Tabs"));
-  const Rect tab = ScreenRect(player.Find(factory));
-  EXPECT_GE(tab.y, column.y);
-  EXPECT_LE(tab.y + tab.height, column.y + column.height);
-}
-
 }  // namespace
 }  // namespace thornvale

@@ -214,39 +214,11 @@ std::optional<OperatingCenterView::Entries> OperatingCenterView::EntriesToShow(c
   return _center->Get(static_cast<OperatingUIType>(row->isShow));
 }
 
-namespace {
-
-Handle<ScrollView> ColumnScroll(const Handle<Node>& tab) {
-  const Handle<Node> group = tab->Parent();
-  return group ? group->GetInParents<ScrollView>() : Handle<ScrollView>();
-}
-
-// How far below the top of the column the tab begins.
-float TopInColumn(const Handle<Node>& tab) {
-  const Handle<Node> group = tab->Parent();
-  return group->LocalRect().max().y - (tab->LocalPosition().y + tab->LocalRect().max().y);
-}
-
-// The first of the column's tabs that its scroll shows.
-size_t FirstTabInSight(const std::vector<Handle<Node>>& tabs) {
-  if (tabs.empty()) return 0;
-  const auto scroll = ColumnScroll(tabs.front());
-  if (!scroll) return 0;
-  const float offset = scroll->Offset().y;
-  for (size_t index = 0; index < tabs.size(); ++index) {
-    if (TopInColumn(tabs[index]) + tabs[index]->Size().y > offset) return index;
-  }
-  return 0;
-}
-
-}  // namespace
-
 void OperatingCenterView::RefreshUI(const Entries& list) {
   if (list.empty()) return CloseView();
   _operatingBtnDic.clear();
   const Handle<Node> group = Find("BtnGroup");
   std::optional<OperatingItemType> firstRed;
-  std::vector<Handle<Node>> tabs;
   for (size_t index = 0; index < list.size(); ++index) {
     const auto& [type, row] = list[index];
     const Handle<OperatingBtn> tab = AddItem<OperatingBtn>(kTabPath, group);
@@ -256,7 +228,7 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
       firstRed = type;
     }
     tab->SetHideRoot(index != 0);
-    tabs.push_back(tab->GetNode());
+    PopIn(tab->GetNode(), index);
   }
   OperatingItemType chosen = list.front().first;
   if (_operatingBtnDic.contains(_initType)) {
@@ -267,18 +239,11 @@ void OperatingCenterView::RefreshUI(const Entries& list) {
   _operatingBtnDic.at(chosen)->SetBtnClick(true);
   ShowTab(_operatingBtnDic.at(chosen)->GetNode());
   FitTabColumn();
-  // The tabs come in from the first one in sight: counted from the top of a column scrolled down
-  // to a chosen tab far below, the column stood empty for a second and more beside its page, as
-  // though no tab were chosen.
-  const size_t firstInSight = FirstTabInSight(tabs);
-  for (size_t index = 0; index < tabs.size(); ++index) {
-    PopIn(tabs[index], index < firstInSight ? 0 : index - firstInSight);
-  }
 }
 
 // Each tab grows and fades in at an even pace, a tenth of a second after the one above it.
-void OperatingCenterView::PopIn(const Handle<Node>& tab, size_t place) {
-  const float delay = static_cast<float>(place) * kTabEntrance;
+void OperatingCenterView::PopIn(const Handle<Node>& tab, size_t index) {
+  const float delay = static_cast<float>(index) * kTabEntrance;
   tab->SetLocalScale(0);
   TweenScale(tab, 1, kTabEntrance)->SetDelay(delay)->SetEase(Ease::Linear);
   const auto fade = tab->GetOrAdd<CanvasGroup>();
@@ -305,10 +270,12 @@ void OperatingCenterView::FitTabColumn() {
 // A tab chosen below the fold of the column, or above it, is scrolled into sight, so that the page
 // shown has its lit tab beside it.
 void OperatingCenterView::ShowTab(const Handle<Node>& tab) {
-  const auto scroll = ColumnScroll(tab);
+  const Handle<Node> group = tab->Parent();
+  const auto scroll = group ? group->GetInParents<ScrollView>() : Handle<ScrollView>();
   if (!scroll) return;
-  RebuildLayout(tab->Parent());
-  const float top = TopInColumn(tab);
+  RebuildLayout(group);
+  const float top =
+      group->LocalRect().max().y - (tab->LocalPosition().y + tab->LocalRect().max().y);
   const float bottom = top + tab->Size().y;
   const float shown = scroll->Viewport()->Size().y;
   const Vec2 offset = scroll->Offset();

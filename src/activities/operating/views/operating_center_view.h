@@ -69,7 +69,7 @@ class OperatingCenterView : public BasePopup, public ITabView, public PageHost {
 
   std::optional<Entries> EntriesToShow(const Payload& arg);
   void RefreshUI(const Entries& list);
-  void PopIn(const Handle<Node>& tab, size_t place);
+  void PopIn(const Handle<Node>& tab, size_t index);
   void ShowTab(const Handle<Node>& tab);
   void FitTabColumn();
   void OnBtnClick(OperatingItemType item, int param);

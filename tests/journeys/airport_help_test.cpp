@@ -243,6 +243,34 @@ TEST_F(AirportHelpJourney, ADoubleClickOnHelpHelpsOnce) {
   EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
 }
 
+// A help on its way when its request is put aside leaves the other request open to help, and the
+// answer completes the request it was asked for.
+TEST_F(AirportHelpJourney, AHelpOnItsWayLeavesTheOtherRequestToBeHelped) {
+  server.Give(sandbox::Items(kWheat, 3));
+  server.Give(sandbox::Items(kEgg, 2));
+  FlyToMira();
+  const std::vector<Handle<Node>> requests = screen_search::FindAll("bubbleBtn");
+  ASSERT_EQ(requests.size(), 2u);
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::MutualBubbleComplete_C::kId ? 1.5 : 0.0;
+  });
+  player.Tap(requests[0]);
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.Tap(std::string(kView) + "/AwaitBtn");
+  player.WaitUntilGone(kView);
+  player.Tap(requests[1]);
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 2);
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 3);
+  player.Wait(2.5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Requests(), 0);
+}
+
 // Visits open with the era, as the client counts them: a farmer in the airport's era helps at a
 // lower level of experience all the same.
 TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {

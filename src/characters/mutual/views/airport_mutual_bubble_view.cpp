@@ -101,25 +101,29 @@ void AirportMutualBubbleView::BuyAndComplete() {
 }
 
 // The view waits for the server before it goes, so the second click of a double click on Help
-// finds it still open: the help is asked for once, not refused as given already.
+// finds it still open: the help is asked for once, not refused as given already. The answer
+// completes the bubble it was asked for, also when the view has since closed or shows another.
 Task<> AirportMutualBubbleView::Complete() {
-  if (std::exchange(_helping, true)) co_return;
+  const Handle<RedNode_AirportMutualNubble> bubble = _bubble;
+  const Ref<AirportBubbleData> data = _bubbleData;
+  if (!_helpsOnTheirWay.insert(data->bubbleId).second) co_return;
   protos::MutualBubbleComplete_C request;
   request.userId = Injected<IOtherBuildFarmDataModule>()->OtherUserId();
-  request.bubbleId = _bubbleData->bubbleId;
+  request.bubbleId = data->bubbleId;
   const auto reply = co_await NetManager::Ask(request);
-  _helping = false;
-  if (reply) OnCompleted();
+  _helpsOnTheirWay.erase(data->bubbleId);
+  if (reply) OnCompleted(bubble, data);
 }
 
-void AirportMutualBubbleView::OnCompleted() {
-  if (_bubble) _bubble->completeCallBack();
-  const AssetsEntry& reward = _bubbleData->rewardAssets;
+void AirportMutualBubbleView::OnCompleted(const Handle<RedNode_AirportMutualNubble>& bubble,
+                                          const Ref<AirportBubbleData>& data) {
+  if (bubble) bubble->completeCallBack();
+  const AssetsEntry& reward = data->rewardAssets;
   DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count), {});
   // Each help uses one of the day's; without asking, the count at the home airport would stay as
   // the login left it until the next start.
   Injected<AirportMutualRewardModule>()->RequestMutualRemainNum();
-  CloseView();
+  if (bubble == _bubble) CloseView();
 }
 
 void AirportMutualBubbleView::OnAwaitBtnClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "characters/reward/role_dress.h"
 #include "ui/layer_bases.h"
 
@@ -22,7 +24,8 @@ class AirportMutualBubbleView : public BaseDialog {
   void OnGiveBtnClick();
   void BuyAndComplete();
   Task<> Complete();
-  void OnCompleted();
+  void OnCompleted(const Handle<RedNode_AirportMutualNubble>& bubble,
+                   const Ref<AirportBubbleData>& data);
   void OnAwaitBtnClick();
   // The elf who asks, as the pier's orders show theirs. Opening the view does not show it.
   void SetElvesModule();
@@ -32,8 +35,9 @@ class AirportMutualBubbleView : public BaseDialog {
   bool _enough = false;
   int _missing = 0;
   int _price = 0;
-  // A help is on its way to the server.
-  bool _helping = false;
+  // The bubbles whose help is on its way to the server; the view may close and open again on
+  // another bubble before an answer comes.
+  std::set<int> _helpsOnTheirWay;
   RoleDress _elfModel;
 };
 

@@ -1,8 +1,12 @@
 #include "buildings/tags/building_tip_tag.h"
 #include "protos/building.h"
+#include "sandbox/characters.h"
+#include "tests/support/elf_food_button.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/willow_isle.h"
 #include "tests/support/willow_ruin.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -108,6 +112,38 @@ TEST_F(BuildingTipTagJourney, WillowIslesDriftwoodHutIsClearedForItsPriceFromIts
   EXPECT_EQ(server.Coins(), coins - 20);
   EXPECT_EQ(server.Stock(kPlank), planks + 2);
   EXPECT_FALSE(player.Sees(kTag));
+}
+
+// An elf's food button steps aside from the hut's open panel, as it does from any price: a cup
+// hung over the price hid it and took the tap meant for the hut.
+TEST_F(BuildingTipTagJourney, AnElfsFoodStepsAsideFromTheHutsPrice) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  willow_ruin::Visit(player, server);
+  player.WaitFor(Part("autoParent"));
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/consumeBtn"));
+  Handle<ClickBehaviourShowView> food;
+  for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+    if (const auto view = shown->Get<ClickBehaviourShowView>(); view && view->Target()) food = view;
+  }
+  ASSERT_TRUE(food) << "an elf walks on Willow Isle";
+  const Handle<Node> elf = food->Target();
+  const Vec2 price = ScreenRect(player.Find(Part("clickParent/consumeBtn"))).center();
+  for (int step = 0; step < 5; ++step) {
+    const Vec2 button = ScreenRect(food->GetNode()->FindDeep("FoodBtn")).center();
+    const Vec3 shift = WorldUtil::Screen2WorldPos(price) - WorldUtil::Screen2WorldPos(button);
+    elf->SetPosition(elf->Position() + Vec3(shift.x, shift.y, 0));
+    player.Step();
+  }
+  ASSERT_TRUE(ScreenRect(food->GetNode()->FindDeep("FoodBtn")).Contains(price));
+  player.Shot("an elf by the hut's price");
+  EXPECT_FALSE(screen_search::IsVisible(food->GetNode()->FindDeep("FoodBtn")));
+  const int coins = server.Coins();
+  player.Click(ScreenPoint{price.x, price.y});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins - 20);
+  EXPECT_FALSE(player.Sees("ElfFeedView"));
 }
 
 // The driftwood hut's tag stays on Willow Isle: home, reached from the list of islands, shows no

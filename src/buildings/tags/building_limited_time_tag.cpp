@@ -18,6 +18,8 @@
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
 #include "player/row_costs.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "tables/BuildingLock.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
@@ -31,7 +33,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kTemplate[] = "Prefab/Farm/Tags/BuildingLimitedTimeTag_Duplicate";
+constexpr const char* kTemplate = LimitedTimeTagParts::kTimedTemplate;
 constexpr char kNoLimit[] = "-1";
 constexpr int kPay = 11;
 constexpr int kAdvert = 12;
@@ -98,6 +100,16 @@ void LimitedTimeTagParts::Remove(const Handle<BuildingEvent>& building,
 
 Handle<BuildingEvent> LimitedTimeTagParts::BuildingBySid(const std::string& sid) {
   return BuildingManager::GetBuildingEventBySid(sid);
+}
+
+bool LimitedTimeTagParts::AnyPanelOpen() {
+  for (const char* key : {kTimedTemplate, kUntimedTemplate}) {
+    for (const Handle<Entity>& tag : Injected<IEntityService>()->GetEntities(key)) {
+      const Handle<Node> panel = tag ? tag->GetNode()->Find("clickParent") : nullptr;
+      if (panel && panel->ActiveInTree()) return true;
+    }
+  }
+  return false;
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::ShowAllBuildingLimitedTag() {

@@ -29,7 +29,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kTemplate[] = "Prefab/Farm/Tags/BuildingTipTag_Duplicate";
+constexpr const char* kTemplate = LimitedTimeTagParts::kUntimedTemplate;
 constexpr char kNoLimit[] = "-1";
 
 bool Untimed(const BuildingLimitedTimeData& data) {

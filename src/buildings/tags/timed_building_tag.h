@@ -42,6 +42,10 @@ void PayMissing(const BuildingLock_tile& row, Callback<void(bool)> paid);
 // Has the building's unlock component take the building away, once its time is up.
 void Remove(const Handle<BuildingEvent>& building, const Ref<BuildingLimitedTimeData>& data);
 Handle<BuildingEvent> BuildingBySid(const std::string& sid);
+inline constexpr char kTimedTemplate[] = "Prefab/Farm/Tags/BuildingLimitedTimeTag_Duplicate";
+inline constexpr char kUntimedTemplate[] = "Prefab/Farm/Tags/BuildingTipTag_Duplicate";
+// Whether either tag shows its panel, the rewards and the price that a tap on its building opened.
+bool AnyPanelOpen();
 }  // namespace LimitedTimeTagParts
 
 // The data of either tag: the building, its timed data, and whether the tag is in its normal

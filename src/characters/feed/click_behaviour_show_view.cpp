@@ -5,6 +5,7 @@
 
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/elf_tags.h"
+#include "buildings/tags/timed_building_tag.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/vigor_food.h"
@@ -129,13 +130,14 @@ void ClickBehaviourShowView::ShowFood() {
   LoadSprite(Find<Image>("Center/FoodBtn/Icon"), food > 0 ? food : kBeehiveTea);
 }
 
-// The price of an obstacle lies on the tags, behind the elves' buttons; while one shows, the
-// buttons step aside, so that an elf standing by the obstacle does not take the player's press.
-// Speech and the elves' asks lie on the tags too, and a button steps aside from those that it
-// meets: an elf's ask hangs where its own food button does, and would be hidden under it.
-// While an elf's food is open the buttons step aside too: a tap beside the food, which puts it
-// away and goes on to what lies under it, met a button there and opened the food again at once, in
-// the same place beside the elf that the camera centred, so that the food seemed never to close.
+// The price of an obstacle lies on the tags, behind the elves' buttons, as does the panel of
+// rewards and price that a tap on a building kept for a time opens; while one shows, the buttons
+// step aside, so that an elf standing by the obstacle does not take the player's press. Speech and
+// the elves' asks lie on the tags too, and a button steps aside from those that it meets: an elf's
+// ask hangs where its own food button does, and would be hidden under it. While an elf's food is
+// open the buttons step aside too: a tap beside the food, which puts it away and goes on to what
+// lies under it, met a button there and opened the food again at once, in the same place beside the
+// elf that the camera centred, so that the food seemed never to close.
 void ClickBehaviourShowView::Follow() {
   if (!_targetTran) return;
   GetNode()->SetLocalPosition(
@@ -145,8 +147,9 @@ void ClickBehaviourShowView::Follow() {
   KeepAboveTheHead(center);
   // A price or the food that the player's tap brought up: the double click's rules keep the
   // presses that come after that tap.
-  const bool makesWayForThePlayer =
-      BuildingUnLockTagLogic::IsShow() || Game::UI()->IsOpened("ElfFeedView");
+  const bool makesWayForThePlayer = BuildingUnLockTagLogic::IsShow() ||
+                                    LimitedTimeTagParts::AnyPanelOpen() ||
+                                    Game::UI()->IsOpened("ElfFeedView");
   const bool makesWayByItself =
       !makesWayForThePlayer &&
       (MeetsWords(center) || OverABuildingsButton(center) || UnderTheHandOnAnother(center));

@@ -196,9 +196,7 @@ TEST_F(AccountTaskJourney, ADoubleTapOnAChestClaimsItOnce) {
     board.score = 20;
   });
   Open();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TryGetBoxReward_C::kId ? 0.5 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TryGetBoxReward_C>(0.5);
   player.DoubleTap("AccountTaskView/Gift1");
   player.WaitFor("RewardView");
   player.WaitUntilQuiet();

@@ -216,9 +216,7 @@ TEST_F(AirportHelpJourney, ADoubleClickOnTheGiftForHelpOpensItOnce) {
   FlyHome();
   player.WaitFor("reciveBtn");
   const int coins = server.Coins();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::MutualRewardReceive_C::kId ? 0.5 : 0.0;
-  });
+  server.DelayRepliesTo<protos::MutualRewardReceive_C>(0.5);
   player.DoubleTap("reciveBtn");
   player.WaitFor("OpenChestBoxView");
   player.WaitUntilQuiet();
@@ -233,9 +231,7 @@ TEST_F(AirportHelpJourney, ADoubleClickOnHelpHelpsOnce) {
   server.Give(sandbox::Items(kEgg, 2));
   FlyToMira();
   OpenARequest();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::MutualBubbleComplete_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::MutualBubbleComplete_C>(0.3);
   player.DoubleClick(std::string(kView) + "/GiveBtn");
   player.WaitUntilGone(kView);
   player.WaitUntilQuiet();
@@ -251,9 +247,7 @@ TEST_F(AirportHelpJourney, AHelpOnItsWayLeavesTheOtherRequestToBeHelped) {
   FlyToMira();
   const std::vector<Handle<Node>> requests = screen_search::FindAll("bubbleBtn");
   ASSERT_EQ(requests.size(), 2u);
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::MutualBubbleComplete_C::kId ? 1.5 : 0.0;
-  });
+  server.DelayRepliesTo<protos::MutualBubbleComplete_C>(1.5);
   player.Tap(requests[0]);
   player.WaitFor(std::string(kView) + "/GiveBtn");
   player.Tap(std::string(kView) + "/GiveBtn");

@@ -137,9 +137,7 @@ TEST_F(BlindBoxJourney, ADoubleTapOnThePriceBuysTheBoxOnce) {
   player.WaitUntilQuiet();
   OpenFromTheStrip("BlindBoxPhotoBtn");
   // The order is made, and the store's sheet up, before the second click.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
-  });
+  server.DelayRepliesTo<protos::CreateOrder_C>(0.03);
   player.DoubleClick(Box("BuyBtn"));
   server.Mend();
   EXPECT_TRUE(player.Sees(kHub));

@@ -306,9 +306,7 @@ TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
   player.EnterIsland();
   const int smallBooks = server.Stock(kSmallBook);
   // The first answer is late, so the battle reports again after five seconds.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::BossBattle_building_C::kId ? 7.0 : 0.0;
-  });
+  server.DelayRepliesTo<protos::BossBattle_building_C>(7.0);
   StartAtTheDen();
   player.WaitUntil("the report goes again",
                    [&] { return server.Count<protos::BossBattle_building_C>() == 2; });

@@ -72,9 +72,7 @@ class ChristmasJourney : public FestivalJourney {
   // Raises the current stage with its bells, tapping twice in one frame, the second tap coming
   // while the first is on its way.
   void RaiseWithBells() {
-    server.Delay([](const JourneyServer::Send& send) {
-      return send.id == protos::TryGetFestivalReward_C::kId ? 0.05 : 0.0;
-    });
+    server.DelayRepliesTo<protos::TryGetFestivalReward_C>(0.05);
     player.DoubleTap(kCurrent + "buyButton");
     player.WaitUntilQuiet();
     server.Delay([](const JourneyServer::Send&) { return 0.0; });

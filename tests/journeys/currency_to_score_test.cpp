@@ -56,9 +56,7 @@ TEST_F(CurrencyToScoreJourney, TheChainsGiftsAreTakenInOrderAndAMilestoneIsClaim
 
   // The first milestone is reached with one gift taken.
   // A double tap while the answer is on its way claims it once, and a later tap does nothing.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TryGetScoreExchangeReward_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TryGetScoreExchangeReward_C>(0.2);
   player.DoubleTap(Milestone(1));
   TakeTheRewards();
   server.Mend();

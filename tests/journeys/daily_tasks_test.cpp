@@ -581,9 +581,7 @@ TEST_F(DailyBoardJourney, ADoubleClickOnAClaimAsksForTheTaskOnce) {
   player.WaitUntilQuiet();
   player.OpenBy("FeaturesView/DailyTaskBtn", kClaim);
   const int coins = server.Coins();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TakeOutResult_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TakeOutResult_C>(0.2);
   player.DoubleClick(kClaim, 0.15);
   player.Wait(1);
   player.WaitUntilQuiet();
@@ -605,9 +603,7 @@ TEST_F(DailyBoardJourney, ADoubleClickOnAGlowingBoxOpensItOnce) {
   player.WaitUntilQuiet();
   ASSERT_TRUE(player.Sees("DailyTaskView/box1Eff"));
   const int coins = server.Coins();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TakeOutResult_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TakeOutResult_C>(0.2);
   player.DoubleClick(kBox, 0.15);
   player.WaitFor("RewardView/confirmBtn");
   player.Wait(1);

@@ -130,9 +130,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheIslandAdvancesItsGridAndAReachedStagePaysOnce)
   player.Shot("stage reached");
   // A quick second tap, which comes after the answer but before the stage is drawn again, asks
   // nothing more.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::GetDezaStageReward_C::kId ? 0.03 : 0.0;
-  });
+  server.DelayRepliesTo<protos::GetDezaStageReward_C>(0.03);
   player.DoubleTap(kFirstStage);
   player.WaitFor("RewardView/confirmBtn", 3);
   player.Tap("RewardView/confirmBtn");

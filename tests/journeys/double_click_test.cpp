@@ -105,9 +105,7 @@ TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo
   player.EnterIsland();
   player.OpenBy("hud_main/Shop", "ShopMallView");
   const int coins = server.Coins();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::ShopMallBuy_C::kId ? 0.05 : 0.0;
-  });
+  server.DelayRepliesTo<protos::ShopMallBuy_C>(0.05);
   player.DoubleClick(kFreeCoins, 0.08);
   player.WaitFor("RewardView");
   player.Wait(1);
@@ -166,9 +164,7 @@ TEST_F(DoubleClickJourney, OnABuyButtonPaysAndGrantsOnce) {
     const int orders = server.Count<protos::CreateOrder_C>();
     const int payments = server.Count<protos::ConfirmPayOrder_C>();
     const int diamonds = server.Diamonds();
-    server.Delay([](const JourneyServer::Send& send) {
-      return send.id == protos::CreateOrder_C::kId ? 0.15 : 0.0;
-    });
+    server.DelayRepliesTo<protos::CreateOrder_C>(0.15);
     player.DoubleClick(buyer.button);
     player.WaitFor(kSheet);
     player.Wait(0.5);
@@ -202,9 +198,7 @@ TEST_F(DoubleClickJourney, OnTheOnlineRewardsLastStepClaimsItOnceAndTouchesNothi
   player.WaitFor(kClock);
   player.Wait(2);
   ASSERT_EQ(player.Reads("CommonView/OnlineReward/timerComponent"), "Collect");
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::GetOnlineReward_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::GetOnlineReward_C>(0.2);
   const Vec2 clock = *player.OnScreen(kClock);
   const Heard heard;
   player.DoubleClick(kClock, 0.08);

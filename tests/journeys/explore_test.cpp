@@ -183,9 +183,7 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
 // for them no second time, so no word that nothing is left comes over the finds.
 TEST_F(ExploreJourney, ADoubleClickOnCollectClaimsTheFindsOnce) {
   OpenWithFindsToCollect();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::ReceiveAllItems_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::ReceiveAllItems_C>(0.2);
   DoubleClickCollectAndSeeOneClaim(0.15);
 }
 

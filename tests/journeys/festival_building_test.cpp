@@ -129,9 +129,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   EXPECT_EQ(player.Reads(Card(1, "normalCard1/consumeParent/consumeNumText")), "8/8");
   EXPECT_TRUE(player.Sees("FestivalActivityView/RewardGroup/*[0]/ImgStart"));
 
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TryGetQingRenJieStageReward_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TryGetQingRenJieStageReward_C>(0.3);
   player.DoubleTap("FestivalActivityView/RewardGroup/*[0]");
   player.WaitFor("RewardView/confirmBtn", 5);
   EXPECT_EQ(server.Count<protos::TryGetQingRenJieStageReward_C>(), 1);
@@ -144,9 +142,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
 
   // The record comes back twice, in the update and in the answer; the cards move on once. A quick
   // second tap asks for nothing more.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TryQingRenJieLevelUp_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TryQingRenJieLevelUp_C>(0.3);
   player.DoubleTap(Card(1, "normalCard1/buyButton"));
   player.Wait(3);
   player.WaitUntilQuiet();

@@ -46,9 +46,7 @@ TEST_F(GathererCampJourney, AFreeHireComesBackWithItsRewardOnceAndTheNextHireIsP
   const int coins = server.Coins();
 
   // A quick second tap asks for nothing more.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::GathererCampHire_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::GathererCampHire_C>(0.3);
   player.DoubleTap(Cell(0, "CollectButton"));
   player.WaitUntilQuiet();
   server.Delay([](const JourneyServer::Send&) { return 0.0; });

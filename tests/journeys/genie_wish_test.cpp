@@ -155,9 +155,7 @@ TEST_F(GenieWishJourney, AQuickSecondWishAsksOnceAndARefusedCollectionKeepsTheGi
   EnterWithWishes(3);
   OpenWishes();
   player.Tap("GenieWishView_0/GoButton");
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::exchangeElvesGiftData_C::kId ? 0.5 : 0.0;
-  });
+  server.DelayRepliesTo<protos::exchangeElvesGiftData_C>(0.5);
   player.DoubleTap(kWish);
   player.Wait(3);
   player.WaitUntilQuiet();

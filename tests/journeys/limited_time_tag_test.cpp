@@ -99,9 +99,7 @@ TEST_F(LimitedTimeTagJourney, ADoubleTapOnThePriceBuysTheRuinOnce) {
   lock->expend = "0_1_20";
   player.Tap(Ruin()->buildingdata->Cell());
   player.WaitFor(Tag() + "/clickParent/consumeBtn");
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::BuildingUnLock_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::BuildingUnLock_C>(0.2);
   player.DoubleTap(Tag() + "/clickParent/consumeBtn");
   player.Wait(1);
   player.WaitUntilQuiet();

@@ -82,9 +82,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_FALSE(Pops(OperatingItemType::GoldMonthCard, true)) << "the other pair";
 
   // The second tap comes while the first one's answer is still on its way.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::GetMonthCardReward_C::kId ? 0.2 : 0.0;
-  });
+  server.DelayRepliesTo<protos::GetMonthCardReward_C>(0.2);
   player.DoubleTap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();
   server.Mend();

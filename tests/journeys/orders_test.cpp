@@ -825,9 +825,7 @@ TEST_F(OrderJourney, ADoubleClickOnTheBeachMarketsSendSendsOneOrderAndAsksNothin
   player.Restart();
   player.WaitUntilQuiet();
   const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::TryCompletedOrderElves_C::kId ? 0.04 : 0.0;
-  });
+  server.DelayRepliesTo<protos::TryCompletedOrderElves_C>(0.04);
   player.Tap(island::kBeachStall);
   player.WaitFor("BeachMarketView/CompletedBtn");
   for (const double gap : {0.1, 0.4}) {

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "core/auto_user_info.h"
 #include "core/game.h"
@@ -55,6 +56,23 @@ class SettingsJourney : public Journey {
     TypeName(name);
     player.Tap("SettingView/Btn");
     player.WaitUntilQuiet();
+  }
+  // After a free rename to "Mira", the name typed since is turned down at its price by `turnDown`:
+  // the field shows the saved name again, the close of the settings asks nothing, and the server
+  // keeps "Mira".
+  void TurnDownTheTypedNamesPrice(const std::function<void()>& turnDown) {
+    player.Tap("SettingView/Btn");
+    player.WaitFor("PopupTipPriceAssets/CancelBtn");
+    turnDown();
+    player.WaitUntilGone("PopupTipPriceAssets");
+    player.WaitUntilQuiet();
+    EXPECT_EQ(NameTyped(), "Mira");
+    player.Tap("SettingView/closeBtn");
+    player.WaitUntilGone("SettingView");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
+    EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
+    EXPECT_EQ(NameOnServer(), "Mira");
   }
 };
 
@@ -518,37 +536,16 @@ TEST_F(SettingsJourney, ANameTurnedDownAtItsPriceIsNotAskedForAgainAtTheClose) {
   player.PressKey(Key::Return);
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
-  player.Tap("SettingView/Btn");
-  player.Tap("PopupTipPriceAssets/CancelBtn");
-  player.WaitUntilGone("PopupTipPriceAssets");
-  EXPECT_EQ(NameTyped(), "Mira");
-  player.Tap("SettingView/closeBtn");
-  player.WaitUntilGone("SettingView");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
-  EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
-  EXPECT_EQ(NameOnServer(), "Mira");
+  TurnDownTheTypedNamesPrice([&] { player.Tap("PopupTipPriceAssets/CancelBtn"); });
 }
 
-// The back key on a name's price turns the name down as the cancel button does: the field shows
-// the saved name again, and the close of the settings asks nothing.
+// The back key on a name's price turns the name down as the cancel button does.
 TEST_F(SettingsJourney, TheBackKeyTurnsDownANamesPrice) {
   player.EnterIsland();
   OpenSettings();
   Rename("Mira");
   TypeName("Tomas");
-  player.Tap("SettingView/Btn");
-  player.WaitFor("PopupTipPriceAssets/CancelBtn");
-  player.Back();
-  player.WaitUntilGone("PopupTipPriceAssets");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(NameTyped(), "Mira");
-  player.Tap("SettingView/closeBtn");
-  player.WaitUntilGone("SettingView");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("PopupTipPriceAssets"));
-  EXPECT_EQ(server.Count<protos::Rename_C>(), 1);
-  EXPECT_EQ(NameOnServer(), "Mira");
+  TurnDownTheTypedNamesPrice([&] { player.Back(); });
 }
 
 TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {

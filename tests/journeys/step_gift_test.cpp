@@ -445,9 +445,7 @@ TEST_F(StepGiftJourney, ADoubleClickOnTheSixGridsBoughtStepBuysItOnceAndTheBoard
   ASSERT_EQ(player.Reads(Tile(kSix, 1) + "/BJ/BuyBtn/BuyText"), "$0.99");
   constexpr int kStepDiamonds = 50;
   const int diamonds = server.Diamonds();
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::CreateOrder_C::kId ? 0.15 : 0.0;
-  });
+  server.DelayRepliesTo<protos::CreateOrder_C>(0.15);
   player.DoubleClick(Tile(kSix, 1) + "/BJ/BuyBtn");
   PayInTheStoreSheet(player);
   player.Wait(2);

@@ -140,9 +140,7 @@ TEST_F(TagJourney, AQuickDoubleTapEmptiesTheBeehiveOnce) {
   constexpr int kTea = 1701;
   CloseUpOn(player, island::kBeehive);
   const int cups = server.Stock(kTea);
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::ReplaceOrnamentBuilding_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::ReplaceOrnamentBuilding_C>(0.3);
   player.DoubleClick(PictureOf(island::kBeehive), 0.15);
   player.Wait(0.5);
   player.WaitUntilQuiet();

@@ -514,9 +514,7 @@ TEST_F(UpgradeJourney, TwoQuickTapsOnTheFinishAskForItOnce) {
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
   player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
   player.Wait(kUpgradeSeconds);
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::FactoryBuildingUpgrade_C::kId ? 0.3 : 0.0;
-  });
+  server.DelayRepliesTo<protos::FactoryBuildingUpgrade_C>(0.3);
   player.DoubleTap(std::string(kTag) + "/reparingNode/BuildBtn");
   player.WaitUntilGone(kTag);
   player.WaitUntilQuiet();

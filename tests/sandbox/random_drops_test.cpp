@@ -51,45 +51,42 @@ class RandomDropsSandbox : public ::testing::Test {
     });
     return owned;
   }
+  // Asks for `save` of `kind` on each landing, past both clocks: what the island holds after
+  // grows by one where it lands, and `heard` checks the reply, told whether it landed.
+  template <class Reply, class Request>
+  void DropOnEachLanding(int kind, Request save, const auto& heard) {
+    for (const Landing& landing : kLandings) {
+      SCOPED_TRACE(landing.where);
+      now += kPastBothClocks;
+      const int owned = Owned(kind);
+      save.x = landing.cell.x;
+      save.y = landing.cell.y;
+      save.buildingCid = kind;
+      save.isSave = true;
+      const auto response = client.Ask(save);
+      ASSERT_EQ(response->state, 0);
+      heard(*ReplyOf<Reply>(response), landing.lands);
+      EXPECT_EQ(Owned(kind), owned + (landing.lands ? 1 : 0));
+    }
+  }
 };
 
 // A collectable lands only where the server sees that it may stand; elsewhere nothing is put down,
 // nothing is refused, and the next one comes on its clock.
 TEST_F(RandomDropsSandbox, ACollectableLandsOnlyOnACellThatIsStillFree) {
-  for (const Landing& landing : kLandings) {
-    SCOPED_TRACE(landing.where);
-    now += kPastBothClocks;
-    const int owned = Owned(kCollectable);
-    protos::CanSaveCollectionToDB_C save;
-    save.x = landing.cell.x;
-    save.y = landing.cell.y;
-    save.dropType = kCollectionType;
-    save.buildingCid = kCollectable;
-    save.isSave = true;
-    const auto response = client.Ask(save);
-    ASSERT_EQ(response->state, 0);
-    const auto reply = ReplyOf<protos::CanSaveCollectionToDB_S>(response);
-    EXPECT_EQ(reply->isRefresh, landing.lands);
-    EXPECT_EQ(Owned(kCollectable), owned + (landing.lands ? 1 : 0));
-    EXPECT_GT(reply->dropTime, now) << "the next one's clock";
-  }
+  protos::CanSaveCollectionToDB_C save;
+  save.dropType = kCollectionType;
+  DropOnEachLanding<protos::CanSaveCollectionToDB_S>(
+      kCollectable, save, [this](const protos::CanSaveCollectionToDB_S& reply, bool lands) {
+        EXPECT_EQ(reply.isRefresh, lands);
+        EXPECT_GT(reply.dropTime, now) << "the next one's clock";
+      });
 }
 
 TEST_F(RandomDropsSandbox, ADroppedBuildingLandsOnlyOnACellThatIsStillFree) {
-  for (const Landing& landing : kLandings) {
-    SCOPED_TRACE(landing.where);
-    now += kPastBothClocks;
-    const int owned = Owned(kDropped);
-    protos::CanSaveToDB_C save;
-    save.x = landing.cell.x;
-    save.y = landing.cell.y;
-    save.buildingCid = kDropped;
-    save.isSave = true;
-    const auto response = client.Ask(save);
-    ASSERT_EQ(response->state, 0);
-    EXPECT_EQ(ReplyOf<protos::CanSaveToDB_S>(response)->isSave, landing.lands);
-    EXPECT_EQ(Owned(kDropped), owned + (landing.lands ? 1 : 0));
-  }
+  DropOnEachLanding<protos::CanSaveToDB_S>(
+      kDropped, protos::CanSaveToDB_C{},
+      [](const protos::CanSaveToDB_S& reply, bool lands) { EXPECT_EQ(reply.isSave, lands); });
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ class JourneyServer {
   // through at once. The request is applied at once. What waits counts as traffic, unlike a held
   // reply, and still comes after Mend.
   void Delay(std::function<double(const Send&)> lag) { _lag = std::move(lag); }
+  // Each reply to a `Request` waits so many seconds; the other replies come at once.
+  template <class Request>
+  void DelayRepliesTo(double seconds) {
+    Delay([seconds](const Send& send) { return send.id == Request::kId ? seconds : 0.0; });
+  }
   // The request is applied, but the connection breaks before the reply.
   template <class Request>
   void Drop(int times = 1) {

@@ -28,9 +28,7 @@ inline void PayAndCloseTheRewards(JourneyPlayer& player) {
 
 // Taps a buy button twice in one frame, the second tap coming once the order is made, and pays.
 inline void DoubleTapToBuy(JourneyPlayer& player, JourneyServer& server, const Place& button) {
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
-  });
+  server.DelayRepliesTo<protos::CreateOrder_C>(0.03);
   player.DoubleTap(button);
   PayInTheStoreSheet(player);
   server.Delay([](const JourneyServer::Send&) { return 0.0; });

@@ -67,7 +67,8 @@ Ref<protos::FestivalGiftBean> Record(const ChristmasRun& run) {
 
 // The building stands on the home island, wherever the player asks from, and shows how many
 // stages are done, one level each. Asked from another island it went up there, and stayed there
-// for good once Christmas was over, while the home island had none.
+// for good once Christmas was over, while the home island had none. Christmas may begin while the
+// player looks at the home island, and its building then goes down on the map at once.
 void ShowOnBuilding(Player& player, const ChristmasRun& run, Asked asked) {
   const auto group = player.FindRow<FestivalActivity_Data>(run.groupId);
   if (!group) return;
@@ -80,6 +81,14 @@ void ShowOnBuilding(Player& player, const ChristmasRun& run, Asked asked) {
   if (building->level == level && !raised) return;
   building->level = level;
   if (TellsOfHome(player, asked)) ReportBuilding(player, building);
+  if (raised) PlaceAtOnce(player, building);
+}
+
+// Each answer of the record tells of the building that stands, which the client would else go
+// without until its next login when the reply that told of its raising was lost.
+void TellOfBuilding(Player& player, const ChristmasRun& run) {
+  if (const auto group = player.FindRow<FestivalActivity_Data>(run.groupId))
+    TellAgainOfKind(player, group->BuildingId);
 }
 
 // The run of this term, its building standing; null while Christmas does not run.
@@ -107,7 +116,9 @@ void Raise(Player& player, ChristmasRun& run, const Stage& stage) {
 
 void SendRecord(Player& player, const protos::TryFestivalGiftDatas_C&,
                 protos::TryFestivalGiftDatas_S& reply) {
-  reply.festivalGiftBean = Record(Running(player));
+  const ChristmasRun& run = Running(player);
+  TellOfBuilding(player, run);
+  reply.festivalGiftBean = Record(run);
 }
 
 // The update and the reply both carry the record, as the server sends it.

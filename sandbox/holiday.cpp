@@ -79,9 +79,7 @@ void RaisePavilion(Player& player, Asked asked) {
 // without until its next login when the reply that told of its raising was lost.
 void TellOfPavilion(Player& player) {
   const int pavilion = PavilionOf(player);
-  if (pavilion <= 0) return;
-  for (const Building& standing : IslandBuildingsOfKind(player, kHomeIsland, pavilion))
-    TellAgain(player, standing);
+  if (pavilion > 0) TellAgainOfKind(player, pavilion);
 }
 
 // Every pavilion of a holiday that no longer runs.

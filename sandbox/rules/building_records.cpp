@@ -117,6 +117,11 @@ void TellAgain(Player& player, const Building& building) {
   PlaceAtOnce(player, building);
 }
 
+void TellAgainOfKind(Player& player, int cid) {
+  for (const Building& standing : IslandBuildingsOfKind(player, kHomeIsland, cid))
+    TellAgain(player, standing);
+}
+
 Building AddScenery(Player& player, int cid, int x, int y) {
   return PutDown(player, IslandOf(player), cid, x, y, 1, true);
 }

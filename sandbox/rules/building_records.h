@@ -76,6 +76,8 @@ void PlaceAtOnce(Player& player, const Building& building);
 // A building that went up by itself, told again with the answer to a later ask: the reply that
 // told of it may have been lost, and a repeat of the ask stands for the lost one.
 void TellAgain(Player& player, const Building& building);
+// The same for every building of the kind on the home island.
+void TellAgainOfKind(Player& player, int cid);
 // The same for a thing that the island's map stands there at the first landing.
 Building AddScenery(Player& player, int cid, int x, int y);
 void ReportBuilding(Player& player, const Building& building);

@@ -2,6 +2,7 @@
 #include "activities/festival/christmas_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "protos/festival.h"
@@ -65,6 +66,19 @@ class ChristmasJourney : public FestivalJourney {
   static int ClientTreeLevel() {
     const auto tree = GameApp::Resolve<IBuildingDataModule>()->GetBuildingByCid(kTree, true);
     return tree ? tree->level : 0;
+  }
+  // Christmas begins half a minute after the login, while the player looks at the home island.
+  void ChristmasBeginsInPlay() {
+    server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, kChristmas, kBatch);
+      run->giftGroupId = kGroup;
+      run->startTime = farmer.Now() + 30'000;
+    });
+    player.EnterIsland();
+    CloseTheLoginPopups(player);
+    player.WaitUntilQuiet();
+    ASSERT_EQ(ServerTreeLevel(), 0);
   }
   int Bells() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::Stock(farmer, kBell); });
@@ -272,6 +286,36 @@ TEST_F(ChristmasJourney, TheTreeThatGoesUpWhileThePlayerIsAwayStandsAtHomeOnThei
   willow_isle::SailHome(player);
   EXPECT_EQ(ClientTreeLevel(), 1);
   player.Shot("the tree that went up while the player was away");
+}
+
+// Christmas begins while the player looks at the home island, and its tree goes down on the map
+// at once, where it went up on the server alone and stood on the map only after the next login.
+TEST_F(ChristmasJourney, ATreeThatGoesUpInPlayStandsOnTheMapAtOnce) {
+  ChristmasBeginsInPlay();
+  player.WaitUntil("Christmas to begin", [&] { return ServerTreeLevel() > 0; }, 60);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(ClientTreeLevel(), 1);
+  EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0)));
+  player.Shot("the tree that went up in play");
+}
+
+// The reply that put the tree up is lost, and the client's second ask as Christmas begins takes
+// the place of the first, whose resend would have brought it: the second's answer shows the tree.
+TEST_F(ChristmasJourney, ATreeWhoseWordWasLostStandsOnceTheRecordIsAskedForAgain) {
+  ChristmasBeginsInPlay();
+  server.Drop<protos::TryFestivalGiftDatas_C>();
+  player.WaitUntil(
+      "Christmas to begin", [&] { return server.Count<protos::TryFestivalGiftDatas_C>() > 0; }, 60);
+  ASSERT_EQ(ServerTreeLevel(), 1);
+  // As the calendar's window, opened before the record came, asks.
+  Injected<ChristmasDataModule>()->TryRequestFestivalData({});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_TRUE(Injected<ChristmasDataModule>()->HasFestivalSeverData());
+  EXPECT_EQ(ClientTreeLevel(), 1);
+  EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0)));
 }
 
 }  // namespace

@@ -50,12 +50,14 @@ Ref<GathererCamp_Config> RequireRow(Player& player, int island, int cid, int lev
   Refuse(kNotFound, "no such hire level");
 }
 
+// The level may be reached while the player looks at the home island, and the camp then goes down
+// on the map at once.
 void RaiseCamp(Player& player, Asked asked) {
   if (Profile(player).level < kCampLevel) return;
   const auto rows = RowsOf(player, kHomeIsland);
   if (rows.empty() || !IslandBuildingsOfKind(player, kHomeIsland, rows.front()->BuildingID).empty())
     return;
-  AddHomeBuilding(player, rows.front()->BuildingID, kCampX, kCampY, asked);
+  PlaceAtOnce(player, AddHomeBuilding(player, rows.front()->BuildingID, kCampX, kCampY, asked));
 }
 
 void Hire(Player& player, const protos::GathererCampHire_C& request,

@@ -1,4 +1,5 @@
 #include "sandbox/gatherer_camp.h"
+#include "buildings/building_utils.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -103,6 +104,27 @@ TEST_F(GathererCampJourney, AHireThatABusyServerFailsIsLeftToTheNetworksNotice) 
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GathererCampHire_C>(), 2);
   EXPECT_EQ(Camp()->hireLevel, 1);
+}
+
+// The level that opens the camp is reached in play, and the reply that tells of it puts the camp on
+// the map at once, where it stood on the server alone until the next login; opened before the
+// login has brought its record, it asks for it and shows its hires.
+TEST_F(GathererCampJourney, TheCampOfALevelReachedInPlayStandsAtOnceAndShowsItsHires) {
+  server.ListAsDeveloper();
+  server.SetLevel(kCampLevel - 1);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Command({"level " + std::to_string(kCampLevel)});
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn", 5);
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kCampCell, 0)));
+  OpenCamp();
+  player.Shot("the camp of a level reached in play");
+  EXPECT_TRUE(player.Sees(Cell(0, "CollectButton/FreeText")));
+  EXPECT_EQ(server.Count<protos::GathererCampReqData_C>(), 1);
 }
 
 }  // namespace

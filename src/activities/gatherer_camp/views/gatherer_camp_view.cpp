@@ -134,16 +134,24 @@ void GathererCampView::InitUI() {
   _tasks = Find("TaskRoot")->GetAllInChildren<GathererTaskItem>(Include::Inactive);
 }
 
+// A camp that went up in play has no record until the next login, and the view asks for it: its
+// cells would else show nothing but noughts.
 void GathererCampView::onOpen(const Payload&) {
   const int instance = Injected<IInstanceDataModule>()->InstanceId();
-  _info = Camps()->GetGathererCampInfo(instance);
-  if (_info) _info->Register({this, &GathererCampView::OnState});
   _dataList = Camps()->GetGathererCampDataList(instance);
+  TakeRecord();
+  if (!_info) Camps()->ReqGathererCampBean(instance);
   ShowCoins();
   Redraw();
   BindEvent(LocalMessageType::EVENT_UPDATE_COIN, {this, [this] { ShowCoins(); }});
   BindEvent(protos::GathererCampHire_C::kId);
   BindEvent(protos::GathererCampReceive_C::kId);
+  BindEvent(protos::GathererCampReqData_C::kId);
+}
+
+void GathererCampView::TakeRecord() {
+  _info = Camps()->GetGathererCampInfo(Injected<IInstanceDataModule>()->InstanceId());
+  if (_info) _info->Register({this, &GathererCampView::OnState});
 }
 
 void GathererCampView::ShowCoins() {
@@ -169,7 +177,9 @@ void GathererCampView::OnState(GathererCampState) {
 }
 
 void GathererCampView::handleEvent(const EventObject& event) {
-  if (event.Is(protos::GathererCampHire_C::kId) || event.Is(protos::GathererCampReceive_C::kId))
+  if (event.Is(protos::GathererCampReqData_C::kId) && !_info) TakeRecord();
+  if (event.Is(protos::GathererCampHire_C::kId) || event.Is(protos::GathererCampReceive_C::kId) ||
+      event.Is(protos::GathererCampReqData_C::kId))
     Redraw();
 }
 

@@ -52,6 +52,7 @@ class GathererCampView : public BasePopup {
   void handleEvent(const EventObject& event) override;
 
  private:
+  void TakeRecord();
   void Redraw();
   void ShowCoins();
   void OnState(GathererCampState state);

@@ -340,6 +340,23 @@ TEST_F(SettingsJourney, TheRatingPromptComesOnceWithTheFirstCloseOfTheSettings) 
   EXPECT_FALSE(player.Sees("CommentView"));
 }
 
+// On a laptop's screen the back key over the support page shuts the page alone, and the settings
+// stay; the next shuts the settings, their first close, which brings the rating question. A click
+// made at once where their language button stood reaches the question, not the languages.
+TEST_F(SettingsJourney, TheBackKeyShutsTheSupportPageAloneAndThenTheSettings) {
+  player.UseALaptopsWindow();
+  player.EnterIsland();
+  player.OpenBy("CommonView/GmBtn", "SettingView/AccountSettingRoot");
+  const Vec2 language = screen_search::ScreenCentre(player.Find("SettingView/Language"));
+  player.OpenBy("SettingView/supportBtn", "AgreementView/Content");
+  back_steps::ShutInTurn(player, "AgreementView", "SettingView", 1);
+  EXPECT_TRUE(player.Sees("CommentView"));
+  player.Click(ScreenPoint{language.x, language.y});
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ChooseLanguageView"));
+  EXPECT_TRUE(player.Sees("CommentView"));
+}
+
 // The language button leaves the settings for the choice of a language, and that is their first
 // close: the rating prompt opens beneath the choice, the name typed is saved and says so where it
 // hides neither, and the back key then shuts the choice alone, then the prompt, down to the island.

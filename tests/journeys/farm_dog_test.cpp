@@ -15,6 +15,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/merge_board.h"
 #include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -173,6 +174,32 @@ TEST_F(FarmDogJourney, ThePanelStepsAsideFromTheBoxsPriceAndGoesWithTheBox) {
   player.WaitFor("NewParnerView/content");
   // With the box opened, the next minute's check puts the panel away: there is no box to lead to.
   player.WaitUntil("the panel is put away", [] { return !Ai()->Panel()->ActiveInTree(); }, 61);
+}
+
+// The dog stays home while the merge board is played, and so does its panel: the paw stood over
+// the board and the boss fights where it had last been over the dog, and the minute's checks went
+// on showing it there.
+TEST_F(FarmDogJourney, ThePanelStaysHomeWithTheDogWhileAModeIsPlayed) {
+  const Vec3i cell{island::kFreeCell.x, island::kFreeCell.y, 0};
+  Boxes()->OnEnter(Format("{0}_{1}_{2}_0", cell.x, cell.y, kPetBox));
+  player.WaitUntilQuiet();
+  Boxes()->ReplaceBuilding();
+  player.WaitUntil(
+      "the panel shows over the dog", [] { return Ai()->Panel() && Ai()->Panel()->ActiveInTree(); },
+      61);
+  const Handle<Node> paw = Ai()->Panel()->FindDeep("Image");
+  ArrangeMergeGame(server, {}, 20);
+  player.Sync();
+  EnterTheRunningMergeGame(player);
+  player.Shot("the board, the dog's panel left at home");
+  EXPECT_FALSE(paw->ActiveInTree());
+  player.Wait(61);
+  EXPECT_FALSE(paw->ActiveInTree()) << "a check while the dog is away shows nothing";
+
+  player.Tap("MergeGameMainView/reurnFarm");
+  player.WaitUntilGone("MergeGameMainView");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Ai()->Panel()->FindDeep("Image")->ActiveInTree()) << "the box still waits";
 }
 
 TEST_F(FarmDogJourney, WithNoBoxWaitingATapOnlyMakesTheDogBark) {

@@ -101,17 +101,18 @@ void FarmDog_AI::CheckForBox() {
 }
 
 void FarmDog_AI::HidePanel() {
+  _panelWanted = false;
   if (_panelGo) _panelGo->SetActive(false);
 }
 
 void FarmDog_AI::ShowPanel(Vec3i target) {
+  _panelWanted = true;
   if (!_panelGo) {
     _panelGo = Injected<IResourcesService>()->SpawnAsset(kDogView, Game::UI()->PendNode());
     _panelGo->SetLocalScale(Vec3(1));
     _panelGo->SetLocalAngles(Vec3(0));
-  } else {
-    _panelGo->SetActive(true);
   }
+  ShowPanelWhileHome(GetNode()->ActiveInTree());
   if (redTipNode) return;
   redTipNode = _panelGo;
   redTipNode->SetLocalPosition(Vec3(0));
@@ -271,6 +272,17 @@ void FarmDog_AI::onOpenBehaviour() {
   tree->EnableBehavior();
   _isBusy = false;
 }
+
+// The dog is put away while a mode is played over its island, and its checks go on: the panel
+// stays with it, where it stood over the merge board and the boss fights, and comes back with it
+// while a box still waits.
+void FarmDog_AI::ShowPanelWhileHome(bool home) {
+  if (_panelGo) _panelGo->SetActive(_panelWanted && home);
+}
+
+void FarmDog_AI::OnEnable() { ShowPanelWhileHome(true); }
+
+void FarmDog_AI::OnDisable() { ShowPanelWhileHome(false); }
 
 void FarmDog_AI::OnDestroy() {
   baseObject::OnDestroy();

@@ -67,12 +67,15 @@ class FarmDog_AI : public baseObject {
  private:
   void Start() override;
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void setOneTimer(float seconds);
   void CheckForBox();
   void ShowPanel(Vec3i target);
   void HidePanel();
+  void ShowPanelWhileHome(bool home);
   void StepAsideFromAPrice();
   bool isBox() const;
   void setBoxGround(Vec3i cell);
@@ -90,6 +93,7 @@ class FarmDog_AI : public baseObject {
   Handle<Node> redTipNode;
   Handle<engine::Camera> _mainCamera;
   Handle<Node> _panelGo;
+  bool _panelWanted = false;  // The last check found a box to lead to.
   int _timer = 60;
   int _timerOnlyId = 0;
   Ref<engine::Tween> moveyTweener;

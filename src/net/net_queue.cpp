@@ -70,12 +70,33 @@ void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
     const bool isRecent = request->pushTimes - twin->pushTimes <= CHECK_RESET_TIME;
     const bool sameSerial = twin->serialId == request->serialId;
     if (sameSerial && isRecent) return;
+    // A repeat sent on another island tells the server where the player is now, which a resend of
+    // the older undoes, so it goes as itself.
+    const bool standsForTwin = !sameSerial && IslandOf(*twin) == IslandOf(*request);
     // One still on its way keeps its resends: the server may have applied it, and only its reply
-    // brings what that changed, which a repeat that the server refuses does not. A repeat sent on
-    // another island tells the server where the player is now, which a resend of the older undoes.
-    if (sameSerial || !twin->awaitingReply || IslandOf(*twin) != IslandOf(*request)) Forget(twin);
+    // brings what that changed, which a repeat that the server refuses does not.
+    if (standsForTwin && twin->awaitingReply) return RequestQueue.push_back(request);
+    if (standsForTwin && MayHaveBeenKept(*twin)) TakeOverResends(*request, *twin);
+    Withdraw(twin);
   }
   RequestQueue.push_back(request);
+}
+
+// One whose reply was lost may have been applied too, so the repeat goes as its resend: the server
+// answers that with what the first send changed, or applies it once if it never had it. Sent as an
+// ask of its own, the repeat was a second one, which the server may refuse as sold out, and what
+// the first send changed never reached the island.
+void NetQueue::TakeOverResends(RequsetMsg& request, const RequsetMsg& twin) {
+  request.protoPkg = twin.protoPkg;
+  request.msgNo = twin.msgNo;
+  request.reSendTimes = twin.reSendTimes;
+  request.queuedResends = twin.reSendTimes;
+}
+
+// A request taken over is neither resent nor sent again from the queue.
+void NetQueue::Withdraw(const Ref<RequsetMsg>& request) {
+  Forget(request);
+  std::erase(RequestQueue, request);
 }
 
 Ref<RequsetMsg> NetQueue::FindTwin(const RequsetMsg& request) const {

@@ -39,7 +39,8 @@ class NetQueue : public Component {
   static Handle<NetQueue> Instance();
 
   // A request that repeats one in flight takes its place, or is dropped if it is the very same.
-  // One whose reply may still come keeps its place beside a repeat under another serial number.
+  // One whose reply may still come keeps its place beside a repeat under another serial number,
+  // and one whose reply was lost is resent in the repeat's place.
   void PushRequestMsg(const Ref<RequsetMsg>& request);
   void PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply);
   // Resends the request after a pause, or gives it up when its route's budget is spent.
@@ -74,6 +75,8 @@ class NetQueue : public Component {
   bool IsOfAnEarlierSession(const RequsetMsg& request) const { return request.session != _session; }
   Task<> ResendLater(Ref<RequsetMsg> request);
   void Forget(const Ref<RequsetMsg>& request);
+  void Withdraw(const Ref<RequsetMsg>& request);
+  static void TakeOverResends(RequsetMsg& request, const RequsetMsg& twin);
 
   std::deque<Ref<RequsetMsg>> RequestQueue;
   std::deque<ResponseMsg> ResponseQueue;

@@ -28,6 +28,7 @@
 #include "player/currency_data_module.h"
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
+#include "protos/shop.h"
 #include "sandbox/server/listener.h"
 #include "tests/support/journey.h"
 #include "tests/support/wire_client.h"
@@ -227,6 +228,33 @@ TEST_F(RequestJourney, ARepeatPostedWhileItsTwinWaitsToBeResentIsSentInItsPlace)
   EXPECT_EQ(server.Sends(Change::kId).size(), 2u);
   EXPECT_EQ(server.Coins(), coins + 5);
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
+// The server kept the first purchase, whose reply was lost, and the repeat comes while it waits to
+// be resent: the repeat brings what the server kept, where the server refused it as a second
+// purchase of what a day sells once and the client never heard of the first.
+TEST_F(RequestJourney, ARepeatOfAPurchaseThatTheServerKeptBringsWhatItKept) {
+  constexpr int kEnergyOfTheDay = 1301;
+  server.Set(sandbox::Coins(800));
+  player.Sync();
+  server.Drop<protos::ShopMallBuy_C>();
+  protos::ShopMallBuy_C buy;
+  buy.cid = kEnergyOfTheDay;
+  const auto send = [&] {
+    NetManager::Post(buy, {witness.get(), &Witness::OnReply}, {witness.get(), &Witness::OnError});
+  };
+  send();
+  player.WaitUntil("the first send to fail",
+                   [&] { return !server.Sends(protos::ShopMallBuy_C::kId).empty(); });
+  player.Wait(0.5);
+  send();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Coins(), 0);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi), server.Energy());
+  EXPECT_THAT(witness->heard, ElementsAre("reply"));
 }
 
 TEST_F(RequestJourney, RequestsThatShareASerialNumberAreResentEachForItself) {

@@ -1,4 +1,6 @@
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "modes/explore/explore_data_module.h"
 #include "protos/explore.h"
 #include "tests/support/journey.h"
@@ -87,6 +89,17 @@ TEST_F(ChapterSelectionJourney, AChapterWaitsUntilTheOneBeforeHasBeenExplored) {
   player.Shot("first chapter first");
   EXPECT_TRUE(player.Sees(kView));
   EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 0);
+}
+
+// A locked chapter's lock stands beside the era that opens it, not across the card from it.
+TEST_F(ChapterSelectionJourney, ALockedChaptersLockStandsBesideItsEra) {
+  OpenTheChapters(5);
+  const Handle<Node> card = player.Find("BattleChapterSelectedView/Dynamic[1]");
+  const Handle<Node> era = card->FindDeep("lockText");
+  ASSERT_TRUE(era && era->ActiveInTree());
+  const Rect lock = engine::ScreenRect(card->FindDeep("lockIcon"));
+  const Rect besideTheLock{lock.max().x, lock.y, 30, lock.height};
+  EXPECT_EQ(engine::FindTextsUnder(besideTheLock, {era}).size(), 1u) << "nothing of the era by it";
 }
 
 // A locked chapter's start answers in the player's language; it shows only where something other

@@ -77,6 +77,10 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
   for (int next = 2; next <= 3; ++next) {
     player.Wait(2.6);
     EXPECT_TRUE(player.Sees(kTapHint)) << next;
+    // The hint stands below the page, clear of its frame.
+    const Rect frame =
+        ScreenRect(player.Find(Format("BossBattleMaskView/BogComic{0}/Frame", next - 1)));
+    EXPECT_FALSE(ScreenRect(player.Find(kTapHint)).Overlaps(frame)) << next;
     if (next == 2) player.Shot("a page waits for a tap");
     player.Tap("BossBattleMaskView/ClickImg");
     player.Wait(0.2);

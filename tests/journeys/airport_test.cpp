@@ -104,10 +104,11 @@ TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed
   EXPECT_FALSE(player.Sees(kList));
   EXPECT_EQ(player.Count("BallonDuplicateShowView/Content/*"), 2) << "both flights of the tables";
   player.Shot("balloon flights");
-  // The first time, a hand points at the second flight, and leaves its words to be read.
+  // The first time, a hand points at the second flight, and leaves its words and its picture to
+  // be seen.
   const Handle<Node> hand = player.Find("WorkNodeView_ArrowGuide2/Root/Hand");
   ASSERT_TRUE(hand);
-  for (const char* words : {"Name", "CountTxt"}) {
+  for (const char* words : {"Name", "CountTxt", "Icon"}) {
     const Handle<Node> label =
         player.Find("BallonDuplicateShowView/Content/*[1]/" + std::string(words));
     EXPECT_FALSE(hand->WorldRect().Overlaps(label->WorldRect())) << words;

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
@@ -375,6 +376,13 @@ TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
   server.Give(sandbox::Items(kWheat, 4));
   player.Sync();
   OpenShip();
+  const auto pictureOf = [this](const std::string& path) {
+    const Handle<Node> node = player.Find(path);
+    const auto image = node ? node->Get<Image>() : nullptr;
+    return image && image->sprite ? image->sprite->name : std::string();
+  };
+  const std::string wheat = pictureOf(Slot(2) + "/Item_info/Icon");
+  ASSERT_FALSE(wheat.empty());
   for (const int slot : {0, 2}) {
     player.Tap(Slot(slot) + "/shipmentButton");
     player.WaitUntilQuiet();
@@ -382,8 +390,11 @@ TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
   }
   ASSERT_EQ(Ship()->FullGridCount(), 2);
   EXPECT_TRUE(player.Sees(Slot(2) + "/encasement")) << "packed as it was loaded";
-  const auto loadedLooks = [this](const std::string& when) {
+  const auto loadedLooks = [&](const std::string& when) {
     EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage")) << when;
+    EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage/goods")) << when;
+    EXPECT_EQ(pictureOf(Slot(2) + "/completeImage/goods"), wheat)
+        << "the crate holds its wheat, " << when;
     EXPECT_FALSE(player.Sees(Slot(2) + "/Item_info")) << when;
     EXPECT_TRUE(player.Sees(Slot(0) + "/Item_info")) << "the carrots moved up, " << when;
     EXPECT_FALSE(player.Sees(Slot(0) + "/completeImage")) << when;

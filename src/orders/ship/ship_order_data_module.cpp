@@ -230,6 +230,23 @@ void ShipOrderDataModule::RestartTimer(int64_t time) {
   }
 }
 
+int ShipOrderDataModule::PackedGoods(int slot) const {
+  if (!_shipOrderData || slot < 0) return 0;
+  const auto packed = Game::Storage()->UserLoad<ShipPackedGoods>(PackedGoodsKey);
+  if (packed.ship != _shipOrderData->time || slot >= static_cast<int>(packed.goods.size()))
+    return 0;
+  return packed.goods[slot];
+}
+
+void ShipOrderDataModule::NotePacked(int slot, int itemId) {
+  if (!_shipOrderData || slot < 0) return;
+  auto packed = Game::Storage()->UserLoad<ShipPackedGoods>(PackedGoodsKey);
+  if (packed.ship != _shipOrderData->time) packed = {_shipOrderData->time, {}};
+  if (slot >= static_cast<int>(packed.goods.size())) packed.goods.resize(slot + 1);
+  packed.goods[slot] = itemId;
+  Game::Storage()->UserSave(PackedGoodsKey, packed);
+}
+
 void ShipOrderDataModule::CloseTimer() { Timer::CloseOneTimer(std::exchange(_timer, 0)); }
 
 void ShipOrderDataModule::RefreshReds() {

@@ -15,6 +15,7 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
  public:
   static constexpr const char* ZeroRedKey = "ShipOrderRed";
   static constexpr const char* ArrivedRedKey = "ShipOrderArrivedRed";
+  static constexpr const char* PackedGoodsKey = "ShipOrderPackedGoods";
 
   void SetUp() override;
   void subscribeEvents(EventSystem& events) override;
@@ -37,6 +38,10 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
   // The largest index of a cell with a box; throws without an order or without boxes.
   int GetMaxCompletedIndex() const;
   std::vector<Ref<protos::Assets>> GetUnReceiveAssets() const;
+  // The goods that this ship took last at a slot of its window, or 0 where it was dropped or this
+  // device did not see it loaded: the server keeps nothing of a slot that has been emptied.
+  int PackedGoods(int slot) const;
+  void NotePacked(int slot, int itemId);
 
   // Asks for the gifts of finished orders, if any wait.
   void TryReceiveItem();

@@ -68,6 +68,17 @@ struct LocalShipData {
   }
 };
 
+// The goods that one ship took last at each slot of its window, the ship known by its time.
+struct ShipPackedGoods {
+  int64_t ship = 0;
+  std::vector<int> goods;
+
+  void Fields(auto& visit) {
+    visit("ship", ship);
+    visit("goods", goods);
+  }
+};
+
 // Gifts merged by cid into one reward list, the contents of item boxes opened into it.
 struct MergedGifts {
   std::vector<PopupRewardData> rewards;

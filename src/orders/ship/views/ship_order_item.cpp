@@ -91,6 +91,7 @@ void ShipOrderView_ItemScript::FindNodes() {
   ticketNumText = Find<Text>("ticketNumText");
   cancelButton = Find<Button>("cancelButton");
   completeImage = Find("completeImage");
+  completeGoods = Find<Image>("completeImage/goods");
   animatorRoot = Find<Animator>("animatorRoot");
   encasementTran = Find("encasement");
   packedIcon = Find<Image>("encasement/packed");
@@ -114,9 +115,7 @@ void ShipOrderView_ItemScript::Refresh(Ref<BigOrder_ConsumableData> data,
   }
   WireButtons();
   _shipOrderDataModule = std::move(module);
-  // A slot that the window opens on without a good was loaded before: it shows its packed crate,
-  // as a slot does just after its load, rather than a blank card.
-  completeImage->SetActive(!data);
+  ShowPackedCrate(!data);
   SetData(std::move(data));
   flyRoot->SetActive(false);
   BindEvent(LocalMessageType::ITEM_CHANGED);
@@ -327,6 +326,16 @@ void ShipOrderView_ItemScript::HideButtons() {
   itemIcon->GetNode()->SetActive(false);
 }
 
+// A slot that the window opens on without a good was loaded before: it shows its packed crate,
+// with the goods in it, as a slot does just after its load, rather than a blank card.
+void ShipOrderView_ItemScript::ShowPackedCrate(bool shown) {
+  completeImage->SetActive(shown);
+  if (!shown || !completeGoods) return;
+  const int goods = Injected<ShipOrderDataModule>()->PackedGoods(_place);
+  completeGoods->GetNode()->SetActive(goods != 0);
+  if (goods != 0) LoadSprite(completeGoods, goods);
+}
+
 void ShipOrderView_ItemScript::CloseIfOrderDone() const {
   const Ref<ShipOrderDataModule> ships = Injected<ShipOrderDataModule>();
   if (ships->consumableList.empty()) BaseUIView::CloseView(kView);
@@ -336,8 +345,11 @@ Task<> ShipOrderView_ItemScript::EncasementProgress(Ref<BigOrder_ConsumableData>
                                                     bool isRemove) {
   if (animatorRoot) animatorRoot->SetEnabled(true);
   HideButtons();
-  if (!isRemove && _consumableData && packedIcon)
-    LoadSprite(packedIcon, _consumableData->itemdata->id);
+  if (_consumableData) {
+    const int packed = isRemove ? 0 : _consumableData->itemdata->id;
+    Injected<ShipOrderDataModule>()->NotePacked(_consumableData->index, packed);
+    if (packed != 0 && packedIcon) LoadSprite(packedIcon, packed);
+  }
   co_await PlayAnimation(isRemove ? "Remove" : "Hide");
   CloseIfOrderDone();
   if (!newData) {

@@ -23,6 +23,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/picture_light.h"
 #include "tests/support/screen_search.h"
+#include "ui/effects/effect_components.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -272,6 +273,68 @@ TEST_F(ExploreJourney, AnAreasBannerComesUnderTheShadeOfTheFinds) {
   finds->SetActive(true);
   EXPECT_GT(bare, kShadedAtLeast * shaded);
   ConfirmRewards();
+}
+
+// The mean colour of a small patch of the picture about `middle`.
+Vec3 ColourAbout(const engine::Bitmap& picture, Vec2 middle) {
+  Vec3 sum(0);
+  int count = 0;
+  ForEachPixelIn(picture, Rect{middle.x - 1.5f, middle.y - 1.5f, 3, 3},
+                 [&](const engine::Pixel& pixel) {
+                   sum += Vec3(pixel.r, pixel.g, pixel.b);
+                   ++count;
+                 });
+  return count > 0 ? sum / static_cast<float>(count) : sum;
+}
+
+// The marks of the grids that pay double or three together leave each grid's own frame to be
+// seen along the sides where it meets no other grid of the mark, so that the grids do not read as
+// laid over one another.
+TEST_F(ExploreJourney, TheLinkMarksLeaveTheFramesOfTheGridsTheyMarkToBeSeen) {
+  StartAndRestart();
+  OpenTheExpedition();
+  player.Shot("the ring's link marks");
+  engine::Runtime& runtime = player.client().runtime();
+  const Handle<Node> grid = player.Find("ExploreMainView/Grid");
+  std::vector<Handle<Node>> cells;
+  for (const Handle<Node>& child : grid->Children()) {
+    if (child->name.starts_with("Cell")) cells.push_back(child);
+  }
+  ASSERT_EQ(cells.size(), 28u);
+  int marks = 0;
+  for (const Handle<Node>& child : grid->Children()) {
+    if (!child->Get<UGUISpriteAnimation>() || !child->ActiveSelf()) continue;
+    ++marks;
+    const Rect mark = ScreenRect(child);
+    std::vector<Rect> marked;
+    for (const Handle<Node>& cell : cells) {
+      if (mark.Contains(ScreenRect(cell).center())) marked.push_back(ScreenRect(cell));
+    }
+    ASSERT_FALSE(marked.empty()) << child->Path();
+    const auto isMarked = [&](Vec2 point) {
+      return std::ranges::any_of(marked, [&](const Rect& cell) { return cell.Contains(point); });
+    };
+    const engine::Bitmap shownPicture = runtime.Picture();
+    std::vector<std::pair<Vec2, Vec3>> rims;
+    for (const Rect& cell : marked) {
+      const float step = cell.width, rim = cell.width * 6.5f / 96;
+      const Vec2 middle = cell.center();
+      for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        if (isMarked(middle + side * step)) continue;
+        const Vec2 onTheRim = middle + side * (step / 2 - rim);
+        rims.emplace_back(onTheRim, ColourAbout(shownPicture, onTheRim));
+      }
+    }
+    child->SetActive(false);
+    const engine::Bitmap bare = runtime.Picture();
+    child->SetActive(true);
+    for (const auto& [place, shown] : rims) {
+      const Vec3 difference = glm::abs(shown - ColourAbout(bare, place));
+      EXPECT_LT(difference.x + difference.y + difference.z, 30)
+          << child->Path() << " hides a frame at " << place.x << ", " << place.y;
+    }
+  }
+  EXPECT_GE(marks, 2) << "the double mark and one of the triple's";
 }
 
 // A monster's dialog steps aside, veil and all, for the fight that it starts on the road.

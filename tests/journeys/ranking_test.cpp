@@ -584,6 +584,27 @@ TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
   EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 2);
 }
 
+// The reply to an exchange that a double click made comes between its two clicks and makes the
+// offer payable again: the second click trades nothing, and only a tap of its own trades once more.
+TEST_F(RankingJourney, ADoubleClickOnExchangeTradesOnce) {
+  OpenTheExchangeWithWheatToPay();
+  server.Give(sandbox::Items(kWheat, 20));
+  player.Sync();
+  server.DelayRepliesTo<protos::ExchangeBattleChampionship_C>(0.04);
+  const int wheat = server.Stock(kWheat);
+  player.DoubleClick("ScoreExchangeView/=Exchange", 0.1);
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ExchangeBattleChampionship_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), wheat - 10);
+  EXPECT_EQ(Season().scores.at(kFirstDay), 15);
+
+  player.Tap("ScoreExchangeView/=Exchange");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWheat), wheat - 20);
+  EXPECT_EQ(Season().scores.at(kFirstDay), 30);
+}
+
 // An offer's price opens its tooltip, which goes with the exchange when the exchange closes by
 // itself, as it does when its day ends.
 TEST_F(RankingJourney, TheExchangesPriceTooltipGoesWithIt) {

@@ -6,6 +6,7 @@
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/data_manager.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "hud/drop_targets.h"
 #include "navigation/skip.h"
 #include "player/expend_discount_data.h"
@@ -193,7 +194,9 @@ void ScoreExchangeItem::ShowCost(Handle<Node> slot, const AssetsEntry& cost) {
               }});
 }
 
-// One exchange a refresh: the points fly at once, and the reply rebuilds the cells.
+// One exchange a refresh: the points fly at once, and the reply rebuilds the cells. The reply may
+// come within a double click, and the button then stands for the next trade: the second click,
+// meant for this one, trades nothing.
 void ScoreExchangeItem::OnExchangeBtn() {
   if (_shortage) {
     BaseUIView::CloseView(ScoreExchangeView::kKey);
@@ -203,6 +206,7 @@ void ScoreExchangeItem::OnExchangeBtn() {
   if (!_exchange) return;
   const auto item = PointsItem(_exchangeView->activityType());
   _exchange = false;
+  PointerDispatcher::Current().NoteRepurposed(_exchangeBtn->GetNode());
   _exchangeView->DropScore(item ? item->id : kDefaultPointsItem, _exchangeData->RankScore,
                            _scoreGo);
   Injected<IRankingCenterModule>()->RequestScoreExchange(_exchangeData->ID);

@@ -263,8 +263,14 @@ void Receive(Player& player, const protos::TryReceiveGift_C&, protos::TryReceive
   HandOutTheGifts(player);
 }
 
+// The client's ship timer runs this long past the ship's time, so that the ship has moved on by the
+// time it asks, and its question prices the time left on that timer.
+constexpr int64_t kClientTimerMarginMilliseconds = 5000;
+
+// The price that the question shows: the time left on the client's timer, not on the ship's.
 int ResetPrice(Player& player, int64_t endMilliseconds) {
-  return TimePrice(player, kResetFormula, endMilliseconds - player.Now());
+  return TimePrice(player, kResetFormula,
+                   endMilliseconds + kClientTimerMarginMilliseconds - player.Now());
 }
 
 void Reset(Player& player, const protos::TryResetShipOrder_C&, protos::TryResetShipOrder_S&) {

@@ -65,6 +65,26 @@ class ShipJourney : public Journey {
     }
     player.WaitUntilGone("ShipOrderView");
   }
+  // The goods that the first ship asks for, and diamonds to call the next one.
+  void GiveTheFirstShipsGoods() {
+    server.Give(sandbox::Items(kWheat, 7));
+    server.Give(sandbox::Items(kCorn, 5));
+    server.Give(sandbox::Items(kCarrot, 2));
+    server.Give(sandbox::Diamonds(200));
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+  // Loads the first ship, puts its thanks away and sees it off.
+  void SeeTheFirstShipOff() {
+    GiveTheFirstShipsGoods();
+    OpenShip();
+    LoadTheFirstShip();
+    player.WaitFor("ShipOrderRewardView/ItemContent");
+    player.Wait(10);
+    player.Tap(kBesideTheCards);
+    player.WaitUntilGone("ShipOrderRewardView");
+    player.WaitUntilQuiet();
+  }
   // The shown ship's place and how much of it is seen.
   static std::pair<Vec3, float> ShipInSight() {
     for (const auto& ship : FindAllInScene<ShipOrderBoatView>()) {
@@ -247,20 +267,8 @@ TEST_F(ShipJourney, WhileDiamondsCostLessCallingTheShipBackTakesThePriceThatTheQ
   constexpr int kDiscountAsset = 7;
   constexpr int kFifthOffDiamonds = 2001;
   server.SetLevel(kRankLevel);
-  server.Give(sandbox::Items(kWheat, 7));
-  server.Give(sandbox::Items(kCorn, 5));
-  server.Give(sandbox::Items(kCarrot, 2));
-  server.Give(sandbox::Diamonds(200));
   server.Give(sandbox::Asset{kDiscountAsset, kFifthOffDiamonds, 120});
-  player.Restart();
-  player.WaitUntilQuiet();
-  OpenShip();
-  LoadTheFirstShip();
-  player.WaitFor("ShipOrderRewardView/ItemContent");
-  player.Wait(10);
-  player.Tap(kBesideTheCards);
-  player.WaitUntilGone("ShipOrderRewardView");
-  player.WaitUntilQuiet();
+  SeeTheFirstShipOff();
 
   const int diamonds = server.Diamonds();
   const int full = Ship()->GetResetShipOrderPrice();
@@ -277,14 +285,35 @@ TEST_F(ShipJourney, WhileDiamondsCostLessCallingTheShipBackTakesThePriceThatTheQ
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// The question prices the time left on the client's timer, which runs a few seconds past the ship's
+// own: in those seconds before the price falls, OK takes the price shown, not the one after it.
+TEST_F(ShipJourney, CallingTheShipBackJustBeforeItsPriceFallsTakesThePriceShown) {
+  constexpr int kTimerMargin = 5;
+  server.SetLevel(kRankLevel);
+  SeeTheFirstShipOff();
+
+  const auto priceOfTheShipsOwnTime = [] {
+    const int seconds = static_cast<int>(Ship()->GetRemainSecond()) - kTimerMargin;
+    return Utility::GetDiamondCountByTime(Utility::kShipReset, seconds).count;
+  };
+  for (int second = 0; second < 300 && priceOfTheShipsOwnTime() == Ship()->GetResetShipOrderPrice();
+       ++second)
+    player.Wait(1);
+  ASSERT_LT(priceOfTheShipsOwnTime(), Ship()->GetResetShipOrderPrice());
+
+  const int diamonds = server.Diamonds();
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("PopupTipPriceCurrency/ConfirmBtn");
+  const int shown = std::stoi(player.Reads("PopupTipPriceCurrency/CurrencyCount"));
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - shown);
+}
+
 TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCountsTheLoads) {
   server.SetLevel(kRankLevel);
-  server.Give(sandbox::Items(kWheat, 7));
-  server.Give(sandbox::Items(kCorn, 5));
-  server.Give(sandbox::Items(kCarrot, 2));
-  server.Give(sandbox::Diamonds(200));
-  player.Restart();
-  player.WaitUntilQuiet();
+  GiveTheFirstShipsGoods();
   const Vec3 berth = ShipInSight().first;
   OpenShip();
   EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";

@@ -29,6 +29,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
+#include "services/buildings/building_records.h"
 #include "tables/Build.h"
 #include "tables/Goods.h"
 #include "tasks/era_upgrade_module.h"
@@ -742,6 +743,31 @@ TEST_F(FactoryJourney, TheBakerysBreadGoesToTheWarehouseAndItsCookiesAreEatenFor
   EXPECT_FALSE(player.Sees("PlantView2/receiveBtn"));
   player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
   EXPECT_TRUE(player.SeesText("Every slot is busy."));
+}
+
+// A cookie is eaten when it is collected, which a player with three times the energy cap is too
+// full to do: it waits in the oven, which bakes nothing else meanwhile, until the energy falls
+// below that.
+TEST_F(FactoryJourney, ACookieWaitsInTheOvenWhileThePlayerIsTooFullToEatIt) {
+  server.Set(sandbox::Items(kEgg, 1));
+  OpenNew(kBakery, kWheat, 12);
+  const int tooFull = 3 * Injected<IBuildingRecords>()->GetMaxVigor();
+  server.Set(sandbox::Energy(tooFull));
+  player.Sync();
+  Make("Recipe2");
+  player.Tap("PlantView2/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("You are too full of energy to eat now."));
+  EXPECT_TRUE(player.Sees("PlantView2/receiveBtn"));
+  EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 1) << "only the baking";
+  EXPECT_EQ(server.Energy(), tooFull);
+
+  server.Set(sandbox::Energy(tooFull - 1));
+  player.Sync();
+  player.Tap("PlantView2/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), tooFull - 1 + 8);
+  EXPECT_TRUE(player.Sees("PlantView2/idleRoot"));
 }
 
 // The elves come to the bakery to eat a cookie that was collected there, and go back to what they

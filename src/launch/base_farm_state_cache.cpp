@@ -77,6 +77,9 @@ void DropWhatGoesStale(protos::Updates& map) {
   // The upgrades module keeps its records over the trip, finishes included: the upgrades that the
   // login found running would otherwise come back over buildings that have been finished since.
   map.buildingUp.clear();
+  // The player's own record is the account's, not the island's: kept since the island was last
+  // fetched, it would take the level, experience and bought room back to what they were then.
+  map.user.clear();
 }
 
 // The crops on these buildings' plots as they stand now. The island's map was first kept as the

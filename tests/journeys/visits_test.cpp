@@ -9,12 +9,16 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "instances/instance_data_module.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
 #include "social/other_build_farm_data_module.h"
+#include "tests/support/experience_landing.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
+#include "tests/support/willow_isle.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -133,6 +137,39 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   player.Shot("home again");
   CloseIslandList();
   EXPECT_EQ(BuildingsOnShow(), home);
+}
+
+// Experience gained since home was last fetched from the server is still there after a visit: the
+// way home brings the island back from what the client kept of it, not the player's experience.
+TEST_F(VisitJourney, ExperienceGainedBeforeAVisitIsStillThereBackHome) {
+  // Started on Willow Isle, the game fetches home, with the player's record, on the way there.
+  server.SetLevel(12);
+  player.Sync();
+  player.WaitUntilQuiet();
+  willow_isle::SailFromHome(player);
+  player.Quit();
+  player.Launch();
+  player.WaitFor("hud_main", 60);
+  player.WaitUntilQuiet();
+  willow_isle::SailHome(player);
+  const std::string before = player.Reads("hud_main/Exp_Text");
+  const size_t slash = before.find('/');
+  const std::string gained =
+      std::to_string(std::stoi(before.substr(0, slash)) + 15) + before.substr(slash);
+  LandExperience(player, server, 15, gained);
+  player.Wait(3);
+
+  VisitFirstNeighbour();
+  player.Tap(std::string(kHud) + "/closeButton");
+  player.WaitFor("hud_main/Exp_Text", 30);
+  std::set<std::string> readings;
+  for (int sample = 0; sample < 30; ++sample) {
+    readings.insert(player.Reads("hud_main/Exp_Text"));
+    player.Wait(0.1);
+  }
+  EXPECT_EQ(readings, std::set<std::string>{gained});
+  EXPECT_EQ(GameApp::Resolve<IUserDataModule>()->GetSelfUser()->Exp, server.Profile()->exp);
+  player.Shot("home with the experience gained");
 }
 
 // The like that takes the last red packet leaves their icon on the island, in grey.

@@ -288,6 +288,30 @@ TEST_F(ShopMallJourney, TheStarterPackBringsItsSpecialGiftBesidesItsOwnGoods) {
   EXPECT_EQ(server.Stock(kCarrot), carrots + kBasket);
 }
 
+// The starter pack's card is clicked twice again as its goods fly off, before the purchase has
+// finished: nothing more is ordered, and once the goods have flown the card offers the next pack of
+// its chain.
+TEST_F(ShopMallJourney, AStarterPackClickedAgainAsItsGoodsFlyIsNotBoughtAgain) {
+  const std::string card = std::string(kOffers) + "/ShopMallSpeciaCard";
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_EQ(player.Reads(card + "/name"), "Homestead pack");
+  const Vec2 spot = player.OnScreen(card + "/Button").value();
+  player.Tap(card + "/Button");
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.DoubleClick(ScreenPoint{spot.x, spot.y});
+  player.WaitUntilQuiet();
+  player.Shot("the starter pack bought");
+
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_FALSE(player.Sees(kSheet));
+  EXPECT_EQ(player.Reads(card + "/name"), "Grower's pack");
+  EXPECT_EQ(player.Reads(card + "/rmbText"), "$9.99");
+}
+
 // The handful of diamonds doubles at its first purchase, and its card says so until then.
 TEST_F(ShopMallJourney, AStoreCardShowsItsFirstPurchaseBonusUntilItIsBought) {
   player.EnterIsland();

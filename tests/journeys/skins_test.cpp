@@ -162,6 +162,21 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Shot("the sky bench after a restart");
 }
 
+// A skin bought for the only building that wears it is no longer missing: the tab's total for one
+// of each loses its price while the shop stays open.
+TEST_F(SkinJourney, ASkinOwnedEverywhereLeavesTheTabsTotalAtOnce) {
+  constexpr char kTotal[] = "BuildingSkinMainView/nowIcon/../nowPrice";
+  OpenTheShop();
+  const int total = std::stoi(player.Reads(kTotal));
+  player.OpenBy(std::string(kFirstEntry) + "/priceBtn", "BuySkinView/Buy");
+  player.Tap("BuySkinView/Buy");
+  player.WaitFor("SkinPopUp/confirmBtn");
+  player.Tap("SkinPopUp/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kSkyBench), 1);
+  EXPECT_EQ(std::stoi(player.Reads(kTotal)), total - 30);
+}
+
 // Looked at from the editor's skin shop, a skin leaves the HUD and the island's bubbles hidden
 // under the editor once its chooser closes; they come back with the editor's leaving.
 TEST_F(SkinJourney, TheChooserOpenedFromTheEditorLeavesTheHudHiddenUnderIt) {

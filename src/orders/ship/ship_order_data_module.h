@@ -38,9 +38,11 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
   // The largest index of a cell with a box; throws without an order or without boxes.
   int GetMaxCompletedIndex() const;
   std::vector<Ref<protos::Assets>> GetUnReceiveAssets() const;
-  // The goods that this ship took last at a slot of its window, or 0 where it was dropped or this
-  // device did not see it loaded: the server keeps nothing of a slot that has been emptied.
-  int PackedGoods(int slot) const;
+  // How a slot of this ship's window that holds no goods came to be empty. The server keeps
+  // nothing of it, so the device notes each slot that it sees emptied; one that it did not see was
+  // loaded when the order has dropped no goods.
+  EmptiedSlot EmptiedSlotAt(int slot) const;
+  // The goods that a load packed at a slot, or 0 where the slot's goods were dropped.
   void NotePacked(int slot, int itemId);
 
   // Asks for the gifts of finished orders, if any wait.

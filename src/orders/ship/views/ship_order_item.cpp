@@ -326,14 +326,16 @@ void ShipOrderView_ItemScript::HideButtons() {
   itemIcon->GetNode()->SetActive(false);
 }
 
-// A slot that the window opens on without a good was loaded before: it shows its packed crate,
-// with the goods in it, as a slot does just after its load, rather than a blank card.
-void ShipOrderView_ItemScript::ShowPackedCrate(bool shown) {
-  completeImage->SetActive(shown);
-  if (!shown || !completeGoods) return;
-  const int goods = Injected<ShipOrderDataModule>()->PackedGoods(_place);
-  completeGoods->GetNode()->SetActive(goods != 0);
-  if (goods != 0) LoadSprite(completeGoods, goods);
+// A slot that the window opens on without a good shows its packed crate, with the goods in it,
+// as a slot does just after its load, where it was loaded; one whose goods were dropped stays
+// blank, as it was left after the drop.
+void ShipOrderView_ItemScript::ShowPackedCrate(bool empty) {
+  const EmptiedSlot emptied =
+      empty ? Injected<ShipOrderDataModule>()->EmptiedSlotAt(_place) : EmptiedSlot{};
+  completeImage->SetActive(emptied.loaded);
+  if (!emptied.loaded || !completeGoods) return;
+  completeGoods->GetNode()->SetActive(emptied.goods != 0);
+  if (emptied.goods != 0) LoadSprite(completeGoods, emptied.goods);
 }
 
 void ShipOrderView_ItemScript::CloseIfOrderDone() const {

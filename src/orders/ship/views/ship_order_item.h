@@ -63,7 +63,7 @@ class ShipOrderView_ItemScript : public BaseItem {
   void cancelButtonHandler();
   void unableSubmit(bool value);
   void HideButtons();
-  void ShowPackedCrate(bool shown);
+  void ShowPackedCrate(bool empty);
   Task<> EncasementProgress(Ref<BigOrder_ConsumableData> newData, bool isRemove);
   Task<> PlayAnimation(std::string name);
   Task<> PlayFlyAnimation();

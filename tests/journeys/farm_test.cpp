@@ -867,6 +867,29 @@ TEST_F(FarmJourney, TheExperienceOfCollectedEggsReachesTheTopBar) {
               testing::StartsWith(std::to_string(counted) + "/"));
 }
 
+// A click on a hen that has laid collects the egg and says nothing of food: the hen it leaves
+// hungry took the same click for a tap asking what it eats, and its hint stood over the island
+// once the coop was shut.
+TEST_F(FarmJourney, AClickThatCollectsAnEggGivesNoHintOfFood) {
+  constexpr char kHint[] = "Drag Chicken Feed onto a hungry animal";
+  OpenTheCoopWithHenFood(1);
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitUntilQuiet();
+  player.Wait(2);  // The first meal is quick.
+  ASSERT_TRUE(player.Sees("FeedCowView/Field1/*[0]/productState"));
+  player.Click("FeedCowView/Field1/*[0]");
+  player.Step();
+  player.WaitUntilQuiet();
+  player.Shot("an egg collected by a click");
+  EXPECT_FALSE(player.SeesText(kHint));
+  EXPECT_FALSE(player.Sees("FeedCowView/Field1/*[0]/productState"));
+
+  // A tap on the hungry hen asks what it eats, as before.
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.Step();
+  EXPECT_TRUE(player.SeesText(kHint));
+}
+
 TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoop) {
   constexpr ScreenPoint kBesideTheHens{1500, 600};
   constexpr char kTip[] = "FeedCowView/FeedStateTips";

@@ -68,6 +68,8 @@ class FarmCow_CowItemScript : public baseObject,
   int enterTimes = 0;  // Of the food, in this drag.
   int timerid = -1;    // The pause after a local collect.
   Handle<Node> pointerDownObject;
+  // The last press collected what the animal had made: its tap asks for nothing.
+  bool pressCollected = false;
   bool isCanCollectMilk4Guide = false;
   bool isCanClickMilkGuide = true;
 };

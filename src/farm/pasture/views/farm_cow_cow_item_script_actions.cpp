@@ -60,6 +60,8 @@ void FarmCow_CowItemScript::OnTap() {
   Game::Sdk()->ViewButtonClick("FarmCow_CowItemScript_农场成产物", "cowObjButtonHandler_生产按钮",
                                "");
   feedcowview->HidenFeedTip();
+  // The press of this tap took the egg, and the hen it left hungry has nothing to say of it.
+  if (pressCollected) return;
   if (cowstate == CowState::FeedState) {
     feedcowview->FeedState(Handle<FarmCow_CowItemScript>(this));
   } else if (cowstate == CowState::UnlockState) {
@@ -86,7 +88,9 @@ void FarmCow_CowItemScript::OfferUnlock() {
 
 void FarmCow_CowItemScript::OnPointerDown(PointerEvent& event) {
   pointerDownObject = event.hit.object;
+  pressCollected = false;
   if (cowstate != CowState::ProductState || (!InGuide() && ProductLacksRoom(farmdata))) return;
+  pressCollected = true;
   feedcowview->isCollectDown = true;
   feedcowview->LocalEndToSeverUpdateFieldState(index_, CowBehaver::Get);
 }

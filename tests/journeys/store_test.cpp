@@ -29,6 +29,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/story_dialog.h"
 #include "tests/support/tap_when_shown.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
@@ -655,6 +656,37 @@ TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedBehindTheRoofOfAnother) {
   player.WaitFor("Cur_Btns/recoveBtn");
   player.Shot("one more");
   EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace())) << "the next one behind the roof";
+}
+
+// The feed mill stands in the middle of the screen as the cowshed is bought in the second era.
+// The free cells just behind the mill are nearest, yet the mill's tower stands over some of them,
+// and the cowshed in hand, drawn over everything, hid the mill, green as though allowed on it.
+TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedWhereTheBuildingInFrontStandsOverItsCells) {
+  server.SetLevelAndEra(2, 2);
+  server.Set(sandbox::Coins(2000));
+  player.EnterIsland();
+  player.Wait(2);
+  for (int words = 0; words < 10 && player.Sees(kStoryDialog); ++words) TapThroughTheDialog(player);
+  PutAnOpenTaskWindowAway(player);
+  const auto millPicture = [] {
+    const Handle<Node> mill = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kFeedMill, 0));
+    return mill->Find("sprite")->GetInChildren<SpriteRenderer>()->WorldBounds();
+  };
+  BringUnder(player, Vec3(millPicture().center(), 0), Vec2(Screen::Size()) / 2.f);
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/=Cowshed/../buyButton");
+  player.Tap("FarmStoreView/=Cowshed/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Shot("the cowshed offered with the mill in the middle");
+  const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+  const Vec3i origin = WorldUtil::WorldPos2CellPos(cursor->GetCurrentData().pos);
+  for (const Vec3i cell :
+       WorldUtil::Footprint(origin, WorldUtil::Extent(*cursor->GetCfgData(), false))) {
+    EXPECT_FALSE(millPicture().Contains(Vec2(WorldUtil::CellPos2WorldPos(cell))))
+        << "the mill stands over the offered cell " << cell.x << ", " << cell.y;
+  }
+  EXPECT_TRUE(cursor->CanBuilding());
 }
 
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {

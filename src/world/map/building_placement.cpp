@@ -137,10 +137,14 @@ Vec3 World::GetNextBuildingPosition(TileRow preBuildingData, Vec3 preWorldPositi
 }
 
 // A place behind a building is free on the grid, yet what is put there cannot be seen, nor the
-// one offered after it, and a player who saw nothing happen at the tick would buy again.
+// one offered after it, and a player who saw nothing happen at the tick would buy again. Where the
+// building in front stands over only some of its cells, the picture in hand, drawn over everything,
+// hides that building as though it had been set down on it, and green, seems allowed there.
 bool World::IsHiddenBehindABuilding(Vec3i origin, Vec2i footprint) const {
   const int order = BuildingUtils::GetOrder(origin, footprint.x, footprint.y);
-  const Vec2 middle = MiddleOf(origin, footprint);
+  std::vector<Vec2> points{MiddleOf(origin, footprint)};
+  for (const Vec3i cell : WorldUtil::Footprint(origin, footprint))
+    points.push_back(Vec2(WorldUtil::CellPos2WorldPos(cell)));
   for (const auto& [at, object] : _buildings) {
     const Handle<BuildingEvent> building = object ? object->Get<BuildingEvent>() : nullptr;
     const Ref<Ground_tile> row =
@@ -148,7 +152,8 @@ bool World::IsHiddenBehindABuilding(Vec3i origin, Vec2i footprint) const {
     if (!row || CommonCfg::Instance().IsCloud(row->ID)) continue;
     const Vec2i extent = WorldUtil::Extent(*row, building->model->isTurn);
     if (BuildingUtils::GetOrder({at.x, at.y, 0}, extent.x, extent.y) <= order) continue;
-    if (PictureCovers(object, middle)) return true;
+    if (std::ranges::any_of(points, [&](Vec2 point) { return PictureCovers(object, point); }))
+      return true;
   }
   return false;
 }

@@ -1,4 +1,5 @@
-#include "protos/farm.h"
+#include <regex>
+
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "core/event_system.h"
@@ -15,6 +16,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/currency.h"
+#include "protos/farm.h"
 #include "protos/flower.h"
 #include "protos/map_records.h"
 #include "protos/player_records.h"
@@ -888,6 +890,29 @@ TEST_F(FarmJourney, AClickThatCollectsAnEggGivesNoHintOfFood) {
   player.Tap("FeedCowView/Field1/*[0]");
   player.Step();
   EXPECT_TRUE(player.SeesText(kHint));
+}
+
+// The speed-up tip of a fed hen and the hen's own countdown read the same time all along: the hen
+// read one or two seconds less than its tip.
+TEST_F(FarmJourney, AFedHensTipAndItsCountdownReadTheSameTime) {
+  constexpr char kTip[] = "FeedCowView/FeedStateTips";
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
+  OpenTheCoopWithHenFood(1);
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitUntilQuiet();
+  player.Wait(1.3);
+  player.Tap("FeedCowView/Field1/*[0]");
+  player.WaitFor(kTip, 1);
+  player.Shot("a fed hen's tip beside its countdown");
+  // The two write their figures in sizes of their own.
+  const auto shown = [&](const std::string& label) {
+    return std::regex_replace(player.Reads(label), std::regex("<[^>]*>"), "");
+  };
+  for (int moment = 0; moment < 10 && player.Sees(kTip); ++moment, player.Wait(0.15)) {
+    EXPECT_EQ(shown(std::string(kTip) + "/productTime"),
+              shown("FeedCowView/Field1/*[0]/countdownTime"))
+        << "at " << moment;
+  }
 }
 
 TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoop) {

@@ -28,6 +28,11 @@ int FeedCowFieldData::GetCountDownTime() const {
   return static_cast<int>(std::max<int64_t>(left / 1000, 0));
 }
 
+float FeedCowFieldData::SecondsLeft() const {
+  const int64_t left = fieldInfo->end_date - TimeUtil::GetNowTimeStampMillisecond();
+  return static_cast<float>(std::max<int64_t>(left, 0)) / 1000;
+}
+
 void FeedCowFieldData::updateTimer(Callback<void(Ref<FeedCowFieldData>)> onEnd) {
   CloseTimer();
   if (State() != CowState::FeedState) return;

@@ -39,6 +39,8 @@ class FeedCowFieldData : public RefCounted {
   void SetState(CowState state);
   // Whole seconds until the feeding ends.
   int GetCountDownTime() const;
+  // The same to the millisecond, never below 0.
+  float SecondsLeft() const;
   // Restarts the countdown of a feeding animal. At its end, which may be at once, the state becomes
   // ReqIng and `onEnd` runs.
   void updateTimer(Callback<void(Ref<FeedCowFieldData>)> onEnd);

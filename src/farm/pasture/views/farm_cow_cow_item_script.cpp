@@ -64,6 +64,7 @@ void FarmCow_CowItemScript::SetData(Ref<FeedCowFieldData> record, Ref<FeedCowVie
 void FarmCow_CowItemScript::Dispose() {
   UnAllBindEvent();
   Timer::CloseOneTimer(timerid);
+  StopCountdown();
   cowstate = CowState::LockState;
   index_ = -1;
   feedcowview = nullptr;
@@ -108,6 +109,7 @@ void FarmCow_CowItemScript::Draw(bool transition) {
 }
 
 void FarmCow_CowItemScript::ShowState(bool transition) {
+  StopCountdown();
   SelfSetActive(Find("lockState"), cowstate == CowState::LockState);
   SelfSetActive(Find("unlockState"), cowstate == CowState::UnlockState);
   SelfSetActive(Find("feedState"), cowstate == CowState::FeedState);
@@ -139,10 +141,21 @@ void FarmCow_CowItemScript::ShowState(bool transition) {
   }
 }
 
+// The label counts a timer of its own down to the end of the meal. A label writes whole seconds
+// cut toward zero, so the timer runs one second past the end and the label reads the seconds left
+// rounded up, as the speed-up tip does; the module's timer, cut to whole seconds when it started,
+// read one or two seconds less than the tip.
 void FarmCow_CowItemScript::ShowCountdown() {
+  StopCountdown();
   if (cowstate != CowState::FeedState) return;
   ToTimeShowForSecond(Find<Text>("countdownTime"), GetLastTimes());
-  AddTimerComponent(Find("countdownTime"), flowerfieldData->timerID, false);
+  countdownTimer = Timer::OpenOneTimerWithSecond(flowerfieldData->SecondsLeft() + 1,
+                                                 {kNoOwner, [](const Payload&) {}});
+  AddTimerComponent(Find("countdownTime"), countdownTimer, false);
+}
+
+void FarmCow_CowItemScript::StopCountdown() {
+  Timer::CloseOneTimer(std::exchange(countdownTimer, 0));
 }
 
 void FarmCow_CowItemScript::Animate(const char* loop, const char* transition) {

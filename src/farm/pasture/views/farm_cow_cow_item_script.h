@@ -31,6 +31,8 @@ class FarmCow_CowItemScript : public baseObject,
   CowState GetState() const { return cowstate; }
   // Seconds until the product is ready; 0 unless it is feeding.
   int GetLastTimes() const;
+  // The timer that the animal's countdown shows while it is feeding; 0 otherwise.
+  int CountdownTimer() const { return countdownTimer; }
   Vec2 ProductPosition() const;
   void ClearEnterTimes() { enterTimes = 0; }
 
@@ -48,6 +50,7 @@ class FarmCow_CowItemScript : public baseObject,
   void Draw(bool transition);
   void ShowState(bool transition);
   void ShowCountdown();
+  void StopCountdown();
   void Animate(const char* loop, const char* transition = nullptr);
   void PlayFeedEffect();
   void OnFeedingEnded(const EventObject& event);
@@ -67,6 +70,7 @@ class FarmCow_CowItemScript : public baseObject,
   int index_ = -1;
   int enterTimes = 0;  // Of the food, in this drag.
   int timerid = -1;    // The pause after a local collect.
+  int countdownTimer = 0;
   Handle<Node> pointerDownObject;
   // The last press collected what the animal had made: its tap asks for nothing.
   bool pressCollected = false;

@@ -15,6 +15,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/timer_component.h"
 
 namespace thornvale {
 namespace {
@@ -74,6 +75,8 @@ void FarmCow_FeedStateTipsScript::ShowTimeAndPrice() {
       InGuide() ? 0 : Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, feedTime).count;
   Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("currencyNumText"), currencyNum);
   ToTimeShowForSecond(Find<Text>("productTime"), feedTime);
+  // The tip counts the animal's own countdown, so that the two never read apart.
+  AddTimerComponent(Find("productTime"), curCowItemScript->CountdownTimer(), false);
 }
 
 void FarmCow_FeedStateTipsScript::SpeedUp() {

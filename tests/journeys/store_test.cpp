@@ -658,10 +658,13 @@ TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedBehindTheRoofOfAnother) {
   EXPECT_FALSE(PictureOfTheWarehouse().Contains(cursorPlace())) << "the next one behind the roof";
 }
 
-// The feed mill stands in the middle of the screen as the cowshed is bought in the second era.
-// The free cells just behind the mill are nearest, yet the mill's tower stands over some of them,
-// and the cowshed in hand, drawn over everything, hid the mill, green as though allowed on it.
-TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedWhereTheBuildingInFrontStandsOverItsCells) {
+// The feed mill stands in the middle of the screen as a workshop is bought in the second era. The
+// free cells just behind the mill are nearest, yet its tower stands over some of them, and the
+// workshop in hand, drawn over everything, hid the mill, green as though allowed on it.
+class OfferedBehindTheMillJourney : public StoreJourney,
+                                    public testing::WithParamInterface<std::string> {};
+
+TEST_P(OfferedBehindTheMillJourney, TheMillStandsOverNoCellOfThePlaceOffered) {
   server.SetLevelAndEra(2, 2);
   server.Set(sandbox::Coins(2000));
   player.EnterIsland();
@@ -674,20 +677,24 @@ TEST_F(StoreJourney, ABoughtBuildingIsNotOfferedWhereTheBuildingInFrontStandsOve
   };
   BringUnder(player, Vec3(millPicture().center(), 0), Vec2(Screen::Size()) / 2.f);
   OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/=Cowshed/../buyButton");
-  player.Tap("FarmStoreView/=Cowshed/../buyButton");
+  const std::string buy = "FarmStoreView/=" + GetParam() + "/../buyButton";
+  player.WaitFor(buy);
+  player.Tap(buy);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Wait(0.5);
-  player.Shot("the cowshed offered with the mill in the middle");
+  player.Shot("offered with the mill in the middle");
   const Handle<CursorBuilding> cursor = CursorBuilding::Current();
   const Vec3i origin = WorldUtil::WorldPos2CellPos(cursor->GetCurrentData().pos);
-  for (const Vec3i cell :
-       WorldUtil::Footprint(origin, WorldUtil::Extent(*cursor->GetCfgData(), false))) {
-    EXPECT_FALSE(millPicture().Contains(Vec2(WorldUtil::CellPos2WorldPos(cell))))
+  const Vec2i extent = WorldUtil::Extent(*cursor->GetCfgData(), false);
+  for (const Vec3i cell : WorldUtil::Footprint(origin, extent)) {
+    EXPECT_FALSE(millPicture().Contains(Vec2(WorldUtil::CellMiddle(cell))))
         << "the mill stands over the offered cell " << cell.x << ", " << cell.y;
   }
   EXPECT_TRUE(cursor->CanBuilding());
 }
+
+INSTANTIATE_TEST_SUITE_P(Workshops, OfferedBehindTheMillJourney,
+                         testing::Values("Cowshed", "Dairy"));
 
 TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {
   constexpr int kLampCid = 850002;

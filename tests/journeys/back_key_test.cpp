@@ -1267,6 +1267,21 @@ TEST_F(BackKeyOnAnIslandReachedFromAnotherJourney, OffersToQuitOverTheBareIsland
   EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
+// Two presses of the back key that a busy game takes in at once close the warehouse and then offer
+// to quit over the bare island, as two presses a frame apart do.
+class BackKeyTwiceAtOnceJourney : public Journey {};
+
+TEST_F(BackKeyTwiceAtOnceJourney, ClosesTheWarehouseAndOffersToQuit) {
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView");
+  player.DoubleBackOnABusyGame();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("WareHouseView"));
+  EXPECT_TRUE(player.Sees(kQuitOffer));
+}
+
 // The hub of offers lets its veil fade on for a moment after it has gone. A click right after the
 // back key shuts it, or after its cross does, reaches the HUD beneath the fading veil.
 class BackKeyAndTheNextClickJourney : public Journey,

@@ -424,6 +424,17 @@ void JourneyPlayer::Back() {
   }
 }
 
+void JourneyPlayer::DoubleBackOnABusyGame() {
+  Note("double back on a busy game");
+  ShootNewViews();
+  using enum WindowEvent::Kind;
+  for (int press = 0; press < 2; ++press) {
+    for (const WindowEvent::Kind kind : {KeyDown, KeyUp})
+      Screen::Events().Invoke({.kind = kind, .text = "Escape"});
+  }
+  Wait(4 * kFrame);
+}
+
 bool JourneyPlayer::Sees(const std::string& path) const {
   return std::ranges::any_of(screen_search::FindAll(path), screen_search::IsVisible);
 }

@@ -116,6 +116,9 @@ class JourneyPlayer {
   // A key of the keyboard, pressed and let go so many times.
   void PressKey(Key key, int times = 1);
   void Back();
+  // The back key pressed twice on a busy game: both presses and releases reach it, through the
+  // window, between two frames.
+  void DoubleBackOnABusyGame();
 
   // These look at once.
   bool Sees(const std::string& path) const;

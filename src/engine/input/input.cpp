@@ -26,15 +26,26 @@ struct Change {
   int64_t keysBefore = 0;
 };
 
+// A key going down, repeating or coming up, or a typed text, as it came.
+struct KeyChange {
+  Key key = Key::None;
+  bool down = false;
+  // Down from up, as opposed to a held key's repeat.
+  bool pressed = false;
+  std::string text;
+};
+
 struct State {
   std::deque<Change> injected;
+  std::deque<KeyChange> injectedKeys;
+  // The keys held once every injected change is taken in.
+  std::set<Key> injectedHeld;
   int64_t keysDown = 0;
-  // Of the keys gone down, those shown before the current frame.
+  // Of the keys gone down, those shown up to the current frame.
   int64_t keysShown = 0;
   std::vector<Touch> touches;
-  FrameInput next;
+  float nextWheel = 0;
   FrameInput now;
-  std::set<Key> nextHeld;
   std::set<Key> held;
   Vec2 pointer{};
 };
@@ -104,6 +115,49 @@ void AdvanceTouches(int64_t keysShownBefore) {
   if (!state->touches.empty()) state->pointer = state->touches.front().position;
 }
 
+bool IsHeld(const std::set<Key>& held, Key left, Key right) {
+  return held.contains(left) || held.contains(right);
+}
+
+Keystroke StrokeOf(Key key) {
+  const auto& held = state->held;
+  return {.key = key,
+          .text = "",
+          .control = IsHeld(held, Key::LeftControl, Key::RightControl),
+          .shift = IsHeld(held, Key::LeftShift, Key::RightShift)};
+}
+
+// A key pressed again after it went down in this frame waits for the next, as a second tap does:
+// each press is seen by what asks whether the key went down.
+bool WaitsForTheNextFrame(const KeyChange& change) {
+  return change.pressed && state->now.wentDown.contains(change.key);
+}
+
+void Take(const KeyChange& change) {
+  FrameInput& now = state->now;
+  if (change.key == Key::None) {
+    now.keystrokes.push_back({.text = change.text});
+  } else if (!change.down) {
+    if (state->held.erase(change.key) > 0) now.wentUp.insert(change.key);
+  } else {
+    if (change.pressed) {
+      state->held.insert(change.key);
+      now.wentDown.insert(change.key);
+      ++state->keysShown;
+    }
+    now.keystrokes.push_back(StrokeOf(change.key));
+  }
+}
+
+void AdvanceKeys() {
+  state->now = {.wheel = std::exchange(state->nextWheel, 0)};
+  auto& injected = state->injectedKeys;
+  while (!injected.empty() && !WaitsForTheNextFrame(injected.front())) {
+    Take(injected.front());
+    injected.pop_front();
+  }
+}
+
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return state->touches; }
@@ -130,33 +184,27 @@ void Input::InjectUp(Vec2 position, int fingerId) {
   Inject({fingerId, TouchPhase::Ended, position});
 }
 void Input::InjectCancel() { Inject({.phase = TouchPhase::Canceled}); }
-void Input::InjectWheel(float notches) { state->next.wheel += notches; }
+void Input::InjectWheel(float notches) { state->nextWheel += notches; }
 
 void Input::InjectKey(Key key, bool down) {
-  auto& held = state->nextHeld;
+  auto& held = state->injectedHeld;
   if (!down) {
-    if (held.erase(key) > 0) state->next.wentUp.insert(key);
+    if (held.erase(key) > 0) state->injectedKeys.push_back({.key = key});
     return;
   }
-  if (held.insert(key).second) {
-    state->next.wentDown.insert(key);
-    ++state->keysDown;
-  }
-  state->next.keystrokes.push_back(
-      {.key = key,
-       .text = "",
-       .control = held.contains(Key::LeftControl) || held.contains(Key::RightControl),
-       .shift = held.contains(Key::LeftShift) || held.contains(Key::RightShift)});
+  const bool pressed = held.insert(key).second;
+  if (pressed) ++state->keysDown;
+  state->injectedKeys.push_back({.key = key, .down = true, .pressed = pressed});
 }
 
 void Input::InjectText(std::string_view text) {
-  state->next.keystrokes.push_back({.text = std::string(text)});
+  state->injectedKeys.push_back({.text = std::string(text)});
 }
 
 void Input::BeginFrame() {
-  AdvanceTouches(std::exchange(state->keysShown, state->keysDown));
-  state->now = std::exchange(state->next, {});
-  state->held = state->nextHeld;
+  const int64_t keysShownBefore = state->keysShown;
+  AdvanceKeys();
+  AdvanceTouches(keysShownBefore);
   PointerDispatcher::Current().Update();
   Gestures::Update();
 }

@@ -68,7 +68,8 @@ class Input {
   static const std::vector<Keystroke>& Keystrokes();
 
   // The one door for the window and for tests. What comes in shows from the next frame on; a finger
-  // that goes down, moves and comes up between two frames is spread over three.
+  // that goes down, moves and comes up between two frames is spread over three, and a key pressed
+  // twice between them over two.
   static void InjectDown(Vec2 position, int fingerId = 0);
   static void InjectMove(Vec2 position, int fingerId = 0);
   static void InjectUp(Vec2 position, int fingerId = 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "engine/runtime.h"
@@ -49,6 +50,12 @@ TEST(InputTest, WhatComesInBetweenTwoFramesIsSpreadOverAsManyAsItNeeds) {
        [] { Input::InjectMove({50, 50}), Input::InjectDown({10, 10}), Input::InjectUp({10, 10}); },
        "BE.."},
       {"a cancel", [] { Input::InjectDown({10, 10}), Input::InjectCancel(); }, "BC.."},
+      {"a double click",
+       [] {
+         for (int click = 0; click < 2; ++click)
+           Input::InjectDown({10, 10}), Input::InjectUp({10, 10});
+       },
+       "BEBE"},
   };
   for (const Case& c : cases) {
     Runtime runtime;
@@ -73,6 +80,18 @@ TEST(InputTest, APressThatCameAfterAKeyIsShownTheFrameAfterIt) {
   EXPECT_EQ(Input::TouchCount(), 0);
   EXPECT_EQ(PhasesOver(runtime, 3), "BE.");
 
+  // After two presses of the key, the click waits for the frame after the second's.
+  back();
+  back();
+  Input::InjectDown({20, 20});
+  Input::InjectUp({20, 20});
+  for (int press = 0; press < 2; ++press) {
+    runtime.Step();
+    EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+    EXPECT_EQ(Input::TouchCount(), 0);
+  }
+  EXPECT_EQ(PhasesOver(runtime, 3), "BE.");
+
   // A press before the key is shown with it.
   Input::InjectDown({10, 10});
   back();
@@ -80,6 +99,66 @@ TEST(InputTest, APressThatCameAfterAKeyIsShownTheFrameAfterIt) {
   runtime.Step();
   EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
   EXPECT_EQ(Input::TouchCount(), 1);
+}
+
+// How the back key shows in each frame: Down alone, Up alone, both (X), held (H) or nothing.
+std::string BackKeyOver(Runtime& runtime, int frames) {
+  std::string shown;
+  for (int frame = 0; frame < frames; ++frame) {
+    runtime.Step();
+    const bool down = Input::KeyWentDown(Key::Escape);
+    const bool up = Input::KeyWentUp(Key::Escape);
+    shown += down && up ? 'X' : down ? 'D' : up ? 'U' : Input::KeyHeld(Key::Escape) ? 'H' : '.';
+  }
+  return shown;
+}
+
+// A key pressed and let go between two frames went down in the next one, and each of two such
+// presses is seen, however quickly the window hands them over.
+TEST(InputTest, EachPressOfAKeyBetweenTwoFramesGoesDownInAFrame) {
+  const auto press = [](bool down) { Input::InjectKey(Key::Escape, down); };
+  struct Case {
+    const char* name;
+    std::function<void()> inject;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a quick press", [&] { press(true), press(false); }, "X.."},
+      {"two quick presses", [&] { press(true), press(false), press(true), press(false); }, "XX."},
+      {"three",
+       [&] {
+         for (int i = 0; i < 3; ++i) press(true), press(false);
+       },
+       "XXX."},
+      {"a press let go later", [&] { press(true); }, "DHH"},
+      {"a held key's repeats", [&] { press(true), press(true), press(true); }, "DHH"},
+  };
+  for (const Case& c : cases) {
+    Runtime runtime;
+    c.inject();
+    EXPECT_EQ(BackKeyOver(runtime, static_cast<int>(std::strlen(c.shown))), c.shown) << c.name;
+  }
+}
+
+// What a text field reads keeps the order it was typed in when a key waits for the next frame.
+TEST(InputTest, TheKeystrokesAfterAPressThatWaitsWaitWithIt) {
+  Runtime runtime;
+  for (const char* letter : {"a", "b"}) {
+    Input::InjectKey(Key::Backspace, true);
+    Input::InjectKey(Key::Backspace, false);
+    Input::InjectText(letter);
+  }
+  const auto typed = [] {
+    std::string typed;
+    for (const Keystroke& stroke : Input::Keystrokes()) {
+      typed += stroke.key == Key::Backspace ? "<" : stroke.text;
+    }
+    return typed;
+  };
+  runtime.Step();
+  EXPECT_EQ(typed(), "<a");
+  runtime.Step();
+  EXPECT_EQ(typed(), "<b");
 }
 
 // A key counts as held from the frame that shows it going down to the one that shows it going up.

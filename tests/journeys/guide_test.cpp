@@ -277,6 +277,8 @@ TEST_F(PanelGuideJourney, TheFirstStepOfAPanelGuideIsItsOwn) {
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kCorn[] = "DialogFarmCropsPlant/Seed2";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+// Hazel's word on the lit plot once the crops are ripe, whichever seed was sown.
+constexpr char kRipe[] = "Your crops are ripe! Tap the lit plot to take the sickle.";
 // The hand that the guide shows dragging a seed or the sickle.
 constexpr char kDragHand[] = "WorkNodeView_UIAnimation2/*[0]";
 constexpr int kWheat = 1001;
@@ -463,7 +465,7 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
   player.WaitFor("WorkNodeView_HoleMask2");
-  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
+  ExpectToldToTap(kRipe);
   player.OpenBy(GuidedPlot(), "dialog_farm_reap");
   EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2"));
   EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
@@ -673,7 +675,17 @@ TEST_F(FirstGuideJourney, TheSickleStepComesBackWithItsHandAndItsWord) {
   player.Restart();
   player.EnterIsland();
   player.WaitFor("WorkNodeView_HoleMask2");
-  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
+  ExpectToldToTap(kRipe);
+}
+
+// The guide takes any seed on its plots, and what Hazel says over the ripe field fits corn too.
+TEST_F(FirstGuideJourney, HazelsWordOverTheRipeFieldFitsTheCornSown) {
+  MeetTheSeeds();
+  player.Drag(kCorn, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  player.WaitFor("WorkNodeView_HoleMask2");
+  ExpectToldToTap(kRipe);
+  player.Shot("ripe corn");
 }
 
 TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
@@ -908,12 +920,11 @@ TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
 // and the plot beneath is not tapped as well, which stood the sickle over the question, where the
 // lesson holds the taps beside both and brings the sickle back at each sweep.
 TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
-  constexpr char kWords[] = "Your wheat is ripe! Tap the lit plot to take the sickle.";
   server.Arrange(sandbox::GiveStartingFarmCharacters);
   MeetTheSeeds();
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1008);
-  ExpectToldToTap(kWords);
+  ExpectToldToTap(kRipe);
   player.WaitFor(goat::kBubble);
   player.Wait(1);
   const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
@@ -932,7 +943,7 @@ TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
   player.WaitUntilGone("BuyCommonView");
 
   goat::HangTheBubbleOver(player, Vec2(hole.center().x, hole.max().y + 200));
-  ExpectToldToTap(kWords);
+  ExpectToldToTap(kRipe);
   OpenTheSickle();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
@@ -1002,7 +1013,7 @@ TEST_F(FirstGuideJourney, TheLoginsOffersWaitForTheGuideThatTheyFindRunning) {
   player.Wait(2);
   player.Shot("the ripe field after the restart");
   EXPECT_FALSE(player.Sees("OperatingCenterView"));
-  ExpectToldToTap("Your wheat is ripe! Tap the lit plot to take the sickle.");
+  ExpectToldToTap(kRipe);
   OpenTheSickle();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   ReachTheOrderArrow();

@@ -127,6 +127,16 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "19/20");
 }
 
+TEST_F(MergeBoardJourney, TheRewardBarShowsItsPlateOnlyOnceTheBoardIsWorthSomething) {
+  ArrangeGame({}, 20);
+  EnterTheBoard();
+  EXPECT_FALSE(player.Sees("MergeGameMainView/RewardPlate"));
+  Drop(15, 13);
+  player.Shot("worth");
+  EXPECT_TRUE(player.Sees("MergeGameMainView/RewardPlate"));
+  EXPECT_TRUE(player.Sees("MergeGameMainView/ShowRewardRoot/*[0]/RewardTxt"));
+}
+
 // A bouquet, the top of its chain, shows its mark for two seconds after each tap.
 TEST_F(MergeBoardJourney, ATopPiecesMarkStaysTwoSecondsAfterEachTap) {
   constexpr int kBouquet = 4308104;

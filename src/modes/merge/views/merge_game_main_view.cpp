@@ -236,6 +236,8 @@ void MergeGameMainView::RefreshRewardList() {
     SetContent(entry->FindDeep<Text>("RewardTxt"), std::to_string(amount));
     entry->SetActive(true);
   }
+  // A board not yet worth anything shows no plate, rather than an empty one.
+  Find("RewardPlate")->SetActive(!Board()->AllRewardDic().empty());
 }
 
 void MergeGameMainView::HidePanels() {

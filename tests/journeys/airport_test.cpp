@@ -195,6 +195,25 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
 }
 
+// The balloon's four islands stand whole beside the player's own card, where the last was cut at
+// the list's edge though the panel had room for it.
+TEST_F(AirportJourney, TheBalloonsIslandsAreSeenWholeBesideTheOwnCard) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+
+  OpenIslandList();
+  ASSERT_EQ(player.Count(kRows), 4);
+  const Rect list = ScreenRect(player.Find("OtherFarmBuildEntranceView/ItemScroll/Viewport"));
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    const Rect card =
+        ScreenRect(player.Find(std::string(kRows) + "[" + std::to_string(row) + "]/root"));
+    EXPECT_TRUE(list.Contains(card.min()) && list.Contains(card.max()));
+  }
+}
+
 // The player's own card looks at the home island as a visitor sees it: the balloon flies there
 // through the loading screen, the visit's HUD names it the player's own, and back brings the player
 // home again.

@@ -45,8 +45,10 @@ constexpr int kFromAList = 1;
 constexpr int kShipRank = 3;
 constexpr int kProsperityRank = 19;
 constexpr float kTabStep = 380;
-constexpr float kWithSuper = 780;
-constexpr float kWithoutSuper = 430;
+// Where the list of islands begins, right of the player's own card and of the super card: near
+// enough that four islands, with the room that the list keeps at its ends, fit beside the own card.
+constexpr float kWithSuper = 730;
+constexpr float kWithoutSuper = 380;
 constexpr char kSelectSound[] = "1068";
 // Where the guide finds the first row and its button.
 constexpr int kFirstRowBind = 100;

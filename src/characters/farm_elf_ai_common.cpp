@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "characters/animals/animal.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_behaviours.h"
 #include "characters/farm_elf_controller.h"
 #include "characters/farm_elf_follow_target.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/views/elf_feed_view.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
@@ -249,6 +251,7 @@ void FarmElfAI_Common::ShowAskOverItsFood() {
 // While a guide leads the player, a character that it does not point at takes no tap, so that one
 // walking over the guide's hole lets the tap through to what the guide shows.
 void FarmElfAI_Common::Update() {
+  WatchAnAnimalsWalk();
   const auto guide = Game::Guide();
   const std::optional<int> named =
       guide->HasGoingGuide() ? guide->GetAvailableElfID() : std::nullopt;
@@ -258,6 +261,18 @@ void FarmElfAI_Common::Update() {
   for (const Handle<engine::Collider>& collider :
        GetNode()->GetAllInChildren<engine::Collider>(Include::Inactive))
     collider->SetEnabled(tappable);
+}
+
+// An animal walks about: a tap where it has only just come was aimed at what lay there, as the
+// balloon behind it, and fed it in its place. The elves watch their own walk with their food.
+void FarmElfAI_Common::WatchAnAnimalsWalk() {
+  if (!GetNode()->Get<Animal>()) return;
+  const std::optional<Rect> figure = ClickBehaviourShowView::DrawnOnTheScreen(GetNode());
+  figure ? _animalSeen.See(*figure) : _animalSeen.Forget();
+}
+
+bool FarmElfAI_Common::LetsTapPass(Vec2 screenPoint) const {
+  return _animalSeen.CameUnder(screenPoint);
 }
 
 // An elf that a task's hand holds still stays until the hold ends, which lets it go then.

@@ -7,6 +7,7 @@
 
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
+#include "engine/input/sightings.h"
 #include "world/on_tap_down.h"
 
 namespace thornvale {
@@ -68,6 +69,7 @@ class FarmElfAI_Common : public OnTapDown {
   void Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int sid);
   void Dispose();
   void OnMyMouseDown() override;
+  bool LetsTapPass(Vec2 screenPoint) const override;
   void OnTapCallBack();
   // Shows the ask of a task that wants the elf's goods, when one runs; nothing otherwise.
   void ShowAskOverItsFood();
@@ -110,6 +112,7 @@ class FarmElfAI_Common : public OnTapDown {
   void SetUpTalker(const Handle<FarmElf_Talker>& talker);
   void ReadTaskScales();
   void ApplyTaskScales();
+  void WatchAnAnimalsWalk();
 
   std::map<CConst::FarmBehaviourType, Handle<Component>> _elfBehaviours;
   std::unique_ptr<IElfBehaviourFactory> _elfBehaviourFactory;
@@ -121,6 +124,7 @@ class FarmElfAI_Common : public OnTapDown {
   std::vector<std::pair<int, float>> taskScaleDic;
   bool isChangeScale = false;
   bool _tappable = true;
+  engine::Sightings _animalSeen;
 };
 
 }  // namespace thornvale

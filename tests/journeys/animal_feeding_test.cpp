@@ -122,6 +122,36 @@ TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields)
   EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
+// The goat walks about: a tap where it has only just come was aimed at what lay there, as the
+// balloon behind it, and feeds it no corn. Once it has stood there a moment, a tap there feeds it.
+TEST_F(AnimalFeedingJourney, AGoatThatJustWalkedUnderATapIsNotFedByIt) {
+  constexpr float kAside = 160;
+  Meet(3);
+  player.WaitFor(kTag);
+  const Handle<Node> goat = Goat()->GetNode();
+  const Handle<FarmElf_AI> walker = goat->Get<FarmElf_AI>();
+  ASSERT_TRUE(walker);
+  walker->StartOrStopBehaviour(false);
+  walker->SetBusy(true);
+  walker->ClickClear();
+  player.Step();
+  const Vec2 feet(Camera::Main()->WorldToScreen(goat->Position()));
+  const ScreenPoint aside{feet.x - kAside, feet.y + kOnTheFigure};
+  const Vec3 shift =
+      WorldUtil::Screen2WorldPos(Vec2(feet.x - kAside, feet.y)) - WorldUtil::Screen2WorldPos(feet);
+  goat->SetPosition(goat->Position() + Vec3(shift.x, shift.y, 0));
+  player.Step();
+  player.Tap(aside);
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 0);
+  EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
+
+  player.Wait(PointerDispatcher::kAimSeconds);
+  player.Tap(aside);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+}
+
 // A newcomer short of corn taps the walking goat itself: it offers the missing corn, and once that
 // is bought, a tap on the goat a moment later feeds it.
 TEST_F(AnimalFeedingJourney, TheWalkingGoatIsFedByATapOnItselfOnceTheMissingCornIsBought) {

@@ -28,6 +28,8 @@ class ClickBehaviourShowView : public baseUI {
                              bool guidedAtTheTap);
   // Where a character's pictures are drawn, in the interface's world units.
   static std::optional<Rect> DrawnOnTheInterface(const Handle<Node>& character);
+  // The same on the screen, in pixels.
+  static std::optional<Rect> DrawnOnTheScreen(const Handle<Node>& character);
 
  private:
   void LateUpdate() override {
@@ -44,7 +46,6 @@ class ClickBehaviourShowView : public baseUI {
   static bool MeetsWords(const Handle<Node>& button);
   static bool OverABuildingsButton(const Handle<Node>& button);
   bool UnderTheHandOnAnother(const Handle<Node>& button) const;
-  static std::optional<Rect> DrawnOnTheScreen(const Handle<Node>& character);
   void OnFoodBtn();
   static void OpenFood(const ElfFeedTarget& target, bool guidedAtTheTap);
 

@@ -763,5 +763,30 @@ TEST_F(ShopMallJourney, TheArrowToTheEnergyCardLeavesItsPriceInSight) {
       << "it points at the price from its left";
 }
 
+// Sent for books, the shop's hand presses the books' buy button and leaves their price in sight.
+TEST_F(ShopMallJourney, TheHandToTheBooksLeavesTheirPriceInSight) {
+  constexpr int kSmallBook = 43021601;
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Skip::Helper()->SkipWithItemId(kSmallBook, true, true, false));
+  player.WaitFor("WorkNodeView_ArrowGuide2/Root/Hand", 3);
+  player.Wait(0.5);
+  player.Shot("the hand to the books");
+  const Rect hand = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Root/Hand/Picture"));
+  const std::string price = std::string(kOffers) + "/BookOffer/Button/priceNode/discountNode/";
+  EXPECT_TRUE(hand.Overlaps(ScreenRect(player.Find(std::string(kOffers) + "/BookOffer/Button"))));
+  EXPECT_FALSE(hand.Overlaps(ScreenRect(player.Find(price + "currencyIcon"))));
+  // The figure itself, which stands in the middle of its wider label.
+  const Handle<Node> label = player.Find(price + "priceText");
+  const Handle<Text> figure = label ? label->Get<Text>() : Handle<Text>();
+  ASSERT_TRUE(figure);
+  Rect inked = ScreenRect(figure->GetNode());
+  const float width = figure->PreferredWidth() * inked.width / figure->GetNode()->Size().x;
+  inked.x += (inked.width - width) / 2;
+  inked.width = width;
+  EXPECT_FALSE(hand.Overlaps(inked));
+}
+
 }  // namespace
 }  // namespace thornvale

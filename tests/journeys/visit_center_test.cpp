@@ -18,6 +18,20 @@ constexpr int kVisitLevel = 6;
 constexpr int kLuckMoney = 55555555;
 constexpr char kCenter[] = "OtherFarmMessageView";
 
+std::string Board(int row) {
+  return std::string(kCenter) + "/MessageBoardScrollbar/Content/*[" + std::to_string(row) + "]";
+}
+
+// By the board's pencil, the input popup and its Sure.
+void SaveWelcomeWords(JourneyPlayer& player, const std::string& words) {
+  player.Tap(std::string(kCenter) + "/reText");
+  player.WaitFor("OtherFarmInputView/InputField");
+  player.Tap("OtherFarmInputView/InputField");
+  player.Type(words);
+  player.Tap("OtherFarmInputView/Sure");
+  player.WaitUntilGone("OtherFarmInputView");
+}
+
 class VisitCenterJourney : public Journey {
  protected:
   void SetUp() override {
@@ -29,9 +43,6 @@ class VisitCenterJourney : public Journey {
     OpenView(kCenter);
     player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar");
     player.WaitUntilQuiet();
-  }
-  static std::string Board(int row) {
-    return std::string(kCenter) + "/MessageBoardScrollbar/Content/*[" + std::to_string(row) + "]";
   }
 };
 
@@ -136,13 +147,10 @@ TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSa
   player.Tap(std::string(kCenter) + "/Send");
   EXPECT_TRUE(player.SeesText("A red packet holds 1 to 9999."));
 
-  player.Tap(std::string(kCenter) + "/reText");
-  player.WaitFor("OtherFarmInputView/InputField");
-  player.Tap("OtherFarmInputView/InputField");
-  player.Type("Come and see the bees");
-  player.Tap("OtherFarmInputView/Sure");
-  player.WaitUntilGone("OtherFarmInputView");
+  SaveWelcomeWords(player, "Come and see the bees");
   EXPECT_EQ(server.Only<protos::UpdateWelcomeMsg_C>()->welcomeMsg, "Come and see the bees");
+  EXPECT_EQ(player.Reads(std::string(kCenter) + "/myText"), "Come and see the bees");
+  EXPECT_EQ(player.Reads(Board(0) + "/myText"), "Your orchard is coming along nicely!");
 
   player.Tap(std::string(kCenter) + "/ForbiddenBtn");
   player.WaitUntilQuiet();
@@ -208,23 +216,29 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, 2000002);
 }
 
-class VisitNewsJourney : public Journey {};
+class VisitNewsJourney : public Journey {
+ protected:
+  // The message button comes out with the first answer after the editor opened: the cabin's move.
+  void BringOutTheEditorsMessageButton() {
+    player.EnterIsland();
+    server.SetLevel(kVisitLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+    EnterBuildingEditor(player);
+    EXPECT_FALSE(player.Sees("dialog_edit/OtherFarmIcon")) << "no answer has come since it opened";
+    player.Tap(island::kCabin);
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(island::kMeadow);
+    player.Wait(0.3);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitFor("dialog_edit/OtherFarmIcon");
+  }
+};
 
 // News from visitors brings the edit dialog's message button out with the next answer, and a quick
 // click on the button is the way to the visit center; the board once read, only the likes are news.
 TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
-  player.EnterIsland();
-  server.SetLevel(kVisitLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
-  EnterBuildingEditor(player);
-  EXPECT_FALSE(player.Sees("dialog_edit/OtherFarmIcon")) << "no answer has come since it opened";
-  player.Tap(island::kCabin);
-  player.WaitFor("Cur_Btns/confirmBtn");
-  player.Tap(island::kMeadow);
-  player.Wait(0.3);
-  player.Tap("Cur_Btns/confirmBtn");
-  player.WaitFor("dialog_edit/OtherFarmIcon");
+  BringOutTheEditorsMessageButton();
   player.Shot("news from visitors");
   // The moved cabin waits to be saved: Save and Undo stand clear below the button.
   ASSERT_TRUE(player.Sees("dialog_edit/batchBtnPanel"));
@@ -238,6 +252,22 @@ TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
   player.WaitUntilQuiet();
   EXPECT_EQ(Injected<UserVisitDataModuleImpl>()->NewMsgNum, 0);
   EXPECT_EQ(Injected<UserVisitDataModuleImpl>()->NewLikeCount, 1);
+}
+
+// The welcome words stand at the top of the center, apart from the visitors' comments: saved while
+// the comments are still on their way, they show there, and the comments come as they were written.
+TEST_F(VisitNewsJourney, WelcomeWordsSavedBeforeTheCommentsCameShowAboveThem) {
+  BringOutTheEditorsMessageButton();
+  server.Hold<protos::getComment_C>();
+  player.Click("dialog_edit/OtherFarmIcon");
+  player.WaitFor(std::string(kCenter) + "/reText");
+  SaveWelcomeWords(player, "Come and see the bees");
+  EXPECT_EQ(player.Reads(std::string(kCenter) + "/myText"), "Come and see the bees");
+
+  server.Release();
+  player.WaitFor(Board(0) + "/myText");
+  EXPECT_EQ(player.Reads(Board(0) + "/myText"), "Your orchard is coming along nicely!");
+  EXPECT_EQ(player.Reads(std::string(kCenter) + "/myText"), "Come and see the bees");
 }
 
 }  // namespace

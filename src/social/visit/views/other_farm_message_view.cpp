@@ -60,6 +60,7 @@ void OtherFarmMessageView::InitUI() {
                                 }});
   }
   _messageBoard = Find<OtherFarmMessageBoard>("MessageBoard");
+  _messageBoard->ShowWelcomeIn(Find<Text>("myText"));
   _package1Field = Find<InputField>("package1Field");
   _package2Field = Find<InputField>("package2Field");
   OnClick("Close", {this, [this] { CloseView(); }});

@@ -103,7 +103,7 @@ Task<std::string> OtherFarmMessageBoard::ChangeWelcomMsg(std::string content) {
   const auto reply = co_await NetManager::Ask(request);
   if (!reply) co_return std::string();
   const std::string saved = reply->welcomeMsg;
-  SetTextWithEllipsis(Find<Text>("myText"), saved);
+  SetTextWithEllipsis(_myText, saved);
   GameApp::Resolve<IOtherBuildFarmDataModule>()->WelcomeMsg() = saved;
   _welcomeMsg = saved;
   Game::UI()->CloseView("OtherFarmInputView");

@@ -49,6 +49,9 @@ class OtherFarmMessageBoard : public OtherFarmPanel {
   void OnClose() override;
   void Refresh();
   void SetWelcomMsg(const std::string& value);
+  // The center's own label of the welcome text, above the tabs: the board's comments have labels
+  // of that name too.
+  void ShowWelcomeIn(Handle<Text> label) { _myText = std::move(label); }
   Task<std::string> ChangeWelcomMsg(std::string content);
 
  private:
@@ -56,6 +59,7 @@ class OtherFarmMessageBoard : public OtherFarmPanel {
   // Whether the text was taken, for the input popup.
   Task<bool> ChangeWelcomMsgDone(std::string content);
 
+  Handle<Text> _myText;
   std::string _welcomeMsg;
   Routines _routines;
 };

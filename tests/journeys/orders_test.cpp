@@ -1,3 +1,5 @@
+#include <map>
+
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/constants/c_const.h"
@@ -922,6 +924,42 @@ TEST_F(OrderJourney, TheBeachMarketsOrderPanelShowsOnlyTheChosenOrdersState) {
   player.WaitUntilQuiet();
   EXPECT_TRUE(sees("OrderTakeRoot"));
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), "0/30") << "the points after a refresh";
+}
+
+// The supply box that finishing the beach market's first stage pays is opened as it is given: the
+// reward window lists its building materials and they land in the warehouse, where an unnamed box
+// showed and nothing anywhere changed.
+TEST_F(OrderJourney, TheBeachMarketsFirstStageGivesTheSupplyBoxsMaterials) {
+  constexpr int kSupplyBox = 1901;
+  constexpr int kMaterials[] = {1501, 1503, 1504, 1505};
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  std::map<int, int> held;
+  for (const int material : kMaterials) held[material] = server.Stock(material);
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  while (beach->CurLevel() < 2) {
+    for (const auto& [id, order] : beach->AllOrders().entries()) {
+      for (const auto& [item, count] : order->Consumables())
+        server.Give(sandbox::Items(item, count));
+    }
+    player.Sync();
+    player.WaitUntilGone("BeachMarketView/CountDownIconText");
+    player.Tap("BeachMarketView/CompletedBtn");
+    player.WaitUntilQuiet();
+    ASSERT_LT(server.Count<protos::TryCompletedOrderElves_C>(), 8) << "the stage never ends";
+  }
+  player.WaitFor("RewardView");
+  player.WaitUntilQuiet();
+  player.Shot("beach market stage reward");
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 4) << "a row for each material";
+  EXPECT_EQ(server.Stock(kSupplyBox), 0);
+  for (const int material : kMaterials) EXPECT_GT(server.Stock(material), held[material]);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
 }
 
 // While diamonds cost a fifth less, the beach market's refresh takes the discounted price that its

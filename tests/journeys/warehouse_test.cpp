@@ -39,7 +39,6 @@ constexpr int kEgg = 1101;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kRope = 1505;
-constexpr int kSkinCoin = 43040006;  // Not for sale: a tap shows what it is.
 constexpr int kWheatPrice = 2;
 
 class WarehouseJourney : public Journey {
@@ -91,30 +90,6 @@ TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
   EXPECT_EQ(server.Stock(kWheat), 5);
   EXPECT_EQ(server.Coins(), coins + 5 * kWheatPrice);
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used - 5) + "/50");
-}
-
-// A good that cannot be sold tells its name and its words at a tap on any part of its cell, as at
-// a tap on its icon: its count, its rim and its corners showed nothing.
-TEST_F(WarehouseJourney, ATapAnywhereOnAGoodThatCannotBeSoldTellsWhatItIs) {
-  server.Set(sandbox::Items(kSkinCoin, 60));
-  player.Sync();
-  OpenView("WareHouseView");
-  player.WaitFor("WareHouseView/AllScroll");
-  player.Wait(1);
-  const std::string cell = "WareHouseView/Content/*[0]";
-  ASSERT_EQ(player.Reads(cell + "/numText"), "x60");
-  const Rect drawn = ScreenRect(player.Find(cell));
-  constexpr float kInside = 12;
-  for (const Vec2 spot : {drawn.center(), drawn.min() + Vec2(kInside), drawn.max() - Vec2(kInside),
-                          ScreenRect(player.Find(cell + "/numText")).center()}) {
-    player.Click(ScreenPoint{spot.x, spot.y});
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Skin Coin")) << "at " << spot.x << ", " << spot.y;
-    EXPECT_TRUE(player.SeesText("Buys new looks for your buildings in the skin shop."));
-    EXPECT_FALSE(player.Sees("SwitchNumView"));
-    player.Click(ScreenPoint{drawn.center().x, drawn.min().y - 200});  // The empty shelf below.
-    player.Wait(0.5);
-  }
 }
 
 // A reply's entry changes the count by its number, and its total, the count that the server holds,

@@ -16,7 +16,6 @@
 #include "tables/WareHouse.h"
 #include "ui/common/confirm/switch_num_view.h"
 #include "ui/common/tip.h"
-#include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -124,17 +123,10 @@ void WareHouseView_ItemScript::iconClickHandler() {
   Game::Sdk()->ViewButtonClick(kView, "ItemScript_item点击", "");
   if (itemdata->localItemData->deal == 1) {
     BaseUIView::CloseView(kSellPanel);
-    ShowWhatItIs();
   } else {
     OpenSale();
   }
   ReportGuideClick();
-}
-
-// A good that cannot be sold has its name and words on its icon, which takes a tap itself: a tap on
-// the rest of the cell, its count or its rim, showed nothing at all, so it shows them too.
-void WareHouseView_ItemScript::ShowWhatItIs() {
-  if (const Handle<TipControl> tip = Find("iconImage")->Get<TipControl>()) tip->FunClick();
 }
 
 void WareHouseView_ItemScript::WareHouseIsFullShowHandler() {

@@ -50,7 +50,6 @@ class WareHouseView_ItemScript : public BaseItem {
 
  private:
   void OpenSale();
-  void ShowWhatItIs();
   void ShowFirstCellArrow(int idx);
   Task<> ArrowAtSellButton();
   void OnCellItemSold(const EventObject& event);

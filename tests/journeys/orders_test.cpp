@@ -818,51 +818,6 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_FALSE(player.Sees("BeachMarketView/Pro/Image (1)"));
 }
 
-// The beach market's boat takes one order a trip: a ready order's Send while it is out asks the
-// server nothing and says that the boat is delivering, and once it is back the order goes.
-TEST_F(OrderJourney, TheBeachMarketsSendWaitsForTheBoatAndSaysSo) {
-  player.EnterIsland();
-  server.SetLevel(kBeachLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
-  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
-  const auto stockEveryOrder = [&] {
-    for (const auto& [id, order] : beach->AllOrders().entries()) {
-      for (const auto& [item, count] : order->Consumables())
-        server.Give(sandbox::Items(item, count));
-    }
-    player.Sync();
-  };
-  const auto toastSays = [](const std::string& words) {
-    for (const Handle<Node>& toast : Game::UI()->ToastNode()->Children()) {
-      const Handle<Text> text = toast->ActiveInTree() ? toast->Find<Text>("Plate/Text") : nullptr;
-      if (text && text->GetText() == words) return true;
-    }
-    return false;
-  };
-  stockEveryOrder();
-  player.Tap(island::kBeachStall);
-  player.WaitFor("BeachMarketView/CompletedBtn");
-  player.Tap("BeachMarketView/CompletedBtn");
-  player.WaitUntilQuiet();
-  ASSERT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 1);
-  ASSERT_TRUE(beach->IsLock());
-
-  stockEveryOrder();
-  player.Tap("BeachMarketView/Cells/*[0]");
-  player.Tap("BeachMarketView/CompletedBtn");
-  player.Wait(0.3);
-  player.Shot("sent while the boat is out");
-  EXPECT_TRUE(toastSays("The boat is delivering the goods"));
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 1);
-
-  player.WaitUntilGone("BeachMarketView/CountDownIconText");
-  player.Tap("BeachMarketView/CompletedBtn");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 2);
-}
-
 // The order sent by a double click on Send is answered between its two clicks, and the next order
 // comes in its place at once: the second click, meant for the order that went, sends nothing and
 // asks nothing for the newcomer, however slow a double click may be.

@@ -52,10 +52,7 @@ DropSetting PierDrop(const SentOrder<PierOrders>& order) {
 template <class Kind>
 void BoardView<Kind>::OnTakeBtnClicked() {
   if (!_isOrderTaskInteractable) return Tip::T(Game::Localize("OrderMessage_AreSending"));
-  if (_orders->IsLock()) {
-    // The beach market's boat takes one order a trip, so a send while it is out would only be
-    // refused, as if the order were not ready: the panel's word for the wait says why.
-    if (kBeach) return Tip::T(_orders->GetDeliverStateDesc());
+  if (!kBeach && _orders->IsLock()) {
     if (!_orders->IsQuicklyDeliver() && VipOnSale()) GoToVipBuy();
     return;
   }

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/image.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
@@ -405,13 +404,6 @@ TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
   server.Give(sandbox::Items(kWheat, 4));
   player.Sync();
   OpenShip();
-  const auto pictureOf = [this](const std::string& path) {
-    const Handle<Node> node = player.Find(path);
-    const auto image = node ? node->Get<Image>() : nullptr;
-    return image && image->sprite ? image->sprite->name : std::string();
-  };
-  const std::string wheat = pictureOf(Slot(2) + "/Item_info/Icon");
-  ASSERT_FALSE(wheat.empty());
   for (const int slot : {0, 2}) {
     player.Tap(Slot(slot) + "/shipmentButton");
     player.WaitUntilQuiet();
@@ -419,11 +411,8 @@ TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
   }
   ASSERT_EQ(Ship()->FullGridCount(), 2);
   EXPECT_TRUE(player.Sees(Slot(2) + "/encasement")) << "packed as it was loaded";
-  const auto loadedLooks = [&](const std::string& when) {
+  const auto loadedLooks = [this](const std::string& when) {
     EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage")) << when;
-    EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage/goods")) << when;
-    EXPECT_EQ(pictureOf(Slot(2) + "/completeImage/goods"), wheat)
-        << "the crate holds its wheat, " << when;
     EXPECT_FALSE(player.Sees(Slot(2) + "/Item_info")) << when;
     EXPECT_TRUE(player.Sees(Slot(0) + "/Item_info")) << "the carrots moved up, " << when;
     EXPECT_FALSE(player.Sees(Slot(0) + "/completeImage")) << when;
@@ -440,66 +429,6 @@ TEST_F(ShipJourney, ASlotLoadedBeforeTheWindowOpensShowsItsPackedCrate) {
   player.Wait(1);
   loadedLooks("after a restart");
   player.Shot("loaded before");
-}
-
-// A load whose answer comes once the window is closed is seen by no slot; the slot is still a
-// loaded one, as the first ship's goods cannot be dropped.
-TEST_F(ShipJourney, ASlotLoadedAsTheWindowClosesShowsItsCrate) {
-  server.Give(sandbox::Items(kWheat, 4));
-  player.Sync();
-  OpenShip();
-  player.Tap(Slot(0) + "/shipmentButton");
-  player.WaitUntilQuiet();
-  player.Wait(2);
-  server.Hold<protos::TryFinishConsumable_C>();
-  player.Tap(Slot(2) + "/shipmentButton");
-  player.Back();
-  player.WaitUntilGone("ShipOrderView");
-  server.Release();
-  player.WaitUntilQuiet();
-  ASSERT_EQ(Ship()->FullGridCount(), 2);
-  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
-  player.Wait(1);
-  EXPECT_TRUE(player.Sees(Slot(2) + "/completeImage"));
-  EXPECT_FALSE(player.Sees(Slot(2) + "/completeImage/goods")) << "what it took was not seen";
-}
-
-// The second ship asks for six goods: slot 3, dropped three times, takes the two that wait behind
-// the slots and is then left empty.
-TEST_F(ShipJourney, ASlotWhoseGoodsWereDroppedStaysBlankWhenTheWindowOpensAgain) {
-  GiveTheFirstShipsGoods();
-  OpenShip();
-  LoadTheFirstShip();
-  constexpr int kUntilTheNextShip = 3600 + 60;
-  player.Restart(kUntilTheNextShip);
-  player.WaitUntilQuiet();
-  ASSERT_TRUE(Ship()->ExistShipOrder());
-  ASSERT_FALSE(Ship()->IsDefaultOrder());
-  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
-  for (int drop = 0; drop < 3; ++drop) {
-    player.Tap(Slot(3) + "/cancelButton");
-    player.WaitUntilQuiet();
-    player.Wait(2);
-  }
-  ASSERT_EQ(server.Count<protos::TryRemoveConsumable_C>(), 3);
-  ASSERT_EQ(Ship()->consumableList.size(), 3u);
-  const auto droppedLooks = [&](const std::string& when) {
-    EXPECT_FALSE(player.Sees(Slot(3) + "/completeImage")) << "no crate was loaded, " << when;
-    EXPECT_FALSE(player.Sees(Slot(3) + "/Item_info")) << when;
-    EXPECT_TRUE(player.Sees(Slot(2) + "/Item_info")) << when;
-  };
-  droppedLooks("just dropped");
-  player.Back();
-  player.WaitUntilGone("ShipOrderView");
-  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
-  player.Wait(1);
-  droppedLooks("opened again");
-  player.Restart();
-  player.WaitUntilQuiet();
-  player.OpenBy("FeaturesView/ShipOrderBtn", "ShipOrderView/Content");
-  player.Wait(1);
-  droppedLooks("after a restart");
-  player.Shot("dropped before");
 }
 
 // Slots 0 and 2 of the first ship both ask for wheat.

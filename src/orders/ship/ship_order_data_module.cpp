@@ -230,27 +230,6 @@ void ShipOrderDataModule::RestartTimer(int64_t time) {
   }
 }
 
-EmptiedSlot ShipOrderDataModule::EmptiedSlotAt(int slot) const {
-  if (!_shipOrderData || slot < 0) return {};
-  const auto packed = Game::Storage()->UserLoad<ShipPackedGoods>(PackedGoodsKey);
-  if (packed.ship == _shipOrderData->time && slot < static_cast<int>(packed.goods.size()) &&
-      packed.goods[slot] != ShipPackedGoods::kNotSeen)
-    return {packed.goods[slot] != 0, packed.goods[slot]};
-  const bool dropped = std::ranges::find(gridList, BigOrder_GridState::CancelState,
-                                         &BigOrder_GridData::gridstate) != gridList.end();
-  return {!dropped, 0};
-}
-
-void ShipOrderDataModule::NotePacked(int slot, int itemId) {
-  if (!_shipOrderData || slot < 0) return;
-  auto packed = Game::Storage()->UserLoad<ShipPackedGoods>(PackedGoodsKey);
-  if (packed.ship != _shipOrderData->time) packed = {_shipOrderData->time, {}};
-  if (slot >= static_cast<int>(packed.goods.size()))
-    packed.goods.resize(slot + 1, ShipPackedGoods::kNotSeen);
-  packed.goods[slot] = itemId;
-  Game::Storage()->UserSave(PackedGoodsKey, packed);
-}
-
 void ShipOrderDataModule::CloseTimer() { Timer::CloseOneTimer(std::exchange(_timer, 0)); }
 
 void ShipOrderDataModule::RefreshReds() {

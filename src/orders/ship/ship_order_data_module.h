@@ -15,7 +15,6 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
  public:
   static constexpr const char* ZeroRedKey = "ShipOrderRed";
   static constexpr const char* ArrivedRedKey = "ShipOrderArrivedRed";
-  static constexpr const char* PackedGoodsKey = "ShipOrderPackedGoods";
 
   void SetUp() override;
   void subscribeEvents(EventSystem& events) override;
@@ -38,12 +37,6 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
   // The largest index of a cell with a box; throws without an order or without boxes.
   int GetMaxCompletedIndex() const;
   std::vector<Ref<protos::Assets>> GetUnReceiveAssets() const;
-  // How a slot of this ship's window that holds no goods came to be empty. The server keeps
-  // nothing of it, so the device notes each slot that it sees emptied; one that it did not see was
-  // loaded when the order has dropped no goods.
-  EmptiedSlot EmptiedSlotAt(int slot) const;
-  // The goods that a load packed at a slot, or 0 where the slot's goods were dropped.
-  void NotePacked(int slot, int itemId);
 
   // Asks for the gifts of finished orders, if any wait.
   void TryReceiveItem();

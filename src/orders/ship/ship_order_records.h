@@ -68,26 +68,6 @@ struct LocalShipData {
   }
 };
 
-// The goods that one ship took last at each slot of its window, the ship known by its time: an
-// item, 0 where the slot's goods were dropped, or kNotSeen.
-struct ShipPackedGoods {
-  static constexpr int kNotSeen = -1;
-  int64_t ship = 0;
-  std::vector<int> goods;
-
-  void Fields(auto& visit) {
-    visit("ship", ship);
-    visit("goods", goods);
-  }
-};
-
-// A slot of the ship's window that holds no goods: loaded, with the goods packed where they are
-// known (0 where not), or else dropped.
-struct EmptiedSlot {
-  bool loaded = false;
-  int goods = 0;
-};
-
 // Gifts merged by cid into one reward list, the contents of item boxes opened into it.
 struct MergedGifts {
   std::vector<PopupRewardData> rewards;

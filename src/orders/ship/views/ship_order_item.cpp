@@ -91,7 +91,6 @@ void ShipOrderView_ItemScript::FindNodes() {
   ticketNumText = Find<Text>("ticketNumText");
   cancelButton = Find<Button>("cancelButton");
   completeImage = Find("completeImage");
-  completeGoods = Find<Image>("completeImage/goods");
   animatorRoot = Find<Animator>("animatorRoot");
   encasementTran = Find("encasement");
   packedIcon = Find<Image>("encasement/packed");
@@ -115,7 +114,9 @@ void ShipOrderView_ItemScript::Refresh(Ref<BigOrder_ConsumableData> data,
   }
   WireButtons();
   _shipOrderDataModule = std::move(module);
-  ShowPackedCrate(!data);
+  // A slot that the window opens on without a good was loaded before: it shows its packed crate,
+  // as a slot does just after its load, rather than a blank card.
+  completeImage->SetActive(!data);
   SetData(std::move(data));
   flyRoot->SetActive(false);
   BindEvent(LocalMessageType::ITEM_CHANGED);
@@ -326,18 +327,6 @@ void ShipOrderView_ItemScript::HideButtons() {
   itemIcon->GetNode()->SetActive(false);
 }
 
-// A slot that the window opens on without a good shows its packed crate, with the goods in it,
-// as a slot does just after its load, where it was loaded; one whose goods were dropped stays
-// blank, as it was left after the drop.
-void ShipOrderView_ItemScript::ShowPackedCrate(bool empty) {
-  const EmptiedSlot emptied =
-      empty ? Injected<ShipOrderDataModule>()->EmptiedSlotAt(_place) : EmptiedSlot{};
-  completeImage->SetActive(emptied.loaded);
-  if (!emptied.loaded || !completeGoods) return;
-  completeGoods->GetNode()->SetActive(emptied.goods != 0);
-  if (emptied.goods != 0) LoadSprite(completeGoods, emptied.goods);
-}
-
 void ShipOrderView_ItemScript::CloseIfOrderDone() const {
   const Ref<ShipOrderDataModule> ships = Injected<ShipOrderDataModule>();
   if (ships->consumableList.empty()) BaseUIView::CloseView(kView);
@@ -347,11 +336,8 @@ Task<> ShipOrderView_ItemScript::EncasementProgress(Ref<BigOrder_ConsumableData>
                                                     bool isRemove) {
   if (animatorRoot) animatorRoot->SetEnabled(true);
   HideButtons();
-  if (_consumableData) {
-    const int packed = isRemove ? 0 : _consumableData->itemdata->id;
-    Injected<ShipOrderDataModule>()->NotePacked(_consumableData->index, packed);
-    if (packed != 0 && packedIcon) LoadSprite(packedIcon, packed);
-  }
+  if (!isRemove && _consumableData && packedIcon)
+    LoadSprite(packedIcon, _consumableData->itemdata->id);
   co_await PlayAnimation(isRemove ? "Remove" : "Hide");
   CloseIfOrderDone();
   if (!newData) {

@@ -34,8 +34,6 @@ class ShipOrderView_ItemScript : public BaseItem {
   // The counts and buttons, after the stock has changed.
   void RedrawStock();
   void SetFlyTargetTran(Handle<Node> start) { _flyRootStartTran = start; }
-  // The slot's place in the window, which the goods it shows hold as their index.
-  void SetPlace(int place) { _place = place; }
   Ref<BigOrder_ConsumableData> ConsumableData() const { return _consumableData; }
   bool IsLocked() const { return requestLock; }
   int Missing() const;
@@ -63,7 +61,6 @@ class ShipOrderView_ItemScript : public BaseItem {
   void cancelButtonHandler();
   void unableSubmit(bool value);
   void HideButtons();
-  void ShowPackedCrate(bool empty);
   Task<> EncasementProgress(Ref<BigOrder_ConsumableData> newData, bool isRemove);
   Task<> PlayAnimation(std::string name);
   Task<> PlayFlyAnimation();
@@ -72,7 +69,6 @@ class ShipOrderView_ItemScript : public BaseItem {
   Ref<BigOrder_ConsumableData> _consumableData;
   Ref<ShipOrderDataModule> _shipOrderDataModule;
   Handle<Node> _flyRootStartTran;
-  int _place = 0;
   bool requestLock = false;
   bool islock = false;
   // Of the running safety timer of the lock.
@@ -80,7 +76,7 @@ class ShipOrderView_ItemScript : public BaseItem {
   Routines _routines;
 
   Handle<Node> itemInfo, encasementTran, boxCap, flyRoot, completeImage;
-  Handle<Image> itemIcon, ItemBg, packedIcon, completeGoods;
+  Handle<Image> itemIcon, ItemBg, packedIcon;
   Handle<Text> count, count1, currencyNumText, ticketNumText;
   Handle<Node> currencyIcon;
   Handle<Button> shipmentButton, currencyButton, ticketButton, cancelButton;

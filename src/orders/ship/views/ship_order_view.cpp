@@ -188,7 +188,6 @@ void ShipOrderView::InitConsumables() {
     }
     const Handle<ShipOrderView_ItemScript> slot = _allBox.at(position);
     slot->SetFlyTargetTran(_flyStartRoot);
-    slot->SetPlace(position);
     slot->Refresh(consumable, datamodule);
     if (consumable) itemScriptDict.emplace(consumable->id, slot);
   }

@@ -168,38 +168,26 @@ std::string RankReward(Player& player, int type, int ranking) {
   return "";
 }
 
-// The milestones of a day's type that lie past one score and up to another.
-std::vector<Ref<thornvale::Champion_TimeLimit>> MilestonesBetween(Player& player, const Day& day,
-                                                                  int above, int upTo) {
-  std::vector<Ref<thornvale::Champion_TimeLimit>> milestones;
-  for (const auto& milestone : player.Rows<thornvale::Champion_TimeLimit>()) {
-    if (milestone->Type == day->activityType && above < milestone->Experience &&
-        milestone->Experience <= upTo)
-      milestones.push_back(milestone);
-  }
-  return milestones;
-}
-
-// The day's standing. The milestones crossed since the last payment are granted, and every gift
-// paid that no ranking has shown yet is listed, so that one paid just before the game was left
-// still comes with its word once the ranking is opened after the next start.
+// The day's standing; the milestones crossed since the last payment are granted and listed once.
 Ref<protos::ChampionShips> Standing(Player& player, const Day& day) {
   Rankings& rankings = player.Part<Rankings>();
   const int score = ScoreOf(player, day);
   int& paidUpTo = rankings.paidUpTo[day->icon];
-  const int shownUpTo = rankings.shownUpTo.try_emplace(day->icon, paidUpTo).first->second;
   const auto ships = MakeRef<protos::ChampionShips>();
   ships->type = day->activityType;
   ships->score = score;
   ships->ranking = OwnRank(player, day);
-  ships->lastGetScore = shownUpTo;
-  for (const auto& milestone : MilestonesBetween(player, day, paidUpTo, score))
-    Grant(player, ParseAssets(milestone->RewardItemTeam));
-  Assets unshown;
-  for (const auto& milestone : MilestonesBetween(player, day, shownUpTo, score))
-    for (const Asset& asset : ParseAssets(milestone->RewardItemTeam)) unshown.push_back(asset);
-  if (!unshown.empty()) {
-    ships->reward = ToMessages(unshown);
+  ships->lastGetScore = paidUpTo;
+  Assets paid;
+  for (const auto& milestone : player.Rows<thornvale::Champion_TimeLimit>()) {
+    if (milestone->Type != day->activityType) continue;
+    if (paidUpTo < milestone->Experience && milestone->Experience <= score) {
+      for (const Asset& asset : ParseAssets(milestone->RewardItemTeam)) paid.push_back(asset);
+    }
+  }
+  if (!paid.empty()) {
+    Grant(player, paid);
+    ships->reward = ToMessages(paid);
     ships->isHaveGift = true;
   }
   paidUpTo = score;
@@ -351,9 +339,6 @@ void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
     return DuplicateGroup(player, request.instanceId, reply);
   const Day day = LatestDay(player, request.activityType);
   Require(day != nullptr, kNotFound, "no such ranking day");
-  // The ranking asks for its list as it opens, which shows the gifts of its standing.
-  Rankings& rankings = player.Part<Rankings>();
-  rankings.shownUpTo[day->icon] = rankings.paidUpTo[day->icon];
   reply.activityType = request.activityType;
   reply.activityCurrent = day->icon;
   reply.person = Board<protos::PersonBean>(player, day);

@@ -14,19 +14,16 @@
 namespace sandbox {
 
 // The player's ranking seasons: the points of each ranking day, kept by the day's batch number,
-// the score at which its milestones were last paid and that up to which a ranking has shown their
-// gifts, and the rank rewards claimed.
+// the score at which its milestones were last paid, and the rank rewards claimed.
 struct Rankings {
   static constexpr char kName[] = "rankings";
   std::map<int, int> scores;
   std::map<int, int> paidUpTo;
-  std::map<int, int> shownUpTo;
   std::set<int> claimed;
 
   void Fields(auto& visit) {
     visit("scores", scores);
     visit("paidUpTo", paidUpTo);
-    visit("shownUpTo", shownUpTo);
     visit("claimed", claimed);
   }
 };

@@ -371,37 +371,6 @@ TEST_F(RankingJourney, AMilestonePaidBeforeAnOrderIsShownWhenTheRankingOpens) {
   player.WaitUntilGone("RewardView", 3);
 }
 
-// A milestone that an order passed just before the game was left is shown when the ranking opens
-// after the next start, and paid only the once; once shown, the next start shows it no more.
-TEST_F(RankingJourney, AMilestonePaidBeforeARestartIsShownAfterIt) {
-  constexpr int kFirstMilestoneCoins = 50;
-  EnterTheSeason();
-  const int coins = server.Coins();
-  FillABoardOrder();
-  player.WaitUntilQuiet();
-  const int paid = server.Coins() - coins;
-  ASSERT_GE(paid, kFirstMilestoneCoins);
-  player.Restart(60);
-  player.WaitFor(kEntrance, 3);
-
-  OpenTheSeason();
-  player.WaitFor("RewardView", 3);
-  player.Shot("milestone after a restart");
-  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
-  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"),
-            std::to_string(kFirstMilestoneCoins));
-  player.Back();
-  player.WaitUntilGone("RewardView", 3);
-  EXPECT_EQ(server.Coins() - coins, paid);
-
-  player.Restart(60);
-  player.WaitFor(kEntrance, 3);
-  player.Tap(kEntrance);
-  player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees("RewardView"));
-}
-
 // The milestone of sixty points pays five wheat with the order that reaches it: the warehouse
 // counts them with the order's reply, as the server does, and the ranking shows them as its gift
 // when it opens.

@@ -49,7 +49,6 @@ class WorldController : public baseObject {
   bool isRoadMove = false;  // A road is being dragged, so the camera stays.
 
  private:
-  static void ShowTheMapsTags(bool show);
   void OnDown(Vec3 point);
   void OnPreTab(Vec3 point);
   void OnMove(Vec3 cameraTarget, Vec2 focus, Vec3 point);

@@ -9,7 +9,6 @@
 #include "core/constants/c_path.h"
 #include "core/container.h"
 #include "core/event_system.h"
-#include "core/game.h"
 #include "core/log.h"
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
@@ -23,7 +22,6 @@
 #include "sdk/sdk_service_impl.h"
 #include "services/resources/resources_service.h"
 #include "tables/Ground.h"
-#include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/fish_group_controller.h"
 #include "world/input/c_world_controller.h"
@@ -372,7 +370,6 @@ Task<> WorldController::RefreshWorld(bool isOtherUserFarm) {
 
 // The map's companions start one frame apart.
 Task<> WorldController::Ready(bool isOtherUserFarm) {
-  ShowTheMapsTags(true);
   FenceContrller::Instance().RefeshAll();
   if (isOtherUserFarm) co_return;
   WorldMap->Ready();
@@ -399,7 +396,6 @@ Task<> WorldController::Ready(bool isOtherUserFarm) {
 }
 
 void WorldController::OnDispose() {
-  ShowTheMapsTags(false);
   FarmElfController::Instance().Dispose();
   BuildingManager::Instance().Dispose();
   FishGroupController::Instance().Dispose();
@@ -409,13 +405,6 @@ void WorldController::OnDispose() {
   UnRegisterTouchEvent();
   WorldMap->Dispose();
   BeachController::Instance().Dispose();
-}
-
-// A mode left the island standing behind its own screen: the elves on the buildings there go on
-// speaking, and their words, kept within the screen's sides and under its top, stood over the merge
-// board and the boss fights. What follows the map is drawn only while the map is shown.
-void WorldController::ShowTheMapsTags(bool show) {
-  if (const Handle<Node> tags = Game::UI()->TagsNode()) tags->SetActive(show);
 }
 
 void WorldController::BindAllEvent() {

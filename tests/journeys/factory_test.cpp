@@ -31,7 +31,6 @@
 #include "sandbox/tasks.h"
 #include "services/buildings/building_records.h"
 #include "tables/Build.h"
-#include "tables/Goods.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/flying_drops.h"
@@ -39,7 +38,6 @@
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "tests/support/price_discount.h"
-#include "tests/support/replace_table.h"
 #include "tests/support/task_window.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
@@ -58,8 +56,6 @@ constexpr int kWheat = 1001;
 constexpr int kCowFeed = 1202;
 constexpr int kPlank = 1503;
 constexpr int kPlantThreeWheat = 10001;
-// The era that the mill's sheep feed waits for.
-constexpr int kSheepFeedEra = 4;
 // Somewhere over the island, away from the lists.
 constexpr ScreenPoint kIsland{960, 640};
 
@@ -669,15 +665,9 @@ TEST_F(FactoryJourney, AMakingTasksGoToLightsTheRecipeOfItsGoodsForAWhile) {
   }
 }
 
-// A recipe that the factory's next level opens answers a tap with the hand on the factory's upgrade
-// button, for its few seconds, as it does for each tap and for a quick double click.
-TEST_F(FactoryJourney, ATapOnARecipeOfTheNextLevelPointsAtTheUpgradeButton) {
-  player.prepare = [] {
-    ReplaceTable<Goods_goods>(
-        "DefineID,Reward,ItemID,Needgoods,NeedTime,BuildILev,PeoLev",
-        {"80710101,1_1202_1,1202,1_1001_2,20,0,1", "80710102,1_1201_1,1201,1_1002_2,20,0,1",
-         "80710103,1_1203_1,1203,1_1001_1|1_1002_1,40,2,1"});
-  };
+// A recipe of a later era answers a tap with the hand on the factory's upgrade button, for its few
+// seconds, as it does for each tap and for a quick double click.
+TEST_F(FactoryJourney, ATapOnALockedRecipePointsAtTheUpgradeButton) {
   player.EnterIsland();
   Open(island::kFeedMill);
   ASSERT_TRUE(player.Sees("PlantView2/Recipe3/TextLevelbg"));
@@ -693,22 +683,6 @@ TEST_F(FactoryJourney, ATapOnARecipeOfTheNextLevelPointsAtTheUpgradeButton) {
   player.DoubleClick("PlantView2/Recipe3/ImageIcon");
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2")) << "after a double click";
-}
-
-// A recipe of a later era says which era opens it: no upgrade of the factory does, and the hand
-// would lead to a button that cannot.
-TEST_F(FactoryJourney, ATapOnARecipeOfALaterEraSaysTheEraWithoutPointingAtTheUpgrade) {
-  player.EnterIsland();
-  Open(island::kFeedMill);
-  ASSERT_TRUE(player.Sees("PlantView2/Recipe3/TextLevelbg"));
-  player.Tap("PlantView2/Recipe3/ImageIcon");
-  const std::string word =
-      Format("Reach {0} first.", Injected<IEraUpgradeModule>()->GetEraName(kSheepFeedEra));
-  player.WaitUntil(word, [&] { return player.SeesText(word); }, 2);
-  player.Shot("the era of the sheep feed");
-  player.Wait(3.5);
-  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
-  EXPECT_FALSE(player.Sees("CommonMaskEffTip"));
 }
 
 // Bread goes to the warehouse, since orders ask for it; a cookie is eaten for energy. The oven

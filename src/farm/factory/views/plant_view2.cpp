@@ -100,10 +100,6 @@ void ShowBuffDescribes(const std::string& sid) {
   }
 }
 
-void SayTheEraNeeded(int era) {
-  Tip::T(Game::Localize("The_times_demand", Injected<IEraUpgradeModule>()->GetEraName(era)));
-}
-
 std::string SeenKey(int cid) {
   return Format("{0}_{1}", EnumName(StorageTag::Plantview2_UnlockItem), cid);
 }
@@ -341,20 +337,12 @@ void PlantView2::OnRecipeDown(PointerEvent&, Cell cell) {
 }
 
 void PlantView2::OnRecipeClick(PointerEvent&, Cell cell) {
-  if (cell->isLock()) return AnswerLockedRecipe(cell->Data());
+  if (cell->isLock()) return ArrowToLevelup();
   ShowSelection(cell);
   PlayUISound("1004");
   const auto guide = Game::Guide()->GetCurRunningGuideData();
   if (!GuideRuns() || (guide && guide->Group == "zhuajuanniao")) SetLeft(cell->Data(), false);
   DispatchEvent(LocalMessageType::CC_GUIDE_CLICK_FACTORY_RIGHT_ITEM);
-}
-
-// The hand points at the upgrade only for a recipe that the factory's next level opens: an era
-// or a task is reached another way, and the hand would lead to a button that cannot open it.
-void PlantView2::AnswerLockedRecipe(const Ref<Goods_goods>& recipe) {
-  if (SelfLevel() < recipe->PeoLev) return SayTheEraNeeded(recipe->PeoLev);
-  if (isGoodsTaskLock(recipe)) return Tip::T(Game::Localize("TBuildingRepairNewBean"));
-  ArrowToLevelup();
 }
 
 void PlantView2::ShowSelection(const Cell& chosen) {
@@ -530,7 +518,8 @@ void PlantView2::BuildUp() {
   // At the top level the upgrade popup shows what all the levels have brought.
   if (!row) return Tip::T(Game::Localize("factory_max_level"));
   if (BuildUpdate_data::Get(row->NextId) && SelfLevel() < row->NeedPeoLev) {
-    SayTheEraNeeded(row->NeedPeoLev);
+    Tip::T(Game::Localize("The_times_demand",
+                          Injected<IEraUpgradeModule>()->GetEraName(row->NeedPeoLev)));
     if (const auto camera = CameraController::Instance()) camera->ShakeCamera();
     return;
   }

@@ -86,7 +86,6 @@ class PlantView2 : public BasePopup {
 
   void OnRecipeDown(PointerEvent& event, Cell cell);
   void OnRecipeClick(PointerEvent& event, Cell cell);
-  void AnswerLockedRecipe(const Ref<Goods_goods>& recipe);
   void ShowSelection(const Cell& chosen);
 
   // In plant_view2_drag.cpp.

@@ -16,7 +16,6 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hole_veil.h"
 #include "engine/widgets/layout_check.h"
-#include "farm/crops/crop_batches.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/service/guide_service_impl.h"
 #include "guide/views/work_node_view_ui_animation2.h"
@@ -707,24 +706,6 @@ TEST_F(FirstGuideJourney, ASeedLetGoWithoutADragShowsTheHandPressingOnIt) {
   player.Wait(0.3);
   player.Shot("the hand pressing on the wheat");
   EXPECT_TRUE(PressesOnTheMiddleOf(player.Find(kDragHand), player.Find(kSeed)));
-}
-
-// A double click sows the plot nearest the tapped one. The hand comes back pressing on the seed
-// while plots are left, and once the last one is sown the guide goes on without it.
-TEST_F(FirstGuideJourney, EachSeedDoubleClickedSowsAPlotAndTheHandComesBackUntilTheLast) {
-  MeetTheSeeds();
-  for (int plot = 1; plot < 6; ++plot) {
-    SCOPED_TRACE(Format("after the double click on plot {0}", plot));
-    player.DoubleClick(kCorn);
-    player.Wait(1);
-    EXPECT_EQ(TempPlantData::GetCount(), plot);
-    EXPECT_TRUE(PressesOnTheMiddleOf(player.Find(kDragHand), player.Find(kCorn)));
-  }
-  player.Shot("the hand back on the corn");
-  player.DoubleClick(kCorn);
-  WaitForStep(1008);
-  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
-  EXPECT_FALSE(player.Sees(kDragHand));
 }
 
 // The seeds and the sickle open with a hand that drags them out of their cell and along the

@@ -105,14 +105,10 @@ void DialogFarmCropsPlant::OnSeedDoubleClick(Seed seed) {
   if (seed->Lock || _buildingSid == CConst::FARM_STORE_SIMUL_SID) return;
   const Ref<BuildingData> tapped = BuildingDataModule()->GetBuilding(_buildingSid);
   if (!tapped) return;
-  const Vec3i tappedCell{tapped->x, tapped->y, 0};
-  const Handle<FarmEvent> plot = FarmEvent::FindDistanceMinFarm(tappedCell, true);
+  const Handle<FarmEvent> plot = FarmEvent::FindDistanceMinFarm({tapped->x, tapped->y, 0}, true);
   if (!plot) return;
   plot->Plant(seed->Data, true);
-  if (!InGuide()) return DoubleClickTempPlantData::ToServerAfterPause();
-  // The guide takes its hand away at each sowing, which here comes after the clicks' release had
-  // brought it: while plots are left, the hand comes back to show what to do with the rest.
-  if (FarmEvent::FindDistanceMinFarm(tappedCell, true)) ShowTheHandPressing(seed);
+  if (!InGuide()) DoubleClickTempPlantData::ToServerAfterPause();
 }
 
 // Sent before the plantings go to the server, which empties the list of them.

@@ -16,7 +16,6 @@
 #include "sandbox/server/feature.h"
 #include "tables/BeachMarket.h"
 #include "tables/Item.h"
-#include "tables/ItemBox.h"
 #include "tables/Order.h"
 
 namespace sandbox {
@@ -339,27 +338,6 @@ void ShowBeach(Player& player, Login&) {
   ReportPoints(player);
 }
 
-// A box won at a stage is opened as it is given, as the reward window shows it: its contents go
-// to the warehouse, where the box itself would lie in a stock that no window shows.
-Assets OpenedBoxes(Player& player, const Assets& reward) {
-  Assets opened;
-  for (const Asset& asset : reward) {
-    const auto item =
-        asset.kind == kItemAsset ? player.FindRow<thornvale::Item_items>(asset.cid) : nullptr;
-    const auto box =
-        item && item->ItemBox == 1 ? player.FindRow<thornvale::ItemBox_Data>(asset.cid) : nullptr;
-    if (!box) {
-      opened.push_back(asset);
-      continue;
-    }
-    for (Asset inside : ParseAssets(box->content)) {
-      inside.num *= asset.num;
-      opened.push_back(inside);
-    }
-  }
-  return opened;
-}
-
 void CompleteElves(Player& player, const protos::TryCompletedOrderElves_C& request,
                    protos::TryCompletedOrderElves_S& reply) {
   const auto order = Fill<BeachKind>(player, request.orderId, request.existAd);
@@ -368,7 +346,9 @@ void CompleteElves(Player& player, const protos::TryCompletedOrderElves_C& reque
   const auto stage = Stage(player);
   if (stage && stage->Points > 0 && board.points >= stage->Points) {
     const Assets reward = ParseAssets(stage->Reward);
-    Grant(player, OpenedBoxes(player, reward));
+    // A box won at a stage is opened as it is given, as the reward window shows it: its contents go
+    // to the warehouse, where the box itself would lie in a stock that no window shows.
+    Grant(player, OpenItemBoxes(player, reward));
     reply.stageAssets = ToMessages(reward);
     board.points -= stage->Points;
     ++board.level;

@@ -14,7 +14,6 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
-#include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 
 namespace sandbox {
@@ -125,20 +124,7 @@ void RecordPurchase(Player& player, const ShopMall_Data& row) {
 
 // Item boxes are opened into what they hold.
 Assets Goods(Player& player, const ShopMall_Data& row) {
-  Assets goods;
-  for (const Asset& asset : ParseAssets(row.itemContent)) {
-    const auto box =
-        asset.kind == kItemAsset ? player.FindRow<thornvale::ItemBox_Data>(asset.cid) : nullptr;
-    if (!box) {
-      goods.push_back(asset);
-      continue;
-    }
-    for (Asset inside : ParseAssets(box->content)) {
-      inside.num *= asset.num;
-      goods.push_back(inside);
-    }
-  }
-  return goods;
+  return OpenItemBoxes(player, ParseAssets(row.itemContent));
 }
 
 std::optional<Asset> PriceOf(const ShopMall_Data& row) {

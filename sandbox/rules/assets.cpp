@@ -8,6 +8,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/Currency.h"
+#include "tables/ItemBox.h"
 
 namespace sandbox {
 namespace {
@@ -212,6 +213,23 @@ void ReportOpeningBalances(Player& player) {
   player.updates->item.clear();
   for (const auto& [id, num] : AllBalances(player)) Report(player, Currency(id, num), num);
   for (const auto& [cid, num] : AllStock(player)) Report(player, Items(cid, num), num);
+}
+
+Assets OpenItemBoxes(Player& player, const Assets& goods) {
+  Assets opened;
+  for (const Asset& asset : goods) {
+    const auto box =
+        asset.kind == kItemAsset ? player.FindRow<thornvale::ItemBox_Data>(asset.cid) : nullptr;
+    if (!box) {
+      opened.push_back(asset);
+      continue;
+    }
+    for (Asset inside : ParseAssets(box->content)) {
+      inside.num *= asset.num;
+      opened.push_back(inside);
+    }
+  }
+  return opened;
 }
 
 }  // namespace sandbox

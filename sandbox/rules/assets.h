@@ -64,6 +64,9 @@ void Grant(Player& player, const Asset& reward);
 void Grant(Player& player, const Assets& reward);
 // Grants only the first reward that the text names, and gives it.
 Assets GrantFirst(Player& player, std::string_view text);
+
+// The goods with each item box among them opened into what it holds, once for every box.
+Assets OpenItemBoxes(Player& player, const Assets& goods);
 // Grants or takes whatever makes the held amount of a currency or item `wanted.num`.
 void SetHeld(Player& player, const Asset& wanted);
 

@@ -82,6 +82,15 @@ class FarmJourney : public Journey {
     player.WaitFor("FeedCowView/Field1/*[0]");
   }
 
+  // The coop open and its first hen fed, a meal of the usual length: she has eaten before, and
+  // only the first meal is quick.
+  void FeedTheFirstHenAMealOfUsualLength() {
+    server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
+    OpenTheCoopWithHenFood(1);
+    player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+    player.WaitUntilQuiet();
+  }
+
   struct Listener : RefCounted {};
   Ref<Listener> _listener = MakeRef<Listener>();
   int panned = 0;
@@ -896,10 +905,7 @@ TEST_F(FarmJourney, AClickThatCollectsAnEggGivesNoHintOfFood) {
 // read one or two seconds less than its tip.
 TEST_F(FarmJourney, AFedHensTipAndItsCountdownReadTheSameTime) {
   constexpr char kTip[] = "FeedCowView/FeedStateTips";
-  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
-  OpenTheCoopWithHenFood(1);
-  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
-  player.WaitUntilQuiet();
+  FeedTheFirstHenAMealOfUsualLength();
   player.Wait(1.3);
   player.Tap("FeedCowView/Field1/*[0]");
   player.WaitFor(kTip, 1);
@@ -918,10 +924,7 @@ TEST_F(FarmJourney, AFedHensTipAndItsCountdownReadTheSameTime) {
 TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoop) {
   constexpr ScreenPoint kBesideTheHens{1500, 600};
   constexpr char kTip[] = "FeedCowView/FeedStateTips";
-  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
-  OpenTheCoopWithHenFood(1);
-  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
-  player.WaitUntilQuiet();
+  FeedTheFirstHenAMealOfUsualLength();
   player.Tap("FeedCowView/Field1/*[0]");
   player.WaitFor(kTip, 1);
   player.Shot("the speed-up tip");
@@ -943,10 +946,7 @@ TEST_F(FarmJourney, ATapBesideTheHensPutsTheSpeedUpTipAwayAndTheNextClosesTheCoo
 // The tip's Finish, tapped while the tip stands, pays its diamonds and the hen lays at once.
 TEST_F(FarmJourney, AFedHensFinishPaysItsDiamondsAndTheEggIsReadyAtOnce) {
   constexpr char kTip[] = "FeedCowView/FeedStateTips";
-  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Feed", 10); });
-  OpenTheCoopWithHenFood(1);
-  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
-  player.WaitUntilQuiet();
+  FeedTheFirstHenAMealOfUsualLength();
   const int diamonds = server.Diamonds();
   player.Tap("FeedCowView/Field1/*[0]");
   player.WaitFor(kTip, 1);

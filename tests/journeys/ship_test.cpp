@@ -66,10 +66,8 @@ class ShipJourney : public Journey {
   }
   // The goods that the first ship asks for, and diamonds to call the next one.
   void GiveTheFirstShipsGoods() {
-    server.Give(sandbox::Items(kWheat, 7));
-    server.Give(sandbox::Items(kCorn, 5));
-    server.Give(sandbox::Items(kCarrot, 2));
-    server.Give(sandbox::Diamonds(200));
+    server.Give({sandbox::Items(kWheat, 7), sandbox::Items(kCorn, 5), sandbox::Items(kCarrot, 2),
+                 sandbox::Diamonds(200)});
     player.Restart();
     player.WaitUntilQuiet();
   }

@@ -174,10 +174,8 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
 TEST_F(WarehouseJourney, AWarehouseBeingUpgradedIsNotOfferedItsUpgradeAgain) {
   constexpr char kUpgrade[] = "BuildUp/BtnNoCostOrCostEoughUpLevel";
   server.SetLevel(5);
-  server.Set(sandbox::Items(kPlank, 12));
-  server.Set(sandbox::Items(kNail, 12));
-  server.Set(sandbox::Items(kRope, 6));
-  server.Set(sandbox::Coins(1000));
+  server.Set({sandbox::Items(kPlank, 12), sandbox::Items(kNail, 12), sandbox::Items(kRope, 6),
+              sandbox::Coins(1000)});
   player.Sync();
   player.WaitUntilQuiet();
   for (int level = 1; level <= 2; ++level) {

@@ -166,8 +166,16 @@ void JourneyServer::Give(const sandbox::Asset& asset) {
   Arrange([&](sandbox::Player& player) { Grant(player, asset); });
 }
 
+void JourneyServer::Give(const sandbox::Assets& assets) {
+  Arrange([&](sandbox::Player& player) { Grant(player, assets); });
+}
+
 void JourneyServer::Set(const sandbox::Asset& asset) {
   Arrange([&](sandbox::Player& player) { SetHeld(player, asset); });
+}
+
+void JourneyServer::Set(const sandbox::Assets& assets) {
+  for (const sandbox::Asset& asset : assets) Set(asset);
 }
 
 void JourneyServer::HandOutTask(int taskId) {

@@ -47,8 +47,10 @@ class JourneyServer {
   // into it are running, or have ended.
   void StartActivitiesAgo(int64_t ms);
   void Give(const sandbox::Asset& asset);
+  void Give(const sandbox::Assets& assets);
   // Makes the held amount just so: `server.Set(sandbox::Coins(0))`.
   void Set(const sandbox::Asset& asset);
+  void Set(const sandbox::Assets& assets);
   // Grants this player's developer requests, as the sandbox's --developer does.
   void ListAsDeveloper() { _backend->developers.insert(Uid()); }
   // Both the account level and the one that opens features.

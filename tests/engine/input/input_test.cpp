@@ -101,14 +101,15 @@ TEST(InputTest, APressThatCameAfterAKeyIsShownTheFrameAfterIt) {
   EXPECT_EQ(Input::TouchCount(), 1);
 }
 
-// How the back key shows in each frame: Down alone, Up alone, both (X), held (H) or nothing.
+// How the back key shows in each frame: Down alone, Up alone, a whole press (P), held (H) or
+// nothing.
 std::string BackKeyOver(Runtime& runtime, int frames) {
   std::string shown;
   for (int frame = 0; frame < frames; ++frame) {
     runtime.Step();
     const bool down = Input::KeyWentDown(Key::Escape);
     const bool up = Input::KeyWentUp(Key::Escape);
-    shown += down && up ? 'X' : down ? 'D' : up ? 'U' : Input::KeyHeld(Key::Escape) ? 'H' : '.';
+    shown += down && up ? 'P' : down ? 'D' : up ? 'U' : Input::KeyHeld(Key::Escape) ? 'H' : '.';
   }
   return shown;
 }
@@ -123,13 +124,13 @@ TEST(InputTest, EachPressOfAKeyBetweenTwoFramesGoesDownInAFrame) {
     const char* shown;
   };
   const Case cases[] = {
-      {"a quick press", [&] { press(true), press(false); }, "X.."},
-      {"two quick presses", [&] { press(true), press(false), press(true), press(false); }, "XX."},
+      {"a quick press", [&] { press(true), press(false); }, "P.."},
+      {"two quick presses", [&] { press(true), press(false), press(true), press(false); }, "PP."},
       {"three",
        [&] {
          for (int i = 0; i < 3; ++i) press(true), press(false);
        },
-       "XXX."},
+       "PPP."},
       {"a press let go later", [&] { press(true); }, "DHH"},
       {"a held key's repeats", [&] { press(true), press(true), press(true); }, "DHH"},
   };

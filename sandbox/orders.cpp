@@ -258,7 +258,9 @@ Ref<typename Kind::Grid> Fill(Player& player, int orderId, bool watchedAd) {
   Require(board.deliveredAt <= player.Now() + kGraceMilliseconds, kNotReady, "the boat is out");
   Require(!order->consumables.empty() || watchedAd, kBadRequest, "no ad was watched");
   for (const auto& needed : order->consumables) Pay(player, Items(needed->cid, needed->num));
-  if (order->rewardItemId > 0) Grant(player, Items(order->rewardItemId, order->rewardItemCount));
+  // A gift order's supply box is opened as it is paid, as the beach market's stage opens its box.
+  if (order->rewardItemId > 0)
+    Grant(player, OpenItemBoxes(player, {Items(order->rewardItemId, order->rewardItemCount)}));
   board.deliveredAt = player.Now() + DeliverMilliseconds(player);
   Report<Kind>(player, Deal<Kind>(player, *player.Row<typename Kind::Slot>(orderId)));
   Section<Kind>(player)->ReceiveOrder = order;

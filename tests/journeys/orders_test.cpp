@@ -84,6 +84,22 @@ class OrderJourney : public Journey {
     player.Tap("OrderView/CompletedBtn");
     player.WaitFor("BuyCommonItemView/Buy");
   }
+  // Gives the goods that the order asks for, picks its cell, sends it and waits for the boat's
+  // return.
+  void SendOrderOf(const Ref<IOrderData>& order) {
+    const int id = order->Id();
+    for (const auto& [item, count] : order->Consumables()) server.Give(sandbox::Items(item, count));
+    player.Sync();
+    OpenBoard();
+    for (int cell = 0; Injected<OrderDataModule>()->LastOrderId != id; ++cell) {
+      ASSERT_LT(cell, player.Count("OrderView/OrderRoot/Cells/*")) << "no cell holds order " << id;
+      player.Tap("OrderView/OrderRoot/Cells/*[" + std::to_string(cell) + "]");
+      player.Wait(0.5);
+    }
+    Send();
+    player.Wait(kTripSeconds + 10);
+    player.WaitUntilQuiet();
+  }
   int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
   static int Held(CurrencyType type) { return Game::DataCurrency()->GetCurrencyNum(type); }
   static Ref<IOrderData> Slot(int id) {
@@ -353,6 +369,39 @@ TEST_F(OrderJourney, AGiftOrderShowsItsOwnRewardAndTag) {
   player.Wait(0.5);
   EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "18");
   EXPECT_TRUE(player.Sees("OrderView/Currency2Value"));
+}
+
+// The supply box that a gift order pays is opened as it is paid: its building materials land in the
+// warehouse, where the box itself lay in a stock that no window shows.
+TEST_F(OrderJourney, AGiftOrdersSupplyBoxLandsInTheWarehouseAsItsMaterials) {
+  constexpr int kSupplyBox = 1901;
+  constexpr int kMaterials[] = {1501, 1503, 1504, 1505};
+  constexpr int kGift = 2;
+  player.EnterIsland();
+  server.SetLevelAndEra(5, 5);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const auto& orders = Injected<OrderDataModule>()->AllOrders().entries();
+  const auto gift = [&]() -> Ref<IOrderData> {
+    for (const auto& [id, order] : orders) {
+      if (order->Quality() == kGift) return order;
+    }
+    return nullptr;
+  };
+  // The board's last slot, the likeliest to deal a gift, is filled until one comes.
+  for (int filled = 0; !gift(); ++filled) {
+    ASSERT_LT(filled, 40) << "no gift order came";
+    Ref<IOrderData> last;
+    for (const auto& [id, order] : orders) last = order;
+    SendOrderOf(last);
+  }
+  std::map<int, int> held;
+  for (const int material : kMaterials) held[material] = server.Stock(material);
+  SendOrderOf(gift());
+  EXPECT_EQ(server.Stock(kSupplyBox), 0);
+  for (const int material : kMaterials) EXPECT_GT(server.Stock(material), held[material]);
+  for (const int material : kMaterials)
+    EXPECT_EQ(Game::DataItem()->getItemNumById(material), server.Stock(material));
 }
 
 // The selected cell, larger and tilted, stands in front of the cell after it where its corner

@@ -39,6 +39,7 @@
 #include "sandbox/rules/profile.h"
 #include "tables/Common.h"
 #include "tests/support/heroes.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -300,6 +301,39 @@ TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
                    [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("LoseView"));
+}
+
+// Away from the island the back key does nothing: the fight plays on, its pause waits for its own
+// button, and the defeat stays until one of its ways home is taken, which still lead home.
+TEST_F(BossBattleJourney, TheBackKeyLeavesTheFightItsPauseAndItsDefeatAsTheyAre) {
+  const auto pressingBackChangesNothing = [&](const char* top) {
+    const std::vector<std::string> before = screen_search::OpenViews();
+    player.Back();
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(top));
+    EXPECT_EQ(screen_search::OpenViews(), before) << "back on " << top;
+  };
+  player.EnterIsland();
+  ShowTheBog();
+  StartAt(kBogHollow);
+  player.WaitUntil("the fight has begun", [&] {
+    return player.Find("BossBattleView/setting")->Get<Button>()->interactable;
+  });
+  pressingBackChangesNothing("BossBattleView");
+
+  player.Tap("BossBattleView/setting");
+  player.Wait(0.5);
+  pressingBackChangesNothing("BossBattleView/settingPanel");
+  EXPECT_EQ(Clock::TimeScale(), 0) << "the pause was let go";
+  player.Tap("BossBattleView/continue");
+
+  player.WaitFor("LoseView", 300);
+  player.Wait(1);
+  pressingBackChangesNothing("LoseView");
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BATTLE));
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
 }
 
 TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {

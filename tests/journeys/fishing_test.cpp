@@ -403,6 +403,16 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();
   player.Tap("FishingAtlasView/achivementInfo/Content/*[0]/receiveBtn");
+  // What the goal pays flies off to the counters.
+  player.WaitUntil(
+      "the goal's reward flies",
+      [&] {
+        const Handle<Node> flying = player.Find("HudDropView/CurrencyRoot");
+        return flying && std::ranges::any_of(flying->Children(), [](const Handle<Node>& icon) {
+                 return icon->ActiveInTree();
+               });
+      },
+      3);
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_EQ(server.Count<protos::GetFishAchievementReward_C>(), 1);

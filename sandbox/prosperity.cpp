@@ -1,5 +1,6 @@
-// Prosperity: the score that buildings with a prosperity value raise as they are put up, the
-// gifts of the buildings it reaches and its milestones, each collected once.
+// Prosperity: the score that buildings with a prosperity value raise as they are put up, and skins
+// as they are bought, the gifts of the buildings it reaches and its milestones, each collected
+// once.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -153,14 +154,8 @@ void RecordTheFund(Player& player, OrderPaid& paid) {
 }
 
 // The score is the home island's: another island's own things, found there on landing, are not.
-void RaiseScore(Player& player, BuildingAdded& added) {
-  if (added.scenery) return;
-  const auto item = player.FindRow<thornvale::Item_items>(added.building->cid);
-  if (!item || item->prosper < 1) return;
-  Profile(player).prosperNum += item->prosper;
-  ReportProfile(player);
-  ReportMilestones(player);
-  ReportFunds(player);
+void RaiseScoreOfBuilding(Player& player, BuildingAdded& added) {
+  if (!added.scenery) RaiseScore(player, {Items(added.building->cid, 1)});
 }
 
 void ShowMilestones(Player& player, Login&) {
@@ -205,13 +200,27 @@ const Feature kProsperity("prosperity", [](Registry& registry) {
   registry.Route(CollectMilestone);
   registry.Route(CollectFundNode);
   registry.Route(CollectWholeFund);
-  registry.On(RaiseScore);
+  registry.On(RaiseScoreOfBuilding);
   registry.On(ShowMilestones);
   registry.On(RefuseASecondFund);
   registry.On(RecordTheFund);
 });
 
 }  // namespace
+
+void RaiseScore(Player& player, const Assets& owned) {
+  int gained = 0;
+  for (const Asset& asset : owned) {
+    const auto item =
+        asset.kind == kItemAsset ? player.FindRow<thornvale::Item_items>(asset.cid) : nullptr;
+    if (item && item->prosper > 0) gained += item->prosper * asset.num;
+  }
+  if (gained == 0) return;
+  Profile(player).prosperNum += gained;
+  ReportProfile(player);
+  ReportMilestones(player);
+  ReportFunds(player);
+}
 
 std::vector<Ref<protos::RankingBean>> ProsperityBoard(Player& player) {
   return BoardWithNeighbours(player, &NeighbourScore, Score(player));

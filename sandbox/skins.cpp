@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "protos/building.h"
+#include "sandbox/prosperity.h"
 #include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -103,8 +104,10 @@ void Buy(Player& player, const SkinBuilding_SkinShop& entry, int count) {
   Asset price = ParseAssets(entry.PresentPrice).at(0);
   price.num *= count;
   Pay(player, price);
-  if (entry.CommodityType == kGift) return Grant(player, ParseAssets(entry.Gift, kItemAsset));
-  Grant(player, Items(entry.Reward, count));
+  const Assets bought = entry.CommodityType == kGift ? ParseAssets(entry.Gift, kItemAsset)
+                                                     : Assets{Items(entry.Reward, count)};
+  Grant(player, bought);
+  RaiseScore(player, bought);
 }
 
 // A whole tab: what is still missing of it, each entry paid in its own price.

@@ -1,8 +1,10 @@
 #include "protos/prosperity.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/assets/sprite.h"
 #include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "player/user_side_modules.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
@@ -148,6 +150,42 @@ TEST_F(ProsperityLaterJourney, PuttingOffHazelsQuestionEndsTheGuideWithoutItsArr
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kLater)) << "a guide put off is not asked again";
   player.OpenBy("hud_main/BtnProsperity", "ProsperityView/BtnClose");
+}
+
+// A skin's badge in the editor's skin shop is the prosperity that it adds: bought, it raises the
+// score on the top bar by as much, under the counter's own picture.
+TEST_F(ProsperityLaterJourney, ASkinBoughtInTheEditorRaisesTheScoreByItsBadge) {
+  constexpr int kSkinCoin = 43040006;
+  constexpr char kSkyBench[] = "BuildingSkinMainView/=Sky Blue Bench/..";
+  AnswerHazel(kLater);
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  server.Give(sandbox::Items(kSkinCoin, 30));
+  player.Sync();
+  const int start = ServerScore();
+  const auto picture = [&](const std::string& icon) {
+    return player.Find(icon)->Get<Image>()->sprite->name;
+  };
+  const std::string counter = picture("hud_main/Prosperity/Image/*[0]");
+  player.Tap("CommonView/ChangedModeBtn");
+  player.OpenBy("dialog_edit/ModeBtns/SkinBtn", "BuildingSkinMainView");
+  player.WaitFor(std::string(kSkyBench) + "/priceBtn");
+  EXPECT_EQ(player.Reads(std::string(kSkyBench) + "/Prosperity/pItemNum"), "+ 5");
+  EXPECT_EQ(picture(std::string(kSkyBench) + "/Prosperity/*[0]"), counter);
+  player.Shot("a skin's prosperity");
+  player.OpenBy(std::string(kSkyBench) + "/priceBtn", "BuySkinView/Buy");
+  player.Tap("BuySkinView/Buy");
+  player.WaitFor("SkinPopUp/confirmBtn");
+  player.Wait(2);
+  player.Tap("SkinPopUp/confirmBtn");
+  player.WaitUntilGone("SkinPopUp");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerScore(), start + 5);
+  player.Back();
+  player.WaitUntilGone("BuildingSkinMainView");
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.WaitFor("hud_main/Prosperity");
+  EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start + 5));
 }
 
 TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSeeIt) {

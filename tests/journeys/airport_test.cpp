@@ -58,6 +58,27 @@ TEST_F(AirportJourney, BelowItsLevelTheVisitLodgeOnlySaysWhenItOpens) {
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
 }
 
+// Below its era, a tap on the balloon puts the era that opens it over the balloon, which stays in
+// sight under it: the tag stood on the balloon's middle and hid the whole envelope, leaving only
+// the basket to be seen.
+TEST_F(AirportJourney, BelowItsEraTheBalloonsTagLeavesTheBalloonInSight) {
+  constexpr char kTag[] = "FarmUnLockTag/panel";
+  player.EnterIsland();
+  player.Tap(PictureOf(island::kAirport));
+  player.WaitFor(kTag);
+  player.Wait(0.5);
+  player.Shot("the balloon's era");
+  EXPECT_EQ(player.Reads(std::string(kTag) + "/lockPanel/num"), "Era 6");
+  const Handle<Node> envelope =
+      BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kAirport, 0))->FindDeep("BalloonArt");
+  const Rect tag = ScreenRect(player.Find(kTag));
+  // From the envelope's waist to its crown, above the picture's foot at the basket.
+  for (const float height : {0.9f, 1.2f, 1.5f}) {
+    const Vec2 seen(Camera::Main()->WorldToScreen(envelope->Position() + Vec3(0, height, 0)));
+    EXPECT_FALSE(tag.Contains(seen)) << height;
+  }
+}
+
 // Every rider in the balloon's basket, however deep, is drawn in front of the map.
 TEST_F(AirportJourney, EveryRiderInTheBalloonIsDrawnInFrontOfTheMap) {
   player.EnterIsland();

@@ -513,6 +513,30 @@ TEST_F(DailyTaskJourney, ABoxsEnergyLeavesFromTheBox) {
   player.WaitUntilQuiet();
 }
 
+// A task finished while the claim of another plays, by a gift collected over the page say, brings
+// the page afresh: it shows the score that the server counts and the task still to claim, where the
+// claim went on over it, counted its points a second time and folded the new task's cell away.
+TEST_F(DailyTaskJourney, APageThatComesDuringAClaimShowsItsOwnScoreAndTasks) {
+  player.EnterIsland();
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(View("oneKeyGetBtn"));
+  ASSERT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Earn 100 Coins");
+  player.Tap(View("*[0]/getButton"));
+  player.Wait(0.3);
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("a page that came during a claim");
+  EXPECT_EQ(player.Reads(View("rewardParent/*[0]/curScoreText")), "20");
+  EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.75f, 0.01f);
+  EXPECT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
+  EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
+  EXPECT_FALSE(player.Sees(View("getAllTask")));
+}
+
 using DailyBoardJourney = Journey;
 
 constexpr int kPlantWheat = 1;

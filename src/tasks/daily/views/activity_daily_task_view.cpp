@@ -70,6 +70,30 @@ std::string TargetName(const ActivityDailyTaskVO& task) {
   return key.empty() ? key : Game::Localize(key);
 }
 
+// A claimed task's cell folds away after a moment, and hides once it is flat.
+void FoldAway(const Handle<Node>& node) {
+  DelayedCall(kCollapseDelay,
+              {node,
+               [node] {
+                 TweenValue(1.0f, 0.0f, kCollapseSeconds,
+                            {node, [node](float scale) { node->SetLocalScale({1, scale, 1}); }})
+                     ->OnComplete({node, [node] { node->SetActive(false); }})
+                     ->SetTarget(node);
+               }})
+      ->SetTarget(node);
+}
+
+// The list glides until the cell's middle stands at its own.
+void ScrollToTheMiddle(const ScrollView& scroll, const Handle<Node>& cell) {
+  const Handle<Node> content = scroll.content;
+  const float middle = -cell->AnchoredPosition().y - cell->Size().y / 2;
+  TweenValue(
+      content->AnchoredPosition().y, middle, kScrollSeconds,
+      {content,
+       [content](float y) { content->SetAnchoredPosition({content->AnchoredPosition().x, y}); }})
+      ->SetTarget(content);
+}
+
 // One request claims every finished task of the activity.
 void ClaimTasksOf(int activityId) {
   const auto request = MakeRef<protos::GetDailyTaskReward_C>();
@@ -123,7 +147,7 @@ void ActivityDailyTaskView::onOpen(const Payload& arg) {
                                                 }});
   BindEvent(LocalMessageType::ResponseGetTask,
             {this, [this](const EventObject& event) {
-               StartRoutine(PlayClaims(event.Data<Ref<protos::GetDailyTaskReward_S>>()));
+               claims.Start(PlayClaims(event.Data<Ref<protos::GetDailyTaskReward_S>>()));
              }});
   BindEvent(LocalMessageType::ResponseGetReward,
             {this, [this](const EventObject& event) {
@@ -139,6 +163,7 @@ void ActivityDailyTaskView::OnOpenAgain(const Payload& arg) {
 }
 
 void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
+  StopClaims();
   dailydata = page;
   scoreId = 0;
   ClearItem();
@@ -191,6 +216,15 @@ void ActivityDailyTaskView::RefreshClaimAll() {
   const bool finished = std::ranges::any_of(
       dailydata->tasklist, [](const auto& task) { return task->taskstate == UnReceive; });
   thornvale::SetGray(Find<Button>("oneKeyGetBtn"), !finished, true);
+}
+
+// A claim left playing over a page shown afresh would add its points to the page's score, which
+// holds them already, and fold away the cell that took its cell's place.
+void ActivityDailyTaskView::StopClaims() {
+  claims.StopAll();
+  for (const TaskCell& cell : dailyTaskList) KillTweens(cell.node);
+  if (const Handle<ScrollView> scroll = Find<ScrollView>("taskScrollView"))
+    KillTweens(scroll->content);
 }
 
 bool ActivityDailyTaskView::ListIsStill() const { return Clock::RealTime() >= listStillAt; }
@@ -322,17 +356,8 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
     claimed.push_back(cell);
     listStillAt = std::numeric_limits<double>::infinity();
     const Handle<Node> node = cell.node;
-    DelayedCall(kCollapseDelay,
-                {node, [node] {
-                   TweenValue(1.0f, 0.0f, kCollapseSeconds,
-                              {node, [node](float scale) { node->SetLocalScale({1, scale, 1}); }})
-                       ->OnComplete({node, [node] { node->SetActive(false); }});
-                 }});
-    const float middle = -node->AnchoredPosition().y - node->Size().y / 2;
-    TweenValue(scroll->content->AnchoredPosition().y, middle, kScrollSeconds,
-               {scroll->content, [content = scroll->content](float y) {
-                  content->SetAnchoredPosition({content->AnchoredPosition().x, y});
-                }});
+    FoldAway(node);
+    ScrollToTheMiddle(*scroll, node);
     const ActivityDailyTask_Data& row = *cell.task->localDailyTaskData;
     DropSetting drop(AssetsType::Item, row.TaskScoreId, row.TaskScoreNumber, true);
     if (const Handle<Node> end = Find("flyendpos")) drop.flyEndPos = Vec2(end->Position());
@@ -377,6 +402,7 @@ void ActivityDailyTaskView::ReleaseTask(const TaskCell& cell) {
 }
 
 void ActivityDailyTaskView::onClose() {
+  StopClaims();
   BaseDialog::onClose();
   dailyTaskList.clear();
   rewardList.clear();

@@ -46,6 +46,7 @@ class ActivityDailyTaskView : public BaseDialog {
   void SetRewardDefault(const RewardCell& cell);
   void SetRewardData(RewardCell& cell);
   void RefreshClaimAll();
+  void StopClaims();
   bool ListIsStill() const;
   void ClaimAll();
   void ClaimBox(const Ref<ActivityDailyRewardVO>& box);
@@ -58,6 +59,8 @@ class ActivityDailyTaskView : public BaseDialog {
   std::vector<TaskCell> dailyTaskList;
   std::vector<RewardCell> rewardList;
   std::set<int> boxesAsked;  // Boxes claimed and not yet answered, by row id.
+  // The claims playing: a page shown afresh ends them, for it shows what they claimed already.
+  Routines claims;
   int curScore = 0;
   int scoreId = 0;
   // Until then the task list is still moving from a claim, or has only just stopped.

@@ -32,12 +32,19 @@ class BuildingElfBehaviourBase : public RefCounted {
   const Handle<Node> ElfEntity;
 };
 
-// Says one of its lines now and then, in a bubble that lasts 4 seconds.
+// Says one of its lines now and then, in a bubble that lasts 4 seconds. The buildings stay on the
+// map while a mode shows its own screen, and so do their elves; they say nothing until the island
+// is shown again, or their words would stand over that screen.
 class SpeakBehaviour final : public BuildingElfBehaviourBase {
  public:
   static constexpr float kBubbleSeconds = 4;
 
+  // Told as the island is put away and as it is made ready again. Putting it away ends the lines
+  // being said.
+  static void SetIslandShown(bool shown);
+
   SpeakBehaviour(Ref<BuildingElf_Behaviour> data, Handle<Node> elf);
+  ~SpeakBehaviour() override;
 
   BuildingElfBehaviourType Type() const override { return BuildingElfBehaviourType::IntervalSpeak; }
   void Speak(const std::string& key);
@@ -46,6 +53,7 @@ class SpeakBehaviour final : public BuildingElfBehaviourBase {
  private:
   Task<> Talk();
   void HideBubble();
+  void EndTheLine();
 
   std::vector<std::string> _languages;
   Handle<Node> _speakTagNode;

@@ -1,5 +1,6 @@
 #include "characters/building_elf.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "buildings/building_event.h"
@@ -21,6 +22,13 @@
 namespace thornvale {
 namespace {
 
+struct Speakers {
+  std::vector<SpeakBehaviour*> all;
+  bool islandAway = false;
+};
+
+constinit RunLocal<Speakers> speakers;
+
 int WholeNumber(const std::string& text) {
   const auto number = TryParseInt(text);
   if (!number) throw std::invalid_argument("not a whole number: " + text);
@@ -37,13 +45,26 @@ int BuildingElfBehaviourBase::GetRandomInterval(const std::string& interval) {
   return Random::Range(WholeNumber(parts[0]), WholeNumber(parts[1]));
 }
 
+void SpeakBehaviour::SetIslandShown(bool shown) {
+  speakers->islandAway = !shown;
+  if (shown) return;
+  // Held while their lines end, as a timer dropped may hold the last of one.
+  const std::vector<Ref<SpeakBehaviour>> saying(speakers->all.begin(), speakers->all.end());
+  for (const Ref<SpeakBehaviour>& speaker : saying) speaker->EndTheLine();
+}
+
 SpeakBehaviour::SpeakBehaviour(Ref<BuildingElf_Behaviour> data, Handle<Node> elf)
     : BuildingElfBehaviourBase(std::move(data), std::move(elf)) {
+  speakers->all.push_back(this);
   _languages = Split(BehaviourData->BehaviourParam, '|');
   _speakTagNode = ElfEntity ? ElfEntity->FindDeep("SpeakTagRoot") : nullptr;
   if (const auto figure = ElfEntity ? ElfEntity->GetInChildren<Skeleton>() : nullptr)
     figure->SetAnimation(0, "Idle", true);
   _routine = Talk();
+}
+
+SpeakBehaviour::~SpeakBehaviour() {
+  if (speakers.exists()) std::erase(speakers->all, this);
 }
 
 Task<> SpeakBehaviour::Talk() {
@@ -63,7 +84,7 @@ Task<> SpeakBehaviour::Talk() {
 }
 
 void SpeakBehaviour::Speak(const std::string& key) {
-  if (CConst::IsForceGuide()) return;
+  if (CConst::IsForceGuide() || speakers->islandAway) return;
   HideBubble();
   _speakTagTimer =
       Timer::OpenOneTimerWithSecond(kBubbleSeconds, {Ref<SpeakBehaviour>(this), [this] {
@@ -79,10 +100,14 @@ void SpeakBehaviour::HideBubble() {
   _entityID = 0;
 }
 
-void SpeakBehaviour::Dispose() {
+void SpeakBehaviour::EndTheLine() {
   if (Timer::IsTimerOpen(_speakTagTimer)) Timer::CloseOneTimer(_speakTagTimer);
   _speakTagTimer = 0;
   HideBubble();
+}
+
+void SpeakBehaviour::Dispose() {
+  EndTheLine();
   _routine.Cancel();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/building_manager.h"
+#include "characters/building_elf.h"
 #include "characters/farm_elf_controller.h"
 #include "characters/planting/farm_plant_elf_manager.h"
 #include "core/constants/c_const.h"
@@ -370,6 +371,7 @@ Task<> WorldController::RefreshWorld(bool isOtherUserFarm) {
 
 // The map's companions start one frame apart.
 Task<> WorldController::Ready(bool isOtherUserFarm) {
+  SpeakBehaviour::SetIslandShown(true);
   FenceContrller::Instance().RefeshAll();
   if (isOtherUserFarm) co_return;
   WorldMap->Ready();
@@ -396,6 +398,7 @@ Task<> WorldController::Ready(bool isOtherUserFarm) {
 }
 
 void WorldController::OnDispose() {
+  SpeakBehaviour::SetIslandShown(false);
   FarmElfController::Instance().Dispose();
   BuildingManager::Instance().Dispose();
   FishGroupController::Instance().Dispose();

@@ -162,6 +162,27 @@ TEST_F(MineJourney, TheBackKeyDuringADigLeavesOnceTheDigIsDone) {
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
 }
 
+// The answer to the save of a leaving is lost, and the shop's save of the same grid goes in its
+// place before it is sent again: the shop opens, and the leaving's own save is never answered.
+// Back from the shop, the end button still saves and leaves.
+TEST_F(MineJourney, ALeavingWhoseSaveTheShopsSaveTookOverStillLeaves) {
+  StartOnLayerOne();
+  Dig(player, {2, 1});
+  server.Drop<protos::saveProgress_C>();
+  player.Back();
+  player.WaitUntil("the save is sent", [&] { return server.Count<protos::saveProgress_C>() == 1; });
+  player.Tap("RoleMineView/ShopBtn");
+  player.WaitFor("MineShopView/SmallContent/*[0]/Button");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("MineShopView");
+  player.Tap("RoleMineView/EndBtn");
+  player.WaitUntilGone("RoleMineView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Mine()->MineStatus(), MineStatus::Running);
+  EXPECT_EQ(server.Balance(kPickax), 19);
+}
+
 // Pickaxes bought in the mine's shop count on the layer as soon as the shop closes.
 TEST_F(MineJourney, PickaxesBoughtInTheShopCountOnTheLayer) {
   server.Set(sandbox::Diamonds(100));

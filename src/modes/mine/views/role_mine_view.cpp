@@ -63,7 +63,7 @@ void RoleMineView::InitUI() {
 
 void RoleMineView::onOpen(const Payload&) {
   // A leaving that waited when the view was last closed by other means ended with it.
-  _leaving = false;
+  _leavingWaitsForTheMiner = false;
   SelfSetActive(Find("ShopBtn"), IsViewBuilt(MineViewKeys::KeyMineShopView));
   OnClick("ResetBtn", {this, [this] { StartRoutine(OnResetBtnClicked()); }});
   OnClick("EndBtn", {this, [this] { StartRoutine(OnEndProgressBtnClicked()); }});
@@ -253,12 +253,14 @@ void RoleMineView::OnEscape() { StartRoutine(OnEndProgressBtnClicked()); }
 // A run that the server has ended already leaves nothing to save, and the player leaves all the
 // same. Asked while the miner is at work, as the back key often is in the middle of a dig, the
 // leaving waits for the work to end, where it was dropped unseen: the walk may still be asking for
-// the next layer or saving a tool that it found, and a save meanwhile would cross it.
+// the next layer or saving a tool that it found, and a save meanwhile would cross it. A press while
+// it waits is the same leaving. Once the save is asked, a press asks again: that save may never be
+// answered, as when its answer was lost and the shop's save of the same grid went in its place.
 Task<> RoleMineView::OnEndProgressBtnClicked() {
-  if (std::exchange(_leaving, true)) co_return;
+  if (std::exchange(_leavingWaitsForTheMiner, true)) co_return;
   while (_busy) co_await NextFrame();
+  _leavingWaitsForTheMiner = false;
   const bool saved = co_await _mine->TrySaveProgress();
-  _leaving = false;
   if (!saved && _mine->MineStatus() == MineStatus::Running) co_return;
   LeaveTheMine();
 }

@@ -109,9 +109,9 @@ class RoleMineView : public BaseDialog {
   int _dust = 0;
   // Set while the role walks, or a tool waits for the server.
   bool _busy = false;
-  // Set from a press of the end button, or the back key, until the save that it waits for is
-  // answered.
-  bool _leaving = false;
+  // Set from a press of the end button, or the back key, while it waits for the miner's work to
+  // end.
+  bool _leavingWaitsForTheMiner = false;
   // The start over that waits for the server's answer, if any.
   Task<bool> _reset;
   // Each rebuild of the layer; a walk or a cell routine of an older one stops.

@@ -897,9 +897,11 @@ TEST_F(FirstGuideJourney, OnlyATapOnTheGuidedPlotInTheHoleSowsIt) {
 }
 
 // The goat may wander onto the lit plot while the sickle's hole waits, its bubble asking for corn
-// that a newcomer lacks. A tap on the bubble is the bubble's alone: its question opens and closes,
-// and the plot beneath is not tapped as well, which stood the sickle over the question, where the
-// lesson holds the taps beside both and brings the sickle back at each sweep.
+// that a newcomer lacks. A tap on the bubble is the bubble's alone, each time it is asked: its
+// question opens and closes, and the plot beneath is not tapped as well, which stood the sickle
+// over the question, where the lesson holds the back key and the taps beside both and brings the
+// sickle back at each sweep. The question opens in the frame of the tap, and by then lies where
+// the tap landed.
 TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
   MeetTheSeeds();
@@ -909,19 +911,22 @@ TEST_F(FirstGuideJourney, TheGoatsBubbleOverTheLitPlotTakesItsTapAlone) {
   player.WaitFor(goat::kBubble);
   player.Wait(1);
   const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
-  goat::HangTheBubbleOver(player, hole.center());
-  player.Shot("the goat's bubble over the lit plot");
-  player.Tap(goat::Bubble());
-  player.WaitFor("BuyCommonView/Buy");
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees("dialog_farm_reap"));
-  EXPECT_EQ(CurrentStep(), 1008);
-  // The lesson's hand and words stood over the question's price.
-  EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2/Text"));
-  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2/Hand"));
-  player.Shot("the goat's question over the lesson");
-  player.Tap("BuyCommonView/closeButton");
-  player.WaitUntilGone("BuyCommonView");
+  for (const std::string time : {"first", "again"}) {
+    SCOPED_TRACE(time);
+    goat::HangTheBubbleOver(player, hole.center());
+    player.Shot("the goat's bubble over the lit plot, " + time);
+    player.Tap(goat::Bubble());
+    player.WaitFor("BuyCommonView/Buy");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("dialog_farm_reap"));
+    EXPECT_EQ(CurrentStep(), 1008);
+    // The lesson's hand and words stood over the question's price.
+    EXPECT_FALSE(player.Sees("WorkNodeView_StoryTipView2/Text"));
+    EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2/Hand"));
+    player.Shot("the goat's question over the lesson, " + time);
+    player.Tap("BuyCommonView/closeButton");
+    player.WaitUntilGone("BuyCommonView");
+  }
 
   goat::HangTheBubbleOver(player, Vec2(hole.center().x, hole.max().y + 200));
   ExpectToldToTap(kRipe);

@@ -293,10 +293,15 @@ void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
 }
 
 void PointerDispatcher::NoteClick(const Pointer& pointer) {
-  _lastClicked = pointer.clickable;
+  _clickedInFrame = _lastClicked = pointer.clickable;
+  _clickFrame = Clock::FrameCount();
   _lastClickWasBehind = false;
   _lastClickPosition = pointer.event.pressPosition;
   _lastClickPressTime = pointer.dealtAt;
+}
+
+Handle<Node> PointerDispatcher::ClickedInThisFrame() const {
+  return _clickFrame == Clock::FrameCount() ? _clickedInFrame : Handle<Node>();
 }
 
 void PointerDispatcher::NoteRepurposed(Handle<Node> clickable) {

@@ -115,6 +115,10 @@ class PointerDispatcher {
   // frame that it grows, and holds for the presses of the next.
   void NoteGrowingOver(Handle<Node> root, Rect area);
 
+  // What a click dealt in this frame reached, as the frame's later updates ask: none when no
+  // click came. What the click opened may by then stand where it landed.
+  Handle<Node> ClickedInThisFrame() const;
+
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
 
@@ -202,6 +206,8 @@ class PointerDispatcher {
   bool _lastClickWasBehind = false;
   Vec2 _lastClickPosition{};
   double _lastClickPressTime = -INFINITY;
+  Handle<Node> _clickedInFrame;
+  int64_t _clickFrame = -1;
   // What went from under the pointer by itself lately, the last last. Things go by themselves all
   // over the screen, as words said on the island run out, and one that went elsewhere does not
   // make a press where another went a press again.

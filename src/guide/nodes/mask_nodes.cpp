@@ -151,9 +151,13 @@ bool WorkNode_Action_HoleMask2Open::TapReachesBuilding(Vec2 screenPoint) const {
 // The tap goes to the control drawn where it lands, as anywhere on the island: a bubble over the
 // building in the hole takes it alone. A control that the guide holds still takes nothing, so the
 // tap is the building's. Tapped as well, the building opened its panel over the
-// bubble's question, and the lesson then held the taps beside both.
+// bubble's question, and the lesson then held the taps beside both. What the tap clicked is asked
+// first: the question that the bubble opens at once stands where the tap landed by now.
 bool WorkNode_Action_HoleMask2Open::ControlInTheHoleTakes(Vec2 screenPoint) const {
-  for (const engine::Hit& hit : engine::PointerDispatcher::Current().HitTest(screenPoint)) {
+  engine::PointerDispatcher& pointers = engine::PointerDispatcher::Current();
+  const Handle<Node> clicked = pointers.ClickedInThisFrame();
+  if (clicked && !clicked->IsWithin(mView->gameobject)) return !IsHeld(clicked);
+  for (const engine::Hit& hit : pointers.HitTest(screenPoint)) {
     if (!hit.object || hit.object->IsWithin(mView->gameobject)) continue;
     const Handle<Node> handler =
         engine::PointerDispatcher::FindHandler<engine::PointerClickHandler>(hit.object);

@@ -251,6 +251,37 @@ TEST_F(PointerTest, AQuickClickKeepsWhatItsOwnPressOpenedOverIt) {
   EXPECT_EQ(notes, "tip.down tip.up tip.click ");
 }
 
+// What a click opens may stand where it landed before the frame is over, as a question that a
+// bubble asks comes over the lit ground behind it: the frame's later updates still learn that the
+// click reached the bubble, and the next frame's that no click came.
+struct OpensWhereItLanded : Presses {
+  void OnPointerClick(PointerEvent& event) override {
+    Presses::OnPointerClick(event);
+    question->SetPosition({});
+  }
+  Handle<Node> question;
+};
+
+struct AsksWhatWasClicked : Component {
+  void Update() override { clicked.push_back(PointerDispatcher::Current().ClickedInThisFrame()); }
+  std::vector<Handle<Node>> clicked;
+};
+
+TEST_F(PointerTest, TheFramesLaterUpdatesLearnWhatItsClickReached) {
+  const auto bubble = Listen<OpensWhereItLanded>(Box("bubble", 0));
+  bubble->question = Box("question", 6);
+  Listen<Presses>(bubble->question);
+  const auto asker = Node::Create("asker")->Add<AsksWhatWasClicked>();
+  runtime.Step();
+  Input::InjectDown(At(0));
+  runtime.Step();
+  Input::InjectUp(At(0));
+  runtime.StepFrames(2);
+  EXPECT_EQ(notes, "bubble.down bubble.up bubble.click ");
+  const std::vector<Handle<Node>> expected = {{}, {}, bubble->GetNode(), {}};
+  EXPECT_EQ(asker->clicked, expected);
+}
+
 // The second click of a quick double click, made on the spot of the first: on a button that stays
 // it is a click again; where the first shut its button's view and slid another button under the
 // pointer, where the world behind took the first as a tap that brought a button there, or where

@@ -7,6 +7,7 @@
 #include "activities/wheels/views/turn_table_group_panel.h"
 #include "core/container.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "net/net_response_package.h"
@@ -286,6 +287,39 @@ TEST_F(TurnTableJourney, TheFirstOpeningShowsTheWheelsStoreOnce) {
   EXPECT_FALSE(player.Sees("GridGiftView"));
   player.Tap("TurnTableView2/StoreBtn");
   player.WaitFor("GridGiftView/centerRoot/Step1/freeButton", 3);
+}
+
+// A step taken near the end of the store's ladder leaves it, and the steps left close up about the
+// middle, where its place stood empty at the left; so they stand when the store opens again.
+TEST_F(TurnTableJourney, TheStoresStepsLeftCloseUpOnceTheFreeOneIsTaken) {
+  const std::string store = "GridGiftView/centerRoot/";
+  const auto expectCentred = [&](const std::string& when) {
+    const float middle = engine::ScreenRect(player.Find(store + "..")).center().x;
+    const float left = engine::ScreenRect(player.Find(store + "Step2")).center().x;
+    const float right = engine::ScreenRect(player.Find(store + "Step3")).center().x;
+    EXPECT_NEAR((left + right) / 2, middle, 1) << when;
+    EXPECT_GT(right - left, engine::ScreenRect(player.Find(store + "Step2")).width) << when;
+  };
+  EnterWithWheel(200);
+  player.Tap(kEntrance);
+  player.WaitFor(store + "Step1/freeButton", 5);
+  player.Wait(1);
+  player.Tap(store + "Step1/freeButton");
+  player.WaitFor(kRewardConfirm);
+  player.Tap(kRewardConfirm);
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  player.Shot("the meadow store after its free step");
+  EXPECT_FALSE(player.Sees(store + "Step1"));
+  expectCentred("after the free step");
+
+  player.Back();
+  player.WaitUntilGone("GridGiftView");
+  player.Tap("TurnTableView2/StoreBtn");
+  player.WaitFor(store + "Step2/payButton", 3);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(store + "Step1"));
+  expectCentred("opened again");
 }
 
 constexpr int kGoldenWheel = 42;

@@ -19,7 +19,6 @@
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/gift_grid.h"
@@ -159,7 +158,33 @@ void GridGiftView::LoadError() {
   IsOverallSituation = false;
 }
 
-void GridGiftView::RebuildLayout() { thornvale::RebuildLayout(centerRoot); }
+// The steps shown, and the bargain after them, stand side by side about the row's middle, a place
+// apart: a step that was taken hides itself, and the others close up rather than leave its place
+// empty.
+void GridGiftView::RebuildLayout() {
+  std::vector<Handle<Node>> row;
+  for (const Handle<Node>& slot : centerRoot->Children()) {
+    if (slot->ActiveSelf()) row.push_back(slot);
+  }
+  const Handle<Node> pack = content->FindDeep("buyDiscountsGift");
+  const bool packShown = pack && pack->ActiveSelf();
+  const float middle = giftitemXList.at(1);
+  const float pitch = giftitemXList.at(1) - giftitemXList.at(0);
+  const float first = middle - pitch * static_cast<float>(row.size() + (packShown ? 1 : 0) - 1) / 2;
+  for (size_t place = 0; place < row.size(); ++place) {
+    const Vec2 at = row[place]->AnchoredPosition();
+    row[place]->SetAnchoredPosition({first + pitch * static_cast<float>(place), at.y});
+  }
+  if (!packShown) return;
+  // The bargain is placed from the middle of the view, which is the row's middle.
+  const Vec2 at = pack->AnchoredPosition();
+  pack->SetAnchoredPosition({first + pitch * static_cast<float>(row.size()) - middle, at.y});
+}
+
+void GridGiftView::RefreshSteps() {
+  for (const auto& cell : StepCells()) cell->RefreshData();
+  RebuildLayout();
+}
 
 void GridGiftView::SetData() {
   if (titletext) SetTips(titletext, giftGrid_ThemeConfig->tileName);
@@ -201,6 +226,7 @@ void GridGiftView::FillSteps() {
   }
   for (int p = static_cast<int>(window.size()); p < centerRoot->ChildCount(); ++p)
     centerRoot->Child(p)->SetActive(false);
+  RebuildLayout();
   SelfSetActive(arrowRoot, arrows);
 }
 
@@ -321,7 +347,7 @@ void GridGiftView::OnGetGift(const Ref<GiftGrid_Data>& step) {
 }
 
 void GridGiftView::RefreshStepsInPlace() {
-  for (const auto& cell : StepCells()) cell->RefreshData();
+  RefreshSteps();
   RefreshRewardState();
 }
 
@@ -330,7 +356,7 @@ void GridGiftView::AfterStep(std::vector<RewardTemplate> entries, const Ref<Gift
   if (IsFarFromEnd(lastgiftdata)) {
     PlayAdvance();
   } else {
-    for (const auto& cell : StepCells()) cell->RefreshData();
+    RefreshSteps();
     SelfSetActive(arrowRoot, false);
     RefreshRewardState();
   }
@@ -422,7 +448,7 @@ void GridGiftView::PlayAdvance() {
                               if (first) first->GetNode()->SetAsLastSibling();
                               // The cells that moved hold the steps after the one taken, which are
                               // now current.
-                              for (const auto& cell : StepCells()) cell->RefreshData();
+                              RefreshSteps();
                               RefreshRewardState();
                               SetIsEffect(false);
                             }});

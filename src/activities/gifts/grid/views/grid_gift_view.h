@@ -43,6 +43,7 @@ class GridGiftView : public BasePopup {
   void LoadOverallSituation(int key);
   void LoadError();
   void RebuildLayout();
+  void RefreshSteps();
   void SetData();
   void SetEndTime();
   void FillSteps();

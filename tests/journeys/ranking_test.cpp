@@ -264,6 +264,8 @@ TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobo
   OpenTheSeason();
   player.Shot("group day");
   ExpectTheOwnRowBelowItsList("RankingActivityView/GroupRoot", "RankingActivityView/MineRank");
+  ExpectTheListToReachItsFrameOrTheOwnRow("RankingActivityView/GroupRoot",
+                                          "RankingActivityView/MineRank");
   EXPECT_EQ(server.Only<protos::GetGroupPerson_C>()->activityType, 7);
   EXPECT_TRUE(player.Sees("RankingActivityView/GroupShow"));
   EXPECT_FALSE(player.Sees("RankingActivityView/TotalShow"));
@@ -283,6 +285,24 @@ TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobo
 
   player.Back();
   player.WaitUntilGone(kView, 2);
+}
+
+// With the player's own row among the first, the season's list shows it in its place and reaches
+// down to the bottom of its frame, where a strip of the frame stayed empty under a row cut in half.
+TEST_F(RankingJourney, TheSeasonsListFillsItsFrameWhileTheOwnRowIsInSight) {
+  constexpr char kList[] = "RankingActivityView/GroupRoot";
+  constexpr char kOwnRow[] = "RankingActivityView/MineRank";
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[kFirstDay] = 145; });
+  EnterTheSeason();
+  OpenTheSeason();
+  player.WaitFor("RewardView", 3);
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+  player.Shot("group day with the own row in sight");
+  EXPECT_TRUE(player.Sees(std::string(kList) + "/=Farmer"));
+  EXPECT_FALSE(player.Sees(kOwnRow));
+  ExpectTheListToReachItsFrameOrTheOwnRow(kList, kOwnRow);
 }
 
 // What a place earns opens in a bubble to the left of its button, beside the name, which stays

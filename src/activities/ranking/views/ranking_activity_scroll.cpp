@@ -134,23 +134,27 @@ void RankingActivityScroll::LateUpdate() {
   PinBottom();
 }
 
+// Pinned at either edge the own row stands over no row of the list, which gives the room back
+// once the row is put away.
 void RankingActivityScroll::PinTop() {
   RankRow::ShowPinned(MainRank, true);
   const Vec3 at = MainRank->LocalPosition();
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
-  // There it stands over no row of the list.
   scroller->Scroll()->StartPast(MainRank);
+  scroller->Scroll()->EndPast({});
 }
 
 void RankingActivityScroll::PinBottom() {
   RankRow::ShowPinned(MainRank, false);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
   scroller->Scroll()->StartPast({});
+  scroller->Scroll()->EndPast(MainRank);
 }
 
 void RankingActivityScroll::Unpin() {
   MainRank->SetActive(false);
   scroller->Scroll()->StartPast({});
+  scroller->Scroll()->EndPast({});
 }
 
 void RankingActivityItem::Bind() {

@@ -336,6 +336,27 @@ TEST_F(BossBattleJourney, TheBackKeyLeavesTheFightItsPauseAndItsDefeatAsTheyAre)
                    [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
 }
 
+// A fight left for the login while its two sides still walk in begins nothing once they arrive: the
+// fight's data went with the scene, and the walk's end asked it for the boss's time.
+TEST_F(BossBattleJourney, AFightLeftByARestartAsItsSidesWalkInBeginsNothingAfterwards) {
+  player.EnterIsland();
+  for (const double walked : {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0}) {
+    ShowTheBog();
+    player.Tap(kBogHollow);
+    if (!player.Sees("BattleBossSelectView")) player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+    player.Tap("BattleBossSelectView/StartBattle");
+    player.WaitFor("BossBattleView");
+    player.Wait(walked);
+    // As the offer of a restart after a connection lost does.
+    GameApp::Instance()->QuitGameToLogin(false);
+    player.WaitFor("LoadingView");
+    player.EnterIsland();
+    player.Wait(10);
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM)) << walked;
+  }
+}
+
 TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
   player.EnterIsland();
   const int smallBooks = server.Stock(kSmallBook);

@@ -209,14 +209,18 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
   BossBattleUtil::SaveChallenged(data->bossId);
 }
 
+// A fight left for the login as its sides walked in has lost its data with the scene: its walk's
+// end begins nothing.
 void GameBattle_BattleBoss::StartBattle() {
-  if (battleEndFlag) return;
-  DelayToDo({this, &GameBattle_BattleBoss::ReadyBattleLoop}, Data()->BossTime);
+  const auto data = Data();
+  if (battleEndFlag || !data) return;
+  DelayToDo({this, &GameBattle_BattleBoss::ReadyBattleLoop}, data->BossTime);
 }
 
 void GameBattle_BattleBoss::ReadyBattleLoop() {
-  if (!report) return;
-  battleEndFlag = HadResult = isLastFight = skipFlag = Data()->skipFlag = false;
+  const auto data = Data();
+  if (!report || !data) return;
+  battleEndFlag = HadResult = isLastFight = skipFlag = data->skipFlag = false;
   roundCount = fightCount = 0;
   rounds = report->GetRounds();
   Post(LocalMessageType::OnBossBattleStart);

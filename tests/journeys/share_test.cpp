@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "sdk/share/capture_item.h"
 #include "tests/support/journey.h"
 #include "ui/common/tips/toast_tip.h"
+#include "ui/effects/screen_texture_2d.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
 
@@ -95,6 +97,36 @@ TEST_F(ShareJourney, TheFramesGoRoundInTheirOrderAndThePictureIsSavedAtHalfItsSi
   const Rect area = ScreenRect(player.Find("GameFeed/active"));
   EXPECT_EQ(picture->width, static_cast<int>(area.width) / 2);
   EXPECT_EQ(picture->height, static_cast<int>(area.height) / 2);
+}
+
+// The picture keeps the island's own colours: its white clouds stay white, where a tint of the
+// window's sand turned the whole picture beige.
+TEST_F(ShareJourney, TheSavedPictureShowsTheIslandInItsOwnColours) {
+  player.EnterIsland();
+  OpenShare();
+  player.Tap("GameFeed/savebtn");
+  player.WaitUntilQuiet();
+  const auto pictures = SavedPictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  const auto picture = ReadPicture(pictures.front());
+  ASSERT_TRUE(picture.has_value());
+  const Ref<Texture> island =
+      ScreenTexture2D::TryGetTexture2D(1, picture->width, picture->height, {});
+  ASSERT_TRUE(island);
+  const auto meanColour = [](const Bitmap& bitmap) {
+    std::array<double, 3> sum{};
+    for (const auto& pixel : bitmap.pixels) {
+      sum[0] += pixel.r;
+      sum[1] += pixel.g;
+      sum[2] += pixel.b;
+    }
+    for (double& channel : sum) channel /= static_cast<double>(bitmap.pixels.size());
+    return sum;
+  };
+  const auto saved = meanColour(*picture), seen = meanColour(island->Pixels());
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(saved[channel], seen[channel], 8) << "channel " << channel;
+  }
 }
 
 // A save soon after another leaves out the first one's "Saved!", which still shows over the

@@ -90,6 +90,8 @@ TEST_F(TagJourney, ANamePlateStandsOverATappedBuildingForTwentySeconds) {
   player.Shot("the bench's name plate");
   EXPECT_EQ(player.Reads(kNameText), "Bench");
   EXPECT_EQ(player.Count(kNamePlate), 1);
+  // At the island's usual zoom the name reads as easily as the names under the HUD's buttons.
+  EXPECT_GE(ScreenRect(player.Find(kNameText)).height, 28);
 
   // A second tap replaces the plate by one with its full time.
   player.Wait(15);

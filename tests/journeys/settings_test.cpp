@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/auto_user_info.h"
 #include "core/game.h"
 #include "engine/device/device.h"
+#include "engine/device/files.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -386,6 +390,23 @@ TEST_F(SettingsJourney, LeavingForTheLanguagesIsTheFirstCloseAndBackShutsOneView
   back_steps::StaysAsItIs(player, 1, "CommentView/starsParentNode", "SettingView");
   back_steps::LeaveByBack(player, "CommentView", 1, "SettingView");
   EXPECT_FALSE(player.Sees("ChooseLanguageView"));
+}
+
+// A happy rating asks the phone for its review sheet; the desktop, which has none, says so, where
+// the prompt closed and nothing else showed.
+TEST_F(SettingsJourney, AHappyRatingAsksForTheStoresReviewAndTheDesktopSaysItHasNone) {
+  player.EnterIsland();
+  player.Tap("hud_main/yuan");
+  player.Tap("SettingToggleView/SettingToggle");
+  player.OpenBy("SettingAllView/BtnScore", "CommentView/starsParentNode");
+  player.Click("CommentView/goodBtn");
+  player.WaitUntilGone("CommentView");
+  player.Shot("rated");
+  EXPECT_TRUE(player.SeesText("The desktop has no store to post a review to"));
+  std::ifstream asked(engine::DataFolder() / "phone" / "review.jsonl");
+  std::string line;
+  ASSERT_TRUE(std::getline(asked, line));
+  EXPECT_THAT(line, testing::HasSubstr("OnReview"));
 }
 
 TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {

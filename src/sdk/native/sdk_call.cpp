@@ -173,9 +173,12 @@ void SdkCall::JumpMarketShop(const std::string& packageName) {
   SdkCallStatic::JumpMarketShop(packageName);
 }
 
+// The desktop has no store to rate the game in: a toast stands for the phone's review sheet, where
+// the rating's button closed its prompt and nothing else showed.
 void SdkCall::OpenReview() {
   Game::Sdk()->OnSetClickTime(TimeUtil::GetServerSeconds());
   WritePhoneRecord("review", "OnReview", "{}");
+  Tip::T(Game::Localize("sdk_review_desktop"));
   SDKInterfaceServer::Send("OnReviewResult", R"({"result":"shown"})");
 }
 

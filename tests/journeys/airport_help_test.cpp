@@ -37,15 +37,22 @@ class AirportHelpJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
-  // The balloon takes the player to Mira's island, whose mill and bakery ask for help.
-  void FlyToMira() {
+  // The balloon takes the player to the island of a row of the lodge's list.
+  void FlyTo(int row) {
+    const std::string entrance = std::string(kRows) + "[" + std::to_string(row) + "]";
     player.Tap(PictureOf(island::kVisitLodge));
-    player.WaitFor(std::string(kRows) + "[2]/root");
+    player.WaitFor(entrance + "/root");
     player.WaitUntilQuiet();
-    player.Tap(std::string(kRows) + "[2]/root");
-    player.WaitFor(std::string(kRows) + "[2]/goBtn");
-    player.Tap(std::string(kRows) + "[2]/goBtn");
+    player.Tap(entrance + "/root");
+    player.WaitFor(entrance + "/goBtn");
+    player.Tap(entrance + "/goBtn");
     player.WaitFor(std::string(kHud) + "/closeButton", 30);
+    player.WaitUntilQuiet();
+  }
+
+  // Mira's island, whose mill and bakery ask for help.
+  void FlyToMira() {
+    FlyTo(2);
     player.WaitFor("bubbleBtn");
     player.WaitUntilQuiet();
   }
@@ -177,6 +184,21 @@ TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome)
   EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
   FlyToMira();
   EXPECT_EQ(Requests(), 1) << "a request met today stays met";
+}
+
+// Each island that the lodge lists, Granny Wren's, Old Bram's, Mira's and Tobias's, has factories
+// that ask a visitor for help: Granny Wren's island, which Tobias's shares, had none, and offered a
+// visitor nothing to do but look.
+TEST_F(AirportHelpJourney, EveryIslandOfTheLodgesListAsksForHelp) {
+  constexpr int kIslandsListed = 4;
+  for (int row = 0; row < kIslandsListed; ++row) {
+    FlyTo(row);
+    const std::string owner = player.Reads(std::string(kHud) + "/nameText");
+    EXPECT_EQ(Requests(), 2) << owner;
+    EXPECT_EQ(player.Count("bubbleBtn"), 2) << owner;
+    if (row == 0) player.Shot("Granny Wren's factories ask for help");
+    FlyHome();
+  }
 }
 
 // The second click of a double click on a factory's bubble lands beside the request that it

@@ -250,6 +250,46 @@ TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {
   ExpectAllClear();
 }
 
+// Away from home the rows slide out once the island has come into sight. A row comes out from
+// beside its arrow: at no moment of the slide does a part of an icon show between an arrow and the
+// screen's right edge, where on Thorn Isle, in a laptop's window, the icons came in over the arrows
+// from the edge, cut off by it.
+TEST_F(HudRowsJourney, OnLandingARowSlidesOutFromBesideItsArrow) {
+  constexpr int kThornIsle = 104001;
+  constexpr const char* kRows[][2] = {{"IconRoot", "HideBtn"}, {"GitIconRoot", "GiftHideBtn"}};
+  player.UseALaptopsWindow();
+  server.SetLevelAndEra(5, 6);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kThornIsle);
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  int passingTheArrow = 0;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    player.Step();
+    const Handle<Node> strip = Game::UI()->GetOpenedView("HudGiftAndActivityView");
+    if (!strip || !strip->ActiveInTree()) continue;
+    for (const auto& [row, fold] : kRows) {
+      const Handle<Node> icons = strip->FindDeep(row);
+      const Handle<Node> arrow = strip->FindDeep(fold);
+      if (!icons->ActiveInTree() || !arrow->ActiveInTree()) continue;
+      const Rect drawnArrow = ScreenRect(arrow);
+      const Rect window = ScreenRect(icons->Parent()).Intersection(screen);
+      for (const Handle<Node>& icon : icons->Children()) {
+        if (!icon->ActiveSelf()) continue;
+        const Rect whole = ScreenRect(icon);
+        const Rect seen = whole.Intersection(window);
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        if (whole.x + whole.width > drawnArrow.x) ++passingTheArrow;
+        EXPECT_LE(seen.x + seen.width, drawnArrow.x + drawnArrow.width / 4)
+            << icon->Path() << " at frame " << frame;
+      }
+    }
+  }
+  player.Shot("thorn isle in a laptop's window");
+  EXPECT_GT(passingTheArrow, 0) << "the rows slid out past their arrows' places";
+}
+
 // Forty days on at level 30 the task and sign-in entrance, first in its row, has a badge at its
 // top left that hangs out over its edge. Folded, a row keeps all of itself, badges and all, beyond
 // the screen's edge: nothing of it shows beside the button that brings it back.

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/runtime.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
@@ -24,6 +25,7 @@
 #include "tests/support/picture_light.h"
 #include "tests/support/screen_search.h"
 #include "ui/effects/effect_components.h"
+#include "ui/tween/value_tweens.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -636,6 +638,62 @@ TEST_F(ExploreJourney, EachFoundCurrencyShowsItsIconBeforeItsAmount) {
   }
   ConfirmRewards();
 }
+
+// A window of any shape: the fight's planks cover all of it as the scene behind them changes, and
+// before and after a wipe none of them is in sight. Planks of the 16:9 screen's size left strips
+// of a wide window bare as the scene changed and stood at its edge all through the fight, and
+// covered only a band across the middle of a tall one, the road above them in sight.
+struct WindowShape {
+  int width;
+  int height;
+  const char* name;
+};
+
+constexpr WindowShape kWindowShapes[] = {
+    {1366, 768, "a_laptops_window"},
+    {2560, 1080, "a_wide_window"},
+    {1080, 1920, "a_tall_window"},
+};
+
+class ExploreWipeJourney : public Journey, public testing::WithParamInterface<WindowShape> {};
+
+TEST_P(ExploreWipeJourney, TheFightsPlanksCoverTheWholeWindowAsTheSceneChanges) {
+  player.screenWidth = GetParam().width;
+  player.screenHeight = GetParam().height;
+  player.EnterIsland();
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::StartExpedition(farmer, 1); });
+  player.Restart();
+  player.Tap("FeaturesView/ExploreBtn");
+  player.WaitFor(kTitle);
+  player.WaitUntilQuiet();
+  if (player.Sees(kRewards)) player.Tap(kRewards);
+  // From the start of a fight that the road meets.
+  player.WaitUntilGone("ExploreFightingView", 30);
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  int changes = 0;
+  bool backgroundShown = false;
+  for (int frame = 0; frame < 60 * 60 && changes < 2; ++frame) {
+    player.Step();
+    const Handle<Node> fight = Game::UI()->GetOpenedView("ExploreFightingView");
+    if (!fight) continue;
+    const Handle<Node> planks = fight->Find("Mask");
+    const Rect inSight = planks->ActiveInTree() ? ScreenRect(planks).Intersection(screen) : Rect{};
+    const bool changed = fight->Find("Bg")->ActiveSelf() != backgroundShown;
+    backgroundShown = fight->Find("Bg")->ActiveSelf();
+    if (changed) {
+      ++changes;
+      EXPECT_EQ(inSight.size(), screen.size()) << "change " << changes;
+      if (changes == 1) player.Shot("the scene changes behind the planks");
+    } else if (!planks->Get<tweens::TweenPosition>()->Enabled()) {
+      EXPECT_TRUE(inSight.width <= 0 || inSight.height <= 0) << "at frame " << frame;
+    }
+  }
+  EXPECT_EQ(changes, 2) << "the fight's scene came and went";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachShape, ExploreWipeJourney, testing::ValuesIn(kWindowShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace thornvale

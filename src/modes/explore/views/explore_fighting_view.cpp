@@ -34,6 +34,9 @@ constexpr double kFallSeconds = 2;
 // The arena hides the road behind it, and the fighters stand over the arena.
 constexpr char kFighterLayer[] = "Entity";
 constexpr char kExpeditionViewKey[] = "ExploreMainView";
+// How far the planks reach past the screen on either side, so that their rim never shows at its
+// edge as they cover it.
+constexpr float kPlanksOverhang = 140;
 
 Ref<Character_PropertyData> Row(int id) {
   const auto row = Character_PropertyData::Get(id);
@@ -62,21 +65,32 @@ void ExploreFightingView::onOpen(const Payload& arg) {
   StartRoutine(Open());
 }
 
+// The planks are as tall as the screen and wider than it, whatever the window's shape, and travel
+// from beyond its left edge to beyond its right: halfway they cover all of it.
+void ExploreFightingView::FitPlanksToTheScreen() {
+  const Vec2 screen = transform->Size();
+  const float width = screen.x + 2 * kPlanksOverhang;
+  _mask->GetNode()->SetSize({width, screen.y});
+  _mask->from = {-width, 0, 0};
+  _mask->to = {width, 0, 0};
+}
+
 // The mask slides over, the scene is set behind it, and it slides off again.
-Task<> ExploreFightingView::Wipe(bool showBackground) {
+Task<> ExploreFightingView::Wipe(Callback<> behindThePlanks) {
+  FitPlanksToTheScreen();
   _mask->ResetToBeginning();
   _mask->SetEnabled(true);
   _mask->PlayForward();
   const double half = _mask->duration / 2;
   co_await DelayReal(half);
-  _bgRoot->SetActive(showBackground);
+  behindThePlanks();
   co_await DelayReal(half);
   _mask->SetEnabled(false);
 }
 
 Task<> ExploreFightingView::Open() {
   _bgRoot->SetActive(false);
-  co_await Wipe(true);
+  co_await Wipe({this, [this] { _bgRoot->SetActive(true); }});
   CreateAssets();
   CreateSolders();
   CreateEnemy();
@@ -229,15 +243,10 @@ Task<> ExploreFightingView::OnDeadOrMaxTime(bool isWin) {
   }
   co_await DelayReal(kFallSeconds);
   if (!_mask) co_return;
-  _mask->ResetToBeginning();
-  _mask->SetEnabled(true);
-  _mask->PlayForward();
-  const double half = _mask->duration / 2;
-  co_await DelayReal(half);
-  DestroyFighters();
-  _bgRoot->SetActive(false);
-  co_await DelayReal(half);
-  _mask->SetEnabled(false);
+  co_await Wipe({this, [this] {
+                   DestroyFighters();
+                   _bgRoot->SetActive(false);
+                 }});
   // The fight is over only once the view has gone.
   CloseView();
 }

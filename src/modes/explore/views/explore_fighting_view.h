@@ -27,7 +27,8 @@ class ExploreFightingView : public BaseToast {
 
  private:
   Task<> Open();
-  Task<> Wipe(bool showBackground);
+  void FitPlanksToTheScreen();
+  Task<> Wipe(Callback<> behindThePlanks);
   using Fighter = Handle<BossBattlePlayerController>;
 
   void CreateAssets();

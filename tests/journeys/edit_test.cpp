@@ -21,13 +21,16 @@
 #include "engine/widgets/text.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/play_sound_params.h"
 #include "tables/Ground.h"
+#include "tables/Guide2.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/picture_light.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 #include "util/world_util.h"
@@ -1174,6 +1177,41 @@ TEST_F(EditJourney, TheButtonsOfALongPressedBuildingClick) {
   player.Wait(0.5);
   clicks = 0;
   EXPECT_EQ(clicksOf("Cur_Btns/removeBtn"), 1);
+}
+
+// A guide that begins while the arrow rises over a long-pressed building leaves the building
+// standing, as the guide refuses a long press: the editor opened under the guide could be
+// left neither by back, which the guide holds, nor by the bar, which the guide's veil covers.
+class GuideOverTheArrowJourney : public EditJourney {
+ protected:
+  GuideOverTheArrowJourney() {
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type",
+                                     {"931,-1,0,levelone,-1,102"});
+    };
+  }
+};
+
+TEST_F(GuideOverTheArrowJourney, LeavesTheBuildingStandingAndOpensNoEditor) {
+  constexpr char kArrow[] = "LongPressArrow/Arrow";
+  player.EnterIsland();
+  player.Press(kBench);
+  player.WaitFor(kArrow);
+  ASSERT_TRUE(Game::Guide()->StartGuide("levelone"));
+  player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); });
+  ASSERT_TRUE(player.Sees(kArrow)) << "the guide came only after the arrow";
+  player.Wait(1);
+  player.Lift();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("dialog_edit_oneBuidling"));
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_EQ(EditModeManager::Instance().CurrentMode(), CConst::EditMode::Normal);
+
+  player.Tap(kSeaAtTheCorner);
+  player.WaitUntil("the guide's end", [] { return !Game::Guide()->HasGoingGuide(); });
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/confirmBtn");
 }
 
 // Every view closes at a return to the login; a building carried then goes home as its cancel would

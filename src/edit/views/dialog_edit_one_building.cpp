@@ -1,10 +1,12 @@
 #include "edit/views/dialog_edit_one_building.h"
 
+#include "core/constants/c_const.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "edit/views/panel_edit_one_building.h"
 #include "engine/widgets/button.h"
+#include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
@@ -20,9 +22,15 @@ constexpr char kPanelName[] = "panel_editOneBuilding";
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
+// A guide holds the back key and veils the building's bar, so an editor opened under it could not
+// be left: the long press is refused meanwhile, and so is one whose arrow a guide overtook.
+bool AGuideHoldsTheIsland() { return CConst::IsForceGuide() || Game::Guide()->HasGoingGuide(); }
+
 }  // namespace
 
-bool panel_editOneBuilding::CanOpen() { return !CursorBuilding::Current(); }
+bool panel_editOneBuilding::CanOpen() {
+  return !CursorBuilding::Current() && !AGuideHoldsTheIsland();
+}
 
 void panel_editOneBuilding::Open(int cid, const std::string& sid, Vec3 pos, Vec3i realPos,
                                  bool deleteWhenCancel, bool isTurn) {

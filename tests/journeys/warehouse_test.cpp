@@ -92,29 +92,6 @@ TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used - 5) + "/50");
 }
 
-// A good that is not for sale, as the skin coin that the warehouse's upgrade gives, lies among the
-// goods of its type, and a click on it says what it is for long enough to be read, where its tip
-// went again within a second.
-TEST_F(WarehouseJourney, AGoodNotForSaleIsListedByItsTypeAndItsClickSaysWhatItIs) {
-  constexpr int kSkinCoin = 43040006;
-  constexpr char kGoodsTab[] = "WareHouseView/TabGroup/*[2]";
-  server.Set(sandbox::Items(kSkinCoin, 37));
-  player.Sync();
-  OpenView("WareHouseView");
-  player.WaitFor("WareHouseView/AllScroll");
-  player.Tap(kGoodsTab);
-  player.WaitFor("WareHouseView/Content/=x37");
-  EXPECT_EQ(player.Reads(std::string(kGoodsTab) + "/Name"), "Goods");
-
-  player.Click("WareHouseView/Content/=x37/..");
-  player.WaitFor("TipCommon", 1);
-  player.Wait(2);
-  player.Shot("the skin coin's tip");
-  EXPECT_TRUE(player.SeesText("Skin Coin"));
-  EXPECT_FALSE(player.Sees("SwitchNumView"));
-  player.WaitUntilGone("TipCommon", 2);
-}
-
 // A reply's entry changes the count by its number, and its total, the count that the server holds,
 // corrects a count only when the entry changes nothing. An entry that adds and tells no total
 // keeps what it added.

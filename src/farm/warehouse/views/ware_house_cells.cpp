@@ -16,7 +16,6 @@
 #include "tables/WareHouse.h"
 #include "ui/common/confirm/switch_num_view.h"
 #include "ui/common/tip.h"
-#include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -28,8 +27,6 @@ constexpr char kView[] = "WareHouseView";
 constexpr char kSellPanel[] = "SwitchNumView";
 constexpr int kCellBinderBase = 1000;
 constexpr int kSellButtonBinder = -3;
-// A good that is not for sale says what it is for long enough to be read.
-constexpr int kTipSeconds = 3;
 
 void ReportGuideClick() {
   if (Game::Guide()->HasGoingGuide())
@@ -93,7 +90,6 @@ void WareHouseView_ItemScript::SetData(const Ref<ItemData>& data) {
     TipControlExtension::TipItems(Find("iconImage"), TipDirection::Up,
                                   AssetsEntry::OfItem(itemdata->id, 1), TipTrigger::Click, {},
                                   TipBg::TipBg1);
-    Find("iconImage")->Get<TipControl>()->SetDisposeTime(kTipSeconds);
   } else {
     TipControlExtension::RemoveTip(Find("iconImage"));
   }

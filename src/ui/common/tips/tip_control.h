@@ -32,8 +32,6 @@ class TipControl : public baseObject,
   void FunClick();
   // For that many whole seconds.
   void Show(float duration);
-  // How long a click keeps the tip open, as a template's `disposeTime` says.
-  void SetDisposeTime(int seconds) { _disposeTime = seconds; }
   void SetTrigger() { _isUse = true; }
   void RemoveListeners() { _isUse = false; }
 

@@ -99,6 +99,15 @@ bool IsComplete(Player& player, const SkinBuilding_Skin& skin) {
   return owned >= needed;
 }
 
+// The skins among goods bought: a decoration raises the score only as it is put down.
+Assets SkinsAmong(Player& player, const Assets& goods) {
+  Assets skins;
+  std::ranges::copy_if(goods, std::back_inserter(skins), [&](const Asset& asset) {
+    return player.FindRow<SkinBuilding_Skin>(asset.cid) != nullptr;
+  });
+  return skins;
+}
+
 void Buy(Player& player, const SkinBuilding_SkinShop& entry, int count) {
   Require(count >= 1, kBadRequest, "nothing to buy");
   Asset price = ParseAssets(entry.PresentPrice).at(0);
@@ -107,7 +116,7 @@ void Buy(Player& player, const SkinBuilding_SkinShop& entry, int count) {
   const Assets bought = entry.CommodityType == kGift ? ParseAssets(entry.Gift, kItemAsset)
                                                      : Assets{Items(entry.Reward, count)};
   Grant(player, bought);
-  RaiseScore(player, bought);
+  RaiseScore(player, SkinsAmong(player, bought));
 }
 
 // A whole tab: what is still missing of it, each entry paid in its own price.

@@ -249,12 +249,45 @@ TEST_F(PierJourney, TheStagesRewardStaysLongEnoughToBeRead) {
   const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
   player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
   player.WaitFor("ElvesFeedView/GiveBtn");
-  const std::string title = Game::Localize("ui_levelup_Reward");
   player.Wait(1.5);
   player.Shot("the stage's reward");
-  EXPECT_TRUE(player.SeesText(title));
+  ASSERT_TRUE(player.Sees("TipCommon/Bg"));
+  EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), Game::Localize("ui_levelup_Reward"));
   player.Wait(3);
-  EXPECT_FALSE(player.SeesText(title));
+  EXPECT_FALSE(player.Sees("TipCommon"));
+}
+
+// The stage's reward opens where no order stands: it hid the second order, and the tap meant for
+// that order only put the reward away.
+TEST_F(PierJourney, TheStagesRewardLeavesEveryOrderInSightAndToHand) {
+  player.UseALaptopsWindow();
+  player.Restart();
+  player.WaitUntilQuiet();
+  LookAtThePier(player);
+  player.Wait(9);  // The boats come in and the elves walk up.
+  ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
+  // The first order can be served, and is chosen as the window opens.
+  Ref<protos::Elves> first = Pier()->AllElvesList().front();
+  for (const auto& elf : Pier()->AllElvesList())
+    if (elf->wayPrimaryKey < first->wayPrimaryKey) first = elf;
+  server.Give(sandbox::Items(first->needItem, first->needCount));
+  player.Sync();
+  player.Tap("VisitingElf" + std::to_string(first->wayPrimaryKey) + "/Body");
+  player.WaitFor("TipCommon/Bg", 2);
+  player.Shot("the stage's reward beside the orders");
+  const Rect reward = ScreenRect(player.Find("TipCommon/Bg"));
+  const std::string order = "ElvesFeedView/OrderContent/*";
+  for (int index = 0; index < 5; ++index) {
+    const std::string cell = order + "[" + std::to_string(index) + "]";
+    EXPECT_FALSE(reward.Overlaps(ScreenRect(player.Find(cell)))) << "order " << index;
+  }
+  const Handle<Node> second = player.Find(order + "[1]/SelectBtn");
+  ASSERT_FLOAT_EQ(second->LocalScale().x, 1);
+  ASSERT_TRUE(player.Sees("TipCommon/Bg"));
+  const Vec2 middle = ScreenRect(second).center();
+  player.Tap(ScreenPoint{middle.x, middle.y});
+  player.Wait(0.5);
+  EXPECT_GT(second->LocalScale().x, 1.05f) << "the second order is chosen";
 }
 
 // A tap on an elf's bubble opens that elf's order, with the item and counts the bubble shows: it

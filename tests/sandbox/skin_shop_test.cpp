@@ -16,21 +16,6 @@ constexpr int kHotTab = 1;      // Skins only.
 constexpr int kSpecialTab = 3;  // A bench to place and a gift of skin coins.
 constexpr int kBench = 850003;
 
-int Prosperity(WiredSandbox& wired) {
-  int score = 0;
-  wired.server.Inspect(wired.client.uid,
-                       [&](Player& player) { score = Profile(player).prosperNum; });
-  return score;
-}
-
-int ProsperOf(WiredSandbox& wired, int item) {
-  int prosper = 0;
-  wired.server.Inspect(wired.client.uid, [&](Player& player) {
-    prosper = player.Row<thornvale::Item_items>(item)->prosper;
-  });
-  return prosper;
-}
-
 // A skin raises the island's prosperity as it is bought; a decoration bought into stock raises it
 // only as it is put down, so that it is never counted twice.
 TEST(SkinShopSandbox, SkinsRaiseTheScoreAsTheyAreBoughtAndDecorationsOnlyAsTheyArePutDown) {
@@ -44,16 +29,24 @@ TEST(SkinShopSandbox, SkinsRaiseTheScoreAsTheyAreBoughtAndDecorationsOnlyAsTheyA
   });
   protos::BuildingSkinShopBuy_C request;
   request.buyMode = kSpecialTab;
-  const int before = Prosperity(wired);
+  const auto prosperity = [&] {
+    return wired.Look([](Player& player) { return Profile(player).prosperNum; });
+  };
+  const int before = prosperity();
   ASSERT_EQ(client.Ask(request)->state, 0);
-  EXPECT_EQ(Prosperity(wired), before) << "the bench is only in stock";
+  EXPECT_EQ(prosperity(), before) << "the bench is only in stock";
   server.Inspect(client.uid, [](Player& player) { EXPECT_EQ(Stock(player, kBench), 1); });
 
   request.buyMode = kHotTab;
   ASSERT_EQ(client.Ask(request)->state, 0);
-  const int skins = ProsperOf(wired, 880002) + ProsperOf(wired, 880012) + ProsperOf(wired, 880022);
+  const int skins = wired.Look([](Player& player) {
+    int sum = 0;
+    for (const int skin : {880002, 880012, 880022})
+      sum += player.Row<thornvale::Item_items>(skin)->prosper;
+    return sum;
+  });
   ASSERT_GT(skins, 0);
-  EXPECT_EQ(Prosperity(wired), before + skins);
+  EXPECT_EQ(prosperity(), before + skins);
 }
 
 }  // namespace
